@@ -1,0 +1,197 @@
+#include "catalogues/engine_tables.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::array<Engine_Table_Entry, Engine_Make_Count> Table_List{{
+    {Engine_Make::AMC, "Load_AMC", {"American", "AMC - Jeep - Ramble", nullptr}},
+    {Engine_Make::Buick, "Load_Buick", {"American", "Buick", nullptr}},
+    {Engine_Make::Cadillac, "Load_Cadillac", {"American", "Cadillac", nullptr}},
+    {Engine_Make::Chevy_SB, "Load_Chevy_SB", {"American", "Chevy", "Chevy - SB"}},
+    {Engine_Make::Chevy_BB, "Load_Chevy_BB", {"American", "Chevy", "Chevy - BB"}},
+    {Engine_Make::Chevy_All, "Load_Chevy_All", {"American", "Chevy", "Chevy - All Others"}},
+    {Engine_Make::Chrysler_SB, "Load_Chrysler_SB",
+     {"American", "Chrysler - Dodge - DeSoto - Plymouth", "Chrysler - SB"}},
+    {Engine_Make::Chrysler_BB, "Load_Chrysler_BB",
+     {"American", "Chrysler - Dodge - DeSoto - Plymouth", "Chrysler - BB"}},
+    {Engine_Make::Chrysler_All, "Load_Chrysler_All",
+     {"American", "Chrysler - Dodge - DeSoto - Plymouth", "Chrysler - All Others"}},
+    {Engine_Make::Cummins, "Load_Cummins", {"American", "Cummins", nullptr}},
+    {Engine_Make::Ford_SB, "Load_Ford_SB", {"American", "Ford - Edsel - Lincoln - Mercury", "Ford - SB"}},
+    {Engine_Make::Ford_BB, "Load_Ford_BB", {"American", "Ford - Edsel - Lincoln - Mercury", "Ford - BB"}},
+    {Engine_Make::Ford_All, "Load_Ford_All",
+     {"American", "Ford - Edsel - Lincoln - Mercury", "Ford - All Others"}},
+    {Engine_Make::Olds, "Load_Olds", {"American", "Olds", nullptr}},
+    {Engine_Make::Packard, "Load_Packard", {"American", "Packard", nullptr}},
+    {Engine_Make::Pontiac, "Load_Pontiac", {"American", "Pontiac", nullptr}},
+    {Engine_Make::Studebaker, "Load_Studebaker", {"American", "Studebaker", nullptr}},
+    {Engine_Make::BMW, "Load_BMW", {"Foreign", "BMW", nullptr}},
+    {Engine_Make::Ferrari, "Load_Ferrari", {"Foreign", "Ferrari", nullptr}},
+    {Engine_Make::Honda, "Load_Honda", {"Foreign", "Honda", nullptr}},
+    {Engine_Make::Maserati, "Load_Maserati", {"Foreign", "Maserati", nullptr}},
+    {Engine_Make::Mazda, "Load_Mazda", {"Foreign", "Mazda", nullptr}},
+    {Engine_Make::Mercedes, "Load_Mercedes", {"Foreign", "Mercedes", nullptr}},
+    {Engine_Make::Nissan, "Load_Nissan", {"Foreign", "Nissan", nullptr}},
+    {Engine_Make::Porsche, "Load_Porsche", {"Foreign", "Porsche", nullptr}},
+    {Engine_Make::Toyota, "Load_Toyota", {"Foreign", "Toyota", nullptr}},
+    {Engine_Make::VW, "Load_VW", {"Foreign", "VW", nullptr}},
+    {Engine_Make::For_Other, "Load_For_Other", {"Foreign", "Other", nullptr}},
+    {Engine_Make::Arctic_Cat, "Load_Arctic_Cat", {"MotorCycle - ATV - Etc...", "Arctic_Cat", nullptr}},
+    {Engine_Make::BMWW, "Load_BMWW", {"MotorCycle - ATV - Etc...", "BMW", nullptr}},
+    {Engine_Make::Harley_Davidson, "Load_Harley_Davidson",
+     {"MotorCycle - ATV - Etc...", "Harley-Davidson", nullptr}},
+    {Engine_Make::Hondaa, "Load_Hondaa", {"MotorCycle - ATV - Etc...", "Honda", nullptr}},
+    {Engine_Make::Kawasaki, "Load_Kawasaki", {"MotorCycle - ATV - Etc...", "Kawasaki", nullptr}},
+    {Engine_Make::Ski_Doo, "Load_Ski_Doo", {"MotorCycle - ATV - Etc...", "Ski-Doo", nullptr}},
+    {Engine_Make::Suzuki, "Load_Suzuki", {"MotorCycle - ATV - Etc...", "Suzuki", nullptr}},
+    {Engine_Make::Yamaha, "Load_Yamaha", {"MotorCycle - ATV - Etc...", "Yamaha", nullptr}},
+    {Engine_Make::Motor_Cyc, "Load_Motor_Cyc", {"MotorCycle - ATV - Etc...", "Other", nullptr}},
+    {Engine_Make::AirCraft, "Load_AirCraft", {"AirCraft", nullptr, nullptr}},
+}};
+
+constexpr bool Table_List_In_Order() {
+    for (int i = 0; i < Engine_Make_Count; ++i)
+        if (static_cast<int>(Table_List[i].make) != i) return false;
+    return true;
+}
+static_assert(Table_List_In_Order(), "Table_List must follow the order of Engine_Make");
+
+// The lines of one data file, each the row text between a double quote at either end.
+QStringList Read_Table_Resource(const char* procedure) {
+    const QString path = QStringLiteral(":/catalogues/engines/%1.txt").arg(QLatin1String(procedure));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical("Engine table %s is missing from the program's resources", procedure);
+        return {};
+    }
+    QStringList rows;
+    for (QByteArray line : file.readAll().split('\n')) {
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty()) continue;
+        if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"'))
+            rows.append(QString::fromLatin1(line.mid(1, line.size() - 2)));
+        else
+            qCritical("Engine table %s holds a row without its quotes: %s", procedure, line.constData());
+    }
+    return rows;
+}
+
+}  // namespace
+
+const std::array<Engine_Table_Entry, Engine_Make_Count>& Engine_Tables() { return Table_List; }
+
+const QStringList& Engine_Table(Engine_Make make) {
+    static const std::array<QStringList, Engine_Make_Count> tables = [] {
+        std::array<QStringList, Engine_Make_Count> all;
+        for (int i = 0; i < Engine_Make_Count; ++i) all[i] = Read_Table_Resource(Table_List[i].procedure);
+        return all;
+    }();
+    const int index = static_cast<int>(make);
+    Q_ASSERT(index >= 0 && index < Engine_Make_Count);
+    return tables[index];
+}
+
+std::optional<Engine_Make> Engine_Make_Of(QStringView procedure) {
+    for (const Engine_Table_Entry& entry : Table_List)
+        if (procedure == QLatin1String(entry.procedure)) return entry.make;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<double> Engine_Field_Number(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto is_digit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    while (is_digit(i)) ++i, ++digits;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (is_digit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+        if (!is_digit(i)) return std::nullopt;
+        while (is_digit(i)) ++i;
+    }
+    if (i != n) return std::nullopt;
+    bool ok = false;
+    const double value = text.toString().toDouble(&ok);  // C locale: "." is the decimal point
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Engine_Row Parse_Engine_Row(const QString& row) {
+    Engine_Row result;
+    const qsizetype bar = row.indexOf(u'|');
+    if (bar < 0) return result;
+    result.has_bar = true;
+
+    // The character after the bar (normally its blank) is skipped, then the fields follow
+    // one blank apart. A field with no blank after it is the rest of the row and the last.
+    qsizetype start = bar + 2;
+    for (int k = 0; k < 4; ++k) {
+        const qsizetype end = start < row.size() ? row.indexOf(u' ', start) : -1;
+        result.field[k] = end < 0 ? row.mid(start) : row.mid(start, end - start);
+        result.count = k + 1;
+        if (const auto number = Engine_Field_Number(result.field[k]))
+            result.value[k] = *number;
+        else if (result.bad_field < 0)
+            result.bad_field = k;
+        if (end < 0) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+
+User_Engine_List Read_User_Engine_List(QIODevice& in) {
+    User_Engine_List list;
+    if (!in.isOpen() && !in.open(QIODevice::ReadOnly)) return list;
+    if (!in.isReadable()) return list;
+
+    QByteArray line;
+    bool pending_cr = false;  // a CR was read; a LF right after it belongs to the same line end
+    bool line_open = false;   // characters (or nothing) read since the last line end
+    char buffer[16384];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) return list;  // read error part way: keep the whole lines read so far
+        if (got == 0) break;
+        for (qint64 k = 0; k < got; ++k) {
+            const char c = buffer[k];
+            if (pending_cr) {
+                pending_cr = false;
+                if (c == '\n') continue;
+            }
+            if (c == '\r' || c == '\n') {
+                list.rows.append(QString::fromLatin1(line));
+                line.clear();
+                line_open = false;
+                pending_cr = c == '\r';
+            } else {
+                line.append(c);
+                line_open = true;
+            }
+        }
+    }
+    if (line_open) list.rows.append(QString::fromLatin1(line));
+    list.loaded = true;
+    return list;
+}
+
+User_Engine_List Read_User_Engine_List(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return Read_User_Engine_List(file);
+}
