@@ -13,9 +13,9 @@
 
 namespace {
 
-// Expected figures of every table, counted from the published row lists: the number of
-// rows, of engine rows (with a bar), of blank rows, of engine rows without a rod length
-// (0.0 or 0), and the SHA-256 of all rows, each followed by "\n", in Latin-1.
+// Expected figures of every table, counted from the catalogue's row lists and not from the
+// data files: the number of rows, of engine rows (with a bar), of blank rows, of engine rows
+// without a rod length (0.0 or 0), and the SHA-256 of all rows, each followed by "\n", in Latin-1.
 struct Expected_Table {
     const char* procedure;
     std::vector<const char*> menu;
