@@ -1,0 +1,142 @@
+#include "app/input_box.h"
+
+#include "app/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/vb.h"
+
+using rt::MsgBox;
+
+void Select_All(rt::TextBox* Box) {
+    if (Shared.Mouse_Down != 0 || Box->text().isEmpty()) return;
+    Box->setSelection(0, int(Box->text().size()));
+}
+
+static QString Strip_Signs(QString s) {
+    s.remove(Shared.Minus_Sign);
+    s.remove(Shared.Period);
+    s.remove(Shared.Comma);
+    return s;
+}
+
+// A check that gives the focus back shows its message once; the focus moves
+// it causes (to the box, to the message box and back) run no further checks, so
+// two failing boxes never pass the focus between them for ever.
+static bool& In_Check() {
+    static bool busy = false;
+    return busy;
+}
+
+static void Refuse_Leave(rt::TextBox* Box, const QString& message) {
+    In_Check() = true;
+    Box->setFocus(Qt::OtherFocusReason);
+    MsgBox(message, rt::vbExclamation | rt::vbOKOnly);
+    In_Check() = false;
+}
+
+void Check_Blank(rt::TextBox* Box) {
+    if (In_Check()) return;
+    if (Box->text().size() < 1) Refuse_Leave(Box, Shared.Msg_Not_Blank);
+}
+
+void Check_Blank_Num(rt::TextBox* Box) {
+    if (In_Check()) return;
+    if (Strip_Signs(Box->text()).isEmpty()) Refuse_Leave(Box, Shared.Msg_Not_Blank);
+}
+
+void Check_Not_Zero(rt::TextBox* Box) {
+    if (In_Check()) return;
+    const QString rest = Strip_Signs(Box->text());
+    bool zero = true;
+    if (!rest.isEmpty()) {
+        try {
+            zero = rt::CDbl(rest) == 0.0;
+        } catch (const rt::Run_Error&) {
+            zero = true;
+        }
+    }
+    if (zero) Refuse_Leave(Box, Shared.Msg_Not_Zero);
+}
+
+int Is_Blank_Num(const QString& S) {
+    if (!Strip_Signs(S).isEmpty()) return 0;
+    MsgBox(Shared.Msg_Not_Blank, rt::vbExclamation | rt::vbOKOnly);
+    return 1;
+}
+
+static void Mark_Modified() {
+    if (Shared.Ignore_Data_Modified != 1) Shared.Data_Modified = 1;
+}
+
+static bool Is_Digit(int k) { return k >= 48 && k <= 57; }
+static bool Is_Control(int k) { return k >= 8 && k <= 13; }
+
+void Key_Output_Only(int& KeyAscii) {
+    if (!Is_Control(KeyAscii)) KeyAscii = 0;
+    Mark_Modified();
+}
+
+void Key_Digits(int& KeyAscii) {
+    if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii)) KeyAscii = 0;
+    Mark_Modified();
+}
+
+void Key_Signed_Digits(const QString& Text, int& KeyAscii) {
+    if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii) && KeyAscii != 45) KeyAscii = 0;
+    if (KeyAscii == 45 && Text.contains(Shared.Minus_Sign)) KeyAscii = 0;
+    Mark_Modified();
+}
+
+// The decimal part of both decimal filters; returns false when the key was
+// refused for a second separator (its message is then shown by the caller).
+static bool Decimal_Test(const QString& Text, int& KeyAscii, bool allow_minus) {
+    const int D = Shared.Decimal_Comma != 0 ? 44 : 46;
+    if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii) && KeyAscii != D && !(allow_minus && KeyAscii == 45)) {
+        KeyAscii = 0;
+        return true;
+    }
+    if (KeyAscii == D) {
+        const bool has = Shared.Decimal_Comma != 0 ? (Text.contains(Shared.Comma) || Text.contains(Shared.Period))
+                                                   : Text.contains(Shared.Period);
+        if (has) {
+            KeyAscii = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Key_Decimal(const QString& Text, int& KeyAscii) {
+    if (!Decimal_Test(Text, KeyAscii, false))
+        MsgBox(Shared.Msg_One_Decimal, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    Mark_Modified();
+}
+
+void Key_Signed_Decimal(const QString& Text, int& KeyAscii) {
+    if (!Decimal_Test(Text, KeyAscii, true))
+        MsgBox(Shared.Msg_One_Decimal_Minus, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    if (KeyAscii == 45 && Text.contains(Shared.Minus_Sign)) {
+        KeyAscii = 0;
+        MsgBox(Shared.Msg_One_Decimal_Minus, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    }
+    Mark_Modified();
+}
+
+void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
+    Box->MouseDown = [] { Shared.Mouse_Down = 1; };
+    Box->MouseUp = [] { Shared.Mouse_Down = 0; };
+    Box->GotFocus = [Box] { Select_All(Box); };
+    switch (filter) {
+    case Key_Filter::None: Box->KeyPress = nullptr; break;
+    case Key_Filter::Output_Only: Box->KeyPress = [](int& k) { Key_Output_Only(k); }; break;
+    case Key_Filter::Digits: Box->KeyPress = [](int& k) { Key_Digits(k); }; break;
+    case Key_Filter::Signed_Digits: Box->KeyPress = [Box](int& k) { Key_Signed_Digits(Box->text(), k); }; break;
+    case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(Box->text(), k); }; break;
+    case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(Box->text(), k); }; break;
+    }
+    switch (check) {
+    case Leave_Check::None: break;
+    case Leave_Check::Blank: Box->LostFocus = [Box] { Check_Blank(Box); }; break;
+    case Leave_Check::Blank_Num: Box->LostFocus = [Box] { Check_Blank_Num(Box); }; break;
+    case Leave_Check::Not_Zero: Box->LostFocus = [Box] { Check_Not_Zero(Box); }; break;
+    }
+}

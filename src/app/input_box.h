@@ -1,0 +1,31 @@
+// The behaviour shared by every input box: select-all on keyboard focus, the key
+// filters with their warnings, the checks on leaving a box, and Data_Modified.
+#pragma once
+
+#include <QString>
+
+#include "runtime/controls.h"
+
+void Select_All(rt::TextBox* Box);
+void Check_Blank(rt::TextBox* Box);
+void Check_Blank_Num(rt::TextBox* Box);
+void Check_Not_Zero(rt::TextBox* Box);
+int Is_Blank_Num(const QString& S);
+
+void Key_Output_Only(int& KeyAscii);
+void Key_Digits(int& KeyAscii);
+void Key_Signed_Digits(const QString& Text, int& KeyAscii);
+void Key_Decimal(const QString& Text, int& KeyAscii);
+void Key_Signed_Decimal(const QString& Text, int& KeyAscii);
+// The same filters under their second names.
+inline void Key_Digits2(int& KeyAscii) { Key_Digits(KeyAscii); }
+inline void Key_Signed_Digits2(const QString& Text, int& KeyAscii) { Key_Signed_Digits(Text, KeyAscii); }
+inline void Key_Decimal2(const QString& Text, int& KeyAscii) { Key_Decimal(Text, KeyAscii); }
+inline void Key_Signed_Decimal2(const QString& Text, int& KeyAscii) { Key_Signed_Decimal(Text, KeyAscii); }
+
+enum class Key_Filter { None, Output_Only, Digits, Signed_Digits, Decimal, Signed_Decimal };
+enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
+
+// The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,
+// GotFocus selects all, KeyPress runs the filter, LostFocus runs the check.
+void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check = Leave_Check::None);

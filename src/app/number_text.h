@@ -1,0 +1,54 @@
+// Number text: the one place where box text becomes a number and a number
+// becomes display text, honouring decimal-comma mode.
+#pragma once
+
+#include <QString>
+
+#include "runtime/controls.h"
+#include "runtime/vb.h"
+
+// Box text made ready for conversion: in decimal-comma mode the first "." becomes
+// ","; the text must then be a number in the locale (blanks around, optional
+// sign, digits, at most one decimal separator) or the call fails.
+QString Num_Text(const QString& S);
+// The standard reading of an input box: Num_Text, then the locale's conversion.
+double Num(const QString& S);
+
+QString Fmt_Thousands(double Value);  // "#,##0"
+QString Fmt_Dec8(double Value);       // "0.0#######"
+QString Fmt_Dec11(double Value);      // "0.0##########"
+QString Fmt_2Digit(double Value);     // "00"
+QString Fmt_3Digit(double Value);     // "000"
+QString Fmt_P1(double Value);         // ".0"
+QString Fmt_P2(double Value);         // ".00"
+QString Fmt_Dec2(double Value);       // "0.0#"
+QString Fmt_P3(double Value);         // ".000"
+QString Fmt_Dec3(double Value);       // "0.0##"
+QString Fmt_F4(double Value);         // "0.0000"
+QString Fmt_F5(double Value);         // "0.00000"
+QString Fmt_F7(double Value);         // "0.0000000"
+QString Fmt_F9(double Value);         // "0.000000000"
+QString Fmt_F11(double Value);        // "0.00000000000"
+QString Fmt_F12(double Value);        // "0.000000000000"
+QString Fmt_F0(double Value);         // "0"
+
+// Results: "0.0####" below 100, "0.0###" from 100 on.
+QString Fmt_Value(double Value);
+// The text of an 8-character box ("0.0#####", cut) and of an 11-character box ("0.000000000", cut).
+QString Fmt_Max8(double Value);
+QString Fmt_Max11(double Value);
+// One line of a unit listing: Fmt_Max11, the unit, CR LF.
+QString Fmt_Unit_Line(double Value, const QString& Unit);
+// Report_Text with one more unit line (the caller stores it back).
+QString Cat_Unit_Line(double Value, const QString& Unit);
+
+double Cot(double X);
+double ArcSin(double X);
+double ArcCos(double X);
+
+// target = Num(box text), unless the box holds no number: then the target keeps its value.
+template <class T>
+inline bool Set(T& target, const rt::TextBox* box) {
+    return rt::Set(target, [box] { return Num(box->Text()); });
+}
+using rt::Set;

@@ -1,0 +1,377 @@
+#include "runtime/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "runtime/dialogs.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
+
+namespace rt {
+
+void Guard(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const Run_Error& e) {
+        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
+               QStringLiteral("TORVEL-Math-Formula-Calculator"));
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
+    }
+}
+
+int Key_Ascii(const QKeyEvent* e) {
+    const auto mods = e->modifiers();
+    if (mods & Qt::AltModifier) return -1;
+    const int key = e->key();
+    if (key == Qt::Key_Backspace) return 8;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    if (key == Qt::Key_Escape) return 27;
+    if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
+    if (mods & Qt::ControlModifier) return -1;
+    const QString t = e->text();
+    if (t.isEmpty()) return -1;
+    const ushort c = t.at(0).unicode();
+    if (c < 32 && c != 8 && c != 13 && c != 27) return -1;
+    if (c == 127) return -1;
+    return c;
+}
+
+// ------------------------------------------------------------ TextBox
+
+// Focus that moves only because another window (a message box, a menu, another
+// program) became active is no move between the window's controls.
+static bool Window_Switch(const QFocusEvent* e) {
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (Change) Guard(Change);
+    });
+}
+
+void TextBox::Set_Text(const QString& t) {
+    if (t == text()) return;
+    setText(t);  // textChanged runs Change
+}
+
+bool TextBox::Apply_Key(int ascii) {
+    int k = ascii;
+    if (KeyPress) Guard([&] { KeyPress(k); });
+    if (k == 0) return false;
+    if (isReadOnly()) return false;
+    if (k == 8) {
+        backspace();
+        return true;
+    }
+    if (k < 32) return k == 13;  // enter and other controls insert nothing
+    if (MaxLength > 0 && text().size() - selectedText().size() >= MaxLength) return false;
+    insert(QString(QChar(k)));
+    return true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (KeyDown) {
+        int code = e->key();
+        const int shift = ((e->modifiers() & Qt::ShiftModifier) ? 1 : 0) | ((e->modifiers() & Qt::ControlModifier) ? 2 : 0) |
+                          ((e->modifiers() & Qt::AltModifier) ? 4 : 0);
+        Guard([&] { KeyDown(code, shift); });
+        if (code == 0) { e->accept(); return; }
+    }
+    const int ascii = Key_Ascii(e);
+    if (ascii < 0) {
+        if (e->modifiers() & Qt::AltModifier) { e->ignore(); return; }
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (!KeyPress) {
+        // Unfiltered: the box behaves as a plain line edit, apart from MaxLength.
+        if (ascii >= 32 && MaxLength > 0 && text().size() - selectedText().size() >= MaxLength) { e->accept(); return; }
+        if (ascii == 13 || ascii == 27) { e->ignore(); return; }
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    Apply_Key(ascii);
+    e->accept();
+}
+
+void TextBox::Type_Text(const QString& s) {
+    for (QChar c : s) Apply_Key(c.unicode());
+}
+
+void TextBox::Paste_Filtered() {
+    const QString t = QApplication::clipboard()->text();
+    if (!KeyPress) { paste(); return; }
+    Type_Text(t);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu();
+    if (KeyPress) {
+        // Paste through the box's own filter instead of the line edit's.
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                QAction* filtered = new QAction(a->text(), menu);
+                filtered->setEnabled(a->isEnabled());
+                connect(filtered, &QAction::triggered, this, [this] { Paste_Filtered(); });
+                menu->insertAction(a, filtered);
+                menu->removeAction(a);
+            }
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+    if (!KeyPress) { QLineEdit::dropEvent(e); return; }
+    if (e->mimeData()->hasText() && !isReadOnly()) {
+        setFocus(Qt::MouseFocusReason);
+        Type_Text(e->mimeData()->text());
+    }
+    e->acceptProposedAction();
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    // A click gives the focus before the press reaches the box: the program sees
+    // the mouse going down first, so its GotFocus knows the focus came by mouse.
+    if (e->reason() == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton) && MouseDown) {
+        mouse_down_sent_ = true;
+        Guard(MouseDown);
+    }
+    QLineEdit::focusInEvent(e);
+    if (GotFocus && !Window_Switch(e)) Guard(GotFocus);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (LostFocus && !Window_Switch(e)) Guard(LostFocus);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    if (!mouse_down_sent_ && MouseDown) Guard(MouseDown);
+    mouse_down_sent_ = false;
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (MouseUp) Guard(MouseUp);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (DblClick) Guard(DblClick);
+}
+
+// ------------------------------------------------------------ TextArea
+
+TextArea::TextArea(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (Change) Guard(Change);
+    });
+}
+
+void TextArea::Set_Text(const QString& t) {
+    QString s = t;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(s);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* e) {
+    if (KeyDown) {
+        int code = e->key();
+        const int shift = ((e->modifiers() & Qt::ShiftModifier) ? 1 : 0) | ((e->modifiers() & Qt::ControlModifier) ? 2 : 0) |
+                          ((e->modifiers() & Qt::AltModifier) ? 4 : 0);
+        Guard([&] { KeyDown(code, shift); });
+        if (code == 0) { e->accept(); return; }
+    }
+    const int ascii = Key_Ascii(e);
+    if (ascii >= 0 && KeyPress) {
+        int k = ascii;
+        Guard([&] { KeyPress(k); });
+        if (k == 0) { e->accept(); return; }
+    }
+    if (e->modifiers() & Qt::AltModifier) { e->ignore(); return; }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextArea::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    if (GotFocus) Guard(GotFocus);
+}
+
+void TextArea::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (LostFocus) Guard(LostFocus);
+}
+
+// ------------------------------------------------------------ Label, Image
+
+Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setObjectName(name);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    QLabel::mousePressEvent(e);
+    if (Click) Guard(Click);
+}
+
+Image::Image(const QString& name, QWidget* parent) : QLabel(parent) { setObjectName(name); }
+
+void Image::mousePressEvent(QMouseEvent* e) {
+    QLabel::mousePressEvent(e);
+    if (Click) Guard(Click);
+}
+
+// ------------------------------------------------------------ CommandButton
+
+CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+    setAutoDefault(false);
+    setMouseTracking(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click) Guard(Click);
+    });
+}
+
+void CommandButton::Press() {
+    if (isEnabled() && Click) Guard(Click);
+}
+
+void CommandButton::Show_Description() {
+    if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+    if (MouseMove) Guard(MouseMove);
+}
+
+void CommandButton::enterEvent(QEnterEvent* e) {
+    QPushButton::enterEvent(e);
+    Show_Description();
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* e) {
+    QPushButton::mouseMoveEvent(e);
+    if (MouseMove) Guard(MouseMove);
+}
+
+// ------------------------------------------------------------ CheckBox, OptionButton
+
+CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    setObjectName(name);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (Click) Guard(Click);
+    });
+}
+
+int CheckBox::Value() const {
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::Set_Value(int v) {
+    if (v == Value()) return;
+    if (v == 2) setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (Click) Guard(Click);
+}
+
+OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+    setObjectName(name);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Click) Guard(Click);
+    });
+}
+
+void OptionButton::Set_Value(bool v) {
+    if (v == isChecked()) return;
+    setChecked(v);
+    if (v && Click) Guard(Click);
+}
+
+// ------------------------------------------------------------ ComboBox, ListBox
+
+ComboBox::ComboBox(const QString& name, bool editable, QWidget* parent) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(editable);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (Click) Guard(Click);
+    });
+}
+
+void ComboBox::Set_ListIndex(int i) {
+    if (i == currentIndex()) return;
+    setCurrentIndex(i);
+    if (Click) Guard(Click);
+}
+
+void ComboBox::Set_Text(const QString& s) {
+    if (isEditable()) setEditText(s);
+    else {
+        const int i = findText(s);
+        if (i >= 0) setCurrentIndex(i);
+    }
+}
+
+ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
+    setObjectName(name);
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (Click) Guard(Click);
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+        if (DblClick) Guard(DblClick);
+    });
+}
+
+void ListBox::Set_ListIndex(int i) {
+    if (i == currentRow()) return;
+    setCurrentRow(i);
+    if (Click) Guard(Click);
+}
+
+// ------------------------------------------------------------ Frame, Timer
+
+Frame::Frame(const QString& name, const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+    setObjectName(name);
+}
+
+Timer::Timer(const QString& name, QObject* parent, int interval_ms) : QObject(parent), interval_(interval_ms) {
+    setObjectName(name);
+    connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
+}
+
+void Timer::Set_Enabled(bool on) {
+    enabled_ = on;
+    Update();
+}
+
+void Timer::Set_Interval(int ms) {
+    interval_ = ms;
+    Update();
+}
+
+void Timer::Update() {
+    if (enabled_ && interval_ > 0) timer_.start(interval_);
+    else timer_.stop();
+}
+
+void Timer::Fire() {
+    if (Tick) Guard(Tick);
+}
+
+}  // namespace rt

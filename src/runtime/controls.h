@@ -1,0 +1,226 @@
+// The controls of a window, each a standard Qt widget carrying the program's name
+// as its object name, with the properties and events the windows rely on.
+// Events are plain std::function members, connected where the control is built;
+// every event runs inside the last-resort guard (see Guard in form.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+namespace rt {
+
+// Runs an event handler; an error that escapes it is shown in a message box and
+// the program goes on.
+void Guard(const std::function<void()>& handler);
+
+using Event = std::function<void()>;
+using Key_Event = std::function<void(int& KeyAscii)>;
+using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
+
+// The character code a key press delivers to a KeyPress handler: printable
+// characters, backspace 8, enter 13, escape 27, Ctrl+letter 1..26; -1 for keys
+// that deliver no character (arrows, function keys, Alt combinations).
+int Key_Ascii(const class QKeyEvent* e);
+
+// A one-line input or output box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(const QString& name, QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // Sets the text as the program does: never cut by MaxLength; runs Change.
+    void Set_Text(const QString& t);
+    // Typing limit; 0 means none. Text set by the program is never cut.
+    int MaxLength = 0;
+    void Set_Locked(bool locked) { setReadOnly(locked); }
+    bool Locked() const { return isReadOnly(); }
+    int Index = -1;  // position in a control array, -1 for a single control
+
+    Key_Event KeyPress;
+    Key_Down_Event KeyDown;
+    Event GotFocus, LostFocus, Change, MouseDown, MouseUp, DblClick;
+
+    // Inserts text as if typed: each character passes the KeyPress filter.
+    void Type_Text(const QString& s);
+    // Paste and drop go through the same filter, character by character.
+    void Paste_Filtered();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // Applies one character code: filter, MaxLength, then insertion.
+    bool Apply_Key(int ascii);
+    bool mouse_down_sent_ = false;
+    bool programmatic_ = false;
+};
+
+// A multi-line box (report boxes, notes).
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(const QString& name, QWidget* parent = nullptr);
+    QString Text() const { return toPlainText(); }
+    void Set_Text(const QString& t);
+    void Set_Locked(bool locked) { setReadOnly(locked); }
+    Key_Event KeyPress;
+    Key_Down_Event KeyDown;
+    Event GotFocus, LostFocus, Change;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& name, const QString& caption = QString(), QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void Set_Caption(const QString& c) { setText(c); }
+    int Index = -1;
+    Event Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A command button with an access key ("&Engine Size") and a one-line
+// description that the window's help box shows while the mouse is over it.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void Set_Caption(const QString& c) { setText(c); }
+    QString Description;
+    int Index = -1;
+    Event Click;
+    Event MouseMove;  // runs in addition to showing the description
+    // Runs Click as a press of the button does (only when enabled).
+    void Press();
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void Show_Description();
+};
+
+// A check box: Value 0 cleared, 1 ticked, 2 grayed. Setting Value by program runs
+// Click only when the state changes; a user's click always runs it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    int Value() const;
+    void Set_Value(int v);
+    int Index = -1;
+    Event Click;
+};
+
+// An option button; options in one container exclude each other. Setting Value
+// to true by program runs Click when it was not already set.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    bool Value() const { return isChecked(); }
+    void Set_Value(bool v);
+    int Index = -1;
+    Event Click;
+};
+
+// A combo box: editable (style 0) or a drop-down list (style 2).
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(const QString& name, bool editable = false, QWidget* parent = nullptr);
+    void AddItem(const QString& s) { addItem(s); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return currentIndex(); }
+    // Setting ListIndex by program runs Click when it changes.
+    void Set_ListIndex(int i);
+    QString Text() const { return currentText(); }
+    void Set_Text(const QString& s);
+    Event Click;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(const QString& name, QWidget* parent = nullptr);
+    void AddItem(const QString& s) { addItem(s); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
+    int ListIndex() const { return currentRow(); }
+    void Set_ListIndex(int i);
+    QString Text() const { return ListIndex() >= 0 ? List(ListIndex()) : QString(); }
+    Event Click, DblClick;
+};
+
+// A frame: a captioned group of controls.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    QString Caption() const { return title(); }
+    void Set_Caption(const QString& c) { setTitle(c); }
+};
+
+// A picture shown at its own size (logos).
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(const QString& name, QWidget* parent = nullptr);
+    void Set_Picture(const QPixmap& p) { setPixmap(p); }
+    QPixmap Picture() const { return pixmap(); }
+    Event Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A timer: Enabled and Interval (milliseconds) as the program sets them.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(const QString& name, QObject* parent, int interval_ms = 0);
+    bool Enabled() const { return enabled_; }
+    void Set_Enabled(bool on);
+    int Interval() const { return interval_; }
+    void Set_Interval(int ms);
+    Event Tick;
+    // Runs one tick by hand, as the clock would.
+    void Fire();
+
+private:
+    void Update();
+    QTimer timer_;
+    bool enabled_ = false;
+    int interval_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,180 @@
+#include "runtime/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace rt {
+
+Dialog_Script& Script() {
+    static Dialog_Script script;
+    return script;
+}
+
+QStringList Dialog_Script::Messages() const {
+    QStringList out;
+    for (const auto& d : shown)
+        if (d.kind == Shown_Dialog::Message) out << d.text;
+    return out;
+}
+
+namespace {
+
+template <class T>
+std::optional<T> Next_Answer() {
+    auto& s = Script();
+    if (s.answers.empty()) {
+        ++s.unanswered;
+        return std::nullopt;
+    }
+    Dialog_Answer a = s.answers.front();
+    s.answers.pop_front();
+    if (auto* v = std::get_if<T>(&a)) return *v;
+    ++s.unanswered;  // an answer of the wrong kind counts as none
+    return std::nullopt;
+}
+
+int Cancel_Answer(int buttons) {
+    switch (buttons) {
+    case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: return vbCancel;
+    case vbYesNo: return vbNo;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+    }
+}
+
+// Converts a filter "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*.*)".
+QString Qt_Filter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        if (!label.contains('(')) label += " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        out << label;
+    }
+    if (out.isEmpty() && !filter.isEmpty()) out << filter;
+    return out.join(";;");
+}
+
+}  // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    const QString shown_title = title.isEmpty() ? Default_Msg_Title : title;
+    const int buttons = style & 7;
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({Shown_Dialog::Message, shown_title, prompt, style});
+        if (auto a = Next_Answer<int>()) return *a;
+        return Cancel_Answer(buttons);
+    }
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(shown_title);
+    box.setText(prompt);
+    const int icon = style & 0x70;
+    box.setIcon(icon == vbCritical ? QMessageBox::Critical
+                : icon == vbQuestion ? QMessageBox::Question
+                : icon == vbExclamation ? QMessageBox::Warning
+                : icon == vbInformation ? QMessageBox::Information
+                                         : QMessageBox::NoIcon);
+    struct B { QMessageBox::StandardButton qt; int answer; };
+    std::vector<B> list;
+    switch (buttons) {
+    case vbOKCancel: list = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore: list = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
+    case vbYesNoCancel: list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNo: list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: list = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: list = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons sb;
+    for (auto& b : list) sb |= b.qt;
+    box.setStandardButtons(sb);
+    const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    if (def < int(list.size())) box.setDefaultButton(list[size_t(def)].qt);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (auto& b : list)
+        if (b.qt == clicked) return b.answer;
+    return Cancel_Answer(buttons);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& default_text) {
+    const QString shown_title = title.isEmpty() ? Default_Msg_Title : title;
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({Shown_Dialog::Input, shown_title, prompt, 0});
+        return Next_Answer<QString>().value_or(QString());
+    }
+    bool ok = false;
+    QString r = QInputDialog::getText(QApplication::activeWindow(), shown_title, prompt, QLineEdit::Normal, default_text, &ok);
+    return ok ? r : QString();
+}
+
+static std::optional<QString> File_Dialog(bool save, const QString& title, const QString& filter,
+                                          const QString& start_folder, const QString& default_name) {
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0});
+        auto a = Next_Answer<QString>();
+        if (!a || a->isEmpty()) return std::nullopt;
+        return a;
+    }
+    QFileDialog dlg(QApplication::activeWindow(), title, start_folder, Qt_Filter(filter));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!default_name.isEmpty()) dlg.selectFile(default_name);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
+                                        const QString& default_name) {
+    return File_Dialog(false, title, filter, start_folder, default_name);
+}
+
+std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
+                                        const QString& default_name) {
+    return File_Dialog(true, title, filter, start_folder, default_name);
+}
+
+std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title) {
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({Shown_Dialog::Colour, title, QString(), 0});
+        return Next_Answer<QColor>();
+    }
+    QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+std::optional<QFont> Font_Dialog(const QFont& initial, const QString& title) {
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({Shown_Dialog::Font, title, QString(), 0});
+        return Next_Answer<QFont>();
+    }
+    bool ok = false;
+    QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), title);
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+bool Printer_Dialog(QPrinter& printer, const QString& title) {
+    auto& s = Script();
+    if (s.active) {
+        s.shown.push_back({Shown_Dialog::Printer, title, QString(), 0});
+        return Next_Answer<bool>().value_or(false);
+    }
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    if (!title.isEmpty()) dlg.setWindowTitle(title);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+}  // namespace rt

@@ -1,0 +1,89 @@
+// Message boxes and the common dialogs (open, save, colour, font, printer set-up).
+// Every one of them can be answered by a script instead of a person: tests (and
+// anything else without a user) push answers and read back what was shown.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QPrinter;
+
+namespace rt {
+
+// Buttons, icons and answers of a message box, with the program's values.
+enum Msg_Style : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+enum Msg_Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The title shown by a box that names none.
+inline const QString Default_Msg_Title = QStringLiteral("TORVEL");
+
+// Shows a modal message box and returns the answer.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Shows a text input box (the program's InputBox); an empty result means Cancel.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& default_text = QString());
+
+// What a dialog of the script showed.
+struct Shown_Dialog {
+    enum Kind { Message, Input, Open, Save, Colour, Font, Printer } kind;
+    QString title;
+    QString text;    // the prompt of a message box, the filter of a file dialog
+    int style = 0;   // message-box style
+};
+
+// The answer to one dialog: a message-box answer, a file name (empty: Cancel),
+// a colour, a font, or a bool for the printer set-up (false: Cancel).
+using Dialog_Answer = std::variant<int, QString, QColor, QFont, bool>;
+
+// While active, no dialog is shown on screen: each one takes the next answer
+// queued, or its cancel/default answer when none is left, and is recorded.
+struct Dialog_Script {
+    bool active = false;
+    std::deque<Dialog_Answer> answers;
+    std::vector<Shown_Dialog> shown;
+    int unanswered = 0;  // dialogs that found no queued answer
+
+    void Start() { active = true; answers.clear(); shown.clear(); unanswered = 0; }
+    void Stop() { active = false; }
+    void Answer(Dialog_Answer a) { answers.push_back(std::move(a)); }
+    // The texts of the message boxes shown so far.
+    QStringList Messages() const;
+};
+Dialog_Script& Script();
+
+// Open and save dialogs. Filter as the program writes it: "Text (*.txt)|*.txt|All (*.*)|*.*".
+// Returns the chosen path, or nothing when cancelled.
+std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
+                                        const QString& default_name = QString());
+std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
+                                        const QString& default_name = QString());
+std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title = QString());
+std::optional<QFont> Font_Dialog(const QFont& initial, const QString& title = QString());
+// The printer set-up dialog on the given printer; false when cancelled.
+bool Printer_Dialog(QPrinter& printer, const QString& title = QString());
+
+// Colours packed as the program keeps them: red + 256 * green + 65536 * blue.
+inline int Pack_RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+inline QColor Unpack_RGB(int packed) { return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF); }
+inline int Pack_Color(const QColor& c) { return Pack_RGB(c.red(), c.green(), c.blue()); }
+
+}  // namespace rt

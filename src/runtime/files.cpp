@@ -1,0 +1,201 @@
+#include "runtime/files.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSaveFile>
+#include <QScreen>
+#include <QUrl>
+
+namespace rt {
+
+namespace {
+QString& App_Path_Override() {
+    static QString p;
+    return p;
+}
+std::function<bool(const QString&)>& Opener() {
+    static std::function<bool(const QString&)> f;
+    return f;
+}
+std::optional<QDateTime>& Frozen_Now() {
+    static std::optional<QDateTime> t;
+    return t;
+}
+}  // namespace
+
+QString App_Path() {
+    if (!App_Path_Override().isEmpty()) return App_Path_Override();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void Set_App_Path(const QString& folder) { App_Path_Override() = folder; }
+
+QString App_File(const QString& name) { return QDir(App_Path()).filePath(name); }
+
+bool File_Exists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+std::optional<QByteArray> Read_File(const QString& path) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+QStringList Split_Lines(const QString& text) {
+    QStringList lines;
+    QString cur;
+    const int n = int(text.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == '\r') {
+            lines << cur;
+            cur.clear();
+            if (i + 1 < n && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            lines << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty()) lines << cur;
+    return lines;
+}
+
+std::optional<QStringList> Read_Lines(const QString& path) {
+    auto bytes = Read_File(path);
+    if (!bytes) return std::nullopt;
+    return Split_Lines(QString::fromLatin1(*bytes));
+}
+
+QByteArray To_Latin1(const QString& s) {
+    QByteArray out;
+    out.reserve(s.size());
+    for (QChar c : s) out += c.unicode() < 256 ? char(c.unicode()) : '?';
+    return out;
+}
+
+std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return QStringLiteral("No file name");
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
+    if (f.write(bytes) != bytes.size()) {
+        const QString e = f.errorString();
+        f.cancelWriting();
+        return e;
+    }
+    if (!f.commit()) return f.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines) {
+    QByteArray b;
+    for (const auto& l : lines) {
+        b += To_Latin1(l);
+        b += CR_LF_Bytes;
+    }
+    return Write_File_Whole(path, b);
+}
+
+QStringList Input_Fields(const QString& line) {
+    QStringList out;
+    int i = 0;
+    const int n = int(line.size());
+    while (i <= n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        QString field;
+        if (i < n && line[i] == '"') {
+            ++i;
+            while (i < n && line[i] != '"') field += line[i++];
+            if (i < n) ++i;  // closing quote
+            while (i < n && line[i] != ',') ++i;
+        } else {
+            while (i < n && line[i] != ',') field += line[i++];
+            field = field.trimmed();
+        }
+        out << field;
+        if (i >= n) break;
+        ++i;  // the comma
+        if (i == n) { out << QString(); break; }
+    }
+    return out;
+}
+
+bool Open_Document(const QString& path_or_url) {
+    if (Opener()) return Opener()(path_or_url);
+    QUrl url = QUrl::fromUserInput(path_or_url, App_Path(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+void Set_Document_Opener(std::function<bool(const QString&)> opener) { Opener() = std::move(opener); }
+
+qint64 Millis() {
+    static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
+    return timer.elapsed();
+}
+
+QDateTime Now() { return Frozen_Now() ? *Frozen_Now() : QDateTime::currentDateTime(); }
+void Set_Now(std::optional<QDateTime> frozen) { Frozen_Now() = std::move(frozen); }
+
+QString Format_Date(const QDateTime& t, const QString& pattern) {
+    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
+                                         "August", "September", "October", "November", "December"};
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    QString out;
+    int i = 0;
+    const int n = int(pattern.size());
+    bool after_hour = false;
+    auto run = [&](QChar c) {
+        int k = 0;
+        while (i + k < n && pattern[i + k].toLower() == c) ++k;
+        return k;
+    };
+    while (i < n) {
+        const QChar c = pattern[i].toLower();
+        int k = (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's') ? run(c) : 0;
+        if (c == 'd') {
+            if (k >= 4) out += days[d.dayOfWeek() - 1];
+            else if (k == 3) out += QString(days[d.dayOfWeek() - 1]).left(3);
+            else out += k == 2 ? QString::asprintf("%02d", d.day()) : QString::number(d.day());
+        } else if (c == 'm') {
+            if (after_hour && k <= 2) out += k == 2 ? QString::asprintf("%02d", tm.minute()) : QString::number(tm.minute());
+            else if (k >= 4) out += months[d.month() - 1];
+            else if (k == 3) out += QString(months[d.month() - 1]).left(3);
+            else out += k == 2 ? QString::asprintf("%02d", d.month()) : QString::number(d.month());
+            after_hour = false;
+        } else if (c == 'y') {
+            out += k >= 3 ? QString::number(d.year()) : QString::asprintf("%02d", d.year() % 100);
+        } else if (c == 'h') {
+            out += k == 2 ? QString::asprintf("%02d", tm.hour()) : QString::number(tm.hour());
+            after_hour = true;
+        } else if (c == 'n') {
+            out += k == 2 ? QString::asprintf("%02d", tm.minute()) : QString::number(tm.minute());
+        } else if (c == 's') {
+            out += k == 2 ? QString::asprintf("%02d", tm.second()) : QString::number(tm.second());
+        } else {
+            out += pattern[i];
+            k = 1;
+        }
+        i += k;
+    }
+    return out;
+}
+
+static QScreen* Primary() { return QGuiApplication::primaryScreen(); }
+
+int Screen_Width_Px() { return Primary() ? Primary()->geometry().width() : 1024; }
+int Screen_Height_Px() { return Primary() ? Primary()->geometry().height() : 768; }
+int Screen_DPI_Measured() {
+    return Primary() ? int(std::lround(Primary()->logicalDotsPerInch())) : 96;
+}
+double Twips_Per_Pixel() { return 1440.0 / Screen_DPI_Measured(); }
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+// Files, folders and the desktop: text files read and written as Latin-1 (one
+// byte, one character), files written whole through a temporary file, the
+// program folder, opening documents, a millisecond clock and screen metrics.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace rt {
+
+inline const char* const CR_LF_Bytes = "\r\n";
+
+// The folder of the program (the executable's folder). Tests may point it elsewhere.
+QString App_Path();
+void Set_App_Path(const QString& folder);
+// A path in the program folder.
+QString App_File(const QString& name);
+
+bool File_Exists(const QString& path);
+
+// The whole file, or nothing when it cannot be opened.
+std::optional<QByteArray> Read_File(const QString& path);
+// The lines of a text file as Latin-1, with CR LF, LF or CR ends removed, as
+// Line Input reads them. Nothing when the file cannot be opened.
+std::optional<QStringList> Read_Lines(const QString& path);
+// Splits Latin-1 text into lines as Line Input does.
+QStringList Split_Lines(const QString& text);
+
+// Writes the bytes to a temporary file beside the target and renames it over the
+// target only when everything was written. On failure the old file is untouched
+// and the error text is returned.
+std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes);
+// The same for text: Latin-1, every line ended by CR LF.
+std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines);
+
+// Latin-1 conversions (characters beyond Latin-1 become "?").
+QByteArray To_Latin1(const QString& s);
+inline QString From_Latin1(const QByteArray& b) { return QString::fromLatin1(b); }
+
+// The fields of one line as Input # reads them: comma-separated, quoted fields
+// keep their commas, blanks around unquoted fields are dropped.
+QStringList Input_Fields(const QString& line);
+
+// Opens a document or address with the desktop. Tests replace the opener.
+bool Open_Document(const QString& path_or_url);
+void Set_Document_Opener(std::function<bool(const QString&)> opener);
+
+// Milliseconds since an arbitrary start, for timing one calculation.
+qint64 Millis();
+
+// The time that dated file names use; tests may freeze it.
+QDateTime Now();
+void Set_Now(std::optional<QDateTime> frozen);
+
+// Format for dates with the program's tokens: "dddd" weekday, "ddd" short weekday,
+// "dd"/"d" day, "mmmm" month name, "mmm" short month, "mm"/"m" month, "yyyy"/"yy",
+// "hh"/"h" hour, "nn"/"n" minute, "ss"/"s" second; English names.
+QString Format_Date(const QDateTime& t, const QString& pattern);
+
+// Screen metrics of the primary screen, in pixels, and its pixels per inch.
+int Screen_Width_Px();
+int Screen_Height_Px();
+int Screen_DPI_Measured();
+// Twips per pixel (15 at 96 pixels per inch).
+double Twips_Per_Pixel();
+
+}  // namespace rt

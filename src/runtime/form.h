@@ -1,0 +1,164 @@
+// The window base and the window registry. Every window of the program is one
+// instance, created the first time it is used (its Form_Load runs then), hidden by
+// its Quit button, unloaded by a close from its title bar (its next use builds it
+// afresh), and all of them are unloaded by one call at exit or between tests.
+#pragma once
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "runtime/controls.h"
+
+class QMenu;
+class QMenuBar;
+
+namespace rt {
+
+class Form;
+
+// Lays controls out in a grid: rows of a caption and a box, buttons, checks and
+// frames, flowing down a column; next_column() starts another column.
+class Grid_Builder {
+public:
+    Grid_Builder() = default;
+    Grid_Builder(QWidget* host, QGridLayout* grid) : host_(host), grid_(grid) {}
+
+    // A caption label and an input box on one row.
+    TextBox* box(const QString& label_name, const QString& caption, const QString& box_name,
+                 const QString& text = QString(), Label** label_out = nullptr);
+    // A box on its own row (no caption).
+    TextBox* box(const QString& box_name, const QString& text = QString());
+    TextArea* area(const QString& name, int rows = 8);
+    Label* label(const QString& name, const QString& caption = QString());
+    CommandButton* button(const QString& name, const QString& caption, const QString& description,
+                          Event click = {});
+    CheckBox* check(const QString& name, const QString& caption, Event click = {});
+    OptionButton* option(const QString& name, const QString& caption, Event click = {});
+    ComboBox* combo(const QString& name, bool editable = false);
+    ListBox* list(const QString& name);
+    Image* image(const QString& name);
+    // A frame whose own controls are laid out by the returned builder.
+    Grid_Builder frame(const QString& name, const QString& caption, Frame** frame_out = nullptr);
+    // Any widget on the next row, across both columns.
+    void place(QWidget* w, int column_span = 2);
+    void next_column();
+    QWidget* host() const { return host_; }
+    QGridLayout* grid() const { return grid_; }
+
+private:
+    QWidget* host_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    int row_ = 0;
+    int col_ = 0;  // first grid column of the current flow column
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Runs once when the window is created, after its controls exist.
+    virtual void Form_Load() {}
+    // Runs when the window is unloaded; setting Cancel to non-zero keeps it.
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    // Runs when the window is closed from its title bar, before it is unloaded.
+    // The default unloads; windows that hide instead override it.
+    virtual void Title_Bar_Close();
+
+    QString Name() const { return objectName(); }
+    QString Caption() const { return windowTitle(); }
+    void Set_Caption(const QString& c) { setWindowTitle(c); }
+    void Show();
+    void Hide() { hide(); }
+    bool Visible() const { return isVisible(); }
+    // Centres the window on the screen.
+    void Centre();
+
+    // The label that shows button descriptions under the mouse.
+    QLabel* Help_Box = nullptr;
+    void Show_Help(const QString& text);
+
+    // The name that the window passes to the screenshot writer (Alt+J).
+    QString Screenshot_Name;
+
+    // The window's body builder and its root layout; Main adds a menu bar.
+    Grid_Builder& body() { return body_; }
+    QVBoxLayout* root() const { return root_; }
+    QMenuBar* Menu_Bar();
+
+    // Timers of this window (disabled at exit).
+    std::vector<Timer*> Timers() const;
+
+    // Unloads this window now: Form_Unload, then removal and destruction.
+    // Returns false when Form_Unload cancelled.
+    bool Unload();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QVBoxLayout* root_;
+    QGridLayout* grid_;
+    Grid_Builder body_;
+    QMenuBar* menu_bar_ = nullptr;
+    bool unloading_ = false;
+};
+
+// What Alt+J does in any window (set by the screenshot writer).
+std::function<void(Form&)>& Screenshot_Handler();
+
+// ------------------------------------------------------------ registry
+
+namespace detail {
+Form* Find(std::type_index t);
+void Add(std::type_index t, Form* f);
+void Run_Load(Form* f);
+}  // namespace detail
+
+// The one instance of window T, created and loaded on first use.
+template <class T>
+T& the() {
+    static_assert(std::is_base_of_v<Form, T>);
+    if (Form* f = detail::Find(typeid(T))) return *static_cast<T*>(f);
+    T* f = new T();
+    detail::Add(typeid(T), f);
+    detail::Run_Load(f);
+    return *f;
+}
+
+// Whether window T exists now (without creating it).
+template <class T>
+bool Is_Loaded() {
+    return detail::Find(typeid(T)) != nullptr;
+}
+
+template <class T>
+T* Find_Loaded() {
+    return static_cast<T*>(detail::Find(typeid(T)));
+}
+
+// Unloads window T if it exists.
+template <class T>
+void Unload() {
+    if (Form* f = detail::Find(typeid(T))) f->Unload();
+}
+
+// The windows that exist, in the order they were created.
+std::vector<Form*> Loaded_Forms();
+// Unloads every window without asking (Form_Unload runs, its Cancel is ignored).
+void Unload_All();
+// Destroys the windows unloaded so far (the event loop does it by itself).
+void Flush_Unloaded();
+
+// Finds a named control of a window (object name), or nullptr.
+template <class W>
+W* Control(QWidget* form, const QString& name) {
+    return form->findChild<W*>(name);
+}
+
+}  // namespace rt

@@ -1,0 +1,281 @@
+#include "runtime/vb.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cfenv>
+#include <cstdlib>
+#include <string>
+
+namespace rt {
+
+QString Error_Text(int number) {
+    switch (number) {
+    case Err_Invalid_Call: return QStringLiteral("Invalid procedure call or argument");
+    case Err_Overflow: return QStringLiteral("Overflow");
+    case Err_Subscript: return QStringLiteral("Subscript out of range");
+    case Err_Division_By_Zero: return QStringLiteral("Division by zero");
+    case Err_Type_Mismatch: return QStringLiteral("Type mismatch");
+    case Err_File_Not_Found: return QStringLiteral("File not found");
+    case Err_Path_Access: return QStringLiteral("Path/File access error");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+void Raise(int number) { throw Run_Error(number, Error_Text(number)); }
+void Raise(int number, const QString& description) { throw Run_Error(number, description); }
+
+double Finite(double v) {
+    if (std::isnan(v)) Raise(Err_Invalid_Call);
+    if (std::isinf(v)) Raise(Err_Overflow);
+    return v;
+}
+
+double Div(double a, double b) {
+    if (b == 0.0) Raise(Err_Division_By_Zero);
+    return Finite(a / b);
+}
+
+double Sqr(double x) {
+    if (x < 0) Raise(Err_Invalid_Call);
+    return std::sqrt(x);
+}
+
+double Log(double x) {
+    if (!(x > 0)) Raise(Err_Invalid_Call);
+    return std::log(x);
+}
+
+double Pow(double x, double y) {
+    if (x == 0.0 && y < 0) Raise(Err_Division_By_Zero);
+    return Finite(std::pow(x, y));
+}
+
+bool Try(const std::function<void()>& statement) {
+    try {
+        statement();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+static double Round_Half_Even(double v) {
+    // nearbyint follows the current rounding mode, which the program never changes
+    // from round-to-nearest-even.
+    return std::nearbyint(v);
+}
+
+int16_t CInt(double v) {
+    if (!std::isfinite(v)) Raise(Err_Overflow);
+    const double r = Round_Half_Even(v);
+    if (r < -32768.0 || r > 32767.0) Raise(Err_Overflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double v) {
+    if (!std::isfinite(v)) Raise(Err_Overflow);
+    const double r = Round_Half_Even(v);
+    if (r < -2147483648.0 || r > 2147483647.0) Raise(Err_Overflow);
+    return static_cast<int32_t>(r);
+}
+
+// ------------------------------------------------------------ locale
+
+Number_Locale& Locale() {
+    static Number_Locale locale;
+    return locale;
+}
+
+void Locale_From_System() {
+    const QLocale sys = QLocale::system();
+    Locale().Decimal = sys.decimalPoint().isEmpty() ? QChar('.') : sys.decimalPoint().at(0);
+    Locale().Group = sys.groupSeparator().isEmpty() ? QChar(',') : sys.groupSeparator().at(0);
+    if (Locale().Group == Locale().Decimal)
+        Locale().Group = Locale().Decimal == QChar(',') ? QChar('.') : QChar(',');
+}
+
+QString Shortest(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, int(res.ptr - buf));
+}
+
+QString Str_Locale(double v) {
+    QString s = Shortest(v);
+    if (Locale().Decimal != QChar('.')) s.replace(QChar('.'), Locale().Decimal);
+    return s;
+}
+
+double CDbl(const QString& text) {
+    const QString s = text.trimmed();
+    const QChar dec = Locale().Decimal;
+    int i = 0;
+    const int n = int(s.size());
+    std::string plain;
+    if (i < n && (s[i] == '-' || s[i] == '+')) plain += char(s[i++].toLatin1());
+    int digits = 0;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++digits; }
+    if (i < n && s[i] == dec) {
+        plain += '.';
+        ++i;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++digits; }
+    }
+    if (digits == 0) Raise(Err_Type_Mismatch);
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < n && (s[i] == '-' || s[i] == '+')) plain += char(s[i++].toLatin1());
+        int exp_digits = 0;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++exp_digits; }
+        if (exp_digits == 0) Raise(Err_Type_Mismatch);
+    }
+    if (i != n) Raise(Err_Type_Mismatch);
+    const double v = std::strtod(plain.c_str(), nullptr);
+    if (!std::isfinite(v)) Raise(Err_Overflow);
+    return v;
+}
+
+// ------------------------------------------------------------ Format
+
+namespace {
+
+// The decimal digits of |v| in the shortest round-trip form: digits "314159"
+// and exponent 0 mean 3.14159.
+struct Decimal_Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal_Digits Decompose(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    Decimal_Digits d;
+    const auto e = s.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits += s[i];
+    d.exponent = std::atoi(s.c_str() + e + 1);
+    return d;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern) {
+    if (std::isnan(value)) return QString();
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    const int dot = int(pattern.indexOf('.'));
+    const QString int_pat = dot < 0 ? pattern : pattern.left(dot);
+    const QString frac_pat = dot < 0 ? QString() : pattern.mid(dot + 1);
+    const int min_int = int(int_pat.count('0'));
+    const bool grouping = int_pat.contains(',');
+    const int min_frac = int(frac_pat.count('0'));
+    const int max_frac = int(frac_pat.count('0') + frac_pat.count('#'));
+
+    // Digits of the value, rounded to max_frac decimals, half away from zero.
+    Decimal_Digits d = Decompose(value);
+    if (value == 0.0) { d.digits = "0"; d.exponent = 0; }
+    const int keep = d.exponent + 1 + max_frac;  // digits that stay
+    if (keep < 0) {
+        d.digits = "0";
+        d.exponent = 0;
+    } else if (keep < int(d.digits.size())) {
+        const bool up = d.digits[size_t(keep)] >= '5';
+        d.digits.resize(size_t(keep));
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && d.digits[size_t(i)] == '9') d.digits[size_t(i--)] = '0';
+            if (i >= 0) d.digits[size_t(i)]++;
+            else { d.digits.insert(d.digits.begin(), '1'); d.exponent++; }
+        }
+        if (d.digits.empty()) { d.digits = "0"; d.exponent = 0; }
+    }
+    // Place the digits: digit k has the place 10^(exponent - k).
+    std::string whole, frac;
+    for (int place = std::max(d.exponent, 0); place >= 0; --place) {
+        const int k = d.exponent - place;
+        whole += (k >= 0 && k < int(d.digits.size())) ? d.digits[size_t(k)] : '0';
+    }
+    for (int j = 1; j <= max_frac; ++j) {
+        const int k = d.exponent + j;
+        frac += (k >= 0 && k < int(d.digits.size())) ? d.digits[size_t(k)] : '0';
+    }
+    // Whole part: no leading zeros, then padded to the pattern's zeros.
+    size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? std::string() : whole.substr(first);
+    const bool is_zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
+    while (int(whole.size()) < min_int) whole.insert(whole.begin(), '0');
+    while (int(frac.size()) > min_frac && !frac.empty() && frac.back() == '0') frac.pop_back();
+
+    QString out;
+    if (value < 0 && !is_zero) out += '-';
+    if (grouping && whole.size() > 3) {
+        QString g;
+        const int len = int(whole.size());
+        for (int i = 0; i < len; ++i) {
+            if (i > 0 && (len - i) % 3 == 0) g += Locale().Group;
+            g += QChar(whole[size_t(i)]);
+        }
+        out += g;
+    } else {
+        out += QString::fromLatin1(whole.c_str());
+    }
+    if (dot >= 0) {
+        out += Locale().Decimal;
+        out += QString::fromLatin1(frac.c_str());
+    }
+    return out;
+}
+
+// ------------------------------------------------------------ strings
+
+QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString Right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString Mid(const QString& s, int start, int length) {
+    if (start < 1) Raise(Err_Invalid_Call);
+    return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+int InStr(const QString& s, const QString& what, int start) {
+    if (start < 1) Raise(Err_Invalid_Call);
+    if (what.isEmpty()) return start <= s.size() + 1 ? start : 0;
+    return int(s.indexOf(what, start - 1)) + 1;
+}
+QString LTrim(const QString& s) {
+    int i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.mid(i);
+}
+QString RTrim(const QString& s) {
+    int i = int(s.size());
+    while (i > 0 && s[i - 1] == ' ') --i;
+    return s.left(i);
+}
+QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+QString Space(int n) { return n <= 0 ? QString() : QString(n, ' '); }
+
+double Val(const QString& s) {
+    std::string t;
+    int i = 0;
+    const int n = int(s.size());
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i < n && (s[i] == '-' || s[i] == '+')) t += char(s[i++].toLatin1());
+    bool any = false;
+    while (i < n && s[i] >= '0' && s[i] <= '9') { t += char(s[i++].toLatin1()); any = true; }
+    if (i < n && s[i] == '.') {
+        t += '.';
+        ++i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') { t += char(s[i++].toLatin1()); any = true; }
+    }
+    if (!any) return 0.0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        std::string e = "e";
+        int j = i + 1;
+        if (j < n && (s[j] == '-' || s[j] == '+')) e += char(s[j++].toLatin1());
+        bool ed = false;
+        while (j < n && s[j] >= '0' && s[j] <= '9') { e += char(s[j++].toLatin1()); ed = true; }
+        if (ed) t += e;
+    }
+    const double v = std::strtod(t.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace rt
