@@ -1,0 +1,27 @@
+#include "app/menu_commands.h"
+
+#include <map>
+
+#include "runtime/controls.h"
+
+static std::map<QString, Menu_Command>& Commands() {
+    static std::map<QString, Menu_Command> m;
+    return m;
+}
+
+void Register_Menu_Command(const QString& item, Menu_Command fn) { Commands()[item] = std::move(fn); }
+
+bool Run_Menu_Command(const QString& item) {
+    auto it = Commands().find(item);
+    if (it == Commands().end() || !it->second) return false;
+    rt::Guard(it->second);
+    return true;
+}
+
+bool Has_Menu_Command(const QString& item) { return Commands().count(item) != 0; }
+
+QStringList Menu_Command_Names() {
+    QStringList out;
+    for (auto& [k, v] : Commands()) out << k;
+    return out;
+}
