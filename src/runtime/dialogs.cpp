@@ -117,15 +117,18 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 static std::optional<QString> File_Dialog(bool save, const QString& title, const QString& filter,
-                                          const QString& start_folder, const QString& default_name) {
+                                          const QString& start_folder, const QString& default_name,
+                                          int filter_index = 1) {
     auto& s = Script();
     if (s.active) {
-        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0});
+        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index});
         auto a = Next_Answer<QString>();
         if (!a || a->isEmpty()) return std::nullopt;
         return a;
     }
     QFileDialog dlg(QApplication::activeWindow(), title, start_folder, Qt_Filter(filter));
+    const QStringList labels = Qt_Filter(filter).split(QStringLiteral(";;"));
+    if (filter_index >= 1 && filter_index <= labels.size()) dlg.selectNameFilter(labels[filter_index - 1]);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!default_name.isEmpty()) dlg.selectFile(default_name);
@@ -139,8 +142,8 @@ std::optional<QString> Open_File_Dialog(const QString& title, const QString& fil
 }
 
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name) {
-    return File_Dialog(true, title, filter, start_folder, default_name);
+                                        const QString& default_name, int filter_index) {
+    return File_Dialog(true, title, filter, start_folder, default_name, filter_index);
 }
 
 std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title) {

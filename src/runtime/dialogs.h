@@ -48,6 +48,7 @@ struct Shown_Dialog {
     QString title;
     QString text;    // the prompt of a message box, the filter of a file dialog
     int style = 0;   // message-box style
+    int filter_index = 0;  // a file dialog's preselected filter entry (1-based)
 };
 
 // The answer to one dialog: a message-box answer, a file name (empty: Cancel),
@@ -74,8 +75,9 @@ Dialog_Script& Script();
 // Returns the chosen path, or nothing when cancelled.
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name = QString());
+// filter_index preselects an entry of the filter (1-based; the first when 0).
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name = QString());
+                                        const QString& default_name = QString(), int filter_index = 1);
 std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title = QString());
 std::optional<QFont> Font_Dialog(const QFont& initial, const QString& title = QString());
 // The printer set-up dialog on the given printer; false when cancelled.
