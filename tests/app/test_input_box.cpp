@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "app/input_box.h"
+#include "test_support.h"
+
+namespace {
+
+// A window with two input boxes wired the standard way.
+class Box_Window : public rt::Form {
+public:
+    rt::TextBox* A;
+    rt::TextBox* B;
+    Box_Window() : rt::Form("Box_Window", "Boxes") {
+        A = body().box("Label1", "A", "Text1");
+        B = body().box("Label2", "B", "Text2");
+    }
+};
+
+void Set_Messages() {
+    Shared.Msg_Not_Blank = "Note: This field can not be blank.";
+    Shared.Msg_Not_Zero = "Note: This field can not be blank and must have a value of other than zero.";
+    Shared.Msg_One_Decimal = "NOTE: This field only accepts Numbers\r\nand one period (Decimal Point)!";
+    Shared.Msg_One_Decimal_Minus = "NOTE: This field only accepts Numbers\r\none period (Decimal Point) and one Minus Sign!";
+}
+
+class Input_Box : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Set_Messages();
+    }
+};
+
+int Filter(void (*f)(const QString&, int&), const QString& text, int key) {
+    f(text, key);
+    return key;
+}
+
+}  // namespace
+
+TEST_F(Input_Box, KeyFiltersLetThroughTheirCharacters) {
+    struct Case {
+        void (*filter)(const QString&, int&);
+        const char* text;
+        int key;
+        int expected;
+    };
+    const Case cases[] = {
+        {Key_Decimal, "3", '5', '5'},
+        {Key_Decimal, "3", '.', '.'},
+        {Key_Decimal, "3.2", '.', 0},  // second separator, with message
+        {Key_Decimal, "3", '-', 0},
+        {Key_Decimal, "3", ',', 0},
+        {Key_Decimal, "3", 8, 8},
+        {Key_Decimal, "3", 3, 0},    // Ctrl+C
+        {Key_Decimal, "3", 22, 0},   // Ctrl+V
+        {Key_Decimal, "3", 24, 0},   // Ctrl+X
+        {Key_Decimal, "3", 200, 0},  // above 127
+        {Key_Signed_Decimal, "12", '-', '-'},  // anywhere
+        {Key_Signed_Decimal, "-12", '-', 0},
+        {Key_Signed_Decimal, "1.2", '.', 0},
+        {Key_Signed_Digits, "12", '-', '-'},
+        {Key_Signed_Digits, "-1", '-', 0},
+        {Key_Signed_Digits, "1", '.', 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Filter(c.filter, c.text, c.key), c.expected) << c.text << " " << c.key;
+    int k = '7';
+    Key_Digits(k);
+    EXPECT_EQ(k, '7');
+    k = '.';
+    Key_Digits(k);
+    EXPECT_EQ(k, 0);
+    k = 'a';
+    Key_Output_Only(k);
+    EXPECT_EQ(k, 0);
+    k = 13;
+    Key_Output_Only(k);
+    EXPECT_EQ(k, 13);
+}
+
+TEST_F(Input_Box, DecimalWarningsAndTheirTitles) {
+    int k = '.';
+    Key_Decimal("3.25", k);
+    k = '-';
+    Key_Signed_Decimal("-3", k);
+    k = '.';
+    Key_Signed_Decimal("3.2", k);
+    const auto& shown = rt::Script().shown;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, Shared.Msg_One_Decimal);
+    EXPECT_EQ(shown[0].title, "TORVEL-Math-Formula-Calculator");
+    EXPECT_EQ(shown[0].style, rt::vbExclamation);
+    EXPECT_EQ(shown[1].text, Shared.Msg_One_Decimal_Minus);
+    EXPECT_EQ(shown[2].text, Shared.Msg_One_Decimal_Minus);
+}
+
+TEST_F(Input_Box, CommaModeFilters) {
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(Filter(Key_Decimal, "3", ','), ',');
+    EXPECT_EQ(Filter(Key_Decimal, "3,2", ','), 0);
+    EXPECT_EQ(Filter(Key_Decimal, "3.2", ','), 0);  // a point counts as a separator too
+    EXPECT_EQ(Filter(Key_Decimal, "3", '.'), 0);    // silently
+    EXPECT_EQ(rt::Script().shown.size(), 2u);
+}
+
+TEST_F(Input_Box, EveryFilteredKeyMarksDataModified) {
+    int k = 'x';
+    Key_Decimal("", k);  // refused, still a change
+    EXPECT_EQ(Shared.Data_Modified, 1);
+    Shared.Data_Modified = 0;
+    k = 8;
+    Key_Digits(k);
+    EXPECT_EQ(Shared.Data_Modified, 1);
+    Shared.Data_Modified = 0;
+    Shared.Ignore_Data_Modified = 1;
+    k = '5';
+    Key_Digits(k);
+    EXPECT_EQ(Shared.Data_Modified, 0);
+}
+
+TEST_F(Input_Box, TypingIntoAWiredBox) {
+    auto& w = rt::the<Box_Window>();
+    Wire_Input(w.A, Key_Filter::Decimal);
+    w.A->setText("3.25");
+    w.A->selectAll();
+    QTest::keyClicks(w.A, ".");  // the test is on the whole text, not what typing would leave
+    EXPECT_EQ(w.A->text(), "3.25");
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    QTest::keyClicks(w.A, "7");  // a digit replaces the selection
+    EXPECT_EQ(w.A->text(), "7");
+    QTest::keyClicks(w.A, "a.5.");
+    EXPECT_EQ(w.A->text(), "7.5");
+    EXPECT_EQ(Shared.Data_Modified, 1);
+
+    rt::TextBox plain("Plain");
+    QTest::keyClicks(&plain, "x");  // a box without a filter marks nothing
+    Shared.Data_Modified = 0;
+    QTest::keyClicks(&plain, "y");
+    EXPECT_EQ(Shared.Data_Modified, 0);
+}
+
+TEST_F(Input_Box, PasteGoesThroughTheFilter) {
+    auto& w = rt::the<Box_Window>();
+    Wire_Input(w.A, Key_Filter::Decimal);
+    w.A->setText("");
+    QApplication::clipboard()->setText("1a2.3.4");
+    w.A->Paste_Filtered();
+    EXPECT_EQ(w.A->text(), "12.34");
+}
+
+TEST_F(Input_Box, MaxLengthLimitsTypingButNotTheProgram) {
+    rt::TextBox box("Text9");
+    box.MaxLength = 3;
+    box.Set_Text("123456");
+    EXPECT_EQ(box.text(), "123456");
+    box.setText("12");
+    QTest::keyClicks(&box, "345");
+    EXPECT_EQ(box.text(), "123");
+}
+
+TEST_F(Input_Box, SelectAllUnlessTheMouseIsDown) {
+    rt::TextBox box("Text1");
+    box.setText("3.25");
+    box.deselect();
+    Shared.Mouse_Down = 1;
+    Select_All(&box);
+    EXPECT_FALSE(box.hasSelectedText());
+    Shared.Mouse_Down = 0;
+    Select_All(&box);
+    EXPECT_EQ(box.selectedText(), "3.25");
+}
+
+TEST_F(Input_Box, ChecksOnLeaving) {
+    rt::TextBox box("Text1");
+    struct Case {
+        void (*check)(rt::TextBox*);
+        const char* text;
+        bool complains;
+    };
+    const Case cases[] = {
+        {Check_Not_Zero, "0", true},   {Check_Not_Zero, "-0", true}, {Check_Not_Zero, "0,0", true},
+        {Check_Not_Zero, "-", true},   {Check_Not_Zero, "", true},   {Check_Not_Zero, "abc", true},
+        {Check_Not_Zero, "0.0", true}, {Check_Not_Zero, "0.001", false}, {Check_Not_Zero, "-5", false},
+        {Check_Not_Zero, "0.5", false}, {Check_Blank_Num, "-.", true}, {Check_Blank_Num, "0", false},
+        {Check_Blank, "", true},       {Check_Blank, "-", false},
+    };
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        box.setText(c.text);
+        c.check(&box);
+        EXPECT_EQ(rt::Script().shown.size(), c.complains ? 1u : 0u) << c.text;
+        if (c.complains) {
+            EXPECT_EQ(rt::Script().shown[0].title, "TORVEL");  // no title of its own
+            EXPECT_EQ(rt::Script().shown[0].text,
+                      c.check == Check_Not_Zero ? Shared.Msg_Not_Zero : Shared.Msg_Not_Blank);
+        }
+    }
+    rt::Script().Start();
+    EXPECT_EQ(Is_Blank_Num(""), 1);
+    EXPECT_EQ(Is_Blank_Num("7"), 0);
+    EXPECT_EQ(rt::Script().shown.size(), 1u);
+}
+
+TEST_F(Input_Box, TwoBlankBoxesDoNotPassTheFocusForEver) {
+    auto& w = rt::the<Box_Window>();
+    Wire_Input(w.A, Key_Filter::Decimal, Leave_Check::Blank);
+    Wire_Input(w.B, Key_Filter::Decimal, Leave_Check::Blank);
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    w.A->setText("");
+    w.B->setText("");
+    w.A->setFocus();
+    QApplication::processEvents();
+    w.B->setFocus();  // leaving A: A takes the focus back, B's own check stays quiet
+    QApplication::processEvents();
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_TRUE(w.A->hasFocus());
+}

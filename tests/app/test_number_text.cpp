@@ -1,0 +1,107 @@
+#include <cmath>
+
+#include "app/number_text.h"
+#include "test_support.h"
+
+class Number_Text : public Fresh_Program {};
+
+TEST_F(Number_Text, NumTextInPointAndCommaLocales) {
+    EXPECT_EQ(Num_Text("3.25"), "3.25");
+    EXPECT_EQ(Num_Text(" 7 "), "7");
+    EXPECT_EQ(Num("-0.5"), -0.5);
+    for (const char* bad : {"", "-", ".", "12-", "1.2.3", "1,234", "3.2x", "abc", "1e5"})
+        EXPECT_THROW(Num_Text(bad), rt::Run_Error) << bad;
+
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(Num_Text("3.25"), "3,25");  // the first point becomes the comma
+    EXPECT_EQ(Num_Text("3,25"), "3,25");
+    EXPECT_EQ(Num("3.25"), 3.25);
+    EXPECT_EQ(Num("3,25"), 3.25);
+    EXPECT_THROW(Num_Text("1.2.3"), rt::Run_Error);  // later points stay and fail
+    EXPECT_THROW(Num_Text("1.234,5"), rt::Run_Error);
+}
+
+TEST_F(Number_Text, ReadingABoxKeepsThePreviousValueOnBadText) {
+    rt::TextBox box("Text1");
+    double bore = 4.0;
+    box.setText("");
+    EXPECT_FALSE(Set(bore, &box));
+    box.setText("-");
+    EXPECT_FALSE(Set(bore, &box));
+    EXPECT_EQ(bore, 4.0);
+    box.setText("4.125");
+    EXPECT_TRUE(Set(bore, &box));
+    EXPECT_EQ(bore, 4.125);
+}
+
+struct Fmt_Case {
+    QString (*fn)(double);
+    double value;
+    const char* expected;
+};
+
+TEST_F(Number_Text, FormattersAndBoxFits) {
+    const Fmt_Case cases[] = {
+        {Fmt_Value, 100, "100.0"},
+        {Fmt_Value, 1.0 / 3, "0.33333"},
+        {Fmt_Value, 1000.0 / 3, "333.3333"},
+        {Fmt_Value, 2, "2.0"},
+        {Fmt_Value, 99.999999, "100.0"},
+        {Fmt_Value, -1234.123456, "-1234.12346"},  // negatives take five decimals
+        {Fmt_Max8, 3.14159265, "3.141593"},
+        {Fmt_Max8, 1234.56789, "1234.567"},
+        {Fmt_Max8, 1234567.891, "1234567."},
+        {Fmt_Max8, 123456789.5, "123456789"},
+        {Fmt_Max8, -0.123456789, "-0.12345"},
+        {Fmt_Max8, 4, "4.0"},
+        {Fmt_Max11, 2, "2.000000000"},
+        {Fmt_Max11, 12345.678, "12345.67800"},
+        {Fmt_Max11, 123456789012.5, "123456789012"},
+        {Fmt_P3, 0.5, ".500"},
+        {Fmt_2Digit, 7, "07"},
+        {Fmt_3Digit, 7, "007"},
+        {Fmt_Thousands, 1234567, "1,234,567"},
+        {Fmt_Dec8, 3.14159, "3.14159"},
+        {Fmt_Dec11, 3.14159, "3.14159"},
+        {Fmt_P1, 3.14159, "3.1"},
+        {Fmt_P2, 3.14159, "3.14"},
+        {Fmt_Dec2, 3.14159, "3.14"},
+        {Fmt_Dec3, 3.14159, "3.142"},
+        {Fmt_F4, 3.14159, "3.1416"},
+        {Fmt_F5, 3.14159, "3.14159"},
+        {Fmt_F7, 3.14159, "3.1415900"},
+        {Fmt_F9, 3.14159, "3.141590000"},
+        {Fmt_F11, 3.14159, "3.14159000000"},
+        {Fmt_F12, 3.14159, "3.141590000000"},
+        {Fmt_F0, 3.14159, "3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.fn(c.value), QString(c.expected)) << c.value;
+}
+
+TEST_F(Number_Text, BoxFitsCutAtTheCommaInCommaMode) {
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(Fmt_Max8(3.14159265), "3,141593");
+    EXPECT_EQ(Fmt_Max8(1234567.891), "1234567,");
+    EXPECT_EQ(Fmt_Max8(123456789.5), "123456789");
+    EXPECT_EQ(Fmt_Thousands(1234567), "1.234.567");
+}
+
+TEST_F(Number_Text, UnitLines) {
+    Shared.Report_Text = "A";
+    EXPECT_EQ(Fmt_Unit_Line(2, " Inches"), "2.000000000 Inches\r\n");
+    EXPECT_EQ(Cat_Unit_Line(2, " Inches"), "A2.000000000 Inches\r\n");
+    EXPECT_EQ(Shared.Report_Text, "A");  // the caller stores it back
+}
+
+TEST_F(Number_Text, Trigonometry) {
+    EXPECT_DOUBLE_EQ(ArcSin(1), 3.14159265358979 / 2);
+    EXPECT_DOUBLE_EQ(ArcSin(-1), -3.14159265358979 / 2);
+    EXPECT_NEAR(ArcSin(0.5), M_PI / 6, 1e-12);
+    EXPECT_EQ(ArcCos(1), 0);
+    EXPECT_DOUBLE_EQ(ArcCos(-1), M_PI);
+    EXPECT_DOUBLE_EQ(ArcCos(0), M_PI / 2);
+    EXPECT_NEAR(Cot(M_PI / 4), 1.0, 1e-12);
+    EXPECT_THROW(Cot(0), rt::Run_Error);
+    EXPECT_THROW(ArcSin(1.5), rt::Run_Error);
+    EXPECT_THROW(ArcCos(-1.01), rt::Run_Error);
+}

@@ -1,0 +1,142 @@
+#include <QApplication>
+#include <QTest>
+
+#include <QDir>
+
+#include "runtime/files.h"
+#include "test_support.h"
+
+namespace {
+
+int loads = 0;
+
+class Sample_Window : public rt::Form {
+public:
+    rt::TextBox* Text1;
+    rt::CheckBox* Check1;
+    rt::CommandButton* Command1;
+    rt::Label* Label9;
+    int clicks = 0;
+    int presses = 0;
+    Sample_Window() : rt::Form("Sample_Window", "Sample") {
+        Text1 = body().box("Label1", "Bore", "Text1", "4.000");
+        Check1 = body().check("Check1", "Metric", [this] { ++clicks; });
+        Command1 = body().button("Command1", "&Engine Size", "Calculate Engine Size", [this] { ++presses; });
+        Label9 = body().label("Label9");
+        Help_Box = Label9;
+    }
+    void Form_Load() override { ++loads; }
+};
+
+class Registry : public Fresh_Program {};
+
+}  // namespace
+
+TEST_F(Registry, CreatedOnFirstUseHiddenByQuitRebuiltAfterUnload) {
+    loads = 0;
+    EXPECT_FALSE(rt::Is_Loaded<Sample_Window>());
+    auto& w = rt::the<Sample_Window>();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(&rt::the<Sample_Window>(), &w);  // one instance
+    EXPECT_EQ(loads, 1);
+    w.Text1->setText("5.5");
+    w.Show();
+    w.Hide();  // Quit: the instance keeps its boxes
+    EXPECT_EQ(rt::the<Sample_Window>().Text1->text(), "5.5");
+
+    w.close();  // the title bar unloads it
+    EXPECT_FALSE(rt::Is_Loaded<Sample_Window>());
+    rt::Flush_Unloaded();
+    auto& again = rt::the<Sample_Window>();
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(again.Text1->text(), "4.000");  // built afresh from its design
+    rt::Unload_All();
+    EXPECT_FALSE(rt::Is_Loaded<Sample_Window>());
+}
+
+TEST_F(Registry, ControlsCarryTheProgramsNames) {
+    auto& w = rt::the<Sample_Window>();
+    EXPECT_EQ(w.objectName(), "Sample_Window");
+    EXPECT_EQ(rt::Control<QLineEdit>(&w, "Text1"), w.Text1);
+    EXPECT_EQ(rt::Control<QPushButton>(&w, "Command1"), w.Command1);
+    EXPECT_EQ(rt::Control<QCheckBox>(&w, "Check1"), w.Check1);
+}
+
+TEST_F(Registry, CheckBoxClickRunsOnlyWhenTheStateChanges) {
+    auto& w = rt::the<Sample_Window>();
+    w.Check1->Set_Value(1);
+    w.Check1->Set_Value(1);
+    EXPECT_EQ(w.clicks, 1);
+    w.Check1->Set_Value(0);
+    EXPECT_EQ(w.clicks, 2);
+    w.Check1->Set_Value(2);
+    EXPECT_EQ(w.Check1->Value(), 2);
+    EXPECT_EQ(w.clicks, 3);
+    w.Check1->click();  // a user's click always runs it
+    EXPECT_EQ(w.clicks, 4);
+}
+
+TEST_F(Registry, ButtonsShowTheirDescriptionAndRunTheirClick) {
+    auto& w = rt::the<Sample_Window>();
+    w.Show();
+    QTest::mouseMove(w.Command1);
+    QApplication::processEvents();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w.Command1, &enter);
+    EXPECT_EQ(w.Label9->text(), "Calculate Engine Size");
+    w.Command1->Press();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.presses, 2);
+}
+
+TEST_F(Registry, AltJRunsTheScreenshotHandler) {
+    auto& w = rt::the<Sample_Window>();
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    QString shot;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& f) { shot = f.Screenshot_Name; };
+    QTest::keyClick(&w, Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(shot, "Sample_Window");
+    rt::Screenshot_Handler() = saved;
+}
+
+TEST(Timer, FiresByHandAndByClock) {
+    QObject owner;
+    rt::Timer t("Timer2", &owner, 10);
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    t.Fire();
+    EXPECT_EQ(ticks, 1);
+    t.Set_Enabled(true);
+    QTest::qWait(60);
+    EXPECT_GT(ticks, 1);
+    t.Set_Enabled(false);
+    const int now = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, now);
+}
+
+TEST(Files, LinesAreLatin1AndWrittenWhole) {
+    const QString dir = QDir::tempPath() + "/torvel_files_test";
+    QDir().mkpath(dir);
+    const QString path = dir + "/a.txt";
+    ASSERT_FALSE(rt::Write_Lines_Whole(path, {QString::fromLatin1("caf\xe9"), "x"}).has_value());
+    auto bytes = rt::Read_File(path);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QByteArray("caf\xe9\r\nx\r\n"));
+    auto lines = rt::Read_Lines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->at(0), QString::fromLatin1("caf\xe9"));
+    // A write that cannot happen leaves the old file as it was.
+    EXPECT_TRUE(rt::Write_File_Whole(dir + "/no/such/folder/b.txt", "x").has_value());
+    EXPECT_EQ(*rt::Read_File(path), QByteArray("caf\xe9\r\nx\r\n"));
+    EXPECT_EQ(rt::Input_Fields("1, \"a,b\" , 3"), QStringList({"1", "a,b", "3"}));
+}
+
+TEST(Files, DatesUseTheProgramsTokens) {
+    const QDateTime t(QDate(2026, 12, 16), QTime(9, 5, 7));
+    EXPECT_EQ(rt::Format_Date(t, "dddd_mmmm_d_yyyy"), "Wednesday_December_16_2026");
+    EXPECT_EQ(rt::Format_Date(t, "hh:nn:ss"), "09:05:07");
+    EXPECT_EQ(rt::Format_Date(t, "mm/dd/yy"), "12/16/26");
+}
