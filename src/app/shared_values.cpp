@@ -1,5 +1,126 @@
 #include "app/shared_values.h"
 
+#include <memory>
+
+#include "app/number_text.h"
+#include "runtime/vb.h"
+
 Shared_Values Shared;
 
-void Reset_Shared() { Shared = Shared_Values{}; }
+double Variant_Value::To_Double() const {
+    if (const double* d = std::get_if<double>(&v_)) return *d;
+    if (const QString* s = std::get_if<QString>(&v_)) return Num(*s);
+    return 0.0;
+}
+
+QString Variant_Value::To_Text() const {
+    if (const double* d = std::get_if<double>(&v_)) return rt::Str_Locale(*d);
+    if (const QString* s = std::get_if<QString>(&v_)) return *s;
+    return QString();
+}
+
+void Reset_Shared() {
+    // The fresh values are built once and copied: the struct is too large for a
+    // temporary on the stack.
+    static const std::unique_ptr<const Shared_Values> fresh = std::make_unique<const Shared_Values>();
+    Shared = *fresh;
+}
+
+namespace {
+
+// The default rows of the torque table and of the two road-horsepower tables.
+struct Default_Row {
+    double Accel_RPM, Accel_Torque, Road_HP_MPH, Road_HP_RPM, Road_HP_Time;
+};
+constexpr Default_Row Default_Rows[11] = {
+    {5000, 700, 21.51, 2200, 1.6829},  {5500, 720, 23.47, 2400, 1.8356},   {6000, 750, 25.67, 2625, 2.0061},
+    {6500, 780, 28.11, 2875, 2.192},   {7000, 810, 30.0, 3068.3, 2.3341},  {7500, 840, 32.27, 3300, 2.5083},
+    {8000, 820, 34.22, 3500, 2.6635},  {8500, 815, 36.67, 3750, 2.8677},   {9000, 780, 39.11, 4000, 3.0899},
+    {9500, 737, 40.09, 4100, 3.1848},  {10000, 685, 42.05, 4300, 3.3879},
+};
+
+}  // namespace
+
+void Set_Shared_Defaults() {
+    Shared_Values& S = Shared;
+
+    // graph options
+    S.Graph_Heads = 0;
+    S.Grid_Color_R = 255;
+    S.Grid_Color_G = 255;
+    S.Grid_Color_B = 255;
+    S.Grid_RGB = 16777215;  // &HFFFFFF, white
+    S.Select_Line_Colors = 0;
+    S.Grid_Switch = 1;
+    S.Solid_Switch = 1;
+    S.Draw_Line_Color = 99999;
+    S.Draw_Line_Width = 1;
+
+    // engine
+    S.Bore = 4.0;
+    S.Stroke = 3.25;
+    S.Rod_Length = 5.7;
+    S.Number_of_Cylinders = 8.0;
+    S.Cubic_Inches = 326.72564;
+    S.RPM = 6500.0;
+    S.Wrist_Pin_Offset = 0.0;
+    S.Deck_Clearance = 0.0;
+    S.Compression_Ratio = 13.59405;
+    S.Dynamic_Compression_Ratio = 7.432;
+
+    // power
+    S.Horse_Power = 555.0;
+    S.Horse_Power_Increase = 0.0;
+    S.Torque = 444.0;
+    S.BMEP = 0.0;
+    S.MPH = 192.453;
+    S.Car_Weight = 2350.0;
+    S.Blower_Pressure = 0.0;
+
+    // air and cam
+    S.Volumetric_Efficiency = 0.85;
+    S.Peak_Torque_RPM = 5900.0;
+    S.Port_Diameter = 2.25;
+    S.Type_Curve = 2.0;
+    S.Intake_Close = 95.5;
+    S.Exhaust_Duration = 320.0;
+    S.Rocker_Arm_Ratio = 1.5;
+    S.Exhaust_Rocker_Arm_Ratio = 1.5;
+    S.Intake_Lash = 0.024;
+    S.Exhaust_Lash = 0.03;
+
+    // weather
+    S.Barometric_Pressure = 29.92;
+    S.Temperature = 59.0;
+    S.Humidity = 5.0;
+
+    // drivetrain and aerodynamics
+    S.Tire_Diameter = 24.0;
+    S.Tire_Rolling_Radius = 12.0;
+    S.Rear_Gear_Ratio = 4.1;
+    S.Primary_Drive = 2.0;
+    const double gears[5] = {3.25, 2.25, 1.25, 1.0, 0.87};
+    for (int i = 0; i < 5; ++i) S.Trans_Ratios[i] = gears[i];
+    S.Skid_Pad_Gs = 1.54321;
+    S.Track_BP = 29.92126;
+    S.Coefficient_of_Drag = 0.34;
+    S.Frontal_Area = 19.4;
+
+    S.Metric_Flag = 0;
+    S.Print_Heads = 0;
+    S.Converter_Slippage = 3.25;
+
+    // the torque table and the road-horsepower tables
+    for (int i = 0; i < 11; ++i) {
+        const Default_Row& r = Default_Rows[i];
+        S.Accel_RPM[i] = r.Accel_RPM;
+        S.Accel_Torque[i] = r.Accel_Torque;
+        S.Road_HP_MPH[i] = r.Road_HP_MPH;
+        S.Road_HP_MPH_Time[i] = r.Road_HP_Time;
+        S.Road_HP_RPM[i] = r.Road_HP_RPM;
+        S.Road_HP_RPM_Time[i] = r.Road_HP_Time;
+    }
+    S.Accel_Count = 11;
+    S.Road_HP_MPH_Count = 11;
+    S.Road_HP_RPM_Count = 11;
+}
