@@ -1,0 +1,138 @@
+#include "app/report_box.h"
+
+#include "app/report_print.h"
+#include "app/report_text.h"
+#include "app/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/vb.h"
+#include "vehicle/et_window.h"
+
+namespace {
+
+// What a wired report box keeps: its window's set-up and the marked report it shows.
+class Report_Box_State : public QObject {
+public:
+    Report_Box_State(QObject* parent, Report_Box_Setup setup) : QObject(parent), Setup(std::move(setup)) {
+        setObjectName(QStringLiteral("Report_Box_State"));
+    }
+    Report_Box_Setup Setup;
+    QString Marked;
+};
+
+Report_Box_State* State_Of(const rt::TextArea* Box) {
+    if (!Box) return nullptr;
+    for (QObject* c : Box->children())
+        if (auto* s = dynamic_cast<Report_Box_State*>(c)) return s;
+    return nullptr;
+}
+
+// Box text uses "\n"; the printing procedures take CR LF line ends.
+QString With_CR_LF(QString s) {
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return s;
+}
+
+int16_t Font_Size_Of(const Report_Box_Setup& setup) { return setup.Font_Size ? setup.Font_Size() : int16_t(10); }
+
+void Report_Box_KeyPress(rt::TextArea* Box, int& KeyAscii) {
+    Report_Box_State* state = State_Of(Box);
+    if (!state) return;
+    const Report_Box_Setup& setup = state->Setup;
+    const int key = KeyAscii;
+    KeyAscii = 0;  // the key only acts; it never edits the report
+    rt::Guard([&] {
+        if (key == '.' && setup.Save_Key) {
+            QString text = state->Marked;
+            const bool same_as_buffer = text == Shared.Report_Text;
+            if (Save_Report_Text(setup.Form_Name, text)) {
+                state->Marked = text;
+                if (same_as_buffer) Shared.Report_Text = text;
+            }
+        } else if (key == ',' && setup.Print_Key) {
+            const int16_t size = Font_Size_Of(setup);
+            // Print_Report prints the report buffer: lend it this box's report.
+            const QString kept = Shared.Report_Text;
+            Shared.Report_Text = state->Marked;
+            struct Restore {
+                const QString& kept;
+                ~Restore() { Shared.Report_Text = kept; }
+            } restore{kept};
+            Print_Report(size);
+        } else if (key == '/' && setup.Print_Text_Key) {
+            Print_Text(Font_Size_Of(setup), With_CR_LF(Box->Text()));
+        }
+    });
+    Box->hide();
+    if (setup.Empty_Box) {
+        Box->Set_Text(QString());
+        state->Marked.clear();
+    }
+    if (setup.Empty_Report) Shared.Report_Text.clear();
+}
+
+}  // namespace
+
+void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
+    if (!Box) return;
+    if (Report_Box_State* old = State_Of(Box)) delete old;
+    new Report_Box_State(Box, std::move(Setup));
+    Box->KeyPress = [Box](int& KeyAscii) { Report_Box_KeyPress(Box, KeyAscii); };
+    Box->hide();
+}
+
+void Show_Report_Box(rt::TextArea* Box, const QString& Text) {
+    if (!Box) return;
+    if (Report_Box_State* state = State_Of(Box)) state->Marked = Text;
+    Box->Set_Text(Strip_Report_Markers(Text));
+    Box->show();
+    Box->raise();
+    Box->setFocus(Qt::OtherFocusReason);
+}
+
+void Show_Report_Box(rt::TextArea* Box) {
+    Shared.Report_Text += Shared.Report_Trailer;
+    Show_Report_Box(Box, Shared.Report_Text);
+}
+
+QString Report_Box_Text(const rt::TextArea* Box) {
+    const Report_Box_State* state = State_Of(Box);
+    return state ? state->Marked : QString();
+}
+
+// ---------------------------------------------------------------- saving
+
+static bool Acceleration_Chart_File(const QString& FormName) {
+    return FormName == QLatin1String("Form3") && rt::the<Form3>().Check3->Value() == 1;
+}
+
+QString Report_File_Filter(const QString& FormName) {
+    QString filter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Printer Files (*.prt)|*.prt");
+    if (FormName == QLatin1String("Form3")) filter += QStringLiteral("|Parameter Files (*.prm)|*.prm");
+    return filter;
+}
+
+int Report_Filter_Index(const QString& FormName) { return Acceleration_Chart_File(FormName) ? 4 : 3; }
+
+void Save_Report(const QString& FormName) { Save_Report_Text(FormName, Shared.Report_Text); }
+
+bool Save_Report_Text(const QString& FormName, QString& Text) {
+    bool saved = false;
+    rt::Try([&] {
+        const auto chosen = rt::Save_File_Dialog(QString(), Report_File_Filter(FormName), rt::App_Path(), QString(),
+                                                 Report_Filter_Index(FormName));
+        if (!chosen) return;
+        Shared.File_Name = *chosen;
+        QString out = Text;
+        // The acceleration chart file is a parameter file: no key-hint lines.
+        if (Acceleration_Chart_File(FormName) && out.startsWith(Shared.Report_Header))
+            out = out.mid(Shared.Report_Header.size());
+        out = Strip_Report_Markers(out);
+        if (rt::Write_File_Whole(Shared.File_Name, rt::To_Latin1(out + Shared.CR_LF))) return;  // an error text
+        Text = out;
+        saved = true;
+    });
+    if (!saved) rt::MsgBox(QStringLiteral("File Not Saved"), rt::vbExclamation, Shared.App_Title);
+    return saved;
+}

@@ -1,0 +1,66 @@
+// The report box of a window and saving a report to a text file.
+//
+// A window that reports has one multi-line box (rt::TextArea), hidden until a
+// report is shown. The window wires it once where it builds it:
+//
+//     Wire_Report_Box(Text38, {.Form_Name = "Form1", .Empty_Box = true});
+//
+// and shows a finished report with
+//
+//     Show_Report_Box(Text38);   // Report_Text += Report_Trailer; box shows it without markers
+//
+// The box keeps the marked text it was given, so "." saves and "," prints the
+// report that this box shows, even when another window has started a report
+// since. Keys of the box (each only when the window offers it):
+//   "."  Save_Report_Text(Form_Name, <the box's report>)
+//   ","  Print_Report(Font_Size()) on the box's report
+//   "/"  Print_Text(Font_Size(), <the box's text as the user edited it>)
+// and after every key that produces a character (offered or not, Backspace and
+// Enter included): the box is hidden, then emptied (Empty_Box) and Report_Text
+// emptied (Empty_Report). Keys that produce no character (arrows, Delete) and
+// mouse editing leave it open, so the user can edit the text before "/".
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "runtime/controls.h"
+
+struct Report_Box_Setup {
+    QString Form_Name;           // the window's name, passed to Save_Report ("Form1", "Form3", ...)
+    bool Save_Key = true;        // "." offered
+    bool Print_Key = true;       // "," offered
+    bool Print_Text_Key = true;  // "/" offered
+    bool Empty_Box = false;      // after any key: box text emptied
+    bool Empty_Report = true;    // after any key: Report_Text emptied
+    // The print font size, asked just before printing; a window may prepare the
+    // printer here (the blower window switches long reports to landscape).
+    std::function<int16_t()> Font_Size = [] { return int16_t(10); };
+};
+
+// Connects the box's key handler as described above and hides the box.
+void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup);
+
+// The standard report display: Report_Text += Report_Trailer; the box keeps that
+// marked text and shows it without its markers, becomes visible and takes the focus.
+void Show_Report_Box(rt::TextArea* Box);
+// Shows Text (a whole report with its markers, trailer included) in the box
+// without touching Report_Text.
+void Show_Report_Box(rt::TextArea* Box, const QString& Text);
+// The marked report that the box was last given (empty when none).
+QString Report_Box_Text(const rt::TextArea* Box);
+
+// Asks for a file name and writes Report_Text there (the program's Save_Report).
+void Save_Report(const QString& FormName);
+// The same for a given report text. On success the text itself loses its markers
+// (and, for "Form3" with "Acceleration Chart File" ticked, its leading
+// Report_Header), as the file does. A cancelled dialog or a failed write shows
+// "File Not Saved" and leaves the text and any existing file as they were.
+// Returns true when the file was written.
+bool Save_Report_Text(const QString& FormName, QString& Text);
+
+// The dialog filter that Save_Report offers for a window, and the entry it
+// preselects (1-based).
+QString Report_File_Filter(const QString& FormName);
+int Report_Filter_Index(const QString& FormName);

@@ -1,0 +1,209 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "app/report_box.h"
+#include "app/report_text.h"
+#include "runtime/files.h"
+#include "test_support.h"
+#include "vehicle/et_window.h"
+
+namespace {
+
+const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
+const QString Trailer_Body = "TORVEL Version: 4.10.3 -- \r\n\r\nVersion: 4.10.3 -- May 09, 2026\r\n"
+                             "              Please Press any key to exit this window.";
+
+// A window with one report box, wired as the displacement window wires its own.
+class Report_Window : public rt::Form {
+public:
+    Report_Window() : rt::Form("Report_Window", "Report") {
+        Text38 = body().area("Text38");
+        Wire_Report_Box(Text38, {.Form_Name = "Form1", .Empty_Box = true});
+    }
+    rt::TextArea* Text38;
+};
+
+// A second one that keeps its report after a key, as the gear window does.
+class Keeping_Window : public rt::Form {
+public:
+    Keeping_Window() : rt::Form("Keeping_Window", "Report") {
+        Text58 = body().area("Text58");
+        Wire_Report_Box(Text58, {.Form_Name = "Form5", .Print_Text_Key = false, .Empty_Report = false});
+    }
+    rt::TextArea* Text58;
+};
+
+QByteArray File_Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class Report_Box : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Shared.Report_Header = Header;
+        Shared.Report_Trailer = "~\r\n" + Trailer_Body;
+        ASSERT_TRUE(dir.isValid());
+    }
+    // A report with a heading, a bold line and a section end.
+    void Build_Report(const QString& title) {
+        Begin_Report();
+        Add_Report_Line(title, "_");
+        Add_Report_Line("Bore 4.000");
+        Add_Report_Line("Result^ 3", "^");
+        Add_Report_Line("", "~");
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Report_Box, ShowingAddsTheTrailerAndHidesTheMarkers) {
+    auto& w = rt::the<Report_Window>();
+    w.Show();
+    EXPECT_TRUE(w.Text38->isHidden());  // hidden until a report is shown
+    Build_Report("Engine Size");
+    Show_Report_Box(w.Text38);
+
+    const QString marked = Header + "Engine Size_\r\nBore 4.000\r\nResult^ 3^\r\n~\r\n~\r\n" + Trailer_Body;
+    EXPECT_EQ(Shared.Report_Text, marked);  // the buffer keeps its markers for printing
+    EXPECT_EQ(Report_Box_Text(w.Text38), marked);
+    EXPECT_EQ(w.Text38->Text(), QString(Strip_Report_Markers(marked)).replace("\r\n", "\n"));
+    EXPECT_TRUE(w.Text38->Text().contains("Engine Size\nBore 4.000\nResult^ 3\n\n\nTORVEL Version"));
+    EXPECT_FALSE(w.Text38->isHidden());
+}
+
+TEST_F(Report_Box, DotSavesTheReportWithoutMarkers) {
+    auto& w = rt::the<Report_Window>();
+    Build_Report("Engine Size");
+    Show_Report_Box(w.Text38);
+    rt::Script().Answer(Path("engine.prt"));
+    QTest::keyClick(w.Text38, '.');
+
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    const auto& dialog = rt::Script().shown[0];
+    EXPECT_EQ(dialog.kind, rt::Shown_Dialog::Save);
+    EXPECT_EQ(dialog.text, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Printer Files (*.prt)|*.prt");
+    EXPECT_EQ(dialog.filter_index, 3);  // Printer Files preselected
+    EXPECT_EQ(Shared.File_Name, Path("engine.prt"));
+
+    const QByteArray expected = (Header + "Engine Size\r\nBore 4.000\r\nResult^ 3\r\n\r\n\r\n" + Trailer_Body + "\r\n")
+                                    .toLatin1();
+    EXPECT_EQ(File_Bytes(Path("engine.prt")), expected);
+    // Any key then hides the box; this window empties the box and the report.
+    EXPECT_TRUE(w.Text38->isHidden());
+    EXPECT_EQ(w.Text38->Text(), "");
+    EXPECT_EQ(Shared.Report_Text, "");
+}
+
+TEST_F(Report_Box, DotSavesTheReportOfItsOwnBox) {
+    auto& first = rt::the<Keeping_Window>();
+    Build_Report("Gear Chart");
+    Show_Report_Box(first.Text58);
+    // Another window starts a report of its own before the first one is saved.
+    auto& second = rt::the<Report_Window>();
+    Build_Report("Engine Size");
+    Show_Report_Box(second.Text38);
+
+    rt::Script().Answer(Path("gear.txt"));
+    QTest::keyClick(first.Text58, '.');
+    const QString saved = QString::fromLatin1(File_Bytes(Path("gear.txt")));
+    EXPECT_TRUE(saved.contains("Gear Chart\r\n"));
+    EXPECT_FALSE(saved.contains("Engine Size"));
+    // The gear window keeps Report_Text: the other window's report is still there.
+    EXPECT_TRUE(Shared.Report_Text.contains("Engine Size_\r\n"));
+    EXPECT_TRUE(first.Text58->isHidden());
+}
+
+TEST_F(Report_Box, SavingTheBufferDropsItsMarkers) {
+    Build_Report("Engine Size");
+    Shared.Report_Text += "Last line_";  // no line end: the marker stays
+    rt::Script().Answer(Path("r.txt"));
+    Save_Report("Form2");
+    EXPECT_EQ(Shared.Report_Text, Header + "Engine Size\r\nBore 4.000\r\nResult^ 3\r\n\r\nLast line_");
+    EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("r.txt"))), Shared.Report_Text + "\r\n");
+}
+
+TEST_F(Report_Box, FailuresSayFileNotSavedAndKeepEverything) {
+    Build_Report("Engine Size");
+    const QString before = Shared.Report_Text;
+
+    struct Case {
+        const char* name;
+        QString answer;  // empty: the dialog is cancelled
+    } cases[] = {
+        {"cancelled", QString()},
+        {"folder missing", Path("no/such/folder/r.txt")},
+        {"a folder, not a file", dir.path()},
+    };
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        if (!c.answer.isEmpty()) rt::Script().Answer(c.answer);
+        Save_Report("Form1");
+        EXPECT_EQ(rt::Script().Messages(), QStringList{"File Not Saved"}) << c.name;
+        ASSERT_GE(rt::Script().shown.size(), 2u);
+        EXPECT_EQ(rt::Script().shown.back().title, "TORVEL-Math-Formula-Calculator") << c.name;
+        EXPECT_EQ(rt::Script().shown.back().style, rt::vbExclamation) << c.name;
+        EXPECT_EQ(Shared.Report_Text, before) << c.name;
+    }
+}
+
+TEST_F(Report_Box, AccelerationChartFileOfTheEtWindow) {
+    auto& et = rt::the<Form3>();
+    const QString filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Printer Files (*.prt)|*.prt|"
+                           "Parameter Files (*.prm)|*.prm";
+    const QString lines = "Acceleration = 5000 , 400\r\nAcceleration = 5500 , 420";
+
+    // Ticked: parameter files preselected, the key-hint lines dropped.
+    et.Check3->Set_Value(1);
+    Shared.Report_Text = Header + lines;
+    Show_Report_Box(et.Text38, Shared.Report_Text);
+    rt::Script().Answer(Path("accel.prm"));
+    QTest::keyClick(et.Text38, '.');
+    EXPECT_EQ(rt::Script().shown[0].text, filter);
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 4);
+    EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("accel.prm"))), lines + "\r\n");
+    EXPECT_TRUE(et.Text38->isHidden());
+
+    // A text that does not begin with the header keeps its first lines.
+    rt::Script().Start();
+    Shared.Report_Text = "Acceleration = 1 , 2";
+    rt::Script().Answer(Path("plain.prm"));
+    Save_Report("Form3");
+    EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("plain.prm"))), "Acceleration = 1 , 2\r\n");
+
+    // Clear: printer files preselected and the whole report written.
+    rt::Script().Start();
+    et.Check3->Set_Value(0);
+    Shared.Report_Text = Header + lines;
+    rt::Script().Answer(Path("accel.txt"));
+    Save_Report("Form3");
+    EXPECT_EQ(rt::Script().shown[0].text, filter);
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 3);
+    EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("accel.txt"))), Header + lines + "\r\n");
+}
+
+TEST_F(Report_Box, AnyCharacterKeyHidesTheBoxOtherKeysLeaveItOpen) {
+    auto& w = rt::the<Keeping_Window>();
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Delete, Qt::Key_End}) {
+        Build_Report("Gear Chart");
+        Show_Report_Box(w.Text58);
+        QTest::keyClick(w.Text58, key);
+        EXPECT_FALSE(w.Text58->isHidden()) << key;
+    }
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Slash}) {
+        Build_Report("Gear Chart");
+        Show_Report_Box(w.Text58);
+        const QString shown = w.Text58->Text();
+        QTest::keyClick(w.Text58, key);
+        EXPECT_TRUE(w.Text58->isHidden()) << key;
+        EXPECT_EQ(w.Text58->Text(), shown) << key;  // the key edits nothing; this window keeps the box text
+        EXPECT_FALSE(Shared.Report_Text.isEmpty()) << key;  // ... and Report_Text
+    }
+    // "/" is not offered by this window: no dialog, nothing printed.
+    EXPECT_TRUE(rt::Script().shown.empty());
+}
