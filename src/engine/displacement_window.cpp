@@ -1,0 +1,372 @@
+// The displacement window: its build, reading the boxes, the derived dimensions,
+// "&Engine Size", Quit, the help line and the report box.
+#include "engine/displacement_window.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include "app/input_box.h"
+#include "app/main_window.h"
+#include "app/number_text.h"
+#include "app/report_box.h"
+#include "app/shared_values.h"
+
+using rt::Set;
+
+namespace {
+
+// The boxes of the window, in the order of their table: each one's caption label,
+// name, key filter (None: a box with no handlers at all) and design text.
+struct Box_Design {
+    rt::TextBox* Form1::*member;
+    const char* name;
+    const char* caption;
+    Key_Filter filter;
+    const char* text;
+};
+
+using F = Key_Filter;
+const Box_Design Box_Designs[] = {
+    {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000"},
+    {&Form1::Text2, "Text2", "Number Of Cylinders", F::Digits, "8"},
+    {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25"},
+    {&Form1::Text4, "Text4", "Rod Length", F::Decimal, "5.7"},
+    {&Form1::Text5, "Text5", "Engine RPM", F::Digits, "6500"},
+    {&Form1::Text6, "Text6", "Engine Size", F::Decimal, "0.0"},
+    {&Form1::Text7, "Text7", "L/r Ratio", F::None, "3.5077"},
+    {&Form1::Text8, "Text8", "Block Deck Height", F::Signed_Decimal, "9.245"},
+    {&Form1::Text9, "Text9", "Piston Comp Height", F::Decimal, "1.904"},
+    {&Form1::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016"},
+    {&Form1::Text11, "Text11", "Bore Stroke Ratio", F::Decimal, "1.23077"},
+    {&Form1::Text12, "Text12", "Rod Stroke Ratio", F::Decimal, "1.75385"},
+    {&Form1::Text13, "Text13", "Average Piston Speed", F::Decimal, "3520.833"},
+    {&Form1::Text14, "Text14", "Rod Small End Weight", F::Decimal, "233.5"},
+    {&Form1::Text15, "Text15", "Crank Angle", F::None, "0.0"},
+    {&Form1::Text16, "Text16", "Stroke Bore Ratio", F::Decimal, "0.8125"},
+    {&Form1::Text17, "Text17", "Rod Length 2", F::Decimal, "6.2"},
+    {&Form1::Text18, "Text18", "Piston Travel 2", F::None, "1.381"},
+    {&Form1::Text19, "Text19", "Pist T - Pist T2", F::None, "0.018"},
+    {&Form1::Text20, "Text20", "Port Diameter", F::Decimal, "2.25"},
+    {&Form1::Text21, "Text21", "Volumetric Efficiency", F::Decimal, "0.85"},
+    {&Form1::Text22, "Text22", "Compress Ratio", F::None, "13.5"},
+    {&Form1::Text24, "Text24", "Piston Area", F::None, "12.56637"},
+    {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::None, "74.0878"},
+    {&Form1::Text26, "Text26", "Bore Increase", F::Decimal, "0.060"},
+    {&Form1::Text27, "Text27", "HorsePower", F::Decimal, "0.0"},
+    {&Form1::Text28, "Text28", "HP Increase", F::None, "0.0"},
+    {&Form1::Text30, "Text30", "Piston Weight", F::Decimal, "600.25"},
+    {&Form1::Text31, "Text31", "Rod Weight", F::Decimal, "700.5"},
+    {&Form1::Text32, "Text32", "Wrist Pin Offset", F::Signed_Decimal, "0.0"},
+    {&Form1::Text33, "Text33", "Journal Diameter", F::Decimal, "2.5"},
+    {&Form1::Text34, "Text34", "Bearing Speed", F::None, "0.0"},
+    {&Form1::Text39, "Text39", "X Degrees", F::Decimal, "5.0"},
+    {&Form1::Text40, "Text40", "Start Degrees", F::Decimal, "0"},
+    {&Form1::Text41, "Text41", "End Degrees", F::Decimal, "360.0"},
+    {&Form1::Text47, "Text47", "Crank Degrees ATDC", F::Decimal, "74.123"},
+    {&Form1::Text48, "Text48", "Piston Travel", F::Decimal, "1.399"},
+};
+// The boxes flow into columns of this many rows inside the frame.
+constexpr int Boxes_Per_Column = 10;
+
+const char* const Graph_Captions[26] = {
+    "PD", "CVC", "CVC-TV", "CVC-PD", "PV",     "CRA",     "IT",      "CPTF",    "PIF", "JBS", "MPV-RPM", "MPS", "RF",
+    "SF", "DW- CFM", "DW- Acc", "DW- Vel", "DW- PT", "CV", "RA", "PT", "CFM", "Acc", "Vel", "Vel", "Vel",
+};
+const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
+
+}  // namespace
+
+Form1::Form1() : Form("Form1", "Engine Displacement Calculator") {
+    Screenshot_Name = QStringLiteral("Cubicin");
+    Build();
+}
+
+void Form1::Build() {
+    rt::Grid_Builder& body = this->body();
+
+    // ---- left: the frame with every box, the button row, the graph choices
+    rt::Grid_Builder details = body.frame("Frame1", "Engine Details", &Frame1);
+    int in_column = 0;
+    for (const Box_Design& d : Box_Designs) {
+        if (in_column == Boxes_Per_Column) {
+            details.next_column();
+            in_column = 0;
+        }
+        const QString name = QString::fromLatin1(d.name);
+        rt::TextBox* box = details.box(name + "_Label", QString::fromLatin1(d.caption), name, QString::fromLatin1(d.text));
+        if (d.filter != Key_Filter::None) Wire_Input(box, d.filter);
+        this->*d.member = box;
+        ++in_column;
+    }
+
+    // The row below the frame: piston position, ratios, bearing speed and crank
+    // angle, then the buttons of the piston-motion tables.
+    auto* row = new QWidget(body.host());
+    auto* row_grid = new QGridLayout(row);
+    row_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder buttons(row, row_grid);
+    auto row_button = [&](const QString& name, const QString& caption, const QString& description, rt::Event click) {
+        rt::CommandButton* b = buttons.button(name, caption, description, std::move(click));
+        buttons.next_column();
+        return b;
+    };
+    Command24 = row_button("Command24", "Piston Tra&vel",
+                           "Calculate Piston Travel [ Piston Travel 2 and Difference ], using Stroke, Rod Length [ Rod "
+                           "Length 2 ], Wrist Pin Offset and Crank Degrees Rotation.",
+                           [this] { Command24_Click(); });
+    Command25 = row_button("Command25", "Crank De&grees",
+                           "Calculate Crank Degrees Rotation, using Stroke, Rod Length, Wrist Pin Offset and Piston Travel.",
+                           [this] { Command25_Click(); });
+    Command22 = row_button("Command22", "B&ore Stroke Ratio", "Calculate Bore Stroke Ratio and Stroke Bore Ratio.",
+                           [this] { Command22_Click(); });
+    Command23 = row_button("Command23", "Ro&d Stroke Ratio", "Calculate Rod Stroke Ratio.", [this] { Command23_Click(); });
+    Command26 = row_button("Command26", "B&earing Speed", "Calculate Bearing Speed from Journal Diameter and RPM.",
+                           [this] { Command26_Click(); });
+    Command10 = row_button("Command10", "Crank Angle",
+                           "Calculate Crank Angle at which Piston and Crank Speed are the same using Rod Length and Stroke",
+                           [this] { Command10_Click(); });
+    Command19 = row_button("Command19", "&Piston Vel/Trv", QString(), {});
+    Command20 = row_button("Command20", "Piston &Vel", QString(), {});
+    Command21 = row_button("Command21", "Piston T&rv", QString(), {});
+    Command17 = row_button("Command17", "Crankpin Force", QString(), {});
+    Command18 = row_button("Command18", "Crankpin Load", QString(), {});
+    Command12 = row_button("Command12", "Graph First", QString(), {});
+    Command13 = row_button("Command13", "Graph +1", QString(), {});
+    body.place(row);
+
+    // The graph choices and the check boxes of the piston-motion half.
+    auto* graph = new QWidget(body.host());
+    auto* graph_grid = new QGridLayout(graph);
+    graph_grid->setContentsMargins(0, 0, 0, 0);
+    Graph_Label = new rt::Label("Graph_Label", "Graph", graph);
+    graph_grid->addWidget(Graph_Label, 0, 0, 1, 13);
+    for (int i = 0; i < int(Option1.size()); ++i) {
+        auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
+        o->Index = i;
+        graph_grid->addWidget(o, 1 + i / 13, i % 13);
+        Option1[size_t(i)] = o;
+    }
+    body.place(graph);
+
+    auto* range = new QWidget(body.host());
+    auto* range_grid = new QGridLayout(range);
+    range_grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < int(Option2.size()); ++i) {
+        auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
+        o->Index = i;
+        range_grid->addWidget(o, 0, i);
+        Option2[size_t(i)] = o;
+    }
+    Check2 = new rt::CheckBox("Check2", "Use Rod Small End Weight", range);
+    Check3 = new rt::CheckBox("Check3", "Show 3 Decimals", range);
+    Check4 = new rt::CheckBox("Check4", "Graph Absolute Value", range);
+    range_grid->addWidget(Check2, 0, 3);
+    range_grid->addWidget(Check3, 0, 4);
+    range_grid->addWidget(Check4, 0, 5);
+    body.place(range);
+
+    // The help line keeps its place while hidden, so the window does not jump.
+    Label7 = body.label("Label7");
+    QSizePolicy keep = Label7->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Label7->setSizePolicy(keep);
+    Label7->setMinimumHeight(Label7->fontMetrics().height());
+    Help_Box = Label7;
+
+    // ---- right: engine size and the formula buttons in a column, Metric, Quit, logo
+    body.next_column();
+    Command1 = body.button("Command1", "&Engine Size",
+                           "Calculate Engine Size in Cubic Inches from Bore, Stroke and number of cylinders",
+                           [this] { Command1_Click(); });
+    Command2 = body.button("Command2", "&Bore", "Calculate Bore needed from Cubic Inches, Stroke and number of cylinders",
+                           [this] { Command2_Click(); });
+    Command3 = body.button("Command3", "&Stroke", "Calculate Stroke needed from Cubic Inches, Bore and number of cylinders",
+                           [this] { Command3_Click(); });
+    Command4 = body.button(
+        "Command4", "&C Bore Stroke",
+        "Calculate Bore and Stroke needed from Cubic Inches, Bore Stroke Ratio, and Number of Cylinders",
+        [this] { Command4_Click(); });
+    Command11 = body.button(
+        "Command11", "Bore Stroke",
+        "Calculate Bore and Stroke needed from Cubic Inches, Stroke Bore Ratio, and Number of Cylinders",
+        [this] { Command11_Click(); });
+    Command5 = body.button("Command5", "Rod &Length", "Calculate Rod Length needed from Stroke, and Rod Stroke ratio",
+                           [this] { Command5_Click(); });
+    Command6 = body.button("Command6", "Max RP&M", "Calculate Max RPM from Stroke, and Mean / Average Piston Speed",
+                           [this] { Command6_Click(); });
+    Command14 = body.button("Command14", "MPS - Stroke", "Calculate Stroke Needed from RPM, and Mean / Average Piston Speed",
+                            [this] { Command14_Click(); });
+    Command7 = body.button(
+        "Command7", "&Deck Height",
+        "Calculate Block Deck Height from Stroke, Rod Length, Piston Comp Height, and Piston to Deck Clearance",
+        [this] { Command7_Click(); });
+    Command8 = body.button(
+        "Command8", "&Piston Comp",
+        "Calculate Piston Comp Height from Stroke, Rod Length, Block Deck Height, and Piston to Deck Clearance",
+        [this] { Command8_Click(); });
+    Command9 = body.button(
+        "Command9", "Piston &Deck",
+        "Calculate Piston to Deck Clearance from Stroke, Rod Length, Block Deck Height, and Piston Comp Height",
+        [this] { Command9_Click(); });
+    Command16 = body.button("Command16", "HP &Increase",
+                            "Estimate the Horsepower gain from increasing the Bore and keeping the Cubic Inches and Rod "
+                            "stroke Ratio the same.",
+                            [this] { Command16_Click(); });
+    Check1 = body.check("Check1", "Metric", [this] { Check1_Click(); });
+    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = body.image("Image1");
+    body.grid()->setRowStretch(body.grid()->rowCount(), 1);
+
+    // Every button of this half shows its description on the help line.
+    for (rt::CommandButton* b : {Command1, Command2, Command3, Command4, Command11, Command5, Command6, Command14, Command7,
+                                 Command8, Command9, Command16, Command24, Command25, Command22, Command23, Command26,
+                                 Command10})
+        b->MouseMove = [this] { Show_Help_Line(); };
+
+    // The mouse over the window background or the frame hides the help line.
+    setMouseTracking(true);
+    body.host()->setMouseTracking(true);
+    Frame1->setMouseTracking(true);
+    Frame1->installEventFilter(this);
+
+    // The report box: shown over the whole window by the piston-motion tables.
+    Text38 = new rt::TextArea("Text38", this);
+    Text38->setFont(QFont(QStringLiteral("Courier New"), 9));
+    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1"), .Empty_Box = true});
+}
+
+void Form1::Form_Load() {
+    Centre();
+    if (Main* m = rt::Find_Loaded<Main>()) {
+        setWindowIcon(m->windowIcon());
+        if (!m->windowIcon().isNull()) Image1->Set_Picture(m->windowIcon().pixmap(64, 64));
+    }
+    Place_Report_Box();
+}
+
+void Form1::Place_Report_Box() {
+    if (!Text38) return;
+    // 50 twips from the top, over the full width and height of the window.
+    Text38->setGeometry(0, 3, width(), std::max(0, height() - 3));
+    Text38->raise();
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    Place_Report_Box();
+}
+
+// ------------------------------------------------------------ help line
+
+void Form1::Show_Help_Line() { Label7->setVisible(true); }
+
+void Form1::Form_MouseMove() { Label7->setVisible(false); }
+
+void Form1::Frame1_MouseMove() { Label7->setVisible(false); }
+
+void Form1::mouseMoveEvent(QMouseEvent* e) {
+    Form::mouseMoveEvent(e);
+    rt::Guard([this] { Form_MouseMove(); });
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Frame1 && e->type() == QEvent::MouseMove) rt::Guard([this] { Frame1_MouseMove(); });
+    return Form::eventFilter(watched, e);
+}
+
+void Form1::Show_Result(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double)) {
+    Box->Set_Text(Ok ? (Fmt ? Fmt : Fmt_Max8)(Value) : QString());
+}
+
+// ------------------------------------------------------------ reading the boxes
+
+void Form1::Read_Inputs() {
+    Set(Shared.Bore, Text1);
+    Set(Shared.Stroke, Text3);
+    if (Shared.Stroke <= 0) Shared.Stroke = 0.00001;
+    Set(Shared.Number_of_Cylinders, Text2);
+    Set(Shared.Rod_Length, Text4);
+    Set(Rod_Length_2, Text17);
+    Set(Shared.RPM, Text5);
+    Set(Shared.Cubic_Inches, Text6);
+    Set(Shared.Block_Deck_Height, Text8);
+    Set(Shared.Piston_Compression_Height, Text9);
+    Set(Shared.Deck_Clearance, Text10);
+    Set(Shared.Bore_Stroke_Ratio, Text11);
+    Set(Shared.Stroke_Bore_Ratio, Text16);
+    Set(Shared.Rod_Stroke_Ratio, Text12);
+    Set(Shared.Average_Piston_Speed, Text13);
+    Set(Shared.Bore_Increase, Text26);
+    Set(Shared.Horse_Power, Text27);
+    Set(Shared.Horse_Power_Increase, Text28);
+    Set(Shared.Wrist_Pin_Offset, Text32);
+    // The rod reaches at least the crank pin: a shorter rod is read as half the stroke.
+    if (Shared.Stroke / 2 > Shared.Rod_Length) {
+        Shared.Rod_Length = Shared.Stroke / 2;
+        Text4->Set_Text(Fmt_F5(Shared.Rod_Length));
+    }
+    Set(Shared.Port_Diameter, Text20);
+}
+
+// ------------------------------------------------------------ derived values
+
+engine::Crank_Constants Form1::Set_Crank_Constants() const {
+    return engine::Crank_Constants_For(Shared.Stroke, Shared.Rod_Length);
+}
+
+void Form1::Show_Derived_Values() {
+    auto& S = Shared;
+    Show_Result(Text8, Set(S.Block_Deck_Height, [&] {
+                    return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
+                }), S.Block_Deck_Height);
+    Show_Result(Text9, Set(S.Piston_Compression_Height, [&] {
+                    return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
+                }), S.Piston_Compression_Height);
+    Show_Result(Text10, Set(S.Deck_Clearance, [&] {
+                    return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;
+                }), S.Deck_Clearance);
+    Show_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
+    Show_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
+    const bool rod_ratio = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    Show_Result(Text12, rod_ratio, S.Rod_Stroke_Ratio);
+    Show_Result(Text7, rod_ratio, 2 * S.Rod_Stroke_Ratio);
+    // The mean piston speed goes into its box only; Average_Piston_Speed takes it
+    // at the next reading of the boxes.
+    double speed = 0;
+    Show_Result(Text13, Set(speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); }),
+                speed);
+    Show_Result(Text24, Set(S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); }), S.Piston_Area);
+    double rod_90 = 0;
+    Show_Result(Text25, Set(rod_90, [&] { return Set_Crank_Constants().Rod_90_Degrees; }), rod_90);
+}
+
+// ------------------------------------------------------------ engine size
+
+void Form1::Command1_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    const bool ok = Set(S.Cubic_Inches, [&] {
+        double size = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
+        if (S.Metric_Flag == 1) size = size / 1000;  // cubic millimetres to cc
+        return size;
+    });
+    Show_Result(Text6, ok, S.Cubic_Inches);
+    Show_Derived_Values();
+}
+
+// ------------------------------------------------------------ Quit and closing
+
+void Form1::subend_Click() {
+    // Back to US units first, so the shared values never stay metric behind a hidden window.
+    if (Check1->Value() == 1) Check1->Set_Value(0);
+    Hide();
+    Text38->Set_Text(QString());
+    Text38->hide();
+    Shared.Report_Text = QString();
+}
+
+void Form1::Title_Bar_Close() {
+    if (Check1->Value() == 1) Check1->Set_Value(0);
+    Form::Title_Bar_Close();
+}

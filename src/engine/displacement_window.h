@@ -1,0 +1,118 @@
+// The displacement window: engine size from bore, stroke and cylinders, the
+// closed-form engine dimensions, piston position with a pin offset, the metric
+// switch, and the controls of the piston-motion tables and graphs that share it.
+//
+// Its members are defined by topic:
+//   displacement_window.cpp  the window, its build, reading the boxes, the derived
+//                            values, "&Engine Size", Quit, the help line and the report box
+//   engine_formulas.cpp      the solver buttons (bore, stroke, rod, RPM, deck, HP, ratios, bearing)
+//   piston_position.cpp      piston travel, crank degrees for a travel, the equal-speed crank angle
+//   displacement_metric.cpp  the "Metric" box and the unit conversion
+#pragma once
+
+#include <array>
+
+#include "engine/engine_geometry.h"
+#include "runtime/form.h"
+
+class Form1 : public rt::Form {
+    Q_OBJECT
+public:
+    Form1();
+    void Form_Load() override;
+    void Title_Bar_Close() override;
+
+    // ---- engine-geometry boxes (the caption of each is in the build)
+    rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+                *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
+                *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr,
+                *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr, *Text20 = nullptr,
+                *Text21 = nullptr, *Text22 = nullptr, *Text24 = nullptr, *Text25 = nullptr, *Text26 = nullptr,
+                *Text27 = nullptr, *Text28 = nullptr, *Text30 = nullptr, *Text31 = nullptr, *Text32 = nullptr,
+                *Text33 = nullptr, *Text34 = nullptr, *Text39 = nullptr, *Text40 = nullptr, *Text41 = nullptr,
+                *Text47 = nullptr, *Text48 = nullptr;
+    // The report box of the piston-motion tables; when shown it covers the window.
+    rt::TextArea* Text38 = nullptr;
+
+    rt::Frame* Frame1 = nullptr;
+    // Engine size and the formula buttons (the column at the right).
+    rt::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                      *Command11 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *Command14 = nullptr,
+                      *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr, *Command16 = nullptr;
+    // Piston position, ratios, bearing speed and crank angle (the row below the frame).
+    rt::CommandButton *Command24 = nullptr, *Command25 = nullptr, *Command26 = nullptr, *Command10 = nullptr,
+                      *Command22 = nullptr, *Command23 = nullptr;
+    rt::CommandButton* subend = nullptr;
+    rt::CheckBox* Check1 = nullptr;  // "Metric"
+    rt::Label* Label7 = nullptr;     // help line
+    rt::Image* Image1 = nullptr;     // the program's logo
+
+    // ---- piston-motion tables and graphs: placed here, their handlers are theirs
+    rt::CommandButton *Command12 = nullptr, *Command13 = nullptr, *Command17 = nullptr, *Command18 = nullptr,
+                      *Command19 = nullptr, *Command20 = nullptr, *Command21 = nullptr;
+    rt::CheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
+    rt::Label* Graph_Label = nullptr;            // "Graph", above Option1
+    std::array<rt::OptionButton*, 26> Option1{};  // the graph to draw
+    std::array<rt::OptionButton*, 3> Option2{};   // range of the crank-angle axis
+
+    // The second rod length of the piston-travel comparison; read from Text17.
+    double Rod_Length_2 = 0;
+
+    // ---- engine size and the shared procedures of the window
+    // "&Engine Size": public, the engine catalogue calls it after filling Text1 to Text4.
+    void Command1_Click();
+    // Reads the boxes into the shared values (with the stroke and rod limits).
+    void Read_Inputs();
+    // Recomputes the derived dimensions and writes them into their boxes.
+    void Show_Derived_Values();
+    // Crank radius, degrees-to-radians factor and the crank-rod 90 degree angle
+    // of the shared stroke and rod length. Raises when they cannot be computed.
+    engine::Crank_Constants Set_Crank_Constants() const;
+
+    // ---- engine formulas
+    void Command2_Click();   // "&Bore"
+    void Command3_Click();   // "&Stroke"
+    void Command4_Click();   // "&C Bore Stroke"
+    void Command11_Click();  // "Bore Stroke"
+    void Command5_Click();   // "Rod &Length"
+    void Command6_Click();   // "Max RP&M"
+    void Command14_Click();  // "MPS - Stroke"
+    void Command7_Click();   // "&Deck Height"
+    void Command8_Click();   // "&Piston Comp"
+    void Command9_Click();   // "Piston &Deck"
+    void Command16_Click();  // "HP &Increase"
+    void Command22_Click();  // "B&ore Stroke Ratio"
+    void Command23_Click();  // "Ro&d Stroke Ratio"
+    void Command26_Click();  // "B&earing Speed"
+
+    // ---- piston position
+    void Command24_Click();  // "Piston Tra&vel"
+    void Command25_Click();  // "Crank De&grees"
+    void Command10_Click();  // "Crank Angle"
+
+    // ---- metric switch
+    void Check1_Click();
+    void Convert_Units();
+
+    // ---- window events
+    void subend_Click();  // "&Quit"
+    void Form_MouseMove();
+    void Frame1_MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build();
+    void Place_Report_Box();
+    // Shows the help line with the description of the button under the mouse.
+    void Show_Help_Line();
+
+public:
+    // Writes a result into its box: the value formatted by Fmt (Fmt_Max8 when
+    // none is named) when its formula succeeded, else an empty box, so that a
+    // result that could not be computed never shows an older value.
+    static void Show_Result(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double) = nullptr);
+};
