@@ -1,0 +1,258 @@
+#include "app/report_print.h"
+
+#include "app/company_info.h"
+#include "app/number_text.h"
+#include "app/print_job.h"
+#include "app/shared_values.h"
+#include "runtime/files.h"
+#include "runtime/form.h"
+#include "runtime/picture_box.h"
+#include "runtime/printer.h"
+#include "runtime/vb.h"
+
+namespace {
+
+// Layout of a printed report, in twips.
+constexpr double Left_Margin = 150;
+constexpr double Early_Break_Y = 14500;
+constexpr double Break_Y_Portrait = 15150;
+constexpr double Break_Y_Landscape = 11700;
+constexpr double Footer_Y_Portrait = 15400;
+constexpr double Footer_Y_Landscape = 11900;
+constexpr int Page_Width_Portrait = 12175;
+constexpr int Page_Width_Landscape = 15800;
+constexpr int Max_Section_Heads = 11;
+
+void Set_Font(const QString& name, double size, bool bold) {
+    rt::Printer_Device& P = rt::Printer();
+    P.FontName = name;
+    P.FontSize = size;
+    P.FontBold = bold;
+}
+
+bool Landscape() { return rt::Printer().Orientation() == rt::Orientation_Landscape; }
+
+QString Page_Footer_Text() { return QStringLiteral("Page ") + Fmt_F0(Shared.Page_Number); }
+
+// The chosen "Select Company Information Print Location": 0 left, 1 centre,
+// 2 right, -1 none. Read from the main window's option buttons when it exists.
+int Company_Print_Location() {
+    for (rt::Form* f : rt::Loaded_Forms()) {
+        if (f->Name() != QStringLiteral("Main")) continue;
+        const auto options = f->findChildren<rt::OptionButton*>(QStringLiteral("Option4"));
+        for (auto* o : options)
+            if (o->Value()) return o->Index;
+    }
+    return -1;
+}
+
+// The user's logo: the picture of the grapher's logo box, when it exists.
+QImage Logo_Picture() {
+    for (rt::Form* f : rt::Loaded_Forms()) {
+        if (f->Name() != QStringLiteral("Form8")) continue;
+        QWidget* w = f->findChild<QWidget*>(QStringLiteral("Picture2"));
+        if (auto* pb = qobject_cast<rt::PictureBox*>(w)) return pb->Image();
+        if (auto* im = qobject_cast<rt::Image*>(w)) return im->Picture().toImage();
+        if (auto* lb = qobject_cast<QLabel*>(w)) return lb->pixmap().toImage();
+    }
+    return QImage();
+}
+
+// Prints the lines of Text after the first, from the left margin, with page
+// breaks; with Markers the line-end markers are obeyed, otherwise every line is
+// printed unchanged. Stops before a line that begins with "Version: ".
+void Print_Lines(int16_t FontSize, const QString& Text, bool Markers) {
+    rt::Printer_Device& P = rt::Printer();
+    const QString crlf = QStringLiteral("\r\n");
+    qsizetype pos = Text.indexOf(crlf);
+    if (pos < 0) {
+        P.CurrentX = Left_Margin;
+        P.Print(Text);
+        return;
+    }
+    P.CurrentX = Left_Margin;
+    enum { Plain = 0, Bold_Line = 1, Section_End = 2 } kind = Plain;
+    bool caret_run = false;
+    qsizetype start = 0;
+    for (;;) {
+        start = pos + 2;
+        if (QStringView(Text).mid(start, 9) == QLatin1String("Version: ")) return;
+        pos = Text.indexOf(crlf, start);
+        if (pos < 0) break;
+        const QString line = Text.mid(start, pos - start);
+
+        if (Markers) {
+            if (line.endsWith(QChar('_'))) {
+                if (Shared.Section_Head_Count == 0 && P.CurrentY > Early_Break_Y) {
+                    P.CurrentY = Footer_Y_Portrait;
+                    New_Page(FontSize);
+                }
+                // Eleven headings are kept; further ones of the same group print
+                // bold but are not repeated on later pages.
+                if (Shared.Section_Head_Count < Max_Section_Heads) {
+                    Shared.Section_Heads[size_t(Shared.Section_Head_Count)] = line.left(line.size() - 1);
+                    ++Shared.Section_Head_Count;
+                }
+                P.FontBold = true;
+                kind = Bold_Line;
+            } else if (line.endsWith(QChar('^'))) {
+                if (P.CurrentY > Early_Break_Y && !caret_run) {
+                    P.CurrentY = Footer_Y_Portrait;
+                    New_Page(FontSize);
+                }
+                caret_run = true;
+                P.FontBold = true;
+                kind = Bold_Line;
+            } else if (line.endsWith(QChar('~'))) {
+                Shared.Section_Head_Count = 0;
+                caret_run = false;
+                kind = Section_End;
+            }
+        }
+
+        if (P.CurrentY > Break_Y_Portrait) P.CurrentY = Footer_Y_Portrait;
+        if (Landscape() && P.CurrentY > Break_Y_Landscape) P.CurrentY = Footer_Y_Landscape;
+        if (P.CurrentY > Break_Y_Portrait || (Landscape() && P.CurrentY > Break_Y_Landscape)) New_Page(FontSize);
+
+        P.CurrentX = Left_Margin;
+        switch (kind) {
+        case Bold_Line:
+            P.FontBold = true;
+            P.Print(line.left(line.size() - 1));
+            P.FontBold = false;
+            break;
+        case Section_End:
+            P.Print(line.left(line.size() - 1));
+            break;
+        case Plain:
+            P.Print(line);
+            caret_run = false;
+            break;
+        }
+        kind = Plain;
+    }
+    P.CurrentX = Left_Margin;
+    P.Print(Text.mid(start));  // the text after the last line end, as it is
+}
+
+void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
+    Run_Print_Job([&] {
+        rt::Printer_Device& P = rt::Printer();
+        Shared.Section_Head_Count = 0;
+        Shared.Page_Number = 1;
+        Shared.Page_Width = int16_t(Landscape() ? Page_Width_Landscape : Page_Width_Portrait);
+        Print_Page_Header();
+        Set_Font(QStringLiteral("Courier"), FontSize, false);
+        Print_Lines(FontSize, Text, Markers);
+        P.CurrentY = Landscape() ? Footer_Y_Landscape : Footer_Y_Portrait;
+        Set_Font(QStringLiteral("Tahoma"), 11, true);
+        Print_Aligned(Page_Footer_Text(), 0, Shared.Page_Width, 2);
+        Set_Font(QStringLiteral("Courier"), FontSize, false);
+    });
+}
+
+}  // namespace
+
+void Print_Aligned(const QString& Text, int LeftX, int RightX, int Mode) {
+    rt::Printer_Device& P = rt::Printer();
+    const double Text_Width = P.TextWidth(Text);
+    const double span = double(RightX) - LeftX;
+    double x;
+    if (Mode == 1 || Text_Width >= span) x = LeftX;
+    else if (Mode == 2) x = (span - Text_Width) / 2 + LeftX;
+    else x = span - Text_Width + LeftX;
+    P.CurrentX = x;
+    P.Print(Text);
+}
+
+void Print_Page_Header() {
+    rt::Printer_Device& P = rt::Printer();
+    const int page_width = Shared.Page_Width;
+    const int R = page_width - 150;
+
+    // Banner with the program's version, centred across the page.
+    P.CurrentX = 0;
+    P.CurrentY = 50;
+    Set_Font(QStringLiteral("Arial"), 11, false);
+    Print_Aligned(QStringLiteral("Version: %1.%2.%3")
+                      .arg(TORVEL_VERSION_MAJOR)
+                      .arg(TORVEL_VERSION_MINOR)
+                      .arg(TORVEL_VERSION_REVISION),
+                  0, page_width, 2);
+
+    // Heavy rule under the banner.
+    const int saved_width = P.DrawWidth;
+    P.DrawWidth = 8;
+    const double y1 = P.CurrentY + 50;
+    P.Line(50, y1, page_width, y1);
+    P.DrawWidth = saved_width;
+    int32_t Y0 = rt::CLng(y1 + 50);
+
+    // Alignment of the company lines and the side of the logo.
+    const int location = Company_Print_Location();
+    int mode = 0;
+    if (location == 0) mode = 1;
+    else if (location == 1) mode = 2;
+    else if (location == 2) mode = 3;
+    if (Shared.Logo_Loaded == 1 && (location == 0 || location == 2)) {
+        const QImage logo = Logo_Picture();
+        if (!logo.isNull()) {
+            const double W = logo.width() * rt::Twips_Per_Picture_Pixel;
+            const double H = logo.height() * rt::Twips_Per_Picture_Pixel;
+            if (location == 0) {
+                P.Paint_Picture(logo, R - W, 450);
+                Y0 = rt::CLng(450 + H);
+            } else {
+                P.Paint_Picture(logo, 150, 450);
+                Y0 = rt::CLng(125 + H);
+            }
+        }
+    }
+
+    // Company name and address lines; a box of one character or less prints nothing.
+    const Company_Lines company = Company_Texts();
+    P.CurrentY = P.CurrentY + 100;
+    Set_Font(QStringLiteral("Arial"), 16, true);
+    if (company[0].size() > 1) Print_Aligned(company[0], 150, R, mode);
+    Set_Font(QStringLiteral("Arial"), 13, false);
+    for (size_t i = 1; i < company.size(); ++i)
+        if (company[i].size() > 1) Print_Aligned(company[i], 150, R, mode);
+
+    if (P.CurrentY < Y0) P.CurrentY = Y0;
+    P.CurrentY = P.CurrentY + 75;
+
+    // Date and time of printing, right-aligned.
+    const QDateTime now = rt::Now();
+    Set_Font(QStringLiteral("Arial"), 12, true);
+    Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy")) +
+                      QStringLiteral(" %1:%2:%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()),
+                  0, R, 3);
+
+    // Thin rule under which the report lines begin.
+    const double y2 = P.CurrentY + 125;
+    P.Line(50, y2, page_width, y2);
+}
+
+void New_Page(int16_t FontSize) {
+    rt::Printer_Device& P = rt::Printer();
+    Set_Font(QStringLiteral("Tahoma"), 11, true);
+    Print_Aligned(Page_Footer_Text(), 0, Shared.Page_Width, 2);
+    P.New_Page();
+    if (Shared.Print_Heads == 1) Print_Page_Header();
+    Set_Font(QStringLiteral("Courier"), FontSize, false);
+    Shared.Page_Number = int16_t(Shared.Page_Number + 1);
+    P.Print(QStringLiteral(" "));
+    if (Shared.Section_Head_Count >= 1) {
+        P.FontBold = true;
+        for (int i = 0; i < Shared.Section_Head_Count && i < Max_Section_Heads; ++i) {
+            P.CurrentX = Left_Margin;
+            P.Print(Shared.Section_Heads[size_t(i)]);
+        }
+        P.FontBold = false;
+        P.Print(QStringLiteral(" "));
+    }
+}
+
+void Print_Report(int16_t FontSize) { Print_Document(FontSize, Shared.Report_Text, true); }
+
+void Print_Text(int16_t FontSize, const QString& Text) { Print_Document(FontSize, Text, false); }
