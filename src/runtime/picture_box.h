@@ -1,6 +1,11 @@
 // A picture box: a persistent image that drawing calls paint on and that stays
 // until cleared; a loaded background picture survives clearing. Coordinates are
 // pixels from the top-left corner, in single precision as the drawing calls take them.
+// Drawing is not antialiased: a 1-pixel line at x = 80 fills pixel column 80. A line
+// to a point far outside is cut at the picture's edge; a line with a coordinate
+// that is not finite is not drawn and leaves the current point where it was.
+// One painter stays open on the image while drawing calls follow each other, and is
+// closed whenever the image is read, resized or cleared.
 #pragma once
 
 #include <QColor>
@@ -8,6 +13,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace rt {
 
@@ -17,6 +26,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(const QString& name, int width_px, int height_px, QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // Size of the drawing surface in pixels (what is drawn is kept where it fits).
     void Set_Size(int width_px, int height_px);
@@ -26,6 +36,7 @@ public:
     // Clears to the background colour and the background picture; the current
     // point goes to (0, 0).
     void Cls();
+    // A line between two points; from a point to itself, one dot of the pen width.
     void Line(double x1, double y1, double x2, double y2, const QColor& c);
     // A filled (fill) or outlined box between two corners.
     void Box(double x1, double y1, double x2, double y2, const QColor& c, bool fill = false);
@@ -52,11 +63,19 @@ public:
     const QImage& Background() const { return background_; }
 
     // What is drawn now (the image that is saved, printed and copied).
-    const QImage& Image() const { return image_; }
-    QImage& Image_Ref() { return image_; }
+    const QImage& Image() const;
+    QImage& Image_Ref();
     QColor Point(int x, int y) const;
 
     std::function<void(int button, double x, double y)> MouseDown, MouseMove, MouseUp;
+
+    // When set, every text printed is also recorded with the top-left corner it was
+    // printed at (tests read where labels went).
+    struct Printed_Text {
+        QString Text;
+        double X, Y;
+    };
+    std::vector<Printed_Text>* Print_Log = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -66,8 +85,14 @@ protected:
 
 private:
     QPen Pen(const QColor& c) const;
+    QPainter& Painter();
+    void End_Painting() const;
+    void Dot(QPainter& p, double x, double y, const QColor& c);
+    void Changed();
     QImage image_;
     QImage background_;
+    mutable std::unique_ptr<QPainter> painter_;  // declared after image_: ends before it goes
+    bool update_pending_ = false;
 };
 
 }  // namespace rt

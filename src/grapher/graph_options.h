@@ -1,0 +1,110 @@
+// The graph options of the main window ("&Graph / Draw Options"): grid style and
+// colour, plot colours, axis headings, the user's logo, the moveable grid lines,
+// the user's choice of curve colours, pen widths, caption positions, the grapher's
+// font size, and the custom graph size and grid line counts.
+//
+// The main window gives the panel a container; Build_Graph_Options fills it. The
+// controls keep the main window's names (Text6, Command5, Check1, Option1 ...) so
+// that the parameter file can set the boxes and call the handlers.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "runtime/controls.h"
+
+class QWidget;
+
+class Graph_Options : public QObject {
+    Q_OBJECT
+public:
+    explicit Graph_Options(QWidget* container);
+
+    // ---- controls
+    rt::Frame* Frame11 = nullptr;  // "Graphic Options", the panel
+    rt::Label* Label77 = nullptr;  // description of the control under the mouse
+    rt::CommandButton *NoGrid = nullptr, *SolidGrid = nullptr, *DashGrid = nullptr, *SemiGrid = nullptr;
+    rt::CheckBox *Check1 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
+    rt::CommandButton *Grid_Color = nullptr, *BGColor = nullptr, *FontColor = nullptr, *DrawLn = nullptr;
+    rt::CommandButton *Graph_Head = nullptr, *Graph_Logo = nullptr, *Graph_Move_Grid = nullptr,
+                      *Graph_Line_Color = nullptr;
+    std::array<rt::OptionButton*, 3> Option1{};  // x caption: Top, Center, Bottom
+    std::array<rt::OptionButton*, 3> Option2{};  // y caption: Left, Center, Right
+    std::array<rt::OptionButton*, 8> Option3{};  // font size: 100%, 75%, 50%, 25%, 8, 10, 12, 14 Pt
+    rt::TextBox *Text8 = nullptr, *Text1 = nullptr;  // line width, draw line width
+    rt::CommandButton *Command4 = nullptr, *Command1 = nullptr;
+    rt::CommandButton* Command2 = nullptr;  // "Done Graph Options"
+    rt::TextBox *Text6 = nullptr, *Text7 = nullptr;  // graph size / 100
+    rt::CommandButton* Command5 = nullptr;
+    rt::TextBox *Text3 = nullptr, *Text2 = nullptr;  // grid line counts x, y
+    rt::CommandButton* Command3 = nullptr;
+    rt::Frame *Frame_Grid_Style = nullptr, *Frame_Line_Width = nullptr, *Frame_Draw_Line_W = nullptr;
+    rt::Frame *Frame_Custom_Size = nullptr, *Frame_Grid_Count = nullptr, *Frame6 = nullptr;
+    rt::Frame *Frame_X_Caption = nullptr, *Frame_Y_Caption = nullptr, *Frame_Font_Size = nullptr;
+
+    // ---- members of the main window that belong to the options
+    int16_t Move_Grid_Lines = 0;
+    double Custom_Graph_W = 0;  // width last applied, in hundreds of pixels
+    double Custom_Graph_H = 0;  // height last applied, in pixels
+
+    // ---- handlers
+    void Graph_Click();  // the menu command: shows the panel
+    void Command2_Click();
+    void NoGrid_Click();
+    void SolidGrid_Click();
+    void DashGrid_Click();
+    void SemiGrid_Click();
+    void Grid_Color_Click();
+    void BGColor_Click();
+    void FontColor_Click();
+    void DrawLn_Click();
+    void Graph_Head_Click();
+    void Graph_Logo_Click();
+    void Graph_Move_Grid_Click();
+    void Graph_Line_Color_Click();
+    void Command4_Click();  // line width of the plot
+    void Command1_Click();  // draw line width
+    void Command5_Click();  // custom graph size
+    void Command3_Click();  // custom grid line count
+
+    // Shows the description of a control of the panel in Label77 (what moving the
+    // mouse over it does).
+    void Show_Description(QObject* control);
+
+    // The font size that the custom graph size gives every control of the grapher,
+    // for a font factor and the selected font option (index of Option3); none when
+    // the fonts stay as they are.
+    static std::optional<double> Grapher_Font_Size(double Scale_Font, int font_option);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Describe(QWidget* control, std::function<QString()> text);
+    std::map<QObject*, std::function<QString()>> descriptions_;
+};
+
+// Builds the panel into the main window's container (hidden until the menu shows it).
+Graph_Options* Build_Graph_Options(QWidget* container);
+// The panel, or nullptr when it has not been built.
+Graph_Options* Find_Graph_Options();
+
+// The main window's colour choice: shows the colour dialog; a chosen colour goes
+// into Color_Pick as the decimal text of its packed value; on cancel the message
+// "No Color Selected" is shown and Color_Pick stays as it was.
+void Get_Color();
+
+// What the drawing procedures read of the panel. Without a panel they read the
+// options of a fresh program: nothing ticked, x captions "Bottom", y captions "Right".
+enum Caption_Place : int { Caption_None = -1, Caption_Top = 0, Caption_Left = 0, Caption_Center = 1,
+                           Caption_Bottom = 2, Caption_Right = 2 };
+bool Large_Lines();            // Main.Check1 "Large Lines"
+bool Semi_Grid_Cross_Lines();  // Main.Check3
+bool Semi_Grid_Box_Lines();    // Main.Check4
+int X_Caption_Place();         // Main.Option1: 0 Top, 1 Center, 2 Bottom, -1 none selected
+int Y_Caption_Place();         // Main.Option2: 0 Left, 1 Center, 2 Right, -1 none selected
