@@ -1,0 +1,150 @@
+// The compression-ratio window's horsepower estimate of a new ratio, and its
+// curves of the ratio against the total clearance volume and against the
+// combustion chamber volume on the grapher, with further curves over the same axes.
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "engine/compression_ratio_window.h"
+#include "grapher/plotting.h"
+#include "runtime/vb.h"
+
+using namespace cr;
+
+void Form1CR::Command17_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    Set(S.Compression_Ratio, Text17);
+    double C2 = 0;
+    Set(C2, Text29);
+    const bool ok = Set(S.Horse_Power_Increase,
+                        [&] { return Horsepower_Gain(S.Horse_Power, S.Compression_Ratio, C2).Gain; });
+    Show_Result(Text28, ok, S.Horse_Power_Increase);
+}
+
+// ------------------------------------------------------------------ drawing
+
+void Form1CR::Draw_Curve_Point(double V, double R) {
+    auto& S = Shared;
+    if (Curve_Started == 0) {
+        Curve_Started = 1;
+        rt::Try([&] { Plot_Point(V, R, S.Plot_Red, S.Plot_Green, S.Plot_Blue); });
+    } else {
+        rt::Try([&] { Plot_Line_To(V, R, S.Plot_Red, S.Plot_Green, S.Plot_Blue); });
+    }
+    Last_Curve.push_back({V, R});
+}
+
+void Form1CR::Draw_Curve(const std::vector<Point>& points) {
+    Curve_Started = 0;
+    Last_Curve.clear();
+    for (const Point& p : points) Draw_Curve_Point(p.x, p.y);
+}
+
+// The plot window limits of a graph, computed statement by statement: a limit
+// that cannot be computed keeps its earlier value.
+static Graph_Frame Frame_From_Limits() {
+    Graph_Frame g;
+    g.XLow = Shared.Graph_XLow;
+    g.XHigh = Shared.Graph_XHigh;
+    g.YLow = Shared.Graph_YLow;
+    g.YHigh = Shared.Graph_YHigh;
+    return g;
+}
+
+void Form1CR::Command1_Click() {
+    auto& S = Shared;
+    setCursor(Qt::WaitCursor);
+    Read_Inputs();
+    Calc_Swept_Volume();
+    Set(S.Total_Vol, Text21);
+    S.Curve_Count = 0;
+    Graph_Kind = 1;
+    S.Plot_Red = 0;
+    S.Plot_Green = 255;
+    S.Plot_Blue = 0;
+
+    Set(S.Graph_XLow, [&] { return rt::Int(0.5 * S.Total_Vol) - 1; });
+    Set(S.Graph_XHigh, [&] { return rt::Int(1.5 * S.Total_Vol) + 1; });
+    Set(S.Graph_YLow, [&] { return rt::Int(rt::Div(Swept_Volume_CC + S.Graph_XHigh, S.Graph_XHigh)); });
+    Set(S.Graph_YHigh, [&] { return rt::Int(rt::Div(Swept_Volume_CC + S.Graph_XLow, S.Graph_XLow)) + 1; });
+    S.Report_Text.clear();
+
+    Graph_Frame g = Frame_From_Limits();
+    g.Title = "Bore = " + Fmt_Max8(S.Bore) + "  Stroke = " + Fmt_Max8(S.Stroke) +
+              "  Using USER Entered Total Volume of " + Fmt_Value(S.Total_Vol) + " cc's";
+    g.X_Caption = "<--- Total Volume";
+    g.X_Name = "Total Volume";
+    g.Y_Caption = "<--- CR";
+    g.Y_Name = "CR";
+    Begin_Graph(g);
+
+    // A total volume of 0 or less gives a step that does not advance: no curve.
+    Draw_Curve(Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
+    unsetCursor();
+    Show_Graph();
+}
+
+void Form1CR::Command4_Click() {
+    auto& S = Shared;
+    setCursor(Qt::WaitCursor);
+    Command10_Click();
+    S.Curve_Count = 0;
+    Graph_Kind = 2;
+    S.Plot_Red = 0;
+    S.Plot_Green = 255;
+    S.Plot_Blue = 0;
+
+    Set(S.Graph_YLow, [&] { return rt::Int(S.Compression_Ratio) - 6; });
+    Set(S.Graph_YHigh, [&] { return rt::Int(S.Compression_Ratio) + 7; });
+    Set(S.Graph_XLow, [&] { return rt::Int(S.Comb_Chamber_Vol) - 20; });
+    Set(S.Graph_XHigh, [&] { return rt::Int(S.Comb_Chamber_Vol) + 20; });
+    S.Report_Text.clear();
+
+    const bool typed_gasket = Check2->Value() == 1;
+    Graph_Frame g = Frame_From_Limits();
+    g.Title = "Bore=" + Fmt_Max8(S.Bore) + "  Stroke=" + Fmt_Max8(S.Stroke) + "  Dome Vol=" + Fmt_Max8(S.Dome_Vol) +
+              " Deck Clearance=" + Fmt_Value(S.Deck_Clearance);
+    if (!typed_gasket)
+        g.Title += "  Gasket Bore=" + Fmt_Value(S.Head_Gasket_Bore) + "  Thickness=" + Fmt_Value(S.Head_Gasket);
+    g.Title2 = "Head Gasket CC's=" + Fmt_Value(S.Head_Gasket_CC) + " Ring Vol CC's=" + Fmt_Value(S.Ring_CC);
+    if (!typed_gasket) g.Title2 += "  Quench / Squish Clearance=" + Fmt_Value(S.Head_Gasket + S.Deck_Clearance);
+    g.X_Caption = "<--- Chamber Volume";
+    g.X_Name = "Chamber Volume";
+    g.Y_Caption = "<--- CR";
+    g.Y_Name = "CR";
+    Begin_Graph(g);
+
+    const double O = Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol;
+    Draw_Curve(Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
+    unsetCursor();
+    Show_Graph();
+}
+
+void Form1CR::Command7_Click() {
+    auto& S = Shared;
+    setCursor(Qt::WaitCursor);
+    Read_Inputs();
+    Calc_Swept_Volume();
+    if (Graph_Kind == 1) S.Curve_Legend = "Bore = " + Fmt_Max8(S.Bore) + "  Stroke = " + Fmt_Max8(S.Stroke) + "  ";
+    if (Graph_Kind == 2) {
+        Command10_Click();
+        S.Curve_Legend = "B=" + Fmt_Dec3(S.Bore) + " S=" + Fmt_Dec3(S.Stroke) + " Dome=" + Fmt_Dec3(S.Dome_Vol) +
+                         " Deck=" + Fmt_Dec3(S.Deck_Clearance) + " ";
+        if (Check2->Value() != 1)
+            S.Curve_Legend += "HGB=" + Fmt_Dec3(S.Head_Gasket_Bore) + " HGT=" + Fmt_Dec3(S.Head_Gasket) + " ";
+        S.Curve_Legend += "H G CC=" + Fmt_Dec3(S.Head_Gasket_CC) + " R V CC=" + Fmt_Dec3(S.Ring_CC) + " ";
+    }
+    // The next colour of the cycle, its name added to the legend, the legend printed.
+    rt::Try([&] { Curve next(S.Curve_Legend); });
+
+    if (Graph_Kind == 1) {
+        Draw_Curve(Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
+    } else if (Graph_Kind == 2) {
+        const double O = Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol;
+        Draw_Curve(Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
+    } else {
+        Curve_Started = 0;
+        Last_Curve.clear();
+    }
+    unsetCursor();
+    Show_Graph();
+}
