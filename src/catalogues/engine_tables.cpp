@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -136,12 +137,19 @@ Engine_Row Parse_Engine_Row(const QString& row) {
     if (bar < 0) return result;
     result.has_bar = true;
 
+    // Blanks at the end of the row are dropped first: a user's row typed with a blank after
+    // its last number ("Mine | 4.0 3.5 ") is read as the short row it is, not as one with an
+    // empty field after it.
+    qsizetype size = row.size();
+    while (size > bar + 1 && row[size - 1] == u' ') --size;
+    const QStringView text = QStringView(row).first(size);
+
     // The character after the bar (normally its blank) is skipped, then the fields follow
     // one blank apart. A field with no blank after it is the rest of the row and the last.
     qsizetype start = bar + 2;
     for (int k = 0; k < 4; ++k) {
-        const qsizetype end = start < row.size() ? row.indexOf(u' ', start) : -1;
-        result.field[k] = end < 0 ? row.mid(start) : row.mid(start, end - start);
+        const qsizetype end = start < text.size() ? text.indexOf(u' ', start) : -1;
+        result.field[k] = (end < 0 ? text.mid(std::min(start, text.size())) : text.mid(start, end - start)).toString();
         result.count = k + 1;
         if (const auto number = Engine_Field_Number(result.field[k]))
             result.value[k] = *number;

@@ -52,7 +52,9 @@ std::optional<Engine_Make> Engine_Make_Of(QStringView procedure);
 // The fields start two characters after the first "|" (the bar and the one blank
 // after it are skipped) and are separated by single blanks: bore, stroke, rod length,
 // number of cylinders. A field that has no blank after it runs to the end of the row
-// and is the last one read; text after the fourth field's blank is ignored.
+// and is the last one read; text after the fourth field's blank is ignored. Blanks at the
+// end of the row are dropped before it is split, so a short row with a trailing blank
+// still ends at its last number.
 // Numbers are read with "." as the decimal separator whatever the locale.
 struct Engine_Row {
     bool has_bar = false;             // false: header, blank row or any row without "|"; applies nothing

@@ -232,6 +232,8 @@ TEST(Engine_Row_Parse, RowsGiveTheirFieldsInOrder) {
         {"Mine | 4.0 3.5 6.0", 3, 4.0, 3.5, 6.0, 0},
         {"Mine | 1 2 3 4 5", 4, 1, 2, 3, 4},
         {"Mine | 1 2 3 4 ", 4, 1, 2, 3, 4},
+        {"Mine | 4.0 ", 1, 4.0, 0, 0, 0},              // blanks after the last number end nothing new
+        {"Mine | 4.0 3.5  ", 2, 4.0, 3.5, 0, 0},
         {"Mine |4.0 3.5 6.0 8", 4, 0.0, 3.5, 6.0, 8},  // the character after the bar is skipped: ".0"
         {"a|b | 1 2 3 4", 0, 0, 0, 0, 0},              // fields start after the first bar: "b" is no number
     };
@@ -267,7 +269,6 @@ TEST(Engine_Row_Parse, AFieldThatIsNoNumberIsNamed) {
         {"Mine | abc", 0, 1},
         {"Mine | 4,0 3.5 6 8", 0, 4},        // a comma is no decimal point in these rows
         {"Mine | 4.0  3.5 6 8", 1, 4},       // two blanks: an empty stroke field
-        {"Mine | 4.0 ", 1, 2},               // a blank after the last number opens an empty field
         {"Mine | 4.0 3.5 6.0 8x", 3, 4},
         {"Mine | 1e999 3.5 6.0 8", 0, 4},    // not finite
         {"Mine | 4.0 3.5\t6.0 8", 1, 3},
