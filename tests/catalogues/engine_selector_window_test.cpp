@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/menu_commands.h"
 #include "engine/displacement_window.h"
@@ -234,6 +235,18 @@ TEST_F(Engine_Selector, HeadersAndBlankRowsChangeNothing) {
         EXPECT_EQ(Shared.Delimiter, QStringLiteral(" "));
     }
     EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+TEST_F(Engine_Selector, ARowChosenWithTheKeyboardIsApplied) {
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AMC")));
+    Form21& F = rt::the<Form21>();
+    QTest::keyClick(F.Combo1, Qt::Key_Down);  // the header "      -- 4 Cylinder --": nothing
+    EXPECT_FALSE(rt::Is_Loaded<Form1>());
+    QTest::keyClick(F.Combo1, Qt::Key_Down);
+    ASSERT_EQ(F.Combo1->Text(), QStringLiteral("I-121 (VW) | 3.41 3.32 0.0 4"));
+    // The rod 0.0 becomes half the stroke; 1.705^2 x pi x 3.32 x 4 = 121.2821...
+    Expect_Shared({3.41, 3.32, 1.66, 4});
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.41000", "3.32000", "1.66000", "4.00000", "121.2821"}));
 }
 
 TEST_F(Engine_Selector, ARowInDecimalCommaModeReadsItsPointsAndShowsCommas) {
