@@ -1,0 +1,38 @@
+// The transmission-ratio selector: one drop-down list holding one built-in list of
+// gearboxes at a time. The main window's gear-ratio menu commands call one loading
+// procedure and then show the window (app/catalogue_menus.cpp).
+#pragma once
+
+#include "runtime/form.h"
+
+class Form19 : public rt::Form {
+    Q_OBJECT
+public:
+    Form19();
+    void Form_Load() override;
+
+    rt::Frame* Frame1 = nullptr;          // "Trans Ratio Finder"
+    rt::ComboBox* Combo1 = nullptr;       // the gearbox list: picked, never typed into
+    rt::CommandButton* subend = nullptr;  // "&O K"
+
+    // "A" while an automatic list is shown, "M" for any other list.
+    QString Trans_List_Type;
+    // The text of the row last picked.
+    QString Trans_Row;
+    // The loader that filled the list last ("Load_Auto", ...; empty before any).
+    QString Trans_List_Name;
+
+    // ---- loading: each sets the list type, empties the list and fills it
+    void Load_Auto();
+    void Load_Auto_GM();
+    void Load_Quaife();
+    void Load_3_4_Speed();
+    void Load_5_6_7_Speed();
+    void Load_Tremec();
+    void Load_Motorcycle();
+
+    void subend_Click();
+
+private:
+    void Start_List(const QString& type, const QString& name);
+};
