@@ -115,9 +115,13 @@ void PictureBox::Dot(QPainter& p, double x, double y, const QColor& c) {
         return;
     }
     if (std::fabs(x) > 1e6 || std::fabs(y) > 1e6) return;
+    // A dot of an even width is centred on the pixel corner nearest the point, one
+    // of an odd width on the centre of the pixel under it, so it is DrawWidth across.
+    const bool odd = DrawWidth % 2 == 1;
+    const QPointF centre = odd ? QPointF(std::floor(x) + 0.5, std::floor(y) + 0.5) : QPointF(std::round(x), std::round(y));
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawEllipse(QPointF(x, y), DrawWidth / 2.0, DrawWidth / 2.0);
+    p.drawEllipse(centre, DrawWidth / 2.0, DrawWidth / 2.0);
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& c) {
