@@ -265,7 +265,7 @@ void Form1CR::Build() {
     setMouseTracking(true);
 }
 
-void Form1CR::Show_Result(rt::TextBox* Box, bool ok, double Value, QString (*Fmt)(double)) {
+void Form1CR::Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double)) {
     Box->Set_Text(ok ? Fmt(Value) : QString());
 }
 

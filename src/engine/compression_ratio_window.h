@@ -157,6 +157,7 @@ private:
     void Draw_Curve(const std::vector<cr::Point>& points);
     // A result into its box: the formatted value, or an empty box when the
     // value could not be computed.
-    static void Show_Result(rt::TextBox* Box, bool ok, double Value, QString (*Fmt)(double) = Fmt_Max8);
+    // Value is read only after ok is known, so Show_Result(box, Set(v, ...), v) shows the new v.
+    static void Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double) = Fmt_Max8);
     std::map<QString, rt::Label*> captions_;
 };

@@ -1,0 +1,582 @@
+// The compression-ratio window driven through its boxes, check boxes and buttons,
+// its message boxes answered by the test script.
+//
+// Design values (the boxes as the window is built): bore 4.000, stroke 3.25,
+// chamber 65.0, dome 19.5, deck .016, gasket .021 thick with bore 4.01, ring depth
+// 0.250, land diameter 3.965, US units. By hand:
+//   swept      (2 x 2 x pi x 3.25) / 0.061023744        = 669.25924 cc
+//   deck       2 x 2 x pi x 0.016 / 0.061023744         = 3.294815 cc
+//   gasket     2.005 x 2.005 x pi x 0.021 / 0.061023744 = 4.346094 cc
+//   ring       (2^2 - 1.9825^2) x pi x 0.25 / 0.061023744 = 0.896984 cc
+//   clearance  65 - 19.5 + the three above               = 54.03789 cc
+//   ratio      (669.25924 + 54.03789) / 54.03789          = 13.38499
+#include <QMouseEvent>
+#include <QTest>
+#include <vector>
+
+#include "engine/compression_ratio_window.h"
+#include "grapher/grapher_window.h"
+#include "test_support.h"
+
+namespace {
+
+struct Box_Text {
+    const char* box;
+    const char* text;
+};
+
+const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
+const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
+
+class CR_Window : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Shared.Report_Header = Header;
+        Shared.Report_Trailer = Trailer;
+        // The graph options as start-up leaves them.
+        Shared.Grid_Lines_X = Shared.Grid_Lines_Y = 10;
+        Shared.Grid_Switch = 1;
+        Shared.Solid_Switch = 1;
+        Shared.Grid_RGB = 16777215;
+    }
+    Form1CR& w() { return rt::the<Form1CR>(); }
+    rt::TextBox* box(const char* name) {
+        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QString text(const char* name) { return box(name)->Text(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    void Expect_No_Bad_Number() {
+        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
+            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
+            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
+        }
+    }
+    // The lines of the report body from the chart's underline on, up to the trailer.
+    QStringList Chart_Rows() {
+        const QStringList lines = Shared.Report_Text.split("\r\n");
+        QStringList rows;
+        bool in = false;
+        for (const QString& l : lines) {
+            if (l.startsWith("~")) break;
+            if (in) rows << l;
+            if (l.startsWith("         ____")) in = true;
+        }
+        return rows;
+    }
+};
+
+struct Case {
+    const char* what;
+    std::vector<Box_Text> inputs;
+    const char* button;
+    std::vector<Box_Text> expected;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- C&R and the solvers
+
+TEST_F(CR_Window, DesignValuesAndSolvers) {
+    const Case cases[] = {
+        {"C&R on the design boxes", {}, "Command10",
+         {{"Text4", "40.84070"}, {"Text44", "669.2592"}, {"Text9", "3.294815"}, {"Text42", "4.346094"},
+          {"Text43", "0.896984"}, {"Text21", "54.03789"}, {"Text17", "13.38499"}, {"Text45", "0.206957"},
+          {"Text46", "0.205926"}, {"Text11", "0.004856"}, {"Text2", "0.037"}}},
+        {"total volume for ratio 13.5", {{"Text17", "13.5"}}, "Command12", {{"Text21", "53.54073"}}},
+        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "75.3"}}},
+        {"dome for ratio 13.5 and chamber 65", {{"Text17", "13.5"}, {"Text15", "65.0"}}, "Command14",
+         {{"Text16", "19.99715"}, {"Text21", "75.3"}}},
+        {"ratio of total volume 75.3", {{"Text21", "75.3"}}, "Command13", {{"Text17", "9.887905"}}},
+        {"dome by pouring 197.1 cc at depth 1.0", {}, "Command15", {{"Text16", "8.82592"}}},
+        {"gasket thickness of 4.347 cc", {{"Text42", "4.347"}}, "Command20", {{"Text14", "0.021"}}},
+        {"dish volume, sharp edge", {}, "Command2", {{"Text7", "11.62534"}}},
+        {"dish volume, fillet 0.030", {{"Text8", "0.030"}}, "Command2", {{"Text7", "11.58676"}}},
+        {"dish depth, sharp edge", {}, "Command3", {{"Text6", "0.060024"}}},
+        {"dish depth, fillet 0.030", {{"Text8", "0.030"}}, "Command3", {{"Text6", "0.060223"}}},
+        {"dish bore, sharp edge", {}, "Command5", {{"Text5", "3.880777"}}},
+        {"dish bore, fillet 0.030", {{"Text8", "0.030"}}, "Command5", {{"Text5", "3.887221"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Program();
+        type(c.inputs);
+        press(c.button);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << e.box;
+        EXPECT_TRUE(rt::Script().Messages().isEmpty());
+        rt::Script().Start();
+    }
+}
+
+TEST_F(CR_Window, SharedValuesOfTheDesignCalculation) {
+    press("Command10");
+    EXPECT_NEAR(w().Swept_Volume_CC, 669.25924, 1e-5);
+    EXPECT_NEAR(w().Deck_Volume_CC, 3.294815, 1e-6);
+    EXPECT_NEAR(w().Gasket_Volume_CC, 4.346094, 1e-6);
+    EXPECT_NEAR(Shared.Head_Gasket_CC, 4.346094, 1e-6);
+    EXPECT_NEAR(Shared.Ring_CC, 0.896984, 1e-6);
+    EXPECT_NEAR(Shared.Total_Vol, 54.03789, 1e-5);
+    EXPECT_NEAR(Shared.Compression_Ratio, 13.384999, 1e-6);
+
+    type({{"Text42", "4.347"}});
+    press("Command20");
+    EXPECT_NEAR(Shared.Head_Gasket, 0.0210044, 1e-7);
+    type({{"Text8", "0.030"}});
+    press("Command2");
+    EXPECT_NEAR(Shared.Dish_CC, 11.586762, 1e-6);
+}
+
+TEST_F(CR_Window, FilletLargerThanTheDepthIsClampedOnce) {
+    type({{"Text8", "0.1"}});
+    press("Command3");
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_EQ(rt::Script().shown[0].text,
+              "Dish Bore Bottom Radius is Greater Than Dish Depth\r\nDish Bore Bottom Radius is Set to Dish Depth");
+    EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
+    EXPECT_EQ(text("Text8"), "0.060024");
+    EXPECT_NEAR(Shared.Dish_Radius, 0.0600240, 1e-7);
+    EXPECT_NEAR(Shared.Dish_Depth, 0.0608211, 1e-7);
+
+    // A radius equal to the depth passes.
+    rt::Script().Start();
+    type({{"Text8", "0.060"}, {"Text6", "0.060"}});
+    press("Command2");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(CR_Window, PlausibilityWarnings) {
+    const QString land_over = "Top Ring Land Diameter Greater Than Bore -- 0.99 * Bore Size Used";
+    const QString land = "Is Top Ring Land Diameter Correct?";
+    const QString gasket = "Is Head Gasket Bore Size Correct?";
+    struct Warning_Case {
+        std::vector<Box_Text> inputs;
+        QStringList messages;
+    };
+    const Warning_Case cases[] = {
+        {{{"Text20", "4.1"}}, {land_over}},
+        {{{"Text20", "3.8"}}, {land}},
+        {{{"Text20", "4.0"}}, {}},
+        {{{"Text20", "3.88"}}, {}},  // 0.97 x bore
+        {{{"Text18", "4.1"}}, {}},
+        {{{"Text18", "4.0"}}, {}},
+        {{{"Text18", "4.11"}}, {gasket}},
+        {{{"Text18", "3.99"}}, {gasket}},
+        {{{"Text20", "3.8"}, {"Text18", "3.99"}}, {land, gasket}},
+    };
+    for (const Warning_Case& c : cases) {
+        Reset_Program();
+        rt::Script().Start();
+        type(c.inputs);
+        press("Command10");
+        EXPECT_EQ(rt::Script().Messages(), c.messages) << c.inputs[0].box << " " << c.inputs[0].text;
+        for (const auto& s : rt::Script().shown) {
+            EXPECT_EQ(s.style, rt::vbExclamation);
+            EXPECT_EQ(s.title, rt::Default_Msg_Title);
+        }
+    }
+    // The oversized land became 0.99 x bore.
+    Reset_Program();
+    type({{"Text20", "4.1"}});
+    press("Command10");
+    EXPECT_EQ(text("Text20"), "3.96");
+    EXPECT_NEAR(Shared.Top_Land_Diameter, 3.96, 1e-12);
+}
+
+TEST_F(CR_Window, TypedGasketAndRingVolumes) {
+    // Unticked, the gasket-volume box takes no typing.
+    box("Text42")->Type_Text("5");
+    EXPECT_EQ(text("Text42"), "4.347");
+
+    w().Check2->Set_Value(1);
+    EXPECT_FALSE(box("Text14")->isEnabled());
+    EXPECT_FALSE(box("Text18")->isEnabled());
+    EXPECT_FALSE(w().Caption_Of("Text14")->isEnabled());
+    EXPECT_FALSE(w().Caption_Of("Text18")->isEnabled());
+    box("Text42")->setText(QString());
+    box("Text42")->Type_Text("5.0");
+    EXPECT_EQ(text("Text42"), "5.0");
+    type({{"Text18", "4.5"}});  // would warn, but the gasket is typed
+    press("Command10");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(w().Gasket_Volume_CC, 5.0);
+    EXPECT_NEAR(Shared.Total_Vol, 54.03789 - 4.346094 + 5.0, 1e-5);
+
+    w().Check3->Set_Value(1);
+    EXPECT_FALSE(box("Text20")->isEnabled());
+    EXPECT_FALSE(box("Text19")->isEnabled());
+    type({{"Text43", "2.0"}});
+    press("Command10");
+    EXPECT_EQ(Shared.Ring_CC, 2.0);
+    EXPECT_EQ(text("Text43"), "2.0");
+
+    w().Check2->Set_Value(0);
+    w().Check3->Set_Value(0);
+    EXPECT_TRUE(box("Text14")->isEnabled());
+    EXPECT_TRUE(box("Text20")->isEnabled());
+}
+
+TEST_F(CR_Window, PistonAboveTheDeck) {
+    type({{"Text10", "-0.010"}});
+    press("Command10");
+    EXPECT_NEAR(w().Deck_Volume_CC, -3.294815 / 1.6, 1e-6);
+    EXPECT_EQ(text("Text2"), "0.011");
+    EXPECT_NEAR(Shared.Total_Vol, 54.03789 - 3.294815 - 3.294815 / 1.6, 1e-5);
+}
+
+TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
+    press("Command10");
+    const double total = Shared.Total_Vol;
+
+    type({{"Text17", "1"}});
+    press("Command12");  // total volume for ratio 1
+    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(Shared.Total_Vol, total);
+    press("Command11");  // chamber for ratio 1
+    EXPECT_EQ(text("Text15"), "");
+    EXPECT_EQ(Shared.Comb_Chamber_Vol, 65.0);
+    press("Command14");  // dome for ratio 1
+    EXPECT_EQ(text("Text16"), "");
+    EXPECT_EQ(Shared.Dome_Vol, 19.5);
+
+    type({{"Text17", "13.38499"}});
+    press("Command13");
+    const double ratio = Shared.Compression_Ratio;
+    type({{"Text21", "0"}});
+    press("Command13");  // ratio of a total volume of 0
+    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+
+    // A clearance volume of 0: no ratio.
+    type({{"Text15", "19.5"}, {"Text16", "19.5"}, {"Text10", "0"}, {"Text14", "0"}, {"Text19", "0"}});
+    press("Command10");
+    EXPECT_EQ(Shared.Total_Vol, 0);
+    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+
+    type({{"Text5", "0"}, {"Text7", "11.63"}});
+    press("Command3");  // dish bore 0
+    EXPECT_EQ(text("Text6"), "");
+    type({{"Text5", "3.88"}, {"Text6", "0"}});
+    press("Command5");  // dish depth 0
+    EXPECT_EQ(text("Text5"), "");
+    type({{"Text18", "0"}});
+    press("Command20");  // gasket bore 0
+    EXPECT_EQ(text("Text14"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(CR_Window, BoxesThatHoldNoNumberKeepTheirValues) {
+    press("Command10");
+    type({{"Text1", ""}, {"Text3", "-"}});
+    press("Command10");
+    EXPECT_EQ(Shared.Bore, 4.0);
+    EXPECT_EQ(Shared.Stroke, 3.25);
+    EXPECT_EQ(text("Text17"), "13.38499");
+    // A stroke of 0 or less is read as 0.00001.
+    type({{"Text3", "0"}});
+    press("Command10");
+    EXPECT_EQ(Shared.Stroke, 0.00001);
+    EXPECT_EQ(text("Text3"), "0");
+}
+
+// ---------------------------------------------------------------- metric switch
+
+TEST_F(CR_Window, MetricThereAndBack) {
+    type({{"Text27", "500"}, {"Text8", "0.030"}});
+    press("Command10");
+    press("Command2");
+    const QString dish_us = text("Text7");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    const Box_Text metric[] = {{"Text1", "101.6"},  {"Text3", "82.55"},  {"Text14", "0.5334"}, {"Text18", "101.854"},
+                               {"Text20", "100.711"}, {"Text19", "6.35"}, {"Text6", "1.524"},   {"Text5", "98.552"},
+                               {"Text8", "0.762"},  {"Text2", "0.9398"}, {"Text4", "669.2591"}, {"Text27", "372.8505"},
+                               {"Text15", "65.0"},  {"Text44", "669.2592"}};
+    for (const Box_Text& e : metric) EXPECT_EQ(text(e.box), e.text) << e.box;
+    // The same engine in millimetres: the same volumes, the same ratio.
+    press("Command10");
+    EXPECT_EQ(text("Text17"), "13.38499");
+    EXPECT_EQ(text("Text46"), "0.205926");
+    EXPECT_EQ(text("Text4"), "669.2592");
+    press("Command2");
+    EXPECT_EQ(text("Text7"), dish_us);
+
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_NEAR(Shared.Bore, 4.0, 1e-15);
+    EXPECT_EQ(text("Text1"), "4.0");
+    EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
+    EXPECT_EQ(text("Text27"), "500.0");
+}
+
+TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
+    Shared.Metric_Flag = 1;  // left so by another window
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text1"), "4.000");  // nothing converted
+    EXPECT_EQ(Shared.Metric_Factor, 0);
+}
+
+TEST_F(CR_Window, QuitAndCloseReturnToUSUnits) {
+    w().Show();
+    w().Check1->Set_Value(1);
+    press("subend");
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text1"), "4.0");
+
+    w().Show();
+    w().Check1->Set_Value(1);
+    w().close();  // title bar
+    rt::Flush_Unloaded();
+    EXPECT_FALSE(rt::Is_Loaded<Form1CR>());
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_NEAR(Shared.Bore, 4.0, 1e-15);
+}
+
+// ---------------------------------------------------------------- horsepower gain
+
+TEST_F(CR_Window, HorsepowerGainBothWays) {
+    struct HP_Case {
+        const char* ratio;
+        const char* new_ratio;
+        double gain;
+    };
+    const HP_Case cases[] = {{"10", "11", 9.493264}, {"10", "10", 0}, {"11", "10", -8.487441}};
+    for (const HP_Case& c : cases) {
+        type({{"Text27", "500"}, {"Text17", c.ratio}, {"Text29", c.new_ratio}});
+        press("Command17");
+        EXPECT_NEAR(Shared.Horse_Power_Increase, c.gain, 1e-6) << c.ratio << " to " << c.new_ratio;
+    }
+    type({{"Text17", "10"}, {"Text29", "11"}});
+    press("Command17");
+    EXPECT_EQ(text("Text28"), "9.493264");
+    // No new ratio: nothing computed, the box empty.
+    type({{"Text29", "0"}});
+    press("Command17");
+    EXPECT_EQ(text("Text28"), "");
+    EXPECT_NEAR(Shared.Horse_Power_Increase, 9.493264, 1e-6);
+}
+
+// ---------------------------------------------------------------- graphs
+
+TEST_F(CR_Window, GraphOfRatioAgainstTotalVolume) {
+    press("Command10");  // total volume 54.03789
+    press("Command1");
+    EXPECT_EQ(w().Graph_Kind, 1);
+    EXPECT_EQ(Shared.Graph_XLow, 26);
+    EXPECT_EQ(Shared.Graph_XHigh, 82);
+    EXPECT_EQ(Shared.Graph_YLow, 9);
+    EXPECT_EQ(Shared.Graph_YHigh, 27);
+    const std::vector<cr::Point> c = w().Last_Curve;
+    ASSERT_EQ(c.size(), 208u);
+    EXPECT_NEAR(c[1].x - c[0].x, 0.2701895, 1e-7);
+    EXPECT_NEAR(c.front().y, 26.74, 0.01);
+    EXPECT_NEAR(c.back().y, 9.17, 0.01);
+    EXPECT_EQ(Shared.Plot_Green, 255);
+    EXPECT_EQ(Shared.Curve_Count, 0);
+    EXPECT_TRUE(Shared.Graph_Title.startsWith("Bore = 4.0  Stroke = 3.25  Using USER Entered Total Volume of 54.03789"));
+    auto& g = rt::the<Form8>();
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(g.Label3->Caption(), "<--- Total Volume");
+    EXPECT_EQ(g.Label4->Caption(), "<--- CR");
+
+    // Another curve with a larger bore, over the same axes, in the next colour.
+    type({{"Text1", "4.1"}});
+    press("Command7");
+    EXPECT_EQ(Shared.Graph_XLow, 26);
+    EXPECT_EQ(Shared.Curve_Count, 1);
+    EXPECT_EQ(Shared.Curve_Legend, "Bore = 4.1  Stroke = 3.25  Red");
+    EXPECT_EQ(w().Last_Curve.size(), 208u);
+    EXPECT_GT(w().Last_Curve.front().y, c.front().y);
+}
+
+TEST_F(CR_Window, GraphOfRatioAgainstChamberVolume) {
+    press("Command4");
+    EXPECT_EQ(w().Graph_Kind, 2);
+    EXPECT_EQ(text("Text17"), "13.38499");
+    EXPECT_EQ(Shared.Graph_YLow, 7);
+    EXPECT_EQ(Shared.Graph_YHigh, 20);
+    EXPECT_EQ(Shared.Graph_XLow, 45);
+    EXPECT_EQ(Shared.Graph_XHigh, 85);
+    const auto& c = w().Last_Curve;
+    ASSERT_EQ(c.size(), 801u);
+    EXPECT_NEAR(c[1].x - c[0].x, 0.05, 1e-12);
+    EXPECT_NEAR(c[400].y, 13.38499, 1e-5);  // the design chamber of 65
+    EXPECT_TRUE(Shared.Graph_Title.contains("  Gasket Bore=4.01  Thickness=0.021"));
+
+    press("Command7");
+    EXPECT_EQ(Shared.Curve_Legend,
+              "B=4.0 S=3.25 Dome=19.5 Deck=0.016 HGB=4.01 HGT=0.021 H G CC=4.346 R V CC=0.897 Red");
+    EXPECT_EQ(w().Last_Curve.size(), 801u);
+
+    // With the gasket volume typed, titles and legends leave out the gasket bore,
+    // thickness and quench.
+    w().Check2->Set_Value(1);
+    press("Command4");
+    EXPECT_FALSE(Shared.Graph_Title.contains("Gasket Bore"));
+    press("Command7");
+    EXPECT_EQ(Shared.Curve_Legend, "B=4.0 S=3.25 Dome=19.5 Deck=0.016 H G CC=4.346 R V CC=0.897 Red");
+}
+
+TEST_F(CR_Window, GraphsThatDrawNoCurve) {
+    // Before any graph, "Graph Plus" only takes the next colour.
+    press("Command7");
+    EXPECT_EQ(w().Graph_Kind, 0);
+    EXPECT_TRUE(w().Last_Curve.empty());
+    EXPECT_EQ(Shared.Curve_Count, 1);
+
+    // A total volume of 0 or less: the step does not advance.
+    for (const char* total : {"0", "-5"}) {
+        type({{"Text21", total}});
+        press("Command1");
+        EXPECT_TRUE(w().Last_Curve.empty()) << total;
+        press("Command7");
+        EXPECT_TRUE(w().Last_Curve.empty()) << total;
+    }
+}
+
+// ---------------------------------------------------------------- charts
+
+TEST_F(CR_Window, ChartOnTheTypedRatio) {
+    type({{"Text17", "13.38499"}});
+    press("Command6");
+    EXPECT_TRUE(Shared.Report_Text.startsWith(Header));
+    EXPECT_TRUE(Shared.Report_Text.contains("  Using USER Entered Base Compression Ratio of 13.3:1^\r\n"));
+    const QStringList rows = Chart_Rows();
+    ASSERT_EQ(rows.size(), 40);
+    EXPECT_EQ(rows.front(), "            7.3   106.2316  |  11.3    64.9766  |  15.3    46.8013");
+    EXPECT_EQ(rows.back(), "           11.2    65.6137  |  15.2    47.1309  |  19.2    36.7725");
+    EXPECT_TRUE(w().Text38->isVisibleTo(&w()));
+
+    // A typed ratio of 7.5 starts at 2, still 40 rows.
+    type({{"Text17", "7.5"}});
+    press("Command6");
+    const QStringList low = Chart_Rows();
+    ASSERT_EQ(low.size(), 40);
+    EXPECT_EQ(low.front(), "            2.0   669.2592  |   6.0   133.8518  |  10.0    74.3621");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(CR_Window, ChartsOnTheComputedRatio) {
+    struct Chart_Case {
+        const char* button;
+        const char* title;
+        QString first, last;
+    };
+    const Chart_Case cases[] = {
+        {"Command8", "CR and Total Volume Needed Chart",
+         "          11.4349    64.1366  | 12.7549    56.9345  | 14.0749    51.1866",
+         "          12.7249    57.0802  | 14.0449    51.3043  | 15.3649    46.5899"},
+        {"Command9", "CR and Combustion Chamber Volume Needed Chart",
+         "          11.4349    75.0987  | 12.7549    67.8966  | 14.0749    62.1487",
+         "          12.7249    68.0423  | 14.0449    62.2664  | 15.3649    57.5520"},
+        {"Command18", "CR and Dome / Dish Volume Needed Chart",
+         "          11.4349     9.4013  | 12.7549    16.6034  | 14.0749    22.3513",
+         "          12.7249    16.4577  | 14.0449    22.2336  | 15.3649    26.9480"},
+        {"Command19", "CR and Compressed Head Gasket Thickness Needed Chart",
+         "          11.4349    0.06980  | 12.7549    0.03500  | 14.0749    0.00722",
+         "          12.7249    0.03570  | 14.0449    0.00779  | 15.3649   -0.01499"},
+    };
+    for (const Chart_Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        press(c.button);
+        EXPECT_NEAR(w().Chart_Start_CR, 11.4349, 1e-9);
+        EXPECT_TRUE(Shared.Report_Text.contains(QString(c.title) + "_\r\n_\r\n"));
+        EXPECT_TRUE(Shared.Report_Text.contains("  Using Calculated Base Compression Ratio of 13.38499:1^\r\n"));
+        EXPECT_TRUE(Shared.Report_Text.contains("   Top Volume cc = 54.03789^\r\n"));
+        const QStringList rows = Chart_Rows();
+        ASSERT_EQ(rows.size(), 44);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(rows.back(), c.last);
+    }
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(CR_Window, ChartOfAComputedRatioTooLow) {
+    type({{"Text15", "400"}});  // ratio 2.72
+    press("Command8");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Warning Calculated CR is to LOW for Program"});
+    EXPECT_EQ(rt::Script().shown[0].style, rt::vbOKOnly);
+    EXPECT_EQ(w().Chart_Start_CR, 1.1);
+    const QStringList rows = Chart_Rows();
+    ASSERT_EQ(rows.size(), 44);
+    EXPECT_TRUE(rows.front().startsWith("           1.1000  6692.5924  |"));
+}
+
+TEST_F(CR_Window, ReportBoxKeysAndQuit) {
+    w().Show();
+    press("Command8");
+    ASSERT_TRUE(w().Text38->isVisible());
+    EXPECT_FALSE(w().Text38->Text().contains("Chart_"));  // markers do not show
+    EXPECT_TRUE(w().Text38->Text().contains("CR and Total Volume Needed Chart\n"));
+
+    // "." offers the save dialog; cancelled, nothing is saved. Any key then closes the box.
+    QTest::keyClick(w().Text38, '.');
+    ASSERT_FALSE(rt::Script().shown.empty());
+    EXPECT_EQ(rt::Script().shown[0].kind, rt::Shown_Dialog::Save);
+    EXPECT_FALSE(w().Text38->isVisible());
+    EXPECT_TRUE(w().Text38->Text().isEmpty());
+    EXPECT_TRUE(Shared.Report_Text.isEmpty());
+
+    // A report shown, then Quit: the box is empty and hidden at the next opening.
+    press("Command9");
+    press("subend");
+    w().Show();
+    EXPECT_FALSE(w().Text38->isVisible());
+    EXPECT_TRUE(w().Text38->Text().isEmpty());
+    EXPECT_TRUE(Shared.Report_Text.isEmpty());
+}
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(CR_Window, HelpBoxFollowsTheMouse) {
+    w().Show();
+    EXPECT_FALSE(w().Label7->isVisible());
+    w().Command10->MouseMove();
+    EXPECT_TRUE(w().Label7->isVisible());
+    EXPECT_TRUE(w().Label7->text().startsWith("Calculate Compression Ratio from Bore, Stroke"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w(), &move);
+    EXPECT_FALSE(w().Label7->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w().Check2, &enter);
+    EXPECT_TRUE(w().Label7->text().startsWith("If the Head Gasket CC box is checked"));
+    EXPECT_TRUE(w().Label7->isVisible());
+}
+
+TEST_F(CR_Window, BuiltAsDesigned) {
+    EXPECT_EQ(w().Caption(), "Compression Ratio Calculator");
+    EXPECT_EQ(w().Screenshot_Name, "CompRatio");
+    EXPECT_EQ(w().Command11->Caption(), "Chamber &Vol ");
+    EXPECT_EQ(w().Command8->Caption(), "Chart CR Tot Vol");
+    EXPECT_TRUE(box("Text44")->Locked());
+    EXPECT_EQ(box("Text44")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(w().Caption_Of("Text42")->text(), "Head Gasket Volume  - cc");
+    // Tab order: the dish boxes come after the right column of buttons.
+    EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
+    EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
+}
+
+TEST_F(CR_Window, EveryButtonAnswersQuickly) {
+    w().Show();
+    for (const char* b : {"Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command17",
+                          "Command20", "Command2", "Command3", "Command5", "Command1", "Command4", "Command7",
+                          "Command6", "Command8", "Command9", "Command18", "Command19"}) {
+        QElapsedTimer t;
+        t.start();
+        press(b);
+        EXPECT_LT(t.elapsed(), 50) << b;
+        if (w().Text38->isVisible()) QTest::keyClick(w().Text38, 'x');
+    }
+}
