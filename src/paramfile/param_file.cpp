@@ -1,6 +1,255 @@
 #include "paramfile/param_file.h"
 
-// The reader and writer are not in the program yet: start-up reads nothing and
-// the save at exit reports that nothing was saved.
-bool Read_Default_Parameter_File(const QString&) { return false; }
-bool Write_Parameter_File_Interactive() { return false; }
+#include <QApplication>
+#include <QCursor>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "paramfile/key_registry.h"
+#include "paramfile/notes_window.h"
+#include "paramfile/param_lines.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
+
+namespace pf {
+
+namespace {
+
+// The hourglass while the file is read or written.
+struct Wait_Cursor {
+    Wait_Cursor() {
+        if (QApplication::instance()) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Wait_Cursor() {
+        if (QApplication::instance()) QApplication::restoreOverrideCursor();
+    }
+};
+
+// The main window's line that names the current parameter file.
+void Show_File_Name(const QString& path) {
+    Shared.Parameter_File_Name = path;
+    if (Main* m = rt::Find_Loaded<Main>())
+        if (auto* l = rt::Control<rt::Label>(m, QStringLiteral("Label8")))
+            l->Set_Caption(QStringLiteral("Parameter File -- ") + path);
+}
+
+QString Invalid_Record_Message() {
+    return QStringLiteral("Invalid Input Record # - ") + Fmt_Thousands(Shared.Records_Read) +
+           QStringLiteral("   Data --> ") + Shared.Report_Text;
+}
+
+// The two messages of a failure while a line is read.
+void Show_Read_Error() {
+    rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title);
+    rt::MsgBox(QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ") + Support_Email,
+               rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+}
+
+bool Starts_Road(const QString& line) {
+    return line.startsWith(QStringLiteral("ROad")) || line.startsWith(QStringLiteral("Road"));
+}
+
+// Position of the key's "=" in a prepared line.
+int Equals_Of(const Key& k, const QString& key_line) {
+    if (k.How == Match::Word_Prefix) return int(key_line.indexOf('=', k.Name.size()));
+    return int(k.Name.size()) + 1;
+}
+
+}  // namespace
+
+Read_End Read_Parameter_Lines(const QStringList& lines) {
+    Wait_Cursor hourglass;
+    const Registry& reg = Registry::Get();
+    Shared.Records_Read = 0;
+    Shared.Delimiter = QStringLiteral(" ");
+    auto ctx = std::make_unique<Read_Context>();
+    for (const auto& s : reg.Sections())
+        for (const auto& k : s.Keys)
+            if (k.Counter_Start >= 0) ctx->Counters[&k] = k.Counter_Start;
+
+    QString notes;
+    bool notes_mode = false;
+    Read_End end = Read_End::Completed;
+    const bool comma = Shared.Decimal_Comma == 1;
+
+    for (const QString& line : lines) {
+        if (Shared.Records_Read == 32767) {  // the count is a 16-bit number
+            Show_Read_Error();
+            end = Read_End::Stopped_On_Error;
+            break;
+        }
+        ++Shared.Records_Read;
+        Shared.Report_Text = line;
+        // Every line after "notes =" belongs to the notes, kept as it was typed.
+        if (notes_mode) {
+            notes += Shared.CR_LF + line;
+            continue;
+        }
+        QString key_line = Starts_Road(line) ? line : line.toLower();
+        // An empty value reads as 0: "bore =" becomes "bore =0", "bore = " "bore = 0".
+        const int first_eq = int(key_line.indexOf(QStringLiteral(" =")));
+        if (first_eq >= 0 && key_line.size() - (first_eq + 2) <= 1 && !key_line.startsWith(QStringLiteral("notes =")))
+            key_line += '0';
+        if (key_line.startsWith(QStringLiteral("notes ="))) {
+            notes_mode = true;
+            notes = line.size() > 8 ? line.mid(8) : QString();
+            continue;
+        }
+        const Key* k = reg.Find(key_line);
+        if (!k) {
+            if (key_line.startsWith(';')) continue;
+            if (rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title) == rt::vbCancel) {
+                end = Read_End::Cancelled;
+                break;
+            }
+            continue;
+        }
+        // Decimal-comma mode: the first period of the value becomes a comma. The key
+        // was matched before, so a key with a period in it still matches.
+        const int eq = Equals_Of(*k, key_line);
+        if (comma) {
+            const int dot = int(key_line.indexOf(Shared.Period, std::max(eq, 0)));
+            if (dot >= 0) key_line.replace(dot, 1, Shared.Comma);
+        }
+        try {
+            Read_Line rl{*k, key_line, line, eq, *ctx};
+            k->Read(rl);
+        } catch (const std::exception&) {
+            Show_Read_Error();
+            if (reg.Group_Of(*k) == Error_Group::First) {
+                end = Read_End::Stopped_On_Error;
+                break;
+            }
+        }
+    }
+
+    // The tables and the notes change only when the read was not stopped by an
+    // error: a read that fails half-way does not leave them half-read.
+    if (end == Read_End::Completed || end == Read_End::Cancelled) {
+        if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
+        Store_Road_Run_MPH(ctx->Road_MPH);
+        Store_Road_Run_RPM(ctx->Road_RPM);
+        rt::the<Notes_Window>().Set_Notes(notes);
+    }
+    return end;
+}
+
+Read_End Read_Parameter_File(const QString& path) {
+    Shared.File_Name = path;
+    auto lines = rt::Read_Lines(path);
+    if (!lines) {
+        Shared.Records_Read = 0;
+        Show_Read_Error();
+        return Read_End::Not_Opened;
+    }
+    return Read_Parameter_Lines(*lines);
+}
+
+void Read_Click() {
+    if (Shared.Data_Modified == 1) {
+        const int a = rt::MsgBox(QStringLiteral("Do you want to Save Your Data before Reading in New Data?"), rt::vbYesNo,
+                                 Shared.App_Title);
+        // A save that is cancelled or fails keeps the data: nothing is read over it.
+        if (a == rt::vbYes && !Write_Click()) return;
+    }
+    auto path = rt::Open_File_Dialog(QStringLiteral("Open"), File_Filter, rt::App_Path(), QString(), 3);
+    if (!path) {
+        rt::MsgBox(QStringLiteral("Parameter File has Not been Read"), rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    Show_File_Name(*path);
+    const Read_End end = Read_Parameter_File(*path);
+    if (end == Read_End::Completed) Shared.Data_Modified = 0;
+    rt::MsgBox(Fmt_Thousands(Shared.Records_Read) + QStringLiteral(" Records Read"), rt::vbOKOnly, Shared.App_Title);
+}
+
+// ---------------------------------------------------------------- writer
+
+Write_Result Build_Parameter_File() {
+    Write_Result r;
+    Line_Writer w;
+    w.Lines.reserve(1400);
+    const Registry& reg = Registry::Get();
+    try {
+        for (const char* c : {"; A ';' in the first position of a line means that line is a comment", ";",
+                              "; The following parameters maybe in any order", ";",
+                              "; If for some reason a parameter is in the list more than once then the",
+                              ";   last one will be used", ";"})
+            w.Lines << QString::fromLatin1(c);
+        w.Count(8);
+        for (const Section& s : reg.Sections()) {
+            r.Failed_Key = s.Title;
+            if (s.When && !s.When()) continue;
+            for (const QString& c : s.Comments) w.WriteIText(c);
+            for (const Key& k : s.Keys) {
+                if (!k.Write) continue;
+                r.Failed_Key = k.Name.isEmpty() ? s.Title : k.Name;
+                k.Write(w, k);
+            }
+        }
+    } catch (const std::exception&) {
+        r.Lines = w.Lines;
+        r.Records_Written = w.Records_Written;
+        return r;
+    }
+    r.Ok = true;
+    r.Failed_Key.clear();
+    r.Lines = std::move(w.Lines);
+    r.Records_Written = w.Records_Written;
+    return r;
+}
+
+std::optional<QString> Write_Parameter_File(const QString& path, int16_t* records_written) {
+    const Write_Result r = Build_Parameter_File();
+    if (!r.Ok)
+        return QStringLiteral("The value of \"") + r.Failed_Key + QStringLiteral("\" could not be written.");
+    if (auto err = rt::Write_Lines_Whole(path, r.Lines))
+        return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + *err;
+    Shared.Records_Written = r.Records_Written;
+    if (records_written) *records_written = r.Records_Written;
+    return std::nullopt;
+}
+
+bool Write_Click() {
+    Wait_Cursor hourglass;
+    Shared.Records_Written = 0;
+    auto path = rt::Save_File_Dialog(QStringLiteral("Save As"), File_Filter, rt::App_Path(), QString(), 3);
+    const QString failed = QStringLiteral("Parameter File has NOT been Saved");
+    if (!path) {
+        rt::MsgBox(failed, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        return false;
+    }
+    Shared.File_Name = *path;
+    if (auto err = Write_Parameter_File(*path)) {
+        rt::MsgBox(failed + Shared.CR_LF + Shared.CR_LF + *err, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        return false;
+    }
+    Show_File_Name(*path);
+    Shared.Data_Modified = 0;
+    rt::MsgBox(Fmt_Thousands(Shared.Records_Written) + QStringLiteral(" Records Written"), rt::vbOKOnly,
+               Shared.App_Title);
+    return true;
+}
+
+}  // namespace pf
+
+bool Read_Default_Parameter_File(const QString& path) {
+    // A default file that cannot be opened is skipped without a message.
+    auto lines = rt::Read_Lines(path);
+    if (!lines) return false;
+    Shared.File_Name = path;
+    if (pf::Read_Parameter_Lines(*lines) == pf::Read_End::Completed) Shared.Data_Modified = 0;
+    return true;
+}
+
+bool Write_Parameter_File_Interactive() { return pf::Write_Click(); }
+
+static void Read_Menu() { pf::Read_Click(); }
+static void Write_Menu() { pf::Write_Click(); }
+TORVEL_MENU_COMMAND(Read, Read_Menu);
+TORVEL_MENU_COMMAND(Write, Write_Menu);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
 
 // Reads the default parameter file at start-up when it exists (no message when it
 // does not). Returns true when a file was read.
@@ -11,3 +14,53 @@ bool Read_Default_Parameter_File(const QString& path);
 // "&Write (Save) Parameter File" as the exit's Yes answer runs it: asks for a file
 // name and writes. Returns false when the user cancelled or the write failed.
 bool Write_Parameter_File_Interactive();
+
+namespace pf {
+
+inline const QString Default_File_Name = QStringLiteral("zxqvwu00.prm");
+inline const QString File_Filter =
+    QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Parameter Files (*.prm)|*.prm");
+inline const QString Error_Title = QStringLiteral("TORVEL - Error Message");
+// The address that the reader's failure message names.
+inline const QString Support_Email = QStringLiteral("support@torvel.example");
+
+// ---------------------------------------------------------------- reader
+
+enum class Read_End {
+    Completed,         // read to the end of the file
+    Cancelled,         // the user pressed Cancel on an invalid record
+    Stopped_On_Error,  // a failure that ends the read (first group, or the line loop)
+    Not_Opened,        // the file could not be opened
+};
+
+// Reads the file into the shared values, the windows, the tables and the notes,
+// with the reader's messages. Counts every line in Records_Read. A read that stops
+// on an error, or a file that cannot be opened, leaves the torque table, the road
+// runs and the notes as they were.
+Read_End Read_Parameter_File(const QString& path);
+// The same for lines already in memory.
+Read_End Read_Parameter_Lines(const QStringList& lines);
+
+// "&Read (Open) Parameter File".
+void Read_Click();
+
+// ---------------------------------------------------------------- writer
+
+struct Write_Result {
+    bool Ok = false;
+    QStringList Lines;
+    int16_t Records_Written = 0;
+    QString Failed_Key;  // the key whose value could not be written
+};
+
+// The whole file as it would be written now.
+Write_Result Build_Parameter_File();
+// Builds and writes the file whole (temporary file, then rename); nothing when it
+// was written, else the text of the failure, naming the key or the file.
+std::optional<QString> Write_Parameter_File(const QString& path, int16_t* records_written = nullptr);
+
+// "&Write (Save) Parameter File". Returns true when the file was written;
+// Data_Modified is cleared only then.
+bool Write_Click();
+
+}  // namespace pf

@@ -137,8 +137,8 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
 }
 
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name) {
-    return File_Dialog(false, title, filter, start_folder, default_name);
+                                        const QString& default_name, int filter_index) {
+    return File_Dialog(false, title, filter, start_folder, default_name, filter_index);
 }
 
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,

@@ -73,8 +73,9 @@ Dialog_Script& Script();
 
 // Open and save dialogs. Filter as the program writes it: "Text (*.txt)|*.txt|All (*.*)|*.*".
 // Returns the chosen path, or nothing when cancelled.
+// filter_index preselects an entry of the filter (1-based; the first when 0).
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name = QString());
+                                        const QString& default_name = QString(), int filter_index = 1);
 // filter_index preselects an entry of the filter (1-based; the first when 0).
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name = QString(), int filter_index = 1);

@@ -1,0 +1,88 @@
+// The pieces that key tables are made of: references to shared values, boxes,
+// check boxes and option groups of windows, the writer's line kinds and the
+// reader's targets. A table line then reads like the file's documentation:
+//
+//   Number_Key("Bore Increase", IT(BOX(Form1, Text26), SV(Bore_Increase)),
+//              Into(SV(Bore_Increase), BOX(Form1, Text26), Fmt_Value)),
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "paramfile/key_registry.h"
+#include "paramfile/param_lines.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
+
+namespace pf {
+
+// A shared value of any number type, read and set as a Double (setting checks
+// the target's range: a 16-bit value raises Overflow beyond it).
+struct Value_Ref {
+    double (*Get)() = nullptr;
+    void (*Set)(double) = nullptr;
+};
+
+template <auto Member>
+Value_Ref Shared_Value() {
+    return {[]() -> double { return double(Shared.*Member); },
+            [](double v) { rt::Assign_Checked(Shared.*Member, v); }};
+}
+
+// A control of a window; the window is created (hidden, loaded) on first use.
+using Box_Ref = rt::TextBox* (*)();
+using Check_Ref = rt::CheckBox* (*)();
+// An element of an option group, or nullptr when the group has no such element.
+using Option_Ref = rt::OptionButton* (*)(int index);
+using Formatter = QString (*)(double);
+
+template <class F, auto Member>
+rt::TextBox* Window_Box() {
+    return rt::the<F>().*Member;
+}
+template <class F, auto Member>
+rt::CheckBox* Window_Check() {
+    return rt::the<F>().*Member;
+}
+
+#define SV(name) ::pf::Shared_Value<&Shared_Values::name>()
+#define BOX(form, box) (&::pf::Window_Box<form, &form::box>)
+#define CHECK(form, box) (&::pf::Window_Check<form, &form::box>)
+
+using Writer = std::function<void(Line_Writer&, const Key&)>;
+using Reader = std::function<void(Read_Line&)>;
+
+// ---- writers (the procedures of the file's writer, with their sources)
+Writer ITD(Value_Ref v);                // the value, always
+Writer ITZZ(Value_Ref v);               // the whole value, always
+Writer IT(Box_Ref b, Value_Ref v);      // the value, else the box text, else "0.0"
+Writer ITZ(Box_Ref b, Value_Ref v);     // whole value, else the box text, else "0"
+Writer ITT(Box_Ref b);                  // the box text, else "0.0"
+Writer ITD_Of_Box(Box_Ref b);           // the number in the box text (fails when there is none)
+Writer ITZZ_Of_Box(Box_Ref b);          // the same as a whole number
+Writer Switch_Of(Check_Ref c);          // "Yes" when ticked (Value 1), else "No"
+// The element number of the selected button among first .. last; with
+// first_only the scan stops at the first selected one. No line when none is.
+Writer Option_Of(Option_Ref o, int first, int last, bool first_only);
+
+// ---- readers (where the value goes)
+Reader Into(Value_Ref v);                              // the number into a shared value
+Reader Into(Value_Ref v, Box_Ref b, Formatter f);      // ... and the box shows it through f
+Reader Into_Box(Box_Ref b, Formatter f);               // the number into the box only
+Reader Box_Text(Box_Ref b);                            // the value text into the box, unconverted
+Reader Tick(Check_Ref c);                              // ticks (yes) or clears the check box
+Reader Select(Option_Ref o);                           // selects the element of the rounded number
+
+// ---- keys
+Key Number_Key(const QString& name, Writer w, Reader r);
+Key Whole_Key(const QString& name, Writer w, Reader r);
+// Box text copied unconverted: the value starts at the second character after "=".
+Key Text_Key(const QString& name, Writer w, Reader r);
+Key Switch_Key(const QString& name, Check_Ref c);
+Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only);
+// A comment line that the writer puts among the keys.
+Key Comment_Line(const QString& text);
+
+}  // namespace pf

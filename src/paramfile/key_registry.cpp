@@ -1,0 +1,144 @@
+#include "paramfile/key_registry.h"
+
+#include <array>
+
+namespace pf {
+
+namespace {
+
+struct Place_Frame {
+    Place where;
+    const char* title;
+    std::vector<const char*> comments;
+};
+
+// The frame of the file: every place in writing order with the comment lines that
+// open it. The places up to the curve ranges form the reader's first error group.
+const std::vector<Place_Frame>& Frame() {
+    static const std::vector<Place_Frame> frame = {
+        {Place::Engine, "Engine", {}},
+        {Place::Compression_Ratio, "Compression Ratio", {";   Data for CR"}},
+        {Place::ET, "ET", {";   Data for ET/MPH/HP"}},
+        {Place::Blowers, "Blowers", {";   Data for Blowers"}},
+        {Place::Camshafts, "Camshafts", {";   Data for Camshafts"}},
+        {Place::Air_Fuel_Exhaust, "Air Flow / Fuel / Exhaust", {";   Data for Air Flow / Fuel / Exhaust"}},
+        {Place::Weather, "Weather", {";   Data for Weather"}},
+        {Place::Compression_Gauge, "Compression Gauge", {";   Data for Compression Gauge"}},
+        {Place::Gears, "Gears", {";   Data for Gears"}},
+        {Place::Trans_Gear_Ratios, "Trans Gear Ratios", {";   Trans Gear Ratios"}},
+        {Place::Springs, "Springs", {";   Data for Springs / Torsion Bars / Sway Bars"}},
+        {Place::Chassis, "Chassis", {";   Data for Chassis"}},
+        {Place::Curve_Ranges, "Curve Ranges", {";   --"}},
+        {Place::Acceleration, "Acceleration", {";   Acceleration / Top Speed"}},
+        {Place::CVT, "CVT", {";   Acceleration / Top Speed - CVT Constant Velocity Trans"}},
+        {Place::Acceleration_Nitrous, "Acceleration Nitrous", {";   Acceleration / Top Speed - Nitrous Data"}},
+        {Place::Throttle_Stop, "Throttle Stop", {";   Acceleration / Top Speed - Throttle Stop"}},
+        {Place::Graphing_Dyno_Sheet, "Graphing and Dyno Sheet",
+         {";   Acceleration / Top Speed - Graphing and Dyno Sheet / Text Report"}},
+        {Place::Two_Stroke_Exhaust, "2 Stroke Exhaust", {";   2 Stroke Exhaust"}},
+        {Place::Two_Stroke_Port_Timing, "2 Stroke Port Timing", {";   2 stroke Port Timing Form"}},
+        {Place::Nitrous, "Nitrous", {";   Nitrous"}},
+        {Place::Cam_Generation, "Cam Generation", {";   Cam Generation"}},
+        {Place::Graph_Options, "Graph Options", {";   User Selected Graph Options"}},
+        {Place::GUI_Options, "GUI Options", {";   User Selected GUI Options -- Keep This Order"}},
+        {Place::Torque_Table, "Torque Table",
+         {";   Data for Acceleration / Top speed calculator / Dyno Sheets",
+          ";   The following parameters must be in Ascending Order by RPM",
+          ";              RPM  Torque  Fuel  BSFC  A/F  SCFM BSAC",
+          ";                           lb/hr      Ratio"}},
+        {Place::Road_HP_MPH, "Road HP by MPH",
+         {";   Data for Road Horse Power", ";   The following parameters must be in Ascending Order by MPH",
+          ";         MPH    Time"}},
+        {Place::Road_HP_RPM, "Road HP by RPM",
+         {";   Data for ROad Horse Power", ";   The following parameters must be in Ascending Order by RPM",
+          ";         RPM    Time"}},
+        {Place::Notes, "Notes", {}},
+    };
+    return frame;
+}
+
+struct Registered {
+    Section_Table table;
+    std::function<bool()> when;
+};
+
+std::array<std::vector<Registered>, Place_Count>& Tables() {
+    static std::array<std::vector<Registered>, Place_Count> tables;
+    return tables;
+}
+
+}  // namespace
+
+QString Key::Match_Text() const {
+    switch (How) {
+    case Match::Lower: return Name.toLower() + QStringLiteral(" =");
+    case Match::Lower_Blank_After: return Name.toLower() + QStringLiteral(" = ");
+    case Match::Word_Prefix: return Name.toLower();
+    case Match::Exact_Case: return Name + QStringLiteral(" =");
+    }
+    return Name;
+}
+
+Section_Registrar::Section_Registrar(Place where, Section_Table table, std::function<bool()> when) {
+    Tables()[size_t(int(where) - 1)].push_back({std::move(table), std::move(when)});
+}
+
+const Registry& Registry::Get() {
+    static const Registry r;
+    return r;
+}
+
+Registry::Registry() {
+    const auto& frame = Frame();
+    sections_.reserve(frame.size());
+    table_counts_.assign(Place_Count, 0);
+    for (const auto& f : frame) {
+        Section s;
+        s.Where = f.where;
+        s.Title = QString::fromLatin1(f.title);
+        for (const char* c : f.comments) s.Comments << QString::fromLatin1(c);
+        s.Group = int(f.where) <= int(Place::Curve_Ranges) ? Error_Group::First : Error_Group::Second;
+        const auto& regs = Tables()[size_t(int(f.where) - 1)];
+        table_counts_[size_t(int(f.where) - 1)] = int(regs.size());
+        for (const auto& r : regs) {
+            auto keys = r.table();
+            for (auto& k : keys) s.Keys.push_back(std::move(k));
+            if (r.when) s.When = r.when;
+        }
+        sections_.push_back(std::move(s));
+    }
+    // Index the keys once every section stands (pointers stay valid from here on).
+    for (const auto& s : sections_) {
+        for (const auto& k : s.Keys) {
+            if (!k.Is_Read()) continue;
+            groups_.insert(&k, k.Group_Override ? k.Group : s.Group);
+            switch (k.How) {
+            case Match::Lower:
+            case Match::Lower_Blank_After: by_text_.insert(k.Name.toLower(), &k); break;
+            case Match::Exact_Case: by_text_.insert(k.Name, &k); break;
+            case Match::Word_Prefix: prefixes_.push_back(&k); break;
+            }
+        }
+    }
+}
+
+const Key* Registry::Find(const QString& key_line) const {
+    const int eq = int(key_line.indexOf(QStringLiteral(" =")));
+    if (eq > 0) {
+        // A key never holds " =", so the text before the line's first " =" is the
+        // only key that can match it.
+        if (const Key* k = by_text_.value(key_line.left(eq), nullptr)) {
+            if (k->How != Match::Lower_Blank_After || key_line.mid(eq, 3) == QStringLiteral(" = ")) return k;
+            return nullptr;
+        }
+    }
+    for (const Key* k : prefixes_)
+        if (key_line.startsWith(k->Match_Text())) return k;
+    return nullptr;
+}
+
+Error_Group Registry::Group_Of(const Key& k) const { return groups_.value(&k, Error_Group::Second); }
+
+int Registry::Tables_At(Place where) const { return table_counts_[size_t(int(where) - 1)]; }
+
+}  // namespace pf

@@ -1,0 +1,141 @@
+// The keys of the parameter file, section by section in the order the file holds
+// them. The reader and the writer both walk this one registry: each key says how
+// it is matched, which error group it belongs to, where its value starts, how its
+// line is written and where its value is read into. A window registers the keys of
+// its own section (a table file next to the window, or paramfile/sections_*.cpp)
+// at the section's fixed place; places whose window is not built yet stay empty
+// and only their comment lines are written.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace pf {
+
+class Line_Writer;
+struct Read_Line;
+
+// The fixed places of the file, in the order they are written.
+enum class Place : int {
+    Engine = 1,
+    Compression_Ratio,
+    ET,
+    Blowers,
+    Camshafts,
+    Air_Fuel_Exhaust,
+    Weather,
+    Compression_Gauge,
+    Gears,
+    Trans_Gear_Ratios,
+    Springs,
+    Chassis,
+    Curve_Ranges,
+    Acceleration,
+    CVT,
+    Acceleration_Nitrous,
+    Throttle_Stop,
+    Graphing_Dyno_Sheet,
+    Two_Stroke_Exhaust,
+    Two_Stroke_Port_Timing,
+    Nitrous,
+    Cam_Generation,
+    Graph_Options,
+    GUI_Options,
+    Torque_Table,
+    Road_HP_MPH,
+    Road_HP_RPM,
+    Notes,
+};
+inline constexpr int Place_Count = 28;
+
+// How a line is told to belong to a key (the line is lower-cased first, except
+// lines that begin with "Road" or "ROad").
+enum class Match {
+    Lower,              // begins with the key in lower case and " ="
+    Lower_Blank_After,  // begins with the key in lower case and " = " (the blank required)
+    Word_Prefix,        // begins with the key in lower case, whatever follows
+    Exact_Case,         // begins with the key as written and " =" (record lines of the road runs)
+};
+
+// What a failure on the key's line does: the first group ends the read, the
+// second reports and goes on with the next line.
+enum class Error_Group { First, Second };
+
+// What kind of value the key carries; tests use it to make sample values.
+enum class Kind {
+    Number,   // a number (Fmt_Value or any number text)
+    Whole,    // a whole number (Fmt_F0)
+    Text,     // box text copied as it is
+    Switch,   // "Yes" / "No"
+    Option,   // element number of an option group
+    Record,   // a record line that adds a table row
+    Row,      // one row of a table of boxes, in line order
+    Comment,  // a comment line the writer puts among the keys; never read
+    Other,    // anything else (tests leave it to the section's own tests)
+};
+
+struct Key {
+    QString Name;                  // as written ("Bore", "Cam LIft", "Road HP")
+    Match How = Match::Lower;
+    Kind What = Kind::Number;
+    int Value_Start = 1;           // 1: the value starts right after "=", 2: one character later
+    int Option_Count = 0;          // Kind::Option: the elements 0 .. Option_Count - 1
+    int Counter_Start = -1;        // a row counter, set to this at the start of every read
+    bool Group_Override = false;   // when true, Group below holds over the place's group
+    Error_Group Group = Error_Group::First;
+    // Emits the key's line(s); empty for keys the writer never writes.
+    std::function<void(Line_Writer&, const Key&)> Write;
+    // Handles one matched line; empty for comment entries. Raises rt::Run_Error on failure.
+    std::function<void(Read_Line&)> Read;
+
+    // The text a prepared line must begin with ("bore =", "t gear", "Road HP =").
+    QString Match_Text() const;
+    bool Is_Read() const { return bool(Read) && !Name.isEmpty(); }
+};
+
+// One place of the file: its opening comment lines, whether it is written at all
+// (record sections are written only when they hold rows), and its keys.
+struct Section {
+    Place Where = Place::Engine;
+    QString Title;                 // short name for messages and tests
+    QStringList Comments;          // written first, word for word
+    Error_Group Group = Error_Group::First;
+    std::function<bool()> When;    // empty: always written
+    std::vector<Key> Keys;
+};
+
+// The key table of one place, built on first use.
+using Section_Table = std::function<std::vector<Key>()>;
+
+// Registers the keys of a place. `when` (optional) decides at writing time
+// whether the place is written at all.
+struct Section_Registrar {
+    Section_Registrar(Place where, Section_Table table, std::function<bool()> when = {});
+};
+
+class Registry {
+public:
+    // The one registry, built from every registered table on first use.
+    static const Registry& Get();
+
+    const std::vector<Section>& Sections() const { return sections_; }
+    // The key that handles a prepared line, or nullptr.
+    const Key* Find(const QString& key_line) const;
+    // The error group of a key.
+    Error_Group Group_Of(const Key& k) const;
+    // How many tables were registered for a place (one at most is allowed).
+    int Tables_At(Place where) const;
+
+private:
+    Registry();
+    std::vector<Section> sections_;
+    QHash<QString, const Key*> by_text_;        // Lower, Lower_Blank_After, Exact_Case
+    std::vector<const Key*> prefixes_;          // Word_Prefix
+    QHash<const Key*, Error_Group> groups_;
+    std::vector<int> table_counts_;
+};
+
+}  // namespace pf

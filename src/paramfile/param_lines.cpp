@@ -1,0 +1,100 @@
+#include "paramfile/param_lines.h"
+
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/vb.h"
+
+namespace pf {
+
+QString One_Line(const QString& s) {
+    if (!s.contains('\r') && !s.contains('\n')) return s;
+    QString out = s;
+    out.remove('\r');
+    out.remove('\n');
+    return out;
+}
+
+// ------------------------------------------------------------ Line_Writer
+
+void Line_Writer::Count(int n) {
+    const int total = int(Records_Written) + n;
+    if (total > 32767) rt::Raise(rt::Err_Overflow);
+    Records_Written = int16_t(total);
+}
+
+void Line_Writer::WriteIT2() {
+    Count(1);
+    const QString& t = Shared.Report_Text;
+    if (!t.contains('\r') && !t.contains('\n')) {
+        Lines << t;
+        return;
+    }
+    // A text of several lines is one call and one record, but several file lines.
+    QStringList parts = t.split(QStringLiteral("\r\n"));
+    for (auto& p : parts) Lines << One_Line(p);
+}
+
+void Line_Writer::WriteIText(const QString& TextString) {
+    Shared.Report_Text = TextString;
+    WriteIT2();
+}
+
+void Line_Writer::Write_Line(const QString& TextString, const QString& Value) {
+    Shared.Report_Text = TextString + QStringLiteral(" = ") + One_Line(Value);
+    WriteIT2();
+}
+
+void Line_Writer::Write_Switch(const QString& TextString, bool yes) {
+    Write_Line(TextString, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double DVal) {
+    if (DVal != 0) {
+        Shared.Number_Text = Fmt_Value(DVal);
+        Write_Line(TextString, Shared.Number_Text);
+    } else {
+        Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0.0") : Key);
+    }
+}
+
+void Line_Writer::WriteITD(const QString& TextString, double DVal) {
+    Shared.Number_Text = Fmt_Value(DVal);
+    Write_Line(TextString, Shared.Number_Text);
+}
+
+void Line_Writer::WriteITT(const QString& TextString, const QString& Key) {
+    Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0.0") : Key);
+}
+
+void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double DVal) {
+    if (DVal != 0) {
+        Shared.Number_Text = Fmt_F0(DVal);
+        Write_Line(TextString, Shared.Number_Text);
+    } else {
+        Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0") : Key);
+    }
+}
+
+void Line_Writer::WriteITZZ(const QString& TextString, double DVal) {
+    Shared.Number_Text = Fmt_F0(DVal);
+    Write_Line(TextString, Shared.Number_Text);
+}
+
+// ------------------------------------------------------------ Read_Line
+
+void Read_Context::Bypass(const QString& prefix) const {
+    rt::MsgBox(prefix + Fmt_Thousands(Shared.Records_Read) + QStringLiteral("   Data --> ") + Shared.Report_Text,
+               rt::vbOKOnly | rt::vbExclamation, QStringLiteral("TORVEL - Error Message"));
+}
+
+QString Read_Line::Value_From(int n) const { return Key_Line.mid(Equals + n); }
+
+double Read_Line::Number() const { return rt::CDbl(Value_From(1)); }
+
+bool Read_Line::Yes() const { return Key_Line.mid(Equals + 2, 3) == QStringLiteral("yes"); }
+
+int& Read_Line::Counter() const { return Context.Counters[&key]; }
+
+}  // namespace pf

@@ -1,0 +1,79 @@
+// The two halves that every key uses: the writer's line procedures (WriteIT and
+// its family) and one line as the reader hands it to a key.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <unordered_map>
+
+#include "paramfile/key_registry.h"
+#include "paramfile/records.h"
+
+namespace pf {
+
+// Builds the file's lines in memory; the file is written whole afterwards.
+class Line_Writer {
+public:
+    QStringList Lines;
+    int16_t Records_Written = 0;
+
+    // Key = the value when it is not 0 (Fmt_Value), else the text (the box's), else "0.0".
+    void WriteIT(const QString& TextString, const QString& Key, double DVal);
+    // Key = the value (Fmt_Value), also for 0.
+    void WriteITD(const QString& TextString, double DVal);
+    // Key = the text, or "0.0" when it is empty.
+    void WriteITT(const QString& TextString, const QString& Key);
+    // As WriteIT, with whole numbers (Fmt_F0) and "0".
+    void WriteITZ(const QString& TextString, const QString& Key, double DVal);
+    // Key = the whole number (Fmt_F0), also for 0.
+    void WriteITZZ(const QString& TextString, double DVal);
+    // Prints Report_Text as it stands (one record, however many lines it holds).
+    void WriteIT2();
+    // Prints a text unchanged (comment lines); one record.
+    void WriteIText(const QString& TextString);
+    // Adds to the record count without a line (the header and the metric-mode rule).
+    void Count(int n);
+
+    // A key line built by the caller: Report_Text = TextString & " = " & Value, printed.
+    void Write_Line(const QString& TextString, const QString& Value);
+    // "Key = Yes" or "Key = No".
+    void Write_Switch(const QString& TextString, bool yes);
+};
+
+// A value written into the file never carries a line break.
+QString One_Line(const QString& s);
+
+// The state of one read that keys share: row counters, the tables being
+// collected from record lines, and the messages that records show.
+struct Read_Context {
+    std::unordered_map<const Key*, int> Counters;
+    Torque_Table Torque;
+    Road_Run Road_MPH;
+    Road_Run Road_RPM;
+    bool Torque_Records = false;  // at least one torque record was met
+    // Shows a bypass message: the prefix, the record number and the line as read.
+    void Bypass(const QString& prefix) const;
+};
+
+// One line handed to the key that matched it.
+struct Read_Line {
+    const Key& key;
+    QString Key_Line;     // the line as matched: lower-cased, completed, separator swapped
+    QString Report_Text;  // the line as read
+    int Equals = 0;       // 0-based position of the key's "=" in Key_Line
+    Read_Context& Context;
+
+    // The text after the "=", from its n-th character on (1: the first).
+    QString Value_From(int n) const;
+    // The text from the key's own value start.
+    QString Value() const { return Value_From(key.Value_Start); }
+    // The number after the "=" (locale-aware conversion; the blank is ignored).
+    double Number() const;
+    // The three characters from the second after the "=" compared with "yes".
+    bool Yes() const;
+    // The key's row counter (set to the key's start row at the start of the read).
+    int& Counter() const;
+};
+
+}  // namespace pf

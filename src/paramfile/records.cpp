@@ -1,0 +1,182 @@
+#include "paramfile/records.h"
+
+#include <algorithm>
+
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "runtime/vb.h"
+
+namespace pf {
+
+std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_fields, int& count) {
+    std::array<double, 7> out{};
+    count = 0;
+    const int n = int(key_line.size());
+    const int p = start - 1;  // 0-based fixed start of field 1
+    int i = p;
+    while (i < n && key_line[i] == ' ') ++i;
+    const int first_end = i < n ? int(key_line.indexOf(' ', i)) : -1;
+    // Field 1 must end at a blank: a record of one field has no end to its first field.
+    if (first_end < 0) rt::Raise(rt::Err_Invalid_Call);
+    out[0] = Num(key_line.mid(p, first_end - p));
+    count = 1;
+    int pos = first_end;  // the blank after the field just read
+    while (count < max_fields && pos >= 0) {
+        int s = pos;
+        while (s < n && key_line[s] == ' ') ++s;
+        const int e = s < n ? int(key_line.indexOf(' ', s)) : -1;
+        const QString field = e < 0 ? key_line.mid(s) : key_line.mid(s, e - s);
+        out[size_t(count)] = Num(field);  // an empty field (a blank at the end) is no number
+        ++count;
+        pos = e;
+    }
+    return out;
+}
+
+static void Check_Room(int count) {
+    if (count >= Table_Rows || count < 0) rt::Raise(rt::Err_Subscript);
+}
+
+Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString& key_line) {
+    Check_Room(t.Count);
+    int fields = 0;
+    const auto f = Record_Fields(key_line, 16, 7, fields);
+    const double rpm = f[0];
+    double value = f[1];
+    double fuel = fields >= 3 ? f[2] : 0, bsfc = fields >= 4 ? f[3] : 0, af = fields >= 5 ? f[4] : 0;
+    const double scfm = fields >= 6 ? f[5] : 0, bsac = fields >= 7 ? f[6] : 0;
+    if (fields >= 6) {
+        // Fill in what the row left at 0 from the air and fuel columns it has.
+        if (af != 0 && bsfc == 0) bsfc = rt::Div(bsac, af);
+        if (af == 0 && bsfc != 0) af = rt::Div(bsac, bsfc);
+        if (af == 0 && fuel != 0) af = rt::Div(scfm * 4.57998, fuel);
+    }
+    double torque = value;
+    switch (unit) {
+    case Torque_Unit::Lb_Ft: break;
+    case Torque_Unit::HP: torque = rt::Div(value * 5252, rpm); break;
+    case Torque_Unit::Nm: torque = value / 1.3558179; break;
+    case Torque_Unit::kW: torque = rt::Div((value / 0.745701) * 5252, rpm); break;
+    case Torque_Unit::PS: torque = rt::Div((value * 0.9863) * 5252, rpm); break;
+    }
+    torque = rt::Finite(torque);
+
+    auto add_row = [&t](double r, double tq, double fu, double bs, double a, double sc, double ba) {
+        Check_Room(t.Count);
+        const size_t i = size_t(t.Count);
+        t.RPM[i] = r;
+        t.Torque[i] = tq;
+        t.Fuel[i] = fu;
+        t.BSFC[i] = bs;
+        t.AF[i] = a;
+        t.SCFM[i] = sc;
+        t.BSAC[i] = ba;
+        ++t.Count;
+    };
+
+    if (t.Count > 0) {
+        const size_t last = size_t(t.Count - 1);
+        const double last_rpm = t.RPM[last], last_torque = t.Torque[last];
+        if (!(rpm > last_rpm)) return Record_Result::Bypassed;
+        const double gap = rpm - last_rpm, rise = torque - last_torque;
+        const int steps = gap >= 500 ? 5 : gap >= 400 ? 4 : gap >= 300 ? 3 : gap >= 200 ? 2 : 0;
+        for (int k = 1; k <= steps - 1; ++k)
+            add_row(last_rpm + gap * k / steps, last_torque + rise * k / steps, 0, 0, 0, 0, 0);
+    }
+    add_row(rpm, torque, fuel, bsfc, af, scfm, bsac);
+    return Record_Result::Added;
+}
+
+Record_Result Add_Road_Record(Road_Run& r, const QString& key_line) {
+    Check_Room(r.Count);
+    int fields = 0;
+    const auto f = Record_Fields(key_line, 11, 2, fields);
+    const double value = f[0], time = f[1];
+    const size_t i = size_t(r.Count);
+    if (r.Count == 0) {
+        r.Time_Base = time;
+        r.Value[i] = value;
+        r.Time[i] = 0;
+    } else {
+        const double t = time - r.Time_Base;
+        if (!(value > r.Value[i - 1]) || !(t > r.Time[i - 1])) return Record_Result::Bypassed;
+        r.Value[i] = value;
+        r.Time[i] = t;
+    }
+    ++r.Count;
+    return Record_Result::Added;
+}
+
+// ------------------------------------------------------------ shared tables
+
+static int Rows_In_Use(int16_t count) { return std::clamp(int(count), 0, Table_Rows); }
+
+Torque_Table Shared_Torque_Table() {
+    Torque_Table t;
+    t.Count = Rows_In_Use(Shared.Accel_Count);
+    t.RPM = Shared.Accel_RPM;
+    t.Torque = Shared.Accel_Torque;
+    t.Fuel = Shared.Accel_Fuel;
+    t.BSFC = Shared.Accel_BSFC;
+    t.AF = Shared.Accel_AF;
+    t.SCFM = Shared.Accel_SCFM;
+    t.BSAC = Shared.Accel_BSAC;
+    return t;
+}
+
+// Rows beyond the new count keep what they held, as the program's tables do.
+template <class A>
+static void Copy_Rows(A& to, const A& from, int n) {
+    std::copy(from.begin(), from.begin() + n, to.begin());
+}
+
+void Store_Torque_Table(const Torque_Table& t) {
+    const int n = std::clamp(t.Count, 0, Table_Rows);
+    Copy_Rows(Shared.Accel_RPM, t.RPM, n);
+    Copy_Rows(Shared.Accel_Torque, t.Torque, n);
+    Copy_Rows(Shared.Accel_Fuel, t.Fuel, n);
+    Copy_Rows(Shared.Accel_BSFC, t.BSFC, n);
+    Copy_Rows(Shared.Accel_AF, t.AF, n);
+    Copy_Rows(Shared.Accel_SCFM, t.SCFM, n);
+    Copy_Rows(Shared.Accel_BSAC, t.BSAC, n);
+    Shared.Accel_Count = int16_t(n);
+}
+
+void Store_Road_Run_MPH(const Road_Run& r) {
+    const int n = std::clamp(r.Count, 0, Table_Rows);
+    Copy_Rows(Shared.Road_HP_MPH, r.Value, n);
+    Copy_Rows(Shared.Road_HP_MPH_Time, r.Time, n);
+    Shared.Road_HP_MPH_Count = int16_t(n);
+}
+
+void Store_Road_Run_RPM(const Road_Run& r) {
+    const int n = std::clamp(r.Count, 0, Table_Rows);
+    Copy_Rows(Shared.Road_HP_RPM, r.Value, n);
+    Copy_Rows(Shared.Road_HP_RPM_Time, r.Time, n);
+    Shared.Road_HP_RPM_Count = int16_t(n);
+}
+
+// ------------------------------------------------------------ record lines
+
+QString Torque_Record_Line(int row) {
+    const size_t i = size_t(row);
+    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Shared.Accel_RPM[i]) + ' ' + Fmt_Dec2(Shared.Accel_Torque[i]);
+    if (Shared.Accel_Fuel[i] > 0) {
+        for (double v : {Shared.Accel_Fuel[i], Shared.Accel_BSFC[i], Shared.Accel_AF[i], Shared.Accel_SCFM[i],
+                         Shared.Accel_BSAC[i]})
+            s += ' ' + Fmt_Value(v);
+    }
+    return s;
+}
+
+QString Road_MPH_Record_Line(int row) {
+    const size_t i = size_t(row);
+    return QStringLiteral("Road HP = ") + Fmt_Max8(Shared.Road_HP_MPH[i]) + ' ' + Fmt_Max8(Shared.Road_HP_MPH_Time[i]);
+}
+
+QString Road_RPM_Record_Line(int row) {
+    const size_t i = size_t(row);
+    return QStringLiteral("ROad HP = ") + Fmt_Max8(Shared.Road_HP_RPM[i]) + ' ' + Fmt_Max8(Shared.Road_HP_RPM_Time[i]);
+}
+
+}  // namespace pf

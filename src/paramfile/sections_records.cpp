@@ -1,0 +1,71 @@
+// The record sections at the end of the file: the torque table (always written,
+// read with its unit variants) and the two logged road runs (written only when
+// they hold rows; their keys are matched in their exact case).
+#include "app/shared_values.h"
+#include "paramfile/key_builders.h"
+#include "paramfile/records.h"
+
+namespace pf {
+namespace {
+
+Key Torque_Key(const QString& name, Torque_Unit unit, bool written) {
+    Key k;
+    k.Name = name;
+    k.What = Kind::Record;
+    if (written)
+        k.Write = [](Line_Writer& w, const Key&) {
+            const int n = std::clamp(int(Shared.Accel_Count), 0, Table_Rows);
+            for (int i = 0; i < n; ++i) {
+                Shared.Report_Text = Torque_Record_Line(i);
+                w.WriteIT2();
+            }
+        };
+    k.Read = [unit](Read_Line& l) {
+        l.Context.Torque_Records = true;
+        if (Add_Torque_Record(l.Context.Torque, unit, l.Key_Line) == Record_Result::Bypassed)
+            l.Context.Bypass(QStringLiteral("RPM is Lower Than Last - Record By passed # - "));
+    };
+    return k;
+}
+
+Key Road_Key(const QString& name, bool by_mph) {
+    Key k;
+    k.Name = name;
+    k.How = Match::Exact_Case;
+    k.What = Kind::Record;
+    k.Write = [by_mph](Line_Writer& w, const Key&) {
+        const int n = std::clamp(int(by_mph ? Shared.Road_HP_MPH_Count : Shared.Road_HP_RPM_Count), 0, Table_Rows);
+        for (int i = 0; i < n; ++i) {
+            Shared.Report_Text = by_mph ? Road_MPH_Record_Line(i) : Road_RPM_Record_Line(i);
+            w.WriteIT2();
+        }
+    };
+    k.Read = [by_mph](Read_Line& l) {
+        Road_Run& run = by_mph ? l.Context.Road_MPH : l.Context.Road_RPM;
+        if (Add_Road_Record(run, l.Key_Line) == Record_Result::Bypassed)
+            l.Context.Bypass(by_mph ? QStringLiteral("Either MPH or Time is Lower Than or Equal to Last - Record By passed # - ")
+                                    : QStringLiteral("Either RPM or Time is Lower Than or Equal to Last - Record By passed # - "));
+    };
+    return k;
+}
+
+const Section_Registrar torque_section(Place::Torque_Table, [] {
+    return std::vector<Key>{
+        Torque_Key(QStringLiteral("Acceleration"), Torque_Unit::Lb_Ft, true),
+        Torque_Key(QStringLiteral("Accelerat HP"), Torque_Unit::HP, false),
+        Torque_Key(QStringLiteral("Accelerat NM"), Torque_Unit::Nm, false),
+        Torque_Key(QStringLiteral("Accelerat KW"), Torque_Unit::kW, false),
+        Torque_Key(QStringLiteral("Accelerat PS"), Torque_Unit::PS, false),
+    };
+});
+
+const Section_Registrar road_mph_section(
+    Place::Road_HP_MPH, [] { return std::vector<Key>{Road_Key(QStringLiteral("Road HP"), true)}; },
+    [] { return Shared.Road_HP_MPH_Count > 0; });
+
+const Section_Registrar road_rpm_section(
+    Place::Road_HP_RPM, [] { return std::vector<Key>{Road_Key(QStringLiteral("ROad HP"), false)}; },
+    [] { return Shared.Road_HP_RPM_Count > 0; });
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,47 @@
+// Helpers of the parameter-file tests: temporary folders, fixtures, file lines.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "app/shared_values.h"
+#include "paramfile/param_file.h"
+#include "runtime/files.h"
+#include "test_support.h"
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// The index of the first line that begins with the text, or -1.
+inline int Line_Starting(const QStringList& lines, const QString& start) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(start)) return i;
+    return -1;
+}
+
+inline QString Param_Fixture(const QString& name) {
+    return QStringLiteral(TORVEL_TEST_DATA "/paramfile/") + name;
+}
+
+inline QStringList File_Lines(const QString& path) { return rt::Read_Lines(path).value_or(QStringList()); }
+
+inline QByteArray File_Bytes(const QString& path) { return rt::Read_File(path).value_or(QByteArray()); }
+
+inline void Write_Text_File(const QString& path, const QStringList& lines) {
+    ASSERT_FALSE(rt::Write_Lines_Whole(path, lines).has_value());
+}
+
+// A fresh program with the start-up defaults of the shared values and a
+// temporary folder for files.
+class Param_File_Test : public Fresh_Program {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Set_Shared_Defaults();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+};

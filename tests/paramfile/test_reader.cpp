@@ -1,0 +1,174 @@
+// The reader's line loop: comments, invalid records with OK and Cancel, the record
+// count, the case rules of the road records, the error groups of the records, the
+// notes, and what a read leaves of the tables.
+#include "paramfile/notes_window.h"
+#include "paramfile/param_file.h"
+#include "param_test_support.h"
+
+namespace {
+
+using pf::Read_End;
+
+class Reader : public Param_File_Test {};
+
+const QString Invalid = QStringLiteral("Invalid Input Record # - ");
+const QString Error_Mail = QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ");
+
+TEST_F(Reader, CommentsAreCountedAndOtherwiseIgnored) {
+    EXPECT_EQ(pf::Read_Parameter_Lines({";   Data for CR", ";", "; anything = 5"}), Read_End::Completed);
+    EXPECT_EQ(Shared.Records_Read, 3);
+    EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+TEST_F(Reader, AnEmptyLineIsAnInvalidRecordWithItsNumber) {
+    QStringList lines;
+    for (int i = 0; i < 11; ++i) lines << ";";
+    lines << "" << ";";
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);  // OK goes on
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    const auto& m = rt::Script().shown[0];
+    EXPECT_EQ(m.text, Invalid + "12   Data --> ");
+    EXPECT_EQ(m.title, "TORVEL - Error Message");
+    EXPECT_EQ(m.style, rt::vbOKCancel);
+    EXPECT_EQ(Shared.Records_Read, 13);
+}
+
+TEST_F(Reader, CancelOnAnInvalidRecordStopsTheRead) {
+    rt::Script().Answer(rt::vbCancel);
+    EXPECT_EQ(pf::Read_Parameter_Lines({";", " Acceleration = 5000 700", "Acceleration = 5000 700", ";"}),
+              Read_End::Cancelled);
+    EXPECT_EQ(Shared.Records_Read, 2);  // up to and including the invalid line
+    EXPECT_EQ(rt::Script().Messages(), QStringList{Invalid + "2   Data -->  Acceleration = 5000 700"});
+    EXPECT_EQ(Shared.Accel_Count, 11);  // no records: the table stays
+}
+
+TEST_F(Reader, RoadRecordKeysAreMatchedInTheirExactCase) {
+    const QStringList lines = {"Road HP = 30 1.5", "road hp = 31 1.6", "ROAD HP = 32 1.7", "ROad HP = 3000 2.5",
+                               "Road HP = 35 2.0"};
+    rt::Script().Answer(rt::vbOK);
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
+    EXPECT_EQ(rt::Script().Messages(), (QStringList{Invalid + "2   Data --> road hp = 31 1.6",
+                                                    Invalid + "3   Data --> ROAD HP = 32 1.7"}));
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
+    EXPECT_EQ(Shared.Road_HP_MPH[1], 35);
+    EXPECT_DOUBLE_EQ(Shared.Road_HP_MPH_Time[1], 0.5);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 1);
+    EXPECT_EQ(Shared.Road_HP_RPM_Time[0], 0);
+}
+
+TEST_F(Reader, TorqueKeysAreMatchedInAnyCase) {
+    EXPECT_EQ(pf::Read_Parameter_Lines({"ACCELERATION = 5000 700", "Accelerat HP = 5252 700"}), Read_End::Completed);
+    ASSERT_EQ(Shared.Accel_Count, 3);  // 5000, 5126, 5252 (a gap of 252 is split in two)
+    EXPECT_EQ(Shared.Accel_RPM[2], 5252);
+    EXPECT_EQ(Shared.Accel_Torque[2], 700);
+}
+
+TEST_F(Reader, BypassedRecordsShowTheirOwnMessageAndTheReadGoesOn) {
+    const QStringList lines = {"Acceleration = 5000 700", "Acceleration = 5000 710", "Road HP = 30 12.0",
+                               "Road HP = 35 12.5", "Road HP = 40 12.4", "ROad HP = 3000 1", "ROad HP = 2900 2",
+                               "Acceleration = 5100 720"};
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"RPM is Lower Than Last - Record By passed # - 2   Data --> Acceleration = 5000 710",
+                           "Either MPH or Time is Lower Than or Equal to Last - Record By passed # - 5   Data --> "
+                           "Road HP = 40 12.4",
+                           "Either RPM or Time is Lower Than or Equal to Last - Record By passed # - 7   Data --> "
+                           "ROad HP = 2900 2"}));
+    for (const auto& m : rt::Script().shown) EXPECT_EQ(m.style, rt::vbOKOnly | rt::vbExclamation);
+    EXPECT_EQ(Shared.Accel_Count, 2);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 1);
+}
+
+TEST_F(Reader, AFailedRecordShowsBothMessagesAndTheReadGoesOn) {
+    // Records belong to the second error group.
+    const QStringList lines = {"Acceleration = 5000", "Acceleration = 5000 700", "Road HP = 30", "Road HP = 30 1"};
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 4);
+    EXPECT_EQ(msgs[0], Invalid + "1   Data --> Acceleration = 5000");
+    EXPECT_EQ(msgs[1], Error_Mail + pf::Support_Email);
+    EXPECT_EQ(rt::Script().shown[1].title, Shared.App_Title);
+    EXPECT_EQ(rt::Script().shown[1].style, rt::vbOKOnly | rt::vbExclamation);
+    EXPECT_EQ(msgs[2], Invalid + "3   Data --> Road HP = 30");
+    EXPECT_EQ(Shared.Accel_Count, 1);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 1);
+}
+
+TEST_F(Reader, TablesWithoutRecords) {
+    // The torque table stays as it was (count and rows); a road run without
+    // records ends with no rows in use.
+    Shared.Accel_Count = 5;
+    EXPECT_EQ(pf::Read_Parameter_Lines({";"}), Read_End::Completed);
+    EXPECT_EQ(Shared.Accel_Count, 5);
+    EXPECT_EQ(Shared.Accel_RPM[4], 7000);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 0);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 0);
+    EXPECT_EQ(Shared.Road_HP_MPH[3], 28.11);  // the rows themselves are kept
+}
+
+TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {
+    Shared.Report_Text = "earlier";
+    EXPECT_EQ(pf::Read_Parameter_File(Path("missing.prm")), Read_End::Not_Opened);
+    EXPECT_EQ(rt::Script().Messages(), (QStringList{Invalid + "0   Data --> earlier", Error_Mail + pf::Support_Email}));
+    EXPECT_EQ(Shared.Records_Read, 0);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+}
+
+TEST_F(Reader, AnEmptyFileReadsNothing) {
+    Write_Text_File(Path("empty.prm"), {});
+    EXPECT_EQ(pf::Read_Parameter_File(Path("empty.prm")), Read_End::Completed);
+    EXPECT_EQ(Shared.Records_Read, 0);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+TEST_F(Reader, NotesRunFromTheNotesLineToTheEndKeptAsTyped) {
+    const QStringList lines = {";", "Notes = Build sheet", "; not a comment here", "bore = 5", "", "notes = Again",
+                               "x =", "Acceleration = 5000 700"};
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(Notes_Text(), "Build sheet\r\n; not a comment here\r\nbore = 5\r\n\r\nnotes = Again\r\nx =\r\n"
+                            "Acceleration = 5000 700");
+    EXPECT_EQ(Shared.Accel_Count, 11);  // a record inside the notes is notes text
+    EXPECT_EQ(Shared.Records_Read, 8);
+}
+
+TEST_F(Reader, NotesLineCases) {
+    struct Case {
+        QStringList lines;
+        QString notes;
+    };
+    const Case cases[] = {
+        {{"NOTES = Engine A", "Cam B"}, "Engine A\r\nCam B"},
+        {{"Notes = ", "b"}, "\r\nb"},            // an empty first line
+        {{"Notes =", "b", ""}, "\r\nb\r\n"},     // an empty last line
+        {{"Notes = a"}, "a"},
+        {{";"}, ""},                             // a file without notes empties them
+    };
+    for (const auto& c : cases) {
+        Notes_Text() = "old";
+        EXPECT_EQ(pf::Read_Parameter_Lines(c.lines), Read_End::Completed);
+        EXPECT_EQ(Notes_Text(), c.notes) << c.lines.join("|").toStdString();
+    }
+}
+
+TEST_F(Reader, DecimalCommaModeLeavesNotesAsTyped) {
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"Notes = v1.2 = ok", "3.5 and 4.5", "a ="}), Read_End::Completed);
+    EXPECT_EQ(Notes_Text(), "v1.2 = ok\r\n3.5 and 4.5\r\na =");
+}
+
+TEST_F(Reader, ReadsFromAFileAsLatin1) {
+    QFile f(Path("latin1.prm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; comment\r\nNotes = caf\xe9 \xb0" "F\r\n");
+    f.close();
+    EXPECT_EQ(pf::Read_Parameter_File(Path("latin1.prm")), Read_End::Completed);
+    EXPECT_EQ(Notes_Text(), QString::fromLatin1("caf\xe9 \xb0" "F"));
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The writer: the line procedures, the opening comments, the record count, the
+// menu commands with their dialogs and messages, and saves that fail.
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/menu_commands.h"
+#include "app/number_text.h"
+#include "paramfile/notes_window.h"
+#include "paramfile/param_file.h"
+#include "paramfile/param_lines.h"
+#include "param_test_support.h"
+
+namespace {
+
+class Writer : public Param_File_Test {};
+
+TEST_F(Writer, LineProceduresFormatAsTheirKindsSay) {
+    pf::Line_Writer w;
+    w.WriteITD("K", 2.5);
+    w.WriteITD("K", 123.456789);
+    w.WriteITD("K", 0.000001);
+    w.WriteITZZ("K", 1499.6);
+    w.WriteIT("K", "", 0);
+    w.WriteIT("K", "0.000", 0);
+    w.WriteIT("K", "0.000", 4.03);
+    w.WriteITZ("K", "", 0);
+    w.WriteITZ("K", "abc", 0);
+    w.WriteITZ("K", "", 12.5);
+    w.WriteITT("K", "");
+    w.WriteITT("K", "7.25");
+    w.WriteITT("K", "two\r\nlines");  // a value never carries a line break
+    w.Write_Switch("K", true);
+    w.Write_Switch("K", false);
+    w.WriteIText(";   comment");
+    EXPECT_EQ(w.Lines, (QStringList{"K = 2.5", "K = 123.4568", "K = 0.0", "K = 1500", "K = 0.0", "K = 0.000",
+                                    "K = 4.03", "K = 0", "K = abc", "K = 13", "K = 0.0", "K = 7.25", "K = twolines",
+                                    "K = Yes", "K = No", ";   comment"}));
+    EXPECT_EQ(w.Records_Written, 16);
+    EXPECT_EQ(Shared.Report_Text, ";   comment");
+}
+
+TEST_F(Writer, DecimalCommaModeWritesCommas) {
+    Use_Decimal_Comma(true);
+    pf::Line_Writer w;
+    w.WriteITD("Bore", 4.03);
+    EXPECT_EQ(w.Lines, QStringList{"Bore = 4,03"});
+}
+
+TEST_F(Writer, FileOpensWithTheSevenCommentLines) {
+    const auto r = pf::Build_Parameter_File();
+    ASSERT_TRUE(r.Ok);
+    const QStringList head = {"; A ';' in the first position of a line means that line is a comment",
+                              ";",
+                              "; The following parameters maybe in any order",
+                              ";",
+                              "; If for some reason a parameter is in the list more than once then the",
+                              ";   last one will be used",
+                              ";"};
+    EXPECT_EQ(r.Lines.mid(0, 7), head);
+}
+
+TEST_F(Writer, RecordCountIsOneMoreThanTheLinesUnlessTheNotesHaveSeveral) {
+    Notes_Text().clear();
+    auto r = pf::Build_Parameter_File();
+    ASSERT_TRUE(r.Ok);
+    EXPECT_EQ(r.Records_Written, r.Lines.size() + 1);
+    Notes_Text() = "a";
+    r = pf::Build_Parameter_File();
+    EXPECT_EQ(r.Records_Written, r.Lines.size() + 1);
+    EXPECT_EQ(r.Lines.last(), "Notes = a");
+    Notes_Text() = "a\r\nb";
+    r = pf::Build_Parameter_File();
+    EXPECT_EQ(r.Records_Written, r.Lines.size());
+    EXPECT_EQ(r.Lines.mid(r.Lines.size() - 2), (QStringList{"Notes = a", "b"}));
+}
+
+TEST_F(Writer, RecordSectionsFollowTheTables) {
+    auto r = pf::Build_Parameter_File();
+    ASSERT_TRUE(r.Ok);
+    const int torque = int(r.Lines.indexOf(";   Data for Acceleration / Top speed calculator / Dyno Sheets"));
+    ASSERT_GE(torque, 0);
+    EXPECT_EQ(r.Lines.mid(torque + 1, 5),
+              (QStringList{";   The following parameters must be in Ascending Order by RPM",
+                           ";              RPM  Torque  Fuel  BSFC  A/F  SCFM BSAC",
+                           ";                           lb/hr      Ratio", "Acceleration = 5000 700.0",
+                           "Acceleration = 5500 720.0"}));
+    EXPECT_EQ(r.Lines.filter(QRegularExpression("^Acceleration = ")).size(), 11);
+    EXPECT_TRUE(r.Lines.contains("Road HP = 21.51 1.6829"));
+    EXPECT_TRUE(r.Lines.contains("ROad HP = 3068.3 2.3341"));
+    // Runs without rows write no section at all.
+    Shared.Road_HP_MPH_Count = 0;
+    Shared.Road_HP_RPM_Count = 0;
+    r = pf::Build_Parameter_File();
+    EXPECT_FALSE(r.Lines.contains(";   Data for Road Horse Power"));
+    EXPECT_FALSE(r.Lines.contains(";   Data for ROad Horse Power"));
+    EXPECT_TRUE(r.Lines.contains(";   Data for Acceleration / Top speed calculator / Dyno Sheets"));
+}
+
+TEST_F(Writer, WriteMenuCommandSavesAndReportsTheCount) {
+    ASSERT_TRUE(Has_Menu_Command("Write"));
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(Path("saved.prm"));
+    EXPECT_TRUE(Run_Menu_Command("Write"));
+    const auto& shown = rt::Script().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, rt::Shown_Dialog::Save);
+    EXPECT_EQ(shown[0].text, pf::File_Filter);
+    EXPECT_EQ(shown[0].filter_index, 3);
+    const QStringList lines = File_Lines(Path("saved.prm"));
+    EXPECT_EQ(shown[1].text, Fmt_Thousands(lines.size() + 1) + " Records Written");
+    EXPECT_EQ(shown[1].title, Shared.App_Title);
+    EXPECT_EQ(Shared.Data_Modified, 0);
+    EXPECT_EQ(Shared.Parameter_File_Name, Path("saved.prm"));
+    // Lines end with CR LF.
+    EXPECT_TRUE(File_Bytes(Path("saved.prm")).endsWith("\r\n"));
+    EXPECT_TRUE(File_Bytes(Path("saved.prm")).contains(";\r\n; The following"));
+}
+
+TEST_F(Writer, CancelledSaveWritesNothingAndKeepsTheChangeFlag) {
+    Shared.Data_Modified = 1;
+    EXPECT_FALSE(pf::Write_Click());  // no answer queued: the dialog is cancelled
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Parameter File has NOT been Saved"});
+    EXPECT_EQ(rt::Script().shown.back().style, rt::vbOKOnly | rt::vbExclamation);
+    EXPECT_EQ(Shared.Data_Modified, 1);
+}
+
+TEST_F(Writer, FailedSaveLeavesTheOldFileAndNamesTheFile) {
+    // The target is a folder's name: the finished file cannot be put there.
+    Write_Text_File(Path("old.prm"), {"; old"});
+    QDir(dir.path()).mkdir("taken");
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(Path("taken"));
+    EXPECT_FALSE(pf::Write_Click());
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].startsWith("Parameter File has NOT been Saved")) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].contains(Path("taken"))) << msgs[0].toStdString();
+    EXPECT_EQ(Shared.Data_Modified, 1);
+    EXPECT_TRUE(QFileInfo(Path("taken")).isDir());
+
+    // A file in a folder that cannot be written keeps its old content.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool can_still_write = QFileInfo(dir.path()).isWritable() && QFile(Path("probe")).open(QIODevice::WriteOnly);
+    if (!can_still_write) {
+        rt::Script().Start();
+        rt::Script().Answer(Path("old.prm"));
+        EXPECT_FALSE(pf::Write_Click());
+        EXPECT_EQ(File_Lines(Path("old.prm")), QStringList{"; old"});
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Writer, ReadMenuCommandAsksToSaveFirstAndReportsTheCount) {
+    ASSERT_TRUE(Has_Menu_Command("Read"));
+    Write_Text_File(Path("in.prm"), {";", "Acceleration = 4000 300", "Acceleration = 4100 310"});
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(rt::vbNo);
+    rt::Script().Answer(Path("in.prm"));
+    EXPECT_TRUE(Run_Menu_Command("Read"));
+    const auto& shown = rt::Script().shown;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Do you want to Save Your Data before Reading in New Data?");
+    EXPECT_EQ(shown[0].style, rt::vbYesNo);
+    EXPECT_EQ(shown[1].kind, rt::Shown_Dialog::Open);
+    EXPECT_EQ(shown[1].filter_index, 3);
+    EXPECT_EQ(shown[2].text, "3 Records Read");
+    EXPECT_EQ(Shared.Accel_Count, 2);
+    EXPECT_EQ(Shared.Data_Modified, 0);
+    EXPECT_EQ(Shared.Parameter_File_Name, Path("in.prm"));
+}
+
+TEST_F(Writer, ReadMenuCommandWithCancelledDialogReadsNothing) {
+    pf::Read_Click();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Parameter File has Not been Read"});
+    EXPECT_EQ(Shared.Accel_Count, 11);
+}
+
+TEST_F(Writer, ReadMenuCommandDoesNotReadOverDataWhoseSaveFailed) {
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(rt::vbYes);  // save first; the save dialog is then cancelled
+    pf::Read_Click();
+    EXPECT_EQ(rt::Script().Messages(), (QStringList{"Do you want to Save Your Data before Reading in New Data?",
+                                                    "Parameter File has NOT been Saved"}));
+    EXPECT_EQ(Shared.Data_Modified, 1);
+}
+
+TEST_F(Writer, ReadingAMissingFileReportsZeroRecords) {
+    rt::Script().Answer(Path("nothing.prm"));
+    pf::Read_Click();
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 3);
+    EXPECT_TRUE(msgs[0].startsWith("Invalid Input Record # - 0   Data --> "));
+    EXPECT_EQ(msgs[2], "0 Records Read");
+}
+
+TEST_F(Writer, TablesAndNotesRoundTrip) {
+    // The start-up table (11 rows 500 apart) comes back with 51 rows 100 apart and
+    // keeps that shape through a second round trip.
+    Notes_Text() = "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n";
+    ASSERT_FALSE(pf::Write_Parameter_File(Path("a.prm")).has_value());
+    Reset_Program();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("a.prm")), pf::Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(Shared.Accel_Count, 51);
+    EXPECT_EQ(Shared.Accel_RPM[50], 10000);
+    EXPECT_EQ(Shared.Accel_Torque[50], 685);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+    EXPECT_NEAR(Shared.Road_HP_MPH_Time[10], 3.3879 - 1.6829, 1e-12);
+    EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
+    ASSERT_FALSE(pf::Write_Parameter_File(Path("b.prm")).has_value());
+    Reset_Program();
+    Use_Decimal_Comma(true);  // the second trip in decimal-comma mode keeps the notes too
+    ASSERT_EQ(pf::Read_Parameter_File(Path("b.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(Shared.Accel_Count, 51);
+    EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
+    ASSERT_FALSE(pf::Write_Parameter_File(Path("c.prm")).has_value());
+    Use_Decimal_Comma(false);
+    const QStringList b = File_Lines(Path("b.prm")), c = File_Lines(Path("c.prm"));
+    EXPECT_EQ(b.size(), c.size());
+    const int notes_at = Line_Starting(b, "Notes = ");
+    ASSERT_GT(notes_at, 0);
+    EXPECT_EQ(b.mid(notes_at), c.mid(notes_at));
+}
+
+}  // namespace
