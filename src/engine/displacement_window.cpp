@@ -275,7 +275,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
     return Form::eventFilter(watched, e);
 }
 
-void Form1::Show_Result(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double)) {
+void Form1::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
     Box->Set_Text(Ok ? (Fmt ? Fmt : Fmt_Max8)(Value) : QString());
 }
 

@@ -1,0 +1,376 @@
+// The displacement window driven through its boxes and buttons.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QTest>
+#include <vector>
+
+#include "app/number_text.h"
+#include "app/report_box.h"
+#include "engine/displacement_window.h"
+#include "test_support.h"
+
+namespace {
+
+struct Box_Text {
+    const char* box;
+    const char* text;
+};
+
+class Displacement_Window : public Fresh_Program {
+protected:
+    Form1& w() { return rt::the<Form1>(); }
+    rt::TextBox* box(const char* name) {
+        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    std::string text(const char* name) { return box(name)->Text().toStdString(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    // No box of the window shows "inf" or "nan".
+    void Expect_No_Bad_Number() {
+        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
+            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
+            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
+        }
+    }
+};
+
+// One press of a button on a fresh window: the boxes typed first, the boxes expected after.
+struct Case {
+    const char* what;
+    std::vector<Box_Text> inputs;
+    const char* button;
+    std::vector<Box_Text> expected;
+};
+
+}  // namespace
+
+TEST_F(Displacement_Window, ButtonFigures) {
+    const Case cases[] = {
+        {"engine size of the design boxes", {}, "Command1",
+         {{"Text6", "326.7256"}, {"Text8", "9.245"}, {"Text9", "1.904"}, {"Text10", "0.016"}, {"Text11", "1.230769"},
+          {"Text16", "0.8125"}, {"Text12", "1.753846"}, {"Text7", "3.507692"}, {"Text13", "3520.833"},
+          {"Text24", "12.56637"}, {"Text25", "74.0878"}}},
+        {"a typed block deck height is replaced", {{"Text8", "10"}}, "Command1", {{"Text8", "9.245"}}},
+        {"bore from the engine size", {{"Text1", "3"}, {"Text6", "326.7256359"}}, "Command2", {{"Text1", "4.0"}}},
+        {"stroke from the engine size", {{"Text3", "1"}, {"Text6", "326.7256359"}}, "Command3", {{"Text3", "3.25"}}},
+        {"bore and stroke from the bore/stroke ratio", {{"Text6", "350"}, {"Text11", "1.2"}}, "Command4",
+         {{"Text1", "4.058415"}, {"Text3", "3.382013"}, {"Text11", "1.2"}}},
+        {"bore and stroke from the stroke/bore ratio", {{"Text6", "350"}, {"Text16", "0.8"}}, "Command11",
+         {{"Text1", "4.114017"}, {"Text3", "3.291213"}, {"Text16", "0.8"}}},
+        {"rod length from the rod/stroke ratio", {{"Text12", "2"}}, "Command5", {{"Text4", "6.5"}, {"Text7", "4.0"}}},
+        {"max RPM from the piston speed", {{"Text13", "4000"}}, "Command6", {{"Text5", "7385"}, {"Text13", "4000.0"}}},
+        {"stroke from the piston speed", {{"Text13", "4000"}}, "Command14", {{"Text3", "3.692308"}}},
+        {"deck height", {{"Text8", "10"}}, "Command7", {{"Text8", "9.245"}}},
+        {"piston compression height", {{"Text8", "9.5"}}, "Command8", {{"Text9", "2.159"}, {"Text8", "9.5"}}},
+        {"deck clearance", {{"Text8", "9.5"}}, "Command9", {{"Text10", "0.271"}, {"Text8", "9.5"}}},
+        {"horsepower of an overbore", {{"Text27", "500"}}, "Command16", {{"Text28", "6.045"}, {"Text1", "4.000"}}},
+        {"ratios, nothing else refreshed", {{"Text8", "10"}}, "Command22",
+         {{"Text11", "1.230769"}, {"Text16", "0.8125"}, {"Text8", "10"}}},
+        {"rod ratio, nothing else refreshed", {{"Text13", "1"}}, "Command23",
+         {{"Text12", "1.753846"}, {"Text7", "3.507692"}, {"Text13", "1"}}},
+        {"bearing speed", {{"Text33", "2.1"}}, "Command26", {{"Text34", "59.55936"}}},
+        {"piston travel", {}, "Command24", {{"Text48", "1.398929"}, {"Text18", "1.380693"}, {"Text19", "0.018236"}}},
+        {"crank degrees of a travel", {}, "Command25", {{"Text47", "74.12541"}}},
+        {"crank degrees of the full stroke", {{"Text48", "3.25"}}, "Command25", {{"Text47", "180.0"}}},
+        {"crank degrees with pin offset", {{"Text32", "0.04"}, {"Text48", "1.0"}}, "Command25", {{"Text47", "60.02852"}}},
+        {"crank angle of equal speeds", {}, "Command10", {{"Text15", "61.09547278413"}}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        type(c.inputs);
+        press(c.button);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+        EXPECT_TRUE(rt::Script().shown.empty()) << c.what;
+    }
+}
+
+TEST_F(Displacement_Window, ResultsReachTheSharedValues) {
+    type({{"Text6", "350"}, {"Text11", "1.2"}});
+    press("Command4");
+    EXPECT_NEAR(Shared.Bore, 4.058415, 1e-9);
+    EXPECT_NEAR(Shared.Stroke, 3.3820125, 1e-9);
+    type({{"Text16", "0.8"}});
+    press("Command11");
+    EXPECT_NEAR(Shared.Bore, 4.11401682, 1e-8);
+    EXPECT_NEAR(Shared.Stroke, 3.29121345, 1e-8);
+    type({{"Text13", "4000"}, {"Text3", "3.25"}});
+    press("Command6");
+    EXPECT_NEAR(Shared.RPM, 7384.615384, 1e-6);
+    type({{"Text1", "4"}, {"Text5", "6500"}});
+    press("Command1");
+    EXPECT_NEAR(Shared.Cubic_Inches, 104 * engine::Pi, 1e-9);
+    // The mean piston speed goes into its box only; the shared value is what the box held.
+    EXPECT_EQ(text("Text13"), "3520.833");
+    EXPECT_EQ(Shared.Average_Piston_Speed, 4000);
+}
+
+TEST_F(Displacement_Window, ReadLimits) {
+    // A stroke of 0 or less is read as 0.00001; the box keeps its text.
+    for (const char* stroke : {"0", "-1"}) {
+        box("Text3")->Set_Text(stroke);
+        w().Read_Inputs();
+        EXPECT_EQ(Shared.Stroke, 0.00001) << stroke;
+        EXPECT_EQ(text("Text3"), stroke);
+    }
+    // A rod shorter than half the stroke is read as half the stroke and shown.
+    type({{"Text3", "3.25"}, {"Text4", "1.5"}});
+    w().Read_Inputs();
+    EXPECT_EQ(Shared.Rod_Length, 1.625);
+    EXPECT_EQ(text("Text4"), "1.62500");
+    // Exactly half the stroke stays as typed.
+    box("Text4")->Set_Text("1.625");
+    w().Read_Inputs();
+    EXPECT_EQ(text("Text4"), "1.625");
+    // An empty box keeps the value it had: the engine size uses the earlier bore.
+    type({{"Text4", "5.7"}, {"Text1", "4"}});
+    press("Command1");
+    box("Text1")->Set_Text("");
+    press("Command1");
+    EXPECT_EQ(Shared.Bore, 4);
+    EXPECT_EQ(text("Text6"), "326.7256");
+}
+
+TEST_F(Displacement_Window, MetricThereAndBack) {
+    box("Text27")->Set_Text("500");
+    press("Command1");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(Shared.Metric_Factor, 25.4);
+    const Box_Text metric[] = {{"Text1", "101.6"},    {"Text3", "82.55"},    {"Text4", "144.78"}, {"Text6", "5354.073"},
+                               {"Text13", "1073.15"}, {"Text24", "8107.319"}, {"Text27", "372.8505"}};
+    for (const Box_Text& e : metric) EXPECT_EQ(text(e.box), e.text) << e.box;
+    // Not converted: RPM, cylinders, angles, weights.
+    const Box_Text unchanged[] = {{"Text5", "6500"},  {"Text2", "8"},      {"Text47", "74.123"}, {"Text25", "74.0878"},
+                                  {"Text14", "233.5"}, {"Text30", "600.25"}, {"Text31", "700.5"},  {"Text21", "0.85"}};
+    for (const Box_Text& e : unchanged) EXPECT_EQ(text(e.box), e.text) << e.box;
+
+    // The engine size of the metric boxes is in cc.
+    press("Command1");
+    EXPECT_EQ(text("Text6"), "5354.073");
+    EXPECT_NEAR(Shared.Cubic_Inches, 5354.0739, 1e-4);
+
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    const Box_Text back[] = {{"Text1", "4.0"}, {"Text3", "3.25"}, {"Text4", "5.7"}, {"Text27", "500.0"},
+                             {"Text13", "3520.833"}, {"Text6", "326.7256"}};
+    for (const Box_Text& e : back) EXPECT_EQ(text(e.box), e.text) << e.box;
+    EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
+    EXPECT_NEAR(Shared.Stroke, 3.25, 1e-12);
+    EXPECT_NEAR(Shared.Rod_Length, 5.7, 1e-12);
+    EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
+}
+
+TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
+    type({{"Text34", "10"}, {"Text48", "1"}, {"Text18", "2"}, {"Text19", "0.5"}, {"Text33", "2"}, {"Text32", "0.1"}});
+    w().Check1->Set_Value(1);
+    const Box_Text metric[] = {{"Text34", "3.048"}, {"Text48", "25.4"}, {"Text18", "50.8"}, {"Text19", "12.7"},
+                               {"Text33", "50.8"},  {"Text32", "2.54"}, {"Text20", "57.15"}, {"Text17", "157.48"}};
+    for (const Box_Text& e : metric) EXPECT_EQ(text(e.box), e.text) << e.box;
+    // A box that holds no number is left as it was; the rest goes on.
+    box("Text18")->Set_Text("");
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(text("Text18"), "");
+    EXPECT_EQ(text("Text48"), "1.0");
+    EXPECT_EQ(text("Text34"), "10.0");
+}
+
+TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
+    Shared.Metric_Flag = 1;  // another calculator switched to metric
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text1"), "4.000");
+    EXPECT_EQ(Shared.Bore, 4.0);
+}
+
+TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
+    w().Show();
+    w().Check1->Set_Value(1);
+    w().subend->Press();
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text1"), "4.0");
+
+    w().Show();
+    w().Check1->Set_Value(1);
+    w().close();  // from the title bar: unloaded, in US units
+    EXPECT_FALSE(rt::Is_Loaded<Form1>());
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
+}
+
+TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
+    // "&C Bore Stroke" with no cylinders or a ratio of 0 or less ends with no result.
+    for (const Box_Text& bad : {Box_Text{"Text2", "0"}, Box_Text{"Text11", "0"}, Box_Text{"Text11", "-1.2"}}) {
+        Reset_Program();
+        Shared.Bore = 4.0;
+        type({{"Text6", "350"}, {"Text11", "1.2"}, bad});
+        press("Command4");
+        EXPECT_EQ(text("Text1"), "") << bad.box << bad.text;
+        EXPECT_EQ(text("Text3"), "") << bad.box << bad.text;
+        EXPECT_EQ(Shared.Bore, 4.0);
+        Expect_No_Bad_Number();
+    }
+    // Divisions by zero leave their result boxes empty and show no message.
+    const Case cases[] = {
+        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", ""}}},
+        {"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", ""}, {"Text16", ""}}},
+        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", ""}, {"Text3", ""}}},
+        {"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", ""}}},
+        {"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", ""}}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        type(c.inputs);
+        press(c.button);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+        EXPECT_TRUE(rt::Script().shown.empty()) << c.what;
+        Expect_No_Bad_Number();
+    }
+}
+
+TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
+    const std::vector<Box_Text> earlier = {{"Text48", "1.399"}, {"Text18", "1.381"}, {"Text19", "0.018"}};
+    // Empty crank angle, a geometry the rod cannot reach: nothing changes.
+    for (const Box_Text& bad : {Box_Text{"Text47", ""}, Box_Text{"Text32", "9"}}) {
+        Reset_Program();
+        type({bad});
+        press("Command24");
+        for (const Box_Text& e : earlier) EXPECT_EQ(text(e.box), e.text) << bad.box;
+        Expect_No_Bad_Number();
+    }
+    // A second rod of 0: the travel with the rod is new, the comparison keeps its boxes.
+    Reset_Program();
+    type({{"Text17", "0"}});
+    press("Command24");
+    EXPECT_EQ(text("Text48"), "1.398929");
+    EXPECT_EQ(text("Text18"), "1.381");
+    EXPECT_EQ(text("Text19"), "0.018");
+
+    // Crank degrees: empty or negative travel, with and without offset: nothing changes, no message.
+    for (const char* offset : {"0", "0.04"})
+        for (const char* travel : {"", "-0.5"}) {
+            Reset_Program();
+            type({{"Text32", offset}, {"Text48", travel}});
+            press("Command25");
+            EXPECT_EQ(text("Text47"), "74.123") << offset << " " << travel;
+            EXPECT_TRUE(rt::Script().shown.empty());
+        }
+    // An offset that the rod cannot reach during the search: nothing changes.
+    Reset_Program();
+    type({{"Text32", "6"}});
+    press("Command25");
+    EXPECT_EQ(text("Text47"), "74.123");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Displacement_Window, TravelGreaterThanStroke) {
+    for (const char* offset : {"0", "0.04"}) {
+        Reset_Program();
+        rt::Script().Start();
+        type({{"Text32", offset}, {"Text48", "3.3"}});
+        press("Command25");
+        ASSERT_EQ(rt::Script().shown.size(), 1u) << offset;
+        EXPECT_EQ(rt::Script().shown[0].text, "Piston travel Greater Than Stroke");
+        EXPECT_EQ(rt::Script().shown[0].title, "TORVEL-Math-Formula-Calculator");
+        EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
+        EXPECT_EQ(text("Text47"), "74.123");
+        EXPECT_EQ(Shared.Piston_Travel, 3.3);
+    }
+    // With an offset the full stroke is found just before 180 degrees.
+    Reset_Program();
+    type({{"Text32", "0.04"}, {"Text48", "3.25"}});
+    press("Command25");
+    EXPECT_NEAR(Num(box("Text47")->Text()), 178.736, 1e-3);
+}
+
+TEST_F(Displacement_Window, HelpLine) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command1, &enter);
+    EXPECT_EQ(w().Label7->text(), "Calculate Engine Size in Cubic Inches from Bore, Stroke and number of cylinders");
+    EXPECT_FALSE(w().Label7->isHidden());
+    w().Form_MouseMove();
+    EXPECT_TRUE(w().Label7->isHidden());
+    QApplication::sendEvent(w().Command10, &enter);
+    EXPECT_EQ(w().Label7->text(),
+              "Calculate Crank Angle at which Piston and Crank Speed are the same using Rod Length and Stroke");
+    EXPECT_FALSE(w().Label7->isHidden());
+    w().Frame1_MouseMove();
+    EXPECT_TRUE(w().Label7->isHidden());
+}
+
+TEST_F(Displacement_Window, ReportBoxAndQuit) {
+    w().Show();
+    Shared.Report_Text = Shared.Report_Header + "Piston travel_\r\n";
+    Show_Report_Box(w().Text38);
+    EXPECT_FALSE(w().Text38->isHidden());
+    QTest::keyClick(w().Text38, 'x');  // any key hides and empties
+    EXPECT_TRUE(w().Text38->isHidden());
+    EXPECT_EQ(w().Text38->Text(), "");
+    EXPECT_EQ(Shared.Report_Text, "");
+
+    Shared.Report_Text = "Piston travel\r\n";
+    Show_Report_Box(w().Text38);
+    w().subend->Press();
+    EXPECT_FALSE(w().Visible());
+    EXPECT_TRUE(w().Text38->isHidden());
+    EXPECT_EQ(w().Text38->Text(), "");
+    EXPECT_EQ(Shared.Report_Text, "");
+}
+
+TEST_F(Displacement_Window, AltJTakesTheScreenshotNamedCubicin) {
+    w().Show();
+    QApplication::setActiveWindow(&w());
+    QString shot;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& f) { shot = f.Screenshot_Name; };
+    QTest::keyClick(&w(), Qt::Key_J);
+    EXPECT_EQ(shot, "");
+    QTest::keyClick(&w(), Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(shot, "Cubicin");
+    rt::Screenshot_Handler() = saved;
+}
+
+TEST_F(Displacement_Window, ControlsOfTheWindow) {
+    EXPECT_EQ(w().Caption(), "Engine Displacement Calculator");
+    EXPECT_EQ(w().Command1->Caption(), "&Engine Size");
+    EXPECT_EQ(w().subend->Caption(), "&Quit");
+    EXPECT_EQ(w().Check1->text(), "Metric");
+    EXPECT_EQ(w().Frame1->Caption(), "Engine Details");
+    // The boxes sit in the frame, with their design texts and captions.
+    EXPECT_EQ(w().Text1->parentWidget(), w().Frame1);
+    EXPECT_EQ(text("Text10"), ".016");
+    auto* caption = rt::Control<rt::Label>(&w(), "Text19_Label");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Caption(), "Pist T - Pist T2");
+    // The piston-motion half: 26 graph choices and 3 ranges.
+    EXPECT_EQ(w().Option1[0]->text(), "PD");
+    EXPECT_EQ(w().Option1[25]->text(), "Vel");
+    EXPECT_EQ(w().Option2[2]->text(), "0 To 360");
+    EXPECT_EQ(w().Command19->Caption(), "&Piston Vel/Trv");
+    // The key filters: a letter never reaches a number box; the output boxes have none.
+    box("Text1")->setText("");
+    box("Text1")->Type_Text("4a.1");
+    EXPECT_EQ(text("Text1"), "4.1");
+    EXPECT_FALSE(box("Text7")->KeyPress);
+    EXPECT_TRUE(box("Text32")->KeyPress);
+}
+
+TEST_F(Displacement_Window, ButtonsAnswerQuickly) {
+    QElapsedTimer t;
+    for (const char* b : {"Command1", "Command4", "Command25", "Command24", "Command10"}) {
+        type({{"Text32", "0.04"}, {"Text6", "350"}, {"Text11", "1.2"}});
+        t.start();
+        press(b);
+        EXPECT_LT(t.elapsed(), 50) << b;
+    }
+}
