@@ -1,11 +1,300 @@
+// The main window: its controls, its panels and the start-up sequence.
 #include "app/main_window.h"
 
-#include "app/shared_values.h"
+#include <QFile>
+#include <QIcon>
+#include <QMenuBar>
+#include <map>
 
-Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {}
+#include "app/about_window.h"
+#include "app/menu_commands.h"
+#include "app/shared_values.h"
+#include "engine/compression_gauge_window.h"
+#include "paramfile/param_file.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/vb.h"
+#include "tools/equivalence_window.h"
+#include "vehicle/acceleration_window.h"
+
+namespace {
+
+std::map<QString, Main_Panel_Builder>& Panel_Builders() {
+    static std::map<QString, Main_Panel_Builder> m;
+    return m;
+}
+
+// The release date shown in the About window and at the end of every report.
+const QString Release_Date = QStringLiteral("May 09, 2026");
+
+// Twips to pixels on this screen.
+int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
+
+}  // namespace
+
+void Register_Main_Panel(const QString& name, Main_Panel_Builder build) { Panel_Builders()[name] = std::move(build); }
+
+Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
+    setWindowIcon(QIcon(About_Logo_Resource()));
+    Build_Menus();
+    Build_Panels();
+    // Enabled in the window's design: the animation starts with the event loop.
+    Timer2 = new rt::Timer("Timer2", this, 1);
+    Timer2->Tick = [this] { Timer2_Timer(); };
+    Timer2->Set_Enabled(true);
+}
+
+// ------------------------------------------------------------------ panels
+
+int Main::Top(const rt::Label* label) { return label->property("Top_Twips").toInt(); }
+
+void Main::Set_Top(rt::Label* label, int twips) {
+    label->setProperty("Top_Twips", twips);
+    label->move(label->x(), Px(twips));
+}
+
+void Main::Build_Panels() {
+    // The title area: the letters of the name fall from its top edge (twips as laid out).
+    auto* title_area = new QWidget(this);
+    title_area->setObjectName("Title_Area");
+    title_area->setFixedSize(Px(5000), Px(5600));
+    title_area->setAutoFillBackground(true);
+    QPalette pal = title_area->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 96));
+    title_area->setPalette(pal);
+
+    auto make_label = [&](const char* name, const QString& caption, int left, int top, double points,
+                          const QColor& colour, bool visible) {
+        auto* l = new rt::Label(name, caption, title_area);
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPointSizeF(points);
+        f.setBold(true);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colour);
+        l->setPalette(p);
+        l->adjustSize();
+        l->move(Px(left), Px(top));
+        l->setProperty("Top_Twips", top);
+        l->setVisible(visible);
+        return l;
+    };
+    const QColor light_yellow(255, 255, 192);
+    Label1 = make_label("Label1", "T ", 840, 0, 24, light_yellow, true);
+    Label2 = make_label("Label2", "O ", 1440, 0, 24, light_yellow, false);
+    Label3 = make_label("Label3", "R ", 2040, 0, 24, light_yellow, false);
+    Label4 = make_label("Label4", "V ", 2670, 0, 24, light_yellow, false);
+    Label5 = make_label("Label5", "E ", 3120, 0, 24, light_yellow, false);
+    Label6 = make_label("Label6", "L", 3720, 0, 24, light_yellow, false);
+    Label21 = make_label("Label21", "Vidadarirav Overozud", 1400, 0, 13.5, QColor(255, 0, 0), false);
+    Label22 = make_label("Label22", "Vidadarirav Overozud", 1415, 30, 13.5, light_yellow, false);
+    body().place(title_area);
+
+    Image2 = body().image("Image2");
+    Label8 = body().label("Label8");
+
+    // The lists of the appearance settings, hidden until their menu item shows one.
+    Combo3 = body().combo("Combo3");
+    Combo4 = body().combo("Combo4");
+    Combo5 = body().combo("Combo5");
+    Combo3->hide();
+    Combo4->hide();
+    Combo5->hide();
+
+    body().next_column();
+
+    // "Select Company Information Print Location"
+    auto location = body().frame("Frame95", "Select Company Information Print Location", &Frame95);
+    const char* sides[3] = {"Left", "Center", "Right"};
+    for (int i = 0; i < 3; ++i) {
+        Option4[i] = location.option("Option4", sides[i]);
+        Option4[i]->Index = i;
+    }
+    Exit_Sel_Co_Name = location.button("Exit_Sel_Co_Name", "Exit", QString(), [this] { Exit_Sel_Co_Name_Click(); });
+    Frame95->hide();
+
+    // "Tools Options" of the file converters; its colour list is filled at start-up.
+    auto tools = body().frame("Frame8", "Tools Options", &Frame8);
+    Combo6 = tools.combo("Combo6", true);
+    Frame8->hide();
+
+    // The graph options of the grapher are built into this container.
+    Graph_Options_Panel = new QWidget(this);
+    Graph_Options_Panel->setObjectName("Graph_Options_Panel");
+    auto* gl = new QVBoxLayout(Graph_Options_Panel);
+    gl->setContentsMargins(0, 0, 0, 0);
+    body().place(Graph_Options_Panel);
+    Graph_Options_Panel->hide();
+
+    for (auto& [name, build] : Panel_Builders())
+        if (build) build(*this);
+}
+
+// ------------------------------------------------------------------ start-up
 
 void Main::Form_Load() {
-    Shared.Program_Exiting = 0;
-    Shared.Data_Modified = 0;
+    Shared_Values& S = Shared;
+
+    // 1
+    S.Program_Exiting = 0;
+    S.Data_Modified = 0;
+
+    // 2: the option lists of the appearance panel and the colour list of the tools panel
+    for (const char* s : {"0 - Left", "1 - Right", "2 - Center (Default)"}) Combo3->AddItem(s);
+    for (const char* s : {"0 - None", "1 - 3d Fixed (Default)"}) Combo4->AddItem(s);
+    for (const char* s : {"0 - Flat", "1 - 3d Fixed (Default)"}) Combo5->AddItem(s);
+    for (const char* s : {"white", "black", "green", "blue", "cyan", "red", "magenta", "yellow", "brown", "dark gray",
+                          "dark green", "dark red", "light gray", "light green", "light yellow", "orange"})
+        Combo6->AddItem(s);
+
+    // 3, 4
+    Data_Cleared = 0;
     Centre();
+
+    // 5: the logo of the About window (which creates it, hidden)
+    Image2->Set_Picture(rt::the<Form15>().Image1->Picture());
+
+    // 6: number text, and the locale's decimal separator
+    S.Grid_Lines_Y = 10;
+    S.Grid_Lines_X = 10;
+    S.Decimal_Comma = 0;
+    S.Minus_Sign = QStringLiteral("-");
+    S.Period = QStringLiteral(".");
+    S.Comma = QStringLiteral(",");
+    S.App_Title = QStringLiteral("TORVEL-Math-Formula-Calculator");
+    const QString local = QString(rt::Locale().Decimal);
+    if (local == QStringLiteral(",")) {
+        S.Decimal_Comma = 1;
+        rt::MsgBox(QStringLiteral("Program Set for Decimal Point to be >>,<< [Comma] "), rt::vbInformation, S.App_Title);
+    }
+
+    // 7
+    S.CR_LF = QStringLiteral("\r\n");
+    S.Msg_Metric_Warning = QStringLiteral("This form does not have all the metric conversions working at this time.") +
+                           S.CR_LF + QStringLiteral("Do not do any Calculations with the Metric Switch Checked!");
+    S.Msg_Numbers_Only = QStringLiteral("NOTE: This field only accepts Numbers");
+
+    // 8
+    if (S.Decimal_Comma == 0) {
+        S.Msg_One_Decimal = S.Msg_Numbers_Only + S.CR_LF + QStringLiteral("and one period (Decimal Point)!");
+        S.Msg_One_Decimal_Minus = S.Msg_Numbers_Only + S.CR_LF + QStringLiteral("one period");
+    } else {
+        S.Msg_One_Decimal = S.Msg_Numbers_Only + S.CR_LF + QStringLiteral("and one comma (Decimal Point)!");
+        S.Msg_One_Decimal_Minus = S.Msg_Numbers_Only + S.CR_LF + QStringLiteral("one comma");
+        Set_Decimal_Comma_All();
+    }
+    S.Msg_One_Decimal_Minus += QStringLiteral(" (Decimal Point) and one Minus Sign!");
+
+    // 9
+    S.Msg_Output_Only = QStringLiteral("NOTE: This field is for Output Only!");
+    S.Msg_Not_Blank = QStringLiteral("Note: This field can not be blank.");
+    S.Msg_Not_Zero = QStringLiteral("Note: This field can not be blank and must have a value of other than zero.");
+    S.Report_Header =
+        QStringLiteral("Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified") +
+        S.CR_LF + S.CR_LF;
+    S.Msg_Too_Many_Lines =
+        QStringLiteral("You could be trying to Generate More Lines than can fit in the Text Box") + S.CR_LF + S.CR_LF +
+        QStringLiteral("Note if you save the Data to a File or Print the Data to a Printer all of the Data should be There") +
+        S.CR_LF;
+
+    // 10: the equivalence charts, hidden, with the chart box in place
+    rt::the<Form10>().Place_Chart_Box(30, 7900);
+
+    // 11: version texts, the About window's version label, the report trailer
+    S.Version_Text = QStringLiteral("Version: %1.%2.%3 -- ")
+                         .arg(TORVEL_VERSION_MAJOR)
+                         .arg(TORVEL_VERSION_MINOR)
+                         .arg(TORVEL_VERSION_REVISION);
+    S.Version_Line = QStringLiteral("TORVEL ") + S.Version_Text;
+    Form15& about = rt::the<Form15>();
+    about.Label1->Set_Caption(S.Version_Text);
+    about.Label1->Set_Caption(about.Label1->Caption() + Release_Date);
+    S.Report_Trailer = QStringLiteral("~") + S.CR_LF + S.Version_Line + S.CR_LF + S.CR_LF + about.Label1->Caption() +
+                       S.CR_LF + rt::Space(14) + QStringLiteral("Please Press any key to exit this window.");
+    S.Report_Text = QString(58, QChar('_'));
+
+    // 12, 13
+    S.Scale_X = 1.0;
+    S.Scale_Y = 1.0;
+    S.Scale_Font = 1.0;
+    S.Screen_DPI = rt::Screen_DPI_Measured();
+
+    // 14: screen modes chosen by marker files
+    Get_Large_Screen_Size();
+    Check_Large_Screen_File();
+    Check_Full_Screen_File();
+
+    // 15, 16
+    rt::the<Form12>().Base_Exponent = 1.0;
+    Dyno_Log_Mode = 0;
+
+    // 17
+    Set_Defaults();
+}
+
+void Main::Set_Defaults() {
+    // 1: the constants of the title animation
+    Title_Limit = 4400;
+    Title_Step = 40;
+    Title_Threshold = Title_Limit / 2;
+
+    // 2: the defaults of the shared values and tables
+    Set_Shared_Defaults();
+
+    // 3: the acceleration window exists (and has seen the defaults) before the
+    // parameter file is read into its boxes
+    Form13& accel = rt::the<Form13>();
+    accel.setVisible(true);
+    accel.setVisible(false);
+
+    // 4 - 8: the default parameter file, when it can be opened; errors end the step quietly
+    rt::Try([] {
+        Shared.File_Name = rt::App_File(QStringLiteral("zxqvwu00.prm"));
+        {
+            QFile probe(Shared.File_Name);
+            if (!probe.open(QIODevice::ReadOnly)) return;
+        }
+        Read_Default_Parameter_File(Shared.File_Name);
+    });
+}
+
+// ------------------------------------------------------------------ screen size and marker files
+
+void Main::Get_Large_Screen_Size() {
+    const int px = rt::Screen_Width_Px();
+    const int py = rt::Screen_Height_Px();
+    if (px >= 1020 && py >= 700) {
+        Custom_Graph_W = 1000;
+        Custom_Graph_H = 700;
+        LrgScrRes->setEnabled(true);
+        FullScrRes->setEnabled(true);
+    }
+    for (int i = 0; i <= 35; ++i) {
+        if (rt::Screen_Width_Px() >= 1050 + 100 * i) {
+            Custom_Graph_W = 1000 + 100 * i;
+            LrgScrRes->setEnabled(true);
+        }
+    }
+    for (int j = 0; j <= 23; ++j) {
+        if (rt::Screen_Height_Px() >= 750 + 100 * j) {
+            Custom_Graph_H = 700 + 100 * j;
+            LrgScrRes->setEnabled(true);
+        }
+    }
+}
+
+void Main::Check_Large_Screen_File() {
+    Shared.File_Name = rt::App_File(QStringLiteral("torvel.lrg"));
+    QFile marker(Shared.File_Name);
+    if (!marker.open(QIODevice::ReadOnly)) return;
+    marker.close();
+    Run_Menu_Command(QStringLiteral("LrgScrRes"));
+}
+
+void Main::Check_Full_Screen_File() {
+    Shared.File_Name = rt::App_File(QStringLiteral("torvel.ful"));
+    QFile marker(Shared.File_Name);
+    if (!marker.open(QIODevice::ReadOnly)) return;
+    marker.close();
+    Run_Menu_Command(QStringLiteral("FullScrRes"));
 }

@@ -1,5 +1,19 @@
-// The main window: start-up, menus and exit.
+// The main window: start-up, the menu bar that opens every other window, the
+// title animation, the main-window toggles and the exit with its save question.
+//
+// Every menu item is a QAction whose object name is the item's name
+// ("CubicInch", "Read", "AMC", ...). The items of the main window itself (Exit,
+// the metric and company-header toggles, the header-location panel) are handled
+// here; every other item runs the handler that its subsystem registered under
+// the item's name (app/menu_commands.h).
 #pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
 
 #include "runtime/form.h"
 
@@ -8,4 +22,96 @@ class Main : public rt::Form {
 public:
     Main();
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    // ---- members that other windows read (0 / False when the window is created)
+    int16_t Data_Cleared = 0;   // 1 after a confirmed Clear All
+    bool Metric_Mode = false;   // true while the menu reads "Metric Mode -- Is ON"
+    bool Exit_Asked = false;    // the save question was asked in this closing
+    int16_t Title_Limit = 0;    // title animation: resting Top of the letters (twips)
+    int16_t Title_Step = 0;     // twips per tick
+    int16_t Title_Threshold = 0;  // Top a letter must reach before the next one falls
+    int16_t Dyno_Log_Mode = 0;  // conversion mode of the delimited-dyno-log converter
+    // Target window size of the screen modes (pixels); the custom graph size
+    // writes the graph width (hundreds of pixels) and height here as well.
+    double Custom_Graph_W = 0;
+    double Custom_Graph_H = 0;
+
+    // ---- menu items (the QAction of every item is also found by its object name)
+    QAction* Item(const QString& name) const;
+    QMenu* Submenu(const QString& name) const;
+    // Runs a menu item as a click on it does.
+    void Menu_Click(const QString& name);
+    QAction* Metric = nullptr;
+    QAction* Print_CI = nullptr;
+    QAction* LrgScrRes = nullptr;
+    QAction* FullScrRes = nullptr;
+
+    // ---- controls
+    rt::Timer* Timer2 = nullptr;  // drives the title animation
+    rt::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+              *Label6 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
+    rt::Label* Label8 = nullptr;   // "Parameter File -- " and the path of the file last read or written
+    rt::Image* Image2 = nullptr;   // the logo, copied from the About window at start-up
+    // The appearance lists (hidden until their menu item shows one).
+    rt::ComboBox *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
+    // "Tools Options" panel of the converters, with its colour list.
+    rt::Frame* Frame8 = nullptr;
+    rt::ComboBox* Combo6 = nullptr;
+    // "Select Company Information Print Location"
+    rt::Frame* Frame95 = nullptr;
+    std::array<rt::OptionButton*, 3> Option4{};
+    rt::CommandButton* Exit_Sel_Co_Name = nullptr;
+    // The container that the graph options of the grapher are built into
+    // (hidden until "&Graph / Draw Options" shows it).
+    QWidget* Graph_Options_Panel = nullptr;
+
+    // ---- the title animation's labels in twips (their Top as the animation moves them)
+    static int Top(const rt::Label* label);
+    static void Set_Top(rt::Label* label, int twips);
+
+    // ---- handlers of the main window's own items
+    void Exit_Click();
+    void Metric_Click();
+    void Print_CI_Click();
+    void Print_Head_Location_Click();
+    void Exit_Sel_Co_Name_Click();
+    void Timer2_Timer();
+    // The window was minimised, restored or resized.
+    void Form_Resize();
+
+    // Sets metric mode and the caption of its menu item (the parameter-file reader uses it too).
+    void Set_Metric_Mode(bool on);
+    // Sets Print_Heads and the caption of its menu item.
+    void Set_Print_Heads(int16_t on);
+
+    // ---- start-up steps
+    void Set_Defaults();
+    // Turns the decimal point of every calculator window's boxes into a comma
+    // (decimal-comma mode); defined with the decimal-comma conversion.
+    void Set_Decimal_Comma_All();
+    void Get_Large_Screen_Size();
+    void Check_Large_Screen_File();
+    void Check_Full_Screen_File();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Build_Menus();
+    void Build_Panels();
+    QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);
+    bool Save_Question();  // false: the user cancelled (or the save failed)
 };
+
+// Panels of other subsystems that live on the main window ("Tools Options",
+// "Print Timing Tape", the company-information panel, ...): each subsystem
+// registers a builder that adds its controls to the main window when it is
+// built, in the order of the panel names.
+using Main_Panel_Builder = std::function<void(Main&)>;
+void Register_Main_Panel(const QString& name, Main_Panel_Builder build);
+struct Main_Panel_Registrar {
+    Main_Panel_Registrar(const char* name, void (*fn)(Main&)) { Register_Main_Panel(QString::fromLatin1(name), fn); }
+};
+#define TORVEL_MAIN_PANEL(name, fn) static const Main_Panel_Registrar torvel_main_panel_##name(#name, fn)

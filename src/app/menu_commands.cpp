@@ -20,6 +20,11 @@ bool Run_Menu_Command(const QString& item) {
 
 bool Has_Menu_Command(const QString& item) { return Commands().count(item) != 0; }
 
+Menu_Command Find_Menu_Command(const QString& item) {
+    auto it = Commands().find(item);
+    return it == Commands().end() ? Menu_Command() : it->second;
+}
+
 QStringList Menu_Command_Names() {
     QStringList out;
     for (auto& [k, v] : Commands()) out << k;

@@ -14,6 +14,8 @@ void Register_Menu_Command(const QString& item, Menu_Command fn);
 // Runs the item's handler (inside the last-resort guard); false when the item has none.
 bool Run_Menu_Command(const QString& item);
 bool Has_Menu_Command(const QString& item);
+// The handler registered for the item (empty when none), e.g. to put it back after a test.
+Menu_Command Find_Menu_Command(const QString& item);
 QStringList Menu_Command_Names();
 
 // Registers a handler when the program starts: TORVEL_MENU_COMMAND(CubicInch, CubicInch_Click);

@@ -2,15 +2,19 @@
 
 #include "app/main_window.h"
 #include "app/shared_values.h"
+#include "grapher/image_writers.h"
 #include "runtime/form.h"
 
 Main& Start_Program() {
+    Install_Screenshot_Handler();
     Main& m = rt::the<Main>();
     m.Show();
     return m;
 }
 
 void Reset_Program() {
+    // Unloading for a fresh start is no exit: no question, no save.
+    Shared.Program_Exiting = 1;
     rt::Unload_All();
     rt::Flush_Unloaded();
     Reset_Shared();

@@ -1,0 +1,48 @@
+#include "app/about_window.h"
+
+#include "app/main_window.h"
+#include "app/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/vb.h"
+
+QString About_Logo_Resource() { return QStringLiteral(":/app/logo.png"); }
+
+QPixmap About_Logo() { return rt::the<Form15>().Image1->Picture(); }
+
+QString Manual_Target() { return rt::App_File(QStringLiteral("README.md")); }
+
+Form15::Form15() : rt::Form("Form15", "About") {
+    // Its screenshots carry the window's own name, and the About command stores
+    // the same text as the key, so the file name has no key part.
+    Screenshot_Name = QStringLiteral("About");
+    Image1 = body().image("Image1");
+    Image1->Set_Picture(QPixmap(About_Logo_Resource()));
+    Label1 = body().label("Label1");
+    Command10 = body().button("Command10", "Download TORVEL USER'S Manual", QString(), [this] { Command10_Click(); });
+    subend = body().button("subend", "&OK", QString(), [this] { subend_Click(); });
+}
+
+void Form15::Form_Load() {
+    Centre();
+    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    else setWindowIcon(QIcon(About_Logo_Resource()));
+}
+
+void Form15::subend_Click() { Hide(); }
+
+void Form15::Command10_Click() {
+    Shared.Link_Target = Manual_Target();
+    Open_Link(Shared.Link_Target);
+}
+
+void Open_Link(QString& Target) {
+    if (Target.isEmpty()) return;
+    rt::Try([&] {
+        // The desktop gives no result code: a taken document counts as 33, a
+        // refused one as 2 (file not found), as the shell's codes would.
+        Shared.Shell_Result = rt::Open_Document(Target) ? 33 : 2;
+        if (Shared.Shell_Result >= 0 && Shared.Shell_Result <= 32)
+            rt::MsgBox(QStringLiteral("Error Jumping to: ") + Target, rt::vbExclamation, QStringLiteral("Warning"));
+    });
+}

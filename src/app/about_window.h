@@ -1,0 +1,37 @@
+// The About window: the program's logo, version and release date, and the button
+// that opens the user's manual; and Open_Link, the one way the program hands a
+// document or web address to the desktop.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include "runtime/form.h"
+
+class Form15 : public rt::Form {
+    Q_OBJECT
+public:
+    Form15();
+    void Form_Load() override;
+
+    rt::Image* Image1 = nullptr;           // the logo: every window copies it
+    rt::Label* Label1 = nullptr;           // version and release date, written at start-up
+    rt::CommandButton* Command10 = nullptr;  // "Download TORVEL USER'S Manual"
+    rt::CommandButton* subend = nullptr;     // "&OK"
+
+    void subend_Click();
+    void Command10_Click();
+};
+
+// The logo as a resource path (the About window's picture comes from it).
+QString About_Logo_Resource();
+// The logo picture of the About window (which this creates when needed).
+QPixmap About_Logo();
+
+// Where the user's manual lives: a document in the program folder.
+QString Manual_Target();
+
+// Hands Target to the desktop to open. Empty: nothing happens. Sets Shell_Result
+// (above 32 when the desktop took it); on failure shows "Error Jumping to: "
+// and the target, titled "Warning".
+void Open_Link(QString& Target);

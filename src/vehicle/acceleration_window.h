@@ -1,0 +1,84 @@
+// The acceleration window: acceleration and top-speed simulation, road
+// horsepower and the dyno sheet, with its transmission, graph and nitrous
+// screens laid over the main panel and a report box over everything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "runtime/form.h"
+
+class Form13 : public rt::Form {
+    Q_OBJECT
+public:
+    Form13();
+    void Form_Load() override;
+
+    // ---- window members shared by the calculations
+    int16_t Graph_Kind = 0;      // what the next run draws; 0 the text report
+    int16_t Curve_Started = 0;   // 0 until the first point of the current curve is drawn
+    double Hood_Scoop_Divisor = 0;
+    QString Dyno_Graph_Note;
+
+    // ---- main panel Frame1 (inputs and results)
+    rt::Frame* Frame1 = nullptr;
+    rt::TextBox *Text1 = nullptr, *Text21 = nullptr, *Text49 = nullptr, *Text64 = nullptr, *Text47 = nullptr,
+                *Text50 = nullptr, *Text28 = nullptr, *Text41 = nullptr, *Text29 = nullptr, *Text81 = nullptr,
+                *Text82 = nullptr, *Text10 = nullptr, *Text11 = nullptr;
+    rt::TextBox *Text18 = nullptr, *Text12 = nullptr, *Text66 = nullptr, *Text63 = nullptr, *Text69 = nullptr,
+                *Text51 = nullptr, *Text67 = nullptr, *Text45 = nullptr, *Text30 = nullptr, *Text31 = nullptr,
+                *Text37 = nullptr, *Text42 = nullptr, *Text72 = nullptr;
+    rt::TextBox *Text62 = nullptr, *Text48 = nullptr, *Text68 = nullptr, *Text46 = nullptr, *Text65 = nullptr,
+                *Text38 = nullptr, *Text70 = nullptr;
+    rt::TextBox *Text79 = nullptr, *Text80 = nullptr, *Text77 = nullptr, *Text78 = nullptr, *Text73 = nullptr;
+
+    // ---- graph and dyno sheet screen Frame8 (its boxes and switches)
+    rt::Frame* Frame8 = nullptr;
+    rt::TextBox *Text40 = nullptr, *Text7 = nullptr, *Text39 = nullptr, *Text3 = nullptr, *Text83 = nullptr,
+                *Text84 = nullptr, *Text85 = nullptr;
+    rt::CheckBox* Check9 = nullptr;   // "Compact Text Report"
+    rt::CheckBox* Check10 = nullptr;  // "Torque NM"
+    rt::CheckBox* Check8 = nullptr;   // "Coast G's"
+    rt::CommandButton* Command16 = nullptr;  // "Done"
+
+    // ---- transmission screen Frame10 (element 0 at the top)
+    rt::Frame* Frame10 = nullptr;
+    std::array<rt::TextBox*, 17> Text22{};  // "Shift - RPM"
+    std::array<rt::TextBox*, 17> Text52{};  // "Shift Time"
+    std::array<rt::TextBox*, 18> Text2{};   // "Trans Ratio", gears 1 to 18
+    std::array<rt::TextBox*, 18> Text32{};  // "Tire Growth"
+    std::array<rt::TextBox*, 18> Text13{};  // "Power Loss"
+    rt::CommandButton* Command22 = nullptr;  // "Quit" of the transmission screen
+
+    // ---- button rows, help box, logo, report box
+    rt::CommandButton* subend = nullptr;     // "&Quit"
+    rt::CommandButton* Command15 = nullptr;  // "Graph Accel / Dyno / Report"
+    rt::CommandButton* Command21 = nullptr;  // "Trans/Shift RPM"
+    rt::CheckBox* Check4 = nullptr;          // "Hood Scoop"
+    rt::CheckBox* Check7 = nullptr;          // "Show RPS Rate"
+    rt::CheckBox* Check6 = nullptr;          // "Throttle Stop"
+    rt::CheckBox* Check1 = nullptr;          // "Automatic Trans"
+    rt::CheckBox* Check2 = nullptr;          // "Primary Drive"
+    rt::Label* Label7 = nullptr;             // help box
+    rt::Image* Image1 = nullptr;
+    rt::TextArea* Text58 = nullptr;          // report box
+
+    // Reads the primary drive (only while "Primary Drive" is ticked).
+    void Get_Primary();
+    // Reads the gear train: primary drive, rear gear and the per-gear tables.
+    void Get_TRAN();
+
+    void subend_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command21_Click();
+    void Command22_Click();
+    // The report display: trailer appended, markers removed on screen, box shown.
+    void Show_Report();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Place_Report_Box();
+};
