@@ -10,12 +10,15 @@
 //   ring       (2^2 - 1.9825^2) x pi x 0.25 / 0.061023744 = 0.896984 cc
 //   clearance  65 - 19.5 + the three above               = 54.03789 cc
 //   ratio      (669.25924 + 54.03789) / 54.03789          = 13.38499
+#include <QFile>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
+#include "runtime/printer.h"
 #include "test_support.h"
 
 namespace {
@@ -536,6 +539,36 @@ TEST_F(CR_Window, ReportBoxKeysAndQuit) {
     EXPECT_FALSE(w().Text38->isVisible());
     EXPECT_TRUE(w().Text38->Text().isEmpty());
     EXPECT_TRUE(Shared.Report_Text.isEmpty());
+}
+
+TEST_F(CR_Window, ChartSavedAndPrintedByTheReportKeys) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("chart.txt");
+    w().Show();
+    press("Command19");
+    rt::Script().Answer(path);
+    QTest::keyClick(w().Text38, '.');
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(saved.contains("CR and Compressed Head Gasket Thickness Needed Chart\r\n\r\n"));  // no markers
+    EXPECT_TRUE(saved.contains("          11.4349    0.06980  | 12.7549    0.03500  | 14.0749    0.00722\r\n"));
+
+    rt::Recording_Printer rec;
+    rt::Set_Test_Printer(&rec);
+    press("Command8");
+    QTest::keyClick(w().Text38, ',');
+    rt::Set_Test_Printer(nullptr);
+    bool heading_bold = false, row_printed = false;
+    for (const auto& t : rec.Texts()) {
+        if (t.text.contains("CR and Total Volume Needed Chart")) heading_bold = t.bold;
+        if (t.text == "          11.4349    64.1366  | 12.7549    56.9345  | 14.0749    51.1866") row_printed = true;
+    }
+    EXPECT_TRUE(heading_bold);
+    EXPECT_TRUE(row_printed);
+    EXPECT_EQ(rec.Jobs_Ended, 1);
+    EXPECT_FALSE(w().Text38->isVisible());
 }
 
 // ---------------------------------------------------------------- the window
