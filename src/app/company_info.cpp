@@ -1,10 +1,12 @@
 #include "app/company_info.h"
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/number_text.h"
 #include "app/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "runtime/form.h"
 
 QStringList Company_File_Lines(const Company_Lines& Texts) {
     QStringList lines;
@@ -23,61 +25,87 @@ int Company_Line_Key(const QString& Line) {
     return -1;
 }
 
-Company_Info::Company_Info() : rt::Form(QStringLiteral("Frame96"), QStringLiteral("Company Information")) {
-    auto& b = body();
-    Text94 = b.box(QStringLiteral("Label96"), QStringLiteral("Company Name"), QStringLiteral("Text94"), QString(), &Label96[0]);
-    Text95 = b.box(QStringLiteral("Label96"), QStringLiteral("Street Address"), QStringLiteral("Text95"), QString(), &Label96[1]);
-    Text96 = b.box(QStringLiteral("Label96"), QStringLiteral("City, State, Zip"), QStringLiteral("Text96"), QString(), &Label96[2]);
-    Text97 = b.box(QStringLiteral("Label96"), QStringLiteral("Phone, Fax, Email"), QStringLiteral("Text97"), QString(), &Label96[3]);
-    Text98 = b.box(QStringLiteral("Label96"), QStringLiteral("WebSite"), QStringLiteral("Text98"), QString(), &Label96[4]);
-    for (int i = 0; i < 5; ++i) Label96[size_t(i)]->Index = i;
-    for (auto* box : Boxes()) box->setMinimumWidth(360);
-    Save_Co_Name = b.button(QStringLiteral("Save_Co_Name"), QStringLiteral("Save"),
-                            QStringLiteral("Save the Company Name and Address to a Company Information Data File"),
-                            [this] { Save_Co_Name_Click(); });
-    Command95 = b.button(QStringLiteral("Command95"), QStringLiteral("Exit"),
-                         QStringLiteral("Hide the Company Information"), [this] { Command95_Click(); });
+namespace {
+
+const char* const Box_Names[5] = {"Text94", "Text95", "Text96", "Text97", "Text98"};
+
+// The panel "Company Information", hidden until its menu command shows it.
+void Build_Company_Panel(Main& M) {
+    rt::Frame* frame = nullptr;
+    auto panel = M.body().frame(QStringLiteral("Frame96"), QStringLiteral("Company Information"), &frame);
+    const char* const captions[5] = {"Company Name", "Street Address", "City, State, Zip", "Phone, Fax, Email",
+                                     "WebSite"};
+    for (int i = 0; i < 5; ++i) {
+        rt::Label* label = nullptr;
+        auto* box = panel.box(QStringLiteral("Label96"), QString::fromLatin1(captions[i]),
+                              QString::fromLatin1(Box_Names[i]), QString(), &label);
+        label->Index = i;
+        box->setMinimumWidth(320);
+    }
+    panel.button(QStringLiteral("Save_Co_Name"), QStringLiteral("Save"),
+                 QStringLiteral("Save the Company Name and Address to a Company Information Data File"),
+                 [] { Save_Co_Name_Click(); });
+    panel.button(QStringLiteral("Command95"), QStringLiteral("Exit"), QStringLiteral("Hide the Company Information"),
+                 [] { Command95_Click(); });
+    frame->hide();
 }
 
-void Company_Info::Command95_Click() { Hide(); }
+const QString Msg_Not_Saved = QStringLiteral("Company Information Data File has NOT been Saved");
+const QString Msg_Not_Loaded = QStringLiteral("Company Name Data File has Not been Loaded");
 
-void Company_Info::Save_Co_Name_Click() {
+}  // namespace
+
+Company_Panel Company_Panel_Of(Main& M) {
+    Company_Panel p;
+    p.Frame96 = rt::Control<rt::Frame>(&M, QStringLiteral("Frame96"));
+    for (int i = 0; i < 5; ++i) p.Boxes[size_t(i)] = rt::Control<rt::TextBox>(&M, QString::fromLatin1(Box_Names[i]));
+    p.Save_Co_Name = rt::Control<rt::CommandButton>(&M, QStringLiteral("Save_Co_Name"));
+    p.Command95 = rt::Control<rt::CommandButton>(&M, QStringLiteral("Command95"));
+    return p;
+}
+
+void Co_Name_Click() {
+    if (auto* f = Company_Panel_Of(rt::the<Main>()).Frame96) f->show();
+}
+
+void Command95_Click() {
+    if (auto* f = Company_Panel_Of(rt::the<Main>()).Frame96) f->hide();
+}
+
+void Save_Co_Name_Click() {
     Shared.Records_Written = 0;
     auto name = rt::Save_File_Dialog(QStringLiteral("Save As"),
                                      QStringLiteral("Text Files (All Files (*.*)|*.*|Customer Data Files (*.dcn)|*.dcn"),
                                      rt::App_Path(), QString(), 2);
     if (!name) {
-        rt::MsgBox(QStringLiteral("Company Information Data File has NOT been Saved"), rt::vbExclamation);
+        rt::MsgBox(Msg_Not_Saved, rt::vbExclamation);
         return;
     }
     Shared.File_Name = *name;
-    Company_Lines texts;
-    for (size_t i = 0; i < texts.size(); ++i) texts[i] = Boxes()[i]->Text();
+    const Company_Lines texts = Company_Texts();
     const QStringList lines = Company_File_Lines(texts);
     if (rt::Write_Lines_Whole(Shared.File_Name, lines)) {
-        rt::MsgBox(QStringLiteral("Company Information Data File has NOT been Saved"), rt::vbExclamation);
+        rt::MsgBox(Msg_Not_Saved, rt::vbExclamation);
         return;
     }
     Shared.Records_Written = int16_t(lines.size());
 }
 
-void Co_Name_Click() { rt::the<Company_Info>().Show(); }
-
 void Load_Co_Name_Click() {
     Shared.Records_Read = 0;
     auto name = rt::Open_File_Dialog(QStringLiteral("Open"),
                                      QStringLiteral("Text Files (All Files (*.*)|*.*|Company Name Data Files (*.dcn)|*.dcn"),
-                                     rt::App_Path());
+                                     rt::App_Path(), QString(), 2);
     std::optional<QStringList> lines;
     if (name) {
         Shared.File_Name = *name;
         lines = rt::Read_Lines(Shared.File_Name);
     }
     if (!lines) {
-        rt::MsgBox(QStringLiteral("Company Name Data File has Not been Loaded"), rt::vbExclamation);
+        rt::MsgBox(Msg_Not_Loaded, rt::vbExclamation);
         return;
     }
-    auto boxes = rt::the<Company_Info>().Boxes();
+    const auto boxes = Company_Panel_Of(rt::the<Main>()).Boxes;
     for (const QString& line : *lines) {
         if (Shared.Records_Read == INT16_MAX) {
             // The record counter is an Integer: a file this long cannot be counted further.
@@ -90,7 +118,7 @@ void Load_Co_Name_Click() {
         ++Shared.Records_Read;
         const int key = Company_Line_Key(line);
         if (key >= 0) {
-            boxes[size_t(key)]->Set_Text(line.mid(Company_Keys[size_t(key)].size()));
+            if (auto* box = boxes[size_t(key)]) box->Set_Text(line.mid(Company_Keys[size_t(key)].size()));
         } else {
             rt::MsgBox(QStringLiteral("Bad or Invalid Record Read #") + rt::Format(Shared.Records_Read, QStringLiteral("0")) +
                            QStringLiteral(" ->>> ") + line,
@@ -101,12 +129,14 @@ void Load_Co_Name_Click() {
 
 Company_Lines Company_Texts() {
     Company_Lines out;
-    if (auto* f = rt::Find_Loaded<Company_Info>()) {
-        const auto boxes = f->Boxes();
-        for (size_t i = 0; i < out.size(); ++i) out[i] = boxes[i]->Text();
+    if (auto* m = rt::Find_Loaded<Main>()) {
+        const auto boxes = Company_Panel_Of(*m).Boxes;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (boxes[i]) out[i] = boxes[i]->Text();
     }
     return out;
 }
 
+TORVEL_MAIN_PANEL(Frame96, Build_Company_Panel);
 TORVEL_MENU_COMMAND(Co_Name, Co_Name_Click);
 TORVEL_MENU_COMMAND(Load_Co_Name, Load_Co_Name_Click);

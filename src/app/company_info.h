@@ -1,13 +1,16 @@
-// The user's company name and address: the panel "Company Information" with its
-// five boxes, the company information file (.dcn) that it saves and that the
-// main menu loads, and the texts that the printed page header reads.
+// The user's company name and address: the main window's panel "Company
+// Information" (Frame96) with its five boxes, the company information file
+// (.dcn) that the panel saves and that the main menu loads, and the texts that
+// the printed page header reads.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-#include "runtime/form.h"
+#include "runtime/controls.h"
+
+class Main;
 
 // The five lines: name, street address, city / state / zip, phone / fax / e-mail, web site.
 using Company_Lines = std::array<QString, 5>;
@@ -23,29 +26,21 @@ QStringList Company_File_Lines(const Company_Lines& Texts);
 // beginning with a key; -1 when it is no record of the file.
 int Company_Line_Key(const QString& Line);
 
-class Company_Info : public rt::Form {
-    Q_OBJECT
-public:
-    Company_Info();
-
-    rt::TextBox* Text94 = nullptr;  // "Company Name"
-    rt::TextBox* Text95 = nullptr;  // "Street Address"
-    rt::TextBox* Text96 = nullptr;  // "City, State, Zip"
-    rt::TextBox* Text97 = nullptr;  // "Phone, Fax, Email"
-    rt::TextBox* Text98 = nullptr;  // "WebSite"
-    std::array<rt::Label*, 5> Label96{};
+// The controls of the panel on the main window, found by their names.
+struct Company_Panel {
+    rt::Frame* Frame96 = nullptr;
+    std::array<rt::TextBox*, 5> Boxes{};  // Text94 .. Text98
     rt::CommandButton* Save_Co_Name = nullptr;
     rt::CommandButton* Command95 = nullptr;
-
-    std::array<rt::TextBox*, 5> Boxes() const { return {Text94, Text95, Text96, Text97, Text98}; }
-
-    void Save_Co_Name_Click();
-    void Command95_Click();
 };
+// The panel of the given main window (built with it).
+Company_Panel Company_Panel_Of(Main& M);
 
-// Main-menu commands: show the panel; read a .dcn file into the boxes.
-void Co_Name_Click();
-void Load_Co_Name_Click();
+// Handlers: the main-menu commands and the panel's buttons.
+void Co_Name_Click();        // shows the panel
+void Load_Co_Name_Click();   // reads a .dcn file into the boxes
+void Save_Co_Name_Click();   // writes the boxes to a .dcn file
+void Command95_Click();      // hides the panel
 
-// The texts of the five boxes now; empty when the panel was never used.
+// The texts of the five boxes now; empty when the main window does not exist.
 Company_Lines Company_Texts();

@@ -1,9 +1,11 @@
 #include "app/report_print.h"
 
 #include "app/company_info.h"
+#include "app/main_window.h"
 #include "app/number_text.h"
 #include "app/print_job.h"
 #include "app/shared_values.h"
+#include "grapher/grapher_window.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/picture_box.h"
@@ -35,27 +37,18 @@ bool Landscape() { return rt::Printer().Orientation() == rt::Orientation_Landsca
 QString Page_Footer_Text() { return QStringLiteral("Page ") + Fmt_F0(Shared.Page_Number); }
 
 // The chosen "Select Company Information Print Location": 0 left, 1 centre,
-// 2 right, -1 none. Read from the main window's option buttons when it exists.
+// 2 right, -1 none (or no main window).
 int Company_Print_Location() {
-    for (rt::Form* f : rt::Loaded_Forms()) {
-        if (f->Name() != QStringLiteral("Main")) continue;
-        const auto options = f->findChildren<rt::OptionButton*>(QStringLiteral("Option4"));
-        for (auto* o : options)
-            if (o->Value()) return o->Index;
-    }
+    if (Main* m = rt::Find_Loaded<Main>())
+        for (int i = 0; i < int(m->Option4.size()); ++i)
+            if (m->Option4[size_t(i)] && m->Option4[size_t(i)]->Value()) return i;
     return -1;
 }
 
-// The user's logo: the picture of the grapher's logo box, when it exists.
+// The user's logo: the picture of the grapher's logo box.
 QImage Logo_Picture() {
-    for (rt::Form* f : rt::Loaded_Forms()) {
-        if (f->Name() != QStringLiteral("Form8")) continue;
-        QWidget* w = f->findChild<QWidget*>(QStringLiteral("Picture2"));
-        if (auto* pb = qobject_cast<rt::PictureBox*>(w)) return pb->Image();
-        if (auto* im = qobject_cast<rt::Image*>(w)) return im->Picture().toImage();
-        if (auto* lb = qobject_cast<QLabel*>(w)) return lb->pixmap().toImage();
-    }
-    return QImage();
+    Form8& graph = rt::the<Form8>();
+    return graph.Picture2 ? graph.Picture2->Image() : QImage();
 }
 
 // Prints the lines of Text after the first, from the left margin, with page

@@ -1,0 +1,70 @@
+// Printer set-up and the Print Forms menu: a window printed as its image.
+#include "app/menu_commands.h"
+#include "app/print_forms.h"
+#include "engine/displacement_window.h"
+#include "runtime/printer.h"
+#include "test_support.h"
+
+namespace {
+
+class Forms_Print : public Fresh_Program {
+protected:
+    rt::Recording_Printer rec;
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        rt::Set_Test_Printer(&rec);
+    }
+    void TearDown() override {
+        rt::Set_Test_Printer(nullptr);
+        Fresh_Program::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Forms_Print, A_Window_Never_Opened_Is_Created_Printed_On_One_Page_And_Stays_Hidden) {
+    EXPECT_FALSE(rt::Is_Loaded<Form1>());
+    ASSERT_TRUE(Run_Menu_Command("Print1"));
+    ASSERT_TRUE(rt::Is_Loaded<Form1>());
+    Form1& f = rt::the<Form1>();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(rec.Items.size(), 2u);
+    const auto& pic = rec.Items[0];
+    EXPECT_EQ(pic.kind, rt::Printed_Item::Picture);
+    EXPECT_EQ(pic.picture_size, f.size());
+    EXPECT_DOUBLE_EQ(pic.x, 0);
+    EXPECT_DOUBLE_EQ(pic.y, 0);
+    // At its screen size (15 twips a pixel), made smaller only to fit the page.
+    const double fit = std::min({1.0, 12240.0 / (f.width() * 15.0), 15840.0 / (f.height() * 15.0)});
+    EXPECT_NEAR(pic.x2, f.width() * 15.0 * fit, 1e-6);
+    EXPECT_NEAR(pic.y2, f.height() * 15.0 * fit, 1e-6);
+    EXPECT_EQ(rec.Items[1].kind, rt::Printed_Item::End_Doc);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(Forms_Print, Every_Print_Forms_Item_Has_A_Handler) {
+    for (const char* item : {"Print1", "Print1CR", "Print3", "Print2", "Print12", "Print14", "Print4", "Print11",
+                             "Print5", "Print13", "Print6", "Print16", "Print7", "Print18", "Print9", "Print10",
+                             "Print17", "Print33", "Print15", "Print8", "Printer"})
+        EXPECT_TRUE(Has_Menu_Command(item)) << item;
+}
+
+TEST_F(Forms_Print, Printer_Setup_Cancelled_Says_No_Printer_Selected) {
+    Printer_Click();  // no answer queued: the dialog is cancelled
+    ASSERT_EQ(rt::Script().shown.size(), 2u);
+    EXPECT_EQ(rt::Script().shown[0].kind, rt::Shown_Dialog::Printer);
+    EXPECT_EQ(rt::Script().shown[1].text, "No Printer Selected");
+    EXPECT_EQ(rt::Script().shown[1].style, rt::vbExclamation);
+    EXPECT_EQ(rt::Script().shown[1].title, Shared.App_Title);
+
+    rt::Script().Answer(true);
+    Run_Menu_Command("Printer");
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+}
+
+TEST_F(Forms_Print, A_Window_Print_That_Cannot_Start_Says_So) {
+    rec.Refuse_With = "offline";
+    Run_Menu_Command("Print1");
+    EXPECT_TRUE(rec.Items.empty());
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+}
