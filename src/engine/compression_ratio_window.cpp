@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "app/about_window.h"
 #include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/number_text.h"
@@ -273,6 +274,7 @@ void Form1CR::Show_Result(rt::TextBox* Box, bool ok, const double& Value, QStrin
 
 void Form1CR::Form_Load() {
     Centre();
+    Image1->Set_Picture(About_Logo());
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
     Place_Report_Box();
 }
@@ -416,7 +418,7 @@ void Form1CR::Calc_Clearance_Volumes() {
         if (S.Head_Gasket_Bore > 1.025 * S.Bore || S.Head_Gasket_Bore < S.Bore) warn("Is Head Gasket Bore Size Correct?");
     }
     // 3. Deck volume, signed.
-    Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, metric); });
+    const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, metric); });
     // 4. Head gasket volume: typed, or from thickness and bore.
     if (Check2->Value() == 1) {
         Set(S.Head_Gasket_CC, Text42);
@@ -443,7 +445,7 @@ void Form1CR::Calc_Clearance_Volumes() {
     const bool p_ok = Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; });
     Show_Result(Text46, p_ok, P);
     // 8, 9.
-    Text9->Set_Text(Fmt_Max8(Deck_Volume_CC));
+    Show_Result(Text9, deck_ok, Deck_Volume_CC);
     double per_cc = 0;
     Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
 }

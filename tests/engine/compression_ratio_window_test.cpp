@@ -591,6 +591,7 @@ TEST_F(CR_Window, HelpBoxFollowsTheMouse) {
 TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_EQ(w().Caption(), "Compression Ratio Calculator");
     EXPECT_EQ(w().Screenshot_Name, "CompRatio");
+    EXPECT_FALSE(w().Image1->Picture().isNull());  // the About window's logo
     EXPECT_EQ(w().Command11->Caption(), "Chamber &Vol ");
     EXPECT_EQ(w().Command8->Caption(), "Chart CR Tot Vol");
     EXPECT_TRUE(box("Text44")->Locked());
