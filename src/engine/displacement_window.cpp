@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "app/about_window.h"
 #include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/number_text.h"
@@ -238,10 +239,8 @@ void Form1::Build() {
 
 void Form1::Form_Load() {
     Centre();
-    if (Main* m = rt::Find_Loaded<Main>()) {
-        setWindowIcon(m->windowIcon());
-        if (!m->windowIcon().isNull()) Image1->Set_Picture(m->windowIcon().pixmap(64, 64));
-    }
+    Image1->Set_Picture(About_Logo());
+    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
     Place_Report_Box();
 }
 

@@ -346,6 +346,7 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     EXPECT_EQ(w().subend->Caption(), "&Quit");
     EXPECT_EQ(w().Check1->text(), "Metric");
     EXPECT_EQ(w().Frame1->Caption(), "Engine Details");
+    EXPECT_FALSE(w().Image1->Picture().isNull());  // the About window's logo
     // The boxes sit in the frame, with their design texts and captions.
     EXPECT_EQ(w().Text1->parentWidget(), w().Frame1);
     EXPECT_EQ(text("Text10"), ".016");
