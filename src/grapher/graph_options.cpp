@@ -59,9 +59,14 @@ void Graph_Menu_Click() {
     if (o) o->Graph_Click();
 }
 
+void Build_Main_Panel(Main& m) {
+    if (m.Graph_Options_Panel) Build_Graph_Options(m.Graph_Options_Panel);
+}
+
 }  // namespace
 
 TORVEL_MENU_COMMAND(Graph, Graph_Menu_Click);
+TORVEL_MAIN_PANEL(Graph_Options, Build_Main_Panel);
 
 // ------------------------------------------------------------ the colour choice
 
@@ -111,6 +116,18 @@ Graph_Options* Build_Graph_Options(QWidget* container) {
 }
 
 Graph_Options* Find_Graph_Options() { return Current().data(); }
+
+double& Graph_Options::Custom_Graph_W() {
+    auto* c = qobject_cast<QWidget*>(parent());
+    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_W;
+    return own_graph_w_;
+}
+
+double& Graph_Options::Custom_Graph_H() {
+    auto* c = qobject_cast<QWidget*>(parent());
+    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_H;
+    return own_graph_h_;
+}
 
 Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     setObjectName("Graph_Options");
@@ -236,8 +253,8 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     });
     Describe(Command5, [this] {
         return QStringLiteral("Click Enter Button to Confirm Changing the Graph Size Width from ") +
-               Fmt_F0(Custom_Graph_W) + QStringLiteral(" to ") + Text6->Text() +
-               QStringLiteral(" and the Height from ") + Fmt_F0(Custom_Graph_H / 100) + QStringLiteral(" to ") +
+               Fmt_F0(Custom_Graph_W()) + QStringLiteral(" to ") + Text6->Text() +
+               QStringLiteral(" and the Height from ") + Fmt_F0(Custom_Graph_H() / 100) + QStringLiteral(" to ") +
                Text7->Text() + Shared.CR_LF +
                QStringLiteral("Valid Values 4 to 64 -- Max Size of Graph is Width times Height = 1600");
     });
@@ -281,6 +298,7 @@ void Graph_Options::Graph_Click() {
 void Graph_Options::Command2_Click() {
     Frame11->hide();
     Label77->hide();
+    if (QWidget* c = qobject_cast<QWidget*>(parent())) c->hide();
 }
 
 // ------------------------------------------------------------ grid style
@@ -451,10 +469,10 @@ void Graph_Options::Command5_Click() {
             Text7->Set_Text(Whole(std::floor(rt::Div(1600, Num(Text6->Text())))));
     });
     if (Needs_Correction(Text7, [](double v) { return v > 64; })) Text7->Set_Text("64");
-    Set(Custom_Graph_W, Text6);
-    rt::Try([this] { Custom_Graph_H = rt::Finite(Num(Text7->Text()) * 100); });
+    Set(Custom_Graph_W(), Text6);
+    rt::Try([this] { Custom_Graph_H() = rt::Finite(Num(Text7->Text()) * 100); });
 
-    const double W = Custom_Graph_W * 100, H = Custom_Graph_H;
+    const double W = Custom_Graph_W() * 100, H = Custom_Graph_H();
     const double f = Shared.Screen_DPI > 0 ? 96.0 / Shared.Screen_DPI : 1.0;
     Form8& grapher = rt::the<Form8>();
     grapher.Picture1->Cls();

@@ -49,8 +49,11 @@ public:
 
     // ---- members of the main window that belong to the options
     int16_t Move_Grid_Lines = 0;
-    double Custom_Graph_W = 0;  // width last applied, in hundreds of pixels
-    double Custom_Graph_H = 0;  // height last applied, in pixels
+    // The graph size last applied: the width in hundreds of pixels and the height in
+    // pixels. They are the main window's Custom_Graph_W and Custom_Graph_H (which the
+    // screen modes share) when the panel is on the main window.
+    double& Custom_Graph_W();
+    double& Custom_Graph_H();
 
     // ---- handlers
     void Graph_Click();  // the menu command: shows the panel
@@ -87,9 +90,11 @@ protected:
 private:
     void Describe(QWidget* control, std::function<QString()> text);
     std::map<QObject*, std::function<QString()>> descriptions_;
+    double own_graph_w_ = 0, own_graph_h_ = 0;  // without a main window
 };
 
-// Builds the panel into the main window's container (hidden until the menu shows it).
+// Builds the panel into a container (hidden until the menu shows it). The main
+// window's container gets its panel when the main window is built.
 Graph_Options* Build_Graph_Options(QWidget* container);
 // The panel, or nullptr when it has not been built.
 Graph_Options* Find_Graph_Options();

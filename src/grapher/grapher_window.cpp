@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/about_window.h"
 #include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/number_text.h"
@@ -50,11 +51,6 @@ rt::CommandButton* Button(const QString& name, const QString& caption, const QSt
 }
 
 }  // namespace
-
-QPixmap& Form8::Program_Logo() {
-    static QPixmap logo;
-    return logo;
-}
 
 Form8::Form8() : rt::Form("Form8", "Grapher") {
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -212,7 +208,7 @@ void Form8::Form_Load() {
     Shared.Plot_Right_Px = int16_t(s.Graph_Width - 1);
     Shared.Graph_Height = s.Graph_Height;
     Shared.Plot_Bottom_Px = int16_t(s.Graph_Height - 1);
-    if (!Program_Logo().isNull()) Image1->Set_Picture(Program_Logo());
+    Image1->Set_Picture(About_Logo());
     if (Main* main = rt::Find_Loaded<Main>()) setWindowIcon(main->windowIcon());
 }
 

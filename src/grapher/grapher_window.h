@@ -84,10 +84,6 @@ public:
     // on the screen again.
     void Resize_Plot(int W, int H, std::optional<double> font_size);
 
-    // The logo the window shows in Image1 (the program's logo); set by the About
-    // window's owner, empty until then.
-    static QPixmap& Program_Logo();
-
 private:
     void Build();
     void Mark_Vertical_Line(int Index, double X);
