@@ -33,11 +33,11 @@ std::optional<T> Next_Answer() {
         ++s.unanswered;
         return std::nullopt;
     }
-    Dialog_Answer a = s.answers.front();
+    std::optional<T> out;
+    if (const T* v = std::get_if<T>(&s.answers.front())) out = *v;
+    else ++s.unanswered;  // an answer of the wrong kind counts as none
     s.answers.pop_front();
-    if (auto* v = std::get_if<T>(&a)) return *v;
-    ++s.unanswered;  // an answer of the wrong kind counts as none
-    return std::nullopt;
+    return out;
 }
 
 int Cancel_Answer(int buttons) {

@@ -65,7 +65,12 @@ struct Dialog_Script {
 
     void Start() { active = true; answers.clear(); shown.clear(); unanswered = 0; }
     void Stop() { active = false; }
-    void Answer(Dialog_Answer a) { answers.push_back(std::move(a)); }
+    void Answer(int a) { answers.emplace_back(std::in_place_type<int>, a); }
+    void Answer(const QString& a) { answers.emplace_back(std::in_place_type<QString>, a); }
+    void Answer(const char* a) { Answer(QString::fromUtf8(a)); }
+    void Answer(const QColor& a) { answers.emplace_back(std::in_place_type<QColor>, a); }
+    void Answer(const QFont& a) { answers.emplace_back(std::in_place_type<QFont>, a); }
+    void Answer(bool a) { answers.emplace_back(std::in_place_type<bool>, a); }
     // The texts of the message boxes shown so far.
     QStringList Messages() const;
 };
