@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
@@ -421,4 +423,20 @@ TEST_F(Startup, ExitYesWithCancelledSaveStaysOpen) {
     EXPECT_TRUE(rt::Is_Loaded<Main>());
     EXPECT_EQ(Shared.Program_Exiting, 0);
     EXPECT_FALSE(m.Exit_Asked);
+}
+
+TEST_F(Startup, ExitEndsTheEventLoop) {
+    Main& m = Start();
+    bool timed_out = false;
+    QTimer::singleShot(0, &m, [&m] { m.Item("Exit")->trigger(); });
+    QTimer guard;  // ends the loop should the exit not
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+        timed_out = true;
+        qApp->quit();
+    });
+    guard.start(5000);
+    qApp->exec();
+    EXPECT_FALSE(timed_out);
+    EXPECT_TRUE(rt::Loaded_Forms().empty());
 }

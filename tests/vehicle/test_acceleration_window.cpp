@@ -1,0 +1,62 @@
+// The acceleration window as far as it is built: load, boxes, screens and the
+// gear-train readers.
+#include "test_support.h"
+#include "vehicle/acceleration_window.h"
+
+using Acceleration_Window = Fresh_Program;
+
+TEST_F(Acceleration_Window, LoadAndDesignTexts) {
+    Form13& f = rt::the<Form13>();
+    EXPECT_EQ(f.windowTitle(), "Acceleration / Top Speed Calculator / Road HP / Dyno Report and Calculation");
+    EXPECT_EQ(f.Screenshot_Name, "Acceleration");
+    EXPECT_DOUBLE_EQ(f.Hood_Scoop_Divisor, 9266.1264);
+    EXPECT_TRUE(f.Dyno_Graph_Note.startsWith(" on Y-Axis, RPM on X-Axis"));
+    const std::pair<rt::TextBox*, const char*> boxes[] = {
+        {f.Text1, "42.5"},  {f.Text18, "4.1"},  {f.Text21, "28.0"}, {f.Text41, "11.34"}, {f.Text45, "555.0"},
+        {f.Text51, "2350"}, {f.Text62, "2.00"}, {f.Text49, "13.75"}, {f.Text64, "0.34"}, {f.Text65, "19.4"},
+        {f.Text73, "29.92126"}, {f.Text2[0], "3.25"}, {f.Text2[4], "0.87"}, {f.Text2[5], "0.0"}, {f.Text2[17], "0.0"},
+        {f.Text22[16], "10000"}, {f.Text52[0], "0.05"}, {f.Text13[17], "6.0"}, {f.Text32[3], "0.0"},
+    };
+    for (auto [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->objectName().toStdString() << box->Index;
+    EXPECT_FALSE(f.Text41->isEnabled()) << "converter boxes wait for Automatic Trans";
+    EXPECT_TRUE(f.Text50->Locked()) << "result box";
+    EXPECT_EQ(f.Text2[9]->Index, 9);
+}
+
+TEST_F(Acceleration_Window, GearTrainReaders) {
+    Form13& f = rt::the<Form13>();
+    Shared.Primary_Drive = 1.5;
+    f.Text62->Set_Text("3.1");
+    f.Get_Primary();
+    EXPECT_DOUBLE_EQ(Shared.Primary_Drive, 1.5) << "Primary Drive not ticked";
+
+    f.Check2->Set_Value(1);
+    Shared.Trans_Ratios[2] = 9.9;
+    f.Text2[2]->Set_Text("");  // an emptied gear keeps its earlier ratio
+    f.Text2[6]->Set_Text("0.75");
+    f.Text18->Set_Text("3.73");
+    f.Get_TRAN();
+    EXPECT_DOUBLE_EQ(Shared.Primary_Drive, 3.1);
+    EXPECT_DOUBLE_EQ(Shared.Rear_Gear_Ratio, 3.73);
+    EXPECT_DOUBLE_EQ(Shared.Trans_Ratios[2].To_Double(), 9.9);
+    EXPECT_TRUE(Shared.Trans_Ratios[6].Is_Text()) << "the number text is kept";
+    EXPECT_EQ(Shared.Trans_Ratios[6].To_Text(), "0.75");
+    EXPECT_DOUBLE_EQ(Shared.Power_Loss[17].To_Double(), 6.0);
+    EXPECT_DOUBLE_EQ(Shared.Shift_RPM[16].To_Double(), 10000);
+    EXPECT_TRUE(Shared.Shift_RPM[17].Is_Empty()) << "never written";
+    EXPECT_TRUE(Shared.Trans_Ratios[18].Is_Empty());
+}
+
+TEST_F(Acceleration_Window, ScreensAndQuit) {
+    Form13& f = rt::the<Form13>();
+    f.Show();
+    f.Command21->Press();
+    EXPECT_FALSE(f.Frame10->isHidden());
+    f.Command22->Press();
+    EXPECT_TRUE(f.Frame10->isHidden());
+    f.Command15->Press();
+    EXPECT_FALSE(f.Frame8->isHidden());
+    f.subend->Press();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Frame8->isHidden()) << "the screen is shown again at the next opening";
+}
