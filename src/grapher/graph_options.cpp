@@ -460,15 +460,19 @@ std::optional<double> Graph_Options::Grapher_Font_Size(double Scale_Font, int fo
     return size;
 }
 
-void Graph_Options::Command5_Click() {
-    if (Needs_Correction(Text6, [](double v) { return v < 4; })) Text6->Set_Text("4");
-    if (Needs_Correction(Text6, [](double v) { return v > 64; })) Text6->Set_Text("64");
-    if (Needs_Correction(Text7, [](double v) { return v < 4; })) Text7->Set_Text("4");
-    rt::Try([this] {
-        if (std::floor(rt::Div(1600, Num(Text7->Text()))) < Num(Text6->Text()))
-            Text7->Set_Text(Whole(std::floor(rt::Div(1600, Num(Text6->Text())))));
+void Graph_Options::Correct_Graph_Size(rt::TextBox* Width, rt::TextBox* Height) {
+    if (Needs_Correction(Width, [](double v) { return v < 4; })) Width->Set_Text("4");
+    if (Needs_Correction(Width, [](double v) { return v > 64; })) Width->Set_Text("64");
+    if (Needs_Correction(Height, [](double v) { return v < 4; })) Height->Set_Text("4");
+    rt::Try([&] {
+        if (std::floor(rt::Div(1600, Num(Height->Text()))) < Num(Width->Text()))
+            Height->Set_Text(Whole(std::floor(rt::Div(1600, Num(Width->Text())))));
     });
-    if (Needs_Correction(Text7, [](double v) { return v > 64; })) Text7->Set_Text("64");
+    if (Needs_Correction(Height, [](double v) { return v > 64; })) Height->Set_Text("64");
+}
+
+void Graph_Options::Command5_Click() {
+    Correct_Graph_Size(Text6, Text7);
     Set(Custom_Graph_W(), Text6);
     rt::Try([this] { Custom_Graph_H() = rt::Finite(Num(Text7->Text()) * 100); });
 

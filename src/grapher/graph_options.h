@@ -75,6 +75,10 @@ public:
     void Command5_Click();  // custom graph size
     void Command3_Click();  // custom grid line count
 
+    // Corrects the two size boxes in place: each 4 to 64 (in hundreds of pixels), and
+    // width times height at most 1600 (the height gives way).
+    static void Correct_Graph_Size(rt::TextBox* Width, rt::TextBox* Height);
+
     // Shows the description of a control of the panel in Label77 (what moving the
     // mouse over it does).
     void Show_Description(QObject* control);

@@ -321,8 +321,8 @@ void Form8::Resize_Plot(int W, int H, std::optional<double> font_size) {
     const int pic_h = int(std::ceil(H * double(Design_Plot_Px) / 610));
     const double sx = double(pic_w) / Picture1->Scale_Width();
     const double sy = double(pic_h) / Picture1->Scale_Height();
+    // Picture11 stays as it is: it takes the size of the picture loaded into it.
     Picture1->Set_Size(pic_w, pic_h);
-    Picture11->Set_Size(pic_w, pic_h);
     for (auto* p : Picture3) {
         p->move(int(std::lround(p->x() * sx)), int(std::lround(p->y() * sy)));
         p->Set_Size(int(std::lround(p->Scale_Width() * sx)), p->Scale_Height());
