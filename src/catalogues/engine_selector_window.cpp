@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "app/number_text.h"
 #include "app/shared_values.h"
@@ -71,8 +72,8 @@ void Form21::Build() {
 
 void Form21::Form_Load() {
     Centre();
+    Image1->Set_Picture(About_Logo());  // creates the About window when needed
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
-    // The About window's logo is not built yet; the image stays empty until it is.
 }
 
 // ------------------------------------------------------------------ loading

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/about_window.h"
 #include "app/menu_commands.h"
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
@@ -139,6 +140,8 @@ TEST_F(Engine_Selector, TheWindowHasItsCaptionsAndStaysOneInstance) {
     EXPECT_EQ(F.Frame1->Caption(), QStringLiteral("Engine Size Finder"));
     EXPECT_EQ(F.subend->Caption(), QStringLiteral("&O K"));
     EXPECT_FALSE(F.Combo1->isEditable());
+    EXPECT_FALSE(F.Image1->Picture().isNull());  // the About window's logo
+    EXPECT_FALSE(rt::the<Form15>().Visible());    // which is not shown for it
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Studebaker")));
     EXPECT_EQ(&rt::the<Form21>(), &F);
 }
