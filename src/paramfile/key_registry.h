@@ -84,6 +84,10 @@ struct Key {
     int Value_Start = 1;           // 1: the value starts right after "=", 2: one character later
     int Option_Count = 0;          // Kind::Option: the elements 0 .. Option_Count - 1
     int Counter_Start = -1;        // a row counter, set to this at the start of every read
+    // The reader puts the value where the writer does not take it from (a value
+    // written from a box and read into a shared value), so it does not come back
+    // unchanged from a write and a read.
+    bool One_Way = false;
     bool Group_Override = false;   // when true, Group below holds over the place's group
     Error_Group Group = Error_Group::First;
     // Emits the key's line(s); empty for keys the writer never writes.

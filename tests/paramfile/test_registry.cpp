@@ -1,0 +1,123 @@
+// The registry as a whole: the fixed places in file order, the matching rules, and
+// one write-read round trip over every registered key.
+#include "app/number_text.h"
+#include "paramfile/key_registry.h"
+#include "paramfile/param_file.h"
+#include "param_test_support.h"
+
+namespace {
+
+using pf::Kind;
+using pf::Registry;
+
+class Key_Registry : public Param_File_Test {};
+
+TEST_F(Key_Registry, EveryPlaceInFileOrderWithAtMostOneTable) {
+    const auto& sections = Registry::Get().Sections();
+    ASSERT_EQ(int(sections.size()), pf::Place_Count);
+    for (int i = 0; i < pf::Place_Count; ++i) {
+        EXPECT_EQ(int(sections[size_t(i)].Where), i + 1);
+        EXPECT_LE(Registry::Get().Tables_At(sections[size_t(i)].Where), 1) << sections[size_t(i)].Title.toStdString();
+    }
+    EXPECT_TRUE(sections[0].Comments.isEmpty());
+    EXPECT_EQ(sections[1].Comments, QStringList{";   Data for CR"});
+    EXPECT_EQ(sections[12].Comments, QStringList{";   --"});
+    EXPECT_EQ(sections[22].Comments, QStringList{";   User Selected Graph Options"});
+    // The first group ends with the curve ranges.
+    EXPECT_EQ(sections[12].Group, pf::Error_Group::First);
+    EXPECT_EQ(sections[13].Group, pf::Error_Group::Second);
+}
+
+TEST_F(Key_Registry, NoKeyIsTheBeginningOfAnotherSoTheOrderOfTestsNeverMatters) {
+    std::vector<const pf::Key*> keys;
+    for (const auto& s : Registry::Get().Sections())
+        for (const auto& k : s.Keys)
+            if (k.Is_Read()) keys.push_back(&k);
+    ASSERT_GT(keys.size(), 10u);
+    for (const auto* a : keys)
+        for (const auto* b : keys) {
+            if (a == b) continue;
+            // Two exact-case keys differ by case alone; any other pair is compared
+            // without regard to case, as the lower-cased lines are.
+            const bool exact = a->How == pf::Match::Exact_Case && b->How == pf::Match::Exact_Case;
+            const QString ta = exact ? a->Match_Text() : a->Match_Text().toLower();
+            const QString tb = exact ? b->Match_Text() : b->Match_Text().toLower();
+            EXPECT_FALSE(tb.startsWith(ta)) << ta.toStdString() << " begins " << tb.toStdString();
+        }
+}
+
+TEST_F(Key_Registry, EachReadKeyIsFoundByItsOwnLine) {
+    for (const auto& s : Registry::Get().Sections())
+        for (const auto& k : s.Keys) {
+            if (!k.Is_Read()) continue;
+            QString line = k.How == pf::Match::Exact_Case ? k.Name : k.Name.toLower();
+            line += k.How == pf::Match::Word_Prefix ? QStringLiteral("1 = 5") : QStringLiteral(" = 5");
+            EXPECT_EQ(Registry::Get().Find(line), &k) << line.toStdString();
+            EXPECT_EQ(Registry::Get().Find(" " + line), nullptr) << line.toStdString();  // nothing before the key
+        }
+}
+
+// A value for every key that round-trips through its kind; pass 0 and 1 differ
+// everywhere, so each key's value must really travel.
+QString Sample(const pf::Key& k, int i, int pass) {
+    switch (k.What) {
+    case Kind::Number: return Fmt_Value(1.25 + 0.5 * i + 100 * pass);
+    case Kind::Whole: return Fmt_F0(10 + i + 1000 * pass);
+    case Kind::Text: return Fmt_Value(7.75 + i + 100 * pass);
+    case Kind::Switch: return (i + pass) % 2 ? QStringLiteral("Yes") : QStringLiteral("No");
+    case Kind::Option: return Fmt_F0((i + pass) % k.Option_Count);
+    default: return QString();
+    }
+}
+
+TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
+    int tested = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        Reset_Program();
+        Set_Shared_Defaults();
+        rt::Script().Start();
+        // A file that sets every key to its own sample value.
+        QStringList lines;
+        std::vector<std::pair<const pf::Key*, QString>> expected;
+        int i = 0;
+        for (const auto& s : Registry::Get().Sections())
+            for (const auto& k : s.Keys) {
+                if (!k.Is_Read() || !k.Write || k.One_Way) continue;
+                const QString v = Sample(k, i++, pass);
+                if (v.isEmpty()) continue;
+                lines << k.Name + " = " + v;
+                expected.push_back({&k, v});
+            }
+        ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
+        ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+
+        // A torque table without gaps, so that a read gives the same rows back.
+        Shared.Accel_Count = 1;
+        // Written out, every key carries its sample value.
+        const auto written = pf::Build_Parameter_File();
+        ASSERT_TRUE(written.Ok) << written.Failed_Key.toStdString();
+        for (const auto& [k, v] : expected) {
+            const int at = Line_Starting(written.Lines, k->Name + " = ");
+            ASSERT_GE(at, 0) << k->Name.toStdString();
+            const QString got = written.Lines[at].mid(k->Name.size() + 3);
+            if (k->What == Kind::Number || k->What == Kind::Text || k->What == Kind::Whole)
+                EXPECT_DOUBLE_EQ(Num(got), Num(v)) << k->Name.toStdString();
+            else
+                EXPECT_EQ(got, v) << k->Name.toStdString();
+            ++tested;
+        }
+
+        // Read into a fresh program, the written file writes the same file again.
+        ASSERT_FALSE(rt::Write_Lines_Whole(Path("trip.prm"), written.Lines).has_value());
+        Reset_Program();
+        rt::Script().Start();
+        ASSERT_EQ(pf::Read_Parameter_File(Path("trip.prm")), pf::Read_End::Completed);
+        EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+        const auto again = pf::Build_Parameter_File();
+        ASSERT_TRUE(again.Ok);
+        EXPECT_EQ(again.Lines, written.Lines);
+    }
+    EXPECT_GT(tested, 40);
+}
+
+}  // namespace

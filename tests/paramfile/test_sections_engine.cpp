@@ -1,0 +1,200 @@
+// The engine and compression-ratio keys with their windows, the error groups with
+// damaged fixtures, decimal-comma files, and a save that fails on a value.
+#include "app/number_text.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "paramfile/notes_window.h"
+#include "param_test_support.h"
+
+namespace {
+
+using pf::Read_End;
+
+class Engine_Keys : public Param_File_Test {};
+
+const QString Error_Mail =
+    QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ") + pf::Support_Email;
+
+TEST_F(Engine_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
+    auto& f1 = rt::the<Form1>();
+    auto& cr = rt::the<Form1CR>();
+    cr.Text10->Set_Text("0.040");
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Bore = 4.03", "BORE INCREASE = 0.030", "Deck Clearance = 0.02",
+                                        "New Compression Ratio = 10.50", "Head Gasket = .041", "RPM = 7200.4",
+                                        "Horse Power Increase = 12.5"}),
+              Read_End::Completed);
+    EXPECT_EQ(Shared.Bore, 4.03);
+    EXPECT_EQ(f1.Text1->Text(), "4.000");  // a shared value alone reaches its box when the window opens
+    EXPECT_EQ(Shared.Bore_Increase, 0.03);
+    EXPECT_EQ(f1.Text26->Text(), "0.03");
+    EXPECT_EQ(Shared.Deck_Clearance, 0.02);
+    EXPECT_EQ(cr.Text10->Text(), "0.040");  // read into the shared value only
+    EXPECT_EQ(cr.Text29->Text(), "10.5");   // box only, through Fmt_Value
+    EXPECT_EQ(Shared.Head_Gasket, 0.041);
+    EXPECT_EQ(cr.Text14->Text(), "0.041");
+    EXPECT_EQ(Shared.RPM, 7200.4);
+    EXPECT_EQ(Shared.Horse_Power_Increase, 12.5);
+}
+
+TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
+    auto& f1 = rt::the<Form1>();
+    auto& cr = rt::the<Form1CR>();
+    Shared.Bore_Increase = 0;
+    f1.Text26->Set_Text("0.000");
+    Shared.Rod_Weight = 0;
+    f1.Text31->Set_Text("");
+    Shared.Deck_Clearance = 0;
+    cr.Text10->Set_Text("-.005");  // the box as typed, even when it differs from the value
+    Shared.Head_Gasket = 0.039;
+    cr.Text14->Set_Text("0.041");  // a value that is not 0 wins over the box
+    cr.Text29->Set_Text("");
+    f1.Text28->Set_Text("14.25");
+    const auto w = pf::Build_Parameter_File();
+    ASSERT_TRUE(w.Ok);
+    for (const char* line : {"Bore Increase = 0.000", "Rod Weight = 0.0", "Deck Clearance = -.005", "Head Gasket = 0.039",
+                             "New Compression Ratio = 0.0", "Horse Power Increase = 14.25", "Bore = 4.0",
+                             "RPM = 6500", "Number of Cylinders = 8", "Cubic Inches = 326.7256"})
+        EXPECT_TRUE(w.Lines.contains(line)) << line;
+    // The engine keys follow the opening comments; the CR keys their own comment line.
+    EXPECT_EQ(w.Lines[7], "Bore = 4.0");
+    const int cr_at = int(w.Lines.indexOf(";   Data for CR"));
+    ASSERT_GT(cr_at, 7);
+    EXPECT_EQ(w.Lines[cr_at - 1], "Absolute Value = No");
+    EXPECT_EQ(w.Lines[cr_at + 1], "Deck Clearance = -.005");
+    EXPECT_TRUE(w.Lines[cr_at + 16].startsWith("Dish Radius = "));
+    EXPECT_EQ(w.Lines[cr_at + 17], ";   Data for ET/MPH/HP");
+}
+
+TEST_F(Engine_Keys, GraphChoiceTravelsAsItsElementNumber) {
+    auto& f1 = rt::the<Form1>();
+    struct Case {
+        const char* value;
+        const char* caption;
+    };
+    // Rounded to the nearest element, a half going to the even one.
+    const Case cases[] = {{"3", "PT"}, {"2.6", "PT"}, {"2.5", "CFM"}, {"0", "Vel"}, {"23", "CVC-PD"}, {"21", "PD"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(pf::Read_Parameter_Lines({QStringLiteral("Cubicin Option = ") + c.value}), Read_End::Completed);
+        int selected = -1;
+        for (int i = 0; i < int(f1.Option1.size()); ++i)
+            if (f1.Option1[size_t(i)]->Value()) selected = i;
+        ASSERT_GE(selected, 0);
+        EXPECT_EQ(f1.Option1[size_t(selected)]->text(), c.caption) << c.value;
+    }
+    const auto w = pf::Build_Parameter_File();
+    EXPECT_TRUE(w.Lines.contains("Cubicin Option = 21"));
+    // An element that has no button ends the read (a first-group key).
+    EXPECT_EQ(pf::Read_Parameter_Lines({"Cubicin Option = 24", "Bore = 5"}), Read_End::Stopped_On_Error);
+    EXPECT_NE(Shared.Bore, 5);
+}
+
+TEST_F(Engine_Keys, NoGraphChoiceAmongTheGraphsWritesNoLine) {
+    auto& f1 = rt::the<Form1>();
+    for (auto* o : f1.Option1) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    EXPECT_EQ(Line_Starting(pf::Build_Parameter_File().Lines, "Cubicin Option"), -1);
+    // The two extra "Vel" buttons are no graphs: selecting one writes no line either.
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Cubicin Option = 100"}), Read_End::Completed);
+    EXPECT_EQ(Line_Starting(pf::Build_Parameter_File().Lines, "Cubicin Option"), -1);
+}
+
+TEST_F(Engine_Keys, SwitchesCompareThreeLettersWithYes) {
+    auto& f1 = rt::the<Form1>();
+    struct Case {
+        const char* line;
+        int value;
+    };
+    const Case cases[] = {{"Show 3 Decimals = Yes", 1}, {"show 3 decimals = no", 0}, {"SHOW 3 DECIMALS = YES", 1},
+                          {"Show 3 Decimals = 1", 0},   {"Show 3 Decimals = yesterday", 1}, {"Show 3 Decimals =", 0},
+                          {"Show 3 Decimals =yes", 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(pf::Read_Parameter_Lines({c.line}), Read_End::Completed) << c.line;
+        EXPECT_EQ(f1.Check3->Value(), c.value) << c.line;
+    }
+    f1.Check4->Set_Value(2);  // greyed is not ticked
+    EXPECT_TRUE(pf::Build_Parameter_File().Lines.contains("Absolute Value = No"));
+    f1.Check4->Set_Value(1);
+    EXPECT_TRUE(pf::Build_Parameter_File().Lines.contains("Absolute Value = Yes"));
+}
+
+TEST_F(Engine_Keys, LaterLineWinsAndEmptyValueReadsAsZero) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Stroke = 3.5", "Stroke = 3.75", "Rod Length =", "Torque = "}),
+              Read_End::Completed);
+    EXPECT_EQ(Shared.Stroke, 3.75);
+    EXPECT_EQ(Shared.Rod_Length, 0);
+    EXPECT_EQ(Shared.Torque, 0);
+}
+
+TEST_F(Engine_Keys, FirstGroupErrorEndsTheReadAndLeavesTablesAndNotes) {
+    Notes_Text() = "kept";
+    EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("first_group_error.prm")), Read_End::Stopped_On_Error);
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"Invalid Input Record # - 4   Data --> Bore = abc", Error_Mail}));
+    EXPECT_EQ(Shared.Bore, 4.1);     // the line before stays
+    EXPECT_EQ(Shared.Stroke, 3.25);  // the lines after are not read
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Accel_RPM[1], 5500);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+    EXPECT_EQ(Notes_Text(), "kept");
+    EXPECT_EQ(Shared.Records_Read, 4);
+}
+
+TEST_F(Engine_Keys, SecondGroupErrorIsReportedAndTheReadGoesOn) {
+    EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("second_group_error.prm")), Read_End::Completed);
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"Invalid Input Record # - 2   Data --> Acceleration = 5000 7x0", Error_Mail,
+                           "Invalid Input Record # - 5   Data --> Road HP = 30", Error_Mail}));
+    EXPECT_EQ(Shared.Bore, 4.2);
+    EXPECT_EQ(Shared.Accel_Count, 1);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 1);
+}
+
+TEST_F(Engine_Keys, InvalidRecordsAreReportedOneByOne) {
+    for (int i = 0; i < 3; ++i) rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("invalid_records.prm")), Read_End::Completed);
+    EXPECT_EQ(rt::Script().Messages(), (QStringList{"Invalid Input Record # - 2   Data -->  Bore = 4.5",
+                                                    "Invalid Input Record # - 4   Data --> ",
+                                                    "Invalid Input Record # - 5   Data --> Deck Clearance= 0.02"}));
+    EXPECT_EQ(Shared.Bore, 4.25);
+    EXPECT_EQ(Shared.Stroke, 3.5);
+}
+
+TEST_F(Engine_Keys, DecimalCommaFileReadsInDecimalCommaMode) {
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("decimal_comma.prm")), Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    EXPECT_EQ(Shared.Bore, 4.03);
+    EXPECT_EQ(Shared.Stroke, 3.48);  // a period in the file is read as the decimal separator
+    EXPECT_EQ(rt::the<Form1>().Check3->Value(), 1);
+    ASSERT_EQ(Shared.Accel_Count, 2);
+    EXPECT_EQ(Shared.Accel_Torque[0], 350.5);
+    EXPECT_EQ(Shared.Accel_Fuel[0], 12.5);
+    EXPECT_EQ(Shared.Accel_BSAC[0], 5.7);
+    EXPECT_EQ(Shared.Accel_Torque[1], 352.5);
+    ASSERT_EQ(Shared.Road_HP_MPH_Count, 2);
+    EXPECT_DOUBLE_EQ(Shared.Road_HP_MPH_Time[1], 1.8356 - 1.6829);
+    EXPECT_EQ(Notes_Text(), "version 1.2 = first\r\nnotes = 2.5");
+    // Written back in the same mode, the numbers carry commas.
+    const auto w = pf::Build_Parameter_File();
+    EXPECT_TRUE(w.Lines.contains("Bore = 4,03"));
+    EXPECT_TRUE(w.Lines.contains("Acceleration = 5000 350,5 12,5 0,45 12,8 40,1 5,7"));
+}
+
+TEST_F(Engine_Keys, SaveThatFailsOnAValueNamesItsKeyAndKeepsTheOldFile) {
+    Write_Text_File(Path("old.prm"), {"; the old file", "Bore = 3.9"});
+    rt::the<Form1>().Text28->Set_Text("abc");  // written from the box as a number
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(Path("old.prm"));
+    EXPECT_FALSE(pf::Write_Click());
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].startsWith("Parameter File has NOT been Saved")) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].contains("\"Horse Power Increase\"")) << msgs[0].toStdString();
+    EXPECT_EQ(File_Lines(Path("old.prm")), (QStringList{"; the old file", "Bore = 3.9"}));
+    EXPECT_EQ(Shared.Data_Modified, 1);
+}
+
+}  // namespace
