@@ -135,10 +135,19 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     if (!layout) layout = new QVBoxLayout(container);
 
     Frame11 = new rt::Frame("Frame11", "Graphic Options", container);
-    auto* grid = new QGridLayout(Frame11);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setVerticalSpacing(2);
-    rt::Grid_Builder panel(Frame11, grid);
+    auto* columns = new QHBoxLayout(Frame11);
+    columns->setContentsMargins(6, 6, 6, 6);
+    // Three columns, each stacking its own controls from the top.
+    auto column = [&](QWidget*& host) {
+        host = new QWidget(Frame11);
+        auto* g = new QGridLayout(host);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(2);
+        columns->addWidget(host, 0, Qt::AlignTop);
+        return rt::Grid_Builder(host, g);
+    };
+    QWidget *first = nullptr, *second = nullptr, *third = nullptr;
+    rt::Grid_Builder panel = column(first);
     layout->addWidget(Frame11);
     Label77 = new rt::Label("Label77", QString(), container);
     Label77->setWordWrap(true);
@@ -165,7 +174,7 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
                                     [this] { Graph_Line_Color_Click(); });
 
     // ---- second column: caption places, font size and widths
-    panel.next_column();
+    panel = column(second);
     auto places = panel.frame("Frame6", QString(), &Frame6);
     auto x_places = places.frame("Frame_X_Caption", "X Caption", &Frame_X_Caption);
     const char* const x_names[3] = {"Top", "Center", "Bottom"};
@@ -198,7 +207,7 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     Command1 = draw_width.button("Command1", "E N T E R", QString(), [this] { Command1_Click(); });
 
     // ---- third column: custom graph size and grid line count
-    panel.next_column();
+    panel = column(third);
     auto size = panel.frame("Frame_Custom_Size", "Custom Graph Size", &Frame_Custom_Size);
     Text6 = size.box("Label_Text6", "Width / 100", "Text6", "6");
     Text7 = size.box("Label_Text7", "Height / 100", "Text7", "6");

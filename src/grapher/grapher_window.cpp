@@ -132,8 +132,14 @@ void Form8::Build() {
     body.place(left, 1);
     body.next_column();
 
-    // ---- the type curves, picture files and graph files
-    auto inputs = body.frame("Frame2", QString(), &Frame2);
+    // ---- the right-hand column: the type curves, picture files and graph files
+    // above, the read-out of the mouse position below
+    auto* right = new QWidget(body.host());
+    auto* right_grid = new QGridLayout(right);
+    right_grid->setContentsMargins(0, 0, 0, 0);
+    right_grid->setVerticalSpacing(2);
+    rt::Grid_Builder column(right, right_grid);
+    auto inputs = column.frame("Frame2", QString(), &Frame2);
     Label4 = inputs.label("Label4", "<--- Horsepower");
     Text4 = inputs.box("Label10", "Horsepower", "Text4", "1300", &Label10);
     Text5 = inputs.box("Label11", "RPM", "Text5", "8800", &Label11);
@@ -159,8 +165,7 @@ void Form8::Build() {
     Command1 = inputs.button("Command1", "&Quit", "Hide the Grapher.", [this] { Command1_Click(); });
     Check1 = inputs.check("Check1", "Draw");
 
-    // ---- the read-out of the mouse position
-    auto readout = body.frame("Frame1", QString(), &Frame1);
+    auto readout = column.frame("Frame1", QString(), &Frame1);
     Label2 = readout.label("Label2", "Mouse On Graph Pos");
     Label8 = readout.label("Label8", "Horsepower Torque");
     Label18 = readout.label("Label18");
@@ -175,10 +180,13 @@ void Form8::Build() {
     Image1 = readout.image("Image1");
     Label3 = readout.label("Label3", "<--- RPM");
 
-    Help_Box = new QLabel(this);
+    Help_Box = new QLabel(right);
     Help_Box->setObjectName("Help_Box");
     Help_Box->setWordWrap(true);
-    body.place(Help_Box, 3);
+    Help_Box->setMinimumWidth(160);
+    column.place(Help_Box);
+    right_grid->setRowStretch(right_grid->rowCount(), 1);
+    body.place(right, 1);
 }
 
 Form8::Plot_Size Form8::Plot_Size_For(int inner_width, int inner_height) {
@@ -208,7 +216,8 @@ void Form8::Form_Load() {
     Shared.Plot_Right_Px = int16_t(s.Graph_Width - 1);
     Shared.Graph_Height = s.Graph_Height;
     Shared.Plot_Bottom_Px = int16_t(s.Graph_Height - 1);
-    Image1->Set_Picture(About_Logo());
+    const QPixmap logo = About_Logo();
+    Image1->Set_Picture(logo.width() > 160 ? logo.scaledToWidth(160, Qt::SmoothTransformation) : logo);
     if (Main* main = rt::Find_Loaded<Main>()) setWindowIcon(main->windowIcon());
 }
 
