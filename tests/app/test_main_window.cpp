@@ -440,3 +440,33 @@ TEST_F(Startup, ExitEndsTheEventLoop) {
     EXPECT_FALSE(timed_out);
     EXPECT_TRUE(rt::Loaded_Forms().empty());
 }
+
+TEST_F(Startup, ExitYesWithSavedFileEnds) {
+    Main& m = Start();
+    Shared.Data_Modified = 1;
+    const QString saved = dir.filePath("saved.prm");
+    rt::Script().Answer(rt::vbYes);
+    rt::Script().Answer(saved);
+    m.Exit_Click();
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(Shared.Program_Exiting, 1);
+    EXPECT_TRUE(rt::Loaded_Forms().empty());
+}
+
+// The default parameter file is read at the end of start-up; the values it
+// holds replace their defaults, the rest keep them, and nothing counts as typed.
+TEST_F(Startup, DefaultParameterFileIsRead) {
+    {
+        QFile f(rt::App_File("zxqvwu00.prm"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Bore = 4.125\r\n");
+    }
+    Start();
+    EXPECT_DOUBLE_EQ(Shared.Bore, 4.125);
+    EXPECT_DOUBLE_EQ(Shared.Stroke, 3.25);
+    EXPECT_EQ(Shared.Accel_Count, 11) << "no torque table in the file";
+    EXPECT_EQ(Shared.Data_Modified, 0);
+    EXPECT_EQ(Shared.File_Name, rt::App_File("zxqvwu00.prm"));
+    QFile again(rt::App_File("zxqvwu00.prm"));
+    EXPECT_TRUE(again.open(QIODevice::WriteOnly)) << "not held open";
+}
