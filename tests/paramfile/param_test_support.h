@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "app/main_window.h"
 #include "app/shared_values.h"
 #include "paramfile/param_file.h"
 #include "runtime/files.h"
@@ -33,15 +34,27 @@ inline void Write_Text_File(const QString& path, const QStringList& lines) {
     ASSERT_FALSE(rt::Write_Lines_Whole(path, lines).has_value());
 }
 
-// A fresh program with the start-up defaults of the shared values and a
-// temporary folder for files.
+// A started program (the main window loaded, so the shared values hold their
+// start-up defaults) whose program folder is a temporary folder without a
+// default parameter file; message boxes and dialogs answered by the script.
 class Param_File_Test : public Fresh_Program {
 protected:
     QTemporaryDir dir;
     void SetUp() override {
         Fresh_Program::SetUp();
-        Set_Shared_Defaults();
         ASSERT_TRUE(dir.isValid());
+        rt::Set_App_Path(dir.path());
+        Restart();
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_App_Path(QString());
+    }
+    // Ends the program and starts it again.
+    void Restart() {
+        Reset_Program();
+        rt::the<Main>();
+        rt::Script().Start();
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
 };

@@ -73,9 +73,7 @@ QString Sample(const pf::Key& k, int i, int pass) {
 TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
     int tested = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        Reset_Program();
-        Set_Shared_Defaults();
-        rt::Script().Start();
+        Restart();
         // A file that sets every key to its own sample value.
         QStringList lines;
         std::vector<std::pair<const pf::Key*, QString>> expected;
@@ -109,8 +107,7 @@ TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
 
         // Read into a fresh program, the written file writes the same file again.
         ASSERT_FALSE(rt::Write_Lines_Whole(Path("trip.prm"), written.Lines).has_value());
-        Reset_Program();
-        rt::Script().Start();
+        Restart();
         ASSERT_EQ(pf::Read_Parameter_File(Path("trip.prm")), pf::Read_End::Completed);
         EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
         const auto again = pf::Build_Parameter_File();

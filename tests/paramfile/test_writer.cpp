@@ -59,18 +59,29 @@ TEST_F(Writer, FileOpensWithTheSevenCommentLines) {
     EXPECT_EQ(r.Lines.mid(0, 7), head);
 }
 
-TEST_F(Writer, RecordCountIsOneMoreThanTheLinesUnlessTheNotesHaveSeveral) {
+// The count: 8 for the seven opening lines, one per record written (notes of
+// several lines and the screen-mode line pair count once), and one more for the
+// metric-mode line.
+int Expected_Count(const QStringList& lines, int notes_lines) {
+    const bool metric = Line_Starting(lines, "Metric Mode = ") >= 0;
+    const bool screen_pair = Line_Starting(lines, "Large Screen = ") >= 0;
+    return int(lines.size()) + 1 + (metric ? 1 : 0) - (screen_pair ? 1 : 0) - std::max(notes_lines - 1, 0);
+}
+
+TEST_F(Writer, RecordCountFollowsTheCountRules) {
     Notes_Text().clear();
     auto r = pf::Build_Parameter_File();
     ASSERT_TRUE(r.Ok);
-    EXPECT_EQ(r.Records_Written, r.Lines.size() + 1);
+    EXPECT_EQ(r.Records_Written, Expected_Count(r.Lines, 0));
+    const int without_notes = r.Records_Written;
     Notes_Text() = "a";
     r = pf::Build_Parameter_File();
-    EXPECT_EQ(r.Records_Written, r.Lines.size() + 1);
+    EXPECT_EQ(r.Records_Written, without_notes + 1);
     EXPECT_EQ(r.Lines.last(), "Notes = a");
     Notes_Text() = "a\r\nb";
     r = pf::Build_Parameter_File();
-    EXPECT_EQ(r.Records_Written, r.Lines.size());
+    EXPECT_EQ(r.Records_Written, without_notes + 1);
+    EXPECT_EQ(r.Records_Written, Expected_Count(r.Lines, 2));
     EXPECT_EQ(r.Lines.mid(r.Lines.size() - 2), (QStringList{"Notes = a", "b"}));
 }
 
@@ -107,7 +118,7 @@ TEST_F(Writer, WriteMenuCommandSavesAndReportsTheCount) {
     EXPECT_EQ(shown[0].text, pf::File_Filter);
     EXPECT_EQ(shown[0].filter_index, 3);
     const QStringList lines = File_Lines(Path("saved.prm"));
-    EXPECT_EQ(shown[1].text, Fmt_Thousands(lines.size() + 1) + " Records Written");
+    EXPECT_EQ(shown[1].text, Fmt_Thousands(Expected_Count(lines, 0)) + " Records Written");
     EXPECT_EQ(shown[1].title, Shared.App_Title);
     EXPECT_EQ(Shared.Data_Modified, 0);
     EXPECT_EQ(Shared.Parameter_File_Name, Path("saved.prm"));
@@ -198,7 +209,7 @@ TEST_F(Writer, TablesAndNotesRoundTrip) {
     // keeps that shape through a second round trip.
     Notes_Text() = "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n";
     ASSERT_FALSE(pf::Write_Parameter_File(Path("a.prm")).has_value());
-    Reset_Program();
+    Restart();
     ASSERT_EQ(pf::Read_Parameter_File(Path("a.prm")), pf::Read_End::Completed);
     EXPECT_TRUE(rt::Script().shown.empty());
     EXPECT_EQ(Shared.Accel_Count, 51);
@@ -208,7 +219,7 @@ TEST_F(Writer, TablesAndNotesRoundTrip) {
     EXPECT_NEAR(Shared.Road_HP_MPH_Time[10], 3.3879 - 1.6829, 1e-12);
     EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
     ASSERT_FALSE(pf::Write_Parameter_File(Path("b.prm")).has_value());
-    Reset_Program();
+    Restart();
     Use_Decimal_Comma(true);  // the second trip in decimal-comma mode keeps the notes too
     ASSERT_EQ(pf::Read_Parameter_File(Path("b.prm")), pf::Read_End::Completed);
     EXPECT_EQ(Shared.Accel_Count, 51);

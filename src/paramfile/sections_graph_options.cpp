@@ -1,0 +1,252 @@
+// Keys of the graph options (";   User Selected Graph Options") and of the main
+// window's switches at the end of the GUI options. The reader hands most values to
+// the same handlers that the options panel's buttons run, so a read changes the
+// graphs at once. These keys belong to the reader's second error group.
+#include "app/main_window.h"
+#include "grapher/graph_options.h"
+#include "grapher/grapher_window.h"
+#include "paramfile/key_builders.h"
+#include "runtime/dialogs.h"
+
+namespace pf {
+namespace {
+
+// The options panel lives on the main window, which stands from start-up to exit.
+// Without it there are no options to read or write: loading it here would run the
+// start-up again and reset every value read so far.
+Main& Main_Window() {
+    Main* m = rt::Find_Loaded<Main>();
+    if (!m) rt::Raise(rt::Err_Invalid_Call);
+    return *m;
+}
+
+Graph_Options& Panel() {
+    Main_Window();
+    Graph_Options* o = Find_Graph_Options();
+    if (!o) rt::Raise(rt::Err_Invalid_Call);
+    return *o;
+}
+
+rt::PictureBox& Plot() { return *rt::the<Form8>().Picture1; }
+
+int16_t Number16(const Read_Line& l) { return rt::CInt(l.Number()); }
+int32_t Number32(const Read_Line& l) { return rt::CLng(l.Number()); }
+
+// A colour arrives as the decimal text of its packed value, through Color_Pick.
+int32_t Colour_Pick(const Read_Line& l) {
+    Shared.Color_Pick = l.Value_From(2);
+    return rt::CLng(rt::CDbl(Shared.Color_Pick));
+}
+
+Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1) {
+    Key k;
+    k.Name = name;
+    k.What = kind;
+    k.Value_Start = value_start;
+    k.Write = std::move(w);
+    k.Read = std::move(r);
+    return k;
+}
+
+Key Yes_No(const QString& name, bool (*is_on)(), void (*set)(bool yes), Kind kind = Kind::Switch) {
+    return Make(
+        name, kind, [is_on](Line_Writer& w, const Key& k) { w.Write_Switch(k.Name, is_on()); },
+        [set](Read_Line& l) { set(l.Yes()); }, 2);
+}
+
+Key Whole(const QString& name, double (*get)(), void (*set)(const Read_Line&), Kind kind = Kind::Whole) {
+    return Make(
+        name, kind, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); },
+        [set](Read_Line& l) { set(l); });
+}
+
+// An option group of the panel or of the main window: the selected element's number.
+template <size_t N>
+Key Group(const QString& name, std::array<rt::OptionButton*, N>& (*group)(), int (*element)(const Read_Line&)) {
+    Key k = Make(
+        name, Kind::Option,
+        [group](Line_Writer& w, const Key& key) {
+            auto& g = group();
+            for (size_t i = 0; i < N; ++i)
+                if (g[i] && g[i]->Value()) {
+                    w.WriteITZZ(key.Name, double(i));
+                    return;
+                }
+        },
+        [group, element](Read_Line& l) {
+            const int e = element(l);
+            auto& g = group();
+            if (e < 0 || e >= int(N) || !g[size_t(e)]) rt::Raise(rt::Err_Subscript);
+            g[size_t(e)]->Set_Value(true);
+        });
+    k.Option_Count = int(N);
+    return k;
+}
+
+int Element_Number(const Read_Line& l) { return Number16(l); }
+
+// "caption top": "yes" selects the top, "no" the bottom, a number its element.
+int Caption_Top_Element(const Read_Line& l) {
+    if (l.Yes()) return 0;
+    if (l.Value_From(2).startsWith(QStringLiteral("no"))) return 2;
+    return Number16(l);
+}
+
+// A box of the panel set from a whole number, then its "E N T E R" button.
+void Custom_Size(rt::TextBox* Graph_Options::*box, bool only_when_changed, void (Graph_Options::*enter)(),
+                 const Read_Line& l) {
+    Graph_Options& o = Panel();
+    const double n = l.Number();
+    if (only_when_changed) {
+        double now = 0;
+        if (rt::Try([&] { now = Num((o.*box)->Text()); }) && now == n) return;
+    }
+    (o.*box)->Set_Text(Fmt_F0(n));
+    (o.*enter)();
+}
+
+const Section_Registrar graph_options_section(Place::Graph_Options, [] {
+    return std::vector<Key>{
+        Yes_No(
+            "Graph Heads", [] { return Shared.Graph_Heads == 1; },
+            [](bool yes) {
+                Graph_Options& o = Panel();
+                Shared.Graph_Heads = yes ? 1 : 0;
+                o.Graph_Head->Set_Caption(yes ? QStringLiteral("Graph Heads -- Is ON")
+                                              : QStringLiteral("Graph Heads -- Is OFF"));
+            }),
+        // The file keeps only the switch: a logo switched on is asked for again.
+        Yes_No(
+            "Graph Logo", [] { return Shared.Logo_Loaded == 1; },
+            [](bool yes) {
+                Graph_Options& o = Panel();
+                if (yes) {
+                    Shared.Logo_Loaded = 0;
+                    rt::MsgBox(QStringLiteral("The Next Prompt is so that you can Select your Logo"), rt::vbInformation,
+                               Shared.App_Title);
+                } else {
+                    Shared.Logo_Loaded = 1;
+                }
+                o.Graph_Logo_Click();
+            },
+            Kind::Other),
+        Yes_No(
+            "Move Grid Lines", [] { return Panel().Move_Grid_Lines == 1; },
+            [](bool yes) {
+                Graph_Options& o = Panel();
+                o.Move_Grid_Lines = yes ? 0 : 1;
+                o.Graph_Move_Grid_Click();  // flips it and shows or hides the lines
+            }),
+        Yes_No(
+            "Graph Line Color", [] { return Shared.Select_Line_Colors == 1; },
+            [](bool yes) {
+                Graph_Options& o = Panel();
+                Shared.Select_Line_Colors = yes ? 0 : 1;
+                o.Graph_Line_Color_Click();
+            }),
+        Whole(
+            "Grid Switch", [] { return double(Shared.Grid_Switch); },
+            [](const Read_Line& l) { Shared.Grid_Switch = Number16(l); }),
+        Yes_No(
+            "Large Lines", [] { return Panel().Check1->Value() == 1; },
+            [](bool yes) { Panel().Check1->Set_Value(yes ? 1 : 0); }),
+        Group<3>(
+            "Caption Top", []() -> std::array<rt::OptionButton*, 3>& { return Panel().Option1; }, &Caption_Top_Element),
+        Group<3>(
+            "Caption Side", []() -> std::array<rt::OptionButton*, 3>& { return Panel().Option2; }, &Element_Number),
+        Group<8>(
+            "Graph Font Size", []() -> std::array<rt::OptionButton*, 8>& { return Panel().Option3; }, &Element_Number),
+        Group<3>(
+            "Company Name Location", []() -> std::array<rt::OptionButton*, 3>& { return Main_Window().Option4; },
+            &Element_Number),
+        Yes_No(
+            "Semi Grid Cross Lines", [] { return Panel().Check3->Value() == 1; },
+            [](bool yes) { Panel().Check3->Set_Value(yes ? 1 : 0); }),
+        Yes_No(
+            "Semi Grid Box Lines", [] { return Panel().Check4->Value() == 1; },
+            [](bool yes) { Panel().Check4->Set_Value(yes ? 1 : 0); }),
+        Whole(
+            "Grid Color", [] { return double(Shared.Grid_RGB); },
+            [](const Read_Line& l) { Shared.Grid_RGB = Number32(l); }),
+        Whole(
+            "Solid Switch", [] { return double(Shared.Solid_Switch); },
+            [](const Read_Line& l) { Shared.Solid_Switch = Number16(l); }),
+        Whole(
+            "Graph Line Width", [] { return double(Plot().DrawWidth); },
+            [](const Read_Line& l) {
+                const int16_t n = Number16(l);
+                Plot().DrawWidth = n;
+                Panel().Text8->Set_Text(QString::number(n));
+            }),
+        Whole(
+            "Graph Font Color", [] { return double(rt::Pack_Color(Plot().ForeColor)); },
+            [](const Read_Line& l) { Plot().ForeColor = rt::Unpack_RGB(Colour_Pick(l)); }),
+        Whole(
+            "Graph BackGround Color", [] { return double(rt::Pack_Color(Plot().BackColor)); },
+            [](const Read_Line& l) {
+                const int32_t c = Colour_Pick(l);
+                rt::PictureBox& pic = Plot();
+                if (c == rt::Pack_Color(pic.BackColor)) return;  // a new background clears the graph
+                pic.BackColor = rt::Unpack_RGB(c);
+                pic.Cls();
+            }),
+        Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
+        Whole(
+            "Custom Graph Width", [] { return Num(Panel().Text6->Text()); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Graph_Options::Command5_Click, l); },
+            Kind::Other),
+        Whole(
+            "Custom Graph Height", [] { return Num(Panel().Text7->Text()); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Graph_Options::Command5_Click, l); },
+            Kind::Other),
+        Whole(
+            "Custom Grid Line Count x", [] { return Num(Panel().Text3->Text()); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Graph_Options::Command3_Click, l); },
+            Kind::Other),
+        Whole(
+            "Custom Grid Line Count y", [] { return Num(Panel().Text2->Text()); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Graph_Options::Command3_Click, l); },
+            Kind::Other),
+        Whole(
+            "Draw Line Color", [] { return double(Shared.Draw_Line_Color); },
+            [](const Read_Line& l) { Shared.Draw_Line_Color = Number32(l); }),
+        Whole(
+            "Draw Line Width", [] { return double(Shared.Draw_Line_Width); },
+            [](const Read_Line& l) {
+                Shared.Draw_Line_Width = Number16(l);
+                Panel().Text1->Set_Text(QString::number(Shared.Draw_Line_Width));
+            }),
+        Yes_No(
+            "Draw Switch", [] { return rt::the<Form8>().Check1->Value() == 1; },
+            [](bool yes) { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); }),
+        // Accepted when read, never written; nothing else uses them.
+        Make("Grid Color R", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_R = Number16(l); }),
+        Make("Grid Color G", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_G = Number16(l); }),
+        Make("Grid Color B", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_B = Number16(l); }),
+    };
+});
+
+// The main window's own switches close the GUI options. The appearance keys of
+// the windows come before them when the appearance settings are built.
+const Section_Registrar gui_options_section(Place::GUI_Options, [] {
+    return std::vector<Key>{
+        Make(
+            "Metric Mode", Kind::Other,
+            [](Line_Writer& w, const Key& k) {
+                w.Count(1);  // counted once more, with no line of its own
+                w.Write_Line(k.Name, Main_Window().Metric_Mode ? QStringLiteral("ON") : QStringLiteral("OFF"));
+            },
+            [](Read_Line& l) { Main_Window().Set_Metric_Mode(l.Value_From(2).left(3) != QLatin1String("off")); },
+            2),
+        Make(
+            "Print Heads", Kind::Other,
+            [](Line_Writer& w, const Key& k) {
+                w.Write_Line(k.Name, Shared.Print_Heads != 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
+            },
+            [](Read_Line& l) { Main_Window().Set_Print_Heads(l.Value_From(2).left(3) != QLatin1String("off")); },
+            2),
+    };
+});
+
+}  // namespace
+}  // namespace pf
