@@ -44,9 +44,11 @@ QWidget* Button_Row(QWidget* host, std::initializer_list<rt::CommandButton*> but
     return row;
 }
 
-rt::CommandButton* Button(const QString& name, const QString& caption, const QString& description) {
+rt::CommandButton* Button(const QString& name, const QString& caption, const QString& description,
+                          rt::Event click = {}) {
     auto* b = new rt::CommandButton(name, caption);
     b->Description = description;
+    b->Click = std::move(click);
     return b;
 }
 
@@ -127,7 +129,8 @@ void Form8::Build() {
     }
     left_layout->addWidget(markers);
 
-    Print_Picture_Image = Button("Print_Picture_Image", "Pr&int Graph", "Print the Graph centered on the page.");
+    Print_Picture_Image = Button("Print_Picture_Image", "Pr&int Graph", "Print the Graph centered on the page.",
+                                 [this] { Print_Picture_Image_Click(); });
     left_layout->addWidget(Button_Row(left, {Print_Picture_Image}), 0, Qt::AlignRight);
     body.place(left, 1);
     body.next_column();
@@ -148,19 +151,22 @@ void Form8::Build() {
     Text5->KeyPress = [](int& k) { Key_Digits2(k); };
     Text6->KeyPress = [](int& k) { Key_Digits2(k); };
 
-    Command4 = Button("Command4", "-", "Zoom Out the Type Curve Graph.");
-    Command2 = Button("Command2", "&Graph", "Graph the Type Curve for the Horsepower and RPM entered (Type Curve 1 thru 8).");
-    Command6 = Button("Command6", "+", "Zoom In the Type Curve Graph.");
+    Command4 = Button("Command4", "-", "Zoom Out the Type Curve Graph.", [this] { Command4_Click(); });
+    Command2 = Button("Command2", "&Graph", "Graph the Type Curve for the Horsepower and RPM entered (Type Curve 1 thru 8).",
+                      [this] { Command2_Click(); });
+    Command6 = Button("Command6", "+", "Zoom In the Type Curve Graph.", [this] { Command6_Click(); });
     inputs.place(Button_Row(inputs.host(), {Command4, Command2, Command6}));
-    Command3 = Button("Command3", "&Save as BMP", "Save the Graph as a BMP picture file.");
-    Save_Form_JPG = Button("Save_Form_JPG", "PrtSC &JPG", "Save a Screen Shot of this window as a JPG file.");
-    Save_Picture_Image = Button("Save_Picture_Image", "&P", "Save the Graph as a dated JPG file in the program folder.");
+    Command3 = Button("Command3", "&Save as BMP", "Save the Graph as a BMP picture file.", [this] { Command3_Click(); });
+    Save_Form_JPG = Button("Save_Form_JPG", "PrtSC &JPG", "Save a Screen Shot of this window as a JPG file.",
+                           [this] { Save_Form_JPG_Click(); });
+    Save_Picture_Image = Button("Save_Picture_Image", "&P", "Save the Graph as a dated JPG file in the program folder.",
+                                [this] { Save_Picture_Image_Click(); });
     inputs.place(Button_Row(inputs.host(), {Command3, Save_Form_JPG, Save_Picture_Image}));
-    Command5 = Button("Command5", "R&ead BMP", "Read a BMP, GIF or JPG picture into the Graph.");
+    Command5 = Button("Command5", "R&ead BMP", "Read a BMP, GIF or JPG picture into the Graph.", [this] { Command5_Click(); });
     inputs.place(Button_Row(inputs.host(), {Command5}));
-    Command7 = Button("Command7", "-", "Zoom Out the Graph of the Graph File read last.");
-    Read = Button("Read", "&Read PRM", "Read a Graph File and plot it.");
-    Command8 = Button("Command8", "+", "Zoom In the Graph of the Graph File read last.");
+    Command7 = Button("Command7", "-", "Zoom Out the Graph of the Graph File read last.", [this] { Command7_Click(); });
+    Read = Button("Read", "&Read PRM", "Read a Graph File and plot it.", [this] { Read_Click(); });
+    Command8 = Button("Command8", "+", "Zoom In the Graph of the Graph File read last.", [this] { Command8_Click(); });
     inputs.place(Button_Row(inputs.host(), {Command7, Read, Command8}));
     Command1 = inputs.button("Command1", "&Quit", "Hide the Grapher.", [this] { Command1_Click(); });
     Check1 = inputs.check("Check1", "Draw");

@@ -4,6 +4,7 @@
 // type-curve, graph-file and picture buttons.
 #pragma once
 
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -67,6 +68,40 @@ public:
     void Picture5_MouseMove(int Index, int Button, double X, double Y);
     void Picture5_MouseUp(int Index, int Button, double X, double Y);
     void Command1_Click();
+
+    // ---- built-in type curves (type_curves.cpp)
+    void Command2_Click();  // "&Graph"
+    void Command4_Click();  // "-": zoom out
+    void Command6_Click();  // "+": zoom in
+    void Draw_Type_Curve();
+    void Set_Type_Curve_Axes();
+    void No_Graph_To_Zoom();
+
+    // ---- picture files (picture_files.cpp)
+    void Command3_Click();             // "&Save as BMP"
+    void Save_Picture_Image_Click();   // "&P"
+    void Print_Picture_Image_Click();  // "Pr&int Graph"
+    void Save_Form_JPG_Click();        // "PrtSC &JPG"
+    void Command5_Click();             // "R&ead BMP"
+    // Saves the plot's image under a dated name in the program folder: a JPEG when
+    // Kind is empty, else a BMP.
+    void Save_Graph_Image(const QString& Kind);
+
+    // ---- graph command files (graph_file_plot.cpp)
+    void Read_Click();     // "&Read PRM"
+    void Command7_Click();  // "-": zoom out and read the file again
+    void Command8_Click();  // "+": zoom in and read the file again
+    // How a read of a graph command file ended.
+    enum class Read_End { Finished, Cancelled, Stopped, Refused };
+    // Plots the lines of a graph command file in Read_Mode (0 new graph, 2 zoom; an
+    // "overlay" first line makes it 1) and finishes the graph.
+    Read_End Read_Graph_Command_File(const QStringList& Lines);
+    int16_t Read_Mode = 0;
+    double Overlay_X_Scale = 1, Overlay_Y_Scale = 1, Overlay_X_Shift = 0, Overlay_Y_Shift = 0;
+    // The numbers of the last command that took some ("x = " leaves its value for the next "y = ").
+    double Scratch_X = 0, Scratch_Y = 0, Scratch_1 = 0, Scratch_2 = 0;
+    // The lines counted by the last read of a graph command file.
+    int32_t Graph_Records_Read = 0;
 
     // The plot size that a plot picture of the given inner size gives: the inner
     // size rounded down to tens, the width at least 600.

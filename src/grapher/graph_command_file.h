@@ -1,0 +1,83 @@
+// Graph command files: plain text, one command per line, that set the plot window,
+// draw lines, circles and captions in named colours and set the grid. This is the
+// reader of one line: it recognises the command by the exact characters the line
+// starts with (in lower case; "xlow = " is the word, a blank, "=" and a blank),
+// splits and reads its numbers, and says what the line asks for. The grapher
+// window applies the commands (graph_file_plot.cpp).
+//
+// Numbers are read with "." as the decimal point whatever the locale: blanks
+// around, an optional sign, digits with at most one ".", an optional exponent. A
+// group separator, trailing text or a field with no digits is not a number.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Modes of a read: a new graph, an overlay on the graph shown, or the file shown
+// last read again after a zoom.
+inline constexpr int16_t Read_New_Graph = 0;
+inline constexpr int16_t Read_Overlay = 1;
+inline constexpr int16_t Read_Zoom = 2;
+
+enum class Graph_Op {
+    X,               // "x = ": V[0] is the x of the next "y = "
+    Y,               // "y = ": V[0]; a line from the current point to (x, V[0])
+    XLow, XHigh,     // "xlow = ", "xhigh = ": V[0]
+    YLow, YHigh,     // "ylow = ", "yhigh = ": V[0]
+    X_Scale, Y_Scale, X_Shift, Y_Shift,  // overlay factors and shifts: V[0]
+    Line_To,         // "line to = ": x V[0], y V[1]
+    Line,            // "line = ": x1 V[0], y1 V[1], x2 V[2], y2 V[3]
+    Circle,          // "circle = ": x V[0], y V[1], radius V[2], aspect V[3]
+    Reset,           // "reset =": the current point to the data point (0, 0)
+    Color,           // "color = ": Red, Green, Blue
+    Bad_Color,       // "color = " with a name not in the table: Text is its first seven characters
+    Draw_Width,      // "drawwidth = ": Width, already rounded and held to 1 .. 20
+    Draw_Style,      // "drawstyle = ": Style 0 .. 4
+    Bad_Draw_Style,  // "drawstyle = " with another character: Text is that character
+    Title,           // "caption1 = ": Text (case kept)
+    Title2,          // "caption6 = "
+    X_Caption,       // "caption2 = ": the x-axis caption
+    X_Name,          // "caption3 = ": the x quantity of the read-out
+    Y_Caption,       // "caption4 = ": the y-axis caption
+    Y_Name,          // "caption5 = ": the y quantity of the read-out
+    Print_Caption,   // "caption11 = " .. "caption20 = ": Text printed at once on text row Row (5 .. 14)
+    Grid_Y, Grid_X,  // "grid y l = ", "grid x l = ": Count, already rounded and held to 2 .. 40
+    Comment,         // ";" first
+    Ignored,         // a command that this mode takes without effect
+    Invalid,         // a line that no command of this mode takes
+    Bad_Number,      // a command whose number field cannot be read: Text is that field
+};
+
+struct Graph_Command {
+    Graph_Op Op = Graph_Op::Invalid;
+    std::array<double, 4> V{};
+    QString Text;
+    int Red = 0, Green = 0, Blue = 0;
+    int Width = 1;
+    int Style = 0;
+    int Row = 0;
+    int Count = 0;
+};
+
+// Reads one number field of a graph command file; nothing when it is not a number.
+std::optional<double> Graph_File_Number(const QString& field);
+
+// Whether the first line of a file makes it an overlay ("overlay" in any case).
+bool Is_Overlay_Line(const QString& line);
+
+// What one line asks for in the given mode.
+Graph_Command Parse_Graph_Command(const QString& line, int16_t mode);
+
+// The colour names of "color = ", tested in this order against the characters
+// after the prefix, to each name's length.
+struct Graph_File_Color {
+    const char* Name;
+    int Red, Green, Blue;
+};
+std::optional<Graph_File_Color> Find_Graph_File_Color(const QString& rest);
+
+// Pen widths and grid counts of a file as they are applied.
+int Graph_File_Width(double v);
+int Graph_File_Grid_Count(double v);

@@ -1,0 +1,293 @@
+// The grapher's graph-command-file buttons: "&Read PRM" plots a file as a new graph
+// or, when it starts with "overlay", over the graph shown; "-" and "+" read the
+// file shown last again with the lower limits of the plot window moved.
+#include <algorithm>
+#include <limits>
+
+#include "app/number_text.h"
+#include "app/shared_values.h"
+#include "grapher/graph_command_file.h"
+#include "grapher/graph_options.h"
+#include "grapher/grapher_busy.h"
+#include "grapher/grapher_window.h"
+#include "grapher/plotting.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/vb.h"
+
+namespace {
+
+// What a read may have to put back when the file sets a plot window of no span:
+// the graph shown before it, as it was.
+struct Graph_Snapshot {
+    QImage Picture;
+    double XLow, XHigh, YLow, YHigh, XScale, YScale;
+    QString Title, Title2, File_Name;
+    QString Label3, Label4, Label8, Label9;
+
+    explicit Graph_Snapshot(Form8& f)
+        : Picture(f.Picture1->Image()),
+          XLow(Shared.Graph_XLow), XHigh(Shared.Graph_XHigh), YLow(Shared.Graph_YLow), YHigh(Shared.Graph_YHigh),
+          XScale(Shared.Graph_XScale), YScale(Shared.Graph_YScale),
+          Title(Shared.Graph_Title), Title2(Shared.Graph_Title2), File_Name(Shared.Graph_File_Name),
+          Label3(f.Label3->Caption()), Label4(f.Label4->Caption()), Label8(f.Label8->Caption()),
+          Label9(f.Label9->Caption()) {}
+
+    void Restore(Form8& f) const {
+        f.Picture1->Image_Ref() = Picture;
+        f.Picture1->update();
+        Shared.Graph_XLow = XLow;
+        Shared.Graph_XHigh = XHigh;
+        Shared.Graph_YLow = YLow;
+        Shared.Graph_YHigh = YHigh;
+        Shared.Graph_XScale = XScale;
+        Shared.Graph_YScale = YScale;
+        Shared.Graph_Title = Title;
+        Shared.Graph_Title2 = Title2;
+        Shared.Graph_File_Name = File_Name;
+        f.Label3->Set_Caption(Label3);
+        f.Label4->Set_Caption(Label4);
+        f.Label8->Set_Caption(Label8);
+        f.Label9->Set_Caption(Label9);
+    }
+};
+
+void Set_Plot_Color(int r, int g, int b) {
+    Shared.Plot_Red = int16_t(r);
+    Shared.Plot_Green = int16_t(g);
+    Shared.Plot_Blue = int16_t(b);
+}
+
+// The high limit of an axis as "xhigh = " and "yhigh = " set it: not above the
+// low limit, it becomes twice the low limit.
+void Set_High_Limit(double value, double low, double& high, const char* message) {
+    high = value;
+    if (!(high > low)) {
+        rt::MsgBox(QString::fromLatin1(message), rt::vbExclamation, Shared.App_Title);
+        high = 2 * low;
+    }
+}
+
+void Show_Grid_Count(rt::TextBox* Graph_Options::*box, int16_t count) {
+    if (Graph_Options* o = Find_Graph_Options()) (o->*box)->Set_Text(Fmt_F0(count));
+}
+
+}  // namespace
+
+Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
+    Saved_Line_Colors = Shared.Select_Line_Colors;
+    Shared.Select_Line_Colors = 0;
+    Overlay_Y_Scale = 1.0;
+    Overlay_X_Scale = 1.0;
+    Overlay_Y_Shift = 0.0;
+    Overlay_X_Shift = 0.0;
+    const Graph_Snapshot before(*this);
+    rt::PictureBox& pic = *Picture1;
+
+    Read_End end = Read_End::Finished;
+    QString refusal;
+    int32_t count = 0;
+    for (const QString& line : Lines) {
+        Shared.Report_Text = line;
+        ++count;
+        if (count == 1) {
+            if (Is_Overlay_Line(line)) {
+                Shared.Graph_File_Name.clear();
+                Read_Mode = Read_Overlay;
+                continue;
+            }
+            pic.Cls();
+            rt::Try([&] { Draw_Grid(pic); });
+        }
+        const Graph_Command c = Parse_Graph_Command(line, Read_Mode);
+        const int R = Shared.Plot_Red, G = Shared.Plot_Green, B = Shared.Plot_Blue;
+        auto x_of = [this](double x) { return (x + Overlay_X_Shift) * Overlay_X_Scale; };
+        auto y_of = [this](double y) { return (y + Overlay_Y_Shift) * Overlay_Y_Scale; };
+        try {
+            switch (c.Op) {
+            case Graph_Op::X: Scratch_X = c.V[0]; break;
+            case Graph_Op::Y:
+                Scratch_Y = c.V[0];
+                Plot_Line_To(Scratch_X, Scratch_Y, R, G, B);
+                break;
+            case Graph_Op::XLow: Shared.Graph_XLow = c.V[0]; break;
+            case Graph_Op::XHigh:
+                Set_High_Limit(c.V[0], Shared.Graph_XLow, Shared.Graph_XHigh,
+                               "xhigh is less than or equal to xlow, xhigh is set to xlow * 2");
+                if (!Graph_Span_Usable(Shared.Graph_XLow, Shared.Graph_XHigh, 0, 1)) {
+                    refusal = No_Span_Message(QStringLiteral("Graph File Line %1").arg(count), Shared.Graph_XLow,
+                                              Shared.Graph_XHigh);
+                    break;
+                }
+                Shared.Graph_XScale = rt::Div(Shared.Graph_XHigh - Shared.Graph_XLow, Shared.Graph_Width);
+                break;
+            case Graph_Op::YLow: Shared.Graph_YLow = c.V[0]; break;
+            case Graph_Op::YHigh:
+                Set_High_Limit(c.V[0], Shared.Graph_YLow, Shared.Graph_YHigh,
+                               "yhigh is less than or equal to ylow, yhigh is set to ylow * 2");
+                if (!Graph_Span_Usable(0, 1, Shared.Graph_YLow, Shared.Graph_YHigh)) {
+                    refusal = No_Span_Message(QStringLiteral("Graph File Line %1").arg(count), 0, 1);
+                    break;
+                }
+                Shared.Graph_YScale = rt::Div(Shared.Graph_YHigh - Shared.Graph_YLow, Shared.Graph_Height);
+                Plot_Point(0, 0, R, G, B);
+                break;
+            case Graph_Op::X_Scale: Overlay_X_Scale = c.V[0]; break;
+            case Graph_Op::Y_Scale: Overlay_Y_Scale = c.V[0]; break;
+            case Graph_Op::X_Shift: Overlay_X_Shift = c.V[0]; break;
+            case Graph_Op::Y_Shift: Overlay_Y_Shift = c.V[0]; break;
+            case Graph_Op::Line_To:
+                Scratch_X = c.V[0];
+                Scratch_Y = c.V[1];
+                Plot_Line_To(x_of(Scratch_X), y_of(Scratch_Y), R, G, B);
+                break;
+            case Graph_Op::Line:
+                Scratch_Y = c.V[0];
+                Scratch_X = c.V[1];
+                Scratch_1 = c.V[2];
+                Scratch_2 = c.V[3];
+                Plot_Segment(pic, x_of(c.V[0]), y_of(c.V[1]), x_of(c.V[2]), y_of(c.V[3]), R, G, B);
+                break;
+            case Graph_Op::Circle:
+                Scratch_Y = c.V[0];
+                Scratch_X = c.V[1];
+                Scratch_1 = c.V[2];
+                Scratch_2 = c.V[3];
+                Plot_Circle(c.V[0], c.V[1], c.V[2], R, G, B, c.V[3]);
+                break;
+            case Graph_Op::Reset: Plot_Point(0, 0, R, G, B); break;
+            case Graph_Op::Color: Set_Plot_Color(c.Red, c.Green, c.Blue); break;
+            case Graph_Op::Bad_Color:
+                rt::MsgBox(QStringLiteral("Bad Color Parameter check Manual for available colors --> ") + c.Text);
+                break;
+            case Graph_Op::Draw_Width: pic.DrawWidth = c.Width; break;
+            case Graph_Op::Draw_Style: pic.DrawStyle = c.Style; break;
+            case Graph_Op::Bad_Draw_Style:
+                rt::MsgBox(QStringLiteral("Bad DrawStyle Parameter must be 1 to 4 --> ") + c.Text);
+                break;
+            case Graph_Op::Title: Shared.Graph_Title = c.Text; break;
+            case Graph_Op::Title2: Shared.Graph_Title2 = c.Text; break;
+            case Graph_Op::X_Caption: Label3->Set_Caption(c.Text); break;
+            case Graph_Op::X_Name: Label9->Set_Caption(c.Text); break;
+            case Graph_Op::Y_Caption: Label4->Set_Caption(c.Text); break;
+            case Graph_Op::Y_Name: Label8->Set_Caption(c.Text); break;
+            case Graph_Op::Print_Caption:
+                pic.CurrentX = 10;
+                pic.CurrentY = Shared.Graph_Height * 0.03333 * c.Row;
+                pic.Print(c.Text);
+                break;
+            case Graph_Op::Grid_Y:
+            case Graph_Op::Grid_X:
+                if (c.Op == Graph_Op::Grid_Y) {
+                    Shared.Grid_Lines_Y = int16_t(c.Count);
+                    Show_Grid_Count(&Graph_Options::Text2, Shared.Grid_Lines_Y);
+                } else {
+                    Shared.Grid_Lines_X = int16_t(c.Count);
+                    Show_Grid_Count(&Graph_Options::Text3, Shared.Grid_Lines_X);
+                }
+                pic.Cls();
+                Draw_Grid(pic);
+                break;
+            case Graph_Op::Comment:
+            case Graph_Op::Ignored: break;
+            case Graph_Op::Invalid:
+                if (rt::MsgBox(QStringLiteral("Invalid Input Recorder - ") + line, rt::vbOKCancel,
+                               QStringLiteral("TORVEL - Error Message")) == rt::vbCancel)
+                    end = Read_End::Cancelled;
+                break;
+            case Graph_Op::Bad_Number: rt::Raise(rt::Err_Type_Mismatch);
+            }
+        } catch (const std::exception&) {
+            end = Read_End::Stopped;
+        }
+        if (!refusal.isEmpty()) end = Read_End::Refused;
+        if (end != Read_End::Finished) break;
+    }
+
+    // The end of every read.
+    Graph_Records_Read = count;
+    Shared.Records_Read = int16_t(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
+    if (end == Read_End::Refused) {
+        before.Restore(*this);
+        rt::MsgBox(refusal, rt::vbExclamation, Shared.App_Title);
+    } else {
+        if (end == Read_End::Stopped)
+            rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(count) + Shared.Report_Text,
+                       rt::vbExclamation, Shared.App_Title);
+        if (Read_Mode == Read_New_Graph || Read_Mode == Read_Overlay)
+            rt::MsgBox(Fmt_Thousands(count) + QStringLiteral(" Records Read"));
+        if (Read_Mode == Read_New_Graph) rt::Try([&] { Draw_Axis_Labels(pic); });
+    }
+    Set_Plot_Color(0, 255, 0);
+    Shared.Select_Line_Colors = Saved_Line_Colors;
+    return end;
+}
+
+void Form8::Read_Click() {
+    Shared.Delimiter = QStringLiteral(",");
+    Read_Mode = Read_New_Graph;
+    Shared.Records_Read = 0;
+    Busy_Pointer busy(*this);
+    const std::optional<QString> path = rt::Open_File_Dialog(
+        QString(), QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Parameter Files (*.prm)|*.prm"),
+        rt::App_Path(), QString(), 3);
+    std::optional<QStringList> lines;
+    if (path) {
+        Shared.File_Name = *path;
+        Shared.Graph_File_Name = Shared.File_Name;
+        lines = rt::Read_Lines(*path);
+    }
+    if (!lines) {
+        rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    if (Read_Graph_Command_File(*lines) == Read_End::Refused) return;
+    Base_YLow = Shared.Graph_YLow;
+    Base_XLow = Shared.Graph_XLow;
+}
+
+namespace {
+
+void Zoom_Graph_File(Form8& f, bool zoom_in) {
+    Shared.Delimiter = QStringLiteral(",");
+    f.Read_Mode = Read_Zoom;
+    Shared.Records_Read = 0;
+    Busy_Pointer busy(f);
+    std::optional<QStringList> lines;
+    if (!Shared.Graph_File_Name.isEmpty()) lines = rt::Read_Lines(Shared.Graph_File_Name);
+    if (!lines) {
+        f.No_Graph_To_Zoom();
+        return;
+    }
+    const double step_y = rt::Int((Shared.Graph_YHigh - f.Base_YLow) / 10);
+    const double step_x = rt::Int((Shared.Graph_XHigh - f.Base_XLow) / 10);
+    double ylow = Shared.Graph_YLow, xlow = Shared.Graph_XLow;
+    if (zoom_in) {
+        ylow += step_y;
+        if (!(ylow < Shared.Graph_YHigh)) ylow = Shared.Graph_YHigh - step_y;
+        xlow += step_x;
+        if (!(xlow < Shared.Graph_XHigh)) xlow = Shared.Graph_XHigh - step_x;
+    } else {
+        ylow -= step_y;
+        if (ylow < 0) ylow = 0;
+        xlow -= step_x;
+        if (xlow < 0) xlow = 0;
+    }
+    if (!Graph_Span_Usable(xlow, Shared.Graph_XHigh, ylow, Shared.Graph_YHigh)) {
+        rt::MsgBox(No_Span_Message(QStringLiteral("The Zoom"), xlow, Shared.Graph_XHigh), rt::vbExclamation,
+                   Shared.App_Title);
+        return;
+    }
+    Shared.Graph_YLow = ylow;
+    Shared.Graph_XLow = xlow;
+    Shared.Graph_XScale = (Shared.Graph_XHigh - Shared.Graph_XLow) / Shared.Graph_Width;
+    Shared.Graph_YScale = (Shared.Graph_YHigh - Shared.Graph_YLow) / Shared.Graph_Height;
+    f.Read_Graph_Command_File(*lines);
+    rt::Try([&] { Draw_Axis_Labels(*f.Picture1); });
+}
+
+}  // namespace
+
+void Form8::Command7_Click() { Zoom_Graph_File(*this, false); }
+
+void Form8::Command8_Click() { Zoom_Graph_File(*this, true); }

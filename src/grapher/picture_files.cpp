@@ -1,0 +1,158 @@
+// The grapher's picture buttons: "&Save as BMP" saves the plot under a name the user
+// picks, "&P" saves it as a dated JPEG in the program folder, "Pr&int Graph" prints
+// it centred on the page, "PrtSC &JPG" saves a screenshot of the window, and
+// "R&ead BMP" loads a BMP, GIF or JPEG picture under the plot.
+#include "grapher/picture_files.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <cmath>
+
+#include "app/number_text.h"
+#include "app/print_job.h"
+#include "app/shared_values.h"
+#include "grapher/graph_options.h"
+#include "grapher/grapher_busy.h"
+#include "grapher/grapher_window.h"
+#include "grapher/image_writers.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/printer.h"
+#include "runtime/vb.h"
+
+namespace {
+
+// The custom graph size boxes of the main window's graph options; "6" (the
+// starting value) where there is no panel.
+QString Size_Box(bool width) {
+    if (Graph_Options* o = Find_Graph_Options()) return (width ? o->Text6 : o->Text7)->Text();
+    return QStringLiteral("6");
+}
+
+// Any picture file, whatever its extension says.
+QImage Load_Picture(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+void Show_Failure(const std::exception& e) {
+    rt::MsgBox(QString::fromStdString(e.what()), rt::vbExclamation, Shared.App_Title);
+}
+
+}  // namespace
+
+int Graph_Image_Side(const QString& Size_Box_Text, int L) {
+    double value = 0;
+    if (!rt::Try([&] { value = rt::Finite(Num(Size_Box_Text)); })) return L - 5;
+    const double T = rt::Fix(value);
+    if (T * 100 + 9 <= L) {
+        const double side = T >= 10 ? T * 100 + 1 : 99 * T + 15;
+        if (side >= 1) return int(side);
+    }
+    return L - 5;
+}
+
+QString Graph_Image_File_Name(const QString& Extension) {
+    const QDateTime now = rt::Now();
+    return rt::App_File(QStringLiteral("TORVEL_Graph_") + rt::Format_Date(now, QStringLiteral("dddd_mmmm_d_yyyy")) +
+                        QStringLiteral("_%1_%2_%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()) +
+                        Extension);
+}
+
+Graph_Print_Place Graph_Print_Placement(int W, int H) {
+    const double w = 15.0 * W, h = 15.0 * H;
+    if (W <= H || W <= 825)
+        return {rt::Orientation_Portrait, W >= 900 ? 50 : (12400 - w) / 2, H >= 1100 ? 50 : (15800 - h) / 2};
+    return {rt::Orientation_Landscape, W >= 1100 ? 50 : (15800 - w) / 2, H >= 900 ? 50 : (12400 - h) / 2};
+}
+
+// ------------------------------------------------------------ the buttons
+
+void Form8::Save_Graph_Image(const QString& Kind) {
+    Shared.File_Name = Graph_Image_File_Name(Kind.isEmpty() ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
+    Image_W = Graph_Image_Side(Size_Box(true), Picture1->width());
+    Image_H = Graph_Image_Side(Size_Box(false), Picture1->height());
+    Save_Picture_File(Shared.File_Name, Picture1->Image(), Image_W, Image_H, 100);
+}
+
+void Form8::Save_Picture_Image_Click() {
+    try {
+        Save_Graph_Image(QString());
+    } catch (const std::exception& e) {
+        Show_Failure(e);
+    }
+}
+
+void Form8::Command3_Click() {
+    Shared.Graph_File_Name.clear();
+    Busy_Pointer busy(*this);
+    const std::optional<QString> path =
+        rt::Save_File_Dialog(QString(), QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.bmp)|*.bmp"),
+                             rt::App_Path(), QString(), 2);
+    bool saved = false;
+    if (path) {
+        Shared.File_Name = *path;
+        const QImage& plot = Picture1->Image();
+        saved = !rt::Write_File_Whole(*path, Bmp_File_Bytes(To_Image_Buffer(plot, plot.width(), plot.height())));
+    }
+    if (!saved) rt::MsgBox(QStringLiteral("Graph has Not been Saved"), rt::vbExclamation, Shared.App_Title);
+}
+
+void Form8::Print_Picture_Image_Click() {
+    try {
+        Save_Graph_Image(QStringLiteral(".bmp"));
+    } catch (const std::exception& e) {
+        Show_Failure(e);
+        return;
+    }
+    const QString bmp = Shared.File_Name;
+    const QImage graph = Load_Picture(bmp);
+    Picture11->Set_Background(graph);
+    Picture11->Cls();
+    Image_W = graph.width();
+    Image_H = graph.height();
+    if (!graph.isNull()) {
+        const Graph_Print_Place place = Graph_Print_Placement(Image_W, Image_H);
+        rt::Printer_Device& P = rt::Printer();
+        P.Set_Orientation(place.Orientation);
+        Run_Print_Job([&] {
+            P.CurrentX = place.X;
+            P.CurrentY = place.Y;
+            P.Paint_Picture(graph, place.X, place.Y);
+        });
+    } else {
+        rt::MsgBox(QStringLiteral("Graph has Not been Printed"), rt::vbExclamation, Shared.App_Title);
+    }
+    rt::Printer().Set_Orientation(rt::Orientation_Portrait);
+    QFile::remove(bmp);
+}
+
+void Form8::Save_Form_JPG_Click() {
+    try {
+        Capture_Form_JPG(*this, QStringLiteral("TorGraph"), 100, true);
+    } catch (const std::exception& e) {
+        Show_Failure(e);
+    }
+}
+
+void Form8::Command5_Click() {
+    Shared.Graph_File_Name.clear();
+    Busy_Pointer busy(*this);
+    Picture1->Cls();
+    const std::optional<QString> path = rt::Open_File_Dialog(
+        QString(),
+        QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPG Files (*.jpg)|*.jpg"),
+        rt::App_Path(), QString(), 2);
+    QImage picture;
+    if (path) {
+        Shared.File_Name = *path;
+        picture = Load_Picture(*path);
+    }
+    if (picture.isNull()) {
+        rt::MsgBox(QStringLiteral("Picture has Not been Loaded"), rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    Picture1->Set_Background(picture);
+    Picture1->Cls();
+}

@@ -1,0 +1,23 @@
+// The plot as picture files and on paper: the size of the saved graph image, its
+// dated file name, and where a printed graph goes on the page.
+#pragma once
+
+#include <QString>
+
+// One side of the saved graph image, in pixels: from the custom graph size box (the
+// plot in hundreds of pixels; its whole part T counts) and the plot picture's outer
+// size L on that side. A box that holds no number gives the whole picture (L - 5).
+int Graph_Image_Side(const QString& Size_Box_Text, int L);
+
+// The dated graph file in the program folder: TORVEL_Graph_, the weekday, month,
+// day and year, the hour, minute and second of now, then Extension (".jpg", ".bmp").
+QString Graph_Image_File_Name(const QString& Extension);
+
+// A graph image of W x H pixels on the printed page: the orientation (1 portrait,
+// 2 landscape) and the top-left corner in twips, centred on a page taken as
+// 12400 x 15800 twips upright.
+struct Graph_Print_Place {
+    int Orientation;
+    double X, Y;
+};
+Graph_Print_Place Graph_Print_Placement(int W, int H);
