@@ -54,6 +54,40 @@ bool Starts_Road(const QString& line) {
     return line.startsWith(QStringLiteral("ROad")) || line.startsWith(QStringLiteral("Road"));
 }
 
+// The file's lines as Line Input reads them: Latin-1, each ended by CR LF, LF or
+// CR; a last line without an end counts when it holds anything. Nothing when the
+// file cannot be opened.
+std::optional<QStringList> File_Lines(const QString& path) {
+    auto bytes = rt::Read_File(path);
+    if (!bytes) return std::nullopt;
+    QStringList lines;
+    const char* p = bytes->constData();
+    const qsizetype n = bytes->size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '\r' && c != '\n') continue;
+        lines << QString::fromLatin1(p + start, i - start);
+        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines << QString::fromLatin1(p + start, n - start);
+    return lines;
+}
+
+// The lines as the file's bytes: Latin-1 (other characters become "?"), CR LF after each.
+QByteArray File_Bytes(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
+    QByteArray out;
+    out.reserve(size);
+    for (const QString& l : lines) {
+        out += l.toLatin1();
+        out += "\r\n";
+    }
+    return out;
+}
+
 // Position of the key's "=" in a prepared line.
 int Equals_Of(const Key& k, const QString& key_line) {
     if (k.How == Match::Word_Prefix) return int(key_line.indexOf('=', k.Name.size()));
@@ -141,7 +175,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines) {
 
 Read_End Read_Parameter_File(const QString& path) {
     Shared.File_Name = path;
-    auto lines = rt::Read_Lines(path);
+    auto lines = File_Lines(path);
     if (!lines) {
         Shared.Records_Read = 0;
         Show_Read_Error();
@@ -208,7 +242,7 @@ std::optional<QString> Write_Parameter_File(const QString& path, int16_t* record
     const Write_Result r = Build_Parameter_File();
     if (!r.Ok)
         return QStringLiteral("The value of \"") + r.Failed_Key + QStringLiteral("\" could not be written.");
-    if (auto err = rt::Write_Lines_Whole(path, r.Lines))
+    if (auto err = rt::Write_File_Whole(path, File_Bytes(r.Lines)))
         return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + *err;
     Shared.Records_Written = r.Records_Written;
     if (records_written) *records_written = r.Records_Written;
@@ -240,7 +274,7 @@ bool Write_Click() {
 
 bool Read_Default_Parameter_File(const QString& path) {
     // A default file that cannot be opened is skipped without a message.
-    auto lines = rt::Read_Lines(path);
+    auto lines = pf::File_Lines(path);
     if (!lines) return false;
     Shared.File_Name = path;
     if (pf::Read_Parameter_Lines(*lines) == pf::Read_End::Completed) Shared.Data_Modified = 0;

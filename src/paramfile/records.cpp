@@ -8,6 +8,17 @@
 
 namespace pf {
 
+double Record_Number(const QString& field) {
+    QString s = field;
+    if (Shared.Decimal_Comma != 0) {
+        const int dot = int(s.indexOf(Shared.Period));
+        if (dot >= 0) s.replace(dot, 1, Shared.Comma);
+    }
+    // The conversion takes an exponent, the number text of the boxes does not.
+    if (s.contains('e') || s.contains('E')) rt::Raise(rt::Err_Type_Mismatch);
+    return rt::CDbl(s);
+}
+
 std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_fields, int& count) {
     std::array<double, 7> out{};
     count = 0;
@@ -18,7 +29,7 @@ std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_
     const int first_end = i < n ? int(key_line.indexOf(' ', i)) : -1;
     // Field 1 must end at a blank: a record of one field has no end to its first field.
     if (first_end < 0) rt::Raise(rt::Err_Invalid_Call);
-    out[0] = Num(key_line.mid(p, first_end - p));
+    out[0] = Record_Number(key_line.mid(p, first_end - p));
     count = 1;
     int pos = first_end;  // the blank after the field just read
     while (count < max_fields && pos >= 0) {
@@ -26,7 +37,7 @@ std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_
         while (s < n && key_line[s] == ' ') ++s;
         const int e = s < n ? int(key_line.indexOf(' ', s)) : -1;
         const QString field = e < 0 ? key_line.mid(s) : key_line.mid(s, e - s);
-        out[size_t(count)] = Num(field);  // an empty field (a blank at the end) is no number
+        out[size_t(count)] = Record_Number(field);  // an empty field (a blank at the end) is no number
         ++count;
         pos = e;
     }

@@ -30,6 +30,11 @@ enum class Torque_Unit { Lb_Ft, HP, Nm, kW, PS };
 
 enum class Record_Result { Added, Bypassed };
 
+// The number of a record field as the number text of the boxes reads it (in
+// decimal-comma mode the first "." is the separator; blanks around, a sign, digits
+// and one separator only), without going through text a second time.
+double Record_Number(const QString& field);
+
 // The blank-separated fields of a record line, from the 1-based position `start`
 // (16 for the torque keys, 11 for the road keys), at most `max_fields` of them.
 // Raises a run-time error when field 1 has no blank after it or a field is empty

@@ -162,6 +162,16 @@ TEST_F(Reader, DecimalCommaModeLeavesNotesAsTyped) {
     EXPECT_EQ(Notes_Text(), "v1.2 = ok\r\n3.5 and 4.5\r\na =");
 }
 
+TEST_F(Reader, LinesEndWithCrLfLfOrCr) {
+    QFile f(Path("ends.prm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; c\r\nNotes = a\r\nb\nc\rd\r\n\r\ne");
+    f.close();
+    EXPECT_EQ(pf::Read_Parameter_File(Path("ends.prm")), Read_End::Completed);
+    EXPECT_EQ(Notes_Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne");
+    EXPECT_EQ(Shared.Records_Read, 7);
+}
+
 TEST_F(Reader, ReadsFromAFileAsLatin1) {
     QFile f(Path("latin1.prm"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

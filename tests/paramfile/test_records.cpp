@@ -2,6 +2,7 @@
 // the fuel and air columns, gap interpolation, strictly rising rows, table limits.
 #include <memory>
 
+#include "app/number_text.h"
 #include "paramfile/records.h"
 #include "test_support.h"
 
@@ -126,6 +127,23 @@ TEST_F(Records, FieldsAreSplitAtBlanksAndMustAllBeNumbers) {
         "acceleration =0",            // an empty value completed to 0
     };
     for (const char* line : bad) EXPECT_THROW(pf::Record_Fields(line, 16, 7, n), rt::Run_Error) << line;
+}
+
+TEST_F(Records, FieldNumbersReadAsTheNumberTextOfTheBoxes) {
+    const char* texts[] = {"12.5", " 12.5 ", "-3", "+4.25", ".5", "5.", "1e3", "1,000", "1.2.3", "", " ", "-", "x",
+                           "12,5", "7"};
+    for (bool comma : {false, true}) {
+        Use_Decimal_Comma(comma);
+        for (const char* t : texts) {
+            double expected = 0, got = 0;
+            const bool ok_expected = rt::Try([&] { expected = Num(t); });
+            const bool ok_got = rt::Try([&] { got = pf::Record_Number(t); });
+            EXPECT_EQ(ok_got, ok_expected) << t << (comma ? " (comma)" : "");
+            if (ok_got && ok_expected) {
+                EXPECT_EQ(got, expected) << t;
+            }
+        }
+    }
 }
 
 TEST_F(Records, DecimalCommaFieldsRead) {
