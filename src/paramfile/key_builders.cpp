@@ -63,6 +63,25 @@ Reader Select(Option_Ref o) {
     };
 }
 
+Reader Pick_Item(Combo_Ref c) {
+    return [c](Read_Line& l) {
+        const double wanted = l.Number();
+        rt::ComboBox* box = c();
+        for (int i = 0; i < box->ListCount(); ++i) {
+            double item = 0;
+            if (rt::Try([&] { item = Num(box->List(i)); }) && item == wanted) {
+                if (box->ListIndex() == i) {
+                    if (box->Click) rt::Guard(box->Click);
+                } else {
+                    box->Set_ListIndex(i);
+                }
+                return;
+            }
+        }
+        rt::Raise(rt::Err_Invalid_Call);  // not one of the list's items
+    };
+}
+
 static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1) {
     Key k;
     k.Name = name;
@@ -86,6 +105,19 @@ Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only) {
 }
 Key Comment_Line(const QString& text) {
     return Make(QString(), Kind::Comment, [text](Line_Writer& w, const Key&) { w.WriteIText(text); }, {});
+}
+
+Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Writer write,
+             std::function<void(Read_Line&, int row)> read) {
+    Key k = Make(name, kind, std::move(write), {});
+    k.Counter_Start = first_row;
+    k.Read = [row_limit, read = std::move(read)](Read_Line& l) {
+        int& row = l.Counter();
+        if (row < 0 || row >= row_limit) rt::Raise(rt::Err_Subscript);
+        read(l, row);
+        ++row;
+    };
+    return k;
 }
 
 }  // namespace pf

@@ -75,6 +75,20 @@ Reader Box_Text(Box_Ref b);                            // the value text into th
 Reader Tick(Check_Ref c);                              // ticks (yes) or clears the check box
 Reader Select(Option_Ref o);                           // selects the element of the rounded number
 
+// ---- tables of boxes and pick-only lists
+// A run of lines of one key whose order is the row number: the row counter starts
+// at first_row with every read, and a line for a row at or beyond row_limit is a
+// failure of the line (the reader's error exit), never a write outside the table.
+// `read` gets the line and the row it fills; the counter then moves on.
+Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Writer write,
+             std::function<void(Read_Line&, int row)> read);
+
+// A pick-only list: the value selects the item whose number equals the value's
+// number (so "0.05", "0.050" and, in decimal-comma mode, "0,050" all pick "0.050"),
+// running the list's own click as a pick does; a value that is no item fails.
+using Combo_Ref = rt::ComboBox* (*)();
+Reader Pick_Item(Combo_Ref c);
+
 // ---- keys
 Key Number_Key(const QString& name, Writer w, Reader r);
 Key Whole_Key(const QString& name, Writer w, Reader r);
