@@ -18,6 +18,13 @@ void Result_Box(rt::TextBox* box) {
     box->setFocusPolicy(Qt::NoFocus);
 }
 
+// The background colour of a box (or, with Window, of a label).
+void Set_Background(QWidget* w, const QColor& c, QPalette::ColorRole role = QPalette::Base) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
 // A screen laid over the window, hidden until its button shows it.
 rt::Frame* Overlay_Frame(QWidget* host, const char* name, const char* caption, QGridLayout** grid_out) {
     auto* f = new rt::Frame(name, caption, host);
@@ -91,13 +98,11 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     Text41->setEnabled(false);
     Text30->setEnabled(false);
     Text31->setEnabled(false);
-    const QString input_colour = QStringLiteral("background-color: rgb(255, 255, 192);");
-    const QString result_colour = QStringLiteral("background-color: rgb(255, 192, 192);");
     for (rt::TextBox* b : Frame1->findChildren<rt::TextBox*>()) {
         b->setAlignment(Qt::AlignCenter);
-        b->setStyleSheet(b->Locked() ? result_colour : input_colour);
+        Set_Background(b, b->Locked() ? QColor(255, 192, 192) : QColor(255, 255, 192));
     }
-    Text65->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+    Set_Background(Text65, QColor(192, 255, 192));
 
     // ---- button rows (the switches of the screens and the window's own check boxes)
     Check4 = body().check("Check4", "Hood Scoop");
@@ -176,14 +181,15 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     // ---- help box and report box
     Label7 = new rt::Label("Label7", QString(), this);
     Label7->setWordWrap(true);
-    Label7->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+    Label7->setAutoFillBackground(true);
+    Set_Background(Label7, QColor(255, 255, 0), QPalette::Window);
     root()->addWidget(Label7);
     Label7->hide();
     Help_Box = Label7;
 
     Text58 = new rt::TextArea("Text58", this);
     Text58->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Text58->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
+    Set_Background(Text58, QColor(192, 255, 255));
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form13"),
                              .Font_Size = [this] { return int16_t(Check9->Value() == 1 ? 10 : 9); }});
     Text58->hide();
