@@ -1,0 +1,174 @@
+#include <QTemporaryDir>
+
+#include "app/decimal_comma.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "runtime/files.h"
+#include "test_support.h"
+#include "tools/unit_conversion_window.h"
+#include "twostroke/exhaust_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+
+namespace {
+
+// A window with one control of each kind that the bulk operations meet.
+class Mixed_Window : public rt::Form {
+public:
+    Mixed_Window() : rt::Form("Mixed_Window", "Mixed") {
+        Text1 = body().box("Text1", "1.5");
+        Text2 = body().box("Text2", "1.2.3");
+        Text3 = body().box("Text3", "12");
+        Text4 = body().area("Text4");
+        Text4->Set_Text("Line 1.5\r\nLine 2.5");
+        Label1 = body().label("Label1", "0.5");
+        Combo1 = body().combo("Combo1", true);
+        Combo1->Set_Text("2.5");
+        Combo2 = body().combo("Combo2", false);
+        Combo2->AddItem("3.5");
+        Check1 = body().check("Check1", "Metric 1.5");
+        Check1->Set_Value(1);
+    }
+    rt::TextBox *Text1, *Text2, *Text3;
+    rt::TextArea* Text4;
+    rt::Label* Label1;
+    rt::ComboBox *Combo1, *Combo2;
+    rt::CheckBox* Check1;
+};
+
+// The windows that Clear All blanks, by name.
+const char* const Cleared_Windows[] = {"Form8",  "Form4", "Form2",  "Form12", "Form1",  "Form1CR", "Form10",
+                                       "Form5",  "Form9", "Form7",  "Form13", "Form14", "Form33",  "Form6",
+                                       "Form3",  "Form11", "Form17", "Form16", "Form18"};
+// The windows that the decimal-comma conversion converts, in its order.
+const char* const Comma_Windows[] = {"Form4",  "Form2",  "Form8",  "Form12", "Form1",  "Form1CR",
+                                     "Form5",  "Form9",  "Form7",  "Form13", "Form14", "Form33",
+                                     "Form6",  "Form3",  "Form11", "Form17", "Form16", "Form18"};
+
+rt::Form* Form_Named(const QString& name) {
+    for (rt::Form* f : rt::Loaded_Forms())
+        if (f->Name() == name) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+class Bulk_Boxes : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        saved_path = rt::App_Path();
+        rt::Set_App_Path(dir.path());
+        Start_Program();
+        rt::Script().Start();
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_App_Path(saved_path);
+    }
+    QTemporaryDir dir;
+    QString saved_path;
+};
+
+TEST_F(Bulk_Boxes, CommaConversionOfAWindowTouchesTheFirstPointOfTextBoxesOnly) {
+    auto& w = rt::the<Mixed_Window>();
+    Set_Decimal_Comma_Form(w);
+    EXPECT_EQ(w.Text1->Text(), "1,5");
+    EXPECT_EQ(w.Text2->Text(), "1,2.3");  // only the first point
+    EXPECT_EQ(w.Text3->Text(), "12");
+    EXPECT_EQ(w.Text4->Text(), "Line 1,5\nLine 2.5");  // a multi-line box is a text box too
+    EXPECT_EQ(w.Label1->Caption(), "0.5");
+    EXPECT_EQ(w.Combo1->Text(), "2.5");
+    EXPECT_EQ(w.Check1->text(), "Metric 1.5");
+}
+
+TEST_F(Bulk_Boxes, CommaConversionOfAllCalculatorWindows) {
+    Main& m = rt::the<Main>();
+    m.Set_Decimal_Comma_All();
+    for (const char* name : Comma_Windows) {
+        rt::Form* f = Form_Named(name);
+        ASSERT_NE(f, nullptr) << name;  // created when missing ...
+        EXPECT_FALSE(f->isVisible()) << name;  // ... but not shown
+        // No box keeps a point that is not preceded by the converted one.
+        for (rt::TextBox* b : f->findChildren<rt::TextBox*>()) {
+            const QString t = b->Text();
+            EXPECT_TRUE(!t.contains('.') || (t.contains(',') && t.indexOf(',') < t.indexOf('.')))
+                << name << "." << b->objectName().toStdString() << " " << t.toStdString();
+        }
+    }
+    EXPECT_EQ(rt::the<Form3>().Text3->Text(), "192,453");
+    EXPECT_EQ(rt::the<Form9>().Text1->Text(), "6,53478");
+    EXPECT_EQ(rt::the<Form5>().Text2[0]->Text(), "3,25");
+    EXPECT_EQ(rt::the<Form3>().Text11->Text(), "6500");
+    EXPECT_EQ(m.cursor().shape(), Qt::ArrowCursor);  // the hourglass is gone again
+}
+
+TEST_F(Bulk_Boxes, ClearAllCancelledChangesNothing) {
+    const auto before = rt::Loaded_Forms().size();
+    rt::Script().Answer(rt::vbCancel);
+    ASSERT_TRUE(Run_Menu_Command("Clear"));
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].text,
+              "This Function will Clear All Data Fields on All Forms! Make Sure you have Saved your data.");
+    EXPECT_EQ(rt::Script().shown[0].style, rt::vbOKCancel);
+    EXPECT_EQ(rt::Script().shown[0].title, "TORVEL-Math-Formula-Calculator");
+    EXPECT_EQ(rt::the<Main>().Data_Cleared, 0);
+    EXPECT_EQ(rt::Loaded_Forms().size(), before);
+    ASSERT_TRUE(Run_Menu_Command("ET_MPH"));
+    EXPECT_FALSE(rt::the<Form3>().Text2->Text().isEmpty());
+}
+
+TEST_F(Bulk_Boxes, ClearAllBlanksEveryCalculatorWindow) {
+    const double bore = Shared.Bore;
+    const int16_t modified = Shared.Data_Modified;
+    rt::the<Form3>().Check2->Set_Value(1);
+    rt::Script().Answer(rt::vbOK);
+    ASSERT_TRUE(Run_Menu_Command("Clear"));
+
+    EXPECT_EQ(rt::the<Main>().Data_Cleared, 1);
+    EXPECT_EQ(rt::Script().Messages().last(),
+              "FORM DATA CLEARED -- You can now Print Blank Forms -- After Printing Blank Forms, Please EXIT and "
+              "Reload TORVELW");
+    EXPECT_EQ(rt::Script().shown.back().style, rt::vbExclamation);
+    for (const char* name : Cleared_Windows) {
+        rt::Form* f = Form_Named(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_FALSE(f->isVisible()) << name;
+        for (rt::TextBox* b : f->findChildren<rt::TextBox*>())
+            EXPECT_EQ(b->Text(), "") << name << "." << b->objectName().toStdString();
+        for (rt::TextArea* b : f->findChildren<rt::TextArea*>())
+            EXPECT_EQ(b->Text(), "") << name << "." << b->objectName().toStdString();
+    }
+    Form11& exhaust = rt::the<Form11>();
+    for (rt::Label* l : {exhaust.Label82, exhaust.Label85, exhaust.Label91, exhaust.Label95, exhaust.Label97})
+        EXPECT_EQ(l->Caption(), "");
+    Form5& gear = rt::the<Form5>();
+    for (int i = 13; i <= 22; ++i) EXPECT_EQ(gear.Label2[size_t(i)]->Caption(), "") << i;
+    EXPECT_EQ(gear.Label2[30]->Caption(), "13.25");  // beyond element 28: kept
+    EXPECT_EQ(gear.Label2[50]->Caption(), "5777");
+    // Check boxes keep their state; shared values and Data_Modified are untouched.
+    EXPECT_EQ(rt::the<Form3>().Check2->Value(), 1);
+    EXPECT_EQ(Shared.Bore, bore);
+    EXPECT_EQ(Shared.Data_Modified, modified);
+    EXPECT_EQ(rt::the<Main>().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Bulk_Boxes, AfterClearAllTheMenusWriteNoBox) {
+    rt::Script().Answer(rt::vbOK);
+    ASSERT_TRUE(Run_Menu_Command("Clear"));
+    Shared.Graph_File_Name = "curves.grf";
+    for (const char* item : {"CubicInch", "CompRatio", "ET_MPH", "CAM_INFO", "CompGauge", "Blowers", "AIRFUEL",
+                             "SRKEXH", "GEAR", "ACCELERATION", "CHASSIS", "SPRINGS", "WEATHER", "GRAPHER", "SRKVAL",
+                             "UNIT", "EQUIV", "Nitrous", "Cam_Gen"})
+        ASSERT_TRUE(Run_Menu_Command(item)) << item;
+    for (const char* name : Cleared_Windows) {
+        rt::Form* f = Form_Named(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_TRUE(f->isVisible()) << name;
+        for (rt::TextBox* b : f->findChildren<rt::TextBox*>())
+            EXPECT_EQ(b->Text(), "") << name << "." << b->objectName().toStdString();
+    }
+    EXPECT_EQ(Shared.Graph_File_Name, "");  // the grapher command still empties it
+    EXPECT_EQ(Shared.Form_Key, "Gen_Cam_File");
+}
