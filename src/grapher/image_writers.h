@@ -51,6 +51,6 @@ QString Screenshot_File_Name(const QString& Name);
 // taken. A failed save raises "Cannot save the image. GDI+ Error:" and a status.
 void Capture_Form_JPG(rt::Form& frm, const QString& Name, int Quality, bool WithCursor);
 
-// Makes Alt+J in every window (but the main window) capture it under its
-// screenshot name with quality 100 and the cursor.
+// Makes Alt+J in every window that has a screenshot name of its own capture it
+// under that name with quality 100 and the cursor; other windows ignore it.
 void Install_Screenshot_Handler();

@@ -84,7 +84,10 @@ void Capture_Form_JPG(rt::Form& frm, const QString& Name, int Quality, bool With
 
 void Install_Screenshot_Handler() {
     rt::Screenshot_Handler() = [](rt::Form& frm) {
-        if (frm.Name() == QStringLiteral("Main")) return;
+        // Only the windows that give themselves a screenshot name take screenshots
+        // (the calculators, the charts and the About window; not the main window,
+        // the catalogues or the notes).
+        if (frm.Screenshot_Name.isEmpty() || frm.Screenshot_Name == frm.Name()) return;
         Capture_Form_JPG(frm, frm.Screenshot_Name, 100, true);
     };
 }

@@ -1,5 +1,6 @@
 // The image buffer, the BMP writer byte for byte, the extension rule, the
 // JPEG/PNG writers and the screenshot file names.
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -145,4 +146,13 @@ TEST_F(Image_Writers, AltJInTheAboutWindowSavesItsJpeg) {
     EXPECT_EQ(jpeg.format(), "jpeg");
     EXPECT_GE(jpeg.size().width(), about.width());
     EXPECT_GE(jpeg.size().height(), about.height());
+}
+
+TEST_F(Image_Writers, WindowsWithoutAScreenshotNameTakeNone) {
+    Install_Screenshot_Handler();
+    Shared.File_Name = "unchanged";
+    rt::Form plain("Form19", "Select Trans Ratios");
+    rt::Screenshot_Handler()(plain);
+    EXPECT_EQ(Shared.File_Name, "unchanged");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
