@@ -5,6 +5,8 @@
 
 #include "app/report_box.h"
 #include "app/report_text.h"
+#include "poweradders/blower_window.h"
+#include "runtime/printer.h"
 #include "runtime/files.h"
 #include "test_support.h"
 #include "vehicle/et_window.h"
@@ -206,4 +208,92 @@ TEST_F(Report_Box, AnyCharacterKeyHidesTheBoxOtherKeysLeaveItOpen) {
     }
     // "/" is not offered by this window: no dialog, nothing printed.
     EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+// ---------------------------------------------------------------- printing keys
+
+class Report_Box_Printing : public Report_Box {
+protected:
+    rt::Recording_Printer rec;
+    void SetUp() override {
+        Report_Box::SetUp();
+        rt::Set_Test_Printer(&rec);
+        rec.Set_Orientation(rt::Orientation_Portrait);
+    }
+    void TearDown() override {
+        rt::Set_Test_Printer(nullptr);
+        Report_Box::TearDown();
+    }
+    const rt::Printed_Item* Printed(const QString& text) const {
+        for (const auto& t : rec.Items)
+            if (t.kind == rt::Printed_Item::Text && t.text == text) return &t;
+        return nullptr;
+    }
+};
+
+TEST_F(Report_Box_Printing, CommaPrintsTheReportOfItsOwnBoxWithItsMarkers) {
+    auto& first = rt::the<Report_Window>();
+    Build_Report("Gear Chart");
+    Show_Report_Box(first.Text38);
+    Build_Report("Engine Size");  // another report started meanwhile
+
+    QTest::keyClick(first.Text38, ',');
+    EXPECT_EQ(rec.Jobs_Ended, 1);
+    const auto* heading = Printed("Gear Chart");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->bold);  // "_" obeyed: a bold heading
+    EXPECT_EQ(heading->size, 10);
+    ASSERT_NE(Printed("Result^ 3"), nullptr);
+    EXPECT_TRUE(Printed("Result^ 3")->bold);
+    EXPECT_EQ(Printed("Engine Size"), nullptr);
+    EXPECT_TRUE(first.Text38->isHidden());
+    EXPECT_EQ(Shared.Report_Text, "");  // this window empties the buffer after any key
+}
+
+TEST_F(Report_Box_Printing, SlashPrintsTheTextAsEdited) {
+    auto& w = rt::the<Report_Window>();
+    Build_Report("Engine Size");
+    Show_Report_Box(w.Text38);
+    QString edited = w.Text38->Text();
+    edited.replace("Bore 4.000", "Bore 4.030 (overbored)");
+    w.Text38->Set_Text(edited);
+
+    QTest::keyClick(w.Text38, '/');
+    EXPECT_EQ(rec.Jobs_Ended, 1);
+    ASSERT_NE(Printed("Bore 4.030 (overbored)"), nullptr);
+    EXPECT_EQ(Printed("Bore 4.000"), nullptr);
+    ASSERT_NE(Printed("Engine Size"), nullptr);
+    EXPECT_FALSE(Printed("Engine Size")->bold);  // the text is printed as it stands
+    EXPECT_EQ(Printed("Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified"),
+              nullptr);  // the first line is never printed
+    EXPECT_TRUE(w.Text38->isHidden());
+    EXPECT_EQ(w.Text38->Text(), "");
+}
+
+struct Blower_Size_Case {
+    const char* max_rpm;
+    int size;
+    int orientation;
+};
+
+TEST_F(Report_Box_Printing, BlowerReportSizeFollowsTheMaximumRpm) {
+    const Blower_Size_Case cases[] = {
+        {"4000", 10, rt::Orientation_Portrait},  {"4001", 8, rt::Orientation_Portrait},
+        {"5500", 8, rt::Orientation_Portrait},   {"7000", 7, rt::Orientation_Portrait},
+        {"7001", 7, rt::Orientation_Landscape},  {"14000", 7, rt::Orientation_Landscape},
+        {"", 10, rt::Orientation_Portrait},
+    };
+    auto& w = rt::the<Form14>();
+    for (const auto& c : cases) {
+        rec.Clear();
+        w.Text33->Set_Text(c.max_rpm);
+        Build_Report("Flow Map");
+        Show_Report_Box(w.Text58);
+        QTest::keyClick(w.Text58, ',');
+        const auto* heading = Printed("Flow Map");
+        ASSERT_NE(heading, nullptr) << c.max_rpm;
+        EXPECT_EQ(heading->size, c.size) << c.max_rpm;
+        EXPECT_EQ(heading->orientation, c.orientation) << c.max_rpm;
+        EXPECT_EQ(rt::Printer().Orientation(), rt::Orientation_Portrait) << c.max_rpm;  // portrait again after
+    }
 }
