@@ -5,6 +5,14 @@
 // its own section (a table file next to the window, or paramfile/sections_*.cpp)
 // at the section's fixed place; places whose window is not built yet stay empty
 // and only their comment lines are written.
+//
+// Adding a window's section (see paramfile/sections_engine.cpp):
+//   const pf::Section_Registrar et_section(pf::Place::ET, [] {
+//       return std::vector<pf::Key>{ ...the keys in the order the writer writes them... };
+//   });
+// One table per place. The registry tests then check that no key is the beginning
+// of another and that every key written is read back to the same value; the
+// shipped default file (data/zxqvwu00.prm) is regenerated as its test says.
 #pragma once
 
 #include <QHash>
