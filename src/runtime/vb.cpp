@@ -81,6 +81,24 @@ int32_t CLng(double v) {
 
 // ------------------------------------------------------------ locale
 
+// Reads a plain number with "." decimals, whatever the C library's locale is
+// (the application sets it from the environment). Out of range gives infinity.
+static double C_Number(const std::string& s) {
+    const char* b = s.c_str();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    double v = 0;
+    auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        const bool neg = *b == '-';
+        // Too small rounds to zero, too large is infinite.
+        const auto exp = s.find_first_of("eE");
+        const bool tiny = exp != std::string::npos && s.find('-', exp) != std::string::npos;
+        return tiny ? 0.0 : (neg ? -HUGE_VAL : HUGE_VAL);
+    }
+    return v;
+}
+
 Number_Locale& Locale() {
     static Number_Locale locale;
     return locale;
@@ -130,7 +148,7 @@ double CDbl(const QString& text) {
         if (exp_digits == 0) Raise(Err_Type_Mismatch);
     }
     if (i != n) Raise(Err_Type_Mismatch);
-    const double v = std::strtod(plain.c_str(), nullptr);
+    const double v = C_Number(plain);
     if (!std::isfinite(v)) Raise(Err_Overflow);
     return v;
 }
@@ -274,7 +292,7 @@ double Val(const QString& s) {
         while (j < n && s[j] >= '0' && s[j] <= '9') { e += char(s[j++].toLatin1()); ed = true; }
         if (ed) t += e;
     }
-    const double v = std::strtod(t.c_str(), nullptr);
+    const double v = C_Number(t);
     return std::isfinite(v) ? v : 0.0;
 }
 

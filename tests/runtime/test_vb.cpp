@@ -114,6 +114,9 @@ TEST(Text, CDblIsStrict) {
     EXPECT_EQ(rt::CDbl("1e3"), 1000);
     for (const char* bad : {"", "-", ".", "1.2.3", "12-", "1,234", "3x", "e5", "1e"})
         EXPECT_THROW(rt::CDbl(bad), rt::Run_Error) << bad;
+    EXPECT_THROW(rt::CDbl("1e400"), rt::Run_Error);  // out of range is an overflow
+    EXPECT_EQ(rt::CDbl("1e-400"), 0);
+    EXPECT_EQ(rt::CDbl("+2"), 2);
     EXPECT_EQ(rt::Val("  12.5abc"), 12.5);
     EXPECT_EQ(rt::Val("abc"), 0);
 }
