@@ -22,14 +22,14 @@ namespace {
 struct Graph_Snapshot {
     QImage Picture;
     double XLow, XHigh, YLow, YHigh, XScale, YScale;
-    QString Title, Title2, File_Name;
+    QString Title, Title2;
     QString Label3, Label4, Label8, Label9;
 
     explicit Graph_Snapshot(Form8& f)
         : Picture(f.Picture1->Image()),
           XLow(Shared.Graph_XLow), XHigh(Shared.Graph_XHigh), YLow(Shared.Graph_YLow), YHigh(Shared.Graph_YHigh),
           XScale(Shared.Graph_XScale), YScale(Shared.Graph_YScale),
-          Title(Shared.Graph_Title), Title2(Shared.Graph_Title2), File_Name(Shared.Graph_File_Name),
+          Title(Shared.Graph_Title), Title2(Shared.Graph_Title2),
           Label3(f.Label3->Caption()), Label4(f.Label4->Caption()), Label8(f.Label8->Caption()),
           Label9(f.Label9->Caption()) {}
 
@@ -44,7 +44,6 @@ struct Graph_Snapshot {
         Shared.Graph_YScale = YScale;
         Shared.Graph_Title = Title;
         Shared.Graph_Title2 = Title2;
-        Shared.Graph_File_Name = File_Name;
         f.Label3->Set_Caption(Label3);
         f.Label4->Set_Caption(Label4);
         f.Label8->Set_Caption(Label8);
@@ -231,6 +230,7 @@ void Form8::Read_Click() {
     const std::optional<QString> path = rt::Open_File_Dialog(
         QString(), QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Parameter Files (*.prm)|*.prm"),
         rt::App_Path(), QString(), 3);
+    const QString previous = Shared.Graph_File_Name;
     std::optional<QStringList> lines;
     if (path) {
         Shared.File_Name = *path;
@@ -241,7 +241,10 @@ void Form8::Read_Click() {
         rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);
         return;
     }
-    if (Read_Graph_Command_File(*lines) == Read_End::Refused) return;
+    if (Read_Graph_Command_File(*lines) == Read_End::Refused) {
+        Shared.Graph_File_Name = previous;  // the graph shown before stays, and so does its zoom
+        return;
+    }
     Base_YLow = Shared.Graph_YLow;
     Base_XLow = Shared.Graph_XLow;
 }

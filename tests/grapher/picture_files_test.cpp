@@ -1,0 +1,239 @@
+// The grapher's picture buttons: image size and dated name, "&P", "&Save as BMP",
+// "Pr&int Graph" on the recording printer, and "R&ead BMP" under the plot.
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+#include "grapher/graph_options.h"
+#include "grapher/image_writers.h"
+#include "grapher/picture_files.h"
+#include "grapher/type_curves.h"
+#include "grapher_tools_test_support.h"
+#include "runtime/printer.h"
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor Light_Green(128, 255, 128);
+// Tuesday 15 December 2026, 14:30:05.
+const QDateTime Frozen(QDate(2026, 12, 15), QTime(14, 30, 5));
+
+bool Close(const QColor& a, const QColor& b, int tolerance = 12) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+}  // namespace
+
+TEST(Graph_Image, SideFromTheCustomSizeBoxAndThePicture) {
+    struct Case {
+        const char* box;
+        int L, side;
+    } cases[] = {
+        {"6", 617, 609},     // 99 * 6 + 15
+        {"4", 617, 411},
+        {"10", 1009, 1001},  // 10 hundreds and more: T * 100 + 1
+        {"10", 1008, 1003},  // the picture narrower than T * 100 + 9: L - 5
+        {"6", 600, 595},
+        {"6.9", 617, 609},   // the whole part counts
+        {"abc", 617, 612},   // no number: the whole picture
+        {"", 617, 612},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Graph_Image_Side(c.box, c.L), c.side) << c.box << " " << c.L;
+}
+
+TEST(Graph_Image, PrintedCentredOnThePage) {
+    struct Case {
+        int w, h, orientation;
+        double x, y;
+    } cases[] = {
+        {609, 609, rt::Orientation_Portrait, 1632.5, 3332.5},
+        {1000, 700, rt::Orientation_Landscape, 400, 950},
+        {1200, 700, rt::Orientation_Landscape, 50, 950},
+        {826, 825, rt::Orientation_Landscape, (15800 - 12390) / 2.0, (12400 - 12375) / 2.0},
+        {825, 600, rt::Orientation_Portrait, (12400 - 12375) / 2.0, (15800 - 9000) / 2.0},
+        {900, 1200, rt::Orientation_Portrait, 50, 50},
+        {1000, 950, rt::Orientation_Landscape, 400, 50},
+    };
+    for (const Case& c : cases) {
+        const Graph_Print_Place p = Graph_Print_Placement(c.w, c.h);
+        EXPECT_EQ(p.Orientation, c.orientation) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(p.X, c.x) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(p.Y, c.y) << c.w << "x" << c.h;
+    }
+}
+
+class Picture_Files : public Grapher_Tools_Test {
+protected:
+    void SetUp() override {
+        Grapher_Tools_Test::SetUp();
+        grapher->Resize_Plot(610, 610, std::nullopt);  // back to the design picture of 617 pixels
+        rt::Set_Now(Frozen);
+        rt::Set_Test_Printer(&printer);
+    }
+    void TearDown() override {
+        rt::Set_Test_Printer(nullptr);
+        Grapher_Tools_Test::TearDown();
+    }
+    QStringList Graph_Files() const {
+        return QDir(dir.path()).entryList({"TORVEL_Graph_*"}, QDir::Files);
+    }
+    rt::Recording_Printer printer;
+};
+
+TEST_F(Picture_Files, DatedJpegOfTheCustomSize) {
+    ASSERT_EQ(pic->width(), 617);
+    pic->Box(0, 0, 100, 100, Red, true);
+    Shared.Graph_File_Name = "kept.txt";
+    grapher->Save_Picture_Image->Press();
+
+    const QString expected = dir.filePath("TORVEL_Graph_Tuesday_December_15_2026_14_30_5.jpg");
+    EXPECT_EQ(Shared.File_Name, expected);
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(Shared.Graph_File_Name, "kept.txt");
+    const QImage back(expected);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(609, 609));
+    EXPECT_EQ(grapher->Image_W, 609);
+    EXPECT_TRUE(Close(back.pixelColor(50, 50), Red));
+    EXPECT_TRUE(Close(back.pixelColor(300, 300), Qt::black));
+
+    // A second press in the same second writes the same file again.
+    grapher->Save_Picture_Image->Press();
+    EXPECT_EQ(Graph_Files(), QStringList{"TORVEL_Graph_Tuesday_December_15_2026_14_30_5.jpg"});
+}
+
+TEST_F(Picture_Files, SaveAsBmpWritesTheWholePlotWhateverTheExtension) {
+    pic->Box(0, 600, 10, 617, Red, true);  // the bottom-left corner
+    Shared.Graph_File_Name = "last.txt";
+    const QString path = dir.filePath("plot.png");
+    rt::Script().Answer(path);
+    grapher->Command3->Press();
+
+    EXPECT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].kind, rt::Shown_Dialog::Save);
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 2);
+    EXPECT_TRUE(Shared.Graph_File_Name.isEmpty());
+    EXPECT_EQ(Shared.File_Name, path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 54 + Row_Stride(617) * 617);
+    EXPECT_EQ(bytes.left(2), "BM");
+    // The first pixel is the bottom-left one, blue-green-red.
+    EXPECT_EQ(uchar(bytes[54]), 0);
+    EXPECT_EQ(uchar(bytes[55]), 0);
+    EXPECT_EQ(uchar(bytes[56]), 255);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage back = reader.read();
+    EXPECT_EQ(back.size(), QSize(617, 617));
+    EXPECT_EQ(back.pixelColor(5, 610), Red);
+
+    rt::Script().Start();  // cancelled
+    grapher->Command3->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Graph has Not been Saved"});
+    EXPECT_EQ(rt::Script().shown[1].style, rt::vbExclamation);
+}
+
+TEST_F(Picture_Files, PrintGraphPaintsItCentredAndDeletesTheFile) {
+    pic->Box(0, 0, 50, 50, Red, true);
+    grapher->Print_Picture_Image->Press();
+
+    EXPECT_TRUE(rt::Script().shown.empty());
+    ASSERT_EQ(printer.Items.size(), 2u);
+    const rt::Printed_Item& p = printer.Items[0];
+    EXPECT_EQ(p.kind, rt::Printed_Item::Picture);
+    EXPECT_EQ(p.picture_size, QSize(609, 609));
+    EXPECT_DOUBLE_EQ(p.x, 1632.5);
+    EXPECT_DOUBLE_EQ(p.y, 3332.5);
+    EXPECT_DOUBLE_EQ(p.x2 - p.x, 609 * 15.0);
+    EXPECT_EQ(p.orientation, rt::Orientation_Portrait);
+    EXPECT_EQ(printer.Items[1].kind, rt::Printed_Item::End_Doc);
+    EXPECT_EQ(grapher->Image_W, 609);
+    EXPECT_EQ(grapher->Image_H, 609);
+    EXPECT_TRUE(Graph_Files().isEmpty());
+    EXPECT_EQ(Shared.File_Name, dir.filePath("TORVEL_Graph_Tuesday_December_15_2026_14_30_5.bmp"));
+    EXPECT_EQ(printer.Orientation(), rt::Orientation_Portrait);
+}
+
+TEST_F(Picture_Files, AWideCustomGraphPrintsInLandscape) {
+    QWidget container;
+    Graph_Options* options = Build_Graph_Options(&container);
+    ASSERT_EQ(Find_Graph_Options(), options);
+    options->Text6->Set_Text("12");
+    options->Text7->Set_Text("7");
+    grapher->Resize_Plot(1200, 700, std::nullopt);  // a picture of 1214 x 709
+    grapher->Print_Picture_Image->Press();
+
+    ASSERT_FALSE(printer.Items.empty());
+    const rt::Printed_Item& p = printer.Items[0];
+    EXPECT_EQ(p.picture_size, QSize(1201, 708));  // 12 * 100 + 1 wide, 99 * 7 + 15 high
+    EXPECT_EQ(p.orientation, rt::Orientation_Landscape);
+    EXPECT_DOUBLE_EQ(p.x, 50);
+    EXPECT_DOUBLE_EQ(p.y, (12400 - 708 * 15) / 2.0);
+    EXPECT_EQ(printer.Orientation(), rt::Orientation_Portrait);  // back to portrait afterwards
+}
+
+TEST_F(Picture_Files, ReadBmpPutsThePictureUnderTheGraph) {
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    const QString bmp = dir.filePath("under.bmp");
+    Save_Picture_File(bmp, picture, 200, 100, 100);
+    Shared.Graph_File_Name = "last.txt";
+    pic->Box(300, 300, 400, 400, Red, true);
+    rt::Script().Answer(bmp);
+    grapher->Command5->Press();
+
+    EXPECT_TRUE(rt::Script().shown.size() == 1u && rt::Script().shown[0].filter_index == 2);
+    EXPECT_TRUE(Shared.Graph_File_Name.isEmpty());
+    EXPECT_EQ(Shared.File_Name, bmp);
+    EXPECT_EQ(At(10, 10), QColor(0, 0, 200));
+    EXPECT_EQ(At(350, 350), QColor(0, 0, 0));  // the plot was cleared
+    EXPECT_EQ(At(250, 50), QColor(0, 0, 0));   // beyond the picture
+
+    // A graph drawn later appears over it; clearing keeps it.
+    grapher->Text4->Set_Text("555");
+    grapher->Text5->Set_Text("6500");
+    grapher->Text6->Set_Text("2");
+    grapher->Command2->Press();
+    EXPECT_EQ(At(10, 90), QColor(0, 0, 200));
+    pic->Cls();
+    EXPECT_EQ(At(10, 10), QColor(0, 0, 200));
+}
+
+TEST_F(Picture_Files, ReadBmpTakesJpegAndGifAndSaysWhenNothingIsLoaded) {
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(QColor(250, 250, 0));
+    const QString jpg = dir.filePath("under.jpg");
+    Save_Picture_File(jpg, picture, 64, 64, 100);
+    rt::Script().Answer(jpg);
+    grapher->Command5->Press();
+    EXPECT_TRUE(Close(At(30, 30), QColor(250, 250, 0)));
+
+    if (QImageReader::supportedImageFormats().contains("gif")) {
+        // A GIF is only read here; a one-pixel one made by hand.
+        const QByteArray gif = QByteArray::fromHex(
+            "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
+        const QString path = dir.filePath("dot.gif");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(gif);
+        f.close();
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        grapher->Command5->Press();
+        EXPECT_TRUE(rt::Script().Messages().isEmpty());
+        EXPECT_EQ(At(0, 0), Red);
+    }
+
+    const QString text = dir.filePath("not_a_picture.bmp");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture here");
+    f.close();
+    for (bool cancel : {false, true}) {
+        rt::Script().Start();
+        if (!cancel) rt::Script().Answer(text);
+        grapher->Command5->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded"}) << cancel;
+    }
+}
