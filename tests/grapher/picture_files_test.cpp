@@ -101,6 +101,17 @@ TEST_F(Picture_Files, DatedJpegOfTheCustomSize) {
     EXPECT_EQ(Graph_Files(), QStringList{"TORVEL_Graph_Tuesday_December_15_2026_14_30_5.jpg"});
 }
 
+TEST_F(Picture_Files, ScreenshotOfTheGrapherWindow) {
+    Shared.Form_Key = "TorGraph";  // as the main window's "G&rapher" command leaves it
+    grapher->Save_Form_JPG->Press();
+    const QString expected = dir.filePath("TorGraph_Tuesday_December_15_2026_14_30_5.jpg");
+    EXPECT_EQ(Shared.File_Name, expected);
+    EXPECT_TRUE(rt::Script().shown.empty());
+    const QImage shot(expected);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), pic->width());
+}
+
 TEST_F(Picture_Files, SaveAsBmpWritesTheWholePlotWhateverTheExtension) {
     pic->Box(0, 600, 10, 617, Red, true);  // the bottom-left corner
     Shared.Graph_File_Name = "last.txt";
