@@ -19,7 +19,9 @@ TEST(Graph_File_Number, PointDecimalsOnlyWholeFieldsOnly) {
         for (const Case& c : cases) {
             const std::optional<double> v = Graph_File_Number(c.text);
             EXPECT_EQ(v.has_value(), c.ok) << c.text;
-            if (v && c.ok) EXPECT_EQ(*v, c.value) << c.text;
+            if (v && c.ok) {
+                EXPECT_EQ(*v, c.value) << c.text;
+            }
         }
     }
     Use_Decimal_Comma(false);
@@ -79,7 +81,9 @@ TEST(Graph_File_Command, FieldsOfLinesAndCircles) {
     for (const Case& c : cases) {
         const Graph_Command g = Parse_Graph_Command(c.line, Read_New_Graph);
         EXPECT_EQ(g.Op, c.op) << c.line;
-        if (c.op != Graph_Op::Bad_Number) EXPECT_EQ(g.V, c.v) << c.line;
+        if (c.op != Graph_Op::Bad_Number) {
+            EXPECT_EQ(g.V, c.v) << c.line;
+        }
     }
 }
 
