@@ -366,7 +366,9 @@ TEST_F(Startup, ExitWithNothingTypedAsksNothing) {
     EXPECT_TRUE(rt::Script().shown.empty());
     EXPECT_EQ(Shared.Program_Exiting, 1);
     EXPECT_TRUE(rt::Loaded_Forms().empty());
-    if (timer) EXPECT_FALSE(timer->Enabled()) << "the animation is stopped before the main window goes";
+    if (timer) {
+        EXPECT_FALSE(timer->Enabled()) << "the animation is stopped before the main window goes";
+    }
 }
 
 TEST_F(Startup, ExitCancelStaysAndAsksAgain) {
