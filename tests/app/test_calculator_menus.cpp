@@ -338,6 +338,7 @@ TEST_F(Calculator_Menus, MetricModeTicksTheMetricBoxOnceNotTwice) {
         ASSERT_TRUE(Run_Menu_Command(c.item)) << c.item;  // opened again while ticked: nothing more
         EXPECT_EQ(box->Value(), 1) << c.item;
         EXPECT_EQ(clicks, 1) << c.item;
+        box->Click = own;  // the counter goes out of scope before the window is unloaded
     }
 }
 
