@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/program.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/program.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/program.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"

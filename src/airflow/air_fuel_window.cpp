@@ -1,7 +1,7 @@
 #include "airflow/air_fuel_window.h"
 
-#include "app/input_box.h"
-#include "app/report_box.h"
+#include "common/input_box.h"
+#include "common/report_box.h"
 
 Form4::Form4() : rt::Form("Form4", "Air / Fuel / Exhaust Calculator") {
     Screenshot_Name = QStringLiteral("AirFuel");

@@ -1,7 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/main_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"

@@ -7,7 +7,7 @@
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
 #include "engine/compression_gauge_window.h"

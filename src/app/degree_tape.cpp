@@ -1,11 +1,11 @@
 #include "app/degree_tape.h"
 
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
-#include "app/number_text.h"
-#include "app/print_job.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/print_job.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/printer.h"
 

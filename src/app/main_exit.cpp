@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "app/main_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/about_window.h"
 #include "app/menu_commands.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "engine/compression_gauge_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"

@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/form.h"
 

@@ -1,7 +1,7 @@
 #include "cam/cam_generator_window.h"
 
-#include "app/input_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/shared_values.h"
 
 Form33::Form33() : rt::Form("Form33", "Cam Lift File Generator") {
     Screenshot_Name = QStringLiteral("Gen_Cam_File");

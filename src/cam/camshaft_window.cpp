@@ -1,8 +1,8 @@
 #include "cam/camshaft_window.h"
 
-#include "app/input_box.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 
 Form2::Form2() : rt::Form("Form2", "Camshaft Information") {
     Screenshot_Name = QStringLiteral("Cam_Info");

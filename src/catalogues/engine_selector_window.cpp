@@ -6,8 +6,8 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/displacement_window.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"

@@ -1,7 +1,7 @@
 #include "engine/compression_gauge_window.h"
 
 #include "app/about_window.h"
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
 
 namespace {

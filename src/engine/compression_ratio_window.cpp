@@ -10,12 +10,12 @@
 #include <QResizeEvent>
 
 #include "app/about_window.h"
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
-#include "app/report_box.h"
-#include "app/report_text.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/report_box.h"
+#include "common/report_text.h"
 #include "runtime/dialogs.h"
 
 using namespace cr;

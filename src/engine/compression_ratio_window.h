@@ -16,7 +16,7 @@
 #include <map>
 #include <vector>
 
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "engine/compression_ratio.h"
 #include "runtime/form.h"
 

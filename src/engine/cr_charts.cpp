@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
-#include "app/number_text.h"
-#include "app/report_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/report_text.h"
+#include "common/shared_values.h"
 #include "engine/compression_ratio_window.h"
 #include "runtime/dialogs.h"
 

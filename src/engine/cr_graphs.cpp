@@ -1,8 +1,8 @@
 // The compression-ratio window's horsepower estimate of a new ratio, and its
 // curves of the ratio against the total clearance volume and against the
 // combustion chamber volume on the grapher, with further curves over the same axes.
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/plotting.h"
 #include "runtime/vb.h"

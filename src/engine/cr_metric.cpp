@@ -1,8 +1,8 @@
 // The compression-ratio window's "Metric" box: it sets the program's unit system
 // from its tick and converts the window's lengths (inch and mm) and powers (HP and
 // kW) in place. Volumes in cc stay as they are.
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/compression_ratio_window.h"
 
 using namespace cr;

@@ -5,8 +5,8 @@
 // A result whose computation fails (a ratio of 1, a total volume of 0, a dish
 // bore or depth of 0) keeps its earlier shared value and leaves its box empty;
 // results that depend on it are not computed either.
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/compression_ratio_window.h"
 #include "runtime/dialogs.h"
 

@@ -1,8 +1,8 @@
 // The "Metric" box of the displacement window: switches the window between US
 // units (inch, cubic inch, ft/min, HP, ft/s) and metric units (mm, cc, m/min, kW,
 // m/s), converting its shared values and boxes in place.
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
 

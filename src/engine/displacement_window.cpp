@@ -7,11 +7,11 @@
 #include <QResizeEvent>
 
 #include "app/about_window.h"
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
-#include "app/number_text.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 
 using rt::Set;
 

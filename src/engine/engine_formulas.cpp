@@ -2,8 +2,8 @@
 // engine dimension and writes it back. Errors are ignored step by step; a result
 // that cannot be computed (a zero cylinder count, bore, RPM or ratio) leaves its
 // box empty and its shared value as it was.
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/grapher_window.h"
 #include "grapher/graph_options.h"
 #include "grapher/plotting.h"

@@ -1,7 +1,7 @@
 // The colour cycle of the curves of one graph and the legend row of each curve.
 #include <array>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/graph_options.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"

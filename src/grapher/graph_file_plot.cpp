@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "grapher/graph_command_file.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_busy.h"

@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"

@@ -7,14 +7,24 @@
 #include <cmath>
 
 #include "app/about_window.h"
-#include "app/input_box.h"
+#include "common/company_info.h"
+#include "common/input_box.h"
 #include "app/main_window.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "grapher/graph_options.h"
 #include "runtime/dialogs.h"
 
 namespace {
+
+// The printed page header shows the user's logo: the picture of the logo box.
+const bool Logo_Feeds_Page_Header = [] {
+    Page_Header_Source().Logo = [] {
+        Form8& graph = rt::the<Form8>();
+        return graph.Picture2 ? graph.Picture2->Image() : QImage();
+    };
+    return true;
+}();
 
 // Colours of the marker lines, as (red, green, blue).
 constexpr int Horizontal_Colors[2][3] = {{192, 0, 0}, {192, 0, 192}};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/graph_options.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"

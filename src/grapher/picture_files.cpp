@@ -8,9 +8,9 @@
 #include <QImageReader>
 #include <cmath>
 
-#include "app/number_text.h"
-#include "app/print_job.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/print_job.h"
+#include "common/shared_values.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"

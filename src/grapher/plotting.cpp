@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/grapher_window.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"

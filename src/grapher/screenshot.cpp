@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/main_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/files.h"
 #include "runtime/form.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"

@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_lines.h"
 #include "runtime/form.h"

@@ -1,7 +1,7 @@
 #include "paramfile/notes_window.h"
 
 #include "app/menu_commands.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "paramfile/key_builders.h"
 
 Notes_Window::Notes_Window() : rt::Form("Notes_Window", "Update Notes") {

@@ -6,8 +6,8 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_lines.h"

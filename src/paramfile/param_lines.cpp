@@ -1,7 +1,7 @@
 #include "paramfile/param_lines.h"
 
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "runtime/vb.h"
 
 namespace pf {

@@ -1,9 +1,9 @@
 #include "poweradders/blower_window.h"
 
-#include "app/input_box.h"
-#include "app/number_text.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 #include "runtime/printer.h"
 
 Form14::Form14() : rt::Form("Form14", "Blower / SuperCharger / Turbo") {

@@ -1,7 +1,7 @@
 #include "poweradders/nitrous_window.h"
 
-#include "app/input_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/shared_values.h"
 
 Form17::Form17() : rt::Form("Form17", "Nitrous Jet Size / HP") {
     Screenshot_Name = QStringLiteral("Nitrous");

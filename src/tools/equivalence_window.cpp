@@ -4,8 +4,8 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"
 

@@ -1,6 +1,6 @@
 #include "tools/unit_conversion_window.h"
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 
 Form9::Form9() : rt::Form("Form9", "Unit Conversion") {
     Screenshot_Name = QStringLiteral("UnitConversion");

@@ -1,8 +1,8 @@
 #include "tools/weather_window.h"
 
-#include "app/input_box.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 
 Form7::Form7() : rt::Form("Form7", "Weather / Pulley Ratio - Calculator") {
     Screenshot_Name = QStringLiteral("Weather");

@@ -1,6 +1,6 @@
 #include "twostroke/exhaust_window.h"
 
-#include "app/input_box.h"
+#include "common/input_box.h"
 
 Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     Screenshot_Name = QStringLiteral("2_S_Exhaust");

@@ -1,7 +1,7 @@
 #include "twostroke/port_timing_window.h"
 
-#include "app/input_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/shared_values.h"
 
 Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing") {
     Screenshot_Name = QStringLiteral("2_S_PortTiming");

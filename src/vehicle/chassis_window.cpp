@@ -1,6 +1,6 @@
 #include "vehicle/chassis_window.h"
 
-#include "app/input_box.h"
+#include "common/input_box.h"
 
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");

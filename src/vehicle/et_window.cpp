@@ -1,8 +1,8 @@
 #include "vehicle/et_window.h"
 
-#include "app/input_box.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 
 Form3::Form3() : rt::Form("Form3", "ET / MPH / Horsepower Calculator") {
     Screenshot_Name = QStringLiteral("ET_MPH");
@@ -33,7 +33,11 @@ Form3::Form3() : rt::Form("Form3", "ET / MPH / Horsepower Calculator") {
     subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
 
     Text38 = body().area("Text38", 20);
-    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form3"), .Print_Text_Key = false, .Empty_Report = false});
+    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form3"),
+                             .Print_Text_Key = false,
+                             .Empty_Report = false,
+                             .Parameter_Files = true,
+                             .Chart_File = [this] { return Check3->Value() == 1; }});
     Check2_Click();
 }
 

@@ -1,8 +1,8 @@
 #include "vehicle/gear_window.h"
 
-#include "app/input_box.h"
-#include "app/report_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
 
 Form5::Form5() : rt::Form("Form5", "Gear / Tire / Speed Information Calculator") {
     Screenshot_Name = QStringLiteral("Gear");

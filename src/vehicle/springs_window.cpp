@@ -1,7 +1,7 @@
 #include "vehicle/springs_window.h"
 
-#include "app/input_box.h"
-#include "app/shared_values.h"
+#include "common/input_box.h"
+#include "common/shared_values.h"
 
 Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs") {
     Screenshot_Name = QStringLiteral("Springs");

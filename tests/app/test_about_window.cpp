@@ -1,6 +1,6 @@
 // The About window and opening documents.
 #include "app/about_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/files.h"
 #include "test_support.h"
 

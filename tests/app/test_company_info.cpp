@@ -2,7 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/company_info.h"
+#include "app/company_panel.h"
+#include "common/company_info.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "runtime/files.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <vector>
 
-#include "app/number_text.h"
-#include "app/report_box.h"
+#include "common/number_text.h"
+#include "common/report_box.h"
 #include "engine/displacement_window.h"
 #include "test_support.h"
 

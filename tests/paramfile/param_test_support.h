@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "app/main_window.h"
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "paramfile/param_file.h"
 #include "runtime/files.h"
 #include "test_support.h"

@@ -2,7 +2,7 @@
 // the fuel and air columns, gap interpolation, strictly rising rows, table limits.
 #include <memory>
 
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "paramfile/records.h"
 #include "test_support.h"
 

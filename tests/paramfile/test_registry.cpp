@@ -1,6 +1,6 @@
 // The registry as a whole: the fixed places in file order, the matching rules, and
 // one write-read round trip over every registered key.
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
 #include "param_test_support.h"

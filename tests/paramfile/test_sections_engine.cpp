@@ -1,6 +1,6 @@
 // The engine and compression-ratio keys with their windows, the error groups with
 // damaged fixtures, decimal-comma files, and a save that fails on a value.
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "paramfile/notes_window.h"

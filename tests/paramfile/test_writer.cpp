@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/menu_commands.h"
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_file.h"
 #include "paramfile/param_lines.h"

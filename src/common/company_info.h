@@ -1,16 +1,13 @@
-// The user's company name and address: the main window's panel "Company
-// Information" (Frame96) with its five boxes, the company information file
-// (.dcn) that the panel saves and that the main menu loads, and the texts that
-// the printed page header reads.
+// The user's company name and address: the layout of the company information
+// file (.dcn), and what the printed page header shows of the user (company
+// lines, their place and the logo), supplied by the windows that hold them.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
-
-#include "runtime/controls.h"
-
-class Main;
+#include <functional>
 
 // The five lines: name, street address, city / state / zip, phone / fax / e-mail, web site.
 using Company_Lines = std::array<QString, 5>;
@@ -26,21 +23,19 @@ QStringList Company_File_Lines(const Company_Lines& Texts);
 // beginning with a key; -1 when it is no record of the file.
 int Company_Line_Key(const QString& Line);
 
-// The controls of the panel on the main window, found by their names.
-struct Company_Panel {
-    rt::Frame* Frame96 = nullptr;
-    std::array<rt::TextBox*, 5> Boxes{};  // Text94 .. Text98
-    rt::CommandButton* Save_Co_Name = nullptr;
-    rt::CommandButton* Command95 = nullptr;
+// Where the printed page header gets what it shows of the user: the company
+// lines and their place (from the main window's panel) and the logo (from the
+// grapher's logo box). Each is empty until the window that owns it registers.
+struct Page_Header_Sources {
+    std::function<Company_Lines()> Company_Texts;
+    std::function<int()> Company_Location;  // 0 left, 1 centre, 2 right, -1 none
+    std::function<QImage()> Logo;
 };
-// The panel of the given main window (built with it).
-Company_Panel Company_Panel_Of(Main& M);
-
-// Handlers: the main-menu commands and the panel's buttons.
-void Co_Name_Click();        // shows the panel
-void Load_Co_Name_Click();   // reads a .dcn file into the boxes
-void Save_Co_Name_Click();   // writes the boxes to a .dcn file
-void Command95_Click();      // hides the panel
+Page_Header_Sources& Page_Header_Source();
 
 // The texts of the five boxes now; empty when the main window does not exist.
 Company_Lines Company_Texts();
+// The chosen print location of the company lines (0 left, 1 centre, 2 right, -1 none).
+int Company_Print_Location();
+// The user's logo for the page header (a null image when none).
+QImage Company_Logo();

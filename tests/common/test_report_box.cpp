@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include "app/report_box.h"
-#include "app/report_text.h"
+#include "common/report_box.h"
+#include "common/report_text.h"
 #include "poweradders/blower_window.h"
 #include "runtime/printer.h"
 #include "runtime/files.h"
@@ -125,7 +125,7 @@ TEST_F(Report_Box, SavingTheBufferDropsItsMarkers) {
     Build_Report("Engine Size");
     Shared.Report_Text += "Last line_";  // no line end: the marker stays
     rt::Script().Answer(Path("r.txt"));
-    Save_Report("Form2");
+    Save_Report({.Form_Name = "Form2"});
     EXPECT_EQ(Shared.Report_Text, Header + "Engine Size\r\nBore 4.000\r\nResult^ 3\r\n\r\nLast line_");
     EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("r.txt"))), Shared.Report_Text + "\r\n");
 }
@@ -145,7 +145,7 @@ TEST_F(Report_Box, FailuresSayFileNotSavedAndKeepEverything) {
     for (const auto& c : cases) {
         rt::Script().Start();
         if (!c.answer.isEmpty()) rt::Script().Answer(c.answer);
-        Save_Report("Form1");
+        Save_Report({.Form_Name = "Form1"});
         EXPECT_EQ(rt::Script().Messages(), QStringList{"File Not Saved"}) << c.name;
         ASSERT_GE(rt::Script().shown.size(), 2u);
         EXPECT_EQ(rt::Script().shown.back().title, "TORVEL-Math-Formula-Calculator") << c.name;
@@ -175,7 +175,7 @@ TEST_F(Report_Box, AccelerationChartFileOfTheEtWindow) {
     rt::Script().Start();
     Shared.Report_Text = "Acceleration = 1 , 2";
     rt::Script().Answer(Path("plain.prm"));
-    Save_Report("Form3");
+    Save_Report(*Report_Box_Setup_Of(et.Text38));
     EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("plain.prm"))), "Acceleration = 1 , 2\r\n");
 
     // Clear: printer files preselected and the whole report written.
@@ -183,7 +183,7 @@ TEST_F(Report_Box, AccelerationChartFileOfTheEtWindow) {
     et.Check3->Set_Value(0);
     Shared.Report_Text = Header + lines;
     rt::Script().Answer(Path("accel.txt"));
-    Save_Report("Form3");
+    Save_Report(*Report_Box_Setup_Of(et.Text38));
     EXPECT_EQ(rt::Script().shown[0].text, filter);
     EXPECT_EQ(rt::Script().shown[0].filter_index, 3);
     EXPECT_EQ(QString::fromLatin1(File_Bytes(Path("accel.txt"))), Header + lines + "\r\n");

@@ -1,29 +1,16 @@
-#include "app/company_info.h"
+#include "app/company_panel.h"
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
-#include "app/number_text.h"
-#include "app/shared_values.h"
+#include "common/company_info.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
 
-QStringList Company_File_Lines(const Company_Lines& Texts) {
-    QStringList lines;
-    for (size_t i = 0; i < Company_Keys.size(); ++i) {
-        QString value = Texts[i];
-        value.remove(QChar('\r'));
-        value.remove(QChar('\n'));
-        lines << Company_Keys[i] + value;
-    }
-    return lines;
-}
-
-int Company_Line_Key(const QString& Line) {
-    for (size_t i = 0; i < Company_Keys.size(); ++i)
-        if (Line.left(Company_Keys[i].size()) == Company_Keys[i]) return int(i);
-    return -1;
-}
+// The texts of the panel's five boxes (empty when the main window does not exist).
+static Company_Lines Panel_Texts();
 
 namespace {
 
@@ -82,7 +69,7 @@ void Save_Co_Name_Click() {
         return;
     }
     Shared.File_Name = *name;
-    const Company_Lines texts = Company_Texts();
+    const Company_Lines texts = Panel_Texts();
     const QStringList lines = Company_File_Lines(texts);
     if (rt::Write_Lines_Whole(Shared.File_Name, lines)) {
         rt::MsgBox(Msg_Not_Saved, rt::vbExclamation);
@@ -127,7 +114,7 @@ void Load_Co_Name_Click() {
     }
 }
 
-Company_Lines Company_Texts() {
+static Company_Lines Panel_Texts() {
     Company_Lines out;
     if (auto* m = rt::Find_Loaded<Main>()) {
         const auto boxes = Company_Panel_Of(*m).Boxes;
@@ -136,6 +123,22 @@ Company_Lines Company_Texts() {
     }
     return out;
 }
+
+// The chosen "Select Company Information Print Location": 0 left, 1 centre,
+// 2 right, -1 none (or no main window).
+static int Panel_Print_Location() {
+    if (Main* m = rt::Find_Loaded<Main>())
+        for (int i = 0; i < int(m->Option4.size()); ++i)
+            if (m->Option4[size_t(i)] && m->Option4[size_t(i)]->Value()) return i;
+    return -1;
+}
+
+// The page header reads the company lines and their place from this panel.
+static const bool Panel_Feeds_Page_Header = [] {
+    Page_Header_Source().Company_Texts = Panel_Texts;
+    Page_Header_Source().Company_Location = Panel_Print_Location;
+    return true;
+}();
 
 TORVEL_MAIN_PANEL(Frame96, Build_Company_Panel);
 TORVEL_MENU_COMMAND(Co_Name, Co_Name_Click);

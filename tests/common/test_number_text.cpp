@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "test_support.h"
 
 class Number_Text : public Fresh_Program {};

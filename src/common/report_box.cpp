@@ -1,12 +1,11 @@
-#include "app/report_box.h"
+#include "common/report_box.h"
 
-#include "app/report_print.h"
-#include "app/report_text.h"
-#include "app/shared_values.h"
+#include "common/report_print.h"
+#include "common/report_text.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"
-#include "vehicle/et_window.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void Report_Box_KeyPress(rt::TextArea* Box, int& KeyAscii) {
         if (key == '.' && setup.Save_Key) {
             QString text = state->Marked;
             const bool same_as_buffer = text == Shared.Report_Text;
-            if (Save_Report_Text(setup.Form_Name, text)) {
+            if (Save_Report_Text(setup, text)) {
                 state->Marked = text;
                 if (same_as_buffer) Shared.Report_Text = text;
             }
@@ -103,30 +102,33 @@ QString Report_Box_Text(const rt::TextArea* Box) {
 
 // ---------------------------------------------------------------- saving
 
-static bool Acceleration_Chart_File(const QString& FormName) {
-    return FormName == QLatin1String("Form3") && rt::the<Form3>().Check3->Value() == 1;
+const Report_Box_Setup* Report_Box_Setup_Of(const rt::TextArea* Box) {
+    const Report_Box_State* state = State_Of(Box);
+    return state ? &state->Setup : nullptr;
 }
 
-QString Report_File_Filter(const QString& FormName) {
+static bool Chart_File_Chosen(const Report_Box_Setup& Setup) { return Setup.Chart_File && Setup.Chart_File(); }
+
+QString Report_File_Filter(const Report_Box_Setup& Setup) {
     QString filter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Printer Files (*.prt)|*.prt");
-    if (FormName == QLatin1String("Form3")) filter += QStringLiteral("|Parameter Files (*.prm)|*.prm");
+    if (Setup.Parameter_Files) filter += QStringLiteral("|Parameter Files (*.prm)|*.prm");
     return filter;
 }
 
-int Report_Filter_Index(const QString& FormName) { return Acceleration_Chart_File(FormName) ? 4 : 3; }
+int Report_Filter_Index(const Report_Box_Setup& Setup) { return Chart_File_Chosen(Setup) ? 4 : 3; }
 
-void Save_Report(const QString& FormName) { Save_Report_Text(FormName, Shared.Report_Text); }
+void Save_Report(const Report_Box_Setup& Setup) { Save_Report_Text(Setup, Shared.Report_Text); }
 
-bool Save_Report_Text(const QString& FormName, QString& Text) {
+bool Save_Report_Text(const Report_Box_Setup& Setup, QString& Text) {
     bool saved = false;
     rt::Try([&] {
-        const auto chosen = rt::Save_File_Dialog(QString(), Report_File_Filter(FormName), rt::App_Path(), QString(),
-                                                 Report_Filter_Index(FormName));
+        const auto chosen = rt::Save_File_Dialog(QString(), Report_File_Filter(Setup), rt::App_Path(), QString(),
+                                                 Report_Filter_Index(Setup));
         if (!chosen) return;
         Shared.File_Name = *chosen;
         QString out = Text;
         // The acceleration chart file is a parameter file: no key-hint lines.
-        if (Acceleration_Chart_File(FormName) && out.startsWith(Shared.Report_Header))
+        if (Chart_File_Chosen(Setup) && out.startsWith(Shared.Report_Header))
             out = out.mid(Shared.Report_Header.size());
         out = Strip_Report_Markers(out);
         if (rt::Write_File_Whole(Shared.File_Name, rt::To_Latin1(out + Shared.CR_LF))) return;  // an error text

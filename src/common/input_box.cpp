@@ -1,6 +1,6 @@
-#include "app/input_box.h"
+#include "common/input_box.h"
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"
 

@@ -37,6 +37,11 @@ struct Report_Box_Setup {
     // The print font size, asked just before printing; a window may prepare the
     // printer here (the blower window switches long reports to landscape).
     std::function<int16_t()> Font_Size = [] { return int16_t(10); };
+    // The save dialog also offers "Parameter Files (*.prm)".
+    bool Parameter_Files = false;
+    // Asked when saving: true when the report is a chart file that is itself a
+    // parameter file (parameter files preselected, the key-hint lines dropped).
+    std::function<bool()> Chart_File = {};
 };
 
 // Connects the box's key handler as described above and hides the box.
@@ -51,16 +56,19 @@ void Show_Report_Box(rt::TextArea* Box, const QString& Text);
 // The marked report that the box was last given (empty when none).
 QString Report_Box_Text(const rt::TextArea* Box);
 
+// The set-up a box was wired with (nullptr when it was not wired).
+const Report_Box_Setup* Report_Box_Setup_Of(const rt::TextArea* Box);
+
 // Asks for a file name and writes Report_Text there (the program's Save_Report).
-void Save_Report(const QString& FormName);
+void Save_Report(const Report_Box_Setup& Setup);
 // The same for a given report text. On success the text itself loses its markers
-// (and, for "Form3" with "Acceleration Chart File" ticked, its leading
-// Report_Header), as the file does. A cancelled dialog or a failed write shows
-// "File Not Saved" and leaves the text and any existing file as they were.
+// (and, when the set-up's chart file is chosen, its leading Report_Header), as
+// the file does. A cancelled dialog or a failed write shows "File Not Saved" and
+// leaves the text and any existing file as they were.
 // Returns true when the file was written.
-bool Save_Report_Text(const QString& FormName, QString& Text);
+bool Save_Report_Text(const Report_Box_Setup& Setup, QString& Text);
 
 // The dialog filter that Save_Report offers for a window, and the entry it
 // preselects (1-based).
-QString Report_File_Filter(const QString& FormName);
-int Report_Filter_Index(const QString& FormName);
+QString Report_File_Filter(const Report_Box_Setup& Setup);
+int Report_Filter_Index(const Report_Box_Setup& Setup);

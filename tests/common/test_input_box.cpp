@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/input_box.h"
+#include "common/input_box.h"
 #include "test_support.h"
 
 namespace {

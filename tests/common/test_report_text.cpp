@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "app/report_text.h"
+#include "common/report_text.h"
 #include "test_support.h"
 
 class Report_Text : public Fresh_Program {};

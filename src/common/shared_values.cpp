@@ -1,8 +1,8 @@
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 
 #include <memory>
 
-#include "app/number_text.h"
+#include "common/number_text.h"
 #include "runtime/vb.h"
 
 Shared_Values Shared;

@@ -1,8 +1,8 @@
-#include "app/number_text.h"
+#include "common/number_text.h"
 
 #include <cmath>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 
 using rt::Format;
 

@@ -1,8 +1,8 @@
-#include "app/report_text.h"
+#include "common/report_text.h"
 
 #include <cmath>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/vb.h"
 
 void Begin_Report() { Shared.Report_Text = Shared.Report_Header; }

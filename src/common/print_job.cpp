@@ -1,9 +1,9 @@
-#include "app/print_job.h"
+#include "common/print_job.h"
 
 #include <QCoreApplication>
 #include <exception>
 
-#include "app/shared_values.h"
+#include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/printer.h"
 #include "runtime/vb.h"

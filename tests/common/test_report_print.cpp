@@ -6,10 +6,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/company_info.h"
+#include "app/company_panel.h"
+#include "common/company_info.h"
 #include "app/main_window.h"
-#include "app/print_job.h"
-#include "app/report_print.h"
+#include "common/print_job.h"
+#include "common/report_print.h"
 #include "grapher/grapher_window.h"
 #include "runtime/files.h"
 #include "runtime/printer.h"

@@ -1,11 +1,9 @@
-#include "app/report_print.h"
+#include "common/report_print.h"
 
-#include "app/company_info.h"
-#include "app/main_window.h"
-#include "app/number_text.h"
-#include "app/print_job.h"
-#include "app/shared_values.h"
-#include "grapher/grapher_window.h"
+#include "common/company_info.h"
+#include "common/number_text.h"
+#include "common/print_job.h"
+#include "common/shared_values.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/picture_box.h"
@@ -35,21 +33,6 @@ void Set_Font(const QString& name, double size, bool bold) {
 bool Landscape() { return rt::Printer().Orientation() == rt::Orientation_Landscape; }
 
 QString Page_Footer_Text() { return QStringLiteral("Page ") + Fmt_F0(Shared.Page_Number); }
-
-// The chosen "Select Company Information Print Location": 0 left, 1 centre,
-// 2 right, -1 none (or no main window).
-int Company_Print_Location() {
-    if (Main* m = rt::Find_Loaded<Main>())
-        for (int i = 0; i < int(m->Option4.size()); ++i)
-            if (m->Option4[size_t(i)] && m->Option4[size_t(i)]->Value()) return i;
-    return -1;
-}
-
-// The user's logo: the picture of the grapher's logo box.
-QImage Logo_Picture() {
-    Form8& graph = rt::the<Form8>();
-    return graph.Picture2 ? graph.Picture2->Image() : QImage();
-}
 
 // Prints the lines of Text after the first, from the left margin, with page
 // breaks; with Markers the line-end markers are obeyed, otherwise every line is
@@ -188,7 +171,7 @@ void Print_Page_Header() {
     else if (location == 1) mode = 2;
     else if (location == 2) mode = 3;
     if (Shared.Logo_Loaded == 1 && (location == 0 || location == 2)) {
-        const QImage logo = Logo_Picture();
+        const QImage logo = Company_Logo();
         if (!logo.isNull()) {
             const double W = logo.width() * rt::Twips_Per_Picture_Pixel;
             const double H = logo.height() * rt::Twips_Per_Picture_Pixel;

@@ -1,0 +1,39 @@
+#include "common/company_info.h"
+
+
+QStringList Company_File_Lines(const Company_Lines& Texts) {
+    QStringList lines;
+    for (size_t i = 0; i < Company_Keys.size(); ++i) {
+        QString value = Texts[i];
+        value.remove(QChar('\r'));
+        value.remove(QChar('\n'));
+        lines << Company_Keys[i] + value;
+    }
+    return lines;
+}
+
+int Company_Line_Key(const QString& Line) {
+    for (size_t i = 0; i < Company_Keys.size(); ++i)
+        if (Line.left(Company_Keys[i].size()) == Company_Keys[i]) return int(i);
+    return -1;
+}
+
+Page_Header_Sources& Page_Header_Source() {
+    static Page_Header_Sources sources;
+    return sources;
+}
+
+Company_Lines Company_Texts() {
+    if (Page_Header_Source().Company_Texts) return Page_Header_Source().Company_Texts();
+    return {};
+}
+
+int Company_Print_Location() {
+    if (Page_Header_Source().Company_Location) return Page_Header_Source().Company_Location();
+    return -1;
+}
+
+QImage Company_Logo() {
+    if (Page_Header_Source().Logo) return Page_Header_Source().Logo();
+    return {};
+}
