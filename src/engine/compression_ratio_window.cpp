@@ -50,6 +50,7 @@ rt::Grid_Builder Column(QGridLayout* parent, int row, int col, int row_span = 1,
 Form1CR::Form1CR() : Form("Form1CR", "Compression Ratio Calculator") {
     Screenshot_Name = QStringLiteral("CompRatio");
     Build();
+    Attach_Units();
 }
 
 rt::Label* Form1CR::Caption_Of(const QString& box_name) const {
@@ -291,18 +292,12 @@ void Form1CR::resizeEvent(QResizeEvent* e) {
 }
 
 void Form1CR::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);  // back to US units first
-    Hide();
+    Quit();  // back to US units first
     Text38->Set_Text(QString());
     Text38->setVisible(false);
     Shared.Report_Text.clear();
 }
 
-void Form1CR::Title_Bar_Close() {
-    // The shared values never stay metric behind a window that is gone.
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    Form::Title_Bar_Close();
-}
 
 // ------------------------------------------------------------------ help box
 

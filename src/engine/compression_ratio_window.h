@@ -20,12 +20,13 @@
 #include "engine/compression_ratio.h"
 #include "runtime/form.h"
 
+namespace units { struct Change; }
+
 class Form1CR : public rt::Form {
     Q_OBJECT
 public:
     Form1CR();
     void Form_Load() override;
-    void Title_Bar_Close() override;
 
     // ---- input boxes (tab order as listed)
     rt::TextBox* Text1 = nullptr;   // Bore
@@ -113,7 +114,10 @@ public:
     void Calc_Clearance_Volumes();
     void Show_Report();
     void Dish_Fillet_Volume();
-    void Convert_Units();
+    // The swept-volume box, which the unit switch cannot convert by a kind alone.
+    void Convert_Units(const units::Change& c);
+    // Lists the window's boxes and their kind of unit with the unit switch.
+    void Attach_Units();
     void Chart_Header();
     void Chart_Volume_Rows(double Offset);
 

@@ -81,6 +81,7 @@ const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 Form1::Form1() : Form("Form1", "Engine Displacement Calculator") {
     Screenshot_Name = QStringLiteral("Cubicin");
     Build();
+    Attach_Units();
 }
 
 void Form1::Build() {
@@ -357,15 +358,10 @@ void Form1::Command1_Click() {
 // ------------------------------------------------------------ Quit and closing
 
 void Form1::subend_Click() {
-    // Back to US units first, so the shared values never stay metric behind a hidden window.
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Hide();
+    // Back to US units first (the window base's Quit), so the shared values never
+    // stay metric behind a hidden window.
+    Quit();
     Text38->Set_Text(QString());
     Text38->hide();
     Shared.Report_Text = QString();
-}
-
-void Form1::Title_Bar_Close() {
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Form::Title_Bar_Close();
 }

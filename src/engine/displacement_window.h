@@ -15,12 +15,13 @@
 #include "engine/engine_geometry.h"
 #include "runtime/form.h"
 
+namespace units { struct Change; }
+
 class Form1 : public rt::Form {
     Q_OBJECT
 public:
     Form1();
     void Form_Load() override;
-    void Title_Bar_Close() override;
 
     // ---- engine-geometry boxes (the caption of each is in the build)
     rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
@@ -92,7 +93,10 @@ public:
 
     // ---- metric switch
     void Check1_Click();
-    void Convert_Units();
+    // Converts the boxes that the unit switch cannot convert by their kind alone.
+    void Convert_Units(const units::Change& c);
+    // Lists the window's boxes and their kind of unit with the unit switch.
+    void Attach_Units();
 
     // ---- window events
     void subend_Click();  // "&Quit"

@@ -167,7 +167,35 @@ std::vector<Timer*> Form::Timers() const {
     return {list.begin(), list.end()};
 }
 
-void Form::Title_Bar_Close() { Unload(); }
+void Form::Title_Bar_Close() {
+    for (auto& step : std::vector(Quit_Steps)) step();
+    if (Title_Bar_Rule == Close_Rule::Hide) Hide();
+    else Unload();
+}
+
+void Form::Quit() {
+    for (auto& step : std::vector(Quit_Steps)) step();
+    Hide();
+}
+
+void Form::Standard_Load(QLabel* Logo) {
+    Centre();
+    if (Logo && Logo_Hook()) Logo->setPixmap(Logo_Hook()());
+    if (Icon_Hook()) {
+        const QIcon icon = Icon_Hook()();
+        if (!icon.isNull()) setWindowIcon(icon);
+    }
+}
+
+std::function<QPixmap()>& Logo_Hook() {
+    static std::function<QPixmap()> hook;
+    return hook;
+}
+
+std::function<QIcon()>& Icon_Hook() {
+    static std::function<QIcon()> hook;
+    return hook;
+}
 
 void Form::closeEvent(QCloseEvent* e) {
     if (unloading_) { e->accept(); return; }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -66,9 +68,21 @@ public:
     virtual void Form_Load() {}
     // Runs when the window is unloaded; setting Cancel to non-zero keeps it.
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
-    // Runs when the window is closed from its title bar, before it is unloaded.
-    // The default unloads; windows that hide instead override it.
+    // Runs when the window is closed from its title bar: the Quit steps, then
+    // what Close_Rule says (unload by default).
     virtual void Title_Bar_Close();
+
+    // What a close from the title bar does after the Quit steps.
+    enum class Close_Rule { Unload, Hide };
+    Close_Rule Title_Bar_Rule = Close_Rule::Unload;
+    // Steps that run first at Quit and at a title-bar close (the unit switch
+    // clears the window's ticked "Metric" box here).
+    std::vector<std::function<void()>> Quit_Steps;
+    // The Quit button: the Quit steps, then the window hides (it stays loaded).
+    void Quit();
+    // What every window does at load: centres itself, takes the main window's
+    // icon, and shows the program's logo in Logo when one is given.
+    void Standard_Load(QLabel* Logo = nullptr);
 
     QString Name() const { return objectName(); }
     QString Caption() const { return windowTitle(); }
@@ -111,6 +125,10 @@ private:
 
 // What Alt+J does in any window (set by the screenshot writer).
 std::function<void(Form&)>& Screenshot_Handler();
+// The program's logo for the windows' logo boxes and the main window's icon
+// (set by the program at start, so the runtime knows no window).
+std::function<QPixmap()>& Logo_Hook();
+std::function<QIcon()>& Icon_Hook();
 
 // ------------------------------------------------------------ registry
 
@@ -159,6 +177,15 @@ void Flush_Unloaded();
 template <class W>
 W* Control(QWidget* form, const QString& name) {
     return form->findChild<W*>(name);
+}
+
+// Element Index of the control array Name of a window (its Qt property "Index"),
+// or nullptr.
+template <class W>
+W* Control_Element(QWidget* form, const QString& name, int index) {
+    for (W* w : form->findChildren<W*>(name))
+        if (w->property("Index").toInt() == index && w->property("Index").isValid()) return w;
+    return nullptr;
 }
 
 }  // namespace rt

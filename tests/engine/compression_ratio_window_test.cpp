@@ -322,6 +322,7 @@ TEST_F(CR_Window, MetricThereAndBack) {
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // left so by another window
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);

@@ -184,6 +184,7 @@ TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
 }
 
 TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // another calculator switched to metric
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
