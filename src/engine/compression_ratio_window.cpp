@@ -9,9 +9,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/report_box.h"
@@ -267,16 +265,10 @@ void Form1CR::Build() {
     setMouseTracking(true);
 }
 
-void Form1CR::Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double)) {
-    Box->Set_Text(ok ? Fmt(Value) : QString());
-}
-
 // ------------------------------------------------------------------ loading, closing
 
 void Form1CR::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "engine/compression_ratio.h"
 #include "runtime/form.h"
 
@@ -159,9 +160,5 @@ private:
     // Draws one point of the curve being drawn: the first starts it.
     void Draw_Curve_Point(double V, double R);
     void Draw_Curve(const std::vector<cr::Point>& points);
-    // A result into its box: the formatted value, or an empty box when the
-    // value could not be computed.
-    // Value is read only after ok is known, so Show_Result(box, Set(v, ...), v) shows the new v.
-    static void Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double) = Fmt_Max8);
     std::map<QString, rt::Label*> captions_;
 };

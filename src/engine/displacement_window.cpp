@@ -6,11 +6,10 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 
 using rt::Set;
@@ -239,9 +238,7 @@ void Form1::Build() {
 }
 
 void Form1::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
 }
 
@@ -273,10 +270,6 @@ void Form1::mouseMoveEvent(QMouseEvent* e) {
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Frame1 && e->type() == QEvent::MouseMove) rt::Guard([this] { Frame1_MouseMove(); });
     return Form::eventFilter(watched, e);
-}
-
-void Form1::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
-    Box->Set_Text(Ok ? (Fmt ? Fmt : Fmt_Max8)(Value) : QString());
 }
 
 // ------------------------------------------------------------ reading the boxes

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "common/show_result.h"
 #include "engine/engine_geometry.h"
 #include "runtime/form.h"
 
@@ -114,11 +115,4 @@ private:
     // Shows the help line with the description of the button under the mouse.
     void Show_Help_Line();
 
-public:
-    // Writes a result into its box: the value formatted by Fmt (Fmt_Max8 when
-    // none is named) when its formula succeeded, else an empty box, so that a
-    // result that could not be computed never shows an older value. Value is
-    // taken by reference and read only after Ok is known, so a call may compute
-    // Ok by assigning that very value: Show_Result(Text1, Set(Bore, ...), Bore).
-    static void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double) = nullptr);
 };

@@ -3,9 +3,7 @@
 #include <QFont>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
@@ -196,9 +194,7 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
 }
 
 void Form13::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
     Hood_Scoop_Divisor = 9266.1264;
     Dyno_Graph_Note = QStringLiteral(
