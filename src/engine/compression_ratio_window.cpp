@@ -255,17 +255,19 @@ void Form1CR::Build() {
                                        Command18, Command19, Command20};
     for (size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 
-    // ---- help box: described buttons and the two check boxes show, the background and Frame1 hide
-    for (rt::CommandButton* b : findChildren<rt::CommandButton*>())
-        if (!b->Description.isEmpty()) b->MouseMove = [this, b] { Show_Help_For(b->Description); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check3, Frame1}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    setMouseTracking(true);
+    // ---- help box: the described buttons and the two check boxes show it, the
+    // background and Frame1 hide it
+    Help_Box = Label7;
+    Check2->Description =
+        "If the Head Gasket CC box is checked the USER will enter the Head Gasket Volume cc amount, or else the "
+        "program will calculate it from Head Gasket Thickness and Head Gasket Bore Size.";
+    Check3->Description =
+        "If the Ring CC box is checked the USER will enter the Ring Volume cc which is the amount of cc's above the "
+        "top ring, or else the program will calculate this value from Top Ring Land Diameter, Depth of First Ring "
+        "and Bore.";
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
 }
-
-// ------------------------------------------------------------------ loading, closing
 
 void Form1CR::Form_Load() {
     Standard_Load(Image1);
@@ -290,35 +292,6 @@ void Form1CR::subend_Click() {
     Shared.Report_Text.clear();
 }
 
-
-// ------------------------------------------------------------------ help box
-
-void Form1CR::Show_Help_For(const QString& description) {
-    Label7->setText(description);
-    Label7->setVisible(true);
-}
-
-void Form1CR::Hide_Help() { Label7->setVisible(false); }
-
-bool Form1CR::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == Check2)
-            Show_Help_For("If the Head Gasket CC box is checked the USER will enter the Head Gasket Volume cc amount, or "
-                          "else the program will calculate it from Head Gasket Thickness and Head Gasket Bore Size.");
-        else if (watched == Check3)
-            Show_Help_For("If the Ring CC box is checked the USER will enter the Ring Volume cc which is the amount of "
-                          "cc's above the top ring, or else the program will calculate this value from Top Ring Land "
-                          "Diameter, Depth of First Ring and Bore.");
-        else if (watched == Frame1 && event->type() == QEvent::MouseMove)
-            Hide_Help();
-    }
-    return Form::eventFilter(watched, event);
-}
-
-void Form1CR::mouseMoveEvent(QMouseEvent* e) {
-    Hide_Help();
-    Form::mouseMoveEvent(e);
-}
 
 // ------------------------------------------------------------------ check boxes
 

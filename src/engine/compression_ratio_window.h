@@ -148,14 +148,10 @@ public:
     void subend_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Build();
-    void Show_Help_For(const QString& description);
-    void Hide_Help();
     void Place_Report_Box();
     // Draws one point of the curve being drawn: the first starts it.
     void Draw_Curve_Point(double V, double R);

@@ -219,17 +219,10 @@ void Form1::Build() {
     Image1 = body.image("Image1");
     body.grid()->setRowStretch(body.grid()->rowCount(), 1);
 
-    // Every button of this half shows its description on the help line.
-    for (rt::CommandButton* b : {Command1, Command2, Command3, Command4, Command11, Command5, Command6, Command14, Command7,
-                                 Command8, Command9, Command16, Command24, Command25, Command22, Command23, Command26,
-                                 Command10})
-        b->MouseMove = [this] { Show_Help_Line(); };
-
-    // The mouse over the window background or the frame hides the help line.
-    setMouseTracking(true);
-    body.host()->setMouseTracking(true);
-    Frame1->setMouseTracking(true);
-    Frame1->installEventFilter(this);
+    // The buttons show their descriptions on the help line; the mouse over the
+    // window background or the frame hides it.
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
 
     // The report box: shown over the whole window by the piston-motion tables.
     Text38 = new rt::TextArea("Text38", this);
@@ -256,21 +249,9 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 // ------------------------------------------------------------ help line
 
-void Form1::Show_Help_Line() { Label7->setVisible(true); }
+void Form1::Form_MouseMove() { Hide_Help(); }
 
-void Form1::Form_MouseMove() { Label7->setVisible(false); }
-
-void Form1::Frame1_MouseMove() { Label7->setVisible(false); }
-
-void Form1::mouseMoveEvent(QMouseEvent* e) {
-    Form::mouseMoveEvent(e);
-    rt::Guard([this] { Form_MouseMove(); });
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Frame1 && e->type() == QEvent::MouseMove) rt::Guard([this] { Frame1_MouseMove(); });
-    return Form::eventFilter(watched, e);
-}
+void Form1::Frame1_MouseMove() { Hide_Help(); }
 
 // ------------------------------------------------------------ reading the boxes
 

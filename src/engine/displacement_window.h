@@ -105,14 +105,10 @@ public:
     void Frame1_MouseMove();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build();
     void Place_Report_Box();
-    // Shows the help line with the description of the button under the mouse.
-    void Show_Help_Line();
 
 };

@@ -275,6 +275,18 @@ CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent)
     });
 }
 
+void CheckBox::enterEvent(QEnterEvent* e) {
+    QCheckBox::enterEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* e) {
+    QCheckBox::mouseMoveEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
 int CheckBox::Value() const {
     switch (checkState()) {
     case Qt::Checked: return 1;

@@ -136,6 +136,12 @@ public:
     void Set_Value(int v);
     int Index = -1;
     Event Click;
+    // Shown on the window's help line while the mouse is over the box.
+    QString Description;
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // An option button; options in one container exclude each other. Setting Value

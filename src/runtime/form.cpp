@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -159,7 +160,37 @@ void Form::Centre() {
 }
 
 void Form::Show_Help(const QString& text) {
-    if (Help_Box) Help_Box->setText(text);
+    if (!Help_Box) return;
+    Help_Box->setText(text);
+    if (!text.isEmpty()) Help_Box->setVisible(true);
+}
+
+void Form::Hide_Help() {
+    if (Help_Box) Help_Box->setVisible(false);
+}
+
+void Form::Hide_Help_Over(QWidget* w) {
+    if (!w) return;
+    w->setMouseTracking(true);
+    if (w == this) {
+        help_hides_over_window_ = true;
+        if (body_.host()) body_.host()->setMouseTracking(true);  // its moves reach the window
+        return;
+    }
+    help_hiders_.push_back(w);
+    w->installEventFilter(this);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+    if (help_hides_over_window_) Hide_Help();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove &&
+        std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end())
+        Hide_Help();
+    return QWidget::eventFilter(watched, e);
 }
 
 std::vector<Timer*> Form::Timers() const {

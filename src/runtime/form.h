@@ -93,9 +93,14 @@ public:
     // Centres the window on the screen.
     void Centre();
 
-    // The label that shows button descriptions under the mouse.
+    // The help line: the label that shows the description of the button or check
+    // box under the mouse (their Description). A description shows it; the mouse
+    // over a surface named by Hide_Help_Over hides it.
     QLabel* Help_Box = nullptr;
     void Show_Help(const QString& text);
+    void Hide_Help();
+    // The mouse moving over w (the window itself, a frame) hides the help line.
+    void Hide_Help_Over(QWidget* w);
 
     // The name that the window passes to the screenshot writer (Alt+J).
     QString Screenshot_Name;
@@ -114,6 +119,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QVBoxLayout* root_;
@@ -121,6 +128,8 @@ private:
     Grid_Builder body_;
     QMenuBar* menu_bar_ = nullptr;
     bool unloading_ = false;
+    bool help_hides_over_window_ = false;
+    std::vector<QObject*> help_hiders_;
 };
 
 // What Alt+J does in any window (set by the screenshot writer).

@@ -577,13 +577,13 @@ TEST_F(CR_Window, ChartSavedAndPrintedByTheReportKeys) {
 TEST_F(CR_Window, HelpBoxFollowsTheMouse) {
     w().Show();
     EXPECT_FALSE(w().Label7->isVisible());
-    w().Command10->MouseMove();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command10, &enter);
     EXPECT_TRUE(w().Label7->isVisible());
     EXPECT_TRUE(w().Label7->text().startsWith("Calculate Compression Ratio from Bore, Stroke"));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w(), &move);
     EXPECT_FALSE(w().Label7->isVisible());
-    QEvent enter(QEvent::Enter);
     QApplication::sendEvent(w().Check2, &enter);
     EXPECT_TRUE(w().Label7->text().startsWith("If the Head Gasket CC box is checked"));
     EXPECT_TRUE(w().Label7->isVisible());
