@@ -92,7 +92,7 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     auto graphs = body().frame("Frame2", "Graph");
     for (int i = 0; i < 15; ++i) {
         Option1[i] = graphs.option("Option1", Graph_Kinds[i]);
-        Option1[i]->Index = i;
+        rt::Set_Index(Option1[i], i);
     }
     Image1 = body().image("Image1");
 

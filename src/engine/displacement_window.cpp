@@ -144,7 +144,7 @@ void Form1::Build() {
     graph_grid->addWidget(Graph_Label, 0, 0, 1, 13);
     for (int i = 0; i < int(Option1.size()); ++i) {
         auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
-        o->Index = i;
+        rt::Set_Index(o, i);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
         Option1[size_t(i)] = o;
     }
@@ -155,7 +155,7 @@ void Form1::Build() {
     range_grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < int(Option2.size()); ++i) {
         auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
-        o->Index = i;
+        rt::Set_Index(o, i);
         range_grid->addWidget(o, 0, i);
         Option2[size_t(i)] = o;
     }

@@ -31,6 +31,15 @@ using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
 // that deliver no character (arrows, function keys, Alt combinations).
 int Key_Ascii(const class QKeyEvent* e);
 
+// Makes w element Index of its control array: its Index and its Qt property
+// "Index", by which the appearance settings, the parameter file and the tests
+// find element n of an array by name and index (rt::Control_Element).
+template <class W>
+void Set_Index(W* w, int index) {
+    w->Index = index;
+    w->setProperty("Index", index);
+}
+
 // A one-line input or output box.
 class TextBox : public QLineEdit {
     Q_OBJECT
