@@ -156,5 +156,4 @@ private:
     // Draws one point of the curve being drawn: the first starts it.
     void Draw_Curve_Point(double V, double R);
     void Draw_Curve(const std::vector<cr::Point>& points);
-    std::map<QString, rt::Label*> captions_;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -16,18 +17,10 @@ using rt::Set;
 
 namespace {
 
-// The boxes of the window, in the order of their table: each one's caption label,
-// name, key filter (None: a box with no handlers at all) and design text.
-struct Box_Design {
-    rt::TextBox* Form1::*member;
-    const char* name;
-    const char* caption;
-    Key_Filter filter;
-    const char* text;
-};
-
+// The boxes of the window, in the order of their table: each one's name, caption
+// (element n of the caption array Label1 for box Textn), key filter and design text.
 using F = Key_Filter;
-const Box_Design Box_Designs[] = {
+const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000"},
     {&Form1::Text2, "Text2", "Number Of Cylinders", F::Digits, "8"},
     {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25"},
@@ -89,15 +82,12 @@ void Form1::Build() {
     // ---- left: the frame with every box, the button row, the graph choices
     rt::Grid_Builder details = body.frame("Frame1", "Engine Details", &Frame1);
     int in_column = 0;
-    for (const Box_Design& d : Box_Designs) {
+    for (const Box_Design<Form1>& d : Box_Designs) {
         if (in_column == Boxes_Per_Column) {
             details.next_column();
             in_column = 0;
         }
-        const QString name = QString::fromLatin1(d.name);
-        rt::TextBox* box = details.box(name + "_Label", QString::fromLatin1(d.caption), name, QString::fromLatin1(d.text));
-        if (d.filter != Key_Filter::None) Wire_Input(box, d.filter);
-        this->*d.member = box;
+        Build_Box(*this, details, d);
         ++in_column;
     }
 

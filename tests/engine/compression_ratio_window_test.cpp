@@ -598,6 +598,17 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_TRUE(box("Text44")->Locked());
     EXPECT_EQ(box("Text44")->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(w().Caption_Of("Text42")->text(), "Head Gasket Volume  - cc");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 14)->text(), "Compressed Head Gasket Thickness");
+    // The tab order of the table: the boxes, the check boxes, the button column, the dish calculator.
+    const auto next_stop = [](QWidget* x) {
+        do x = x->nextInFocusChain();
+        while (!(x->focusPolicy() & Qt::TabFocus));
+        return x;
+    };
+    EXPECT_EQ(next_stop(w().Text17), w().Text29);
+    EXPECT_EQ(next_stop(w().Text43), w().Check2);
+    EXPECT_EQ(next_stop(w().subend), w().Text5);
+    EXPECT_EQ(next_stop(w().Text8), w().Command2);
     // Tab order: the dish boxes come after the right column of buttons.
     EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
