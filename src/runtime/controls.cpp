@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -254,6 +255,18 @@ void CommandButton::Press() {
 void CommandButton::Show_Description() {
     if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
     if (MouseMove) Guard(MouseMove);
+}
+
+bool CommandButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (!se->isAmbiguous() && isEnabled() && isVisible()) {
+            setFocus(Qt::ShortcutFocusReason);
+            Press();
+            return true;
+        }
+    }
+    return QPushButton::event(e);
 }
 
 void CommandButton::enterEvent(QEnterEvent* e) {

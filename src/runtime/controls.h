@@ -130,6 +130,8 @@ public:
 protected:
     void enterEvent(QEnterEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // The access key presses the button at once, as a click does.
+    bool event(QEvent* e) override;
 
 private:
     void Show_Description();

@@ -1,5 +1,6 @@
 #include "runtime/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -129,12 +130,26 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QWidg
     body_ = Grid_Builder(host, grid_);
     auto* shot = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_J), this);
     shot->setContext(Qt::WindowShortcut);
+    screenshot_key_ = shot;
     connect(shot, &QShortcut::activated, this, [this] {
         if (Screenshot_Handler()) Guard([this] { Screenshot_Handler()(*this); });
     });
 }
 
 Form::~Form() = default;
+
+void Form::Settle_Screenshot_Key() {
+    const QKeySequence alt_j(Qt::ALT | Qt::Key_J);
+    bool claimed = false;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->shortcut() == alt_j) claimed = true;
+    screenshot_key_->setEnabled(!claimed);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    Settle_Screenshot_Key();
+    QWidget::showEvent(e);
+}
 
 QMenuBar* Form::Menu_Bar() {
     if (!menu_bar_) {

@@ -104,6 +104,10 @@ public:
 
     // The name that the window passes to the screenshot writer (Alt+J).
     QString Screenshot_Name;
+    // Alt+J is one action per window: the window's own screenshot key, unless a
+    // button of the window has Alt+J as its access key ("PrtSC &JPG"); then the
+    // key presses that button. Checked when the window is shown.
+    void Settle_Screenshot_Key();
 
     // The window's body builder and its root layout; Main adds a menu bar.
     Grid_Builder& body() { return body_; }
@@ -121,12 +125,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;
     QMenuBar* menu_bar_ = nullptr;
+    class QShortcut* screenshot_key_ = nullptr;
     bool unloading_ = false;
     bool help_hides_over_window_ = false;
     std::vector<QObject*> help_hiders_;
