@@ -180,13 +180,13 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     const char* const x_names[3] = {"Top", "Center", "Bottom"};
     for (int i = 0; i < 3; ++i) {
         Option1[size_t(i)] = x_places.option("Option1", x_names[i]);
-        Option1[size_t(i)]->Index = i;
+        rt::Set_Index(Option1[size_t(i)], i);
     }
     auto y_places = places.frame("Frame_Y_Caption", "Y Caption", &Frame_Y_Caption);
     const char* const y_names[3] = {"Left", "Center", "Right"};
     for (int i = 0; i < 3; ++i) {
         Option2[size_t(i)] = y_places.option("Option2", y_names[i]);
-        Option2[size_t(i)]->Index = i;
+        rt::Set_Index(Option2[size_t(i)], i);
     }
     Option1[2]->setChecked(true);
     Option2[2]->setChecked(true);
@@ -195,7 +195,7 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     const char* const font_names[8] = {"100%", "75%", "50%", "25%", "8 Pt", "10 Pt", "12 Pt", "14 Pt"};
     for (int i = 0; i < 8; ++i) {
         Option3[size_t(i)] = font.option("Option3", font_names[i]);
-        Option3[size_t(i)]->Index = i;
+        rt::Set_Index(Option3[size_t(i)], i);
     }
     Option3[0]->setChecked(true);
 

@@ -131,9 +131,9 @@ void Form8::Build() {
     marker_grid->setVerticalSpacing(0);
     for (int i = 0; i < 6; ++i) {
         Label5[i] = new rt::Label("Label5", Vertical_Names[i], markers);
-        Label5[i]->Index = i;
+        rt::Set_Index(Label5[i], i);
         Label20[i] = new rt::Label("Label20", QString(), markers);
-        Label20[i]->Index = i;
+        rt::Set_Index(Label20[i], i);
         marker_grid->addWidget(Label5[i], 0, i);
         marker_grid->addWidget(Label20[i], 1, i);
     }
@@ -189,9 +189,9 @@ void Form8::Build() {
     Label19 = readout.label("Label19");
     for (int i = 0; i < 2; ++i) {
         Label7[i] = readout.label("Label7", Horizontal_Names[i]);
-        Label7[i]->Index = i;
+        rt::Set_Index(Label7[i], i);
         Label22[i] = readout.label("Label22");
-        Label22[i]->Index = i;
+        rt::Set_Index(Label22[i], i);
     }
     Image1 = readout.image("Image1");
     Label3 = readout.label("Label3", "<--- RPM");

@@ -322,6 +322,7 @@ TEST_F(CR_Window, MetricThereAndBack) {
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // left so by another window
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
@@ -576,13 +577,13 @@ TEST_F(CR_Window, ChartSavedAndPrintedByTheReportKeys) {
 TEST_F(CR_Window, HelpBoxFollowsTheMouse) {
     w().Show();
     EXPECT_FALSE(w().Label7->isVisible());
-    w().Command10->MouseMove();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command10, &enter);
     EXPECT_TRUE(w().Label7->isVisible());
     EXPECT_TRUE(w().Label7->text().startsWith("Calculate Compression Ratio from Bore, Stroke"));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w(), &move);
     EXPECT_FALSE(w().Label7->isVisible());
-    QEvent enter(QEvent::Enter);
     QApplication::sendEvent(w().Check2, &enter);
     EXPECT_TRUE(w().Label7->text().startsWith("If the Head Gasket CC box is checked"));
     EXPECT_TRUE(w().Label7->isVisible());
@@ -597,6 +598,17 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_TRUE(box("Text44")->Locked());
     EXPECT_EQ(box("Text44")->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(w().Caption_Of("Text42")->text(), "Head Gasket Volume  - cc");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 14)->text(), "Compressed Head Gasket Thickness");
+    // The tab order of the table: the boxes, the check boxes, the button column, the dish calculator.
+    const auto next_stop = [](QWidget* x) {
+        do x = x->nextInFocusChain();
+        while (!(x->focusPolicy() & Qt::TabFocus));
+        return x;
+    };
+    EXPECT_EQ(next_stop(w().Text17), w().Text29);
+    EXPECT_EQ(next_stop(w().Text43), w().Check2);
+    EXPECT_EQ(next_stop(w().subend), w().Text5);
+    EXPECT_EQ(next_stop(w().Text8), w().Command2);
     // Tab order: the dish boxes come after the right column of buttons.
     EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);

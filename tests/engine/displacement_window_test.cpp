@@ -184,6 +184,7 @@ TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
 }
 
 TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // another calculator switched to metric
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
@@ -350,9 +351,15 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     // The boxes sit in the frame, with their design texts and captions.
     EXPECT_EQ(w().Text1->parentWidget(), w().Frame1);
     EXPECT_EQ(text("Text10"), ".016");
-    auto* caption = rt::Control<rt::Label>(&w(), "Text19_Label");
+    auto* caption = rt::Control_Element<rt::Label>(&w(), "Label1", 19);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->Caption(), "Pist T - Pist T2");
+    // The captions are the array Label1, element n being the caption of box Textn.
+    auto* bore = rt::Control_Element<rt::Label>(&w(), "Label1", 1);
+    ASSERT_NE(bore, nullptr);
+    EXPECT_EQ(bore->Caption(), "Bore");
+    EXPECT_EQ(bore->buddy(), w().Text1);
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 23), nullptr);  // no Text23
     // The piston-motion half: 26 graph choices and 3 ranges.
     EXPECT_EQ(w().Option1[0]->text(), "PD");
     EXPECT_EQ(w().Option1[25]->text(), "Vel");
