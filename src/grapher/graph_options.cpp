@@ -80,33 +80,6 @@ void Get_Color() {
     }
 }
 
-// ------------------------------------------------------------ what the drawing reads
-
-bool Large_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check1->Value() != 0;
-}
-
-bool Semi_Grid_Cross_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check3->Value() != 0;
-}
-
-bool Semi_Grid_Box_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check4->Value() != 0;
-}
-
-int X_Caption_Place() {
-    Graph_Options* o = Find_Graph_Options();
-    return o ? Checked_Index(o->Option1) : Caption_Bottom;
-}
-
-int Y_Caption_Place() {
-    Graph_Options* o = Find_Graph_Options();
-    return o ? Checked_Index(o->Option2) : Caption_Right;
-}
-
 // ------------------------------------------------------------ the panel
 
 Graph_Options* Build_Graph_Options(QWidget* container) {
@@ -190,6 +163,21 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     }
     Option1[2]->setChecked(true);
     Option2[2]->setChecked(true);
+    // The drawing reads the boxes' values from the shared values: keep them in step.
+    auto keep_check = [](rt::CheckBox* box, int16_t Shared_Values::*value) {
+        connect(box, &QCheckBox::stateChanged, box, [box, value] { Shared.*value = int16_t(box->Value() != 0); });
+        Shared.*value = int16_t(box->Value() != 0);
+    };
+    keep_check(Check1, &Shared_Values::Large_Lines);
+    keep_check(Check3, &Shared_Values::Semi_Grid_Cross);
+    keep_check(Check4, &Shared_Values::Semi_Grid_Box);
+    auto keep_place = [this](auto& options, int16_t Shared_Values::*value) {
+        auto update = [&options, value] { Shared.*value = int16_t(Checked_Index(options)); };
+        for (rt::OptionButton* b : options) connect(b, &QAbstractButton::toggled, this, update);
+        update();
+    };
+    keep_place(Option1, &Shared_Values::X_Caption_Place);
+    keep_place(Option2, &Shared_Values::Y_Caption_Place);
 
     auto font = panel.frame("Frame_Font_Size", "Font Size", &Frame_Font_Size);
     const char* const font_names[8] = {"100%", "75%", "50%", "25%", "8 Pt", "10 Pt", "12 Pt", "14 Pt"};

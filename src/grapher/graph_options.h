@@ -108,12 +108,7 @@ Graph_Options* Find_Graph_Options();
 // "No Color Selected" is shown and Color_Pick stays as it was.
 void Get_Color();
 
-// What the drawing procedures read of the panel. Without a panel they read the
-// options of a fresh program: nothing ticked, x captions "Bottom", y captions "Right".
+// The places of the axis captions as Shared.X_Caption_Place and Y_Caption_Place
+// hold them (the panel keeps those and the grid boxes' values in Shared).
 enum Caption_Place : int { Caption_None = -1, Caption_Top = 0, Caption_Left = 0, Caption_Center = 1,
                            Caption_Bottom = 2, Caption_Right = 2 };
-bool Large_Lines();            // Main.Check1 "Large Lines"
-bool Semi_Grid_Cross_Lines();  // Main.Check3
-bool Semi_Grid_Box_Lines();    // Main.Check4
-int X_Caption_Place();         // Main.Option1: 0 Top, 1 Center, 2 Bottom, -1 none selected
-int Y_Caption_Place();         // Main.Option2: 0 Left, 1 Center, 2 Right, -1 none selected
