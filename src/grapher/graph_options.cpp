@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "common/input_box.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/grapher_window.h"
@@ -50,23 +48,7 @@ int Checked_Index(const auto& options) {
     return -1;
 }
 
-void Graph_Menu_Click() {
-    Graph_Options* o = Find_Graph_Options();
-    if (!o) {
-        rt::the<Main>();
-        o = Find_Graph_Options();
-    }
-    if (o) o->Graph_Click();
-}
-
-void Build_Main_Panel(Main& m) {
-    if (m.Graph_Options_Panel) Build_Graph_Options(m.Graph_Options_Panel);
-}
-
 }  // namespace
-
-TORVEL_MENU_COMMAND(Graph, Graph_Menu_Click);
-TORVEL_MAIN_PANEL(Graph_Options, Build_Main_Panel);
 
 // ------------------------------------------------------------ the colour choice
 
@@ -90,17 +72,9 @@ Graph_Options* Build_Graph_Options(QWidget* container) {
 
 Graph_Options* Find_Graph_Options() { return Current().data(); }
 
-double& Graph_Options::Custom_Graph_W() {
-    auto* c = qobject_cast<QWidget*>(parent());
-    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_W;
-    return own_graph_w_;
-}
+double& Graph_Options::Custom_Graph_W() { return Graph_W_Store ? *Graph_W_Store : own_graph_w_; }
 
-double& Graph_Options::Custom_Graph_H() {
-    auto* c = qobject_cast<QWidget*>(parent());
-    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_H;
-    return own_graph_h_;
-}
+double& Graph_Options::Custom_Graph_H() { return Graph_H_Store ? *Graph_H_Store : own_graph_h_; }
 
 Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     setObjectName("Graph_Options");

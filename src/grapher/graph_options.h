@@ -50,10 +50,13 @@ public:
     // ---- members of the main window that belong to the options
     int16_t Move_Grid_Lines = 0;
     // The graph size last applied: the width in hundreds of pixels and the height in
-    // pixels. They are the main window's Custom_Graph_W and Custom_Graph_H (which the
-    // screen modes share) when the panel is on the main window.
+    // pixels. The host of the panel may keep them (the main window's Custom_Graph_W
+    // and Custom_Graph_H, which the screen modes share) by setting the two stores;
+    // without them the panel keeps its own.
     double& Custom_Graph_W();
     double& Custom_Graph_H();
+    double* Graph_W_Store = nullptr;
+    double* Graph_H_Store = nullptr;
 
     // ---- handlers
     void Graph_Click();  // the menu command: shows the panel
@@ -98,7 +101,8 @@ private:
 };
 
 // Builds the panel into a container (hidden until the menu shows it). The main
-// window's container gets its panel when the main window is built.
+// window's container gets its panel when the main window is built (the shell's
+// "&Graph / Draw Options" command, src/app).
 Graph_Options* Build_Graph_Options(QWidget* container);
 // The panel, or nullptr when it has not been built.
 Graph_Options* Find_Graph_Options();
