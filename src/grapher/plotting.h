@@ -119,7 +119,7 @@ public:
     // Starts a new piece: the next Point() is a dot again.
     void Break() { started_ = false; }
 
-    int Red, Green, Blue;  // the colour passed to the plotting procedures
+    int Red = 0, Green = 0, Blue = 0;  // the colour passed to the plotting procedures
 
 private:
     Curve() = default;
