@@ -6,13 +6,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/about_window.h"
 #include "common/company_info.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_options.h"
+#include "grapher/grapher_shell.h"
 #include "runtime/dialogs.h"
 
 namespace {
@@ -232,9 +231,10 @@ void Form8::Form_Load() {
     Shared.Plot_Right_Px = int16_t(s.Graph_Width - 1);
     Shared.Graph_Height = s.Graph_Height;
     Shared.Plot_Bottom_Px = int16_t(s.Graph_Height - 1);
-    const QPixmap logo = About_Logo();
+    const Grapher_Shell& shell = Shell_Of_Grapher();
+    const QPixmap logo = shell.Logo ? shell.Logo() : QPixmap();
     Image1->Set_Picture(logo.width() > 160 ? logo.scaledToWidth(160, Qt::SmoothTransformation) : logo);
-    if (Main* main = rt::Find_Loaded<Main>()) setWindowIcon(main->windowIcon());
+    if (QWidget* main = shell.Main_Window ? shell.Main_Window() : nullptr) setWindowIcon(main->windowIcon());
 }
 
 // ------------------------------------------------------------ the plot
