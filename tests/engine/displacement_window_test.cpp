@@ -363,6 +363,19 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     // The piston-motion half: 26 graph choices and 3 ranges.
     EXPECT_EQ(w().Option1[0]->text(), "PD");
     EXPECT_EQ(w().Option1[25]->text(), "Vel");
+    // By the program's element numbers: 0 "Vel" to 23 "CVC-PD", and 100 and 101.
+    struct Element {
+        int n;
+        const char* caption;
+    };
+    for (const Element e : {Element{0, "Vel"}, {1, "Acc"}, {6, "DW- PT"}, {21, "PD"}, {23, "CVC-PD"}, {100, "Vel"},
+                            {101, "Vel"}}) {
+        ASSERT_NE(w().Option1_Element(e.n), nullptr) << e.n;
+        EXPECT_EQ(w().Option1_Element(e.n)->text(), e.caption) << e.n;
+        EXPECT_EQ(rt::Control_Element<rt::OptionButton>(&w(), "Option1", e.n), w().Option1_Element(e.n));
+    }
+    EXPECT_NE(w().Option1_Element(0), w().Option1_Element(100));
+    EXPECT_EQ(w().Option1_Element(24), nullptr);
     EXPECT_EQ(w().Option2[2]->text(), "0 To 360");
     EXPECT_EQ(w().Command19->Caption(), "&Piston Vel/Trv");
     // The key filters: a letter never reaches a number box; the output boxes have none.
