@@ -12,35 +12,9 @@
 
 namespace {
 
-struct Box_Text {
-    const char* box;
-    const char* text;
-};
-
-class Displacement_Window : public Fresh_Program {
+class Displacement_Window : public Window_Test<Form1> {
 protected:
-    Form1& w() { return rt::the<Form1>(); }
-    rt::TextBox* box(const char* name) {
-        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
-    void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
-    }
-    void press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
-    // No box of the window shows "inf" or "nan".
-    void Expect_No_Bad_Number() {
-        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
-            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
-            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
-        }
-    }
 };
 
 // One press of a button on a fresh window: the boxes typed first, the boxes expected after.
