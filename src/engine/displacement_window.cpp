@@ -66,6 +66,11 @@ const char* const Graph_Captions[26] = {
     "PD", "CVC", "CVC-TV", "CVC-PD", "PV",     "CRA",     "IT",      "CPTF",    "PIF", "JBS", "MPV-RPM", "MPS", "RF",
     "SF", "DW- CFM", "DW- Acc", "DW- Vel", "DW- PT", "CV", "RA", "PT", "CFM", "Acc", "Vel", "Vel", "Vel",
 };
+// The program's element number of each graph choice, in the order shown: the
+// graphs are elements 0 ("Vel") to 23, and two more "Vel" buttons, 100 and 101,
+// are selected by another window for its own graphs.
+const int Graph_Elements[26] = {21, 20, 22, 23, 19, 18, 17, 16, 15, 14, 13, 12, 11,
+                                10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,  100, 101};
 const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 
 }  // namespace
@@ -134,7 +139,7 @@ void Form1::Build() {
     graph_grid->addWidget(Graph_Label, 0, 0, 1, 13);
     for (int i = 0; i < int(Option1.size()); ++i) {
         auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
-        rt::Set_Index(o, i);
+        rt::Set_Index(o, Graph_Elements[i]);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
         Option1[size_t(i)] = o;
     }
@@ -242,6 +247,12 @@ void Form1::resizeEvent(QResizeEvent* e) {
 void Form1::Form_MouseMove() { Hide_Help(); }
 
 void Form1::Frame1_MouseMove() { Hide_Help(); }
+
+rt::OptionButton* Form1::Option1_Element(int element) const {
+    for (rt::OptionButton* o : Option1)
+        if (o && o->Index == element) return o;
+    return nullptr;
+}
 
 // ------------------------------------------------------------ reading the boxes
 

@@ -54,7 +54,12 @@ public:
                       *Command19 = nullptr, *Command20 = nullptr, *Command21 = nullptr;
     rt::CheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
     rt::Label* Graph_Label = nullptr;            // "Graph", above Option1
-    std::array<rt::OptionButton*, 26> Option1{};  // the graph to draw
+    // The graph to draw, in the order shown. Reach a button by the program's
+    // element number (its Index) through Option1_Element.
+    std::array<rt::OptionButton*, 26> Option1{};
+    // Element n of the option array Option1 (0 "Vel" to 23 "CVC-PD", and the two
+    // further "Vel" buttons 100 and 101), or nullptr when there is none.
+    rt::OptionButton* Option1_Element(int element) const;
     std::array<rt::OptionButton*, 3> Option2{};   // range of the crank-angle axis
 
     // The second rod length of the piston-travel comparison; read from Text17.

@@ -23,18 +23,14 @@
 
 namespace {
 
-struct Box_Text {
-    const char* box;
-    const char* text;
-};
 
 const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
 const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
 
-class CR_Window : public Fresh_Program {
+class CR_Window : public Window_Test<Form1CR> {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
+        Window_Test::SetUp();
         Shared.Report_Header = Header;
         Shared.Report_Trailer = Trailer;
         // The graph options as start-up leaves them.
@@ -42,27 +38,6 @@ protected:
         Shared.Grid_Switch = 1;
         Shared.Solid_Switch = 1;
         Shared.Grid_RGB = 16777215;
-    }
-    Form1CR& w() { return rt::the<Form1CR>(); }
-    rt::TextBox* box(const char* name) {
-        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
-    QString text(const char* name) { return box(name)->Text(); }
-    void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
-    }
-    void press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
-    void Expect_No_Bad_Number() {
-        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
-            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
-            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
-        }
     }
     // The lines of the report body from the chart's underline on, up to the trailer.
     QStringList Chart_Rows() {
