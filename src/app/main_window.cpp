@@ -39,7 +39,9 @@ Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     Build_Menus();
     Build_Panels();
     // Enabled in the window's design: the animation starts with the event loop.
-    Timer2 = new rt::Timer("Timer2", this, 1);
+    // It ticks at the desktop timer's usual pace (about 64 a second), not faster:
+    // at that pace the letters are seen to fall, about eight seconds in all.
+    Timer2 = new rt::Timer("Timer2", this, Title_Tick_Ms);
     Timer2->Tick = [this] { Timer2_Timer(); };
     Timer2->Set_Enabled(true);
 }

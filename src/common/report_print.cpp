@@ -200,7 +200,7 @@ void Print_Page_Header() {
     // Date and time of printing, right-aligned.
     const QDateTime now = rt::Now();
     Set_Font(QStringLiteral("Arial"), 12, true);
-    Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy")) +
+    Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy"), &rt::Name_Locale()) +
                       QStringLiteral(" %1:%2:%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()),
                   0, R, 3);
 

@@ -116,7 +116,15 @@ void Locale_From(const QLocale& sys) {
         Locale().Group = Locale().Decimal == QChar(',') ? QChar('.') : QChar(',');
 }
 
-void Locale_From_System() { Locale_From(QLocale::system()); }
+QLocale& Name_Locale() {
+    static QLocale names(QLocale::English, QLocale::UnitedStates);
+    return names;
+}
+
+void Locale_From_System() {
+    Locale_From(QLocale::system());
+    Name_Locale() = QLocale::system();
+}
 
 QString Shortest(double v) {
     char buf[64];

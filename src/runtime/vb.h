@@ -96,6 +96,9 @@ Number_Locale& Locale();
 void Locale_From(const QLocale& locale);
 // The same from the system locale (start-up).
 void Locale_From_System();
+// The locale whose day and month names printouts use: the user's (English until
+// start-up reads it).
+QLocale& Name_Locale();
 
 // Text to Double by the locale's rules: blanks around, optional sign, digits
 // with at most one locale decimal separator, optionally an exponent. Anything

@@ -136,6 +136,17 @@ TEST_F(Printing, Header_Without_Company_Lines_Or_Logo) {
     EXPECT_EQ(lines[1].width, 1);
 }
 
+TEST_F(Printing, Header_Date_Names_The_Month_In_The_Users_Language) {
+    const QLocale saved = rt::Name_Locale();
+    rt::Name_Locale() = QLocale(QLocale::German, QLocale::Germany);
+    rt::Set_Now(QDateTime(QDate(2026, 3, 9), QTime(8, 0, 30)));
+    Shared.Report_Text = "hint";
+    Print_Report(10);
+    rt::Name_Locale() = saved;
+    EXPECT_NE(Find_Text(QString::fromUtf8("Printed: M\u00e4rz 9 2026 8:0:30")), nullptr);
+    EXPECT_EQ(Find_Text("Printed: March 9 2026 8:0:30"), nullptr);
+}
+
 TEST_F(Printing, Header_Company_Lines_Follow_The_Chosen_Location) {
     Main& M = rt::the<Main>();
     auto boxes = Company_Panel_Of(M).Boxes;
