@@ -12,7 +12,7 @@
 //   });
 // One table per place. The registry tests then check that no key is the beginning
 // of another and that every key written is read back to the same value; the
-// shipped default file (data/zxqvwu00.prm) is regenerated as its test says.
+// default file beside the program is made from them at build time.
 #pragma once
 
 #include <QHash>
