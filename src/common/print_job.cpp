@@ -13,6 +13,7 @@ bool Run_Print_Job(const std::function<void()>& Body) {
     if (!P.Start_Doc()) {
         const QString why = P.Last_Error();
         P.Set_Orientation(rt::Orientation_Portrait);
+        P.Set_Layout_Width(0);
         if (why == QStringLiteral("cancelled"))
             rt::MsgBox(Msg_No_Printer, rt::vbExclamation, Shared.App_Title);
         else
@@ -28,6 +29,7 @@ bool Run_Print_Job(const std::function<void()>& Body) {
     if (failure.isEmpty() && !P.End_Doc()) failure = P.Last_Error();
     P.Kill_Doc();  // only a job that failed is still open
     P.Set_Orientation(rt::Orientation_Portrait);
+    P.Set_Layout_Width(0);
     if (!failure.isEmpty())
         rt::MsgBox(Msg_Print_Failed + QStringLiteral("\r\n") + failure, rt::vbExclamation, Shared.App_Title);
     QCoreApplication::processEvents();

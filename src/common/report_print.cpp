@@ -117,6 +117,7 @@ void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
         Shared.Section_Head_Count = 0;
         Shared.Page_Number = 1;
         Shared.Page_Width = int16_t(Landscape() ? Page_Width_Landscape : Page_Width_Portrait);
+        P.Set_Layout_Width(Shared.Page_Width);
         Print_Page_Header();
         Set_Font(QStringLiteral("Courier"), FontSize, false);
         Print_Lines(FontSize, Text, Markers);
