@@ -1,6 +1,7 @@
 #include "paramfile/records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -169,25 +170,29 @@ void Store_Road_Run_RPM(const Road_Run& r) {
 
 // ------------------------------------------------------------ record lines
 
+// A field that is no finite number is written as 0, so the reader never refuses
+// a line the writer wrote.
+static double Field(double v) { return std::isfinite(v) ? v : 0.0; }
+
 QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
-    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Shared.Accel_RPM[i]) + ' ' + Fmt_Dec2(Shared.Accel_Torque[i]);
+    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' + Fmt_Dec2(Field(Shared.Accel_Torque[i]));
     if (Shared.Accel_Fuel[i] > 0) {
         for (double v : {Shared.Accel_Fuel[i], Shared.Accel_BSFC[i], Shared.Accel_AF[i], Shared.Accel_SCFM[i],
                          Shared.Accel_BSAC[i]})
-            s += ' ' + Fmt_Value(v);
+            s += ' ' + Fmt_Value(Field(v));
     }
     return s;
 }
 
 QString Road_MPH_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("Road HP = ") + Fmt_Max8(Shared.Road_HP_MPH[i]) + ' ' + Fmt_Max8(Shared.Road_HP_MPH_Time[i]);
+    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(Shared.Road_HP_MPH[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
 }
 
 QString Road_RPM_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("ROad HP = ") + Fmt_Max8(Shared.Road_HP_RPM[i]) + ' ' + Fmt_Max8(Shared.Road_HP_RPM_Time[i]);
+    return QStringLiteral("ROad HP = ") + Fmt_Max8(Field(Shared.Road_HP_RPM[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_RPM_Time[i]));
 }
 
 }  // namespace pf
