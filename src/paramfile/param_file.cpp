@@ -111,7 +111,7 @@ struct Staged_Line {
 
 // The check of a key that has none of its own: a number must be a number.
 void Default_Check(const Key& k, Read_Line& l) {
-    if (k.What == Kind::Number || k.What == Kind::Whole || k.What == Kind::Option) l.Number();
+    if (k.What == Kind::Number || k.What == Kind::Whole) l.Number();
 }
 
 void Reset_Counters(const Registry& reg, Read_Context& ctx) {
