@@ -49,6 +49,20 @@ static void Check_Room(int count) {
     if (count >= Table_Rows || count < 0) rt::Raise(rt::Err_Subscript);
 }
 
+int Gap_Steps(double gap) {
+    if (!(gap >= 200)) return 0;
+    if (gap < 1000) {
+        const int steps = gap >= 500 ? 5 : gap >= 400 ? 4 : gap >= 300 ? 3 : 2;
+        // The rows are written as whole numbers; a step just below 200 could come
+        // back 200 apart and be filled again on the next read.
+        if (gap / steps <= 199) return steps;
+    }
+    // Enough steps that each one stays below 199, so the rows as written (rounded
+    // to whole numbers) stay less than 200 apart and a written table reads back as
+    // it was. More steps than the table has rows are never needed: it fills first.
+    return int(std::min(std::floor(gap / 199) + 1, double(Table_Rows + 1)));
+}
+
 Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString& key_line) {
     Check_Room(t.Count);
     int fields = 0;
@@ -91,7 +105,7 @@ Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString
         const double last_rpm = t.RPM[last], last_torque = t.Torque[last];
         if (!(rpm > last_rpm)) return Record_Result::Bypassed;
         const double gap = rpm - last_rpm, rise = torque - last_torque;
-        const int steps = gap >= 500 ? 5 : gap >= 400 ? 4 : gap >= 300 ? 3 : gap >= 200 ? 2 : 0;
+        const int steps = Gap_Steps(gap);
         for (int k = 1; k <= steps - 1; ++k)
             add_row(last_rpm + gap * k / steps, last_torque + rise * k / steps, 0, 0, 0, 0, 0);
     }
