@@ -122,9 +122,8 @@ void Reset_Counters(const Registry& reg, Read_Context& ctx) {
 
 }  // namespace
 
-Read_End Read_Parameter_Lines(const QStringList& lines) {
+Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
     Wait_Cursor hourglass;
-    const Registry& reg = Registry::Get();
     const int modified_before = Shared.Data_Modified;
     Shared.Records_Read = 0;
     Shared.Delimiter = QStringLiteral(" ");
@@ -277,11 +276,10 @@ void Read_Click() {
 
 // ---------------------------------------------------------------- writer
 
-Write_Result Build_Parameter_File() {
+Write_Result Build_Parameter_File(const Registry& reg) {
     Write_Result r;
     Line_Writer w;
     w.Lines.reserve(1400);
-    const Registry& reg = Registry::Get();
     try {
         for (const char* c : {"; A ';' in the first position of a line means that line is a comment", ";",
                               "; The following parameters maybe in any order", ";",
