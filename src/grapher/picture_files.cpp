@@ -43,14 +43,12 @@ void Show_Failure(const std::exception& e) {
 }  // namespace
 
 namespace {
+// Little-endian numbers of the header; 0 beyond the end of the bytes.
+quint32 Byte(const QByteArray& b, int at) { return at < b.size() ? quint32(static_cast<unsigned char>(b.at(at))) : 0; }
 quint32 U32(const QByteArray& b, int at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    return Byte(b, at) | Byte(b, at + 1) << 8 | Byte(b, at + 2) << 16 | Byte(b, at + 3) << 24;
 }
-quint32 U16(const QByteArray& b, int at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
-    return quint32(p[0]) | quint32(p[1]) << 8;
-}
+quint32 U16(const QByteArray& b, int at) { return Byte(b, at) | Byte(b, at + 1) << 8; }
 }  // namespace
 
 bool Bmp_Data_Complete(const QByteArray& b) {
