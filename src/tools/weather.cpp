@@ -37,6 +37,32 @@ void Keep(double& target, const Figure& f) {
 double Celsius_Of(double Fahrenheit) { return (Fahrenheit - 32) * 5 / 9; }
 double Fahrenheit_Of(double Celsius) { return Celsius * 9 / 5 + 32; }
 
+double Metric_Of(Unit u, double us) {
+    switch (u) {
+    case Unit::Power: return us * KW_Per_HP;
+    case Unit::Pressure: return us * Millibar_Per_InHg;
+    case Unit::Temperature: return Celsius_Of(us);
+    case Unit::Altitude: return us * Metres_Per_Foot;
+    case Unit::Length: return us * 25.4;
+    case Unit::Density: return us * Kg_M3_Per_Lb_Ft3;
+    case Unit::None: break;
+    }
+    return us;
+}
+
+double US_Of(Unit u, double metric) {
+    switch (u) {
+    case Unit::Power: return metric / KW_Per_HP;
+    case Unit::Pressure: return metric / Millibar_Per_InHg;
+    case Unit::Temperature: return Fahrenheit_Of(metric);
+    case Unit::Altitude: return metric / Metres_Per_Foot;
+    case Unit::Length: return metric * (1 / 25.4);
+    case Unit::Density: return metric / Kg_M3_Per_Lb_Ft3;
+    case Unit::None: break;
+    }
+    return metric;
+}
+
 // ---------------------------------------------------------------- vapour pressure
 
 Vapor Vapor_Pressure(double Celsius, double Humidity) {

@@ -26,6 +26,19 @@ inline constexpr double Kg_M3_Per_Lb_Ft3 = 1.22556 / 0.07651;
 double Celsius_Of(double Fahrenheit);   // (F - 32) x 5 / 9
 double Fahrenheit_Of(double Celsius);   // C x 9 / 5 + 32
 
+// The kinds of unit of the weather window's values and their metric units.
+enum class Unit {
+    None,         // factors, percentages, grains, pulley diameters
+    Power,        // hp / kW
+    Pressure,     // inHg / millibar
+    Temperature,  // degrees F / degrees C
+    Altitude,     // feet / metres
+    Length,       // inches / millimetres (jets and rods)
+    Density,      // lb/ft^3 / kg/m^3
+};
+double Metric_Of(Unit u, double us);
+double US_Of(Unit u, double metric);
+
 // ---------------------------------------------------------------- vapour pressure
 
 struct Vapor {

@@ -1,32 +1,422 @@
+// The weather window: its build, loading, reading the boxes, Quit and the help line.
 #include "tools/weather_window.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include "app/about_window.h"
+#include "app/main_window.h"
 #include "common/input_box.h"
+#include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "runtime/files.h"
+
+using rt::Set;
+
+namespace {
+
+const QColor Light_Yellow(255, 255, 192);
+const QColor Light_Pink(255, 192, 192);
+const QColor Light_Cyan(192, 255, 255);
+
+void Paint_Base(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+// The boxes of the grid: column 1 to 4 with their caption at the left, rows 1 to 9.
+// Input boxes carry their key filter and design text; result boxes have neither.
+struct Box_Design {
+    rt::TextBox* Form7::*member;
+    const char* name;
+    const char* caption;
+    int column, row;
+    Key_Filter filter;  // None: a read-only result box
+    const char* text;
+};
+
+using F = Key_Filter;
+const Box_Design Grid_Boxes[] = {
+    {&Form7::Text10, "Text10", "Barometric Pressure", 1, 1, F::Decimal, "29.92"},
+    {&Form7::Text11, "Text11", "Temperature", 2, 1, F::Signed_Decimal, "59"},
+    {&Form7::Text12, "Text12", "Humidity", 3, 1, F::Decimal, "5.0"},
+    {&Form7::Text13, "Text13", "Vapor Pressure", 4, 1, F::None, ""},
+    {&Form7::Text1, "Text1", "Barometric Pressure New", 1, 2, F::Decimal, "29.62"},
+    {&Form7::Text3, "Text3", "Temperature New", 2, 2, F::Signed_Decimal, "60"},
+    {&Form7::Text4, "Text4", "Humidity New", 3, 2, F::Decimal, "25.0"},
+    {&Form7::Text17, "Text17", "Satura. Vapor Pressure", 4, 2, F::None, ""},
+    {&Form7::Text8, "Text8", "Altitude", 1, 3, F::Decimal, "33.33"},
+    {&Form7::Text19, "Text19", "Jet Size", 2, 3, F::Decimal, "0.082"},
+    {&Form7::Text2, "Text2", "Air Density", 3, 3, F::None, ""},
+    {&Form7::Text14, "Text14", "Dew Point", 4, 3, F::None, ""},
+    {&Form7::Text9, "Text9", "Altitude New", 1, 4, F::Decimal, "80"},
+    {&Form7::Text20, "Text20", "Jet Size New", 2, 4, F::None, ""},
+    {&Form7::Text16, "Text16", "Air Density %", 3, 4, F::None, ""},
+    {&Form7::Text5, "Text5", "J816 Dyno Correction", 4, 4, F::None, ""},
+    {&Form7::Text15, "Text15", "HorsePower", 1, 5, F::Decimal, "555"},
+    {&Form7::Text21, "Text21", "Metering Rod Size", 2, 5, F::Decimal, "0.033"},
+    {&Form7::Text6, "Text6", "Density Altitude", 3, 5, F::None, ""},
+    {&Form7::Text23, "Text23", "J1349 Dyno Correction", 4, 5, F::None, ""},
+    {&Form7::Text18, "Text18", "HP Increase", 1, 6, F::None, ""},
+    {&Form7::Text22, "Text22", "Metering Rod Size New", 2, 6, F::None, ""},
+    {&Form7::Text34, "Text34", "Pressure Altitude", 3, 6, F::None, ""},
+    {&Form7::Text24, "Text24", "SAE Jun90 J1349-DynoJet", 4, 6, F::None, ""},
+    {&Form7::Text33, "Text33", "Corrected B P", 1, 7, F::None, ""},
+    {&Form7::Text25, "Text25", "1/4 ET Correction", 2, 7, F::None, ""},
+    {&Form7::Text35, "Text35", "J607 Dyno Correction - Ford", 3, 7, F::None, ""},
+    {&Form7::Text7, "Text7", "J1349 Dyno Correction", 4, 7, F::None, ""},
+    {&Form7::Text36, "Text36", "Density Altitude Dry Air", 1, 8, F::None, ""},
+    {&Form7::Text37, "Text37", "Density Altitude Moist Air", 2, 8, F::None, ""},
+    {&Form7::Text38, "Text38", "J607 Dyno Correction-DTS", 4, 8, F::None, ""},
+    {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", 1, 9, F::None, ""},
+    {&Form7::Text42, "Text42", "Virtual Temperat. Moist Air", 2, 9, F::None, ""},
+    {&Form7::Text39, "Text39", "Std Barometric Pressure", 3, 9, F::Decimal, "29.92"},
+    {&Form7::Text40, "Text40", "Grains of Water", 4, 9, F::None, ""},
+};
+
+// The "Super Flow" column: its boxes by row, captions above two of them.
+struct Super_Flow_Box {
+    rt::TextBox* Form7::*member;
+    const char* name;
+    int row;
+    const char* caption;  // shown in the row above, or nullptr
+};
+const Super_Flow_Box Super_Flow_Boxes[] = {
+    {&Form7::Text43, "Text43", 3, "Air Density"}, {&Form7::Text44, "Text44", 5, "Density Alt"},
+    {&Form7::Text45, "Text45", 7, nullptr},       {&Form7::Text46, "Text46", 8, nullptr},
+    {&Form7::Text47, "Text47", 9, nullptr},
+};
+
+// The accessory drive boxes: row 1 and 2 under their heading, four columns.
+const Box_Design Pulley_Boxes[] = {
+    {&Form7::Text26, "Text26", "Crank", 1, 1, F::Decimal, "5.25"},
+    {&Form7::Text28, "Text28", "New Crank", 2, 1, F::Decimal, "6.25"},
+    {&Form7::Text30, "Text30", "Org. Drive Ratio", 3, 1, F::None, ""},
+    {&Form7::Text32, "Text32", "% Change", 4, 1, F::None, ""},
+    {&Form7::Text27, "Text27", "Accessory", 1, 2, F::Decimal, "7.25"},
+    {&Form7::Text29, "Text29", "New Accessory", 2, 2, F::Decimal, "7.25"},
+    {&Form7::Text31, "Text31", "New Drive Ratio", 3, 2, F::None, ""},
+};
+
+struct Button_Design {
+    rt::CommandButton* Form7::*member;
+    const char* name;
+    const char* caption;
+    const char* description;
+    void (Form7::*click)();
+};
+// Three rows of buttons.
+const Button_Design Buttons[3][5] = {
+    {
+        {&Form7::Command1, "Command1", "Change &Temp",
+         "Estimate the Change in Horse Power from the change in Temperature.", &Form7::Command1_Click},
+        {&Form7::Command2, "Command2", "Change &Humidity",
+         "Estimate the Change in Horse Power from the change in Humidity.", &Form7::Command2_Click},
+        {&Form7::Command3, "Command3", "Change &Barometer",
+         "Estimate the Change in Horse Power from the change in Barometric Pressure.", &Form7::Command3_Click},
+        {&Form7::Command4, "Command4", "Change &Altitude",
+         "Estimate the Change in Horse Power from the change in Altitude.", &Form7::Command4_Click},
+        {&Form7::Command5, "Command5", "&VP DP DC",
+         "Calculate Vapor Pressure, Saturation Vapor Pressure, Dew Point, Dyno Correction Factory (3 Different), "
+         "1/4 ET Correction, Air Density, Density Altitude, and Pressure Altitude.",
+         &Form7::Command5_Click},
+    },
+    {
+        {&Form7::Command6, "Command6", "Jet &Size",
+         "Estimate the Change in Jet Size from the change in Barometric Pressure, Humidity, and Temperature.",
+         &Form7::Command6_Click},
+        {&Form7::Command7, "Command7", "&Metering Rod",
+         "Estimate the Change in Metering Rod Size while Jet Size stays the same, from the change in Barometric "
+         "Pressure, Humidity, and Temperature.",
+         &Form7::Command7_Click},
+        {&Form7::Command8, "Command8", "&Air Density",
+         "Calculate Air Density, using Barometric Pressure, Humidity, and Temperature.", &Form7::Command8_Click},
+        {&Form7::Command9, "Command9", "&Pulley Ratio",
+         "Calculate Pulley Drive Ratio and % Change in Drive Ratio from the Diameters of Crank Pulley, Accessory "
+         "Pulley, New Crank Pulley, New Accessory Pulley. To get Accessory RPM multiple Crank RPM by Drive Ratio.",
+         &Form7::Command9_Click},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+    },
+    {
+        {&Form7::Command10, "Command10", "&Bypass Jet Size",
+         "Estimate the Change in Bypass Jet Size for FI from the change in Barometric Pressure, Humidity, and "
+         "Temperature.",
+         &Form7::Command10_Click},
+        {&Form7::Command11, "Command11", "&Estimate BP Altitude", "Estimate Barometric Pressure from Altitude.",
+         &Form7::Command11_Click},
+        {&Form7::Command12, "Command12", "Jet Text Report",
+         "Estimate the Change in Jet and Metering Rod Size from the change in Barometric Pressure, Humidity, and "
+         "Temperature and Produce a Report of different Jet and Rod size that work.",
+         &Form7::Command12_Click},
+        {&Form7::Command13, "Command13", "Jet Size W MR",
+         "Estimate the Change in Jet Size With Metering Rod from the change in Barometric Pressure, Humidity, and "
+         "Temperature.",
+         &Form7::Command13_Click},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+    },
+};
+
+const char* const Text10_Help = "This is the Barometeric Pressure at your location Uncorreted for Altitude.";
+const char* const Text33_Help =
+    "This is the above Barometeric Pressure at your location Uncorreted for Altitude with Vapor Pressure removed.";
+
+}  // namespace
+
+// ------------------------------------------------------------------ build
 
 Form7::Form7() : rt::Form("Form7", "Weather / Pulley Ratio - Calculator") {
     Screenshot_Name = QStringLiteral("Weather");
-    Text10 = body().box("Label1", "Barometric Pressure", "Text10", "29.92");
-    Text11 = body().box("Label1", "Temperature", "Text11", "59");
-    Text12 = body().box("Label1", "Humidity", "Text12", "5.0");
-    Text15 = body().box("Label1", "HorsePower", "Text15", "555");
-    Wire_Input(Text10, Key_Filter::Decimal);
-    Wire_Input(Text11, Key_Filter::Signed_Decimal);
-    Wire_Input(Text12, Key_Filter::Decimal);
-    Wire_Input(Text15, Key_Filter::Decimal);
-    Check1 = body().check("Check1", "Metric", [this] { Check1_Click(); });
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Text78 = body().area("Text78", 20);
+    Build();
+}
+
+void Form7::Build() {
+    QGridLayout* top = body().grid();
+    QWidget* host = body().host();
+
+    // A grid of caption / box pairs; `first_row` is the grid row of row 1.
+    auto add_boxes = [this](QGridLayout* g, QWidget* parent, const auto& designs, int first_row) {
+        for (const Box_Design& d : designs) {
+            auto* l = new rt::Label(QStringLiteral("Label_") + d.name, QString::fromLatin1(d.caption), parent);
+            auto* b = new rt::TextBox(QString::fromLatin1(d.name), parent);
+            b->setText(QString::fromLatin1(d.text));
+            l->setBuddy(b);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(l, first_row + d.row - 1, 2 * (d.column - 1));
+            g->addWidget(b, first_row + d.row - 1, 2 * (d.column - 1) + 1);
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+            if (d.filter == Key_Filter::None) {
+                Paint_Base(b, Light_Pink);
+                b->Set_Locked(true);
+            } else {
+                Paint_Base(b, Light_Yellow);
+                Wire_Input(b, d.filter);
+            }
+            this->*d.member = b;
+        }
+    };
+
+    // ---- the weather grid with the "Super Flow" column
+    auto* weather_host = new QWidget(host);
+    auto* wg = new QGridLayout(weather_host);
+    wg->setContentsMargins(0, 0, 0, 0);
+    wg->setVerticalSpacing(3);
+    add_boxes(wg, weather_host, Grid_Boxes, 1);
+    auto* super_flow = new rt::Label(QStringLiteral("Label_Super_Flow"), QStringLiteral("Super Flow"), weather_host);
+    wg->addWidget(super_flow, 0, 8);
+    for (const Super_Flow_Box& d : Super_Flow_Boxes) {
+        if (d.caption)
+            wg->addWidget(new rt::Label(QStringLiteral("Label_") + d.name, QString::fromLatin1(d.caption), weather_host),
+                          d.row - 1, 8);
+        auto* b = new rt::TextBox(QString::fromLatin1(d.name), weather_host);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+        Paint_Base(b, Light_Pink);
+        b->Set_Locked(true);
+        wg->addWidget(b, d.row, 8);
+        this->*d.member = b;
+    }
+    // "59 Deg" / "60 Deg" in column 3 of row 8.
+    auto* degrees = new QWidget(weather_host);
+    auto* dl = new QHBoxLayout(degrees);
+    dl->setContentsMargins(0, 0, 0, 0);
+    const char* const degree_captions[2] = {"59 Deg", "60 Deg"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(degree_captions[i]), degrees);
+        o->Index = i;
+        dl->addWidget(o);
+        Option1[size_t(i)] = o;
+    }
+    Option1[0]->setChecked(true);
+    wg->addWidget(degrees, 8, 4, 1, 2);
+    top->addWidget(weather_host, 0, 0);
+
+    // ---- the accessory drive ratio
+    auto* pulley_host = new QWidget(host);
+    auto* pg = new QGridLayout(pulley_host);
+    pg->setContentsMargins(0, 6, 0, 0);
+    pg->addWidget(new rt::Label(QStringLiteral("Label_Drive"), QStringLiteral("Accessory Drive Ratio"), pulley_host), 0,
+                  0, 1, 2);
+    add_boxes(pg, pulley_host, Pulley_Boxes, 1);
+    pg->setColumnStretch(8, 1);
+    top->addWidget(pulley_host, 1, 0);
+
+    // ---- Metric, the three rows of buttons and Quit
+    auto* buttons_host = new QWidget(host);
+    auto* bg = new QGridLayout(buttons_host);
+    bg->setContentsMargins(0, 6, 0, 0);
+    Check1 = new rt::CheckBox(QStringLiteral("Check1"), QStringLiteral("Metric"), buttons_host);
+    Check1->Click = [this] { Check1_Click(); };
+    bg->addWidget(Check1, 0, 0);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const Button_Design& d = Buttons[r][c];
+            if (!d.member) continue;
+            auto* b = new rt::CommandButton(QString::fromLatin1(d.name), QString::fromLatin1(d.caption), buttons_host);
+            b->Description = QString::fromLatin1(d.description);
+            b->Click = [this, click = d.click] { (this->*click)(); };
+            b->MouseMove = [this] { Label7->setVisible(true); };
+            bg->addWidget(b, r + 1, c);
+            this->*d.member = b;
+        }
+    subend = new rt::CommandButton(QStringLiteral("subend"), QStringLiteral("&Quit"), buttons_host);
+    subend->Click = [this] { subend_Click(); };
+    bg->addWidget(subend, 3, 5);
+    top->addWidget(buttons_host, 2, 0);
+
+    // ---- the help line and the logo
+    Label7 = new rt::Label(QStringLiteral("Label7"), QString(), host);
+    Label7->setWordWrap(true);
+    Label7->setAutoFillBackground(true);
+    QPalette yellow = Label7->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    Label7->setPalette(yellow);
+    QSizePolicy keep = Label7->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Label7->setSizePolicy(keep);
+    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
+    Label7->setVisible(false);
+    Help_Box = Label7;
+    top->addWidget(Label7, 3, 0);
+    Image1 = new rt::Image(QStringLiteral("Image1"), host);
+    top->addWidget(Image1, 4, 0, Qt::AlignLeft);
+
+    // The two boxes with a description of their own.
+    for (rt::TextBox* b : {Text10, Text33}) {
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+    setMouseTracking(true);
+    host->setMouseTracking(true);
+    for (QWidget* w : {weather_host, pulley_host, buttons_host}) w->setMouseTracking(true);
+
+    // ---- tab order: the input boxes in their table's order, then the buttons
+    const std::vector<QWidget*> tab = {Text10, Text11, Text12, Text1,   Text3,    Text4,    Text8,    Text9,
+                                       Text19, Text21, Text15, Text26,  Text28,   Text27,   Text29,   Command1,
+                                       Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+                                       Command9, Command10, Command11, Command12, Command13, subend};
+    for (size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
+
+    // ---- the report box: covers the boxes while a report is shown
+    Text78 = new rt::TextArea(QStringLiteral("Text78"), this);
+    Text78->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont courier(QStringLiteral("Courier"), 12);
+    courier.setStyleHint(QFont::TypeWriter);
+    Text78->setFont(courier);
+    Paint_Base(Text78, Light_Cyan);
     Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form7"), .Print_Text_Key = false});
 }
 
-void Form7::Form_Load() { Centre(); }
+void Form7::Form_Load() {
+    Centre();
+    Image1->Set_Picture(About_Logo());
+    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Place_Report_Box();
+}
 
-// The window's own conversion comes with its calculations; the switch already
-// keeps the program's unit system in step with its tick.
-void Form7::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form7::Place_Report_Box() {
+    if (!Text78) return;
+    // 50 twips from the top and 8000 twips high (or the window's height, when less).
+    const double tpp = rt::Twips_Per_Pixel();
+    const int top = int(50 / tpp);
+    Text78->setGeometry(0, top, width(), std::min(int(8000 / tpp), std::max(0, height() - top)));
+    Text78->raise();
+}
+
+void Form7::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    Place_Report_Box();
+}
+
+// ------------------------------------------------------------------ help line
+
+void Form7::Form_MouseMove() { Label7->setVisible(false); }
+
+void Form7::mouseMoveEvent(QMouseEvent* e) {
+    Form::mouseMoveEvent(e);
+    rt::Guard([this] { Form_MouseMove(); });
+}
+
+bool Form7::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove && (watched == Text10 || watched == Text33)) {
+        Label7->setText(QString::fromLatin1(watched == Text10 ? Text10_Help : Text33_Help));
+        Label7->setVisible(true);
+    }
+    return Form::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------------ reading the boxes
+
+bool Form7::Metric() const { return Shared.Metric_Flag == 1; }
+
+void Form7::Read_Inputs() {
+    auto& S = Shared;
+    Set(S.Horse_Power, Text15);
+    Set(S.Horse_Power_Increase, Text18);
+    Set(S.Barometric_Pressure, Text10);
+    Set(S.Barometric_Pressure_New, Text1);
+    Set(S.Temperature, Text11);
+    Set(S.Temperature_New, Text3);
+    Set(S.Humidity, Text12);
+    Set(S.Humidity_New, Text4);
+    Set(S.Altitude, Text8);
+    Set(S.Altitude_New, Text9);
+    Set(S.Density_Altitude, Text6);
+    Set(S.Pressure_Altitude, Text34);
+    Set(S.Vapor_Pressure, Text13);
+    Set(S.Dew_Point, Text14);
+    Set(S.Saturation_Vapor_Pressure, Text17);
+    Set(S.Jet_Size, Text19);
+    Set(S.Jet_Size_New, Text20);
+    Set(S.Metering_Rod_Size, Text21);
+    Set(S.Metering_Rod_Size_New, Text22);
+    Set(S.Air_Density, Text2);
+}
+
+double Form7::Get_Temperature() {
+    Set(Shared.Temperature, Text11);
+    return Metric() ? weather::Fahrenheit_Of(Shared.Temperature) : Shared.Temperature;
+}
+
+double Form7::Get_Temperature_New() {
+    Set(Shared.Temperature_New, Text3);
+    return Metric() ? weather::Fahrenheit_Of(Shared.Temperature_New) : Shared.Temperature_New;
+}
+
+double Form7::Get_Barometer() {
+    Set(Shared.Barometric_Pressure, Text10);
+    return Metric() ? Shared.Barometric_Pressure / weather::Millibar_Per_InHg : Shared.Barometric_Pressure;
+}
+
+double Form7::Get_Barometer_New() {
+    Set(Shared.Barometric_Pressure_New, Text1);
+    return Metric() ? Shared.Barometric_Pressure_New / weather::Millibar_Per_InHg : Shared.Barometric_Pressure_New;
+}
+
+double Form7::Get_Horse_Power() {
+    Set(Shared.Horse_Power, Text15);
+    return Metric() ? Shared.Horse_Power / weather::KW_Per_HP : Shared.Horse_Power;
+}
+
+void Form7::Read_Standards() {
+    Std_Temperature = Option1[0]->Value() ? 59 : 60;
+    Set(Std_Barometric_Pressure, Text39);
+}
+
+void Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double)) {
+    if (!us) {
+        box->Set_Text(QString());
+        return;
+    }
+    box->Set_Text(fmt(Metric() ? weather::Metric_Of(unit, *us) : *us));
+}
+
+// ------------------------------------------------------------------ Quit and closing
 
 void Form7::subend_Click() {
+    // Back to US units first, so the shared values never stay metric behind a hidden window.
     if (Check1->Value() != 0) Check1->Set_Value(0);
     Hide();
 }
