@@ -214,6 +214,16 @@ TEST_F(Weather_Window, JetReport) {
     EXPECT_TRUE(Shared.Report_Text.isEmpty());
 }
 
+TEST_F(Weather_Window, JetReportSaveKeyOffersTheFile) {
+    w().Show();
+    press("Command12");
+    rt::Script().Start();
+    QTest::keyClick(w().Text78, '.');  // the dialog is cancelled: "File Not Saved"
+    ASSERT_GE(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].kind, rt::Shown_Dialog::Save);
+    EXPECT_FALSE(w().Text78->isVisible());
+}
+
 TEST_F(Weather_Window, JetReportRefusesJetsItCannotList) {
     for (const char* jet : {"0", "20"}) {
         rt::Script().Start();
