@@ -62,7 +62,8 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
     Screenshot_Name = QStringLiteral("EquivalenceCharts");
     auto place = [this](const auto& column) {
         for (const Chart_Button& b : column)
-            Command[b.number] = body().button(QStringLiteral("Command%1").arg(b.number), b.caption, QString());
+            Command[b.number] = body().button(QStringLiteral("Command%1").arg(b.number), b.caption, QString(),
+                                              [this, n = b.number] { Command_Click(n); });
     };
     place(Column1);
     body().next_column();
@@ -88,7 +89,13 @@ void Form10::Form_Load() {
     Centre();
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
     Image1->Set_Picture(About_Logo());
+    Tables = charts::Build_Chart_Tables();
     Place_Chart_Box(30, 7900);
+}
+
+void Form10::Command_Click(int N) {
+    Shared.Report_Text = charts::Chart_Text(N, Tables);
+    Show_Chart();
 }
 
 void Form10::Form_Unload(int& Cancel) {
