@@ -54,9 +54,9 @@ const Converted_Box Converted_Boxes[] = {
 // The box sets the unit system from its own tick. Metric_Flag is one flag for
 // every calculator, so the values are converted only when the tick changes it.
 void Form7::Check1_Click() {
-    Read_Inputs();  // values typed into the boxes are converted too
     const int16_t wanted = Check1->Value() == 1 ? 1 : 0;
     if (wanted == Shared.Metric_Flag) return;
+    Read_Inputs();  // values typed into the boxes are converted too
     Shared.Metric_Flag = wanted;
     Shared.Metric_Factor = wanted == 1 ? 25.4 : 1 / 25.4;
     Convert_Units();
@@ -80,4 +80,17 @@ void Form7::Convert_Units() {
             if (Set(v, box) && Set(v, [&] { return convert(c.unit, v); })) box->Set_Text(Fmt_Max8(v));
         }
     }
+}
+
+// A window created while the program is in metric units: its design texts are US
+// figures, shown in metric units, and its box is ticked without converting the
+// shared values again.
+void Form7::Show_Design_Texts_In_Metric() {
+    for (const Converted_Box& c : Converted_Boxes) {
+        rt::TextBox* box = this->*c.box;
+        double v = 0;
+        if (Set(v, box) && Set(v, [&] { return c.unit == Unit::Length ? v * 25.4 : weather::Metric_Of(c.unit, v); }))
+            box->Set_Text(Fmt_Max8(v));
+    }
+    Check1->Set_Value(1);
 }

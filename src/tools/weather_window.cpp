@@ -314,6 +314,7 @@ void Form7::Form_Load() {
     Image1->Set_Picture(About_Logo());
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
     Place_Report_Box();
+    if (Shared.Metric_Flag == 1) Show_Design_Texts_In_Metric();
 }
 
 void Form7::Place_Report_Box() {

@@ -79,6 +79,7 @@ public:
     // ---- metric switch and closing
     void Check1_Click();
     void Convert_Units();
+    void Show_Design_Texts_In_Metric();
     void subend_Click();
 
     // The help line: a described control shows its text, the background hides it.

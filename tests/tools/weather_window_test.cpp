@@ -267,6 +267,21 @@ TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
     EXPECT_NEAR(Num(box("Text18")->Text()), -0.90656 * 0.745701, 1e-3);
 }
 
+TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {
+    Shared.Metric_Flag = 1;
+    Shared.Metric_Factor = 25.4;
+    Shared.Barometric_Pressure = 1000;
+    expect({{"Text10", "1013.207"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text19", "2.0828"},
+            {"Text39", "1013.207"}, {"Text26", "5.25"}});
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(Shared.Barometric_Pressure, 1000);  // converted once, by the window that switched
+    // Clearing the box takes the program back to US units.
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text19"), "0.082");
+}
+
 TEST_F(Weather_Window, QuitReturnsToUSUnitsAndHides) {
     w().Show();
     w().Check1->Set_Value(1);
