@@ -76,6 +76,7 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
     // The chart box lies over the buttons (not in the layout), hidden until a chart is shown.
     Text38 = new rt::TextArea("Text38", this);
     Text38->setFont(QFont(QStringLiteral("Courier New"), 12));
+    Text38->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette chart = Text38->palette();
     chart.setColor(QPalette::Base, QColor(192, 255, 255));
     Text38->setPalette(chart);

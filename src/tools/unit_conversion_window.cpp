@@ -218,6 +218,7 @@ void Form9::Form_Load() {
     Centre();
     Image1->Set_Picture(About_Logo());
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Option1[1]->setFocus();  // the first stop of the tab order
 }
 
 int Form9::Selected_Unit() const {
