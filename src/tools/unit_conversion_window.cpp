@@ -1,6 +1,7 @@
 // The unit conversion window: its build, the conversion, Quit and closing.
 #include "tools/unit_conversion_window.h"
 
+#include <QFontInfo>
 #include <QFrame>
 
 #include "app/about_window.h"
@@ -136,8 +137,10 @@ void Form9::Build() {
         w->setGeometry(Px(left), Px(top), Px(width), Px(height));
     };
 
+    // The captions fit their twips at Tahoma 9; a wider stand-in font is set smaller.
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(9);
+    if (!QFontInfo(tahoma).exactMatch()) tahoma.setPointSizeF(7.5);
     QFont big(QStringLiteral("Tahoma"));
     big.setPointSizeF(14.25);
     big.setBold(true);
@@ -178,6 +181,7 @@ void Form9::Build() {
 
     Image1 = new rt::Image(QStringLiteral("Image1"), canvas);
     at(Image1, 120, 8040, 1185, 330);
+    Image1->setScaledContents(true);
 
     for (const Unit_Option& o : Unit_Options) {
         auto* b = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(o.caption), canvas);
