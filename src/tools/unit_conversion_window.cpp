@@ -4,8 +4,6 @@
 #include <QFontInfo>
 #include <QFrame>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -219,9 +217,7 @@ void Form9::Build() {
 }
 
 void Form9::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Option1[1]->setFocus();  // the first stop of the tab order
 }
 

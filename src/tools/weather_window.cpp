@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -257,7 +255,6 @@ void Form7::Build() {
             auto* b = new rt::CommandButton(QString::fromLatin1(d.name), QString::fromLatin1(d.caption), buttons_host);
             b->Description = QString::fromLatin1(d.description);
             b->Click = [this, click = d.click] { (this->*click)(); };
-            b->MouseMove = [this] { Label7->setVisible(true); };
             bg->addWidget(b, r + 1, c);
             this->*d.member = b;
         }
@@ -283,14 +280,13 @@ void Form7::Build() {
     Image1 = new rt::Image(QStringLiteral("Image1"), host);
     top->addWidget(Image1, 4, 0, Qt::AlignLeft);
 
-    // The two boxes with a description of their own.
+    // The two boxes with a description of their own; the background hides the line.
     for (rt::TextBox* b : {Text10, Text33}) {
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
-    setMouseTracking(true);
-    host->setMouseTracking(true);
-    for (QWidget* w : {weather_host, pulley_host, buttons_host}) w->setMouseTracking(true);
+    Hide_Help_Over(this);
+    for (QWidget* w : {weather_host, pulley_host, buttons_host}) Hide_Help_Over(w);
 
     // ---- tab order: the input boxes in their table's order, then the buttons
     const std::vector<QWidget*> tab = {Text10, Text11, Text12, Text1,   Text3,    Text4,    Text8,    Text9,
@@ -307,14 +303,12 @@ void Form7::Build() {
     Text78->setFont(courier);
     Paint_Base(Text78, Light_Cyan);
     Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form7"), .Print_Text_Key = false});
+    Attach_Units();
 }
 
 void Form7::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
-    if (Shared.Metric_Flag == 1) Show_Design_Texts_In_Metric();
 }
 
 void Form7::Place_Report_Box() {
@@ -333,17 +327,14 @@ void Form7::resizeEvent(QResizeEvent* e) {
 
 // ------------------------------------------------------------------ help line
 
-void Form7::Form_MouseMove() { Label7->setVisible(false); }
-
-void Form7::mouseMoveEvent(QMouseEvent* e) {
-    Form::mouseMoveEvent(e);
-    rt::Guard([this] { Form_MouseMove(); });
-}
-
 bool Form7::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove && (watched == Text10 || watched == Text33)) {
-        Label7->setText(QString::fromLatin1(watched == Text10 ? Text10_Help : Text33_Help));
-        Label7->setVisible(true);
+        // The box handles the move itself; it goes no further, so the window
+        // behind it does not hide the line again.
+        watched->event(e);
+        e->accept();
+        Show_Help(QString::fromLatin1(watched == Text10 ? Text10_Help : Text33_Help));
+        return true;
     }
     return Form::eventFilter(watched, e);
 }
@@ -416,13 +407,5 @@ void Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Un
 
 // ------------------------------------------------------------------ Quit and closing
 
-void Form7::subend_Click() {
-    // Back to US units first, so the shared values never stay metric behind a hidden window.
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    Hide();
-}
-
-void Form7::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    rt::Form::Title_Bar_Close();
-}
+// Quit clears a ticked "Metric" box first (the program goes back to US units), then hides.
+void Form7::subend_Click() { Quit(); }

@@ -17,8 +17,6 @@ class Form7 : public rt::Form {
 public:
     Form7();
     void Form_Load() override;
-    // A close from the title bar first clears "Metric", as Quit does.
-    void Title_Bar_Close() override;
 
     // ---- input boxes
     rt::TextBox *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text1 = nullptr, *Text3 = nullptr,
@@ -78,20 +76,16 @@ public:
 
     // ---- metric switch and closing
     void Check1_Click();
-    void Convert_Units();
-    void Show_Design_Texts_In_Metric();
     void subend_Click();
 
-    // The help line: a described control shows its text, the background hides it.
-    void Form_MouseMove();
-
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build();
+    // The window's boxes with their kinds of unit, attached to the unit switch.
+    void Attach_Units();
     void Place_Report_Box();
     // The common first steps of the jet buttons: the density ratio k, or empty.
     weather::Figure Jet_Density_Ratio(double& T, double& Tn);

@@ -1,4 +1,7 @@
 // The weather window driven through its boxes and buttons.
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <vector>
@@ -305,10 +308,18 @@ TEST_F(Weather_Window, MenuCommandFillsAndShows) {
 }
 
 TEST_F(Weather_Window, HelpLineFollowsTheMouse) {
-    w().Command5->MouseMove();
-    EXPECT_TRUE(w().Label7->isVisibleTo(&w()));
-    w().Form_MouseMove();
-    EXPECT_FALSE(w().Label7->isVisibleTo(&w()));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command9, &enter);
+    EXPECT_TRUE(w().Label7->text().startsWith("Calculate Pulley Drive Ratio and % Change in Drive Ratio"));
+    EXPECT_FALSE(w().Label7->isHidden());
+    QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w(), &over);
+    EXPECT_TRUE(w().Label7->isHidden());
+    QApplication::sendEvent(w().Text33, &over);
+    EXPECT_EQ(w().Label7->text(), "This is the above Barometeric Pressure at your location Uncorreted for Altitude "
+                                  "with Vapor Pressure removed.");
+    EXPECT_FALSE(w().Label7->isHidden());
 }
 
 }  // namespace
