@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "test_support.h"
+#include "engine/displacement_window.h"
 #include "tools/weather_window.h"
 
 namespace {
@@ -283,6 +284,21 @@ TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(text("Text19"), "0.082");
+}
+
+TEST_F(Weather_Window, AnotherWindowsMetricBoxConvertsThisWindowOnce) {
+    w();
+    rt::the<Form1>().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(w().Check1->Value(), 1);
+    expect({{"Text10", "1013.207"}, {"Text11", "15.0"}, {"Text19", "2.0828"}, {"Text24", ""}});
+    // Ticking this box again changes nothing; clearing it takes every window back.
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text10"), "1013.207");
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(rt::the<Form1>().Check1->Value(), 0);
+    EXPECT_EQ(text("Text10"), "29.91998");
 }
 
 TEST_F(Weather_Window, QuitReturnsToUSUnitsAndHides) {
