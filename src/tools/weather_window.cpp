@@ -2,10 +2,13 @@
 #include "tools/weather_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -16,8 +19,6 @@ using rt::Set;
 
 namespace {
 
-const QColor Light_Yellow(255, 255, 192);
-const QColor Light_Pink(255, 192, 192);
 const QColor Light_Cyan(192, 255, 255);
 
 void Paint_Base(QWidget* w, const QColor& c) {
@@ -26,54 +27,57 @@ void Paint_Base(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// The boxes of the grid: column 1 to 4 with their caption at the left, rows 1 to 9.
-// Input boxes carry their key filter and design text; result boxes have neither.
-struct Box_Design {
-    rt::TextBox* Form7::*member;
-    const char* name;
-    const char* caption;
-    int column, row;
-    Key_Filter filter;  // None: a read-only result box
-    const char* text;
-};
-
+// The boxes of the weather grid, column by column (rows 1 to 9 from the top; row
+// 8 of column 3 holds the "59 Deg" / "60 Deg" buttons). Yellow boxes take input,
+// pink ones show results; the inputs' tab places follow their table's order.
 using F = Key_Filter;
-const Box_Design Grid_Boxes[] = {
-    {&Form7::Text10, "Text10", "Barometric Pressure", 1, 1, F::Decimal, "29.92"},
-    {&Form7::Text11, "Text11", "Temperature", 2, 1, F::Signed_Decimal, "59"},
-    {&Form7::Text12, "Text12", "Humidity", 3, 1, F::Decimal, "5.0"},
-    {&Form7::Text13, "Text13", "Vapor Pressure", 4, 1, F::None, ""},
-    {&Form7::Text1, "Text1", "Barometric Pressure New", 1, 2, F::Decimal, "29.62"},
-    {&Form7::Text3, "Text3", "Temperature New", 2, 2, F::Signed_Decimal, "60"},
-    {&Form7::Text4, "Text4", "Humidity New", 3, 2, F::Decimal, "25.0"},
-    {&Form7::Text17, "Text17", "Satura. Vapor Pressure", 4, 2, F::None, ""},
-    {&Form7::Text8, "Text8", "Altitude", 1, 3, F::Decimal, "33.33"},
-    {&Form7::Text19, "Text19", "Jet Size", 2, 3, F::Decimal, "0.082"},
-    {&Form7::Text2, "Text2", "Air Density", 3, 3, F::None, ""},
-    {&Form7::Text14, "Text14", "Dew Point", 4, 3, F::None, ""},
-    {&Form7::Text9, "Text9", "Altitude New", 1, 4, F::Decimal, "80"},
-    {&Form7::Text20, "Text20", "Jet Size New", 2, 4, F::None, ""},
-    {&Form7::Text16, "Text16", "Air Density %", 3, 4, F::None, ""},
-    {&Form7::Text5, "Text5", "J816 Dyno Correction", 4, 4, F::None, ""},
-    {&Form7::Text15, "Text15", "HorsePower", 1, 5, F::Decimal, "555"},
-    {&Form7::Text21, "Text21", "Metering Rod Size", 2, 5, F::Decimal, "0.033"},
-    {&Form7::Text6, "Text6", "Density Altitude", 3, 5, F::None, ""},
-    {&Form7::Text23, "Text23", "J1349 Dyno Correction", 4, 5, F::None, ""},
-    {&Form7::Text18, "Text18", "HP Increase", 1, 6, F::None, ""},
-    {&Form7::Text22, "Text22", "Metering Rod Size New", 2, 6, F::None, ""},
-    {&Form7::Text34, "Text34", "Pressure Altitude", 3, 6, F::None, ""},
-    {&Form7::Text24, "Text24", "SAE Jun90 J1349-DynoJet", 4, 6, F::None, ""},
-    {&Form7::Text33, "Text33", "Corrected B P", 1, 7, F::None, ""},
-    {&Form7::Text25, "Text25", "1/4 ET Correction", 2, 7, F::None, ""},
-    {&Form7::Text35, "Text35", "J607 Dyno Correction - Ford", 3, 7, F::None, ""},
-    {&Form7::Text7, "Text7", "J1349 Dyno Correction", 4, 7, F::None, ""},
-    {&Form7::Text36, "Text36", "Density Altitude Dry Air", 1, 8, F::None, ""},
-    {&Form7::Text37, "Text37", "Density Altitude Moist Air", 2, 8, F::None, ""},
-    {&Form7::Text38, "Text38", "J607 Dyno Correction-DTS", 4, 8, F::None, ""},
-    {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", 1, 9, F::None, ""},
-    {&Form7::Text42, "Text42", "Virtual Temperat. Moist Air", 2, 9, F::None, ""},
-    {&Form7::Text39, "Text39", "Std Barometric Pressure", 3, 9, F::Decimal, "29.92"},
-    {&Form7::Text40, "Text40", "Grains of Water", 4, 9, F::None, ""},
+constexpr Box_Colour In = Box_Colour::Optional;
+constexpr Box_Colour Out = Box_Colour::Result;
+using D = Box_Design<Form7>;
+
+const D Column1_Boxes[] = {
+    {&Form7::Text10, "Text10", "Barometric Pressure", F::Decimal, "29.92", In, 0},
+    {&Form7::Text1, "Text1", "Barometric Pressure New", F::Decimal, "29.62", In, 3},
+    {&Form7::Text8, "Text8", "Altitude", F::Decimal, "33.33", In, 6},
+    {&Form7::Text9, "Text9", "Altitude New", F::Decimal, "80", In, 7},
+    {&Form7::Text15, "Text15", "HorsePower", F::Decimal, "555", In, 10},
+    {&Form7::Text18, "Text18", "HP Increase", F::None, "", Out},
+    {&Form7::Text33, "Text33", "Corrected B P", F::None, "", Out},
+    {&Form7::Text36, "Text36", "Density Altitude Dry Air", F::None, "", Out},
+    {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", F::None, "", Out},
+};
+const D Column2_Boxes[] = {
+    {&Form7::Text11, "Text11", "Temperature", F::Signed_Decimal, "59", In, 1},
+    {&Form7::Text3, "Text3", "Temperature New", F::Signed_Decimal, "60", In, 4},
+    {&Form7::Text19, "Text19", "Jet Size", F::Decimal, "0.082", In, 8},
+    {&Form7::Text20, "Text20", "Jet Size New", F::None, "", Out},
+    {&Form7::Text21, "Text21", "Metering Rod Size", F::Decimal, "0.033", In, 9},
+    {&Form7::Text22, "Text22", "Metering Rod Size New", F::None, "", Out},
+    {&Form7::Text25, "Text25", "1/4 ET Correction", F::None, "", Out},
+    {&Form7::Text37, "Text37", "Density Altitude Moist Air", F::None, "", Out},
+    {&Form7::Text42, "Text42", "Virtual Temperat. Moist Air", F::None, "", Out},
+};
+// Rows 1 to 7; then the degree buttons, then Text39.
+const D Column3_Boxes[] = {
+    {&Form7::Text12, "Text12", "Humidity", F::Decimal, "5.0", In, 2},
+    {&Form7::Text4, "Text4", "Humidity New", F::Decimal, "25.0", In, 5},
+    {&Form7::Text2, "Text2", "Air Density", F::None, "", Out},
+    {&Form7::Text16, "Text16", "Air Density %", F::None, "", Out},
+    {&Form7::Text6, "Text6", "Density Altitude", F::None, "", Out},
+    {&Form7::Text34, "Text34", "Pressure Altitude", F::None, "", Out},
+    {&Form7::Text35, "Text35", "J607 Dyno Correction - Ford", F::None, "", Out},
+};
+const D Std_Barometer_Box = {&Form7::Text39, "Text39", "Std Barometric Pressure", F::Decimal, "29.92", In, 40};
+const D Column4_Boxes[] = {
+    {&Form7::Text13, "Text13", "Vapor Pressure", F::None, "", Out},
+    {&Form7::Text17, "Text17", "Satura. Vapor Pressure", F::None, "", Out},
+    {&Form7::Text14, "Text14", "Dew Point", F::None, "", Out},
+    {&Form7::Text5, "Text5", "J816 Dyno Correction", F::None, "", Out},
+    {&Form7::Text23, "Text23", "J1349 Dyno Correction", F::None, "", Out},
+    {&Form7::Text24, "Text24", "SAE Jun90 J1349-DynoJet", F::None, "", Out},
+    {&Form7::Text7, "Text7", "J1349 Dyno Correction", F::None, "", Out},
+    {&Form7::Text38, "Text38", "J607 Dyno Correction-DTS", F::None, "", Out},
+    {&Form7::Text40, "Text40", "Grains of Water", F::None, "", Out},
 };
 
 // The "Super Flow" column: its boxes by row, captions above two of them.
@@ -89,15 +93,21 @@ const Super_Flow_Box Super_Flow_Boxes[] = {
     {&Form7::Text47, "Text47", 9, nullptr},
 };
 
-// The accessory drive boxes: row 1 and 2 under their heading, four columns.
-const Box_Design Pulley_Boxes[] = {
-    {&Form7::Text26, "Text26", "Crank", 1, 1, F::Decimal, "5.25"},
-    {&Form7::Text28, "Text28", "New Crank", 2, 1, F::Decimal, "6.25"},
-    {&Form7::Text30, "Text30", "Org. Drive Ratio", 3, 1, F::None, ""},
-    {&Form7::Text32, "Text32", "% Change", 4, 1, F::None, ""},
-    {&Form7::Text27, "Text27", "Accessory", 1, 2, F::Decimal, "7.25"},
-    {&Form7::Text29, "Text29", "New Accessory", 2, 2, F::Decimal, "7.25"},
-    {&Form7::Text31, "Text31", "New Drive Ratio", 3, 2, F::None, ""},
+// The accessory drive boxes, column by column under their heading.
+const D Pulley_Column1[] = {
+    {&Form7::Text26, "Text26", "Crank", F::Decimal, "5.25", In, 11},
+    {&Form7::Text27, "Text27", "Accessory", F::Decimal, "7.25", In, 13},
+};
+const D Pulley_Column2[] = {
+    {&Form7::Text28, "Text28", "New Crank", F::Decimal, "6.25", In, 12},
+    {&Form7::Text29, "Text29", "New Accessory", F::Decimal, "7.25", In, 14},
+};
+const D Pulley_Column3[] = {
+    {&Form7::Text30, "Text30", "Org. Drive Ratio", F::None, "", Out},
+    {&Form7::Text31, "Text31", "New Drive Ratio", F::None, "", Out},
+};
+const D Pulley_Column4[] = {
+    {&Form7::Text32, "Text32", "% Change", F::None, "", Out},
 };
 
 struct Button_Design {
@@ -175,25 +185,20 @@ void Form7::Build() {
     QGridLayout* top = body().grid();
     QWidget* host = body().host();
 
-    // A grid of caption / box pairs; `first_row` is the grid row of row 1.
-    auto add_boxes = [this](QGridLayout* g, QWidget* parent, const auto& designs, int first_row) {
-        for (const Box_Design& d : designs) {
-            auto* l = new rt::Label(QStringLiteral("Label_") + d.name, QString::fromLatin1(d.caption), parent);
-            auto* b = new rt::TextBox(QString::fromLatin1(d.name), parent);
-            b->setText(QString::fromLatin1(d.text));
-            l->setBuddy(b);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(l, first_row + d.row - 1, 2 * (d.column - 1));
-            g->addWidget(b, first_row + d.row - 1, 2 * (d.column - 1) + 1);
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
-            if (d.filter == Key_Filter::None) {
-                Paint_Base(b, Light_Pink);
-                b->Set_Locked(true);
-            } else {
-                Paint_Base(b, Light_Yellow);
-                Wire_Input(b, d.filter);
-            }
-            this->*d.member = b;
+    // A column of caption / box rows inside a grid.
+    auto column = [](QGridLayout* g, QWidget* parent, int at_row, int at_column) {
+        auto* h = new QWidget(parent);
+        auto* hg = new QGridLayout(h);
+        hg->setContentsMargins(0, 0, 0, 0);
+        hg->setVerticalSpacing(3);
+        g->addWidget(h, at_row, at_column, Qt::AlignTop);
+        return rt::Grid_Builder(h, hg);
+    };
+    const int box_width = QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    auto add = [this, box_width](rt::Grid_Builder& g, const auto& designs) {
+        for (const D& d : designs) {
+            rt::TextBox* b = Build_Box(*this, g, d);
+            b->setFixedWidth(box_width);
         }
     };
 
@@ -201,34 +206,43 @@ void Form7::Build() {
     auto* weather_host = new QWidget(host);
     auto* wg = new QGridLayout(weather_host);
     wg->setContentsMargins(0, 0, 0, 0);
-    wg->setVerticalSpacing(3);
-    add_boxes(wg, weather_host, Grid_Boxes, 1);
-    auto* super_flow = new rt::Label(QStringLiteral("Label_Super_Flow"), QStringLiteral("Super Flow"), weather_host);
-    wg->addWidget(super_flow, 0, 8);
-    for (const Super_Flow_Box& d : Super_Flow_Boxes) {
-        if (d.caption)
-            wg->addWidget(new rt::Label(QStringLiteral("Label_") + d.name, QString::fromLatin1(d.caption), weather_host),
-                          d.row - 1, 8);
-        auto* b = new rt::TextBox(QString::fromLatin1(d.name), weather_host);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
-        Paint_Base(b, Light_Pink);
-        b->Set_Locked(true);
-        wg->addWidget(b, d.row, 8);
-        this->*d.member = b;
-    }
-    // "59 Deg" / "60 Deg" in column 3 of row 8.
-    auto* degrees = new QWidget(weather_host);
+    rt::Grid_Builder c1 = column(wg, weather_host, 1, 0), c2 = column(wg, weather_host, 1, 1),
+                     c3 = column(wg, weather_host, 1, 2), c4 = column(wg, weather_host, 1, 3);
+    add(c1, Column1_Boxes);
+    add(c2, Column2_Boxes);
+    add(c3, Column3_Boxes);
+    // "59 Deg" / "60 Deg" in row 8 of column 3.
+    auto* degrees = new QWidget(c3.host());
     auto* dl = new QHBoxLayout(degrees);
     dl->setContentsMargins(0, 0, 0, 0);
     const char* const degree_captions[2] = {"59 Deg", "60 Deg"};
     for (int i = 0; i < 2; ++i) {
         auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(degree_captions[i]), degrees);
-        o->Index = i;
+        rt::Set_Index(o, i);
         dl->addWidget(o);
         Option1[size_t(i)] = o;
     }
     Option1[0]->setChecked(true);
-    wg->addWidget(degrees, 8, 4, 1, 2);
+    c3.place(degrees);
+    add(c3, std::array<D, 1>{Std_Barometer_Box});
+    add(c4, Column4_Boxes);
+
+    // Its rows stand level with the rows of the other columns: row r at index r - 1,
+    // the heading in row 1, each caption one row above its box.
+    auto* super_flow = column(wg, weather_host, 1, 4).host();
+    auto* sg = static_cast<QGridLayout*>(super_flow->layout());
+    for (int r = 0; r < 9; ++r) sg->setRowMinimumHeight(r, Text13->sizeHint().height());
+    sg->addWidget(new rt::Label(QStringLiteral("Label_Super_Flow"), QStringLiteral("Super Flow"), super_flow), 0, 0);
+    for (const Super_Flow_Box& d : Super_Flow_Boxes) {
+        if (d.caption)
+            sg->addWidget(new rt::Label(QStringLiteral("Label_") + d.name, QString::fromLatin1(d.caption), super_flow),
+                          d.row - 2, 0);
+        auto* b = new rt::TextBox(QString::fromLatin1(d.name), super_flow);
+        b->setFixedWidth(box_width);
+        Apply_Box_Colour(b, Out);
+        sg->addWidget(b, d.row - 1, 0);
+        this->*d.member = b;
+    }
     top->addWidget(weather_host, 0, 0);
 
     // ---- the accessory drive ratio
@@ -237,9 +251,17 @@ void Form7::Build() {
     pg->setContentsMargins(0, 6, 0, 0);
     pg->addWidget(new rt::Label(QStringLiteral("Label_Drive"), QStringLiteral("Accessory Drive Ratio"), pulley_host), 0,
                   0, 1, 2);
-    add_boxes(pg, pulley_host, Pulley_Boxes, 1);
-    pg->setColumnStretch(8, 1);
+    rt::Grid_Builder p1 = column(pg, pulley_host, 1, 0), p2 = column(pg, pulley_host, 1, 1),
+                     p3 = column(pg, pulley_host, 1, 2), p4 = column(pg, pulley_host, 1, 3);
+    add(p1, Pulley_Column1);
+    add(p2, Pulley_Column2);
+    add(p3, Pulley_Column3);
+    add(p4, Pulley_Column4);
+    pg->setColumnStretch(4, 1);
     top->addWidget(pulley_host, 1, 0);
+
+    // The captions stand right against their boxes.
+    for (rt::Label* l : findChildren<rt::Label*>(QStringLiteral("Label1"))) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // ---- Metric, the three rows of buttons and Quit
     auto* buttons_host = new QWidget(host);
@@ -289,11 +311,22 @@ void Form7::Build() {
     for (QWidget* w : {weather_host, pulley_host, buttons_host}) Hide_Help_Over(w);
 
     // ---- tab order: the input boxes in their table's order, then the buttons
-    const std::vector<QWidget*> tab = {Text10, Text11, Text12, Text1,   Text3,    Text4,    Text8,    Text9,
-                                       Text19, Text21, Text15, Text26,  Text28,   Text27,   Text29,   Command1,
-                                       Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                                       Command9, Command10, Command11, Command12, Command13, subend};
-    for (size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
+    std::vector<Tab_Stop> stops;
+    int place = 20;
+    for (QWidget* b : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Command5, Command6,
+                                                      Command7, Command8, Command9, Command10, Command11, Command12,
+                                                      Command13, subend})
+        stops.push_back({b, place++});
+    for (const auto* table : {&Column1_Boxes, &Column2_Boxes})
+        for (const D& d : *table)
+            if (d.tab >= 0) stops.push_back({this->*d.member, d.tab});
+    for (const D& d : Column3_Boxes)
+        if (d.tab >= 0) stops.push_back({this->*d.member, d.tab});
+    stops.push_back({Text39, Std_Barometer_Box.tab});
+    for (const auto* table : {&Pulley_Column1, &Pulley_Column2})
+        for (const D& d : *table) stops.push_back({this->*d.member, d.tab});
+    std::stable_sort(stops.begin(), stops.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
+    for (size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1].control, stops[i].control);
 
     // ---- the report box: covers the boxes while a report is shown
     Text78 = new rt::TextArea(QStringLiteral("Text78"), this);

@@ -66,6 +66,12 @@ TEST_F(Weather_Window, LayoutAndDesignTexts) {
     for (const char* name : {"Text13", "Text5", "Text24", "Text43", "Text47", "Text18", "Text30", "Text20"})
         EXPECT_TRUE(box(name)->Locked()) << name;
     EXPECT_FALSE(box("Text39")->Locked());
+    // Each box's caption is element N of Label1 for box TextN.
+    auto* caption = rt::Control_Element<rt::Label>(&w(), "Label1", 39);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Std Barometric Pressure");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 10)->text(), "Barometric Pressure");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 32)->text(), "% Change");
     const char* captions[] = {"Change &Temp", "Change &Humidity", "Change &Barometer", "Change &Altitude", "&VP DP DC",
                               "Jet &Size", "&Metering Rod", "&Air Density", "&Pulley Ratio", "&Bypass Jet Size",
                               "&Estimate BP Altitude", "Jet Text Report", "Jet Size W MR", "&Quit"};
