@@ -12,10 +12,14 @@ namespace {
 // ends at that point and the summary is built from the values reached.
 struct Run_Fault {};
 
+[[noreturn, gnu::cold, gnu::noinline]] void Fault() { throw Run_Fault{}; }
+
 inline double Dv(double a, double b) {
-    if (b == 0) throw Run_Fault{};
+    if (b == 0) [[unlikely]]
+        Fault();
     const double r = a / b;
-    if (!std::isfinite(r)) throw Run_Fault{};
+    if (!std::isfinite(r)) [[unlikely]]
+        Fault();
     return r;
 }
 
@@ -64,7 +68,12 @@ int Format_Fixed(char* buf, double value, int decimals, bool lead_zero, char dec
         n_digits = 0;
         for (const char* p = sci; p < e; ++p)
             if (*p != '.') digits[n_digits++] = *p;
-        exponent = std::atoi(e + 1);
+        const char* q = e + 1;
+        const bool negative = *q == '-';
+        if (*q == '-' || *q == '+') ++q;
+        exponent = 0;
+        while (*q >= '0' && *q <= '9') exponent = exponent * 10 + (*q++ - '0');
+        if (negative) exponent = -exponent;
     }
     // Round half away from zero at the last decimal kept.
     const int keep = exponent + 1 + decimals;
@@ -241,6 +250,8 @@ void Acceleration_Run::Run_Acceleration() {
     Run_Distance = 0;
     Tire_Diameter = In.Tire_Diameter;
     Run_Mass = In.Car_Weight / G_Feet;
+    inverse_mass_ = Dv(1, Run_Mass);
+    roll_factor_ = In.Car_Weight * In.Rolling_Coefficient / 375;
     Run_Tire_Radius_Ft = In.Tire_Rolling_Radius / 12;
 
     // A rolling radius above half the diameter: the diameter becomes twice the radius.
@@ -275,6 +286,7 @@ void Acceleration_Run::Run_Acceleration() {
     Marker_MPH.fill(0);
     Marker_ET.fill(0);
     Run_MPH_600 = Run_MPH_1290 = 0;
+    next_mark_ = 60;
     Run_Next_Print_MPH = 5;
     Run_Next_Print_Feet = 5280;
 
@@ -332,6 +344,8 @@ void Acceleration_Run::Gear_Geometry(bool growth_in_force_radius, bool force_rad
     Run_Density_Ratio = In.Track_BP > 0.1 ? In.Track_BP / 29.92126 : In.Track_BP / 0.076501;
     Run_Air_Density = In.Track_BP / 29.92126 * 0.076501;
     Run_CdA = In.Frontal_Area * In.Coefficient_of_Drag;
+    force_per_torque_ = Dv(Run_Overall_Ratio, Run_Tire_Radius_Ft);
+    aero_factor_ = Run_CdA / 146625 * Run_Density_Ratio;
 }
 
 bool Acceleration_Run::Place_Interval(int row, int sub_steps) {
@@ -396,6 +410,7 @@ void Acceleration_Run::Run_Launch() {
     // The standing start.
     Run_Time_Step = 1;
     Run_MPH = Run_Velocity = Run_Wheel_Force = Run_Aero_HP = Run_Roll_HP = Run_Time = Run_Accel = 0;
+    columns_due_ = false;
     if (Graph_Kind == 0) Emit_Run_Step();
     Run_Time_Step = 0;
 
@@ -419,54 +434,95 @@ void Acceleration_Run::Run_Launch() {
             Run_Time = 0;
             Run_Rollout_Done = 1;
         }
-        Time_Marks(false);
+        if (Run_Distance >= next_mark_) Time_Marks(false);
         Run_Road_RPM += 0.25;
-        if (std::floor(Run_MPH) >= Run_Next_Print_MPH) {
+        // (The next print speed is a whole number: Int(MPH) reaches it when MPH does.)
+        if (Run_MPH >= Run_Next_Print_MPH) {
             if (launch_rows_) Emit_Run_Step();
             Run_Next_Print_MPH = std::floor(Run_MPH) + 5;
         }
     }
 }
 
-void Acceleration_Run::Step_Forces(bool In_Gear) {
-    Run_MPH = RPM * Run_MPH_Per_RPM;
-    Run_Velocity = Run_MPH * Feet_Per_Sec_Per_MPH;
-    Run_Delta_Velocity = Run_Velocity - Run_Prev_Velocity;
-    Run_Avg_Velocity = (Run_Prev_Velocity + Run_Velocity) / 2;
-    Run_Prev_Velocity = Run_Velocity;
+inline void Acceleration_Run::Step_Forces(bool In_Gear) {
+    // The gear's constants (Gear_Geometry) stand for the divisions by the radius,
+    // the mass and the fixed divisors of the formulas. A report run without
+    // nitrous keeps the step's forces in locals; the row works out the columns it
+    // shows (Fill_Step_Columns).
+    const double mph = RPM * Run_MPH_Per_RPM;
+    const double velocity = mph * Feet_Per_Sec_Per_MPH;
+    const double prev = Run_Prev_Velocity;
+    const double delta_velocity = velocity - prev;
+    const double avg_velocity = (prev + velocity) / 2;
+    Run_MPH = mph;
+    Run_Velocity = velocity;
+    Run_Prev_Velocity = velocity;
+    if (RPM == 0) [[unlikely]]
+        Fault();
 
-    Run_Wheel_Force = Dv(Run_Overall_Ratio * Run_Step_Torque * Run_Efficiency, Run_Tire_Radius_Ft);
-    Run_Engine_HP = RPM * Run_Step_Torque * Run_Efficiency / 5252;
+    const double engine_torque = Run_Step_Torque * Run_Efficiency;
+    double ram = 1;
     if (In.Hood_Scoop) {
         // Ram air: the dynamic pressure of the mean step speed raises the intake
         // pressure over one atmosphere (in gear only; the launch shows the pressure).
         const double d = In.Track_BP > 0.1 ? Run_Air_Density : In.Track_BP;
-        Run_Hood_Pressure = d * Run_Avg_Velocity * Run_Avg_Velocity / In.Hood_Scoop_Divisor;
-        if (In_Gear) Run_Engine_HP *= (Run_Hood_Pressure + 14.69595) / 14.69595;
+        Run_Hood_Pressure = d * avg_velocity * avg_velocity / In.Hood_Scoop_Divisor;
+        if (In_Gear) ram = (Run_Hood_Pressure + 14.69595) / 14.69595;
     }
-    const double wind_mph = Run_MPH + Run_Head_Wind;
-    Run_Aero_HP = Run_CdA * wind_mph * wind_mph * Run_MPH / 146625 * Run_Density_Ratio;
-    Run_Roll_HP = In.Car_Weight * In.Rolling_Coefficient * Run_MPH / 375;
-    Run_Net_HP = Run_Engine_HP - Run_Aero_HP - Run_Roll_HP;
-    if (In.Nitrous) Nitrous_HP_Now();
+    const double wind_mph = mph + Run_Head_Wind;
+    // Drag horsepower per MPH: aero (the wind enters squared) and rolling.
+    const double drag_per_mph = wind_mph * wind_mph * aero_factor_ + roll_factor_;
+    // Net torque = net HP x 5252 / RPM; the engine's part is its torque and the
+    // drag's part is drag per MPH x MPH per RPM x 5252, which keeps the division
+    // by RPM out of the step.
+    double net_torque = engine_torque * ram - drag_per_mph * Run_MPH_Per_RPM * 5252;
 
-    Run_Wheel_Thrust = Dv(Dv((Run_Aero_HP + Run_Net_HP + Run_Roll_HP) * 5252, RPM) * Run_Overall_Ratio,
-                          Run_Tire_Radius_Ft);
-    Run_Net_Torque = Dv(Run_Net_HP * 5252, RPM);
+    force_torque_ = Run_Step_Torque;
+    columns_due_ = true;
+    if (Graph_Kind != 0 || In.Nitrous) {
+        Run_Avg_Velocity = avg_velocity;
+        Run_Delta_Velocity = delta_velocity;
+        Fill_Step_Columns();
+        Run_Engine_HP = RPM * engine_torque * (1.0 / 5252) * ram;
+        Run_Net_HP = Run_Engine_HP - Run_Aero_HP - Run_Roll_HP;
+        if (In.Nitrous) {
+            const double before = Run_Net_HP;
+            Nitrous_HP_Now();
+            net_torque += (Run_Net_HP - before) * 5252 / RPM;
+        }
+        // Gross drive force (the wheel-torque graphs draw it).
+        Run_Wheel_Thrust = (Run_Aero_HP + Run_Net_HP + Run_Roll_HP) * 5252 / RPM * force_per_torque_;
+    }
     if (In.Automatic_Trans && !(RPM > In.Converter_Stall_Speed)) {
         // Converter multiplication falls linearly from the multiplier at 0 RPM to 1 at stall.
         const double k = Dv(RPM, In.Converter_Stall_Speed);
-        Run_Net_Torque *= 1 + (In.Torque_Multiplier - 1) * (1 - k);
+        net_torque *= 1 + (In.Torque_Multiplier - 1) * (1 - k);
     }
-    Run_Thrust = Dv(Run_Overall_Ratio * Run_Net_Torque, Run_Tire_Radius_Ft);
-    if (Run_Thrust > Run_Traction_Limit) Run_Thrust = Run_Traction_Limit;
-    Run_Accel = Dv(Run_Thrust, Run_Mass);
-    Run_Time_Step = Dv(Run_Delta_Velocity, Run_Accel);
-    if (Run_Time_Step >= 0) {
-        Run_Time += Run_Time_Step;
-        Run_Distance += Run_Time_Step * Run_Avg_Velocity;
+    double thrust = net_torque * force_per_torque_;
+    if (thrust > Run_Traction_Limit) thrust = Run_Traction_Limit;
+    const double accel = thrust * inverse_mass_;
+    const double dt = Dv(delta_velocity, accel);
+    Run_Accel = accel;
+    Run_Time_Step = dt;
+    if (dt >= 0) {
+        Run_Time += dt;
+        Run_Distance += dt * avg_velocity;
     }
-    if (In_Gear && Run_Time_Step > 0) Run_RPS_Rate = Run_RPM_Increment / Run_Time_Step;
+    if (In_Gear && dt > 0) {
+        // RPM gained per second; worked out when a row or point shows it.
+        rps_increment_ = Run_RPM_Increment;
+        rps_time_step_ = dt;
+    }
+}
+
+void Acceleration_Run::Fill_Step_Columns() {
+    if (!columns_due_) return;
+    columns_due_ = false;
+    // Force at the wheel: overall ratio x torque x losses / driving radius.
+    Run_Wheel_Force = force_torque_ * Run_Efficiency * force_per_torque_;
+    const double wind_mph = Run_MPH + Run_Head_Wind;
+    Run_Aero_HP = wind_mph * wind_mph * Run_MPH * aero_factor_;
+    Run_Roll_HP = Run_MPH * roll_factor_;
 }
 
 void Acceleration_Run::Nitrous_HP_Now() {
@@ -494,6 +550,8 @@ void Acceleration_Run::Nitrous_HP_Now() {
 }
 
 bool Acceleration_Run::Time_Marks(bool In_Gear) {
+    // Nothing to record before the nearest mark still open.
+    if (Run_Distance < next_mark_) return false;
     bool emits = false;
     auto mark = [&](double feet, double& result) {
         if (Run_Distance >= feet && result == 0) {
@@ -505,6 +563,7 @@ bool Acceleration_Run::Time_Marks(bool In_Gear) {
     if (mark(60, ET60)) emits = In_Gear || Graph_Kind == 0;
     if (mark(330, ET330) && In_Gear) emits = true;
     if (!In_Gear) {
+        Update_Next_Mark();
         if (emits) Emit_Run_Step();
         return emits;
     }
@@ -528,8 +587,25 @@ bool Acceleration_Run::Time_Marks(bool In_Gear) {
             }
         }
     }
+    Update_Next_Mark();
     if (emits) Emit_Run_Step();
     return emits;
+}
+
+void Acceleration_Run::Update_Next_Mark() {
+    double next = 1e300;
+    auto open = [&](double feet, double result) {
+        if (result == 0 && feet < next) next = feet;
+    };
+    open(60, ET60);
+    open(330, ET330);
+    open(600, Run_MPH_600);
+    open(660, ET8);
+    open(1000, ET1000);
+    open(1290, Run_MPH_1290);
+    open(1320, ET);
+    for (int k = 0; k < Marker_Count; ++k) open(Distance_Markers[size_t(k)].Feet, Marker_ET[size_t(k)]);
+    next_mark_ = next;
 }
 
 void Acceleration_Run::Run_One_Gear() {
@@ -580,7 +656,7 @@ void Acceleration_Run::Run_One_Gear() {
                     Run_Rollout_Done = 1;
                     out_.Messages.push_back(QStringLiteral("Abnormal ET Reset -- Final ET MAY NOT be Correct"));
                 }
-                Time_Marks(true);
+                if (Run_Distance >= next_mark_) Time_Marks(true);
                 Run_Step_RPM += Run_RPM_Increment;
                 Run_Step_Torque += Run_Torque_Increment;
                 if (Run_Interval_Set == 1) {
@@ -588,15 +664,17 @@ void Acceleration_Run::Run_One_Gear() {
                     Emit_Run_Step();
                     Run_Interval_Set = 0;
                 }
-                if (std::floor(Run_MPH) >= Run_Next_Print_MPH) {
+                if (Run_MPH >= Run_Next_Print_MPH) {
                     Emit_Run_Step();
                     Run_Next_Print_MPH =
                         std::floor(Run_MPH) + (Run_Time < 45 && Run_Distance < 6600 ? 5 : 1);
                 }
-                const double feet = std::nearbyint(Run_Distance);
-                if (feet >= Run_Next_Print_Feet) {
-                    Emit_Run_Step();
-                    Run_Next_Print_Feet = feet + 5280;
+                if (Run_Distance >= Run_Next_Print_Feet - 0.5) {
+                    const double feet = std::nearbyint(Run_Distance);
+                    if (feet >= Run_Next_Print_Feet) {
+                        Emit_Run_Step();
+                        Run_Next_Print_Feet = feet + 5280;
+                    }
                 }
             }
             Emit_Run_Step();  // the interval's end
@@ -610,6 +688,7 @@ void Acceleration_Run::Run_One_Gear() {
 
 void Acceleration_Run::Run_Gear_Change() {
     Run_Time += Run_Shift_Time;
+    Fill_Step_Columns();
     const double wind_mph = Run_MPH + Run_Head_Wind;
     Run_Aero_HP = Run_CdA * wind_mph * wind_mph * Run_MPH / 146625 * Run_Density_Ratio;
     Run_Roll_HP = In.Car_Weight * In.Rolling_Coefficient * Run_MPH / 375;
@@ -687,6 +766,8 @@ void Acceleration_Run::Add_Run_Header() {
 }
 
 void Acceleration_Run::Emit_Run_Step() {
+    Fill_Step_Columns();
+    if (rps_time_step_ > 0) Run_RPS_Rate = rps_increment_ / rps_time_step_;
     if (Graph_Kind == 0) {
         if (!(Last_Row_Set && RPM == Run_Last_Row_RPM)) {
             RPM = Run_Step_RPM - Run_RPM_Increment;

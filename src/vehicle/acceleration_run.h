@@ -195,14 +195,28 @@ private:
     // when it does not rise (such an interval would never end).
     bool Place_Interval(int row, int sub_steps);
     // Formulas of one step; In_Gear adds ram air and the RPS rate.
-    void Step_Forces(bool In_Gear);
+    [[gnu::always_inline]] inline void Step_Forces(bool In_Gear);
+    // The step's force at the wheel and drag horsepower, worked out once a row,
+    // a point or a shift needs them.
+    void Fill_Step_Columns();
     void Nitrous_HP_Now();
     bool Time_Marks(bool In_Gear);
     void Emit_Run_Step();
     void Add_Run_Header();
     void Add_Summary_Line(const char* label, const std::string& value);
 
+    // The nearest timing mark or distance marker not yet reached.
+    void Update_Next_Mark();
+
     Run_Plotter* plotter_;
+    double next_mark_ = 60;
+    // Per gear and per run: overall ratio / driving radius, Cd x A x density / 146625,
+    // weight x rolling resistance / 375, 1 / mass.
+    double force_per_torque_ = 0, aero_factor_ = 0, roll_factor_ = 0, inverse_mass_ = 0;
+    // The RPM increment and time of the last sub-step that took time (RPS rate).
+    double rps_increment_ = 0, rps_time_step_ = 0;
+    double force_torque_ = 0;    // the torque of the last step
+    bool columns_due_ = false;   // Fill_Step_Columns has not run for the last step
     Acceleration_Result& out_;
     std::string body_;  // the report after its header
     bool time_kind_ = true;
