@@ -3,10 +3,14 @@
 // screens laid over the main panel and a report box over everything.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <array>
 #include <cstdint>
 
 #include "runtime/form.h"
+
+struct Acceleration_Inputs;
 
 class Form13 : public rt::Form {
     Q_OBJECT
@@ -40,6 +44,22 @@ public:
     rt::CheckBox* Check10 = nullptr;  // "Torque NM"
     rt::CheckBox* Check8 = nullptr;   // "Coast G's"
     rt::CommandButton* Command16 = nullptr;  // "Done"
+    rt::CommandButton* Command18 = nullptr;  // "Text Report RPM/HP/Torq/BMEP" (dyno sheet)
+    std::array<rt::CommandButton*, 12> Command31{};  // the twelve dyno graphs
+    rt::CommandButton *Command10 = nullptr, *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
+                      *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *Command20 = nullptr,
+                      *Command7 = nullptr, *Command12 = nullptr, *Command30 = nullptr, *Command19 = nullptr;
+
+    // ---- nitrous screen Frame7 (rows "Stage 1" to "Stage 14")
+    rt::Frame* Frame7 = nullptr;
+    std::array<rt::TextBox*, 14> Text90{};  // "Trans Gear" / "N Stop Time"
+    std::array<rt::TextBox*, 14> Text91{};  // "Nitrous HP"
+    std::array<rt::TextBox*, 14> Text92{};  // "Nitrous RPM Start" / "Nitrous Start Time"
+    std::array<rt::TextBox*, 14> Text93{};  // "Nitrous HP Starting %"
+    std::array<rt::TextBox*, 14> Text94{};  // "Nitrous RPM Full" / "Nitrous Full Time"
+    rt::CheckBox* Check3 = nullptr;          // "Nitrous"
+    rt::CheckBox* Check5 = nullptr;          // "Rear Wheel HP"
+    rt::CommandButton* Command9 = nullptr;   // "Done" of the nitrous screen
 
     // ---- transmission screen Frame10 (element 0 at the top)
     rt::Frame* Frame10 = nullptr;
@@ -51,6 +71,11 @@ public:
     rt::CommandButton* Command22 = nullptr;  // "Quit" of the transmission screen
 
     // ---- button rows, help box, logo, report box
+    rt::CommandButton *Command23 = nullptr, *Command24 = nullptr, *Command25 = nullptr, *Command26 = nullptr,
+                      *Command27 = nullptr, *Command28 = nullptr;  // button row 1
+    rt::CommandButton *Command8 = nullptr, *Command14 = nullptr, *Command17 = nullptr, *Command29 = nullptr,
+                      *Command13 = nullptr;  // button row 2
+    rt::CommandButton *Command11 = nullptr, *Command32 = nullptr;  // button row 3
     rt::CommandButton* subend = nullptr;     // "&Quit"
     rt::CommandButton* Command15 = nullptr;  // "Graph Accel / Dyno / Report"
     rt::CommandButton* Command21 = nullptr;  // "Trans/Shift RPM"
@@ -68,6 +93,17 @@ public:
     // Reads the gear train: primary drive, rear gear and the per-gear tables.
     void Get_TRAN();
 
+    // "A&cceleration": the run and its prediction chart.
+    void Command25_Click();
+    // The nitrous screen's "Done": takes the stage boxes into the stage tables.
+    void Command9_Click();
+    void Command11_Click();
+    // "Automatic Trans": the converter boxes and their labels follow it.
+    void Check1_Click();
+    // The run's inputs from the boxes (storing the shared values they feed) and
+    // the gear train; the torque table is the shared one.
+    Acceleration_Inputs Run_Inputs();
+
     void subend_Click();
     void Command15_Click();
     void Command16_Click();
@@ -78,7 +114,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void Place_Report_Box();
+    void Build_Button_Rows();
+    void Build_Graph_Screen_Buttons(class QGridLayout* grid, int first_row);
+    void Build_Nitrous_Screen();
+    // The help box: a control's text shown while the mouse is over it; frames and
+    // the window background hide it.
+    void Set_Help(QWidget* w, const QString& text);
+    void Hides_Help(QWidget* w);
+    QHash<QObject*, QString> help_;
+    QSet<QObject*> hides_help_;
 };
