@@ -54,8 +54,44 @@ double Nitrous_Ramp(double Start, double Full, double Start_Pct) {
 
 namespace {
 
+// The fixed pattern of Decimals digits for the common case: a value whose scaled
+// fraction is clearly away from one half rounds the same way whether from its
+// shortest decimal form or from its binary value, so integer arithmetic does.
+// Returns 0 when the value needs the exact way.
+int Format_Fixed_Fast(char* buf, double value, int decimals, bool lead_zero, char decimal) {
+    static constexpr double Scale[6] = {1, 10, 100, 1000, 10000, 100000};
+    if (decimals > 5) return 0;
+    const double x = std::fabs(value) * Scale[decimals];
+    if (!(x < 1e13)) return 0;
+    const double whole = std::floor(x);
+    const double frac = x - whole;
+    if (std::fabs(frac - 0.5) < 1e-6) return 0;
+    unsigned long long n = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
+    char digits[24];
+    int nd = 0;
+    do {
+        digits[nd++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    // digits holds the number backwards; pad to more than the decimals.
+    const bool is_zero = nd == 1 && digits[0] == '0';
+    while (nd <= decimals) digits[nd++] = '0';
+    int len = 0;
+    if (value < 0 && !is_zero) buf[len++] = '-';
+    const int n_whole = nd - decimals;
+    const bool whole_zero = n_whole == 1 && digits[nd - 1] == '0';
+    if (!whole_zero || lead_zero)
+        for (int i = nd - 1; i >= decimals; --i) buf[len++] = digits[i];
+    if (decimals > 0) {
+        buf[len++] = decimal;
+        for (int i = decimals - 1; i >= 0; --i) buf[len++] = digits[i];
+    }
+    return len;
+}
+
 // The fixed pattern of Decimals digits, built in buf; returns its length.
 int Format_Fixed(char* buf, double value, int decimals, bool lead_zero, char decimal) {
+    if (const int len = Format_Fixed_Fast(buf, value, decimals, lead_zero, decimal)) return len;
     // Digits of the shortest form of |value| and the exponent of the first digit.
     char sci[40];
     int n_digits = 1;

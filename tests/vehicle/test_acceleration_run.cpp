@@ -514,6 +514,22 @@ TEST(Acceleration_Run, FixedFieldsMatchTheGeneralFormatter) {
                 << v << " " << patterns[p];
         }
     }
+    // Values of every size, ties at each decimal included.
+    uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(seed >> 11) / double(1ULL << 53);
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const double magnitude = std::pow(10.0, std::floor(next() * 14) - 6);
+        double v = (next() - 0.5) * magnitude;
+        if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // a tie at the third decimal
+        for (size_t p = 0; p < std::size(patterns); ++p) {
+            ASSERT_EQ(Fixed_Text(v, decimals[p], lead[p]),
+                      rt::Format(v, QString::fromLatin1(patterns[p])).toStdString())
+                << v << " " << patterns[p];
+        }
+    }
     std::string s;
     Append_Fixed(s, 1.5, 2, true, 8, ',');
     EXPECT_EQ(s, "    1,50");
