@@ -333,11 +333,13 @@ void Form13::Build_Button_Rows() {
     Command23 = Button(rows, g, 0, 0, "Command23", "&Wheel Torque",
                        QStringLiteral("Calculate Drive Wheel Torque using Torque, Trans First Gear, Rear Gear Ratio, and "
                                       "% Drive Train Power Loss also Wheel Thrust from Drive wheel torque and Tire "
-                                      "Rolling Radius"));
+                                      "Rolling Radius"),
+                       [this] { Command23_Click(); });
     Command24 = Button(rows, g, 0, 1, "Command24", "&Aero/Roll Hp",
                        QStringLiteral("Calculate Aerodynamic Drag / HP Loss from Coefficient of Drag, Frontal Area, MPH, "
                                       "and Track - BP or Air Density. --- Calculate Rolling Resistance / HP Loss from "
-                                      "Tire Rolling Resistance, Car Weight, and MPH"));
+                                      "Tire Rolling Resistance, Car Weight, and MPH"),
+                       [this] { Command24_Click(); });
     Command25 = Button(rows, g, 0, 2, "Command25", "A&cceleration",
                        prediction + QStringLiteral("Launch RPM, % Rear End Power Loss, % Power Loss, Vehicle Weight "
                                                    "with Driver, Dyno Correction Factor, Shift RPMs, Tire Growth "
@@ -352,7 +354,8 @@ void Form13::Build_Button_Rows() {
                                       "Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Growth, Tire "
                                       "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."));
     Command28 = Button(rows, g, 0, 5, "Command28", "&Est Frontal Area",
-                       QStringLiteral("Est. Frontal Area (Sq. Ft.) from Width and Height (inches)."));
+                       QStringLiteral("Est. Frontal Area (Sq. Ft.) from Width and Height (inches)."),
+                       [this] { Command28_Click(); });
     Check4 = Check(rows, g, 0, 6, "Check4", "Hood Scoop");
     subend = Button(rows, g, 0, 7, "subend", "&Quit", QString(), [this] { subend_Click(); });
     // Row 2
@@ -369,7 +372,8 @@ void Form13::Build_Button_Rows() {
                                       "Frontal Area, Tire Rolling Resistance, Tire Diameter, % Rear End Power Loss, % "
                                       "Power Loss, Dyno Correction Factor, Track - BP or Air Density. -- For "
                                       "Bonneville try TRR = 0.09, DCF = 1.2134, Track BP = 25.65") +
-                           Shared.CR_LF + QStringLiteral("NOTE: This is NOT for 1/4 Mile or Drag Racing"));
+                           Shared.CR_LF + QStringLiteral("NOTE: This is NOT for 1/4 Mile or Drag Racing"),
+                       [this] { Command17_Click(); });
     Command29 = Button(rows, g, 1, 3, "Command29", "Road HP",
                        QStringLiteral("Horse Power Prediction Chart using MPH and Times from Parameter File and Vehicle "
                                       "Weight with Driver. Also optional Coefficient of Drag, Frontal Area and Track BP "
@@ -391,7 +395,8 @@ void Form13::Build_Button_Rows() {
     Command32 = Button(rows, g, 2, 4, "Command32", "SLR Chart",
                        QStringLiteral("Produce a Automatic (Torque Convertor) or Manual (Clutch) Transmission - N/A "
                                       "Starting Line Gear Ratio Chart Using Tire Diameter and Automatic Trans Check "
-                                      "Box."));
+                                      "Box."),
+                       [this] { Command32_Click(); });
     Check1 = Check(rows, g, 2, 5, "Check1", "Automatic Trans");
     Check1->Click = [this] { Check1_Click(); };
     Check2 = Check(rows, g, 2, 6, "Check2", "Primary Drive");

@@ -98,6 +98,13 @@ public:
     // The nitrous screen's "Done": takes the stage boxes into the stage tables.
     void Command9_Click();
     void Command11_Click();
+    // One-shot estimates into the window's output boxes.
+    void Command23_Click();  // "&Wheel Torque"
+    void Command24_Click();  // "&Aero/Roll Hp"
+    void Command28_Click();  // "&Est Frontal Area"
+    void Command17_Click();  // "Top Speed HP"
+    // "SLR Chart": the starting-line gear ratio chart in the report box.
+    void Command32_Click();
     // "Automatic Trans": the converter boxes and their labels follow it.
     void Check1_Click();
     // The run's inputs from the boxes (storing the shared values they feed) and
