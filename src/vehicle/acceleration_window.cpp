@@ -362,11 +362,13 @@ void Form13::Build_Button_Rows() {
     Command8 = Button(rows, g, 1, 0, "Command8", "Shift Torq Data",
                       QStringLiteral("This will Shift the Torque Curve Up / Increase 'XXXX' RPM or Down / Decrease "
                                      "'-XXXX' RPM") +
-                          Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"));
+                          Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"),
+                      [this] { Command8_Click(); });
     Command14 = Button(rows, g, 1, 1, "Command14", "DCF Torq Data",
                        QStringLiteral("This will Modify the Torque Curve Up / Increase or Down / Decrease using Dyno "
                                       "Correction Factor") +
-                           Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"));
+                           Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"),
+                       [this] { Command14_Click(); });
     Command17 = Button(rows, g, 1, 2, "Command17", "Top Speed HP",
                        QStringLiteral("Estimate HP for Top Speed Prediction / MPH using MPH, Coefficient of Drag, "
                                       "Frontal Area, Tire Rolling Resistance, Tire Diameter, % Rear End Power Loss, % "
@@ -408,7 +410,7 @@ void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
     Command18 = Button(host, g, row++, 2, "Command18", "Text Report RPM/HP/Torq/BMEP",
                        QStringLiteral("Text Report Engine RPM Torque Horse Power BMEP using Engine Size (CI), Torque "
                                       "and RPM inputs for Acceleration / Top Speed"),
-                       {}, 2);
+                       [this] { Command18_Click(); }, 2);
     g->addWidget(new rt::Label(QStringLiteral("Label_Graph_Dyno_Data"), QStringLiteral("Graph Dyno Data"), host), row,
                  0, 1, 2);
     Check9 = Check(host, g, row++, 2, "Check9", "Compact Text Report");
@@ -430,7 +432,9 @@ void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
     const QString note = QStringLiteral(
         " on Y-Axis, RPM on X-Axis, and uses Graph X High Value / Graph Y High Value / Graph Y Low Value.");
     for (const Dyno_Button& d : dyno) {
-        auto* b = Button(host, g, row + d.row, d.col, "Command31", d.caption, QString::fromLatin1(d.help) + note);
+        const int index = d.index;
+        auto* b = Button(host, g, row + d.row, d.col, "Command31", d.caption, QString::fromLatin1(d.help) + note,
+                         [this, index] { Command31_Click(index); });
         b->Index = d.index;
         Command31[size_t(d.index)] = b;
     }
@@ -451,7 +455,8 @@ void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
     Command10 = Button(host, g, row, 0, "Command10", "Torq/HP",
                        QStringLiteral("Graph Engine RPM (X-axis) / Torque (BLUE) / Corrected Torque (YELLOW) / Horse "
                                       "Power (GREEN) / Corrected Horse Power (RED) Y-axis using Torque and RPM inputs "
-                                      "for Acceleration / Top Speed"));
+                                      "for Acceleration / Top Speed"),
+                       [this] { Command10_Click(); });
     Command1 = Button(host, g, row, 1, "Command1", "Wheel Torque",
                       Same_Inputs("Graph Wheel Torque, RPM on X-axis and Wheel Torque on Y-axis"));
     Command2 = Button(host, g, row, 2, "Command2", "G Force Time",

@@ -10,6 +10,8 @@
 
 #include "runtime/form.h"
 
+#include "vehicle/dyno_sheet.h"
+
 struct Acceleration_Inputs;
 
 class Form13 : public rt::Form {
@@ -105,6 +107,16 @@ public:
     void Command17_Click();  // "Top Speed HP"
     // "SLR Chart": the starting-line gear ratio chart in the report box.
     void Command32_Click();
+    // The dyno sheet: "Text Report RPM/HP/Torq/BMEP", the twelve dyno graphs,
+    // "Torq/HP", and the two torque-table tools.
+    void Command18_Click();
+    void Command31_Click(int Index);
+    void Command10_Click();
+    void Command8_Click();   // "Shift Torq Data"
+    void Command14_Click();  // "DCF Torq Data"
+    // Builds the dyno sheet of the torque table (completing its fuel, BSFC and
+    // air-flow columns) and, for a dyno graph kind, draws its curve.
+    void Build_Dyno_Sheet();
     // "Automatic Trans": the converter boxes and their labels follow it.
     void Check1_Click();
     // The run's inputs from the boxes (storing the shared values they feed) and
@@ -134,5 +146,8 @@ private:
     void Set_Help(QWidget* w, const QString& text);
     void Hides_Help(QWidget* w);
     QHash<QObject*, QString> help_;
+    // The dyno sheet's row values kept from one sheet to the next (the graphs plot
+    // the last value of a quantity for a row without it).
+    Dyno_Row_Values dyno_values_;
     QSet<QObject*> hides_help_;
 };
