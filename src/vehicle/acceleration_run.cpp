@@ -257,6 +257,7 @@ Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plo
         out.Ended_By_Fault = true;
     }
     if (r.Graph_Kind == 0) r.Summary();
+    else if (in.Coast_After_Graph && r.Graph_Kind % 100 == 2 && r.Run_Distance <= 1260) r.Run_Coast_Down(1);
     out.Report = in.Report_Header + QString::fromLatin1(r.body_.data(), qsizetype(r.body_.size()));
     out.ET60 = r.ET60;
     out.ET330 = r.ET330;

@@ -82,6 +82,10 @@ struct Acceleration_Inputs {
     std::array<double, 17> Shift_RPM{}, Shift_Time{};
     Nitrous_Stage_Table Stages;
 
+    // G force against time only: the coast-down follows a run that ended within
+    // 1260 ft ("Coast G's").
+    bool Coast_After_Graph = false;
+
     double Hood_Scoop_Divisor = 9266.1264;  // 2 x 32.17405 x 144
     QString Report_Header;                  // the first lines of the report
     char Decimal = '.';                     // decimal separator of the report's numbers

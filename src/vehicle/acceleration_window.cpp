@@ -458,27 +458,37 @@ void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
                                       "for Acceleration / Top Speed"),
                        [this] { Command10_Click(); });
     Command1 = Button(host, g, row, 1, "Command1", "Wheel Torque",
-                      Same_Inputs("Graph Wheel Torque, RPM on X-axis and Wheel Torque on Y-axis"));
+                      Same_Inputs("Graph Wheel Torque, RPM on X-axis and Wheel Torque on Y-axis"),
+                      [this] { Command1_Click(); });
     Command2 = Button(host, g, row, 2, "Command2", "G Force Time",
-                      Same_Inputs("Graph G Forces, Time on X-axis and G force on Y-axis"));
+                      Same_Inputs("Graph G Forces, Time on X-axis and G force on Y-axis"),
+                      [this] { Command2_Click(); });
     Command3 = Button(host, g, row++, 3, "Command3", "G Force RPM",
-                      Same_Inputs("Graph G Forces, RPM on X-axis and G force on Y-axis"));
+                      Same_Inputs("Graph G Forces, RPM on X-axis and G force on Y-axis"),
+                      [this] { Command3_Click(); });
     Command4 = Button(host, g, row, 0, "Command4", "Aero &Drag HP",
                       Same_Inputs_XY("Graph MPH on X-axis, Aero Drag HP, Tire Rolling Resistance HP, Total HP Drag "
-                                     "(DARK BLUE) and Corrected HP at Drive Wheel(s) on Y-axis"));
-    Command5 = Button(host, g, row, 1, "Command5", "MPH/E&T", Same_Inputs_XY("Graph MPH on X-axis, ET on Y-axis"));
-    Command6 = Button(host, g, row, 2, "Command6", "MPH/RPM", Same_Inputs_XY("Graph MPH on X-axis, RPM on Y-axis"));
-    Command20 = Button(host, g, row++, 3, "Command20", "RPM/MPH", Same_Inputs_XY("Graph RPM on X-axis, MPH on Y-axis"));
+                                     "(DARK BLUE) and Corrected HP at Drive Wheel(s) on Y-axis"),
+                      [this] { Command4_Click(); });
+    Command5 = Button(host, g, row, 1, "Command5", "MPH/E&T", Same_Inputs_XY("Graph MPH on X-axis, ET on Y-axis"),
+                      [this] { Command5_Click(); });
+    Command6 = Button(host, g, row, 2, "Command6", "MPH/RPM", Same_Inputs_XY("Graph MPH on X-axis, RPM on Y-axis"),
+                      [this] { Command6_Click(); });
+    Command20 = Button(host, g, row++, 3, "Command20", "RPM/MPH", Same_Inputs_XY("Graph RPM on X-axis, MPH on Y-axis"),
+                      [this] { Command20_Click(); });
     Command7 = Button(host, g, row, 0, "Command7", "MPH/WTq",
-                      Same_Inputs_XY("Graph Wheel Torque, MPH on X-axis and Wheel Torque on Y-axis"));
+                      Same_Inputs_XY("Graph Wheel Torque, MPH on X-axis and Wheel Torque on Y-axis"),
+                      [this] { Command7_Click(); });
     Command12 = Button(host, g, row, 1, "Command12", "ET/Nitr HP",
-                       Same_Inputs_XY("Graph ET on X-axis, Nitrous HP on Y-axis"));
+                       Same_Inputs_XY("Graph ET on X-axis, Nitrous HP on Y-axis"),
+                      [this] { Command12_Click(); });
     Command30 = Button(host, g, row++, 2, "Command30", "ET/RPS Rate",
-                       Same_Inputs_XY("Graph ET on X-axis, RPS Acceleration Rate on Y-axis"));
+                       Same_Inputs_XY("Graph ET on X-axis, RPS Acceleration Rate on Y-axis"),
+                      [this] { Command30_Click(); });
     auto* line2 = new QFrame(host);
     line2->setFrameShape(QFrame::HLine);
     g->addWidget(line2, row++, 0, 1, 4);
-    Command19 = Button(host, g, row, 0, "Command19", "Graph Plus", QString());
+    Command19 = Button(host, g, row, 0, "Command19", "Graph Plus", QString(), [this] { Command19_Click(); });
     Command16 = Button(host, g, row, 3, "Command16", "Done", QString(), [this] { Command16_Click(); });
 }
 

@@ -114,6 +114,21 @@ public:
     void Command10_Click();
     void Command8_Click();   // "Shift Torq Data"
     void Command14_Click();  // "DCF Torq Data"
+    // Graphs of the run: each draws the run on the grapher by its graph code;
+    // "Graph Plus" draws the last graph again over the one shown.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command12_Click();
+    void Command20_Click();
+    void Command30_Click();
+    void Command19_Click();
+    // The gear train as graph titles (Graph_Title, Graph_Title2).
+    void Set_Gear_Titles();
     // Builds the dyno sheet of the torque table (completing its fuel, BSFC and
     // air-flow columns) and, for a dyno graph kind, draws its curve.
     void Build_Dyno_Sheet();
@@ -141,6 +156,11 @@ private:
     void Build_Button_Rows();
     void Build_Graph_Screen_Buttons(class QGridLayout* grid, int first_row);
     void Build_Nitrous_Screen();
+    // A graph of the run: a new graph of the code with its limits and captions,
+    // the run (or runs) drawn on it.
+    void Graph_Run(int Code);
+    // Runs the simulation for the graph kind set, drawing on the graph shown.
+    void Draw_Run();
     // The help box: a control's text shown while the mouse is over it; frames and
     // the window background hide it.
     void Set_Help(QWidget* w, const QString& text);
