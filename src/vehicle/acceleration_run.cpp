@@ -562,9 +562,7 @@ void Acceleration_Run::Fill_Step_Columns() {
     Run_Roll_HP = Run_MPH * roll_factor_;
 }
 
-void Acceleration_Run::Nitrous_HP_Now() {
-    const Nitrous_Stage_Table& s = In.Stages;
-    const double G = Run_Gear_Number, R = RPM, T = Run_Time;
+double Nitrous_Stages_HP(const Nitrous_Stage_Table& s, double G, double R, double T) {
     double sum = 0;
     for (size_t i = 0; i < 14; ++i) {
         // Part of the stage's horsepower on its ramp; a ramp of 0 is full at once.
@@ -582,6 +580,11 @@ void Acceleration_Run::Nitrous_HP_Now() {
             else if (T > s.Full[i]) sum += s.HP[i];
         }
     }
+    return sum;
+}
+
+void Acceleration_Run::Nitrous_HP_Now() {
+    const double sum = Nitrous_Stages_HP(In.Stages, Run_Gear_Number, RPM, Run_Time);
     Run_Nitrous_HP = sum;
     Run_Net_HP += In.Rear_Wheel_HP ? sum : sum * Run_Drive_Efficiency;
 }

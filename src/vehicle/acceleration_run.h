@@ -32,6 +32,11 @@ struct Nitrous_Stage_Table {
 // (full horsepower at once) when the start per cent is 100 or more.
 double Nitrous_Ramp(double Start, double Full, double Start_Pct);
 
+// The horsepower of the stages active in gear G at engine speed R and time T (a
+// timed stage runs from its start time to its stop time; a gear stage ramps from
+// its start RPM in its gear and stays on in every later gear).
+double Nitrous_Stages_HP(const Nitrous_Stage_Table& Stages, double G, double R, double T);
+
 // The 27 distance markers from half a mile to 10 miles.
 struct Distance_Marker {
     const char* Label;

@@ -384,7 +384,8 @@ void Form13::Build_Button_Rows() {
     Check6 = Check(rows, g, 1, 5, "Check6", "Throttle Stop");
     Command13 = Button(rows, g, 1, 6, "Command13", "CVT",
                        prediction + QStringLiteral("CVT RPM, CVT Power Loss, Vehicle Weight with Driver, Dyno "
-                                                   "Correction Factor, CVT."));
+                                                   "Correction Factor, CVT."),
+                       [this] { Command13_Click(); });
     // Row 3
     g->addWidget(new rt::Label(QStringLiteral("Label_Sub_Screens"), QStringLiteral("Sub Screens"), rows), 2, 0);
     Command11 = Button(rows, g, 2, 1, "Command11", "Nitrous Screen", QStringLiteral("Show Nitrous Entry Screen."),

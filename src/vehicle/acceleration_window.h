@@ -127,6 +127,8 @@ public:
     void Command20_Click();
     void Command30_Click();
     void Command19_Click();
+    // "CVT": the run with a continuously variable transmission, timed.
+    void Command13_Click();
     // The gear train as graph titles (Graph_Title, Graph_Title2).
     void Set_Gear_Titles();
     // Builds the dyno sheet of the torque table (completing its fuel, BSFC and

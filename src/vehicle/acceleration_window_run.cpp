@@ -6,7 +6,10 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "common/report_text.h"
+#include "runtime/files.h"
 #include "vehicle/acceleration_run.h"
+#include "vehicle/cvt_run.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/chassis_window.h"
 
@@ -200,4 +203,38 @@ void Form13::Check1_Click() {
         b->setEnabled(on);
         if (auto* label = findChild<QLabel*>(QStringLiteral("Label_") + b->objectName())) label->setEnabled(on);
     }
+}
+
+void Form13::Command13_Click() {
+    const qint64 start = rt::Millis();
+    setCursor(Qt::WaitCursor);
+    Graph_Kind = 0;
+    Acceleration_Inputs in = Run_Inputs();
+    double cvt_rpm = 0, cvt_loss = 0;
+    Set(cvt_loss, Text78);
+    Set(cvt_rpm, Text77);
+    const CVT_Result r = Run_CVT(in, cvt_rpm, cvt_loss);
+    if (r.Refused) {
+        unsetCursor();
+        rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    for (const QString& m : r.Messages) rt::MsgBox(m, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    if (r.Tire_Diameter_Changed) {
+        Shared.Tire_Diameter = r.Tire_Diameter;
+        Text21->Set_Text(Fmt_Max8(r.Tire_Diameter));
+    }
+    if (r.Wind_Direction_Capped) Text38->Set_Text(QStringLiteral("359"));
+    Shared.ET60 = r.ET60;
+    Shared.ET8 = r.ET8;
+    Shared.MPH8 = r.MPH8;
+    Shared.ET = r.ET;
+    Shared.RPM = r.RPM;
+    Shared.Plot_Red = Shared.Plot_Green = Shared.Plot_Blue = 163;
+    Shared.Report_Text = r.Report;
+    // The time of the whole press, messages included.
+    int32_t ms = int32_t(std::clamp<qint64>(rt::Millis() - start, 0, INT32_MAX));
+    Add_Elapsed_Time(ms);
+    Shared.Report_Text += Shared.CR_LF + r.Marker_Lines;
+    Show_Report();
 }
