@@ -348,11 +348,13 @@ void Form13::Build_Button_Rows() {
     Command26 = Button(rows, g, 0, 3, "Command26", "&Road HP",
                        QStringLiteral("Horse Power Prediction Chart using MPH and Times from Parameter File also "
                                       "Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Growth, Tire "
-                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."));
+                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."),
+                       [this] { Command26_Click(); });
     Command27 = Button(rows, g, 0, 4, "Command27", "R&Oad HP",
                        QStringLiteral("Horse Power Prediction Chart using RPM and Times from Parameter File also "
                                       "Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Growth, Tire "
-                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."));
+                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."),
+                       [this] { Command27_Click(); });
     Command28 = Button(rows, g, 0, 5, "Command28", "&Est Frontal Area",
                        QStringLiteral("Est. Frontal Area (Sq. Ft.) from Width and Height (inches)."),
                        [this] { Command28_Click(); });
@@ -379,7 +381,8 @@ void Form13::Build_Button_Rows() {
     Command29 = Button(rows, g, 1, 3, "Command29", "Road HP",
                        QStringLiteral("Horse Power Prediction Chart using MPH and Times from Parameter File and Vehicle "
                                       "Weight with Driver. Also optional Coefficient of Drag, Frontal Area and Track BP "
-                                      "or Air Density for Calculating Aero Drag HP."));
+                                      "or Air Density for Calculating Aero Drag HP."),
+                       [this] { Command29_Click(); });
     Check7 = Check(rows, g, 1, 4, "Check7", "Show RPS Rate");
     Check6 = Check(rows, g, 1, 5, "Check6", "Throttle Stop");
     Command13 = Button(rows, g, 1, 6, "Command13", "CVT",

@@ -129,6 +129,11 @@ public:
     void Command19_Click();
     // "CVT": the run with a continuously variable transmission, timed.
     void Command13_Click();
+    // Road horsepower from the logged speed ("&Road HP") or engine-speed ("R&Oad HP")
+    // run, replacing the torque table; the wheel-horsepower chart ("Road HP").
+    void Command26_Click();
+    void Command27_Click();
+    void Command29_Click();
     // The gear train as graph titles (Graph_Title, Graph_Title2).
     void Set_Gear_Titles();
     // Builds the dyno sheet of the torque table (completing its fuel, BSFC and
@@ -163,6 +168,9 @@ private:
     void Graph_Run(int Code);
     // Runs the simulation for the graph kind set, drawing on the graph shown.
     void Draw_Run();
+    // The road-horsepower chart of one log, its table and its graph.
+    void Road_HP(bool By_RPM);
+    double road_hp_rate_ = 0;  // the last RPM rate of a road-horsepower chart
     // The help box: a control's text shown while the mouse is over it; frames and
     // the window background hide it.
     void Set_Help(QWidget* w, const QString& text);
