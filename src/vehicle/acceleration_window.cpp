@@ -197,8 +197,6 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     Check1_Click();
 
     // Help texts of the controls that have one; frames and the background hide the box.
-    for (rt::CommandButton* b : findChildren<rt::CommandButton*>())
-        if (!b->Description.isEmpty()) Set_Help(b, b->Description);
     const std::pair<rt::CheckBox*, const char*> check_help[] = {
         {Check1, "If Automatic Trans Box is checked then user may enter  % Converter Slippage, Converter Stall Speed "
                  "(For best results this should be about peak torque RPM) and Converter Torque Multiplier."},
@@ -216,12 +214,12 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
         {Check7, "When Checked, the RPS (Revolutions Per Second) rate of acceleration will be shown on the Report"},
         {Check8, "If Checked. Show the Coast Down G's. This also sets the Y-axis to -0.5 instead of 0"},
     };
-    for (auto [c, text] : check_help) Set_Help(c, QString::fromLatin1(text));
+    for (auto [c, text] : check_help) c->Description = QString::fromLatin1(text);
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame8),
                        static_cast<QWidget*>(Frame10), static_cast<QWidget*>(this)})
-        Hides_Help(w);
+        Hide_Help_Over(w);
     for (const char* name : {"Frame4", "Frame5"})
-        if (auto* f = findChild<rt::Frame*>(QString::fromLatin1(name))) Hides_Help(f);
+        if (auto* f = findChild<rt::Frame*>(QString::fromLatin1(name))) Hide_Help_Over(f);
 }
 
 void Form13::Form_Load() {
@@ -553,37 +551,6 @@ void Form13::Build_Nitrous_Screen() {
         "For the Program to use the values that you have entered above The Nitrous Box MUST BE CHECKED.");
     Command9->Click = [this] { Command9_Click(); };
     g->addWidget(Command9, row, 4);
-}
-
-// ------------------------------------------------------------------ help box
-
-void Form13::Set_Help(QWidget* w, const QString& text) {
-    help_.insert(w, text);
-    w->installEventFilter(this);
-}
-
-void Form13::Hides_Help(QWidget* w) {
-    hides_help_.insert(w);
-    w->setMouseTracking(true);
-    if (w != this) w->installEventFilter(this);
-}
-
-bool Form13::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::MouseMove || t == QEvent::HoverMove) {
-        if (auto it = help_.constFind(watched); it != help_.constEnd()) {
-            Label7->setText(*it);
-            Label7->show();
-        } else if (hides_help_.contains(watched)) {
-            Label7->hide();
-        }
-    }
-    return Form::eventFilter(watched, event);
-}
-
-void Form13::mouseMoveEvent(QMouseEvent* e) {
-    Label7->hide();
-    Form::mouseMoveEvent(e);
 }
 
 void Form13::Command11_Click() {

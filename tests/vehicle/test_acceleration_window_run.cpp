@@ -222,6 +222,7 @@ TEST_F(Acceleration_Window_Run, HelpBoxFollowsTheMouse) {
     EXPECT_EQ(f.Label7->text(), "Graph Corrected TorqueFactor" + f.Dyno_Graph_Note);
     enter(f.Text1);  // a text box keeps the text
     EXPECT_TRUE(f.Label7->isVisible());
-    enter(f.Frame1);
-    EXPECT_FALSE(f.Label7->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Frame1, &move);
+    EXPECT_FALSE(f.Label7->isVisible()) << "the mouse over a frame hides it";
 }
