@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "runtime/vb.h"
 
@@ -659,6 +660,9 @@ void Acceleration_Run::Run_One_Gear() {
         if (Run_Row != n - 1) {
             if (Run_Interval_Set != 1 && !Place_Interval(Run_Row, 400)) return;
             while (!(Run_Step_RPM > Run_Next_RPM)) {
+                // Plain sub-steps go through the quick loop; the one that has
+                // something to show or switch falls through to the full step below.
+                if (Quick_Steps() && Run_Step_RPM > Run_Next_RPM) break;
                 RPM = Run_Step_RPM;
                 if (time_kind_ && RPM > Run_Shift_RPM) {
                     // The shift: this sub-step is shown, not integrated.
@@ -724,6 +728,88 @@ void Acceleration_Run::Run_One_Gear() {
         // An interval placed from outside is used once.
         Run_Interval_Set = 0;
     }
+}
+
+bool Acceleration_Run::Quick_Steps() {
+    // Only sub-steps without ram air, nitrous, a pending throttle stop or rollout,
+    // a first step to show, or a graph: the full step handles all of those.
+    if (Graph_Kind != 0 || In.Hood_Scoop || In.Nitrous || Run_Interval_Set == 1 || Run_Rollout_Done == 0 ||
+        (In.Throttle_Stop && Run_Throttle_Stop_Done == 0))
+        return false;
+    const double next_rpm = Run_Next_RPM, inc = Run_RPM_Increment, torque_inc = Run_Torque_Increment;
+    const double shift = time_kind_ ? Run_Shift_RPM : std::numeric_limits<double>::infinity();
+    const double mph_per_rpm = Run_MPH_Per_RPM, efficiency = Run_Efficiency, fpt = force_per_torque_;
+    const double aero = aero_factor_, roll = roll_factor_, head_wind = Run_Head_Wind;
+    const double limit = Run_Traction_Limit, inverse_mass = inverse_mass_;
+    const bool automatic = In.Automatic_Trans;
+    const double stall = In.Converter_Stall_Speed, multiplier = In.Torque_Multiplier;
+    const double next_mark = next_mark_, next_mph = Run_Next_Print_MPH, next_feet = Run_Next_Print_Feet - 0.5;
+    double step = Run_Step_RPM, torque = Run_Step_Torque, prev = Run_Prev_Velocity;
+    double time = Run_Time, distance = Run_Distance;
+    double mph = 0, velocity = 0, accel = 0, dt = 0, used_rpm = 0, used_torque = 0, rps_dt = 0;
+    bool stepped = false;
+    while (!(step > next_rpm)) {
+        const double rpm = step;
+        if (rpm > shift || rpm == 0) break;
+        // The step's formulas as Step_Forces has them, on local values.
+        const double m = rpm * mph_per_rpm;
+        const double v = m * Feet_Per_Sec_Per_MPH;
+        const double delta = v - prev;
+        const double avg = (prev + v) / 2;
+        const double engine_torque = torque * efficiency;
+        const double wind = m + head_wind;
+        const double drag_per_mph = wind * wind * aero + roll;
+        double net_torque = engine_torque * 1 - drag_per_mph * mph_per_rpm * 5252;
+        if (automatic && !(rpm > stall)) {
+            if (stall == 0) break;
+            const double k = rpm / stall;
+            net_torque *= 1 + (multiplier - 1) * (1 - k);
+        }
+        double thrust = net_torque * fpt;
+        if (thrust > limit) thrust = limit;
+        const double a = thrust * inverse_mass;
+        if (a == 0) break;
+        const double t = delta / a;
+        if (!std::isfinite(t)) break;
+        double new_time = time, new_distance = distance;
+        if (t >= 0) {
+            new_time += t;
+            new_distance += t * avg;
+        }
+        // A mark, a speed or mile row: the full step takes this one.
+        if (new_distance >= next_mark || m >= next_mph || new_distance >= next_feet) break;
+        prev = v;
+        time = new_time;
+        distance = new_distance;
+        mph = m;
+        velocity = v;
+        accel = a;
+        dt = t;
+        used_rpm = rpm;
+        used_torque = torque;
+        if (t > 0) rps_dt = t;
+        step += inc;
+        torque += torque_inc;
+        stepped = true;
+    }
+    if (!stepped) return false;
+    Run_Step_RPM = step;
+    Run_Step_Torque = torque;
+    Run_Prev_Velocity = prev;
+    Run_Time = time;
+    Run_Distance = distance;
+    Run_MPH = mph;
+    Run_Velocity = velocity;
+    Run_Accel = accel;
+    Run_Time_Step = dt;
+    RPM = used_rpm;
+    force_torque_ = used_torque;
+    columns_due_ = true;
+    if (rps_dt > 0) {
+        rps_increment_ = inc;
+        rps_time_step_ = rps_dt;
+    }
+    return true;
 }
 
 void Acceleration_Run::Run_Gear_Change() {

@@ -208,6 +208,9 @@ private:
     // The step's force at the wheel and drag horsepower, worked out once a row,
     // a point or a shift needs them.
     void Fill_Step_Columns();
+    // Runs the plain sub-steps of the interval in hand on local values; true when it
+    // took at least one. Stops before a sub-step that has something to show.
+    bool Quick_Steps();
     void Nitrous_HP_Now();
     bool Time_Marks(bool In_Gear);
     void Emit_Run_Step();
