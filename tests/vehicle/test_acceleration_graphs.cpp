@@ -53,7 +53,7 @@ struct Recorder : Run_Plotter {
 TEST(Acceleration_Run_Graphs, SweepKindsRunEveryGearOverTheWholeTable) {
     Recorder rec;
     const Acceleration_Result r = Acceleration_Run::Run(Car(1), &rec);
-    EXPECT_TRUE(r.Report.isEmpty() || !r.Report.contains("\r\n 5000.0")) << "no table rows in a graph run";
+    EXPECT_EQ(r.Rows, 0) << "no table rows in a graph run";
     ASSERT_EQ(rec.gears.size(), 3u);
     EXPECT_TRUE(rec.before_first_gear.empty()) << "kind 1 draws no launch steps";
     for (const auto& g : rec.gears) {

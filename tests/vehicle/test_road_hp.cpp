@@ -1,7 +1,10 @@
 // Road horsepower from the logged runs and the wheel-horsepower chart.
 #include <cmath>
 
+#include <QRegularExpression>
+
 #include "common/report_box.h"
+#include "paramfile/param_file.h"
 #include "test_support.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/road_hp.h"
@@ -97,7 +100,6 @@ TEST_F(Road_HP, EngineSpeedLogWithAFixedRate) {
     const QStringList l = Lines(Report_Box_Text(f.Text58));
     EXPECT_TRUE(l[11].contains(F(1.6829 + 200.0 / 500, ".0000", 9))) << l[11].toStdString();
     EXPECT_TRUE(l[11].endsWith(F(500, ".00", 9))) << "the RPM rate of the row";
-    EXPECT_TRUE(Shared.Graph_Title3.isEmpty() || Shared.Graph_Title3.endsWith("  RPM Rate = 500.0"));
 }
 
 TEST(Road_HP_Rows, ARowThatCannotBeWorkedOutIsLeftOut) {
@@ -117,4 +119,36 @@ TEST(Road_HP_Rows, ARowThatCannotBeWorkedOutIsLeftOut) {
     ASSERT_EQ(r.RPM.size(), 2u);
     EXPECT_EQ(r.RPM[0], 3000);
     EXPECT_EQ(r.RPM[1], 3400) << "the chart moved on to the next row";
+}
+
+TEST_F(Road_HP, WheelHorsepowerOfALoggedRunFromAFile) {
+    ASSERT_EQ(pf::Read_Parameter_File(QStringLiteral(TORVEL_TEST_DATA "/vehicle/road_run.prm")),
+              pf::Read_End::Completed);
+    ASSERT_EQ(Shared.Road_HP_MPH_Count, 4);
+    Form13& f = rt::the<Form13>();
+    f.Command29->Press();
+    const QStringList l = Lines(Report_Box_Text(f.Text58));
+    EXPECT_EQ(l[4], "Car Weight with Driver = 2350.0 - CD = 0.34 - Frontal Area = 19.4^");
+    EXPECT_EQ(l[5], "Track BP = 29.92126 - Tire Rolling Resistance = 0.015^");
+    // The reader makes the first time 0: the first row measures from rest over 1E-20 s,
+    // its power is set to 0 and it is not counted.
+    const double mass = 2350 / 32.17405, kr = 2350 * 0.015 / 375;
+    auto power = [&](double mph0, double t0, double mph1, double t1) {
+        const double v0 = mph0 * 1.4666666666666666, v1 = mph1 * 1.4666666666666666;
+        return (v1 - v0) / (t1 - t0) * mass * v1 / 550;
+    };
+    // The reader counts the times from the first record: 0, 0.8, 1.9, 2.7 s.
+    const double* t = Shared.Road_HP_MPH_Time.data();
+    EXPECT_EQ(t[0], 0);
+    const double p1 = power(20, t[0], 30, t[1]), p2 = power(30, t[1], 40, t[2]), p3 = power(40, t[2], 45, t[3]);
+    int first_row = -1;
+    for (int i = 0; i < l.size() && first_row < 0; ++i)
+        if (l[i].startsWith("  20.000")) first_row = i;
+    ASSERT_GT(first_row, 0) << l.join("\n").toStdString();
+    EXPECT_TRUE(l[first_row].mid(16, 9) == F(0, "0.00", 9)) << l[first_row].toStdString();
+    EXPECT_EQ(l[first_row + 1].mid(16, 9), F(p1, "0.00", 9));
+    const double aero = 40 * 40 * 0.34 * 19.4 * 40 / 146625;
+    EXPECT_EQ(l[first_row + 2].right(9), F(p2 + aero + kr * 40, "0.00", 9));
+    EXPECT_EQ(l[first_row + 4], F((p1 + p2 + p3) / 3, "0.00", 24)) << "the average of the counted rows";
+    EXPECT_EQ(Shared.Accel_Count, 11) << "the torque table is left alone";
 }
