@@ -43,7 +43,7 @@ void Form13::Build_Dyno_Sheet() {
     in.Compact = Check9->Value() == 1;
     in.Report_Header = S.Report_Header;
     in.Decimal = rt::Locale().Decimal.toLatin1();
-    const Dyno_Sheet sheet = ::Build_Dyno_Sheet(t, in, dyno_values_);
+    const Dyno_Report sheet = ::Build_Dyno_Sheet(t, in, dyno_values_);
     S.Report_Text = sheet.Report;
 
     const int kind = Graph_Kind % 100;

@@ -110,8 +110,8 @@ double Correction_J1349(double Baro, double Vapor, double Temperature) {
     return 29.23 / pd * std::sqrt(std::max(0.0, (Temperature + 460) / (77 + 460)));
 }
 
-Dyno_Sheet Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Values& carried) {
-    Dyno_Sheet out;
+Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Values& carried) {
+    Dyno_Report out;
     carried.SCFM = 0;
     carried.VE = 0;
     Sheet_Builder b{t, in, carried, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};

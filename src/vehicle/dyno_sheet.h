@@ -39,7 +39,7 @@ struct Dyno_Row_Values {
     double HP = 0, Torque = 0;  // the table's (corrected) power and torque
 };
 
-struct Dyno_Sheet {
+struct Dyno_Report {
     QString Report;  // header included, no trailer
     int Level = 0;   // 0 torque only, 1 fuel or BSFC, 2 air/fuel ratios too
     double CF_STP = 0, CF_J1349 = 0;
@@ -54,4 +54,4 @@ double Correction_J1349(double Baro, double Vapor, double Temperature);
 
 // Builds the sheet. Carried holds the row values the window keeps from one sheet
 // to the next (the air flow and efficiency start at 0 with every sheet).
-Dyno_Sheet Build_Dyno_Sheet(Dyno_Table& Table, const Dyno_Inputs& In, Dyno_Row_Values& Carried);
+Dyno_Report Build_Dyno_Sheet(Dyno_Table& Table, const Dyno_Inputs& In, Dyno_Row_Values& Carried);

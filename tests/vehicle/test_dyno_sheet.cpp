@@ -51,7 +51,7 @@ TEST(Dyno_Sheet_Report, TorqueOnlyTable) {
     Dyno_Row_Values kept;
     Dyno_Inputs in = Room();
     in.Report_Header = QStringLiteral("H\r\n");
-    const Dyno_Sheet s = Build_Dyno_Sheet(v, in, kept);
+    const Dyno_Report s = Build_Dyno_Sheet(v, in, kept);
     EXPECT_EQ(s.Level, 0);
     const QStringList l = Lines(s.Report);
     EXPECT_EQ(l[0], "H");
@@ -78,7 +78,7 @@ TEST(Dyno_Sheet_Report, MissingFuelOrBsfcIsWorkedOutMarkedAndStored) {
     Table t{{5000, 6000, 7000}, {400, 420, 380}, {200, 0, 0}, {0, 0.5, 0}};
     Dyno_Table v = t.View();
     Dyno_Row_Values kept;
-    const Dyno_Sheet s = Build_Dyno_Sheet(v, Room(), kept);
+    const Dyno_Report s = Build_Dyno_Sheet(v, Room(), kept);
     EXPECT_EQ(s.Level, 1);
     const QStringList l = Lines(s.Report);
     EXPECT_EQ(l[3], "Dyno Barometric Pressure = 29.92 - Dyno Vapor Pressure = 0.45 - Dyno Air Temperature = 95.5");
@@ -105,7 +105,7 @@ TEST(Dyno_Sheet_Report, MissingFuelOrBsfcIsWorkedOutMarkedAndStored) {
     EXPECT_EQ(Lines(s.Report).filter("Average based on").value(0),
               "Average based on = 3 points       Average based on = 2 points");
     // A second sheet finds both values and marks nothing.
-    const Dyno_Sheet again = Build_Dyno_Sheet(v, Room(), kept);
+    const Dyno_Report again = Build_Dyno_Sheet(v, Room(), kept);
     EXPECT_FALSE(again.Report.contains("E  "));
     EXPECT_FALSE(Lines(again.Report)[11].contains('E'));
 }
@@ -115,7 +115,7 @@ TEST(Dyno_Sheet_Report, AirGroupAndOwnCountAverages) {
     Table t{{5000, 6000, 7000, 8000}, {400, 420, 380, 350}, {200, 220, 240, 0}, {0.5, 0.5, 0.55, 0}, {12.5, 0, 13.0, 12.0}};
     Dyno_Table v = t.View();
     Dyno_Row_Values kept;
-    const Dyno_Sheet s = Build_Dyno_Sheet(v, Room(), kept);
+    const Dyno_Report s = Build_Dyno_Sheet(v, Room(), kept);
     EXPECT_EQ(s.Level, 2);
     const QStringList l = Lines(s.Report);
     const int head = int(l.indexOf(QRegularExpression("^       STPPwr.*BSAC_$")));
