@@ -35,10 +35,8 @@ TEST_F(Acceleration_Keys, PerGearLinesThatFail) {
     Form13& f = rt::the<Form13>();
     // Gear 18 of a shift key has no box: the element is stored, the line fails and
     // the read goes on (second group).
-    rt::Script().Answer(rt::vbOK);
-    rt::Script().Answer(rt::vbOK);
-    rt::Script().Answer(rt::vbOK);
-    rt::Script().Answer(rt::vbOK);
+    // Every box of the three failing lines is answered OK (Cancel would end the read).
+    for (int i = 0; i < 6; ++i) rt::Script().Answer(rt::vbOK);
     ASSERT_EQ(pf::Read_Parameter_Lines(
                   {"Shift RPM 18-19 = 7000", "Shift RPM 20-21 = 7000", "Shift Time 2-3 = fast", "RollOut = 4.5"}),
               Read_End::Completed);
@@ -93,8 +91,7 @@ TEST_F(Acceleration_Keys, NitrousStageLinesRoundTrip) {
 
 TEST_F(Acceleration_Keys, NitrousStageLinesFillRowsInOrder) {
     Form13& f = rt::the<Form13>();
-    rt::Script().Answer(rt::vbOK);
-    rt::Script().Answer(rt::vbOK);
+    for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     ASSERT_EQ(pf::Read_Parameter_Lines({"Nitrous MS = 3 200 4000 50 4500", "Nitrous MS = 4   210  4100 60",
                                         "Nitrous MS = 4 210 4100 60 4600", "Nitrous MS = 1 x 1 1 1",
                                         "Nitrous MS = 5 220 4200 70 4700"}),

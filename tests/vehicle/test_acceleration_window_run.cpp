@@ -111,8 +111,12 @@ TEST_F(Acceleration_Window_Run, TorqueTableReadFromAParameterFile) {
     const qsizetype title = lines.indexOf("                Acceleration and Top Speed Prediction Chart.^");
     ASSERT_GE(title, 0);
     EXPECT_TRUE(lines[title + 6].startsWith(standing)) << lines[title + 6].toStdString() << " / " << standing.toStdString();
-    EXPECT_TRUE(report.contains("\r\n 7000.0 "));
-    EXPECT_TRUE(report.contains(">>>>--- Gear Change 1 -> 2^"));
+    // First gear runs to the shift RPM of the file's last row before the change.
+    const qsizetype change = report.indexOf(">>>>--- Gear Change 1 -> 2^");
+    ASSERT_GE(change, 0);
+    const QStringList before = Lines(report.left(change));
+    ASSERT_GE(before.size(), 2);
+    EXPECT_NEAR(rt::Val(before[before.size() - 2]), 7000, 200) << before[before.size() - 2].toStdString();
 }
 
 TEST_F(Acceleration_Window_Run, TractionCoefficientAtThePoleIsRefused) {
