@@ -39,8 +39,7 @@
 // The reader matches keys wherever they stand, so the order only decides where
 // the writer puts the lines. The registry tests then check that no key is the
 // beginning of another and that every key written is read back to the same
-// value; the shipped default file (data/zxqvwu00.prm) is regenerated as its test
-// says.
+// value; the default file beside the program is made from them at build time.
 #pragma once
 
 #include <QHash>
