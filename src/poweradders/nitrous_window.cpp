@@ -2,51 +2,48 @@
 // The six calculation buttons are in nitrous_calculations.cpp.
 #include "poweradders/nitrous_window.h"
 
-#include <QColor>
+#include <algorithm>
 
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/shared_values.h"
 #include "poweradders/nitrous_jets.h"
 
 namespace {
 
-// Input boxes light yellow, results light red (locked, no Tab stop), boxes that
-// are typed into and also filled by a calculation light green.
-enum class Role { Input, Result, Both };
-
-struct Box_Design {
-    rt::TextBox* Form17::*member;
-    const char* name;
-    const char* caption;
-    Key_Filter filter;
-    const char* text;
-    Role role;
-    int column;  // 0 left, 1 middle, 2 right
-};
-
+// Input boxes light yellow, results light red (locked, no Tab stop), the boxes
+// that are typed into and also filled by a calculation light green.
 using F = Key_Filter;
-// In the order of the columns, top to bottom; rows line up across the columns.
-const Box_Design Box_Designs[] = {
-    {&Form17::Text6, "Text6", "Specific Gravity of Gas", F::Decimal, "0.740", Role::Input, 0},
-    {&Form17::Text5, "Text5", "Number of Cylinders", F::Digits, "8", Role::Input, 0},
-    {&Form17::Text11, "Text11", "Timing Retard Degrees", F::None, "0.0", Role::Result, 0},
-    {&Form17::Text18, "Text18", "Horse Power", F::Decimal, "0.0", Role::Both, 0},
-    {&Form17::Text7, "Text7", "Number of Fuel Jets", F::Digits, "8", Role::Input, 0},
-    {&Form17::Text9, "Text9", "Number of Fuel Jets", F::Digits, "2", Role::Input, 0},
-    {&Form17::Text1, "Text1", "Fuel Pressure", F::Decimal, "6.0", Role::Both, 1},
-    {&Form17::Text2, "Text2", "Nitrous Pressure", F::Decimal, "950", Role::Input, 1},
-    {&Form17::Text3, "Text3", "Nitrous Jet Size", F::Decimal, "0.024", Role::Input, 1},
-    {&Form17::Text4, "Text4", "Number of NO Jets", F::Digits, "8", Role::Input, 1},
-    {&Form17::Text16, "Text16", "Plug Heat Range Colder", F::None, "0.0", Role::Result, 1},
-    {&Form17::Text19, "Text19", "Fuel (Gas) Jet Size", F::Decimal, "0.0", Role::Both, 1},
-    {&Form17::Text8, "Text8", "Flow / Fuel Jet Size", F::None, "0.0", Role::Result, 1},
-    {&Form17::Text10, "Text10", "Fuel (Gas) Jet Size", F::Decimal, "0.048", Role::Input, 1},
-    {&Form17::Text20, "Text20", "Methanol Jet Size", F::None, "0.0", Role::Result, 2},
-    {&Form17::Text21, "Text21", "Ethanol Jet Size", F::None, "0.0", Role::Result, 2},
-    {&Form17::Text12, "Text12", "Specific Gravity of Methanol", F::Decimal, "0.790", Role::Input, 2},
-    {&Form17::Text13, "Text13", "Specific Gravity of Ethanol", F::Decimal, "0.790", Role::Input, 2},
-    {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Role::Result, 2},
-    {&Form17::Text15, "Text15", "Specific Gravity of E85", F::Decimal, "0.780", Role::Input, 2},
+using C = Box_Colour;
+constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
+
+// The boxes by column (left, middle, right), top to bottom, with their place in
+// the tab order; rows line up across the columns.
+const Box_Design<Form17> Left_Boxes[] = {
+    {&Form17::Text6, "Text6", "Specific Gravity of Gas", F::Decimal, "0.740", Typed, 4},
+    {&Form17::Text5, "Text5", "Number of Cylinders", F::Digits, "8", Typed, 5},
+    {&Form17::Text11, "Text11", "Timing Retard Degrees", F::None, "0.0", Result},
+    {&Form17::Text18, "Text18", "Horse Power", F::Decimal, "0.0", Both},
+    {&Form17::Text7, "Text7", "Number of Fuel Jets", F::Digits, "8", Typed, 6},
+    {&Form17::Text9, "Text9", "Number of Fuel Jets", F::Digits, "2", Typed, 11},
+};
+const Box_Design<Form17> Middle_Boxes[] = {
+    {&Form17::Text1, "Text1", "Fuel Pressure", F::Decimal, "6.0", Both, 0},
+    {&Form17::Text2, "Text2", "Nitrous Pressure", F::Decimal, "950", Typed, 1},
+    {&Form17::Text3, "Text3", "Nitrous Jet Size", F::Decimal, "0.024", Typed, 2},
+    {&Form17::Text4, "Text4", "Number of NO Jets", F::Digits, "8", Typed, 3},
+    {&Form17::Text16, "Text16", "Plug Heat Range Colder", F::None, "0.0", Result},
+    {&Form17::Text19, "Text19", "Fuel (Gas) Jet Size", F::Decimal, "0.0", Both, 7},
+    {&Form17::Text8, "Text8", "Flow / Fuel Jet Size", F::None, "0.0", Result},
+    {&Form17::Text10, "Text10", "Fuel (Gas) Jet Size", F::Decimal, "0.048", Typed, 12},
+};
+const Box_Design<Form17> Right_Boxes[] = {
+    {&Form17::Text20, "Text20", "Methanol Jet Size", F::None, "0.0", Result},
+    {&Form17::Text21, "Text21", "Ethanol Jet Size", F::None, "0.0", Result},
+    {&Form17::Text12, "Text12", "Specific Gravity of Methanol", F::Decimal, "0.790", Typed, 13},
+    {&Form17::Text13, "Text13", "Specific Gravity of Ethanol", F::Decimal, "0.790", Typed, 14},
+    {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Result},
+    {&Form17::Text15, "Text15", "Specific Gravity of E85", F::Decimal, "0.780", Typed, 15},
 };
 
 // The fixed texts of the window (the first elements of the Label1 array).
@@ -72,12 +69,6 @@ const char* const Option_Descriptions[6] = {
     nullptr,  // "Base K-Y 5.5" has no description: the help line keeps its text
 };
 
-void Colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 Form17::Form17() : rt::Form("Form17", "Nitrous Jet Size / HP") {
@@ -88,10 +79,11 @@ Form17::Form17() : rt::Form("Form17", "Nitrous Jet Size / HP") {
 void Form17::Build() {
     rt::Grid_Builder& body = this->body();
     rt::Grid_Builder frame = body.frame("Frame1", QString(), &Frame1);
-    int label_index = 0;
-    auto fixed_text = [&](rt::Grid_Builder& g, const char* text, bool bold) {
-        rt::Label* l = g.label("Label1", QString::fromLatin1(text));
-        l->Index = label_index++;
+    // The fixed texts are elements of the caption array after the boxes' captions.
+    int note_index = 100;
+    auto note = [&](const char* text, bool bold) {
+        rt::Label* l = frame.label("Label1", QString::fromLatin1(text));
+        rt::Set_Index(l, note_index++);
         l->setWordWrap(true);
         if (bold) {
             QFont f = l->font();
@@ -99,34 +91,19 @@ void Form17::Build() {
             l->setFont(f);
         }
     };
-
-    int column = 0;
-    fixed_text(frame, Note_Fuel_Pressure, false);
-    for (const Box_Design& d : Box_Designs) {
-        while (d.column > column) {
-            frame.next_column();
-            ++column;
-            if (column == 2)
-                for (int i = 0; i < 5; ++i) fixed_text(frame, Warning_Texts[i], i == 0);
+    auto boxes = [&](const auto& table) {
+        for (const Box_Design<Form17>& d : table) {
+            if (d.member == &Form17::Text9) note("Stage II", true);
+            Build_Box(*this, frame, d)->setAlignment(Qt::AlignCenter);
         }
-        if (d.member == &Form17::Text9) fixed_text(frame, "Stage II", true);
-        rt::Label* caption = nullptr;
-        rt::TextBox* box = frame.box("Label1", QString::fromLatin1(d.caption), QString::fromLatin1(d.name),
-                                     QString::fromLatin1(d.text), &caption);
-        caption->Index = label_index++;
-        box->setAlignment(Qt::AlignCenter);
-        if (d.filter != Key_Filter::None) Wire_Input(box, d.filter);
-        switch (d.role) {
-        case Role::Input: Colour(box, QColor(255, 255, 192)); break;
-        case Role::Both: Colour(box, QColor(192, 255, 192)); break;
-        case Role::Result:
-            Colour(box, QColor(255, 192, 192));
-            box->Set_Locked(true);
-            box->setFocusPolicy(Qt::ClickFocus);
-            break;
-        }
-        this->*d.member = box;
-    }
+    };
+    note(Note_Fuel_Pressure, false);
+    boxes(Left_Boxes);
+    frame.next_column();
+    boxes(Middle_Boxes);
+    frame.next_column();
+    for (int i = 0; i < 5; ++i) note(Warning_Texts[i], i == 0);
+    boxes(Right_Boxes);
     // "Horse Power" is typed into but is no Tab stop.
     Text18->setFocusPolicy(Qt::ClickFocus);
 
@@ -143,11 +120,8 @@ void Form17::Build() {
     rt::Grid_Builder option_row(options, options_grid);
     for (size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = option_row.option("Option1", QString::fromLatin1(nitrous::Methods[i].Caption));
-        Option1[i]->Index = int(i);
-        if (const char* text = Option_Descriptions[i]) {
-            const QString description = QString::fromLatin1(text);
-            Option1[i]->setProperty("Description", description);
-        }
+        rt::Set_Index(Option1[i], int(i));
+        if (const char* text = Option_Descriptions[i]) Option1[i]->Description = QString::fromLatin1(text);
         option_row.next_column();
     }
     Option1[0]->Set_Value(true);
@@ -194,15 +168,29 @@ void Form17::Build() {
     Help_Box = Label7;
     Label7->hide();
 
+    Hide_Help_Over(this);
+    Hide_Help_Over(options);
+    Title_Bar_Rule = Close_Rule::Hide;
+
     // Tab order of the inputs, then the first three buttons; the rest follow.
-    QWidget* order[] = {Text1, Text2, Text3, Text4, Text6, Text5, Text7, Text19, Command1, Command2, Command6,
-                        Text9, Text10, Text12, Text13, Text15, Command3, Command4, Command5, subend};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    std::vector<Tab_Stop> buttons_order = {{Command1, 8}, {Command2, 9}, {Command6, 10}, {Command3, 16},
+                                           {Command4, 17}, {Command5, 18}, {subend, 19}};
+    std::vector<Tab_Stop> all;
+    auto stops = [&](const auto& table) {
+        for (const Box_Design<Form17>& d : table)
+            if (d.tab >= 0) all.push_back({this->*d.member, d.tab});
+    };
+    stops(Left_Boxes);
+    stops(Middle_Boxes);
+    stops(Right_Boxes);
+    all.insert(all.end(), buttons_order.begin(), buttons_order.end());
+    std::stable_sort(all.begin(), all.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
+    for (size_t i = 1; i < all.size(); ++i) setTabOrder(all[i - 1].control, all[i].control);
 }
 
-void Form17::Form_Load() { Centre(); }
+void Form17::Form_Load() { Standard_Load(Image1); }
 
-void Form17::subend_Click() { Hide(); }
+void Form17::subend_Click() { Quit(); }
 
 void Form17::Form_Unload(int& Cancel) {
     if (Shared.Program_Exiting == 0) Cancel = 1;
