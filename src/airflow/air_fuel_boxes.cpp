@@ -199,6 +199,9 @@ const Box_Design Box_Designs[] = {
     {&Form4::Text70, "Text70", "Test Pressure", P::Flow_Bench, "28", C::Yellow, K::Decimal, L::Not_Zero},
 };
 
+// A span across a panel's grid, so that a table does not widen the box column.
+constexpr int Whole_Width = 40;
+
 // Result boxes that the Tab key still reaches.
 bool Result_Tab_Stop(const QString& name) { return name == "Text86" || name == "Text119"; }
 
@@ -274,6 +277,7 @@ void Form4::Build_Boxes() {
             rt::TextBox* b = into.box(QStringLiteral("Label1"), QString::fromLatin1(d.caption), name,
                                       QString::fromLatin1(d.text));
             b->MaxLength = d.max_length;
+            b->setMaximumWidth(120);
             Wire_Box(b, d.keys, d.leave, d.colour);
             this->*d.member = b;
         }
@@ -284,20 +288,28 @@ void Form4::Build_Boxes() {
         return b;
     };
 
-    // Main frame: two columns of boxes, "Set Lambda Fuel" and "Air Flow" under the
-    // first, "Carb Size Race", "Vac @ WOT", "Air Flow Conversion" and "Air Filter" at the right.
-    run(Place::Main_Left, main);
-    Command35[1] = main.button("Command35", "Set Lambda Fuel", QString::fromLatin1("Select the Fuel Type for Lambda Value."),
+    // Main frame: three columns, each laid out on its own: two columns of boxes
+    // with "Set Lambda Fuel" and "Air Flow" under the first, and "Carb Size Race",
+    // "Vac @ WOT", "Air Flow Conversion" and "Air Filter" at the right.
+    auto column = [&main](int c) {
+        auto* w = new QWidget(main.host());
+        auto* g = new QGridLayout(w);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(2);
+        main.grid()->addWidget(w, 0, c, Qt::AlignTop);
+        return rt::Grid_Builder(w, g);
+    };
+    rt::Grid_Builder left = column(0), middle = column(1), right = column(2);
+    run(Place::Main_Left, left);
+    Command35[1] = left.button("Command35", "Set Lambda Fuel", QString::fromLatin1("Select the Fuel Type for Lambda Value."),
                                [this] { Command35_Click(1); });
     Command35[1]->Index = 1;
     Command35[1]->MouseMove = [this] { Show_Help_Label(QString()); };
-    rt::Grid_Builder air_flow = inner(main, "Frame6", "Air Flow", &Frame6);
+    rt::Grid_Builder air_flow = inner(left, "Frame6", "Air Flow", &Frame6);
     run(Place::Air_Flow, air_flow);
-    main.next_column();
-    run(Place::Main_Middle, main);
-    main.next_column();
-    run(Place::Main_Right, main);
-    rt::Grid_Builder conversion = inner(main, "Frame4", "Air Flow Conversion", &Frame4);
+    run(Place::Main_Middle, middle);
+    run(Place::Main_Right, right);
+    rt::Grid_Builder conversion = inner(right, "Frame4", "Air Flow Conversion", &Frame4);
     run(Place::Conversion_Old, conversion);
     Frame14 = new rt::Frame("Frame14", QString(), Frame4);
     auto* units = new QHBoxLayout(Frame14);
@@ -317,7 +329,7 @@ void Form4::Build_Boxes() {
     Option4[0]->setChecked(true);
     conversion.place(flow_units);
     run(Place::Conversion_Result, conversion);
-    rt::Grid_Builder filter = inner(main, "Frame5", "Air Filter", &Frame5);
+    rt::Grid_Builder filter = inner(right, "Frame5", "Air Filter", &Frame5);
     run(Place::Filter, filter);
     for (rt::Frame* f : {Frame4, Frame5}) f->setMouseTracking(true), f->installEventFilter(this);
 
@@ -331,17 +343,17 @@ void Form4::Build_Boxes() {
                                                      : QStringLiteral("Injector Size cc's/min"),
                                               QStringLiteral("Text7"), i == 0 ? "225.3" : "325.3");
         b->Index = i;
+        b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
         Text7[size_t(i)] = b;
     }
     Text12->LostFocus = [this] { Text12_LostFocus(); };
     run(Place::Mach, Boxes_Of(Frame7));
 
-    // "Valve and Throat Sizing": intake and exhaust side by side; each stem list
-    // lies over its hidden stem box.
+    // "Valve and Throat Sizing": the intake side, then the exhaust side; each stem
+    // list lies over its hidden stem box.
     rt::Grid_Builder& valves = Boxes_Of(Frame8);
     run(Place::Valves_Intake, valves);
-    valves.next_column();
     run(Place::Valves_Exhaust, valves);
     auto lay_over = [&valves](rt::TextBox* stem, rt::ComboBox* list) {
         int row = 0, column = 0, rs = 0, cs = 0;
@@ -359,7 +371,6 @@ void Form4::Build_Boxes() {
     }
     lay_over(Text43, Combo1);
     lay_over(Text46, Combo2);
-    valves.next_column();
     auto* note = valves.label(QStringLiteral("Label1"), QStringLiteral("Only used by the Analyze Flow Data Form - Sq. In"));
     note->Index = 91;
     note->setWordWrap(true);
@@ -375,30 +386,30 @@ void Form4::Build_Boxes() {
 
     // "Calculators": four groups under their headings.
     rt::Grid_Builder& calculators = Boxes_Of(Frame10);
-    auto group = [&](const char* heading, Place where) {
+    // Each of the first three groups ends with its result diameter (Text126).
+    auto group = [&](const char* heading, Place where, int diameter) {
         rt::Label* h = calculators.label(QStringLiteral("Label1"), QString::fromLatin1(heading));
         QFont bold = h->font();
         bold.setBold(true);
         h->setFont(bold);
         run(where, calculators);
-    };
-    group("Port CSA", Place::Calc_CSA);
-    group("Port Average CSA", Place::Calc_Average);
-    calculators.next_column();
-    group("Port FPS / CFM / CSA", Place::Calc_FPS);
-    group("Port Taper", Place::Calc_Taper);
-    for (int i = 0; i < 3; ++i) {
+        if (diameter < 0) return;
         rt::TextBox* b = calculators.box(QStringLiteral("Label1"), QStringLiteral("Diameter"), QStringLiteral("Text126"));
-        b->Index = i;
+        b->Index = diameter;
+        b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
-        Text126[size_t(i)] = b;
-    }
+        Text126[size_t(diameter)] = b;
+    };
+    group("Port CSA", Place::Calc_CSA, 0);
+    group("Port Average CSA", Place::Calc_Average, 1);
+    calculators.next_column();
+    group("Port FPS / CFM / CSA", Place::Calc_FPS, 2);
+    group("Port Taper", Place::Calc_Taper, -1);
     Text111->setFocusPolicy(Qt::ClickFocus);
 
-    // "Mass Air Flow": two boxes on each of the first two rows, the fuel box at the right of the third.
+    // "Mass Air Flow": inlet air, then the mass flows.
     rt::Grid_Builder& mass = Boxes_Of(Frame13);
     run(Place::Mass_Air_First, mass);
-    mass.next_column();
     run(Place::Mass_Air_Second, mass);
     run(Place::Mass_Air_Fuel, mass);
     // Port flow, and the flow bench's test pressure above its table.
@@ -420,6 +431,7 @@ void Form4::Build_Boxes() {
             for (int c = 0; c < 4; ++c) {
                 auto* h = new rt::Label("Label1", QString::fromLatin1(captions[c]), w);
                 h->setWordWrap(true);
+                h->setMinimumHeight(2 * h->fontMetrics().height() + 2);
                 g->addWidget(h, 1, side * 5 + c);
             }
             for (int r = 0; r < 16; ++r) {
@@ -436,7 +448,7 @@ void Form4::Build_Boxes() {
             }
         }
         g->setColumnMinimumWidth(4, 12);
-        Boxes_Of(panel).place(w);
+        Boxes_Of(panel).place(w, Whole_Width);
     };
     {
         const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity", "Discharge Coefficient"};
@@ -525,14 +537,14 @@ void Form4::Build_Choices() {
             out[i] = o;
         }
         out[0]->setChecked(true);
-        Boxes_Of(panel).place(w);
+        Boxes_Of(panel).place(w, Whole_Width);
         return w;
     };
     const char* const fuels[7] = {"Gasoline", "E85", "Ethanol", "Methanol", "Diesel", "Propane", "Natural Gas"};
     group(Frame18, "Option7", fuels, 7, Option7.data(), 1, [this](int i) { Option7_Click(i); });
     const char* const reports[6] = {"Orginal Report", "Org Rep SI", "Small Report", "Sml Rep SI", "Org Rep QI",
                                     "Sml Rep QI"};
-    group(Frame13, "Option8", reports, 6, Option8.data(), 6, {});
+    group(Frame13, "Option8", reports, 6, Option8.data(), 3, {});
     const char* const modes[5] = {"Original", "Curtain", "Throat", "Valve", "CFM Sq. In"};
     group(Frame11, "Option2", modes, 5, Option2.data(), 5, {});
     for (rt::OptionButton* o : Option2) o->setMouseTracking(true), o->installEventFilter(this);

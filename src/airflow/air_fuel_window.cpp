@@ -23,6 +23,8 @@ constexpr double Client_Width = 11865;
 constexpr double Client_Height = 8025;
 // The window's size on screen at load, pixels per twip.
 constexpr double Pixels_Per_Twip = 1.0 / 11.5;
+// A grid column beyond any a panel uses, which takes the spare width.
+constexpr int Spare_Column = 40;
 
 struct Panel_Button_Design {
     int index;
@@ -133,6 +135,7 @@ void Form4::Build_Main_Screen() {
     auto* column = new QWidget(body.host());
     calc_buttons_ = new QGridLayout(column);
     calc_buttons_->setContentsMargins(0, 0, 0, 0);
+    calc_buttons_->setRowStretch(14, 1);  // the buttons stay together at the top
     body.place(column);
     Command8 = new rt::CommandButton("Command8", "Carb Size", column);
     Command8->Description =
@@ -165,6 +168,7 @@ void Form4::Build_Main_Screen() {
 Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, int Left,
                                      int Top, int Width, int Height, int Done_Index) {
     auto* frame = new rt::Frame(Name, Caption, this);
+    frame->setAutoFillBackground(true);  // a shown panel covers what lies beneath
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
@@ -172,11 +176,13 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
     auto* boxes_grid = new QGridLayout(boxes);
     boxes_grid->setContentsMargins(0, 0, 0, 0);
     boxes_grid->setVerticalSpacing(2);
+    boxes_grid->setColumnStretch(Spare_Column, 1);  // boxes keep their width at the left
     layout->addWidget(boxes);
     layout->addStretch(1);
     auto* buttons = new QWidget(frame);
     auto* buttons_grid = new QGridLayout(buttons);
     buttons_grid->setContentsMargins(0, 0, 0, 0);
+    buttons_grid->setColumnStretch(Spare_Column, 1);
     layout->addWidget(buttons);
     if (Done_Index >= 0) {
         auto* done_row = new QHBoxLayout();
