@@ -1,5 +1,7 @@
 // The air / fuel / exhaust window driven through its boxes, panels and buttons.
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <vector>
@@ -155,6 +157,21 @@ TEST_F(Air_Fuel_Window, HelpLabel) {
     w().Show_Help_Label(QString());
     EXPECT_TRUE(w().Label7->text().startsWith("Estimate Fuel Injector Size"));
     w().Form_MouseMove();
+    EXPECT_TRUE(w().Label7->isHidden());
+
+    // The mouse over an option box shows its description; over "Metric" only the label.
+    auto move_over = [](QWidget* target) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    move_over(w().Check1[7]);
+    EXPECT_TRUE(w().Label7->isVisible());
+    EXPECT_EQ(w().Label7->text(), "Checking this box will cause the Select Report to only produce a Single Grouping.");
+    move_over(w().Frame6);  // the "Air Flow" frame leaves it
+    EXPECT_TRUE(w().Label7->isVisible());
+    move_over(w().Check1[4]);
+    EXPECT_EQ(w().Label7->text(), "Checking this box will cause the Select Report to only produce a Single Grouping.");
+    move_over(w().Frame2);  // a panel's background hides it
     EXPECT_TRUE(w().Label7->isHidden());
 }
 
