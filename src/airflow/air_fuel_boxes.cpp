@@ -84,9 +84,9 @@ const Box_Design Box_Designs[] = {
     {&Form4::Text22, "Text22", "Tube Length", P::Exhaust, "28.0", C::Green, K::Decimal},
     {&Form4::Text23, "Text23", "Tube Diameter", P::Exhaust, "1.75", C::Green, K::Decimal},
     {&Form4::Text25, "Text25", "Collector Length", P::Exhaust, "18.0", C::Yellow, K::Decimal},
+    {&Form4::Text26, "Text26", "Collector Diameter", P::Exhaust, "4.00", C::Red, K::Result},
+    {&Form4::Text38, "Text38", "Exhaust System Flow", P::Exhaust, "678", C::Red, K::Result},
     {&Form4::Text24, "Text24", "Affected RPM", P::Exhaust, "7500", C::Green, K::Whole},
-    {&Form4::Text26, "Text26", "Collector Diameter", P::Exhaust, "", C::Red, K::Result},
-    {&Form4::Text38, "Text38", "Exhaust System Flow", P::Exhaust, "", C::Red, K::Result},
     // ---- "EFI - Injector Sizing"
     {&Form4::Text6, "Text6", "Injector Size lbs/hr", P::EFI, "18.0", C::Green, K::Decimal},
     {&Form4::Text13, "Text13", "Injector Size-New", P::EFI, "20.23994", C::Green, K::Decimal},

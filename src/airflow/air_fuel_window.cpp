@@ -66,6 +66,7 @@ void Form4::Build() {
     Build_Choices();
     Build_EFI_Buttons();
     Build_Mass_Air_Buttons();
+    Build_Estimate_Buttons();
 
     // The report box covers the whole window when a report is shown.
     Text78 = new rt::TextArea("Text78", this);

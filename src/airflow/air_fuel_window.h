@@ -9,7 +9,9 @@
 //                         the option groups, check boxes and lists, and their handlers
 //   air_fuel_carb.cpp     "Carb Size", "Carb Size w BP" and the "Mass Air Flow" panel
 //   air_fuel_efi.cpp      the ten buttons of the "EFI - Injector Sizing" panel
-// The arithmetic is in airflow/mass_air.h and airflow/injectors.h.
+//   air_fuel_estimates.cpp  airflow, horsepower, runner, filter, alcohol, VE and BSFC
+//                         estimates, the header panel, VE and RPM from the mass air flow
+// The arithmetic is in airflow/mass_air.h, airflow/injectors.h and airflow/estimates.h.
 #pragma once
 
 #include <QString>
@@ -103,6 +105,14 @@ public:
     rt::CommandButton* Command69 = nullptr;         // "Graphing": shows Frame16
     rt::CommandButton *Command8 = nullptr, *Command27 = nullptr;  // carburettor size
     rt::CommandButton *Command54 = nullptr, *Command3 = nullptr, *Command4 = nullptr;  // mass air flow
+    rt::CommandButton *Command82 = nullptr, *Command88 = nullptr;  // VE and RPM from the mass air flow
+    // Airflow conversion and estimates, horsepower estimates, runner lengths, air
+    // filter, alcohol, VE and BSFC.
+    rt::CommandButton *Command1 = nullptr, *Command6 = nullptr, *Command15 = nullptr, *Command16 = nullptr,
+                      *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr,
+                      *Command9 = nullptr, *Command28 = nullptr, *Command14 = nullptr, *Command24 = nullptr,
+                      *Command26 = nullptr, *Command65 = nullptr, *Command99 = nullptr;
+    std::array<rt::CommandButton*, 9> CommandF2{};  // the header buttons
     rt::CommandButton* subend = nullptr;
 
     rt::Label* Label7 = nullptr;     // help label
@@ -170,6 +180,35 @@ public:
     // keep their contents, and T and P are those of the previous reading.
     airflow::Inlet_Air Read_Mass_Air_Inputs();
 
+    // ---- main-screen estimates and the header panel (air_fuel_estimates.cpp)
+    void Command1_Click();   // "Convert &Airflow"
+    void Command6_Click();   // airflow estimates: Pro Stock style
+    void Command15_Click();  // racing-only engine
+    void Command16_Click();  // street engine
+    void Command17_Click();  // horsepower estimates: Pro Stock style
+    void Command18_Click();  // racing-only engine
+    void Command19_Click();  // street engine
+    void Command20_Click();  // magazine formula
+    void Command9_Click();   // "&Intake Len"
+    void Command28_Click();  // "I&ntake Len"
+    void Command14_Click();  // "F&ilter Size" (paper)
+    void Command24_Click();  // "Filte&r Size" (foam)
+    void Command26_Click();  // "&Gas -> Alcohol"
+    void Command65_Click();  // "Estimate VE"
+    void Command99_Click();  // "Estimate BSFC"
+    void Command82_Click();  // "Calculate VE"
+    void Command88_Click();  // "Calculate RPM"
+    void CommandF2_Click(int Index);
+    void Header_Tube_Length();
+    void Header_Tube_Length_HP();
+    void Header_Tube_Diameter();
+    void Header_Tube_Diameter_Torque();
+    void Header_Tube_Diameter_Flow();
+    void Header_Affected_RPM();
+    void Collector_Min_Length();
+    void Exhaust_System_Airflow();
+    void Header_Peak_Torque_RPM();
+
     // ---- fuel injection (air_fuel_efi.cpp)
     void CommandF3_Click(int Index);
     void Injector_Size_From_HP();
@@ -212,6 +251,7 @@ private:
     void Build_Choices();     // air_fuel_boxes.cpp: options, checks, lists
     void Build_EFI_Buttons(); // air_fuel_efi.cpp
     void Build_Mass_Air_Buttons();  // air_fuel_carb.cpp
+    void Build_Estimate_Buttons();  // air_fuel_estimates.cpp
     void Place_Panels();
     // The builder of a frame's boxes (main-screen frames and panels).
     rt::Grid_Builder& Boxes_Of(rt::Frame* Frame);

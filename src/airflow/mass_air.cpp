@@ -56,3 +56,17 @@ double Kg_S_To_Lbs_Hr(double Kg_S) { return rt::Finite(Kg_S * 3600 / Kg_Per_Poun
 double Fuel_For_Air(double Air_Lbs_Hr, double Air_Fuel_Ratio) { return rt::Div(Air_Lbs_Hr, Air_Fuel_Ratio); }
 
 }  // namespace airflow
+
+namespace airflow {
+
+double VE_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double RPM, double T, double P) {
+    const double V = Ideal_Volume_Flow(Cubic_Inches, RPM);
+    return rt::Div(Air_Lbs_Hr / 3600 * Kg_Per_Pound, rt::Div(V * P, 287 * T));
+}
+
+double RPM_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double VE, double T, double P) {
+    const double cc_per_minute = rt::Div(rt::Div(Air_Lbs_Hr / 3600 * Kg_Per_Pound, VE) * (287 * T), P) * 1000000 * 60;
+    return rt::Div(cc_per_minute, Cubic_Inches * 28316.84659 / CFM_Divisor);
+}
+
+}  // namespace airflow

@@ -61,3 +61,13 @@ struct Inlet_Air {
 };
 
 }  // namespace airflow
+
+namespace airflow {
+
+// The volumetric efficiency at which the engine at RPM draws Air_Lbs_Hr of air
+// at the inlet's T and P.
+double VE_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double RPM, double T, double P);
+// The engine speed at which the engine at VE draws Air_Lbs_Hr of air.
+double RPM_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double VE, double T, double P);
+
+}  // namespace airflow

@@ -353,6 +353,65 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
     }
 }
 
+TEST_F(Air_Fuel_Window, EstimateButtons) {
+    const Case cases[] = {
+        {"airflow conversion", {{"Text15", "10"}, {"Text17", "200"}}, "Command1", -1, {{"Text18", "334.664"}}, {}},
+        {"conversion in mm and m^3/s", {{"Text15", "254"}, {"Text17", "0.0944"}, {"Option3", "1"}, {"Option4", "1"}},
+         "Command1", -1, {{"Text18", "334.701"}, {"Text15", "254"}, {"Text17", "0.0944"}}, {}},
+        {"zero old depression", {{"Text15", "0"}}, "Command1", -1, {{"Text18", ""}}, {}},
+        {"Pro Stock airflow", {{"Text3", "800"}, {"Text1", "500"}, {"Text21", "0.75"}}, "Command6", -1,
+         {{"Text19", "318.75"}, {"Text20", "239.0625"}, {"Text27", "5666"}}, {}},
+        {"street airflow", {{"Text3", "400"}}, "Command16", -1, {{"Text19", "204.6875"}}, {}},
+        {"no cylinders", {{"Text29", "0"}}, "Command15", -1, {{"Text19", ""}, {"Text20", ""}, {"Text27", ""}}, {}},
+        {"street horsepower", {{"Text19", "204.6875"}}, "Command19", -1, {{"Text3", "400.0"}}, {}},
+        {"magazine horsepower", {{"Text19", "204.6875"}}, "Command20", -1, {{"Text3", "421.0667"}}, {}},
+        {"Pro Stock horsepower", {{"Text19", "318.75"}}, "Command17", -1, {{"Text3", "800.0"}}, {}},
+        {"racing horsepower", {{"Text19", "377.3"}}, "Command18", -1, {{"Text3", "800.0"}}, {}},
+        {"runner length", {}, "Command9", -1, {{"Text34", "7.554049"}}, {}},
+        {"runner length for power", {}, "Command28", -1, {{"Text34", "14.38461"}}, {}},
+        {"header tube length", {}, "CommandF2", 0, {{"Text22", "31.21130"}}, {}},
+        {"header tube length for power", {}, "CommandF2", 1, {{"Text22", "31.38461"}}, {}},
+        {"header tube diameter", {}, "CommandF2", 2, {{"Text23", "1.84763"}}, {}},
+        {"diameter for torque", {}, "CommandF2", 3, {{"Text23", "1.865845"}}, {}},
+        {"diameter for flow", {}, "CommandF2", 4, {{"Text23", "1.825856"}}, {}},
+        {"affected RPM", {}, "CommandF2", 5, {{"Text24", "7245"}}, {}},
+        {"collector length", {}, "CommandF2", 6, {{"Text25", "6.505458"}}, {}},
+        {"exhaust system", {}, "CommandF2", 7, {{"Text38", "3302.25"}}, {}},
+        {"peak torque RPM", {}, "CommandF2", 8, {{"Text32", "5190"}}, {}},
+        {"four cylinders", {{"Text29", "4"}}, "CommandF2", 0, {{"Text22", "62.42260"}}, {}},
+        {"paper filter", {}, "Command14", -1, {{"Text37", "84.830"}, {"Text36", "1.929"}}, {}},
+        {"foam filter", {}, "Command24", -1, {{"Text37", "74.087"}, {"Text36", "1.684"}}, {}},
+        {"alcohol", {}, "Command26", -1, {{"Text39", "1498.960"}}, {}},
+        {"VE", {{"Text3", "555"}}, "Command65", -1, {{"Text11", "1.125769"}}, {}},
+        {"BSFC", {{"Text84", "8"}}, "Command99", -1, {{"Text10", "0.4851"}}, {}},
+        {"calculate VE", {{"Text81", "3305.359"}}, "Command82", -1, {{"Text11", "0.85"}}, {}},
+        {"calculate RPM", {{"Text81", "3305.359"}}, "Command88", -1, {{"Text2", "6500"}}, {}},
+        {"calculate RPM of 2176.8", {}, "Command88", -1, {{"Text2", "4281"}}, {}},
+        {"calculate RPM, air flow unreadable", {{"Text81", ""}, {"Text2", "6123"}}, "Command88", -1,
+         {{"Text2", "6123"}}, {}},
+        {"calculate VE at RPM 0 shows the VE read", {{"Text2", "0"}, {"Text11", ".9"}}, "Command82", -1,
+         {{"Text11", "0.9"}}, {}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        Start_Program();
+        rt::Script().Start();
+        for (const Box_Text& i : c.inputs) {
+            const QString name = QString::fromLatin1(i.box);
+            if (name == "Option3") w().Option3[1]->setChecked(true);
+            else if (name == "Option4") w().Option4[1]->setChecked(true);
+            else box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        }
+        press(c.button, c.index);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+        EXPECT_TRUE(messages().isEmpty()) << c.what;
+    }
+    // The estimate buttons describe themselves in the help label.
+    EXPECT_EQ(w().CommandF2[7]->Description,
+              "Estimate Exhaust/Muffler(s) airflow needed for no Horsepower lose using Horsepower.");
+    EXPECT_EQ(w().Command99->Description, "Estimate BSFC from Comp Ratio.");
+}
+
 TEST_F(Air_Fuel_Window, BoostOfOneAtmosphereDoublesTheInjector) {
     type({{"Text4", "0"}});
     press("CommandF3", 8);
