@@ -9,6 +9,7 @@
 //                         the option groups, check boxes and lists, and their handlers
 //   air_fuel_carb.cpp     "Carb Size", "Carb Size w BP" and the "Mass Air Flow" panel
 //   air_fuel_efi.cpp      the ten buttons of the "EFI - Injector Sizing" panel
+//   air_fuel_reports.cpp  the A/F, BSFC, RPM and dyno text reports (text in airflow/mass_air_reports.*)
 //   air_fuel_estimates.cpp  airflow, horsepower, runner, filter, alcohol, VE and BSFC
 //                         estimates, the header panel, VE and RPM from the mass air flow
 // The arithmetic is in airflow/mass_air.h, airflow/injectors.h and airflow/estimates.h.
@@ -113,6 +114,8 @@ public:
                       *Command9 = nullptr, *Command28 = nullptr, *Command14 = nullptr, *Command24 = nullptr,
                       *Command26 = nullptr, *Command65 = nullptr, *Command99 = nullptr;
     std::array<rt::CommandButton*, 9> CommandF2{};  // the header buttons
+    // The text reports of the "Mass Air Flow" panel: A/F, BSFC, RPM and dyno.
+    rt::CommandButton *Command36 = nullptr, *Command38 = nullptr, *Command42 = nullptr, *Command123 = nullptr;
     rt::CommandButton* subend = nullptr;
 
     rt::Label* Label7 = nullptr;     // help label
@@ -131,6 +134,10 @@ public:
     // T and P of the last mass-air reading (before any, those of the shared values).
     airflow::Inlet_Air Inlet{};
     bool Inlet_Read = false;
+    // The ranges of the last mass-air or dyno report.
+    double Group_Start = 0, Group_End = 0, Group_Step = 0;
+    double VE_Start = 0, VE_End = 0, VE_Step = 0;
+    double Column_Start = 0, Column_End = 0, Column_Step = 0;
 
     // ---- panels: where later buttons go
     // The grid of a panel's own buttons (under its boxes, above its Done button).
@@ -209,6 +216,14 @@ public:
     void Exhaust_System_Airflow();
     void Header_Peak_Torque_RPM();
 
+    // ---- text reports of the "Mass Air Flow" panel (air_fuel_reports.cpp)
+    void Command36_Click();   // "Text Rep A/F"
+    void Command38_Click();   // "Text Rep BSFC"
+    void Command42_Click();   // "Text Rep RPM"
+    void Command123_Click();  // "Text Rep Dyno"
+    // The chosen report size (element of Option8).
+    int Report_Size() const;
+
     // ---- fuel injection (air_fuel_efi.cpp)
     void CommandF3_Click(int Index);
     void Injector_Size_From_HP();
@@ -252,6 +267,8 @@ private:
     void Build_EFI_Buttons(); // air_fuel_efi.cpp
     void Build_Mass_Air_Buttons();  // air_fuel_carb.cpp
     void Build_Estimate_Buttons();  // air_fuel_estimates.cpp
+    void Build_Report_Buttons();    // air_fuel_reports.cpp
+    void Mass_Air_Text_Report(int Kind);
     void Place_Panels();
     // The builder of a frame's boxes (main-screen frames and panels).
     rt::Grid_Builder& Boxes_Of(rt::Frame* Frame);
