@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "airflow/estimates.h"
 #include "runtime/vb.h"
 
 namespace airflow {
@@ -243,19 +244,26 @@ void Field(int width, const QString& text) {
 QString Or_Blank(const std::optional<double>& v, QString (*fmt)(double)) { return v ? fmt(*v) : QString(); }
 }  // namespace
 
-Dyno_Step Write_Dyno_Range_Report(const Dyno_Report& r) {
-    Append(rt::Space(4));
+void Write_Dyno_Header(const Dyno_Report& r, bool Single_Speed) {
     Field(36, QStringLiteral("Engine Cubic Inches = ") + Fmt_F5(r.Cubic_Inches));
     Append_Line(QStringLiteral("Number of Cylinders = ") + Fmt_F0(r.Number_of_Cylinders) + QStringLiteral("^"));
     const double per_cylinder = Ratio(r.Cubic_Inches, r.Number_of_Cylinders);
     Field(40, QStringLiteral("    Single Cylinder CIs = ") + (std::isfinite(per_cylinder) ? Fmt_F5(per_cylinder) : QString()));
     Append_Line(QStringLiteral("Blower Pressure = ") + Or_Blank(r.Blower_Pressure, Fmt_Dec2) + QStringLiteral("^"));
-    Field(40, QStringLiteral("    Air / Fuel Ratio = ") + Fmt_Dec3(r.Air_Fuel_Ratio));
+    if (Single_Speed) Append(rt::Space(4));
+    else Field(40, QStringLiteral("    Air / Fuel Ratio = ") + Fmt_Dec3(r.Air_Fuel_Ratio));
     Append_Line(QStringLiteral("Volumetric Efficiency = ") + Fmt_Dec2(r.VE * 100) + QStringLiteral("%^"));
-    Field(40, QStringLiteral("    BSFC = ") + Fmt_F5(r.BSFC));
-    Append_Line(QStringLiteral("BSAC = ") + Fmt_Dec3(r.Air_Fuel_Ratio * r.BSFC) + QStringLiteral("^"));
+    if (!Single_Speed) {
+        Field(40, QStringLiteral("    BSFC = ") + Fmt_F5(r.BSFC));
+        Append_Line(QStringLiteral("BSAC = ") + Fmt_Dec3(r.Air_Fuel_Ratio * r.BSFC) + QStringLiteral("^"));
+    }
     Field(40, QStringLiteral("    Barometric Pressure = ") + Or_Blank(r.Barometric_Pressure, Fmt_Dec3));
     Append_Line(QStringLiteral("Temperature = ") + Or_Blank(r.Temperature, Fmt_Dec2) + QStringLiteral("^"));
+}
+
+Dyno_Step Write_Dyno_Range_Report(const Dyno_Report& r) {
+    Append(rt::Space(4));
+    Write_Dyno_Header(r, false);
 
     const std::vector<int16_t> speeds = Speed_Values(r.Group_Start, r.Group_End, 100);
 
@@ -320,6 +328,108 @@ double SAE_J607_Factor(double Barometer, double Temperature) {
 
 double SAE_J1349_Factor(double Barometer, double Temperature) {
     return rt::Finite(rt::Div(29.23, Barometer) * rt::Pow((Temperature + 460) / (77 + 460), 0.5));
+}
+
+}  // namespace airflow
+
+namespace airflow {
+
+namespace {
+// A number through its pattern, or blanks when it could not be worked out.
+QString Shown(QString (*fmt)(double), double v) { return std::isfinite(v) ? fmt(v) : QString(); }
+
+void Write_Levels(const Dyno_Levels& l, double factor) {
+    Append(QStringLiteral("  "));
+    Add_Field_F2(9, l.Level_1 * factor);
+    Add_Field_F2(12, l.Level_2 * factor);
+    Add_Field_F2(12, l.Level_3 * factor);
+    Append(Shared.CR_LF);
+}
+
+double Factor_Or_Not_Formed(double (*factor)(double, double), const std::optional<double>& bp,
+                            const std::optional<double>& t) {
+    if (!bp || !t) return Not_Formed;
+    double v = Not_Formed;
+    rt::Try([&] { v = factor(*bp, *t); });
+    return v;
+}
+}  // namespace
+
+void Write_Dyno_Single_Report(const Dyno_Single_Report& r) {
+    const Dyno_Valve_Values& v = r.Valves;
+    const Dyno_Step& s = r.Step;
+    const double afr = r.Engine.Air_Fuel_Ratio, bsfc = r.Engine.BSFC;
+
+    // The valve header, each line bold and the next one indented.
+    QString header = v.Valve_Header;
+    header.replace(rt::Space(11), rt::Space(4));
+    header.replace(Shared.CR_LF, QStringLiteral("^") + Shared.CR_LF + rt::Space(4));
+    Shared.Report_Text = header + r.Engine_Header + Shared.CR_LF;
+
+    Field(40, QStringLiteral("    Compression Ratio = ") + Fmt_Dec3(r.Compression_Ratio) + QStringLiteral(":1"));
+    Append_Line(QStringLiteral("SCFM = ") + Shown(Fmt_Dec2, s.SCFM()) + QStringLiteral("^"));
+    Field(40, QStringLiteral("    Air Flow = ") + Shown(Fmt_Dec2, s.Mass_Air_Flow) + QStringLiteral(" lbs/hr"));
+    Append_Line(QStringLiteral("Air Flow = ") + Shown(Fmt_Value, s.Kg_S) + QStringLiteral(" kgs/s^"));
+    Field(40, QStringLiteral("    Fuel Flow = ") + Shown(Fmt_Dec2, s.Fuel_Flow) + QStringLiteral(" lbs/hr"));
+    Append_Line(QStringLiteral("BSFC = ") + Fmt_Value(bsfc) + QStringLiteral(" lbs/hr per HP^"));
+    Field(40, QStringLiteral("    A/F Ratio = ") + Fmt_Dec3(afr) + QStringLiteral(":1"));
+    Append_Line(QStringLiteral("BSAC = ") + Fmt_Dec3(afr * bsfc) + QStringLiteral(" lbs/hr per HP^"));
+    Append(Shared.CR_LF);
+
+    const Dyno_Levels levels = Levels_Of(Ratio(s.Fuel_Flow, bsfc));
+    Append_Line(QStringLiteral("    Level 1     Level 2     Level 3     Calculated HP^"));
+    Write_Levels(levels, 1);
+    const double cf607 = Factor_Or_Not_Formed(SAE_J607_Factor, r.Barometer, r.Temperature);
+    const double cf1349 = Factor_Or_Not_Formed(SAE_J1349_Factor, r.Barometer, r.Temperature);
+    Append(Shared.CR_LF);
+    Append_Line(QStringLiteral("    SAE J607 (DTS) Correction Factor = ") + Shown(Fmt_F4, cf607) + QStringLiteral("^"));
+    Append_Line(QStringLiteral("    Level 1     Level 2     Level 3     SAE J607 Corrected HP^"));
+    Write_Levels(levels, cf607);
+    Append(Shared.CR_LF);
+    Append_Line(QStringLiteral("    SAE J1349 Correction Factor = ") + Shown(Fmt_F4, cf1349) + QStringLiteral("^"));
+    Append_Line(QStringLiteral("    Level 1     Level 2     Level 3     SAE J1349 Corrected HP^"));
+    Write_Levels(levels, cf1349);
+    Append(Shared.CR_LF);
+
+    // The lifts: the exhaust one divided on a copy, so repeated reports never drift it.
+    const double li = v.Min_Intake_Lift, le = v.Min_Exhaust_Lift / 1.03555555;
+    Field(40, QStringLiteral("    Minimum Intake Lift = ") + Fmt_F4(li));
+    Append_Line(QStringLiteral("Minimum Exhaust Lift = ") + Fmt_F4(le));
+    Field(40, QStringLiteral("    Maximum Intake Lift = ") + Fmt_F4(li * 1.10456789));
+    Append_Line(QStringLiteral("Maximum Exhaust Lift = ") + Fmt_F4(le * 1.10456789));
+    Append(Shared.CR_LF);
+
+    // The flows the engine needs: the piston speed at the angle of its greatest
+    // speed, at the speeds equivalent to the valves' lifts.
+    const double B = v.Bore, S = v.Stroke, E = v.Volumetric_Efficiency, theta = v.Max_Velocity_Angle;
+    const double cylinder = B * B * S;
+    const double ni = Ratio(li * v.Intake_Valve_Dia * (265 * E) * (Pi * v.Number_of_Intake_Valves), cylinder) * (360 * Pi / 4);
+    const double ne = Ratio(le * v.Exhaust_Valve_Dia * (253 * E) * (Pi * v.Number_of_Exhaust_Valves), cylinder) * (360 * Pi / 4);
+    double beta = Not_Formed;
+    rt::Try([&] { beta = ArcSin(rt::Div(S / 2 * std::sin(theta) + v.Wrist_Pin_Offset, v.Rod_Length)); });
+    const auto piston_speed = [&](double n) { return Pi * n * S / 720 * (std::cos(theta) * std::tan(beta) + std::sin(theta)); };
+    const double area = Pi * (B / 2) * (B / 2) / 144;
+    const double qi = area * piston_speed(ni) * 30, qe = area * piston_speed(ne) * 30;
+    Append_Line(QStringLiteral("    Intake Track CFM Needed ") + Shown(Fmt_P1, qi) + QStringLiteral(" - ") +
+                Shown(Fmt_P1, qi * 1.0625));
+    Append_Line(QStringLiteral("    Exhaust Flow / CFM Needed ") + Shown(Fmt_P1, qe) + QStringLiteral(" - ") +
+                Shown(Fmt_P1, qe * 1.08));
+    Append(Shared.CR_LF);
+
+    const double ui = r.User_Intake_Flow.value_or(Not_Formed), ue = r.User_Exhaust_Flow.value_or(Not_Formed);
+    Append_Line(QStringLiteral("    USER Supplied Intake Track CFM ") + Shown(Fmt_P1, ui));
+    const double ratio = Ratio(ue, ui);
+    Field(40, QStringLiteral("    USER Supplied Exhaust CFM ") + Shown(Fmt_P1, ue));
+    Append_Line(QStringLiteral("Exhaust / Intake Ratio ") + Shown(Fmt_F4, ratio));
+    Append(Shared.CR_LF);
+    const double di = Ratio(qi * 1.03125, ui) * 270;
+    const double de = (0.775 - ratio) / 0.015 + di;
+    Append_Line(QStringLiteral("    Hydraulic Intake Duration @ 0.006\" = ") + Shown(Fmt_P1, di + 52) +
+                QStringLiteral(" - @ 0.050\" = ") + Shown(Fmt_P1, di));
+    Append_Line(QStringLiteral("    Hydraulic Exhaust Duration @ 0.006\" = ") + Shown(Fmt_P1, de + 52) +
+                QStringLiteral(" - @ 0.050\" = ") + Shown(Fmt_P1, de));
+    Append(Shared.CR_LF);
+    Append_Line(QStringLiteral("              NOTE: This is still a 'Work in Progress'^"));
 }
 
 }  // namespace airflow

@@ -90,6 +90,37 @@ Dyno_Step Dyno_Mass_Air(const Dyno_Report& Report, double N, double E);
 // VE follows the speed. Returns the step of the last row (of the second table).
 Dyno_Step Write_Dyno_Range_Report(const Dyno_Report& Report);
 
+// The engine header of the dyno sheet: the range sheet's five lines, or the
+// single-speed sheet's four (no BSFC line, and blanks for the air/fuel ratio).
+void Write_Dyno_Header(const Dyno_Report& Report, bool Single_Speed);
+
+// What the single-speed sheet takes from the valve and choke headers of the
+// port-flow screen, besides the mass-air step at the entered speed.
+struct Dyno_Valve_Values {
+    QString Valve_Header;  // the valve header's lines, as far as the valve sizes
+    double Min_Intake_Lift = 0, Min_Exhaust_Lift = 0;  // inches
+    double Intake_Valve_Dia = 0, Exhaust_Valve_Dia = 0;
+    double Number_of_Intake_Valves = 0, Number_of_Exhaust_Valves = 0;
+    double Bore = 0, Stroke = 0, Rod_Length = 0, Wrist_Pin_Offset = 0;
+    double Volumetric_Efficiency = 0;
+    double Max_Velocity_Angle = 0;  // radians after top dead centre
+};
+struct Dyno_Single_Report {
+    Dyno_Report Engine;  // the header values, air/fuel ratio and BSFC
+    QString Engine_Header;  // the lines Write_Dyno_Header wrote for the single-speed sheet
+    Dyno_Step Step;         // the mass-air step at the entered speed
+    double Compression_Ratio = 0;
+    std::optional<double> Barometer, Temperature;        // for the correction factors
+    std::optional<double> User_Intake_Flow, User_Exhaust_Flow;  // CFM
+    Dyno_Valve_Values Valves;
+};
+// Writes the whole single-speed sheet into Report_Text (replacing it): the valve
+// header made bold and indented, the engine header, air and fuel, the horsepower
+// levels uncorrected and by SAE J607 and J1349, the valve lifts, the flows the
+// engine needs and those the user entered, and the hydraulic durations. The
+// minimum exhaust lift is divided as a copy: Valves is left as it was given.
+void Write_Dyno_Single_Report(const Dyno_Single_Report& Report);
+
 // Horsepower levels of the single-speed sheet: Level 1 = HP x (1 - 6 x 0.01088),
 // Level 2 = HP x (1 - 2.6 x 0.01088), Level 3 = HP.
 struct Dyno_Levels {

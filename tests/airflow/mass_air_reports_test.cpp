@@ -228,3 +228,66 @@ TEST(Dyno_Text_Report, LevelsAndCorrectionFactors) {
     EXPECT_DOUBLE_EQ(start, 0);
     EXPECT_DOUBLE_EQ(end, 1600);
 }
+
+TEST(Dyno_Text_Report, SingleSpeedSheet) {
+    Reset_Program();
+    Dyno_Single_Report r;
+    r.Engine.Cubic_Inches = 327;
+    r.Engine.Number_of_Cylinders = 8;
+    r.Engine.RPM = 6500;
+    r.Engine.VE = 0.85;
+    r.Engine.Air_Fuel_Ratio = 12.5;
+    r.Engine.BSFC = 0.5;
+    r.Engine.Air = {313.15, Inlet_Pascals(29.53, 7.5)};
+    r.Engine.Blower_Pressure = 7.5;
+    r.Engine.Barometric_Pressure = 29.92;
+    r.Engine.Temperature = 60;
+    Shared.Report_Text.clear();
+    Write_Dyno_Header(r.Engine, true);
+    r.Engine_Header = Shared.Report_Text;
+    r.Step = Dyno_Mass_Air(r.Engine, 6500, 0.85);
+    r.Compression_Ratio = 12.5;
+    r.Barometer = 29.92;
+    r.Temperature = 60;
+    r.User_Intake_Flow = 300;
+    r.User_Exhaust_Flow = 210;
+    r.Valves.Valve_Header = "Bore = 4.0" + QString(11, ' ') + "Stroke = 3.25\r\nIntake Valve Size = 2.02\r\n";
+    r.Valves.Min_Intake_Lift = 0.5;
+    r.Valves.Min_Exhaust_Lift = 0.5;
+    r.Valves.Intake_Valve_Dia = 2.02;
+    r.Valves.Exhaust_Valve_Dia = 1.6;
+    r.Valves.Number_of_Intake_Valves = 1;
+    r.Valves.Number_of_Exhaust_Valves = 1;
+    r.Valves.Bore = 4;
+    r.Valves.Stroke = 3.25;
+    r.Valves.Rod_Length = 5.7;
+    r.Valves.Volumetric_Efficiency = 0.85;
+    r.Valves.Max_Velocity_Angle = 74 * 3.14159265358979 / 180;
+    Write_Dyno_Single_Report(r);
+    const QStringList l = Shared.Report_Text.split("\r\n");
+    EXPECT_EQ(l[0], "Bore = 4.0    Stroke = 3.25^");  // eleven blanks become four; every line bold
+    EXPECT_EQ(l[1], "    Intake Valve Size = 2.02^");
+    EXPECT_EQ(l[2], "    Engine Cubic Inches = 327.00000     Number of Cylinders = 8^");
+    EXPECT_EQ(l[4], "    Volumetric Efficiency = 85.0%^");  // no air/fuel ratio, no BSFC line
+    EXPECT_EQ(l[5], "    Barometric Pressure = 29.92         Temperature = 60.0^");
+    EXPECT_EQ(l[7], "    Compression Ratio = 12.5:1          SCFM = 721.7^");
+    EXPECT_EQ(l[10], "    A/F Ratio = 12.5:1                  BSAC = 6.25 lbs/hr per HP^");
+    EXPECT_EQ(l[12], "    Level 1     Level 2     Level 3     Calculated HP^");
+    // Levels of 528.86 hp: 0.93472 and 0.971712 of it.
+    EXPECT_EQ(l[13], "     494.33      513.90      528.86");
+    EXPECT_EQ(l[15], "    SAE J607 (DTS) Correction Factor = 1.0000^");
+    EXPECT_EQ(l[17], "     494.33      513.90      528.86");
+    EXPECT_TRUE(l[19].startsWith("    SAE J1349 Correction Factor = 0.9"));  // 60 F and 29.92 inHg are denser
+    EXPECT_EQ(l[23], "    Minimum Intake Lift = 0.5000        Minimum Exhaust Lift = 0.4828");
+    EXPECT_EQ(l[24], "    Maximum Intake Lift = 0.5523        Maximum Exhaust Lift = 0.5333");
+    EXPECT_EQ(l[29], "    USER Supplied Intake Track CFM 300.0");
+    EXPECT_EQ(l[30], "    USER Supplied Exhaust CFM 210.0     Exhaust / Intake Ratio 0.7000");
+    // With a ratio of 0.7 the exhaust duration is the intake one plus 5 degrees.
+    const auto at_050 = [](const QString& line) { return line.mid(line.lastIndexOf("= ") + 2).toDouble(); };
+    EXPECT_NEAR(at_050(l[33]) - at_050(l[32]), 5.0, 0.051);
+    EXPECT_TRUE(l[32].startsWith("    Hydraulic Intake Duration @ 0.006\" = "));
+    EXPECT_EQ(l[26], "    Intake Track CFM Needed 150.0 - 159.4");
+    EXPECT_EQ(l[35], "              NOTE: This is still a 'Work in Progress'^");
+    EXPECT_DOUBLE_EQ(r.Valves.Min_Exhaust_Lift, 0.5);  // the copy was divided, not the value
+    Reset_Program();
+}
