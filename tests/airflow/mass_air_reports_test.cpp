@@ -286,6 +286,9 @@ TEST(Dyno_Text_Report, SingleSpeedSheet) {
     const auto at_050 = [](const QString& line) { return line.mid(line.lastIndexOf("= ") + 2).toDouble(); };
     EXPECT_NEAR(at_050(l[33]) - at_050(l[32]), 5.0, 0.051);
     EXPECT_TRUE(l[32].startsWith("    Hydraulic Intake Duration @ 0.006\" = "));
+    // Worked by hand: Ni = 0.5 x 2.02 x (265 x 0.85) x pi / (16 x 3.25) x 90 pi = 3886.2 rev/min;
+    // beta = asin(1.625 sin 74 / 5.7) = 15.88 deg; v = pi x 3886.2 x 3.25 / 720 x (cos 74 tan beta + sin 74)
+    // = 55.11 x 1.0391 = 57.27 ft/s; 0.08727 sq ft x 57.27 x 30 = 150.0 CFM, x 1.0625 = 159.4.
     EXPECT_EQ(l[26], "    Intake Track CFM Needed 150.0 - 159.4");
     EXPECT_EQ(l[35], "              NOTE: This is still a 'Work in Progress'^");
     EXPECT_DOUBLE_EQ(r.Valves.Min_Exhaust_Lift, 0.5);  // the copy was divided, not the value
