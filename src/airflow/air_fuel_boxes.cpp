@@ -331,6 +331,10 @@ void Form4::Build_Boxes() {
     run(Place::Conversion_Result, conversion);
     rt::Grid_Builder filter = inner(right, "Frame5", "Air Filter", &Frame5);
     run(Place::Filter, filter);
+    // Later buttons of these frames go under their boxes.
+    Boxes_Of(Frame4) = conversion;
+    Boxes_Of(Frame5) = filter;
+    Boxes_Of(Frame6) = air_flow;
     for (rt::Frame* f : {Frame4, Frame5}) f->setMouseTracking(true), f->installEventFilter(this);
 
     // Panels with one column of boxes.
@@ -544,7 +548,11 @@ void Form4::Build_Choices() {
     group(Frame18, "Option7", fuels, 7, Option7.data(), 1, [this](int i) { Option7_Click(i); });
     const char* const reports[6] = {"Orginal Report", "Org Rep SI", "Small Report", "Sml Rep SI", "Org Rep QI",
                                     "Sml Rep QI"};
-    group(Frame13, "Option8", reports, 6, Option8.data(), 3, {});
+    QWidget* sizes = group(Frame13, "Option8", reports, 6, Option8.data(), 3, {});
+    // On the screen the sizes stand in the order 0, 1, 4, 2, 3, 5.
+    auto* sizes_grid = static_cast<QGridLayout*>(sizes->layout());
+    const int screen_order[6] = {0, 1, 4, 2, 3, 5};
+    for (int k = 0; k < 6; ++k) sizes_grid->addWidget(Option8[size_t(screen_order[k])], k / 3, k % 3);
     const char* const modes[5] = {"Original", "Curtain", "Throat", "Valve", "CFM Sq. In"};
     group(Frame11, "Option2", modes, 5, Option2.data(), 5, {});
     for (rt::OptionButton* o : Option2) o->setMouseTracking(true), o->installEventFilter(this);

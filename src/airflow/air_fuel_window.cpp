@@ -88,6 +88,7 @@ void Form4::Build_Main_Screen() {
 
     // Left: the main frame (its boxes come from the box tables), the panel
     // buttons under "Sub Screens" and the help label.
+    panels_.reserve(32);  // builders are handed out by reference while frames are added
     rt::Grid_Builder main = body.frame("Frame1", "Air Fuel Flow Details", &Frame1);
     panels_.push_back({Frame1, main, nullptr, 0, 0, 0, 0});
 
