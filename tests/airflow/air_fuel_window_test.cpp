@@ -173,6 +173,11 @@ TEST_F(Air_Fuel_Window, HelpLabel) {
     EXPECT_EQ(w().Label7->text(), "Checking this box will cause the Select Report to only produce a Single Grouping.");
     move_over(w().Frame2);  // a panel's background hides it
     EXPECT_TRUE(w().Label7->isHidden());
+    move_over(w().Option8[4]);
+    EXPECT_EQ(w().Label7->text(), "Added 4.4.2 - This has the Same number of Rows and Columns as the Original Text "
+                                  "Report but at a Quarter the increments.");
+    // Alt+J names its picture after the window.
+    EXPECT_EQ(w().Screenshot_Name, "AirFuel");
 }
 
 TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
