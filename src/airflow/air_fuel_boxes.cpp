@@ -303,7 +303,7 @@ void Form4::Build_Boxes() {
     run(Place::Main_Left, left);
     Command35[1] = left.button("Command35", "Set Lambda Fuel", QString::fromLatin1("Select the Fuel Type for Lambda Value."),
                                [this] { Command35_Click(1); });
-    Command35[1]->Index = 1;
+    rt::Set_Index(Command35[1], 1);
     Command35[1]->MouseMove = [this] { Show_Help_Label(QString()); };
     rt::Grid_Builder air_flow = inner(left, "Frame6", "Air Flow", &Frame6);
     run(Place::Air_Flow, air_flow);
@@ -316,7 +316,7 @@ void Form4::Build_Boxes() {
     units->setContentsMargins(2, 0, 2, 0);
     Option3[0] = new rt::OptionButton("Option3", "Inch Water", Frame14);
     Option3[1] = new rt::OptionButton("Option3", "mm Water", Frame14);
-    for (int i = 0; i < 2; ++i) Option3[size_t(i)]->Index = i, units->addWidget(Option3[size_t(i)]);
+    for (int i = 0; i < 2; ++i) rt::Set_Index(Option3[size_t(i)], i), units->addWidget(Option3[size_t(i)]);
     Option3[0]->setChecked(true);
     conversion.place(Frame14);
     run(Place::Conversion_New, conversion);
@@ -325,7 +325,7 @@ void Form4::Build_Boxes() {
     flow_units_row->setContentsMargins(2, 0, 2, 0);
     Option4[0] = new rt::OptionButton("Option4", "CFM", flow_units);
     Option4[1] = new rt::OptionButton("Option4", "M^3/s", flow_units);
-    for (int i = 0; i < 2; ++i) Option4[size_t(i)]->Index = i, flow_units_row->addWidget(Option4[size_t(i)]);
+    for (int i = 0; i < 2; ++i) rt::Set_Index(Option4[size_t(i)], i), flow_units_row->addWidget(Option4[size_t(i)]);
     Option4[0]->setChecked(true);
     conversion.place(flow_units);
     run(Place::Conversion_Result, conversion);
@@ -346,7 +346,7 @@ void Form4::Build_Boxes() {
                                               i == 0 ? QStringLiteral("Injector Size grams/min")
                                                      : QStringLiteral("Injector Size cc's/min"),
                                               QStringLiteral("Text7"), i == 0 ? "225.3" : "325.3");
-        b->Index = i;
+        rt::Set_Index(b, i);
         b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
         Text7[size_t(i)] = b;
@@ -376,7 +376,7 @@ void Form4::Build_Boxes() {
     lay_over(Text43, Combo1);
     lay_over(Text46, Combo2);
     auto* note = valves.label(QStringLiteral("Label1"), QStringLiteral("Only used by the Analyze Flow Data Form - Sq. In"));
-    note->Index = 91;
+    rt::Set_Index(note, 91);
     note->setWordWrap(true);
     run(Place::MCSA, valves);
 
@@ -399,7 +399,7 @@ void Form4::Build_Boxes() {
         run(where, calculators);
         if (diameter < 0) return;
         rt::TextBox* b = calculators.box(QStringLiteral("Label1"), QStringLiteral("Diameter"), QStringLiteral("Text126"));
-        b->Index = diameter;
+        rt::Set_Index(b, diameter);
         b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
         Text126[size_t(diameter)] = b;
@@ -444,7 +444,7 @@ void Form4::Build_Boxes() {
                     const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "";
                     auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w);
                     b->setText(QString::fromLatin1(design));
-                    b->Index = row;
+                    rt::Set_Index(b, row);
                     Wire_Cell(b, c < 2 ? Colour::Yellow : Colour::Red, c < 2);
                     g->addWidget(b, 2 + r, side * 5 + c);
                     (*columns[c])[size_t(row)] = b;
@@ -476,7 +476,7 @@ void Form4::Build_Boxes() {
         const double lift = i < 5 ? first[i] : 0.05 * (i - 4);
         auto* b = new rt::TextBox("Text113", lifts);
         b->setText(QString::asprintf("%.3f", lift));
-        b->Index = i;
+        rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);
         lifts_grid->addWidget(b, i % 7, i / 7);
@@ -519,7 +519,7 @@ void Form4::Build_Choices() {
         } else {
             c = Boxes_Of(this->*checks[i].panel).check("Check1", QString::fromLatin1(checks[i].caption));
         }
-        c->Index = i;
+        rt::Set_Index(c, i);
         c->setProperty("Description", QString::fromLatin1(checks[i].description));
         c->setMouseTracking(true);
         c->installEventFilter(this);
@@ -535,7 +535,7 @@ void Form4::Build_Choices() {
         g->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < count; ++i) {
             auto* o = new rt::OptionButton(QString::fromLatin1(name), QString::fromLatin1(captions[i]), w);
-            o->Index = i;
+            rt::Set_Index(o, i);
             if (click) o->Click = [click, i] { click(i); };
             g->addWidget(o, i / per_row, i % per_row);
             out[i] = o;
@@ -570,8 +570,8 @@ void Form4::Build_Choices() {
     rt::Grid_Builder logic = Boxes_Of(Frame15).frame("Frame19", "Exhaust Logic", &Frame19);
     Option9[0] = logic.option("Option9", "Use Old Exhaust Logic");
     Option9[1] = logic.option("Option9", "Use New Exhaust Logic - 4.4.4");
-    Option9[0]->Index = 0;
-    Option9[1]->Index = 1;
+    rt::Set_Index(Option9[0], 0);
+    rt::Set_Index(Option9[1], 1);
     Option9[0]->setChecked(true);
 
     // Lists the user picks from: the lift step and the two graph scales.

@@ -68,7 +68,7 @@ void Form4::Build_EFI_Buttons() {
         CommandF3[size_t(i)] = Panel_Button(Frame3, i / 4, i % 4, QStringLiteral("CommandF3"),
                                             QString::fromLatin1(EFI_Buttons[i].caption), description,
                                             [this, i] { CommandF3_Click(i); });
-        CommandF3[size_t(i)]->Index = i;
+        rt::Set_Index(CommandF3[size_t(i)], i);
     }
 }
 

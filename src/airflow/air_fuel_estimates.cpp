@@ -126,7 +126,7 @@ void Form4::Build_Estimate_Buttons() {
         CommandF2[size_t(i)] =
             Panel_Button(Frame2, i / 4, i % 4, QStringLiteral("CommandF2"), QString::fromLatin1(Header_Buttons[i].caption),
                          QString::fromLatin1(Header_Buttons[i].description), [this, i] { CommandF2_Click(i); });
-        CommandF2[size_t(i)]->Index = i;
+        rt::Set_Index(CommandF2[size_t(i)], i);
         if (i < 8) {
             QPalette orange = CommandF2[size_t(i)]->palette();
             orange.setColor(QPalette::Button, QColor(255, 224, 192));

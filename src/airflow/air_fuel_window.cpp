@@ -96,7 +96,7 @@ void Form4::Build_Main_Screen() {
     auto* rows_grid = new QGridLayout(rows);
     rows_grid->setContentsMargins(0, 0, 0, 0);
     auto* heading = new rt::Label("Label1", "Sub Screens", rows);
-    heading->Index = 62;
+    rt::Set_Index(heading, 62);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -104,7 +104,7 @@ void Form4::Build_Main_Screen() {
     int in_row[2] = {0, 0};
     for (const Panel_Button_Design& d : Panel_Buttons_Design) {
         auto* b = new rt::CommandButton("Command35", QString::fromLatin1(d.caption), rows);
-        b->Index = d.index;
+        rt::Set_Index(b, d.index);
         b->Description = QString::fromLatin1(d.description);
         b->Click = [this, i = d.index] { Command35_Click(i); };
         b->MouseMove = [this] { Show_Help_Label(QString()); };
@@ -113,7 +113,7 @@ void Form4::Build_Main_Screen() {
         if (d.index == 3) {
             // "&Valve Sizing" shares the second row, between "Port Flow / CSA" and "Calculators".
             auto* v = new rt::CommandButton("Command50", "&Valve Sizing", rows);
-            v->Index = 2;
+            rt::Set_Index(v, 2);
             v->Click = [this] { Command50_Click(2); };
             rows_grid->addWidget(v, d.row, 1 + in_row[d.row]++);
             Command50[2] = v;
@@ -191,7 +191,7 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
         auto* done_row = new QHBoxLayout();
         done_row->addStretch(1);
         auto* done = new rt::CommandButton("Command91", Done_Index == 2 ? "Done" : "&Done", frame);
-        done->Index = Done_Index;
+        rt::Set_Index(done, Done_Index);
         done->Click = [this, Done_Index] { Command91_Click(Done_Index); };
         done_row->addWidget(done);
         layout->addLayout(done_row);
@@ -221,9 +221,9 @@ void Form4::Build_Panels() {
 
     // "&Valve Sizing" on the cam and flow-bench panels, "Graphing" on the cam panel.
     Command50[0] = Panel_Button(Frame12, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(0); });
-    Command50[0]->Index = 0;
+    rt::Set_Index(Command50[0], 0);
     Command50[1] = Panel_Button(Frame11, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(1); });
-    Command50[1]->Index = 1;
+    rt::Set_Index(Command50[1], 1);
     Command69 = Panel_Button(Frame12, 0, 1, "Command69", "Graphing", QString(), [this] { Command69_Click(); });
 
     // The frames whose background hides the help label when the mouse moves over it.

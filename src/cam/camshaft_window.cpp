@@ -1,4 +1,5 @@
 #include "cam/camshaft_window.h"
+#include "common/unit_switch.h"
 
 #include "common/input_box.h"
 #include "common/report_box.h"
@@ -31,18 +32,21 @@ Form2::Form2() : rt::Form("Form2", "Camshaft Information") {
     Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form2"), .Empty_Box = true});
 }
 
-void Form2::Form_Load() { Centre(); }
+void Form2::Form_Load() {
+    Centre();
+    units::Attach(*this, Check1);
+}
 
 // The lift and lash conversion comes with the window's calculations; the switch
 // already keeps the program's unit system in step with its tick.
-void Form2::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form2::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form2::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     Hide();
 }
 
 void Form2::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     rt::Form::Title_Bar_Close();
 }

@@ -9,25 +9,8 @@ namespace pf {
 namespace {
 
 // The graph choice of the displacement window by element number: elements 0 to
-// 23 are the graphs, 100 and 101 two more "Vel" buttons that another window
-// selects. The buttons are found by their captions, whatever their layout order.
-rt::OptionButton* Cubicin_Option(int element) {
-    static const char* const Captions[24] = {
-        "Vel", "Acc", "CFM", "PT",   "RA",      "CV",  "DW- PT", "DW- Vel", "DW- Acc", "DW- CFM", "SF",  "RF",
-        "MPS", "MPV-RPM", "JBS", "PIF", "CPTF", "IT", "CRA",   "PV",      "CVC",     "PD",      "CVC-TV", "CVC-PD",
-    };
-    int vel = 0;  // which "Vel" button: element 0, then 100, then 101
-    QString caption;
-    if (element >= 0 && element < 24) caption = QString::fromLatin1(Captions[element]);
-    else if (element == 100 || element == 101) caption = QStringLiteral("Vel"), vel = element - 99;
-    else return nullptr;
-    int seen = 0;
-    for (rt::OptionButton* b : rt::the<Form1>().Option1) {
-        if (!b || b->text() != caption) continue;
-        if (caption != QLatin1String("Vel") || seen++ == vel) return b;
-    }
-    return nullptr;
-}
+// 23 are the graphs, 100 and 101 two more "Vel" buttons that another window selects.
+rt::OptionButton* Cubicin_Option(int element) { return rt::the<Form1>().Option1_Element(element); }
 
 // WriteIT of a Form1 box and its shared value, read into both (the box by Fmt_Value).
 #define FORM1_IT(key, box, value) \
@@ -36,7 +19,7 @@ rt::OptionButton* Cubicin_Option(int element) {
     Number_Key(key, IT(BOX(Form1CR, box), SV(value)), Into(SV(value), BOX(Form1CR, box), Fmt_Value))
 
 const Section_Registrar engine_section(Place::Engine, [] {
-    std::vector<Key> keys = {
+    return std::vector<Key>{
         Number_Key("Bore", ITD(SV(Bore)), Into(SV(Bore))),
         Number_Key("Stroke", ITD(SV(Stroke)), Into(SV(Stroke))),
         Number_Key("Rod Length", ITD(SV(Rod_Length)), Into(SV(Rod_Length))),
@@ -57,7 +40,10 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Rod Weight", Text31, Rod_Weight),
         FORM1_IT("Small End Rod Weight", Text14, Small_End_Rod_Weight),
         Number_Key("Horse Power", ITD(SV(Horse_Power)), Into(SV(Horse_Power))),
-        Number_Key("Horse Power Increase", ITD_Of_Box(BOX(Form1, Text28)), Into(SV(Horse_Power_Increase))),
+        // Written from the box, so the read fills the box as well: a second save
+        // before the window is opened writes the same figure again.
+        Number_Key("Horse Power Increase", ITD_Of_Box(BOX(Form1, Text28)),
+                   Into(SV(Horse_Power_Increase), BOX(Form1, Text28), Fmt_Value)),
         FORM1_IT("Crank Degrees", Text47, Crank_Degrees),
         FORM1_IT("Piston Travel", Text48, Piston_Travel),
         FORM1_IT("Wrist Pin Offset", Text32, Wrist_Pin_Offset),
@@ -67,9 +53,6 @@ const Section_Registrar engine_section(Place::Engine, [] {
         Switch_Key("Show 3 Decimals", CHECK(Form1, Check3)),
         Switch_Key("Absolute Value", CHECK(Form1, Check4)),
     };
-    for (Key& k : keys)
-        if (k.Name == QLatin1String("Horse Power Increase")) k.One_Way = true;  // written from the box
-    return keys;
 });
 
 const Section_Registrar compression_ratio_section(Place::Compression_Ratio, [] {

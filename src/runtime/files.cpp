@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -143,10 +144,15 @@ qint64 Millis() {
 QDateTime Now() { return Frozen_Now() ? *Frozen_Now() : QDateTime::currentDateTime(); }
 void Set_Now(std::optional<QDateTime> frozen) { Frozen_Now() = std::move(frozen); }
 
-QString Format_Date(const QDateTime& t, const QString& pattern) {
-    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
-                                         "August", "September", "October", "November", "December"};
+QString Format_Date(const QDateTime& t, const QString& pattern, const QLocale* names) {
+    static const char* const english_days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* const english_months[] = {"January", "February", "March", "April", "May", "June", "July",
+                                                 "August", "September", "October", "November", "December"};
+    QString days[7], months[12];
+    for (int k = 0; k < 7; ++k)
+        days[k] = names ? names->dayName(k + 1, QLocale::LongFormat) : QString::fromLatin1(english_days[k]);
+    for (int k = 0; k < 12; ++k)
+        months[k] = names ? names->monthName(k + 1, QLocale::LongFormat) : QString::fromLatin1(english_months[k]);
     const QDate d = t.date();
     const QTime tm = t.time();
     QString out;
@@ -163,12 +169,12 @@ QString Format_Date(const QDateTime& t, const QString& pattern) {
         int k = (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's') ? run(c) : 0;
         if (c == 'd') {
             if (k >= 4) out += days[d.dayOfWeek() - 1];
-            else if (k == 3) out += QString(days[d.dayOfWeek() - 1]).left(3);
+            else if (k == 3) out += days[d.dayOfWeek() - 1].left(3);
             else out += k == 2 ? QString::asprintf("%02d", d.day()) : QString::number(d.day());
         } else if (c == 'm') {
             if (after_hour && k <= 2) out += k == 2 ? QString::asprintf("%02d", tm.minute()) : QString::number(tm.minute());
             else if (k >= 4) out += months[d.month() - 1];
-            else if (k == 3) out += QString(months[d.month() - 1]).left(3);
+            else if (k == 3) out += months[d.month() - 1].left(3);
             else out += k == 2 ? QString::asprintf("%02d", d.month()) : QString::number(d.month());
             after_hour = false;
         } else if (c == 'y') {

@@ -77,6 +77,17 @@ void Printer_Device::Set_Orientation(int o) {
     orientation_ = (o == Orientation_Landscape) ? Orientation_Landscape : Orientation_Portrait;
 }
 
+void Printer_Device::Set_Layout_Width(double twips) {
+    layout_width_ = twips > 0 ? twips : 0;
+    if (open_) Scale_Changed();
+}
+
+double Printer_Device::Page_Scale() const {
+    const double printable = Page_Size().width();
+    if (layout_width_ <= 0 || !(printable > 0) || printable >= layout_width_) return 1.0;
+    return printable / layout_width_;
+}
+
 double Printer_Device::TextWidth(const QString& text) const {
     return QFontMetricsF(Current_Font()).horizontalAdvance(text);
 }
@@ -139,11 +150,15 @@ void Printer_Device::New_Page() {
     CurrentY = 0;
 }
 
-bool Printer_Device::End_Doc() {
-    if (!open_) return true;
+void Printer_Device::Close_Job() {
     open_ = false;
     CurrentX = 0;
     CurrentY = 0;
+}
+
+bool Printer_Device::End_Doc() {
+    if (!open_) return true;
+    Close_Job();
     QString error;
     if (!Do_End(error)) {
         last_error_ = error;
@@ -154,9 +169,7 @@ bool Printer_Device::End_Doc() {
 
 void Printer_Device::Kill_Doc() {
     if (!open_) return;
-    open_ = false;
-    CurrentX = 0;
-    CurrentY = 0;
+    Close_Job();
     Do_Kill();
 }
 
@@ -233,8 +246,7 @@ bool Qt_Printer::Do_Start(QString& error) {
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_)) {
-        painter_.reset();
-        Release_Job();
+        Drop_Job();
         error = QStringLiteral("The printer could not be started");
         return false;
     }
@@ -245,15 +257,31 @@ bool Qt_Printer::Do_Start(QString& error) {
 void Qt_Printer::Scale_To_Twips() {
     const double dots = device_ == pdf_.get() ? double(Pdf_Resolution) : double(printer_->resolution());
     painter_->resetTransform();
-    painter_->scale(dots / Twips_Per_Inch, dots / Twips_Per_Inch);
+    const double k = dots / Twips_Per_Inch * Page_Scale();
+    painter_->scale(k, k);
     painter_->setRenderHint(QPainter::Antialiasing, true);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void Qt_Printer::Scale_Changed() {
+    if (painter_) Scale_To_Twips();
 }
 
 void Qt_Printer::Release_Job() {
     pdf_.reset();
     pdf_bytes_.reset();
     device_ = nullptr;
+}
+
+void Qt_Printer::Drop_Job() {
+    if (painter_) {
+        if (painter_->isActive()) {
+            if (device_ == printer_.get()) printer_->abort();
+            painter_->end();
+        }
+        painter_.reset();
+    }
+    Release_Job();  // a PDF job was only in memory: nothing is written
 }
 
 void Qt_Printer::Do_Text(const QString& text, double x, double y, const QFont& font) {
@@ -283,12 +311,12 @@ void Qt_Printer::Do_New_Page() {
 
 bool Qt_Printer::Do_End(QString& error) {
     const bool ok = painter_->end();
-    painter_.reset();
     if (!ok) {
-        Release_Job();
+        Drop_Job();
         error = QStringLiteral("The printer did not accept the job");
         return false;
     }
+    painter_.reset();
     if (pdf_) {
         pdf_.reset();  // finishes the document into the buffer
         const QByteArray bytes = pdf_bytes_->data();
@@ -304,19 +332,12 @@ bool Qt_Printer::Do_End(QString& error) {
     return true;
 }
 
-void Qt_Printer::Do_Kill() {
-    if (painter_) {
-        if (device_ == printer_.get()) printer_->abort();
-        painter_->end();
-        painter_.reset();
-    }
-    Release_Job();  // a PDF job was only in memory: nothing is written
-}
+void Qt_Printer::Do_Kill() { Drop_Job(); }
 
 // ------------------------------------------------------------ recording
 
 QSizeF Recording_Printer::Page_Size() const {
-    return Orientation() == Orientation_Landscape ? QSizeF(15840, 12240) : QSizeF(12240, 15840);
+    return Orientation() == Orientation_Landscape ? Portrait_Page.transposed() : Portrait_Page;
 }
 
 bool Recording_Printer::Do_Start(QString& error) {

@@ -18,7 +18,14 @@ protected:
     void SetUp() override {
         Fresh_Program::SetUp();
         Start_Program();
+        Fresh_Window();
         rt::Script().Start();
+    }
+    // The window as it is built, with its design texts: the default parameter file
+    // read at start-up puts the start-up values (0 in most boxes) into them.
+    static void Fresh_Window() {
+        rt::Unload<Form4>();
+        rt::Flush_Unloaded();
     }
     Form4& w() { return rt::the<Form4>(); }
     // The report as shown, line by line, markers and all.

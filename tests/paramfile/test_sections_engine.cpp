@@ -34,6 +34,24 @@ TEST_F(Engine_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(cr.Text14->Text(), "0.041");
     EXPECT_EQ(Shared.RPM, 7200.4);
     EXPECT_EQ(Shared.Horse_Power_Increase, 12.5);
+    EXPECT_EQ(f1.Text28->Text(), "12.5");  // written from the box, so read into it too
+}
+
+// Save, read back into a fresh program, save again, read and save once more: the
+// gain written from its box stays, though the window was never opened between.
+TEST_F(Engine_Keys, HorsePowerIncreaseSurvivesTwoRoundTrips) {
+    rt::the<Form1>().Text28->Set_Text("14.25");
+    QStringList lines = pf::Build_Parameter_File().Lines;
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(lines.contains("Horse Power Increase = 14.25")) << round;
+        Restart();
+        ASSERT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed) << round;
+        EXPECT_EQ(Shared.Horse_Power_Increase, 14.25) << round;
+        const auto w = pf::Build_Parameter_File();
+        ASSERT_TRUE(w.Ok) << round;
+        lines = w.Lines;
+    }
+    EXPECT_TRUE(lines.contains("Horse Power Increase = 14.25"));
 }
 
 TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
