@@ -274,6 +274,9 @@ void Form4::Build_Boxes() {
         for (const Box_Design& d : Box_Designs) {
             if (d.place != where) continue;
             const QString name = QString::fromLatin1(d.name);
+            // The captions carry no element number: this window's Label1 elements
+            // are numbered as its own (62 "Sub Screens", 91 the MCSA note, 50, 51,
+            // 55 and 56 the flow bench's result headings).
             rt::TextBox* b = into.box(QStringLiteral("Label1"), QString::fromLatin1(d.caption), name,
                                       QString::fromLatin1(d.text));
             b->MaxLength = d.max_length;
@@ -335,7 +338,7 @@ void Form4::Build_Boxes() {
     Boxes_Of(Frame4) = conversion;
     Boxes_Of(Frame5) = filter;
     Boxes_Of(Frame6) = air_flow;
-    for (rt::Frame* f : {Frame4, Frame5}) f->setMouseTracking(true), f->installEventFilter(this);
+    for (rt::Frame* f : {Frame4, Frame5}) Hide_Help_Over(f);
 
     // Panels with one column of boxes.
     run(Place::Exhaust, Boxes_Of(Frame2));
@@ -434,6 +437,8 @@ void Form4::Build_Boxes() {
             g->addWidget(heading, 0, side * 5, 1, 4, Qt::AlignHCenter);
             for (int c = 0; c < 4; ++c) {
                 auto* h = new rt::Label("Label1", QString::fromLatin1(captions[c]), w);
+                // The flow bench's result headings are Label1(50), (51), (55), (56).
+                if (panel == Frame11 && c >= 2) rt::Set_Index(h, (side == 0 ? 48 : 53) + c);
                 h->setWordWrap(true);
                 h->setMinimumHeight(2 * h->fontMetrics().height() + 2);
                 g->addWidget(h, 1, side * 5 + c);
@@ -520,9 +525,7 @@ void Form4::Build_Choices() {
             c = Boxes_Of(this->*checks[i].panel).check("Check1", QString::fromLatin1(checks[i].caption));
         }
         rt::Set_Index(c, i);
-        c->setProperty("Description", QString::fromLatin1(checks[i].description));
-        c->setMouseTracking(true);
-        c->installEventFilter(this);
+        c->Description = QString::fromLatin1(checks[i].description);
         Check1[size_t(i)] = c;
     }
     Check1[6]->setChecked(true);

@@ -10,8 +10,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
@@ -161,9 +159,7 @@ void Form4::Build_Main_Screen() {
     Image1 = body.image("Image1");
 
     // The mouse over the window background hides the help label.
-    setMouseTracking(true);
-    body.host()->setMouseTracking(true);
-    body.host()->installEventFilter(this);
+    Hide_Help_Over(this);
 }
 
 // ------------------------------------------------------------ panels
@@ -227,10 +223,8 @@ void Form4::Build_Panels() {
     Command69 = Panel_Button(Frame12, 0, 1, "Command69", "Graphing", QString(), [this] { Command69_Click(); });
 
     // The frames whose background hides the help label when the mouse moves over it.
-    for (rt::Frame* f : {Frame1, Frame2, Frame3, Frame7, Frame10, Frame11, Frame12, Frame13, Frame15}) {
-        f->setMouseTracking(true);
-        f->installEventFilter(this);
-    }
+    for (rt::Frame* f : {Frame1, Frame2, Frame3, Frame7, Frame10, Frame11, Frame12, Frame13, Frame15})
+        Hide_Help_Over(f);
 }
 
 QGridLayout* Form4::Panel_Buttons(rt::Frame* Panel) const {
@@ -286,12 +280,11 @@ void Form4::resizeEvent(QResizeEvent* e) {
 // ------------------------------------------------------------ load and Quit
 
 void Form4::Form_Load() {
-    // Centre keeps the window's size: the panels are placed in proportion to it.
+    // Centring keeps the window's size: the panels are placed in proportion to it.
     const QSize size = this->size();
-    Centre();
+    Standard_Load(Image1);
     resize(size);
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    move(x() + (width() - size.width()) / 2, y() + (height() - size.height()) / 2);
     Print_Font_Size = 10;
     Place_Panels();
     Max_Graph_Lift = 1.7;
@@ -318,7 +311,7 @@ void Form4::Form_Load() {
     Last_Flow_Graph = 0;
 }
 
-void Form4::subend_Click() { Hide(); }
+void Form4::subend_Click() { Quit(); }
 
 // ------------------------------------------------------------ panels shown and hidden
 
@@ -360,12 +353,7 @@ void Form4::Show_Help_Label(const QString& Text) {
     if (!Text.isEmpty()) Label7->Set_Caption(Text);
 }
 
-void Form4::Form_MouseMove() { Label7->setVisible(false); }
-
-void Form4::mouseMoveEvent(QMouseEvent* e) {
-    Form::mouseMoveEvent(e);
-    rt::Guard([this] { Form_MouseMove(); });
-}
+void Form4::Form_MouseMove() { Hide_Help(); }
 
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
     // The stem lists: their typing passes the decimal filter with the list's
@@ -383,16 +371,10 @@ bool Form4::eventFilter(QObject* watched, QEvent* e) {
         }
         return Form::eventFilter(watched, e);
     }
+    // The report sizes and the flow bench's modes describe themselves like the buttons.
     if (e->type() == QEvent::MouseMove) {
-        if (watched == body().host() || qobject_cast<rt::Frame*>(watched)) {
-            rt::Guard([this] { Form_MouseMove(); });
-        } else if (auto* c = qobject_cast<rt::CheckBox*>(watched)) {
-            // The option boxes show their description; those without one only
-            // make the label visible with the text it had.
-            rt::Guard([this, c] { Show_Help_Label(c->property("Description").toString()); });
-        } else if (auto* o = qobject_cast<rt::OptionButton*>(watched)) {
+        if (auto* o = qobject_cast<rt::OptionButton*>(watched))
             rt::Guard([this, o] { Show_Help_Label(o->property("Description").toString()); });
-        }
     }
     return Form::eventFilter(watched, e);
 }

@@ -156,7 +156,7 @@ public:
     void Command69_Click();
     void Option7_Click(int Index);
     void subend_Click();
-    void Form_MouseMove();  // also the mouse over the frames that hide the help label
+    void Form_MouseMove();  // the mouse over the window or a frame that hides the help label
     // Shows the help label with Text (an empty text keeps the caption it has).
     void Show_Help_Label(const QString& Text);
     // Report_Text += Report_Trailer; the box shows it without markers and takes the focus.
@@ -243,7 +243,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -1,7 +1,8 @@
 // Keys of the air / fuel / exhaust window (Form4, ";   Data for Air Flow / Fuel /
 // Exhaust"): its main calculators, the mass-air, valve and throat, port-flow,
-// Mach and port time-area panels, and the three tables that travel as runs of
-// record lines inside the section (flow bench, valve-cam details, lift table).
+// Mach and port time-area panels. The section is written in runs (orders 0, 20,
+// 40, 60); the record runs of the flow-bench, valve-cam and lift tables stand
+// between them (orders 10, 30, 50, paramfile/sections_flow_tables.cpp).
 #include "airflow/air_fuel_window.h"
 #include "paramfile/key_builders.h"
 
@@ -36,65 +37,6 @@ rt::ComboBox* Form4_Combo() {
 // WriteITT of a Form4 box, read into a shared value and the box.
 #define FORM4_TT(key, box, value) \
     Number_Key(key, ITT(BOX(Form4, box)), Into(SV(value), BOX(Form4, box), Fmt_Value))
-
-// ---- the three tables as runs of record lines
-
-// The two fields of a flow or lift record, from the second character after "=":
-// blanks skipped, the first field up to the next blank (it has to end there), then
-// blanks skipped and the second field up to a blank or the end.
-std::pair<double, double> Two_Fields(const Read_Line& l) {
-    const QString v = l.Value_From(2);
-    int i = 0;
-    while (i < v.size() && v[i] == QLatin1Char(' ')) ++i;
-    const int q = v.indexOf(QLatin1Char(' '), i);
-    if (q < 0) rt::Raise(rt::Err_Type_Mismatch);  // a single field has no end
-    int s = q + 1;
-    while (s < v.size() && v[s] == QLatin1Char(' ')) ++s;
-    const int t = v.indexOf(QLatin1Char(' '), s);
-    const QString second = t < 0 ? v.mid(s) : v.mid(s, t - s);
-    return {Num(v.left(q)), Num(second)};
-}
-
-using Column = std::array<rt::TextBox*, 32> Form4::*;
-
-// A run of 16 two-field lines of rows first .. first + 15 of two columns; read
-// back from row `first` on, up to the last row of the table.
-Key Table_Rows(const QString& name, Column a, Column b, int first) {
-    return Rows_Key(
-        name, Kind::Row, first, 32,
-        [a, b, first](Line_Writer& w, const Key& k) {
-            Form4& f = rt::the<Form4>();
-            for (int r = first; r < first + 16; ++r)
-                w.Write_Line(k.Name, Fmt_Max8(Num((f.*a)[size_t(r)]->Text())) + QStringLiteral(" ") +
-                                         Fmt_Max8(Num((f.*b)[size_t(r)]->Text())));
-        },
-        [a, b](Read_Line& l, int row) {
-            const auto [x, y] = Two_Fields(l);
-            Form4& f = rt::the<Form4>();
-            (f.*a)[size_t(row)]->Set_Text(rt::Str_Locale(x));
-            (f.*b)[size_t(row)]->Set_Text(rt::Str_Locale(y));
-        });
-}
-
-Key Lift_Table_Rows() {
-    return Rows_Key(
-        QStringLiteral("Lift Table"), Kind::Row, 0, 28,
-        [](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
-        },
-        // The text after the "=" and its blank, unconverted.
-        [](Read_Line& l, int row) { rt::the<Form4>().Text113[size_t(row)]->Set_Text(l.Value_From(2)); });
-}
-
-// The flow-bench, valve-cam and lift tables by their record keys.
-Key Flow_Table_Key(const char* name) {
-    const QString n = QString::fromLatin1(name);
-    if (n == QLatin1String("IntakeFlow")) return Table_Rows(n, &Form4::Text48, &Form4::Text49, 0);
-    if (n == QLatin1String("ExhaustFlow")) return Table_Rows(n, &Form4::Text48, &Form4::Text49, 16);
-    if (n == QLatin1String("IntakeLift")) return Table_Rows(n, &Form4::Text58, &Form4::Text59, 0);
-    if (n == QLatin1String("ExhaustLift")) return Table_Rows(n, &Form4::Text58, &Form4::Text59, 16);
-    return Lift_Table_Rows();
-}
 
 // ---- the stem boxes and their lists, the lists of steps and scales
 
@@ -131,8 +73,9 @@ Key Valve_Count_Key(const QString& name, Box_Ref box, Value_Ref value) {
     return k;
 }
 
-const Section_Registrar air_fuel_section(Place::Air_Fuel_Exhaust, [] {
-    std::vector<Key> keys = {
+// The keys up to the throat-entry mode; the intake flow-bench rows follow.
+const Section_Registrar air_fuel_keys_1(Place::Air_Fuel_Exhaust, 0, [] {
+    return std::vector<Key>{
         FORM4_IT("Old Depression", Text15, Old_Depression),
         FORM4_IT("New Depression", Text16, New_Depression),
         FORM4_IT("Old AirFlow", Text17, Old_AirFlow),
@@ -169,13 +112,21 @@ const Section_Registrar air_fuel_section(Place::Air_Fuel_Exhaust, [] {
         Number_Key("Intake Valve Stem Diameter", ITT(BOX(Form4, Text43)), Stem_Into(&Form4::Text43, &Form4::Combo1)),
         FORM4_BOX("Intake Bowl CSA Percent", Text44, Fmt_Value),
         Option_Key("AirFuel Option1", &Form4_Option<&Form4::Option1>, 3, false),
-        Flow_Table_Key("IntakeFlow"),
+    };
+});
+
+// The exhaust valve and throat; the exhaust flow-bench rows and the valve-cam rows follow.
+const Section_Registrar air_fuel_keys_2(Place::Air_Fuel_Exhaust, 20, [] {
+    return std::vector<Key>{
         FORM4_BOX("Exhaust Valve Size", Text45, Fmt_Value),
         Number_Key("Exhaust Valve Stem Diameter", ITT(BOX(Form4, Text46)), Stem_Into(&Form4::Text46, &Form4::Combo2)),
         FORM4_BOX("Exhaust Bowl CSA Percent", Text47, Fmt_Value),
-        Flow_Table_Key("ExhaustFlow"),
-        Flow_Table_Key("IntakeLift"),
-        Flow_Table_Key("ExhaustLift"),
+    };
+});
+
+// The fuel type to the valve-to-piston clearance; the lift table follows.
+const Section_Registrar air_fuel_keys_3(Place::Air_Fuel_Exhaust, 40, [] {
+    return std::vector<Key>{
         Option_Key("Lambda Option", &Form4_Option<&Form4::Option7>, 7, false),
         FORM4_BOX("Degree TDC", Text67, Fmt_Value),
         FORM4_BOX("User DC", Text68, Fmt_Value),
@@ -201,7 +152,12 @@ const Section_Registrar air_fuel_section(Place::Air_Fuel_Exhaust, [] {
         FORM4_BOX("Exh Advance Retard", Text93, Fmt_Value),
         FORM4_BOX("A-F Lobe Sep Angle", Text92, Fmt_Value),
         FORM4_BOX("Valve to Piston Cl", Text94, Fmt_Value),
-        Flow_Table_Key("Lift Table"),
+    };
+});
+
+// The Helmholtz factor to the Mach number, the end of the section.
+const Section_Registrar air_fuel_keys_4(Place::Air_Fuel_Exhaust, 60, [] {
+    return std::vector<Key>{
         FORM4_BOX("H Factor", Text114, Fmt_Value),
         Option_Key("AirFuel Option5", &Form4_Option<&Form4::Option5>, 12, true),
         Switch_Key("Show Dots", &Form4_Check<0>),
@@ -218,7 +174,6 @@ const Section_Registrar air_fuel_section(Place::Air_Fuel_Exhaust, [] {
         FORM4_IT("Mach Valve Lift", Text55, Valve_Lift),
         FORM4_IT("Mach Number", Text56, Mach_Number),
     };
-    return keys;
 });
 
 }  // namespace
