@@ -65,10 +65,15 @@ Key List_Key(const QString& name, Writer w, Reader r, int value_start) {
 // A valve count: its number starts at the second character after "=", so a line
 // that ends right after the "=" holds none.
 Key Valve_Count_Key(const QString& name, Box_Ref box, Value_Ref value) {
-    Key k = Whole_Key(name, ITZ(box, value), [box, value](Read_Line& l) {
-        value.Set(Num(l.Value()));
-        box()->Set_Text(Fmt_F0(value.Get()));
-    });
+    Key k = Whole_Key(name, ITZ(box, value),
+                      Reader([box, value](Read_Line& l) {
+                          value.Set(Num(l.Value()));
+                          box()->Set_Text(Fmt_F0(value.Get()));
+                      },
+                             [value](Read_Line& l) {
+                                 const double v = Num(l.Value());
+                                 if (value.Check) value.Check(v);
+                             }));
     k.Value_Start = 2;
     return k;
 }

@@ -31,7 +31,7 @@ using Column = std::array<rt::TextBox*, 32> Form4::*;
 // A run of 16 two-field lines of rows first .. first + 15 of two columns; read
 // back from row `first` on, up to the last row of the table.
 Key Table_Rows(const QString& name, Column a, Column b, int first) {
-    return Rows_Key(
+    Key k = Rows_Key(
         name, Kind::Row, first, 32,
         [a, b, first](Line_Writer& w, const Key& k) {
             Form4& f = rt::the<Form4>();
@@ -45,6 +45,12 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
             (f.*a)[size_t(row)]->Set_Text(rt::Str_Locale(x));
             (f.*b)[size_t(row)]->Set_Text(rt::Str_Locale(y));
         });
+    // The file is checked before anything is set: the fields as the read takes them.
+    k.Check = [count_rows = k.Check](Read_Line& l) {
+        Two_Fields(l);
+        count_rows(l);
+    };
+    return k;
 }
 
 const Section_Registrar intake_flow_rows(Place::Air_Fuel_Exhaust, 10, [] {

@@ -88,13 +88,23 @@ TEST_F(Air_Fuel_Keys, RecordsThatEndTheRead) {
     };
     for (const QStringList& lines : bad) {
         Restart();
+        rt::Script().Answer(rt::vbOK);  // the error message answered with OK: the read stops
         EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Stopped_On_Error) << lines[0].toStdString();
     }
     // A second run of sixteen exhaust lines would reach row 32.
     Restart();
     QStringList twice;
     for (int i = 0; i < 17; ++i) twice << "ExhaustFlow = 0.1 50";
+    rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines(twice), Read_End::Stopped_On_Error);
+    // Nothing of a read that stops is set.
+    Restart();
+    w().Text48[0]->Set_Text("0.7");
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"IntakeFlow = 0.2 150", "Lambda Option = 3", "IntakeFlow = 0.3"}),
+              Read_End::Stopped_On_Error);
+    EXPECT_EQ(w().Text48[0]->Text(), "0.7");
+    EXPECT_TRUE(w().Option7[0]->isChecked());
     // A table box that holds no number stops the writing.
     Restart();
     w().Text59[3]->Set_Text("");
