@@ -19,6 +19,7 @@ constexpr double KW_Per_HP = 0.745701;
 constexpr double Metres_Per_Foot = 0.3048;
 constexpr double Feet_Per_Metre = 3.280839895;
 constexpr double KPa_Per_PSI = 6.894757;
+constexpr double Bar_Per_PSI = 0.0689475729;
 
 struct Attached {
     QPointer<rt::Form> form;
@@ -82,6 +83,7 @@ const Kind Area{"Area", [](double v) { return v * MM2_Per_Square_Inch; },
 const Kind Power{"Power", [](double v) { return v * KW_Per_HP; }, [](double v) { return v / KW_Per_HP; }};
 const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v * Feet_Per_Metre; }};
 const Kind Pressure{"Pressure", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
+const Kind BMEP_Pressure{"BMEP", [](double v) { return v * Bar_Per_PSI; }, [](double v) { return v / Bar_Per_PSI; }};
 const Kind Temperature{"Temperature", [](double v) { return (v - 32) * 5 / 9; },
                        [](double v) { return v * 9 / 5 + 32; }};
 
@@ -122,6 +124,7 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"Dish_Depth", &S::Dish_Depth, &Length},
         {"Dish_Bore", &S::Dish_Bore, &Length},
         {"Dish_Radius", &S::Dish_Radius, &Length},
+        {"BMEP", &S::BMEP, &BMEP_Pressure},
     };
     return table;
 }

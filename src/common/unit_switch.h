@@ -38,6 +38,7 @@ extern const Kind Power;        // horsepower <-> kilowatt
 extern const Kind Speed;        // feet <-> metres (ft/s, ft/min)
 extern const Kind Pressure;     // psi <-> kPa
 extern const Kind Temperature;  // degrees F <-> degrees C
+extern const Kind BMEP_Pressure;  // psi <-> bar (BMEP)
 
 // One figure converted by its kind; false (and value kept) when the result is not finite.
 bool Convert(double& value, const Kind& kind, bool to_metric);
