@@ -39,7 +39,8 @@ Plan Plan_Of(Chamber_Drawing::Kind kind) {
 
 Chamber_Drawing::Chamber_Drawing(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setObjectName(QStringLiteral("Chamber_Drawing"));
-    setMinimumSize(260, 100);
+    setFixedHeight(110);
+    setMinimumWidth(260);
 }
 
 void Chamber_Drawing::paintEvent(QPaintEvent*) {
@@ -77,7 +78,6 @@ void Chamber_Drawing::paintEvent(QPaintEvent*) {
         // The cone angles of the single-stage chamber, and its tuned length.
         p.drawText(QPointF(x_of(0.36), mid + 4), QStringLiteral("<-A1"));
         p.drawText(QPointF(x_of(0.70), mid + 4), QStringLiteral("A2->"));
-        p.drawText(QPointF(x_of(0.02), height() - 3), QStringLiteral("L1 L2"));
     } else {
         p.drawText(QPointF(x_of(0.83), mid + 4), QStringLiteral("LT"));
     }

@@ -49,7 +49,17 @@ const Box_Design<Form11>& Design_Of(const char* name) {
 // two boxes that the "Calc" switches lock.
 constexpr int L7_Caption = 71, D4_Caption = 78, D5_Caption = 79;
 constexpr int Gas_Temp_Caption = 44, Speed_Caption = 46;
+constexpr int Box_Width = 72;  // every number box, pixels
 const QString Unused_Row = QStringLiteral("------");
+
+// A column of its own in the window's body, so its rows do not follow the others'.
+rt::Grid_Builder Column(rt::Grid_Builder& body) {
+    auto* host = new QWidget(body.host());
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    body.place(host);
+    return rt::Grid_Builder(host, grid);
+}
 
 // A box's number, failing (Type mismatch) when the box holds none.
 double Box_Number_Of(const rt::TextBox* box) { return Num(box->Text()); }
@@ -72,7 +82,7 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
             auto* g = new QGridLayout(host);
             g->setContentsMargins(0, 0, 0, 0);
             rt::Grid_Builder cell(host, g);
-            Build_Box(*this, cell, Design_Of(name));
+            Build_Box(*this, cell, Design_Of(name))->setFixedWidth(Box_Width);
             grid->addWidget(host, row, side);
         }
         ++row;
@@ -100,15 +110,16 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 15)) rt::Set_Index(l, Gas_Temp_Caption);
     if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 7)) rt::Set_Index(l, Speed_Caption);
 
-    // ---- middle: the three schematics
+    // ---- middle: the three schematics over the design buttons
     body.next_column();
-    rt::Grid_Builder two = body.frame("Frame3", "Two Stage Diffuser", &Frame3);
+    rt::Grid_Builder middle = Column(body);
+    rt::Grid_Builder two = middle.frame("Frame3", "Two Stage Diffuser", &Frame3);
     two.place(new Chamber_Drawing(Chamber_Drawing::Two_Stage, two.host()));
-    rt::Grid_Builder three = body.frame("Frame1", "Three Stage Diffuser", &Frame1);
+    rt::Grid_Builder three = middle.frame("Frame1", "Three Stage Diffuser", &Frame1);
     three.place(new Chamber_Drawing(Chamber_Drawing::Three_Stage, three.host()));
-    rt::Grid_Builder single = body.frame("Frame5", "Single / One Stage Diffuser", &Frame5);
+    rt::Grid_Builder single = middle.frame("Frame5", "Single / One Stage Diffuser", &Frame5);
     single.place(new Chamber_Drawing(Chamber_Drawing::Single_Stage, single.host()));
-    auto* buttons = new QWidget(body.host());
+    auto* buttons = new QWidget(middle.host());
     auto* button_grid = new QGridLayout(buttons);
     button_grid->setContentsMargins(0, 0, 0, 0);
     rt::Grid_Builder button_row(buttons, button_grid);
@@ -122,11 +133,13 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     Command2 = add_button("Command2", "&3 Stage", [this] { Command2_Click(); });
     Command3 = add_button("Command3", "&Single", [this] { Command3_Click(); });
     Command4 = add_button("Command4", "&One", [this] { Command4_Click(); });
-    body.place(buttons);
+    middle.place(buttons);
+    middle.grid()->setRowStretch(middle.grid()->rowCount(), 1);
 
-    // ---- right: the results column
+    // ---- right: the results column, the two switches, Quit and the logo
     body.next_column();
-    rt::Grid_Builder results = body.frame("Frame4", "Dimensions", &Frame4);
+    rt::Grid_Builder right = Column(body);
+    rt::Grid_Builder results = right.frame("Frame4", "Dimensions", &Frame4);
     struct Row {
         const char* caption;
         const char* name;
@@ -149,15 +162,16 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
         rt::Set_Index(caption, r.caption_element);
         caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
         *r.label = new rt::Label(QString::fromLatin1(r.name), QStringLiteral("0.0"), host);
+        (*r.label)->setMinimumWidth((*r.label)->fontMetrics().horizontalAdvance(QStringLiteral("000.0000-0000.000")));
         g->addWidget(caption);
         g->addWidget(*r.label, 1);
         results.place(host);
     }
-    Check3 = body.check("Check3", "Calc Speed of Sound", [this] { Check3_Click(); });
-    Check1 = body.check("Check1", "Calc Exh Temp", [this] { Check1_Click(); });
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Image1 = body.image("Image1");
-    body.grid()->setRowStretch(body.grid()->rowCount(), 1);
+    Check3 = right.check("Check3", "Calc Speed of Sound", [this] { Check3_Click(); });
+    Check1 = right.check("Check1", "Calc Exh Temp", [this] { Check1_Click(); });
+    subend = right.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = right.image("Image1");
+    right.grid()->setRowStretch(right.grid()->rowCount(), 1);
 
     std::vector<Tab_Stop> stops;
     int tab = 0;

@@ -174,6 +174,7 @@ const Button_Design Row_Buttons[] = {
 };
 
 // ---- the window's own kinds of unit
+constexpr int Box_Width = 80;  // every number box, pixels
 constexpr double Square_CM_Per_Square_Inch = 6.4516;
 constexpr double Cubic_Inch_Per_CC = 0.061023744;
 constexpr double Feet_Per_Metre = 3.280839895;
@@ -188,7 +189,12 @@ const units::Kind Squish_Velocity_Kind{"Squish velocity", [](double v) { return 
 
 Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std::make_unique<twostroke::Squish_Table>()) {
     Screenshot_Name = QStringLiteral("2_S_PortTiming");
-    rt::Grid_Builder& body = this->body();
+    rt::Grid_Builder& outer = this->body();
+    // The left part and the button column each lay out their own rows.
+    auto* left = new QWidget(outer.host());
+    auto* left_grid = new QGridLayout(left);
+    left_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder body(left, left_grid);
 
     // ---- the upper block: four columns of caption and box
     auto* upper = new QWidget(body.host());
@@ -200,7 +206,7 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
         auto* g = new QGridLayout(cell);
         g->setContentsMargins(0, 0, 0, 0);
         rt::Grid_Builder b(cell, g);
-        Build_Box(*this, b, d);
+        Build_Box(*this, b, d)->setFixedWidth(Box_Width);
         upper_grid->addWidget(cell, i / 4, i % 4);
         ++i;
     }
@@ -213,11 +219,15 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
     for (int c = 0; c < 7; ++c) {
         auto* h = new rt::Label("Label3", QString::fromLatin1(Port_Headings[c]), ports);
         h->setWordWrap(true);
+        h->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+        h->setMinimumHeight(4 * h->fontMetrics().height());
+        h->setFixedWidth(Box_Width + 24);
         port_grid->addWidget(h, 0, c + 1);
     }
     auto table_box = [&](const Table_Box& t) {
         auto* b = new rt::TextBox(QString::fromLatin1(t.name), ports);
         b->Set_Text(QString::fromLatin1(t.text));
+        b->setFixedWidth(Box_Width);
         if (t.filter != F::None) Wire_Input(b, t.filter);
         Apply_Box_Colour(b, t.colour);
         this->*t.member = b;
@@ -245,8 +255,6 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
         row_builder.next_column();
     }
     subend = row_builder.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    row_builder.next_column();
-    Image1 = row_builder.image("Image1");
     body.place(row);
 
     // The help line keeps its place while hidden, so the window does not jump.
@@ -263,13 +271,22 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
     Label7->hide();
     Help_Box = Label7;
 
-    // ---- the column of buttons at the right edge, then Metric
-    body.next_column();
-    for (const Button_Design& d : Column_Buttons)
-        this->*d.member = body.button(QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
-                                      QString::fromLatin1(d.description), [this, c = d.click] { (this->*c)(); });
-    Check1 = body.check("Check1", "Metric", [this] { Check1_Click(); });
     body.grid()->setRowStretch(body.grid()->rowCount(), 1);
+    outer.place(left);
+
+    // ---- the column of buttons at the right edge, then Metric
+    outer.next_column();
+    auto* right = new QWidget(outer.host());
+    auto* right_grid = new QGridLayout(right);
+    right_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder column(right, right_grid);
+    for (const Button_Design& d : Column_Buttons)
+        this->*d.member = column.button(QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
+                                        QString::fromLatin1(d.description), [this, c = d.click] { (this->*c)(); });
+    Check1 = column.check("Check1", "Metric", [this] { Check1_Click(); });
+    Image1 = column.image("Image1");
+    column.grid()->setRowStretch(column.grid()->rowCount(), 1);
+    outer.place(right);
     Hide_Help_Over(this);
 
     Attach_Units();
