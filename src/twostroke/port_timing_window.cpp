@@ -340,7 +340,7 @@ void Form18::Attach_Units() {
         {Text29, &Cylinder_Volume},
         {Text30, &Cylinder_Volume},
         {Text32, &units::Power, &Shared.Horse_Power},
-        {Text33, &units::BMEP_Pressure, &Shared.BMEP},
+        {Text33, &units::Bar, &Shared.BMEP},
         {Text38, &units::Length},
         {Text40, &units::Length},
         {Text41, &Squish_Velocity_Kind},
