@@ -1,37 +1,335 @@
 #include "twostroke/exhaust_window.h"
 
-#include "common/input_box.h"
+#include "common/box_table.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "twostroke/chamber_drawing.h"
+
+using rt::Set;
+using namespace twostroke;
+
+namespace {
+
+using F = Key_Filter;
+using C = Box_Colour;
+// The boxes of the frame "Engine Details - Metric" in their tab order.
+const Box_Design<Form11> Box_Designs[] = {
+    {&Form11::Text1, "Text1", "Bore", F::Decimal, "39.5", C::Optional},
+    {&Form11::Text11, "Text11", "Stroke", F::Decimal, "39.5", C::Optional},
+    {&Form11::Text5, "Text5", "RPM", F::Digits, "11000", C::Optional},
+    {&Form11::Text6, "Text6", "Power-KW", F::Decimal, "3.71", C::Optional},
+    {&Form11::Text2, "Text2", "Duration ", F::Decimal, "125.5", C::Optional},
+    {&Form11::Text3, "Text3", "Port Width", F::Decimal, "19.5", C::Optional},
+    {&Form11::Text4, "Text4", "Port Height", F::Decimal, "9.25", C::Optional},
+    {&Form11::Text15, "Text15", "Gas Temp   C", F::Decimal, "381.856", C::Input},
+    {&Form11::Text7, "Text7", "Speed of Sound", F::Decimal, "518.15", C::Input},
+    {&Form11::Text36, "Text36", "Number of Cylinders", F::Digits, "1", C::Optional},
+    {&Form11::Text14, "Text14", "Horn Coeff  (1 - 2)", F::Decimal, "2", C::Optional},
+    {&Form11::Text26, "Text26", "K0 (0.6 - 0.7)", F::Decimal, "0.7", C::Input},
+    {&Form11::Text28, "Text28", "K1 (1.05 - 1.125)", F::Decimal, "1.125", C::Input},
+    {&Form11::Text29, "Text29", "K2 (2.125 - 3.250)", F::Decimal, "2.25", C::Input},
+    {&Form11::Text32, "Text32", "D1 (10 - 15%)", F::Decimal, "12.5", C::Optional},
+    {&Form11::Text33, "Text33", "D3 (.58 - .62)", F::Decimal, "0.6", C::Optional},
+    {&Form11::Text30, "Text30", "Angle 1 (7 - 10)", F::Decimal, "8.5", C::Optional},
+    {&Form11::Text31, "Text31", "Angle 2 (14 - 20)", F::Decimal, "17.0", C::Optional},
+    {&Form11::Text34, "Text34", "L3 (6 - 11)", F::Decimal, "8.0", C::Optional},
+    {&Form11::Text35, "Text35", "L7 (12)", F::Decimal, "12.0", C::Optional},
+    {&Form11::Text9, "Text9", "BMEP - Bars", F::None, "", C::Result},
+    {&Form11::Text12, "Text12", "Horse Power", F::None, "", C::Result},
+    {&Form11::Text10, "Text10", "Cylinder Size - cc", F::None, "", C::Result},
+};
+
+const Box_Design<Form11>& Design_Of(const char* name) {
+    for (const auto& d : Box_Designs)
+        if (qstrcmp(d.name, name) == 0) return d;
+    return Box_Designs[0];
+}
+
+// The caption elements of the rows that a design switches on and off, and of the
+// two boxes that the "Calc" switches lock.
+constexpr int L7_Caption = 71, D4_Caption = 78, D5_Caption = 79;
+constexpr int Gas_Temp_Caption = 44, Speed_Caption = 46;
+constexpr int Box_Width = 72;  // every number box, pixels
+const QString Unused_Row = QStringLiteral("------");
+
+// A column of its own in the window's body, so its rows do not follow the others'.
+rt::Grid_Builder Column(rt::Grid_Builder& body) {
+    auto* host = new QWidget(body.host());
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    body.place(host);
+    return rt::Grid_Builder(host, grid);
+}
+
+// A box's number, failing (Type mismatch) when the box holds none.
+double Box_Number_Of(const rt::TextBox* box) { return Num(box->Text()); }
+
+}  // namespace
 
 Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     Screenshot_Name = QStringLiteral("2_S_Exhaust");
-    auto details = body().frame("Frame2", "Engine Details - Metric");
-    Text5 = details.box("Label1", "RPM", "Text5", "11000");
-    Text2 = details.box("Label1", "Duration ", "Text2", "125.5");
-    Text36 = details.box("Label1", "Number of Cylinders", "Text36", "1");
-    Wire_Input(Text5, Key_Filter::Digits);
-    Wire_Input(Text2, Key_Filter::Decimal);
-    Wire_Input(Text36, Key_Filter::Digits);
+    rt::Grid_Builder& body = this->body();
 
-    body().next_column();
-    auto results = body().frame("Frame4", "Section Length");
+    // ---- left: the engine details, two columns of caption and box
+    rt::Grid_Builder details = body.frame("Frame2", "Engine Details - Metric", &Frame2);
+    auto* grid = details.grid();
+    int row = 0;
+    auto put = [&](const char* left, const char* right) {
+        for (int side = 0; side < 2; ++side) {
+            const char* name = side == 0 ? left : right;
+            if (!name) continue;
+            auto* host = new QWidget(details.host());
+            auto* g = new QGridLayout(host);
+            g->setContentsMargins(0, 0, 0, 0);
+            rt::Grid_Builder cell(host, g);
+            Build_Box(*this, cell, Design_Of(name))->setFixedWidth(Box_Width);
+            grid->addWidget(host, row, side);
+        }
+        ++row;
+    };
+    auto heading = [&](const char* text) {
+        grid->addWidget(new rt::Label("Label2", QString::fromLatin1(text), details.host()), row++, 0, 1, 2);
+    };
+    put("Text1", "Text5");
+    put("Text11", "Text6");
+    heading("Exhaust");
+    put("Text2", "Text3");
+    put("Text15", "Text4");
+    put("Text7", "Text36");
+    heading("2 - 3 Stage");
+    put("Text14", "Text28");
+    put("Text26", "Text29");
+    heading("Single Stage");
+    put("Text32", "Text33");
+    heading("Single / One Stage");
+    put("Text30", "Text31");
+    put("Text34", "Text35");
+    put("Text9", "Text12");
+    put("Text10", nullptr);
+    // The captions of the gas temperature and the speed of sound are elements 44 and 46.
+    if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 15)) rt::Set_Index(l, Gas_Temp_Caption);
+    if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 7)) rt::Set_Index(l, Speed_Caption);
+
+    // ---- middle: the three schematics over the design buttons
+    body.next_column();
+    rt::Grid_Builder middle = Column(body);
+    rt::Grid_Builder two = middle.frame("Frame3", "Two Stage Diffuser", &Frame3);
+    two.place(new Chamber_Drawing(Chamber_Drawing::Two_Stage, two.host()));
+    rt::Grid_Builder three = middle.frame("Frame1", "Three Stage Diffuser", &Frame1);
+    three.place(new Chamber_Drawing(Chamber_Drawing::Three_Stage, three.host()));
+    rt::Grid_Builder single = middle.frame("Frame5", "Single / One Stage Diffuser", &Frame5);
+    single.place(new Chamber_Drawing(Chamber_Drawing::Single_Stage, single.host()));
+    auto* buttons = new QWidget(middle.host());
+    auto* button_grid = new QGridLayout(buttons);
+    button_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder button_row(buttons, button_grid);
+    auto add_button = [&](const char* name, const char* caption, rt::Event click) {
+        rt::CommandButton* b = button_row.button(QString::fromLatin1(name), QString::fromLatin1(caption), QString(),
+                                                 std::move(click));
+        button_row.next_column();
+        return b;
+    };
+    Command1 = add_button("Command1", "&2 Stage", [this] { Command1_Click(); });
+    Command2 = add_button("Command2", "&3 Stage", [this] { Command2_Click(); });
+    Command3 = add_button("Command3", "&Single", [this] { Command3_Click(); });
+    Command4 = add_button("Command4", "&One", [this] { Command4_Click(); });
+    middle.place(buttons);
+    middle.grid()->setRowStretch(middle.grid()->rowCount(), 1);
+
+    // ---- right: the results column, the two switches, Quit and the logo
+    body.next_column();
+    rt::Grid_Builder right = Column(body);
+    rt::Grid_Builder results = right.frame("Frame4", "Dimensions", &Frame4);
     struct Row {
         const char* caption;
         const char* name;
         rt::Label** label;
+        int caption_element;
     } rows[] = {
-        {"L1", "Label85", &Label85}, {"L2", "Label86", &Label86}, {"L3", "Label87", &Label87},
-        {"L4", "Label88", &Label88}, {"L5", "Label89", &Label89}, {"L6", "Label90", &Label90},
-        {"L7", "Label91", &Label91}, {"LT", "Label82", &Label82}, {"D1", "Label92", &Label92},
-        {"D2", "Label93", &Label93}, {"D3", "Label94", &Label94}, {"D4", "Label95", &Label95},
-        {"D5", "Label97", &Label97},
+        {"L1", "Label85", &Label85, 65}, {"L2", "Label86", &Label86, 66}, {"L3", "Label87", &Label87, 67},
+        {"L4", "Label88", &Label88, 68}, {"L5", "Label89", &Label89, 69}, {"L6", "Label90", &Label90, 70},
+        {"L7", "Label91", &Label91, L7_Caption}, {"LT", "Label82", &Label82, 72},
+        {"D1", "Label92", &Label92, 74}, {"D2", "Label93", &Label93, 75}, {"D3", "Label94", &Label94, 76},
+        {"D4", "Label95", &Label95, D4_Caption}, {"D5", "Label97", &Label97, D5_Caption},
     };
+    results.label("Label3", "Section Length");
     for (const Row& r : rows) {
-        results.label("Label1", r.caption);
-        *r.label = results.label(r.name, "0.0");
+        if (r.label == &Label92) results.label("Label4", "Inside Diameter - Length");
+        auto* host = new QWidget(results.host());
+        auto* g = new QHBoxLayout(host);
+        g->setContentsMargins(0, 0, 0, 0);
+        auto* caption = new rt::Label("Label1", QString::fromLatin1(r.caption), host);
+        rt::Set_Index(caption, r.caption_element);
+        caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+        *r.label = new rt::Label(QString::fromLatin1(r.name), QStringLiteral("0.0"), host);
+        (*r.label)->setMinimumWidth((*r.label)->fontMetrics().horizontalAdvance(QStringLiteral("000.0000-0000.000")));
+        g->addWidget(caption);
+        g->addWidget(*r.label, 1);
+        results.place(host);
     }
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Check3 = right.check("Check3", "Calc Speed of Sound", [this] { Check3_Click(); });
+    Check1 = right.check("Check1", "Calc Exh Temp", [this] { Check1_Click(); });
+    subend = right.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = right.image("Image1");
+    right.grid()->setRowStretch(right.grid()->rowCount(), 1);
+
+    std::vector<Tab_Stop> stops;
+    int tab = 0;
+    for (const auto& d : Box_Designs) stops.push_back({this->*d.member, tab++});
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Check3, Check1, subend})
+        stops.push_back({w, tab++});
+    for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].control, stops[i].control);
 }
 
-void Form11::Form_Load() { Centre(); }
+void Form11::Form_Load() { Standard_Load(Image1); }
 
-void Form11::subend_Click() { Hide(); }
+// ------------------------------------------------------------ engine details
+
+void Form11::Read_Engine_Details() {
+    auto& S = Shared;
+    // The boxes are in mm, cc and bar; the shared engine values follow the program's
+    // unit system, so a window opened next in US units reads inches and cubic inches.
+    const bool us = S.Metric_Flag != 1;
+    // Ends at its first failure: the steps before it are kept.
+    try {
+        S.Number_of_Cylinders = Box_Number_Of(Text36);
+        S.Exhaust_Duration = Box_Number_Of(Text2);
+        S.Exhaust_Port_Width = Box_Number_Of(Text3);
+        S.Exhaust_Port_Height = Box_Number_Of(Text4);
+        S.RPM = Box_Number_Of(Text5);
+        S.Horn_Coeff = Box_Number_Of(Text14);
+        S.Power_KW = Box_Number_Of(Text6);
+        Text12->Set_Text(Fmt_Max8(Horsepower_From_KW(S.Power_KW)));
+        const double bore = Box_Number_Of(Text1);
+        S.Bore = us ? bore / 25.4 : bore;
+        const double stroke = Box_Number_Of(Text11);
+        S.Stroke = us ? stroke / 25.4 : stroke;
+        const double cc = Cylinder_CC(bore, stroke);
+        S.Cubic_Inches = us ? rt::Finite(cc * S.Number_of_Cylinders * 0.061023744) : cc;
+        Text10->Set_Text(Fmt_Max8(cc));
+        const double bmep = Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM);
+        S.BMEP = us ? bmep / 0.0689475729 : bmep;
+        Text9->Set_Text(Fmt_Max8(bmep));
+        if (Check1->Value() == 1) {
+            S.Exhaust_Gas_Temp = Gas_Temp_From_BMEP(bmep);
+            Text15->Set_Text(Fmt_Max8(S.Exhaust_Gas_Temp));
+        } else {
+            S.Exhaust_Gas_Temp = Box_Number_Of(Text15);
+        }
+        S.Konstant_K0 = Box_Number_Of(Text26);
+        S.Konstant_K1 = Box_Number_Of(Text28);
+        S.Konstant_K2 = Box_Number_Of(Text29);
+        Equivalent_Port_Diameter = twostroke::Equivalent_Port_Diameter(S.Exhaust_Port_Width, S.Exhaust_Port_Height);
+        if (Check3->Value() == 1) {
+            S.Speed_of_Sound = Speed_Of_Sound(S.Exhaust_Gas_Temp);
+            Text7->Set_Text(Fmt_Max8(S.Speed_of_Sound));
+        } else {
+            S.Speed_of_Sound = Box_Number_Of(Text7);
+        }
+        Tuned_Length = twostroke::Tuned_Length(S.Speed_of_Sound, S.Exhaust_Duration, S.RPM);
+        Label82->Set_Caption(Fmt_Max8(Tuned_Length));
+        Design.L[1] = 0.1 * Tuned_Length;
+        Label85->Set_Caption(Fmt_Max8(Design.L[1]));
+    } catch (const std::exception&) {
+    }
+}
+
+void Form11::Show_Diameter(rt::Label* row, double d) {
+    rt::Try([&] { row->Set_Caption(Fmt_Max8(rt::Finite(d)) + "-" + Fmt_Max8(rt::Finite(d * Pi))); });
+}
+
+void Form11::Show_Dimensions() {
+    rt::Label* lengths[] = {Label86, Label87, Label88, Label89, Label90};
+    for (int i = 0; i < 5; ++i) lengths[i]->Set_Caption(Fmt_Max8(Design.L[size_t(i + 2)]));
+    rt::Label* diameters[] = {Label92, Label93, Label94, Label95};
+    for (int i = 0; i < 4; ++i) Show_Diameter(diameters[i], Design.D[size_t(i + 1)]);
+}
+
+void Form11::Enable_Row(rt::Label* value, int caption_element, bool enabled) {
+    value->setEnabled(enabled);
+    if (auto* c = rt::Control_Element<rt::Label>(this, "Label1", caption_element)) c->setEnabled(enabled);
+}
+
+static Chamber_Factors Read_Factors() {
+    return {.K0 = Shared.Konstant_K0, .K1 = Shared.Konstant_K1, .K2 = Shared.Konstant_K2, .Horn = Shared.Horn_Coeff};
+}
+
+// ------------------------------------------------------------ designs
+
+void Form11::Command1_Click() {
+    Read_Engine_Details();
+    Two_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
+    Label91->Set_Caption(Unused_Row);
+    Enable_Row(Label91, L7_Caption, false);
+    Enable_Row(Label95, D4_Caption, true);
+    Label97->Set_Caption(Unused_Row);
+    Enable_Row(Label97, D5_Caption, false);
+    Show_Dimensions();
+}
+
+void Form11::Command2_Click() {
+    Read_Engine_Details();
+    Three_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
+    Label91->Set_Caption(Fmt_Max8(Design.L[7]));
+    Enable_Row(Label91, L7_Caption, true);
+    Enable_Row(Label95, D4_Caption, true);
+    Enable_Row(Label97, D5_Caption, true);
+    Show_Diameter(Label97, Design.D[5]);
+    Show_Dimensions();
+}
+
+void Form11::Command3_Click() {
+    Read_Engine_Details();
+    Set(Shared.Diameter_1, Text32);
+    Set(Shared.Diameter_3, Text33);
+    Single_Stage_Diameters(Design, Equivalent_Port_Diameter, Shared.Diameter_1, Shared.Diameter_3);
+    Single_Stage_Lengths();
+}
+
+void Form11::Command4_Click() {
+    Read_Engine_Details();
+    One_Stage_Diameters(Design, Equivalent_Port_Diameter);
+    Single_Stage_Lengths();
+}
+
+void Form11::Single_Stage_Lengths() {
+    auto& S = Shared;
+    // Ends at its first failure; the rows written before it show the new design.
+    int steps = 0;
+    try {
+        S.Angle_1 = Box_Number_Of(Text30);
+        S.Angle_2 = Box_Number_Of(Text31);
+        S.Length_3 = Box_Number_Of(Text34);
+        S.Length_7 = Box_Number_Of(Text35);
+        twostroke::Single_Stage_Lengths(
+            Design, Tuned_Length,
+            {.Angle_1 = S.Angle_1, .Angle_2 = S.Angle_2, .Length_3 = S.Length_3, .Length_7 = S.Length_7}, steps);
+    } catch (const std::exception&) {
+        if (steps >= 2) Label85->Set_Caption(Fmt_Max8(Design.L[1]));
+        return;
+    }
+    Label85->Set_Caption(Fmt_Max8(Design.L[1]));
+    Label91->Set_Caption(Fmt_Max8(Design.L[7]));
+    Show_Dimensions();
+    Enable_Row(Label91, L7_Caption, true);
+    Label95->Set_Caption(Unused_Row);
+    Label97->Set_Caption(Unused_Row);
+    Enable_Row(Label95, D4_Caption, false);
+    Enable_Row(Label97, D5_Caption, false);
+}
+
+// ------------------------------------------------------------ switches and Quit
+
+void Form11::Check1_Click() {
+    const bool on = Check1->Value() == 1;
+    Text15->setEnabled(!on);
+    if (auto* c = rt::Control_Element<rt::Label>(this, "Label1", Gas_Temp_Caption)) c->setEnabled(!on);
+}
+
+void Form11::Check3_Click() {
+    const bool on = Check3->Value() == 1;
+    Text7->setEnabled(!on);
+    if (auto* c = rt::Control_Element<rt::Label>(this, "Label1", Speed_Caption)) c->setEnabled(!on);
+}
+
+void Form11::subend_Click() { Quit(); }

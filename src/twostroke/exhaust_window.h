@@ -1,8 +1,10 @@
 // The two-stroke exhaust window: expansion-chamber lengths and diameters from
-// the engine's details.
+// the engine's details. It works in millimetres, cc, kW and bar whatever the
+// program's unit system; the shared engine values it writes follow that system.
 #pragma once
 
 #include "runtime/form.h"
+#include "twostroke/expansion_chamber.h"
 
 class Form11 : public rt::Form {
     Q_OBJECT
@@ -10,15 +12,47 @@ public:
     Form11();
     void Form_Load() override;
 
-    // ---- frame "Engine Details - Metric"
-    rt::TextBox *Text5 = nullptr, *Text2 = nullptr, *Text36 = nullptr;
+    // ---- frame "Engine Details - Metric": inputs
+    rt::TextBox *Text1 = nullptr, *Text11 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text2 = nullptr,
+                *Text3 = nullptr, *Text4 = nullptr, *Text15 = nullptr, *Text7 = nullptr, *Text36 = nullptr,
+                *Text14 = nullptr, *Text26 = nullptr, *Text28 = nullptr, *Text29 = nullptr, *Text32 = nullptr,
+                *Text33 = nullptr, *Text30 = nullptr, *Text31 = nullptr, *Text34 = nullptr, *Text35 = nullptr;
+    // ---- results of the engine details: BMEP, horsepower, cylinder size
+    rt::TextBox *Text9 = nullptr, *Text12 = nullptr, *Text10 = nullptr;
 
     // ---- results column: section lengths, tuned length, inside diameters
     rt::Label *Label85 = nullptr, *Label86 = nullptr, *Label87 = nullptr, *Label88 = nullptr, *Label89 = nullptr;
     rt::Label *Label90 = nullptr, *Label91 = nullptr, *Label82 = nullptr;
     rt::Label *Label92 = nullptr, *Label93 = nullptr, *Label94 = nullptr, *Label95 = nullptr, *Label97 = nullptr;
 
+    rt::Frame *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
+    rt::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
     rt::CommandButton* subend = nullptr;
+    rt::CheckBox* Check3 = nullptr;  // "Calc Speed of Sound"
+    rt::CheckBox* Check1 = nullptr;  // "Calc Exh Temp"
+    rt::Image* Image1 = nullptr;
 
+    // D0: the diameter of a circle with the exhaust port's area (mm).
+    double Equivalent_Port_Diameter = 0;
+    // LT: the tuned length (mm).
+    double Tuned_Length = 0;
+    // The section lengths and diameters of the last design.
+    twostroke::Chamber Design;
+
+    void Read_Engine_Details();
+    void Show_Dimensions();
+    void Single_Stage_Lengths();
+
+    void Command1_Click();  // "&2 Stage"
+    void Command2_Click();  // "&3 Stage"
+    void Command3_Click();  // "&Single"
+    void Command4_Click();  // "&One"
+    void Check1_Click();
+    void Check3_Click();
     void subend_Click();
+
+private:
+    // Enables or disables a results row with its caption (element of Label1).
+    void Enable_Row(rt::Label* value, int caption_element, bool enabled);
+    void Show_Diameter(rt::Label* row, double d);
 };

@@ -1,48 +1,377 @@
+// The port timing window: its build, reading the engine boxes, the volume and
+// revolution-time helpers, the metric switch and Quit.
 #include "twostroke/port_timing_window.h"
+
+#include "common/box_table.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 
-#include "common/input_box.h"
-#include "common/shared_values.h"
+using rt::Set;
+using namespace twostroke;
 
-Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing") {
+namespace {
+
+using F = Key_Filter;
+using C = Box_Colour;
+// The boxes of the upper block, row by row, four columns each.
+const Box_Design<Form18> Upper_Boxes[] = {
+    {&Form18::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Optional},
+    {&Form18::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Optional},
+    {&Form18::Text4, "Text4", "Rod Length", F::Decimal, "5.7", C::Optional},
+    {&Form18::Text20, "Text20", "Compression Ratio", F::Decimal, "10.1", C::Input},
+    {&Form18::Text5, "Text5", "Engine RPM", F::Digits, "6500", C::Optional},
+    {&Form18::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Optional},
+    {&Form18::Text22, "Text22", "Time 1 Rev in Milli Seconds", F::None, "9.2308", C::Result},
+    {&Form18::Text21, "Text21", "Dynamic Comp Ratio", F::Decimal, "4.917", C::Input},
+    {&Form18::Text29, "Text29", "Swept/Cylinder Volume", F::None, "40.84", C::Result},
+    {&Form18::Text30, "Text30", "Effective Cylinder Volume", F::None, "17.58", C::Result},
+    {&Form18::Text31, "Text31", "Trapped Volume", F::None, "53.14", C::Result},
+    {&Form18::Text32, "Text32", "Horse Power", F::Decimal, "55.5", C::Optional},
+    {&Form18::Text37, "Text37", "Squish Ratio", F::Decimal, "0.53", C::Optional},
+    {&Form18::Text36, "Text36", "Squish Area", F::None, "6.66", C::Result},
+    {&Form18::Text35, "Text35", "Piston  / Cylinder Area", F::None, "12.566", C::Result},
+    {&Form18::Text33, "Text33", "BMEP", F::Decimal, "82.79", C::Input},
+    {&Form18::Text38, "Text38", "Squish Clearance", F::Decimal, "0.047244", C::Optional},
+    {&Form18::Text39, "Text39", "Squish Volume", F::None, "2.309", C::Result},
+    {&Form18::Text40, "Text40", "Bowl Diameter", F::None, "2.309", C::Result},
+    {&Form18::Text34, "Text34", "Average Piston Speed", F::None, "3520.83", C::Result},
+    {&Form18::Text41, "Text41", "Max. Squish Velocity", F::None, "137.67", C::Result},
+    {&Form18::Text42, "Text42", "Max. Squish Velocity Degrees", F::None, "9.7", C::Result},
+    {&Form18::Text43, "Text43", "Inlet TA", F::None, "0.1089", C::Result},
+    {&Form18::Text44, "Text44", "Exhaust TA", F::None, "0.1089", C::Result},
+    {&Form18::Text50, "Text50", "Number of Cylinders", F::Digits, "1", C::Optional},
+    {&Form18::Text49, "Text49", "Mean. Squish Velocity", F::None, "49.0", C::Result},
+    {&Form18::Text45, "Text45", "Blowdown TA", F::None, "0.1089", C::Result},
+    {&Form18::Text46, "Text46", "Transfer TA", F::None, "0.1089", C::Result},
+};
+
+// The port table: one row per port, seven columns (distance, opening angle,
+// duration, open time, total port area, time-area, angle-area).
+struct Table_Box {
+    rt::TextBox* Form18::*member;
+    const char* name;
+    Key_Filter filter;
+    const char* text;
+    Box_Colour colour;
+};
+const Table_Box Port_Boxes[3][7] = {
+    {{&Form18::Text48, "Text48", F::Decimal, "1.399", C::Input},
+     {&Form18::Text47, "Text47", F::Decimal, "74.125", C::Input},
+     {&Form18::Text2, "Text2", F::None, "211.749", C::Result},
+     {&Form18::Text6, "Text6", F::None, "5.4295", C::Result},
+     {&Form18::Text23, "Text23", F::Decimal, "4.309", C::Optional},
+     {&Form18::Text26, "Text26", F::None, "0.2255", C::Result},
+     {&Form18::Text51, "Text51", F::None, "8.7957", C::Result}},
+    {{&Form18::Text8, "Text8", F::Decimal, "1.499", C::Input},
+     {&Form18::Text9, "Text9", F::Decimal, "77.516", C::Input},
+     {&Form18::Text11, "Text11", F::None, "204.967", C::Result},
+     {&Form18::Text12, "Text12", F::None, "5.25557", C::Result},
+     {&Form18::Text24, "Text24", F::Decimal, "3.984", C::Optional},
+     {&Form18::Text27, "Text27", F::None, "0.2018", C::Result},
+     {&Form18::Text52, "Text52", F::None, "7.872", C::Result}},
+    {{&Form18::Text13, "Text13", F::Decimal, "1.599", C::Input},
+     {&Form18::Text14, "Text14", F::Decimal, "80.917", C::Input},
+     {&Form18::Text15, "Text15", F::None, "198.165", C::Result},
+     {&Form18::Text16, "Text16", F::None, "5.0812", C::Result},
+     {&Form18::Text25, "Text25", F::Decimal, "2.217", C::Optional},
+     {&Form18::Text28, "Text28", F::None, "0.1086", C::Result},
+     {&Form18::Text53, "Text53", F::None, "4.235", C::Result}},
+};
+const char* const Port_Headings[7] = {
+    "Distance to Port from Top of Cylinder", "Crank Degrees ATDC - Open", "Duration Degrees ",
+    "Time Port open in Milli Seconds", "Total Port Area Inch^2 / cm^2", "Port Time Area cm^2/cm^3 Milli seconds",
+    "Angle Area deg cm^2/cm^3"};
+const char* const Port_Captions[3] = {"Exhaust ", "Boost", "Transfer"};
+
+struct Button_Design {
+    rt::CommandButton* Form18::*member;
+    const char* name;
+    const char* caption;
+    const char* description;
+    void (Form18::*click)();
+};
+const char* const Squish_Graph_Description =
+    "Graph Squish Velocity by Degree from Bore, Stroke, Rod Length, Compression Ratio, RPM, Exhaust Crank Degrees "
+    "ATDC - Open, Squish Ratio, and Squish Clearance.";
+// The column of buttons at the right edge, top to bottom.
+const Button_Design Column_Buttons[] = {
+    {&Form18::Command1, "Command1", "E&xhaust Port Dist",
+     "Calculate Exhaust Piston Travel, using Stroke, Rod Length and Crank Degrees Rotation.", &Form18::Command1_Click},
+    {&Form18::Command2, "Command2", "&Exhaust Duration",
+     "Calculate Exhaust Duration in Degrees / Crank Degrees ATDC it Opens / Time Port Open in Milli Seconds, using "
+     "RPM, Stroke, Rod Length, Deck Clearance and the Distance the Top of the Exhaust Port is from The Top of the "
+     "Cylinder.",
+     &Form18::Command2_Click},
+    {&Form18::Command3, "Command3", "B&oost Port Dist",
+     "Calculate Boost Piston Travel, using Stroke, Rod Length and Crank Degrees Rotation.", &Form18::Command3_Click},
+    {&Form18::Command4, "Command4", "&Boost Duration",
+     "Calculate Boost Duration in Degrees / Crank Degrees ATDC it Opens / Time Port Open in Milli Seconds, using RPM, "
+     "Stroke, Rod Length, Deck Clearance and the Distance the Top of the Boost Port is from The Top of the Cylinder.",
+     &Form18::Command4_Click},
+    {&Form18::Command5, "Command5", "T&ransfer Port Dist",
+     "Calculate Transfer Piston Travel, using Stroke, Rod Length and Crank Degrees Rotation.",
+     &Form18::Command5_Click},
+    {&Form18::Command6, "Command6", "&Transfer Duration",
+     "Calculate Transfer Duration in Degrees / Crank Degrees ATDC it Opens / Time Port Open in Milli Seconds, using "
+     "RPM, Stroke, Rod Length, Deck Clearance and the Distance the Top of the Transfer Port is from The Top of the "
+     "Cylinder.",
+     &Form18::Command6_Click},
+    {&Form18::Command7, "Command7", "B&lowdown",
+     "Calculate Blowdown Degrees / Time in Milli Seconds, using RPM, Exhaust Degrees ATDC and Transfer Degrees ATDC.",
+     &Form18::Command7_Click},
+    {&Form18::Command8, "Command8", "&Dynamic CR",
+     "Calculate Dynamic Compression Ratio and Trapped Volume from Compression Ratio, Bore, Stroke, Distance to "
+     "Exhaust Port from top of Cylinder, and Piston to Deck Clearance.",
+     &Form18::Command8_Click},
+    {&Form18::Command9, "Command9", "&Comp Ratio",
+     "Calculate Compression Ratio from Dynamic Compression Ratio, Stroke, Distance to Exhaust Port from top of "
+     "Cylinder, and Piston to Deck Clearance.",
+     &Form18::Command9_Click},
+    {&Form18::Command10, "Command10", "Ex&haust Port D2",
+     "Calculate Distance to Exhaust Port from top of Cylinder from Compression Ratio from Dynamic Compression Ratio, "
+     "Stroke, and Piston to Deck Clearance.",
+     &Form18::Command10_Click},
+    {&Form18::Command11, "Command11", "Exh&aust Port TA",
+     "Calculate Exhaust Port Time Area and Angle Area, using Stroke, Bore, Time Port open in Milli Seconds and Total "
+     "Port Area.",
+     &Form18::Command11_Click},
+    {&Form18::Command12, "Command12", "Boo&st Port TA",
+     "Calculate Boost Port Time Area nad Angle Area, using Stroke, Bore, Time Port open in Milli Seconds and Total "
+     "Port Area.",
+     &Form18::Command12_Click},
+    {&Form18::Command13, "Command13", "Tr&ansfer Port TA",
+     "Calculate Transfer Port Time Area and Angle Area, using Stroke, Bore, Time Port open in Milli Seconds and Total "
+     "Port Area.",
+     &Form18::Command13_Click},
+    {&Form18::Command14, "Command14", "B&MEP",
+     "Calculate Average Piston Speed, and BMEP from Horsepower, number of cylinders, Bore, Stroke and RPM.",
+     &Form18::Command14_Click},
+    {&Form18::Command15, "Command15", "&Squish Area", "Calculate Squish and Piston areas from Bore and Squish Ratio.",
+     &Form18::Command15_Click},
+    {&Form18::Command16, "Command16", "S&quish Volume",
+     "Calculate Squish Volume from Squish Areas and Squish Clearance.", &Form18::Command16_Click},
+    {&Form18::Command17, "Command17", "Max. Squish Vel.",
+     "Calculate Max Squish Velocity and at what Degrees by every .01 Degrees from Bore, Stroke, Rod Length, "
+     "Compression Ratio, RPM, Exhaust Crank Degrees ATDC - Open, Squish Ratio, and Squish Clearance.",
+     &Form18::Command17_Click},
+    {&Form18::Command20, "Command20", "Max. Squish Vel.",
+     "Calculate Max Squish Velocity and at what Degrees by Degree from Bore, Stroke, Rod Length, Compression Ratio, "
+     "RPM, Exhaust Crank Degrees ATDC - Open, Squish Ratio, and Squish Clearance.",
+     &Form18::Command20_Click},
+};
+// The row of buttons under the port table (Quit follows them).
+const Button_Design Row_Buttons[] = {
+    {&Form18::Command21, "Command21", "Graph MSV 1", Squish_Graph_Description, &Form18::Command21_Click},
+    {&Form18::Command22, "Command22", "Graph MSV 2 +", Squish_Graph_Description, &Form18::Command22_Click},
+    {&Form18::Command18, "Command18", "TA's from BMEP",
+     "Estimate Inlet TA, Exhaust TA, Transfer TA, and Blowdown TA from BMEP.", &Form18::Command18_Click},
+    {&Form18::Command19, "Command19", "TA's from HP",
+     "Estimate Inlet TA, Exhaust TA, Transfer TA, and Blowdown TA from HP, number of cylinders, RPM, and Engine "
+     "Size.",
+     &Form18::Command19_Click},
+};
+
+// ---- the window's own kinds of unit
+constexpr int Box_Width = 80;  // every number box, pixels
+constexpr double Square_CM_Per_Square_Inch = 6.4516;
+constexpr double Cubic_Inch_Per_CC = 0.061023744;
+constexpr double Feet_Per_Metre = 3.280839895;
+const units::Kind Port_Area{"Port area", [](double v) { return v * Square_CM_Per_Square_Inch; },
+                            [](double v) { return v / Square_CM_Per_Square_Inch; }};
+const units::Kind Cylinder_Volume{"Cylinder volume", [](double v) { return v / Cubic_Inch_Per_CC; },
+                                  [](double v) { return v * Cubic_Inch_Per_CC; }};
+const units::Kind Squish_Velocity_Kind{"Squish velocity", [](double v) { return v / Feet_Per_Metre; },
+                                       [](double v) { return v * Feet_Per_Metre; }};
+
+}  // namespace
+
+Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std::make_unique<twostroke::Squish_Table>()) {
     Screenshot_Name = QStringLiteral("2_S_PortTiming");
-    auto& b = body();
-    Text1 = b.box("Label1", "Bore", "Text1", "4.000");
-    Text5 = b.box("Label1", "Engine RPM", "Text5", "6500");
-    Text50 = b.box("Label1", "Number of Cylinders", "Text50", "1");
-    b.next_column();
-    Text3 = b.box("Label1", "Stroke", "Text3", "3.25");
-    Text10 = b.box("Label1", "Piston to Deck Clearance", "Text10", ".016");
-    b.next_column();
-    Text4 = b.box("Label1", "Rod Length", "Text4", "5.7");
-    b.next_column();
-    Text20 = b.box("Label1", "Compression Ratio", "Text20", "10.1");
-    Text21 = b.box("Label1", "Dynamic Comp Ratio", "Text21", "4.917");
-    Text32 = b.box("Label1", "Horse Power", "Text32", "55.5");
-    Text33 = b.box("Label1", "BMEP", "Text33", "82.79");
-    for (rt::TextBox* t : {Text1, Text3, Text4, Text20, Text21, Text32, Text33}) Wire_Input(t, Key_Filter::Decimal);
-    Wire_Input(Text5, Key_Filter::Digits);
-    Wire_Input(Text50, Key_Filter::Digits);
-    Wire_Input(Text10, Key_Filter::Signed_Decimal);
-    Check1 = b.check("Check1", "Metric", [this] { Check1_Click(); });
-    subend = b.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    rt::Grid_Builder& outer = this->body();
+    // The left part and the button column each lay out their own rows.
+    auto* left = new QWidget(outer.host());
+    auto* left_grid = new QGridLayout(left);
+    left_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder body(left, left_grid);
+
+    // ---- the upper block: four columns of caption and box
+    auto* upper = new QWidget(body.host());
+    auto* upper_grid = new QGridLayout(upper);
+    upper_grid->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (const Box_Design<Form18>& d : Upper_Boxes) {
+        auto* cell = new QWidget(upper);
+        auto* g = new QGridLayout(cell);
+        g->setContentsMargins(0, 0, 0, 0);
+        rt::Grid_Builder b(cell, g);
+        Build_Box(*this, b, d)->setFixedWidth(Box_Width);
+        upper_grid->addWidget(cell, i / 4, i % 4);
+        ++i;
+    }
+    body.place(upper);
+
+    // ---- the port table
+    auto* ports = new QWidget(body.host());
+    auto* port_grid = new QGridLayout(ports);
+    port_grid->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < 7; ++c) {
+        auto* h = new rt::Label("Label3", QString::fromLatin1(Port_Headings[c]), ports);
+        h->setWordWrap(true);
+        h->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+        h->setMinimumHeight(4 * h->fontMetrics().height());
+        h->setFixedWidth(Box_Width + 24);
+        port_grid->addWidget(h, 0, c + 1);
+    }
+    auto table_box = [&](const Table_Box& t) {
+        auto* b = new rt::TextBox(QString::fromLatin1(t.name), ports);
+        b->Set_Text(QString::fromLatin1(t.text));
+        b->setFixedWidth(Box_Width);
+        if (t.filter != F::None) Wire_Input(b, t.filter);
+        Apply_Box_Colour(b, t.colour);
+        this->*t.member = b;
+        return b;
+    };
+    for (int p = 0; p < 3; ++p) {
+        port_grid->addWidget(new rt::Label("Label4", QString::fromLatin1(Port_Captions[p]), ports), p + 1, 0);
+        for (int c = 0; c < 7; ++c) port_grid->addWidget(table_box(Port_Boxes[p][c]), p + 1, c + 1);
+    }
+    port_grid->addWidget(new rt::Label("Label5", QStringLiteral("Blowdown Distance"), ports), 4, 0);
+    port_grid->addWidget(table_box({&Form18::Text19, "Text19", F::None, "0.2", C::Result}), 4, 1);
+    port_grid->addWidget(table_box({&Form18::Text17, "Text17", F::None, "6.792", C::Result}), 4, 2);
+    port_grid->addWidget(new rt::Label("Label6", QStringLiteral("Blowdown Degrees"), ports), 4, 3);
+    port_grid->addWidget(table_box({&Form18::Text18, "Text18", F::None, "0.1742", C::Result}), 4, 4);
+    body.place(ports);
+
+    // ---- the row under the table: squish graphs, time-area estimates, Quit, logo
+    auto* row = new QWidget(body.host());
+    auto* row_grid = new QGridLayout(row);
+    row_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder row_builder(row, row_grid);
+    for (const Button_Design& d : Row_Buttons) {
+        this->*d.member = row_builder.button(QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
+                                             QString::fromLatin1(d.description), [this, c = d.click] { (this->*c)(); });
+        row_builder.next_column();
+    }
+    subend = row_builder.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    body.place(row);
+
+    // The help line keeps its place while hidden, so the window does not jump.
+    Label7 = body.label("Label7");
+    QSizePolicy keep = Label7->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Label7->setSizePolicy(keep);
+    Label7->setWordWrap(true);
+    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
+    QPalette yellow = Label7->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    Label7->setAutoFillBackground(true);
+    Label7->setPalette(yellow);
+    Label7->hide();
+    Help_Box = Label7;
+
+    body.grid()->setRowStretch(body.grid()->rowCount(), 1);
+    outer.place(left);
+
+    // ---- the column of buttons at the right edge, then Metric
+    outer.next_column();
+    auto* right = new QWidget(outer.host());
+    auto* right_grid = new QGridLayout(right);
+    right_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder column(right, right_grid);
+    for (const Button_Design& d : Column_Buttons)
+        this->*d.member = column.button(QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
+                                        QString::fromLatin1(d.description), [this, c = d.click] { (this->*c)(); });
+    Check1 = column.check("Check1", "Metric", [this] { Check1_Click(); });
+    Image1 = column.image("Image1");
+    column.grid()->setRowStretch(column.grid()->rowCount(), 1);
+    outer.place(right);
+    Hide_Help_Over(this);
+
+    Attach_Units();
 }
 
-void Form18::Form_Load() {
-    Centre();
-    units::Attach(*this, Check1);
+void Form18::Form_Load() { Standard_Load(Image1); }
+
+// ------------------------------------------------------------ reading the boxes
+
+void Form18::Read_Inputs() {
+    auto& S = Shared;
+    Set(S.Bore, Text1);
+    Set(S.Stroke, Text3);
+    if (S.Stroke <= 0) S.Stroke = 0.00001;
+    Set(S.Rod_Length, Text4);
+    Set(S.RPM, Text5);
+    Set(S.Deck_Clearance, Text10);
 }
 
-// The window's own conversion comes with its calculations; the switch already
-// keeps the program's unit system in step with its tick.
+double Form18::Cylinder_Volume_CC() {
+    return twostroke::Cylinder_Volume_CC(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1);
+}
+
+void Form18::Show_Swept_Volume() {
+    double v = 0;
+    Show_Result(Text29, Set(v, [] { return Bore_Volume(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1); }), v);
+}
+
+void Form18::Show_Rev_Time() {
+    Set(Shared.RPM, Text5);
+    double t = 0;
+    Show_Result(Text22, Set(t, [] { return Rev_Time(Shared.RPM); }), t);
+}
+
+// ------------------------------------------------------------ metric switch and Quit
+
+void Form18::Attach_Units() {
+    units::Window_Units u;
+    u.metric_box = Check1;
+    u.boxes = {
+        {Text1, &units::Length, &Shared.Bore},
+        {Text3, &units::Length, &Shared.Stroke},
+        {Text4, &units::Length, &Shared.Rod_Length},
+        {Text10, &units::Length, &Shared.Deck_Clearance},
+        {Text48, &units::Length},
+        {Text8, &units::Length},
+        {Text13, &units::Length},
+        {Text23, &Port_Area},
+        {Text24, &Port_Area},
+        {Text25, &Port_Area},
+        {Text29, &Cylinder_Volume},
+        {Text30, &Cylinder_Volume},
+        {Text32, &units::Power, &Shared.Horse_Power},
+        {Text33, &units::Bar, &Shared.BMEP},
+        {Text38, &units::Length},
+        {Text40, &units::Length},
+        {Text41, &Squish_Velocity_Kind},
+        {Text49, &Squish_Velocity_Kind},
+    };
+    // What was typed into the engine boxes, the power and the BMEP is converted too.
+    u.read_boxes = [this] {
+        Read_Inputs();
+        Set(Shared.Horse_Power, Text32);
+        Set(Shared.BMEP, Text33);
+    };
+    u.convert_more = [this](const units::Change& c) { Convert_Units(c); };
+    units::Attach(*this, std::move(u));
+}
+
+// The piston speed and the two areas are computed again from the converted
+// figures: the window's own when its box was ticked, else those its boxes show.
+void Form18::Convert_Units(const units::Change& c) {
+    const bool metric = c.to_metric;
+    double bore = Shared.Bore, stroke = Shared.Stroke, rpm = Shared.RPM;
+    if (!c.origin) {
+        Set(bore, Text1);
+        Set(stroke, Text3);
+        Set(rpm, Text5);
+    }
+    double speed = 0, area = 0, squish = 0;
+    if (Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); })) Text34->Set_Text(Fmt_Max8(speed));
+    if (Set(area, [&] { return Piston_Area(bore, metric); })) Text35->Set_Text(Fmt_Max8(area));
+    if (Set(squish, [&] { return area * Num(Text37->Text()); })) Text36->Set_Text(Fmt_Max8(squish));
+}
+
 void Form18::Check1_Click() { units::Metric_Box_Click(*this); }
 
-void Form18::subend_Click() {
-    units::Clear_Metric_Box(*this);
-    Hide();
-}
-
-void Form18::Title_Bar_Close() {
-    units::Clear_Metric_Box(*this);
-    rt::Form::Title_Bar_Close();
-}
+void Form18::subend_Click() { Quit(); }

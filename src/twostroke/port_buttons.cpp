@@ -1,0 +1,178 @@
+// The port timing window's port buttons: distance from angle and angle from
+// distance, blowdown, the compression ratios, port time-areas, BMEP and the
+// time-area estimates.
+//
+// The port, ratio and time-area buttons compute every figure first and write
+// them only when all succeeded: a box holding no number, RPM 0, a ratio of 1 or a
+// distance the crank cannot reach raises, the press shows the error and every
+// box and value keeps what it had.
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
+#include "twostroke/port_timing_window.h"
+
+using rt::Set;
+using namespace twostroke;
+
+namespace {
+// A box's number; raises (Type mismatch) when the box holds none.
+double Number_In(const rt::TextBox* box) { return Num(box->Text()); }
+bool Metric() { return Shared.Metric_Flag == 1; }
+}  // namespace
+
+Form18::Port Form18::Port_Of(int port) const {
+    auto& S = Shared;
+    switch (port) {
+    case 0: return {Text48, Text47, Text2, Text6, Text23, Text26, Text51, &S.Two_S_Exhaust_Distance, &S.Two_S_Exhaust_Degrees};
+    case 1: return {Text8, Text9, Text11, Text12, Text24, Text27, Text52, &S.Two_S_Boost_Distance, &S.Two_S_Boost_Degrees};
+    default:
+        return {Text13, Text14, Text15, Text16, Text25, Text28, Text53, &S.Two_S_Transfer_Distance,
+                &S.Two_S_Transfer_Degrees};
+    }
+}
+
+// ------------------------------------------------------------ port distance and duration
+
+void Form18::Port_Distance(int port) {
+    auto& S = Shared;
+    const Port p = Port_Of(port);
+    Read_Inputs();
+    *p.Degrees_Value = Number_In(p.Degrees);
+    const double d = twostroke::Port_Distance(*p.Degrees_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance);
+    *p.Distance_Value = d;
+    p.Distance->Set_Text(Fmt_Max8(d));
+}
+
+void Form18::Port_Duration(int port) {
+    auto& S = Shared;
+    const Port p = Port_Of(port);
+    Read_Inputs();
+    *p.Distance_Value = Number_In(p.Distance);
+    const double angle = Port_Opening_Angle(*p.Distance_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance);
+    const double duration = twostroke::Port_Duration(angle);
+    const double time = Degrees_Time(duration, S.RPM);
+    *p.Degrees_Value = angle;
+    p.Degrees->Set_Text(Fmt_Max8(angle));
+    p.Duration->Set_Text(Fmt_Max8(duration));
+    p.Open_Time->Set_Text(Fmt_Max8(time));
+    Show_Rev_Time();
+}
+
+void Form18::Command1_Click() { Port_Distance(0); }
+void Form18::Command3_Click() { Port_Distance(1); }
+void Form18::Command5_Click() { Port_Distance(2); }
+void Form18::Command2_Click() { Port_Duration(0); }
+void Form18::Command4_Click() { Port_Duration(1); }
+void Form18::Command6_Click() { Port_Duration(2); }
+
+// ------------------------------------------------------------ blowdown
+
+void Form18::Command7_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    S.Two_S_Exhaust_Degrees = Number_In(Text47);
+    S.Two_S_Transfer_Degrees = Number_In(Text14);
+    const double degrees = rt::Finite(S.Two_S_Transfer_Degrees - S.Two_S_Exhaust_Degrees);
+    const double time = Degrees_Time(degrees, S.RPM);
+    S.Two_S_Exhaust_Distance = Number_In(Text48);
+    S.Two_S_Transfer_Distance = Number_In(Text13);
+    const double distance = rt::Finite(S.Two_S_Transfer_Distance - S.Two_S_Exhaust_Distance);
+    Text17->Set_Text(Fmt_Max8(degrees));
+    Text18->Set_Text(Fmt_Max8(time));
+    Text19->Set_Text(Fmt_Max8(distance));
+    Show_Rev_Time();
+}
+
+// ------------------------------------------------------------ compression ratios
+
+void Form18::Command8_Click() {
+    auto& S = Shared;
+    const double cr = Number_In(Text20);
+    S.Compression_Ratio = cr;
+    Read_Inputs();
+    Show_Swept_Volume();
+    S.Two_S_Exhaust_Distance = Number_In(Text48);
+    const double d = S.Two_S_Exhaust_Distance;
+    const double dcr = Dynamic_CR(d, S.Deck_Clearance, cr, S.Stroke);
+    const double effective = Bore_Volume(S.Bore, d, Metric());
+    const double trapped = rt::Finite(rt::Div(Cylinder_Volume_CC(), cr - 1));
+    S.Dynamic_Compression_Ratio = dcr;
+    Text21->Set_Text(Fmt_Max8(dcr));
+    Text30->Set_Text(Fmt_Max8(effective));
+    S.Total_Vol = trapped;
+    Text31->Set_Text(Fmt_Max8(trapped));
+}
+
+void Form18::Command9_Click() {
+    auto& S = Shared;
+    const double dcr = Number_In(Text21);
+    S.Dynamic_Compression_Ratio = dcr;
+    Read_Inputs();
+    S.Two_S_Exhaust_Distance = Number_In(Text48);
+    const double cr = CR_From_Dynamic(dcr, S.Stroke, S.Two_S_Exhaust_Distance, S.Deck_Clearance);
+    S.Compression_Ratio = cr;
+    Text20->Set_Text(Fmt_Max8(cr));
+}
+
+void Form18::Command10_Click() {
+    auto& S = Shared;
+    const double cr = Number_In(Text20);
+    S.Compression_Ratio = cr;
+    const double dcr = Number_In(Text21);
+    S.Dynamic_Compression_Ratio = dcr;
+    Read_Inputs();
+    const double d = Exhaust_Distance_From_Ratios(dcr, cr, S.Stroke, S.Deck_Clearance);
+    S.Two_S_Exhaust_Distance = d;
+    Text48->Set_Text(Fmt_Max8(d));
+}
+
+// ------------------------------------------------------------ time-areas
+
+void Form18::Port_Time_Area(int port) {
+    auto& S = Shared;
+    const Port p = Port_Of(port);
+    Read_Inputs();
+    const double area = Number_In(p.Area);
+    const double time = Number_In(p.Open_Time);
+    const double duration = Number_In(p.Duration);
+    const twostroke::Port_Time_Area t = Time_Area(S.Bore, S.Stroke, area, time, duration, Metric());
+    Text29->Set_Text(Fmt_Max8(t.Swept_Volume));
+    p.Time_Area->Set_Text(Fmt_Max8(t.Time_Area));
+    p.Angle_Area->Set_Text(Fmt_Max8(t.Angle_Area));
+}
+
+void Form18::Command11_Click() { Port_Time_Area(0); }
+void Form18::Command12_Click() { Port_Time_Area(1); }
+void Form18::Command13_Click() { Port_Time_Area(2); }
+
+void Form18::Command18_Click() {
+    auto& S = Shared;
+    Set(S.BMEP, Text33);
+    double bar = 0;
+    const bool ok = Set(bar, [&] { return BMEP_In_Bar(S.BMEP, S.Metric_Flag != 0); });
+    const Time_Area_Estimate e = ok ? Time_Areas_From_BMEP(bar) : Time_Area_Estimate{};
+    Show_Result(Text43, ok, e.Inlet);
+    Show_Result(Text44, ok, e.Exhaust);
+    Show_Result(Text45, ok, e.Blowdown);
+    Show_Result(Text46, ok, e.Transfer);
+}
+
+void Form18::Command19_Click() {
+    Command14_Click();
+    Command18_Click();
+}
+
+// ------------------------------------------------------------ BMEP and piston speed
+
+void Form18::Command14_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    Set(S.Horse_Power, Text32);
+    Set(S.Number_of_Cylinders, Text50);
+    Show_Result(Text33, Set(S.BMEP, [&] {
+                    return Two_Stroke_BMEP(S.Horse_Power, S.Number_of_Cylinders, S.Bore, S.Stroke, S.RPM, Metric());
+                }), S.BMEP);
+    Show_Swept_Volume();
+    double speed = 0;
+    Show_Result(Text34, Set(speed, [&] { return Piston_Speed(S.Stroke, S.RPM, Metric()); }), speed);
+}

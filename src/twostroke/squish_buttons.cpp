@@ -1,0 +1,142 @@
+// The port timing window's squish buttons: squish area and volume, the highest
+// and mean squish velocity every 0.01 degree or every degree, and the squish
+// velocity graphs on the grapher.
+#include "common/number_text.h"
+#include "common/report_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
+#include "grapher/plotting.h"
+#include "runtime/dialogs.h"
+#include "twostroke/port_timing_window.h"
+
+using rt::Set;
+using namespace twostroke;
+
+namespace {
+bool Metric() { return Shared.Metric_Flag == 1; }
+
+// The velocity runs and the graphs work in metric units only.
+bool Refused_In_US_Units() {
+    if (Shared.Metric_Flag != 0) return false;
+    rt::MsgBox(QStringLiteral("This Function ONLY Works in Metric Mode"), rt::vbExclamation, Shared.App_Title);
+    return true;
+}
+}  // namespace
+
+void Form18::Command15_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    Show_Swept_Volume();
+    double area = 0, ratio = 0, squish = 0, bowl = 0;
+    Show_Result(Text35, Set(area, [&] { return Piston_Area(S.Bore, Metric()); }), area);
+    Set(ratio, Text37);
+    Show_Result(Text36, Set(squish, [&] { return rt::Finite(area * ratio); }), squish);
+    Show_Result(Text40, Set(bowl, [&] { return Bowl_Diameter(area, ratio, Metric()); }), bowl);
+}
+
+void Form18::Command16_Click() {
+    Read_Inputs();
+    double volume = 0;
+    Show_Result(Text39, Set(volume, [&] {
+                    return Squish_Volume(Num(Text36->Text()), Num(Text38->Text()), Metric());
+                }), volume);
+}
+
+bool Form18::Squish_Velocity(double step) {
+    auto& S = Shared;
+    if (Refused_In_US_Units()) return false;
+    Read_Inputs();
+    // The exhaust port's distance, the trapped ratio and volumes, and the areas
+    // first, each with its errors ignored.
+    rt::Try([this] { Port_Distance(0); });
+    rt::Try([this] { Command8_Click(); });
+    Command15_Click();
+
+    Squish_Inputs in;
+    in.Stroke = S.Stroke;
+    in.Rod_Length = S.Rod_Length;
+    in.Exhaust_Degrees = S.Two_S_Exhaust_Degrees;
+    Set(in.Cylinder_Volume, Text30);
+    in.Dynamic_CR = S.Dynamic_Compression_Ratio;
+    in.RPM = S.RPM;
+    Set(in.Piston_Area, [&] { return Piston_Area(S.Bore, true); });
+    Set(in.Squish_Area, Text36);
+    Set(in.Squish_Clearance, Text38);
+    Set(in.Bowl_Diameter, Text40);
+    const Squish_Result r = Squish_Run(in, step, *Squish_Table, Squish_Max_Angle);
+    Squish_Max_Angle = r.Max_Angle;
+
+    if (step == 1) {
+        Text41->Set_Text(rt::Format(r.Max, QStringLiteral("0.0")));
+        Set_Field_F2(4, Squish_Max_Angle);
+        Text42->Set_Text(S.Number_Text);
+        if (r.Rows > 0) Text49->Set_Text(Fmt_P2(r.Sum / r.Rows));
+    } else {
+        Set_Field_P3(5, r.Max);
+        Text41->Set_Text(S.Number_Text);
+        Set_Field_P3(5, Squish_Max_Angle);
+        Text42->Set_Text(S.Number_Text);
+        if (r.Rows > 0) Text49->Set_Text(Fmt_P3(r.Sum / r.Rows));
+    }
+    Command16_Click();
+    return true;
+}
+
+void Form18::Command17_Click() { Squish_Velocity(0.01); }
+void Form18::Command20_Click() { Squish_Velocity(1); }
+
+// ------------------------------------------------------------ graphs
+
+void Form18::Build_Squish_Legend() {
+    auto& S = Shared;
+    S.Curve_Legend = "B=" + Fmt_Max8(S.Bore) + " S=" + Fmt_Max8(S.Stroke) + " CR=" + Fmt_Max8(S.Compression_Ratio) +
+                     " Rod=" + Fmt_Max8(S.Rod_Length) + " RPM=" + Fmt_F0(S.RPM) + " Exh=" + Text47->Text() +
+                     " SqR=" + Text37->Text() + " SqC=" + Text38->Text() + " ";
+}
+
+// From the right edge on the X axis through the rows of the one-degree run.
+static void Draw_Squish_Rows(Curve c, const twostroke::Squish_Table& table) {
+    auto& S = Shared;
+    c.Point(S.Graph_XHigh, 0);
+    int i = 0;
+    for (double a = S.Two_S_Exhaust_Degrees; a >= -1 && i < twostroke::Squish_Rows; a += -1, ++i)
+        c.Point(a, table.Row[size_t(i)][6]);
+}
+
+void Form18::Command21_Click() {
+    auto& S = Shared;
+    if (Refused_In_US_Units()) return;
+    Command20_Click();
+    setCursor(Qt::WaitCursor);
+    S.Plot_Red = 0;
+    S.Plot_Green = 255;
+    S.Plot_Blue = 0;
+    Graph_Frame g;
+    g.XLow = 0;
+    g.XHigh = S.Graph_XHigh;
+    Set(g.XHigh, [&] { return rt::Fix(S.Two_S_Exhaust_Degrees) + 1; });
+    g.YLow = 0;
+    g.YHigh = S.Graph_YHigh;
+    Set(g.YHigh, [&] { return rt::Fix(Num(Text41->Text())) + 1; });
+    Build_Squish_Legend();
+    g.Title = S.Curve_Legend + "Green";
+    g.X_Caption = "<--- Degees BTDC";
+    g.X_Name = "Degrees BTDC";
+    g.Y_Caption = "<--- MSV";
+    g.Y_Name = "MSV";
+    Begin_Graph(g);
+    Draw_Squish_Rows(Curve::Fixed(0, 255, 0), *Squish_Table);
+    unsetCursor();
+    Show_Graph();
+}
+
+void Form18::Command22_Click() {
+    if (Refused_In_US_Units()) return;
+    Command20_Click();
+    setCursor(Qt::WaitCursor);
+    Build_Squish_Legend();
+    // Over the graph shown: the next colour of the cycle, its legend on the next row.
+    Draw_Squish_Rows(Add_Curve(Shared.Curve_Legend), *Squish_Table);
+    unsetCursor();
+    Show_Graph();
+}

@@ -1,0 +1,122 @@
+// The two-stroke exhaust window driven through its boxes and buttons.
+#include "common/number_text.h"
+#include "test_support.h"
+#include "twostroke/exhaust_window.h"
+
+namespace {
+
+class Exhaust_Window : public Window_Test<Form11> {
+protected:
+    QString row(rt::Label* l) { return l->Caption(); }
+    // The diameter of a diameter row ("17.04887-53.56062"), or the row as it stands ("------").
+    QString diameter(rt::Label* l) { return l->Caption().startsWith('-') ? l->Caption() : l->Caption().section('-', 0, 0); }
+    rt::Label* caption(int element) { return rt::Control_Element<rt::Label>(&w(), "Label1", element); }
+};
+
+TEST_F(Exhaust_Window, TwoStageDesignOfTheWorkedExample) {
+    press("Command1");
+    EXPECT_EQ(text("Text10"), "48.40399");
+    EXPECT_EQ(text("Text9"), "4.180722");
+    EXPECT_EQ(text("Text12"), "4.975184");
+    EXPECT_NEAR(w().Equivalent_Port_Diameter, 15.1546, 5e-5);
+    EXPECT_EQ(row(w().Label82), "492.6350");
+    EXPECT_EQ(row(w().Label85), "49.26350");
+    EXPECT_EQ(row(w().Label86), "201.9803");
+    EXPECT_EQ(row(w().Label90), "118.2324");
+    EXPECT_EQ(row(w().Label92), "17.04887-53.56062");
+    EXPECT_EQ(diameter(w().Label95), "10.60819");
+    EXPECT_EQ(row(w().Label91), "------");
+    EXPECT_EQ(row(w().Label97), "------");
+    EXPECT_FALSE(w().Label91->isEnabled());
+    EXPECT_FALSE(caption(71)->isEnabled());
+    EXPECT_TRUE(w().Label95->isEnabled());
+    EXPECT_FALSE(caption(79)->isEnabled());
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(Exhaust_Window, EveryDesignShowsItsRows) {
+    struct Case {
+        const char* button;
+        const char *L1, *L7, *D3, *D4, *D5;
+    } cases[] = {
+        {"Command2", "49.26350", "118.2324", "27.57023", "34.09775", "10.60819"},
+        {"Command3", "457.7823", "122.7519", "10.22932", "------", "------"},
+        {"Command4", "461.6548", "109.1128", "9.092734", "------", "------"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        press(c.button);
+        EXPECT_EQ(row(w().Label85), c.L1);
+        EXPECT_EQ(row(w().Label91), c.L7);
+        EXPECT_EQ(diameter(w().Label94), c.D3);
+        EXPECT_EQ(diameter(w().Label95), c.D4);
+        EXPECT_EQ(diameter(w().Label97), c.D5);
+        EXPECT_TRUE(w().Label91->isEnabled());
+        EXPECT_TRUE(caption(71)->isEnabled());
+        const bool three = QString(c.button) == "Command2";
+        EXPECT_EQ(w().Label97->isEnabled(), three);
+        EXPECT_EQ(caption(78)->isEnabled(), three);
+    }
+    // "&Single" keeps the typed percent and gives the same figures twice.
+    press("Command3");
+    const QString first = row(w().Label89);
+    press("Command3");
+    EXPECT_EQ(row(w().Label89), first);
+    EXPECT_EQ(Shared.Diameter_1, 12.5);
+}
+
+TEST_F(Exhaust_Window, CalcSwitchesComputeAndLockTheirBoxes) {
+    w().Check1->Set_Value(1);
+    EXPECT_FALSE(w().Text15->isEnabled());
+    EXPECT_FALSE(caption(44)->isEnabled());
+    press("Command1");
+    EXPECT_EQ(text("Text15"), "381.7056");
+    w().Check1->Set_Value(0);
+    EXPECT_TRUE(w().Text15->isEnabled());
+    EXPECT_EQ(text("Text15"), "381.7056");
+
+    type({{"Text15", "381.856"}});
+    w().Check3->Set_Value(1);
+    EXPECT_FALSE(caption(46)->isEnabled());
+    press("Command1");
+    EXPECT_EQ(text("Text7"), "513.0120");
+}
+
+TEST_F(Exhaust_Window, SharedValuesFollowTheUnitSystem) {
+    // US units: inches, the engine's cubic inches and psi.
+    press("Command1");
+    EXPECT_NEAR(Shared.Bore, 39.5 / 25.4, 1e-12);
+    EXPECT_NEAR(Shared.Stroke, 39.5 / 25.4, 1e-12);
+    EXPECT_NEAR(Shared.Cubic_Inches, 48.4039906 * 0.061023744, 1e-6);
+    EXPECT_NEAR(Shared.BMEP, 4.180722 / 0.0689475729, 1e-4);
+    // Metric units: millimetres, one cylinder's cc and bar.
+    Shared.Metric_Flag = 1;
+    type({{"Text36", "8"}});
+    press("Command1");
+    EXPECT_EQ(Shared.Bore, 39.5);
+    EXPECT_NEAR(Shared.Cubic_Inches, 48.4039906, 1e-6);
+    EXPECT_EQ(text("Text10"), "48.40399");
+    EXPECT_NEAR(Shared.BMEP, 4.180722 / 8, 1e-6);
+}
+
+TEST_F(Exhaust_Window, AnEmptyRPMBoxEndsTheReadingThere) {
+    press("Command1");
+    type({{"Text5", ""}, {"Text36", "2"}, {"Text3", "20"}, {"Text6", "9"}});
+    press("Command1");
+    EXPECT_EQ(Shared.Number_of_Cylinders, 2);
+    EXPECT_EQ(Shared.Exhaust_Port_Width, 20);
+    EXPECT_EQ(text("Text12"), "4.975184");  // not reached: kept
+    EXPECT_EQ(row(w().Label82), "492.6350");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Exhaust_Window, QuitHidesAndKeepsTheResults) {
+    w().Show();
+    press("Command2");
+    press("subend");
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(row(w().Label82), "492.6350");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The two-stroke port timing window driven through its boxes and buttons.
+#include "common/number_text.h"
+#include "grapher/grapher_window.h"
+#include "grapher/plotting.h"
+#include "test_support.h"
+#include "twostroke/port_timing_window.h"
+
+namespace {
+
+const QString Metric_Only = QStringLiteral("This Function ONLY Works in Metric Mode");
+
+class Port_Timing_Window : public Window_Test<Form18> {
+protected:
+    void expect(const std::vector<Box_Text>& boxes) {
+        for (const Box_Text& e : boxes) EXPECT_EQ(text(e.box), e.text) << e.box;
+    }
+    // The metric example: bore 54, stroke 54.5, rod 110, no deck clearance, 9000 RPM,
+    // CR 12, exhaust opening 80, squish ratio 0.5 and clearance 1.2.
+    void Metric_Example() {
+        w().Check1->Set_Value(1);
+        ASSERT_EQ(Shared.Metric_Flag, 1);
+        type({{"Text1", "54"}, {"Text3", "54.5"}, {"Text4", "110"}, {"Text10", "0"}, {"Text5", "9000"},
+              {"Text20", "12"}, {"Text47", "80"}, {"Text37", "0.5"}, {"Text38", "1.2"}});
+    }
+};
+
+TEST_F(Port_Timing_Window, PortDurationAndDistanceOfTheExample) {
+    type({{"Text10", "0"}});
+    press("Command2");
+    expect({{"Text47", "74.12541"}, {"Text2", "211.7491"}, {"Text6", "5.429466"}, {"Text22", "9.230769"}});
+    EXPECT_NEAR(Shared.Two_S_Exhaust_Degrees, 74.12541, 1e-5);
+    type({{"Text47", "74.125"}});
+    press("Command1");
+    expect({{"Text48", "1.398988"}});
+    // Boost and transfer use their own rows.
+    type({{"Text8", "1.399"}, {"Text14", "180"}});
+    press("Command4");
+    expect({{"Text9", "74.12541"}, {"Text11", "211.7491"}, {"Text12", "5.429466"}});
+    press("Command5");
+    expect({{"Text13", "3.25"}});
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(Port_Timing_Window, EndsOfTheStrokeGiveZeroAnd180) {
+    type({{"Text48", ".016"}, {"Text13", "3.266"}});
+    press("Command2");
+    expect({{"Text47", "0.0"}, {"Text2", "360.0"}, {"Text6", "9.230769"}});
+    press("Command6");
+    expect({{"Text14", "180.0"}, {"Text15", "0.0"}, {"Text16", "0.0"}});
+}
+
+TEST_F(Port_Timing_Window, ButtonsWithoutATrapRefuseAndKeepTheirValues) {
+    struct Case {
+        const char* what;
+        std::vector<Box_Text> inputs;
+        const char* button;
+        std::vector<Box_Text> kept;
+    } cases[] = {
+        {"RPM 0", {{"Text5", "0"}}, "Command2", {{"Text47", "74.125"}, {"Text2", "211.749"}, {"Text6", "5.4295"}}},
+        {"beyond the stroke", {{"Text48", "4"}}, "Command2", {{"Text47", "74.125"}, {"Text2", "211.749"}}},
+        {"a box that is no number", {{"Text47", "x"}}, "Command1", {{"Text48", "1.399"}}},
+        {"RPM 0 in blowdown", {{"Text5", "0"}}, "Command7", {{"Text17", "6.792"}, {"Text19", "0.2"}}},
+        {"CR 1", {{"Text20", "1"}}, "Command8", {{"Text21", "4.917"}, {"Text30", "17.58"}, {"Text31", "53.14"}}},
+        {"CR 1 for the distance", {{"Text20", "1"}}, "Command10", {{"Text48", "1.399"}}},
+        {"distance at the deck", {{"Text48", ".016"}}, "Command9", {{"Text20", "10.1"}}},
+        {"bore 0", {{"Text1", "0"}}, "Command11", {{"Text26", "0.2255"}, {"Text51", "8.7957"}, {"Text29", "40.84"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Program();
+        rt::Script().Start();
+        type(c.inputs);
+        press(c.button);
+        EXPECT_EQ(rt::Script().Messages().size(), 1);
+        expect(c.kept);
+        Expect_No_Bad_Number();
+    }
+}
+
+TEST_F(Port_Timing_Window, BlowdownAndCompressionRatios) {
+    press("Command7");
+    expect({{"Text17", "6.792"}, {"Text18", "0.174154"}, {"Text19", "0.2"}});
+    type({{"Text10", "0"}});
+    press("Command8");
+    expect({{"Text21", "4.9172"}, {"Text31", "73.54497"}, {"Text29", "40.84070"}});
+    EXPECT_NEAR(Shared.Total_Vol, 73.54497, 1e-5);
+    type({{"Text20", "1"}});
+    press("Command9");
+    expect({{"Text20", "10.1"}});
+    type({{"Text48", "2"}});
+    press("Command10");
+    expect({{"Text48", "1.399"}});
+}
+
+TEST_F(Port_Timing_Window, TimeAreasBMEPAndEstimates) {
+    press("Command11");
+    expect({{"Text29", "40.84070"}, {"Text26", "0.225533"}, {"Text51", "8.79571"}});
+    press("Command12");
+    expect({{"Text27", "0.201842"}, {"Text52", "7.871841"}});
+    press("Command13");
+    expect({{"Text28", "0.108594"}, {"Text53", "4.23512"}});
+    press("Command18");
+    EXPECT_TRUE(text("Text43").startsWith("0.09958"));
+    EXPECT_TRUE(text("Text46").startsWith("0.061239"));
+    press("Command19");
+    expect({{"Text33", "82.79070"}, {"Text29", "40.84070"}, {"Text34", "3520.833"}});
+    // No cylinders: the BMEP cannot be computed, its box is empty, the value stays.
+    type({{"Text50", "0"}});
+    press("Command14");
+    expect({{"Text33", ""}});
+    EXPECT_NEAR(Shared.BMEP, 82.79070, 1e-5);
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Port_Timing_Window, SquishAreaAndVolumeInUSUnits) {
+    press("Command15");
+    expect({{"Text35", "12.56637"}, {"Text36", "6.660176"}, {"Text40", "2.912044"}});
+    press("Command16");
+    expect({{"Text39", "5.156245"}});
+}
+
+TEST_F(Port_Timing_Window, SquishVelocityAndGraphsRefuseInUSUnits) {
+    for (const char* b : {"Command17", "Command20", "Command21", "Command22"}) {
+        rt::Script().Start();
+        press(b);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Metric_Only}) << b;
+        expect({{"Text41", "137.67"}, {"Text42", "9.7"}, {"Text49", "49.0"}});
+    }
+    EXPECT_FALSE(rt::Is_Loaded<Form8>());
+}
+
+TEST_F(Port_Timing_Window, SquishVelocityOfTheMetricExample) {
+    Metric_Example();
+    press("Command17");
+    expect({{"Text48", "25.84180"}, {"Text21", "6.215776"}, {"Text30", "59.18343"}, {"Text35", "22.90221"},
+            {"Text36", "11.45110"}, {"Text40", "38.18376"}});
+    expect({{"Text41", "21.515"}, {"Text42", "11.650"}, {"Text49", "8.175"}, {"Text39", "1.374132"}});
+    press("Command20");
+    expect({{"Text41", "21.3"}, {"Text42", "11.00"}, {"Text49", "7.98"}});
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(Port_Timing_Window, SquishGraphsDrawOnTheGrapher) {
+    Metric_Example();
+    press("Command21");
+    EXPECT_EQ(Shared.Graph_XLow, 0);
+    EXPECT_EQ(Shared.Graph_XHigh, 81);
+    EXPECT_EQ(Shared.Graph_YLow, 0);
+    EXPECT_EQ(Shared.Graph_YHigh, 22);
+    EXPECT_EQ(Shared.Graph_Title, "B=54.0 S=54.5 CR=12.0 Rod=110.0 RPM=9000 Exh=80 SqR=0.5 SqC=1.2 Green");
+    EXPECT_EQ(Shared.Curve_Count, 0);
+    auto& g = rt::the<Form8>();
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(g.Label3->Caption(), "<--- Degees BTDC");
+    EXPECT_EQ(g.Label4->Caption(), "<--- MSV");
+
+    type({{"Text38", "1.0"}});
+    press("Command22");
+    EXPECT_EQ(Shared.Curve_Count, 1);
+    EXPECT_EQ(Shared.Curve_Legend, QString("B=54.0 S=54.5 CR=12.0 Rod=110.0 RPM=9000 Exh=80 SqR=0.5 SqC=1.0 ") +
+                                       Curve_Cycle(0).Name);
+    EXPECT_EQ(Shared.Graph_XHigh, 81);  // the limits of the graph shown stay
+
+    // An exhaust opening of -1: an X span of 0, nothing can be drawn.
+    type({{"Text47", "-1"}});
+    press("Command21");
+    EXPECT_EQ(Shared.Graph_XHigh, 0);
+    EXPECT_FALSE(Graph_Has_Span());
+}
+
+TEST_F(Port_Timing_Window, MetricThereAndBack) {
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    expect({{"Text1", "101.6"}, {"Text3", "82.55"}, {"Text32", "41.38640"}, {"Text48", "35.5346"},
+            {"Text23", "27.79994"}, {"Text38", "1.199998"}, {"Text19", "0.2"}, {"Text35", "81.07319"},
+            {"Text34", "1073.15"}});
+    EXPECT_NEAR(Shared.BMEP, 82.79 * 0.0689475729, 1e-9);
+    EXPECT_EQ(text("Text33"), Fmt_Max8(82.79 * 0.0689475729));
+    EXPECT_NEAR(Num(text("Text41")), 137.67 / 3.280839895, 1e-4);
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    expect({{"Text1", "4.0"}, {"Text32", "55.49999"}, {"Text48", "1.399"}, {"Text35", "12.56637"},
+            {"Text34", "3520.833"}});
+    // Back only up to the 8-character text the boxes showed.
+    EXPECT_NEAR(Shared.BMEP, 82.79, 1e-4);
+}
+
+TEST_F(Port_Timing_Window, QuitGoesBackToUSUnitsAndKeepsTheTable) {
+    w().Show();
+    Metric_Example();
+    press("Command20");
+    const double velocity = w().Squish_Table->Row[20][6];
+    press("subend");
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_NEAR(Shared.Bore, 54 / 25.4, 1e-12);
+    EXPECT_EQ(w().Squish_Table->Row[20][6], velocity);
+}
+
+}  // namespace
