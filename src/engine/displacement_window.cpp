@@ -122,13 +122,34 @@ void Form1::Build() {
     Command10 = row_button("Command10", "Crank Angle",
                            "Calculate Crank Angle at which Piston and Crank Speed are the same using Rod Length and Stroke",
                            [this] { Command10_Click(); });
-    Command19 = row_button("Command19", "&Piston Vel/Trv", QString(), {});
-    Command20 = row_button("Command20", "Piston &Vel", QString(), {});
-    Command21 = row_button("Command21", "Piston T&rv", QString(), {});
-    Command17 = row_button("Command17", "Crankpin Force", QString(), {});
-    Command18 = row_button("Command18", "Crankpin Load", QString(), {});
-    Command12 = row_button("Command12", "Graph First", QString(), {});
-    Command13 = row_button("Command13", "Graph +1", QString(), {});
+    Command19 = row_button("Command19", "&Piston Vel/Trv",
+                           "Calculate Piston Travel, Piston Acceleration and Velocity, (Degree Wheel) showing result ever "
+                           "X Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command19_Click(); });
+    Command20 = row_button("Command20", "Piston &Vel",
+                           "Calculate Piston Speed, Piston Acceleration and Velocity also Piston Flow @ 28\", showing "
+                           "result ever X Crankshaft Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command20_Click(); });
+    Command21 = row_button("Command21", "Piston T&rv",
+                           "Calculate Piston Travel, Crank Rod Angle, Rod Bore Angle, and Cylinder Volume, showing results "
+                           "every X Crankshaft Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command21_Click(); });
+    Command17 = row_button("Command17", "Crankpin Force",
+                           "Calculate Crankpin Force, showing result ever X Crankshaft Degrees. Using Bore, Stroke, RPM, "
+                           "Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or "
+                           "buttons), Wrist Pin Offset, and Rod Weight.",
+                           [this] { Command17_Click(); });
+    Command18 = row_button("Command18", "Crankpin Load",
+                           "Calculate Crankpin Load, showing result ever X Crankshaft Degrees. Using Bore, Stroke, RPM, "
+                           "Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or "
+                           "buttons), Wrist Pin Offset, and Rod Weight.",
+                           [this] { Command18_Click(); });
+    Command12 = row_button("Command12", "Graph First",
+                           "Graph First based on selected option, this clears and starts a new Graph.",
+                           [this] { Command12_Click(); });
+    Command13 = row_button("Command13", "Graph +1",
+                           "Graph Second or more based on selected option, this adds to an existing Graph.",
+                           [this] { Command13_Click(); });
     body.place(row);
 
     // The graph choices and the check boxes of the piston-motion half.
@@ -150,13 +171,17 @@ void Form1::Build() {
     range_grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < int(Option2.size()); ++i) {
         auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
-        rt::Set_Index(o, i);
+        rt::Set_Index(o, 2 - i);  // element 0 "0 To 360", 1 "0 To 180", 2 "-180 To 180"
         range_grid->addWidget(o, 0, i);
         Option2[size_t(i)] = o;
     }
     Check2 = new rt::CheckBox("Check2", "Use Rod Small End Weight", range);
     Check3 = new rt::CheckBox("Check3", "Show 3 Decimals", range);
     Check4 = new rt::CheckBox("Check4", "Graph Absolute Value", range);
+    Check4->Description = QStringLiteral("When Checked and Graphing Piston Acceleration the low y-axis will be set to zero.");
+    // "CFM" and "0 To 360" are chosen when the window opens.
+    Option1_Element(2)->Set_Value(true);
+    Option2[2]->Set_Value(true);
     range_grid->addWidget(Check2, 0, 3);
     range_grid->addWidget(Check3, 0, 4);
     range_grid->addWidget(Check4, 0, 5);
