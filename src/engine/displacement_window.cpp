@@ -71,6 +71,39 @@ const char* const Graph_Captions[26] = {
 // are selected by another window for its own graphs.
 const int Graph_Elements[26] = {21, 20, 22, 23, 19, 18, 17, 16, 15, 14, 13, 12, 11,
                                 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,  100, 101};
+// The help-line text of each graph choice, by element number (0 to 23).
+const char* const Graph_Descriptions[24] = {
+    "Graph Piston Velocity on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Piston Acceleration on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Piston Flow CFM @ 28 Inches of Water on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Travel on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Rod Angle On Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Cylinder Volume on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Travel on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Velocity on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Acceleration on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Flow CFM @ 28 Inches of Water on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Side Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset, and Rod Weight.",
+    "Reciprocating Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset, and Rod Weight.",
+    "Mean Piston Speed, Stroke, RPM.",
+    "Max Piston Speed, Stroke, RPM, Rod Lenght, Wrist Pin Offset.",
+    "Bearing Speed, Journal Diameter, RPM.",
+    "Piston Inertia Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Crank Pin Tangent Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Instantaneous Torque, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Graph Crank Rod Angle On Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Demand - Port Velocity on Y-Axis, 0 to 180 Degrees on X-Axis. Using Bore, Stroke, Wrist Pin Offset, Rod Length, RPM, Port Diameter and Volumetric Efficiency.",
+    "Graph Cylinder Volume Change cc's on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Demand - Port Depression on Y-Axis, 0 to 180 Degrees on X-Axis. Using Bore, Stroke, Wrist Pin Offset, Rod Length, RPM, Port Diameter and Volumetric Efficiency.",
+    "Graph % Total Volume Change on Y-Axis, 0 to 180 Degrees on X-Axis Using Bore, Stroke, Rod Length and Compression Ratio.",
+    "Graph Pressure Differential from Total Volume Change on Y-Axis, 0 to 180 Degrees on X-Axis Using Bore, Stroke, Rod Length and Compression Ratio.",
+};
+// The help-line text of the range choices, by element number.
+const char* const Range_Descriptions[3] = {
+    "Default show 0 to 360 Graphs from 0 to 360 on the x-axis.",
+    "This will cause Graphs that show from 0 to 360 on the x-axis to show from 0 to 180 on the x-axis.",
+    "This will cause Graphs that show from 0 to 360 on the x-axis to show from -180 to 180 on the x-axis.",
+};
 const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 
 }  // namespace
@@ -161,7 +194,10 @@ void Form1::Build() {
     for (int i = 0; i < int(Option1.size()); ++i) {
         auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
         rt::Set_Index(o, Graph_Elements[i]);
+        if (Graph_Elements[i] < 24) o->Description = QString::fromLatin1(Graph_Descriptions[Graph_Elements[i]]);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
+        // 100 and 101 are chosen only by the program, never by the user.
+        if (Graph_Elements[i] >= 100) o->hide();
         Option1[size_t(i)] = o;
     }
     body.place(graph);
@@ -172,6 +208,7 @@ void Form1::Build() {
     for (int i = 0; i < int(Option2.size()); ++i) {
         auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
         rt::Set_Index(o, 2 - i);  // element 0 "0 To 360", 1 "0 To 180", 2 "-180 To 180"
+        o->Description = QString::fromLatin1(Range_Descriptions[2 - i]);
         range_grid->addWidget(o, 0, i);
         Option2[size_t(i)] = o;
     }

@@ -300,6 +300,18 @@ void CheckBox::mouseMoveEvent(QMouseEvent* e) {
         if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
 }
 
+void OptionButton::enterEvent(QEnterEvent* e) {
+    QRadioButton::enterEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* e) {
+    QRadioButton::mouseMoveEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
 int CheckBox::Value() const {
     switch (checkState()) {
     case Qt::Checked: return 1;

@@ -1,6 +1,8 @@
 // The displacement window's crank-angle tables and piston-motion graphs, driven
 // through its buttons: the report box, the limits of every graph kind and the
 // curves added by "Graph +1".
+#include <QApplication>
+#include <QEnterEvent>
 #include <cmath>
 #include <ostream>
 
@@ -167,4 +169,43 @@ TEST_F(Piston_Window, GraphPlusOneAddsCurvesWithLegends) {
     type({{"Text22", "1"}});
     press("Command13");
     EXPECT_EQ(w().Graph_Mode, 0);
+}
+
+TEST_F(Piston_Window, ChoicesAndTheirHelpLine) {
+    // "CFM" and "0 To 360" at the start; 100 and 101 never shown.
+    EXPECT_EQ(w().Graph_Kind(), 2);
+    EXPECT_TRUE(w().Option1_Element(100)->isHidden());
+    EXPECT_TRUE(w().Option1_Element(101)->isHidden());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Option1_Element(13), &enter);
+    EXPECT_EQ(w().Label7->text(), "Max Piston Speed, Stroke, RPM, Rod Lenght, Wrist Pin Offset.");
+    for (rt::OptionButton* o : w().Option2) {
+        QApplication::sendEvent(o, &enter);
+        if (o->Index == 2) {
+            EXPECT_EQ(w().Label7->text(),
+                      "This will cause Graphs that show from 0 to 360 on the x-axis to show from -180 to 180 on the x-axis.");
+        }
+    }
+    QApplication::sendEvent(w().Command13, &enter);
+    EXPECT_EQ(w().Label7->text(), "Graph Second or more based on selected option, this adds to an existing Graph.");
+    // The range procedure.
+    const double expected[3][2] = {{0, 360}, {0, 180}, {-180, 180}};
+    for (int e = 0; e < 3; ++e) {
+        range(e);
+        w().Set_Graph_X_Range();
+        EXPECT_EQ(Shared.Graph_XLow, expected[e][0]) << e;
+        EXPECT_EQ(Shared.Graph_XHigh, expected[e][1]) << e;
+    }
+}
+
+TEST_F(Piston_Window, HiddenKindsDrawForTheAnalysis) {
+    // The analysis lays its piston curve over its own graph: choose 100, then 101.
+    graph(0);
+    Shared.Scale_Size_2 = 1;
+    w().Option1_Element(100)->Set_Value(true);
+    press("Command13");
+    EXPECT_EQ(w().Last_Table.Rows, 1441);
+    w().Option1_Element(101)->Set_Value(true);
+    press("Command13");
+    EXPECT_EQ(Shared.Curve_Count, 2);
 }
