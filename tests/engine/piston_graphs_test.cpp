@@ -209,3 +209,36 @@ TEST_F(Piston_Window, HiddenKindsDrawForTheAnalysis) {
     press("Command13");
     EXPECT_EQ(Shared.Curve_Count, 2);
 }
+
+TEST_F(Piston_Window, LegendsWithOffsetAndWeights) {
+    graph(10);
+    EXPECT_TRUE(Shared.Graph_Title.endsWith("RPM = 6500  Piston = 600.25  Rod = 700.5    Green"))
+        << Shared.Graph_Title.toStdString();
+    press("Command13");
+    EXPECT_TRUE(Shared.Curve_Legend.startsWith("Bore = 4.0   Stroke = 3.25   Rod Length = 5.7   RPM = 6500  Piston = 600.25  Rod = 700.5  "))
+        << Shared.Curve_Legend.toStdString();
+    type({{"Text32", "0.06"}});
+    choose(3);
+    press("Command13");
+    EXPECT_TRUE(Shared.Curve_Legend.startsWith("Bore = 4.0   Stroke = 3.25   Rod Length = 5.7   RPM = 6500  Pin Offset = 0.06  "))
+        << Shared.Curve_Legend.toStdString();
+}
+
+TEST_F(Piston_Window, CompressionRatioOfOneDrawsNothing) {
+    type({{"Text22", "1"}});
+    const Limits l = graph(22);
+    EXPECT_NEAR(l.high, 3, 1e-12);  // the fraction for a ratio below 9.5
+    EXPECT_EQ(w().Graph_Mode, 0);
+    EXPECT_EQ(w().Text39->Text(), "5.00000");
+}
+
+TEST_F(Piston_Window, MetricMaximumPistonSpeedIgnoresTheOffset) {
+    w().Check1->Set_Value(1);
+    w().Check1_Click();
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    const double without = graph(13).high;
+    type({{"Text32", "1.5"}});
+    EXPECT_DOUBLE_EQ(graph(13).high, without);
+    // 5752.115743 ft/min is 1753.245 m/min.
+    EXPECT_NEAR(without, 5752.115743 * 0.3048, 1e-3);
+}
