@@ -310,18 +310,6 @@ void CheckBox::mouseMoveEvent(QMouseEvent* e) {
         if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
 }
 
-void OptionButton::enterEvent(QEnterEvent* e) {
-    QRadioButton::enterEvent(e);
-    if (!Description.isEmpty())
-        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
-}
-
-void OptionButton::mouseMoveEvent(QMouseEvent* e) {
-    QRadioButton::mouseMoveEvent(e);
-    if (!Description.isEmpty())
-        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
-}
-
 int CheckBox::Value() const {
     switch (checkState()) {
     case Qt::Checked: return 1;
@@ -343,6 +331,18 @@ OptionButton::OptionButton(const QString& name, const QString& caption, QWidget*
     connect(this, &QRadioButton::clicked, this, [this] {
         if (Click) Guard(Click);
     });
+}
+
+void OptionButton::enterEvent(QEnterEvent* e) {
+    QRadioButton::enterEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* e) {
+    QRadioButton::mouseMoveEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
 }
 
 void OptionButton::Set_Value(bool v) {

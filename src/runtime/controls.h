@@ -171,7 +171,7 @@ public:
     void Set_Value(bool v);
     int Index = -1;
     Event Click;
-    // Shown on the window's help line while the mouse is over the button.
+    // Shown in the window's help line while the mouse is over the option.
     QString Description;
 
 protected:
