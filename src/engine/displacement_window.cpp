@@ -71,6 +71,39 @@ const char* const Graph_Captions[26] = {
 // are selected by another window for its own graphs.
 const int Graph_Elements[26] = {21, 20, 22, 23, 19, 18, 17, 16, 15, 14, 13, 12, 11,
                                 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,  100, 101};
+// The help-line text of each graph choice, by element number (0 to 23).
+const char* const Graph_Descriptions[24] = {
+    "Graph Piston Velocity on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Piston Acceleration on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Piston Flow CFM @ 28 Inches of Water on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Travel on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Graph Rod Angle On Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Cylinder Volume on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Travel on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Velocity on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Acceleration on Y-Axis, 0 to 360 Degrees on X-Axis.",
+    "Using Piston TDC / DW Graph Piston Flow CFM @ 28 Inches of Water on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Side Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset, and Rod Weight.",
+    "Reciprocating Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset, and Rod Weight.",
+    "Mean Piston Speed, Stroke, RPM.",
+    "Max Piston Speed, Stroke, RPM, Rod Lenght, Wrist Pin Offset.",
+    "Bearing Speed, Journal Diameter, RPM.",
+    "Piston Inertia Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Crank Pin Tangent Force, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Instantaneous Torque, Bore, Stroke, RPM, Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or buttons), Wrist Pin Offset.",
+    "Graph Crank Rod Angle On Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Demand - Port Velocity on Y-Axis, 0 to 180 Degrees on X-Axis. Using Bore, Stroke, Wrist Pin Offset, Rod Length, RPM, Port Diameter and Volumetric Efficiency.",
+    "Graph Cylinder Volume Change cc's on Y-Axis, 0 to 180 Degrees on X-Axis.",
+    "Graph Piston Demand - Port Depression on Y-Axis, 0 to 180 Degrees on X-Axis. Using Bore, Stroke, Wrist Pin Offset, Rod Length, RPM, Port Diameter and Volumetric Efficiency.",
+    "Graph % Total Volume Change on Y-Axis, 0 to 180 Degrees on X-Axis Using Bore, Stroke, Rod Length and Compression Ratio.",
+    "Graph Pressure Differential from Total Volume Change on Y-Axis, 0 to 180 Degrees on X-Axis Using Bore, Stroke, Rod Length and Compression Ratio.",
+};
+// The help-line text of the range choices, by element number.
+const char* const Range_Descriptions[3] = {
+    "Default show 0 to 360 Graphs from 0 to 360 on the x-axis.",
+    "This will cause Graphs that show from 0 to 360 on the x-axis to show from 0 to 180 on the x-axis.",
+    "This will cause Graphs that show from 0 to 360 on the x-axis to show from -180 to 180 on the x-axis.",
+};
 const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 
 }  // namespace
@@ -122,13 +155,34 @@ void Form1::Build() {
     Command10 = row_button("Command10", "Crank Angle",
                            "Calculate Crank Angle at which Piston and Crank Speed are the same using Rod Length and Stroke",
                            [this] { Command10_Click(); });
-    Command19 = row_button("Command19", "&Piston Vel/Trv", QString(), {});
-    Command20 = row_button("Command20", "Piston &Vel", QString(), {});
-    Command21 = row_button("Command21", "Piston T&rv", QString(), {});
-    Command17 = row_button("Command17", "Crankpin Force", QString(), {});
-    Command18 = row_button("Command18", "Crankpin Load", QString(), {});
-    Command12 = row_button("Command12", "Graph First", QString(), {});
-    Command13 = row_button("Command13", "Graph +1", QString(), {});
+    Command19 = row_button("Command19", "&Piston Vel/Trv",
+                           "Calculate Piston Travel, Piston Acceleration and Velocity, (Degree Wheel) showing result ever "
+                           "X Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command19_Click(); });
+    Command20 = row_button("Command20", "Piston &Vel",
+                           "Calculate Piston Speed, Piston Acceleration and Velocity also Piston Flow @ 28\", showing "
+                           "result ever X Crankshaft Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command20_Click(); });
+    Command21 = row_button("Command21", "Piston T&rv",
+                           "Calculate Piston Travel, Crank Rod Angle, Rod Bore Angle, and Cylinder Volume, showing results "
+                           "every X Crankshaft Degrees. Using Bore, Stroke, Wrist Pin Offset, RPM, and Rod Length.",
+                           [this] { Command21_Click(); });
+    Command17 = row_button("Command17", "Crankpin Force",
+                           "Calculate Crankpin Force, showing result ever X Crankshaft Degrees. Using Bore, Stroke, RPM, "
+                           "Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or "
+                           "buttons), Wrist Pin Offset, and Rod Weight.",
+                           [this] { Command17_Click(); });
+    Command18 = row_button("Command18", "Crankpin Load",
+                           "Calculate Crankpin Load, showing result ever X Crankshaft Degrees. Using Bore, Stroke, RPM, "
+                           "Rod Length, Piston Weight (this includes the weight of the rings, wrist pin, and any locks or "
+                           "buttons), Wrist Pin Offset, and Rod Weight.",
+                           [this] { Command18_Click(); });
+    Command12 = row_button("Command12", "Graph First",
+                           "Graph First based on selected option, this clears and starts a new Graph.",
+                           [this] { Command12_Click(); });
+    Command13 = row_button("Command13", "Graph +1",
+                           "Graph Second or more based on selected option, this adds to an existing Graph.",
+                           [this] { Command13_Click(); });
     body.place(row);
 
     // The graph choices and the check boxes of the piston-motion half.
@@ -140,7 +194,10 @@ void Form1::Build() {
     for (int i = 0; i < int(Option1.size()); ++i) {
         auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
         rt::Set_Index(o, Graph_Elements[i]);
+        if (Graph_Elements[i] < 24) o->Description = QString::fromLatin1(Graph_Descriptions[Graph_Elements[i]]);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
+        // 100 and 101 are chosen only by the program, never by the user.
+        if (Graph_Elements[i] >= 100) o->hide();
         Option1[size_t(i)] = o;
     }
     body.place(graph);
@@ -150,13 +207,18 @@ void Form1::Build() {
     range_grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < int(Option2.size()); ++i) {
         auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
-        rt::Set_Index(o, i);
+        rt::Set_Index(o, 2 - i);  // element 0 "0 To 360", 1 "0 To 180", 2 "-180 To 180"
+        o->Description = QString::fromLatin1(Range_Descriptions[2 - i]);
         range_grid->addWidget(o, 0, i);
         Option2[size_t(i)] = o;
     }
     Check2 = new rt::CheckBox("Check2", "Use Rod Small End Weight", range);
     Check3 = new rt::CheckBox("Check3", "Show 3 Decimals", range);
     Check4 = new rt::CheckBox("Check4", "Graph Absolute Value", range);
+    Check4->Description = QStringLiteral("When Checked and Graphing Piston Acceleration the low y-axis will be set to zero.");
+    // "CFM" and "0 To 360" are chosen when the window opens.
+    Option1_Element(2)->Set_Value(true);
+    Option2[2]->Set_Value(true);
     range_grid->addWidget(Check2, 0, 3);
     range_grid->addWidget(Check3, 0, 4);
     range_grid->addWidget(Check4, 0, 5);

@@ -8,12 +8,15 @@
 //   engine_formulas.cpp      the solver buttons (bore, stroke, rod, RPM, deck, HP, ratios, bearing)
 //   piston_position.cpp      piston travel, crank degrees for a travel, the equal-speed crank angle
 //   displacement_metric.cpp  the "Metric" box and the unit conversion
+//   piston_tables.cpp        the five crank-angle tables in the report box
+//   piston_graphs.cpp        "Graph First", "Graph +1" and the graph range
 #pragma once
 
 #include <array>
 
 #include "common/show_result.h"
 #include "engine/engine_geometry.h"
+#include "engine/piston_motion.h"
 #include "runtime/form.h"
 
 namespace units { struct Change; }
@@ -104,6 +107,36 @@ public:
     // Lists the window's boxes and their kind of unit with the unit switch.
     void Attach_Units();
 
+    // ---- piston-motion tables (piston_tables.cpp)
+    void Command17_Click();  // "Crankpin Force"
+    void Command18_Click();  // "Crankpin Load"
+    void Command19_Click();  // "&Piston Vel/Trv"
+    void Command20_Click();  // "Piston &Vel"
+    void Command21_Click();  // "Piston T&rv"
+    // Not 0 while a graph button runs a table: its rows are plotted in the curve
+    // colour (Plot_Red, Plot_Green, Plot_Blue), no report box and no warning shown.
+    int Graph_Mode = 0;
+    // The selected graph kind: the element number of the checked Option1 button, -1 for none.
+    int Graph_Kind() const;
+    // The values of the last row of the last table run (velocity, forces, the
+    // angle of maximum velocity ...), read by the graph buttons.
+    piston::Table_Output Last_Table;
+    // Clearance volume in cc of the volume-change graphs (kinds 22, 23).
+    double Clearance_Volume_CC = 0;
+
+    // ---- piston-motion graphs (piston_graphs.cpp)
+    void Command12_Click();  // "Graph First": a new graph of the selected kind
+    // "Graph +1": one more curve of the selected kind on the graph shown. Public:
+    // other windows fill Text1, Text3, Text4, Text5, select a kind and call it.
+    void Command13_Click();
+    // Graph_XLow and Graph_XHigh from the range choice Option2.
+    void Set_Graph_X_Range();
+    double Saved_Every_X_Degrees = 0, Saved_Start_Degrees = 0, Saved_End_Degrees = 0;
+    // Runs a table over the given range in graph mode without touching the degree
+    // boxes: the probes and the curves of the graph buttons. Plot draws its rows.
+    piston::Table_Output Run_Table_Range(piston::Table_Output (*Table)(const piston::Table_Input&), double Step,
+                                         double Start, double End, bool Plot);
+
     // ---- window events
     void subend_Click();  // "&Quit"
     void Form_MouseMove();
@@ -115,5 +148,14 @@ protected:
 private:
     void Build();
     void Place_Report_Box();
+    // The boxes and switches of the crank-angle tables, read afresh.
+    piston::Table_Input Crank_Table_Input();
+    // Runs a table: reads the boxes, keeps its last row, then shows the report
+    // (or, in graph mode, plots its points).
+    void Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_Input&));
+    void Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table, bool Plot);
+    // The degree boxes written back after a graph; a value whose five-decimal
+    // text would change it keeps the text the user typed.
+    void Restore_Degree_Boxes(const QString& Step, const QString& Start, const QString& End);
 
 };
