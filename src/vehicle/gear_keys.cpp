@@ -25,21 +25,30 @@ void Write_Gear_Lines(Line_Writer& w, const Key&) {
 }
 
 // A gear line: the gear number in the seventh and eighth characters, the ratio
-// text from the eleventh on, kept as text; the gear's box of the acceleration
-// window shows the number.
-void Read_Gear_Line(Read_Line& l) {
+// text from the eleventh on.
+struct Gear_Line {
+    int n = 0;
+    QString text;
+};
+// Raises when the gear number is not a whole number of 1 to 18 or the ratio is
+// no number; the 19th element (past the last gear, without a box) fails too.
+Gear_Line Parse_Gear_Line(const Read_Line& l) {
     const QString digits = l.Key_Line.mid(6, 2).trimmed();
     bool whole = !digits.isEmpty();
     for (QChar c : digits) whole = whole && c.isDigit();
     if (!whole) rt::Raise(rt::Err_Type_Mismatch);
-    const int n = digits.toInt();
-    if (n < 1 || n > Gear_Lines + 1) rt::Raise(rt::Err_Subscript);
-    const QString text = l.Key_Line.mid(10);
-    Shared.Trans_Ratios[size_t(n - 1)] = text;
-    // The element after the last gear has no box.
-    if (n > Gear_Lines) rt::Raise(rt::Err_Subscript);
-    const double ratio = rt::CDbl(text);
-    rt::the<Form13>().Text2[size_t(n - 1)]->Set_Text(Fmt_Value(ratio));
+    Gear_Line g{digits.toInt(), l.Key_Line.mid(10)};
+    if (g.n < 1 || g.n > Gear_Lines) rt::Raise(rt::Err_Subscript);
+    rt::CDbl(g.text);
+    return g;
+}
+
+// The ratio is kept as its text; the gear's box of the acceleration window shows
+// the number.
+void Read_Gear_Line(Read_Line& l) {
+    const Gear_Line g = Parse_Gear_Line(l);
+    Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
+    rt::the<Form13>().Text2[size_t(g.n - 1)]->Set_Text(Fmt_Value(rt::CDbl(g.text)));
 }
 
 Key Gear_Lines_Key() {
@@ -49,6 +58,7 @@ Key Gear_Lines_Key() {
     k.What = Kind::Other;
     k.Write = Write_Gear_Lines;
     k.Read = Read_Gear_Line;
+    k.Check = [](Read_Line& l) { Parse_Gear_Line(l); };
     return k;
 }
 

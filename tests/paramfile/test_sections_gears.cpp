@@ -66,9 +66,12 @@ TEST_F(Gear_Keys, GearLinesReadAsTextIntoTheRatiosAndTheAccelerationBoxes) {
 TEST_F(Gear_Keys, ABadGearLineEndsTheRead) {
     for (const char* bad : {"T Gear19 = 1.0", "T Gear0 = 1.0", "T Gearxx = 1.0", "T Gear4 = fast"}) {
         Restart();
+        rt::Script().Answer(rt::vbOK);  // the first message: go on to the second
         const QString before = rt::the<Form13>().Text2[3]->Text();
+        const Variant_Value ratio = Shared.Trans_Ratios[3];
         EXPECT_EQ(pf::Read_Parameter_Lines({QString::fromLatin1(bad)}), Read_End::Stopped_On_Error) << bad;
         EXPECT_EQ(rt::the<Form13>().Text2[3]->Text(), before) << bad;
+        EXPECT_EQ(Shared.Trans_Ratios[3], ratio) << bad;  // nothing of the file is set
     }
 }
 
