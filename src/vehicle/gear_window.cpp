@@ -101,21 +101,42 @@ Form5::Form5() : rt::Form("Form5", "Gear / Tire / Speed Information Calculator")
 }
 
 void Form5::Build() {
-    rt::Grid_Builder& body = this->body();
+    // The left half (the frames and the button rows) and the right-hand button
+    // column each flow in a grid of their own, so neither stretches the other's rows.
+    auto* left_half = new QWidget(this->body().host());
+    rt::Grid_Builder body(left_half, new QGridLayout(left_half));
+    body.grid()->setContentsMargins(0, 0, 0, 0);
+    auto* right_half = new QWidget(this->body().host());
+    rt::Grid_Builder column(right_half, new QGridLayout(right_half));
+    column.grid()->setContentsMargins(0, 0, 0, 0);
+    this->body().grid()->addWidget(left_half, 0, 0, Qt::AlignTop);
+    this->body().grid()->addWidget(right_half, 0, 1, Qt::AlignTop);
 
     // ---- left: the main frame (and the tooth-count frame over it), two button rows
     rt::Grid_Builder details = body.frame("Frame1", "Rear / Tire Details", &Frame1);
     const int frame_row = body.grid()->rowCount() - 1;
+    // Four columns, each its own grid: boxes, boxes and the final drive, the shift
+    // and speed columns, the gear ratios with their overall ratios and the primary drive.
+    int columns_made = 0;
+    auto next_column = [&] {
+        auto* w = new QWidget(Frame1);
+        auto* g = new QGridLayout(w);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(2);
+        details.grid()->addWidget(w, 0, columns_made++, Qt::AlignTop);
+        return rt::Grid_Builder(w, g);
+    };
+    rt::Grid_Builder boxes = next_column();
     int in_column = 0;
     for (const Box_Design<Form5>& d : Box_Designs) {
         if (in_column == Boxes_Per_Column) {
-            details.next_column();
+            boxes = next_column();
             in_column = 0;
         }
-        Build_Box(*this, details, d);
+        Build_Box(*this, boxes, d)->setMinimumWidth(80);
         ++in_column;
     }
-    rt::Grid_Builder final_drive = details.frame("Frame7", "Final Drive", &Frame7);
+    rt::Grid_Builder final_drive = boxes.frame("Frame7", "Final Drive", &Frame7);
     for (const Box_Design<Form5>& d : Final_Drive_Boxes) Build_Box(*this, final_drive, d);
 
     // Result-label columns: a caption and a light red result on each row.
@@ -133,18 +154,18 @@ void Form5::Build() {
             Label2[size_t(first_element + i)] = result;
         }
     };
-    details.next_column();
-    rt::Grid_Builder shift = details.frame("Frame4", "Shift - RPM - After", &Frame4);
+    rt::Grid_Builder results = next_column();
+    rt::Grid_Builder shift = results.frame("Frame4", "Shift - RPM - After", &Frame4);
     const char* shift_design[9];
     for (const char*& s : shift_design) s = "5777";
     result_rows(shift, QStringLiteral("Label3"), Shift_Rows, 9, 50, shift_design);
-    rt::Grid_Builder speed = details.frame("Frame3", "MPH in Gear", &Frame3);
+    rt::Grid_Builder speed = results.frame("Frame3", "MPH in Gear", &Frame3);
     const char* speed_design[10] = {"13.25", "23.25", "33.25", "43.25", "53.25",
                                     "63.25", "73.25", "83.25", "93.25", "103.25"};
     result_rows(speed, QStringLiteral("Label4"), Gear_Rows, 10, 30, speed_design);
 
-    details.next_column();
-    rt::Grid_Builder trans = details.frame("Frame2", "Trans Ratio", &Frame2);
+    rt::Grid_Builder ratios = next_column();
+    rt::Grid_Builder trans = ratios.frame("Frame2", "Trans Ratio", &Frame2);
     for (int i = 0; i < 10; ++i) {
         rt::TextBox* b = trans.box(QStringLiteral("Text2"), QString::fromLatin1(Design_Ratios[i]));
         rt::Set_Index(b, i);
@@ -152,15 +173,15 @@ void Form5::Build() {
         Apply_Box_Colour(b, C::Optional);
         Text2[size_t(i)] = b;
     }
-    rt::Grid_Builder overall = details.frame("Frame5", "Overall Ratio", &Frame5);
+    rt::Grid_Builder overall = ratios.frame("Frame5", "Overall Ratio", &Frame5);
     for (int i = 0; i < 10; ++i) {
         rt::Label* l = overall.label(QStringLiteral("Label2"), QString::fromLatin1(Design_Overall[i]));
         rt::Set_Index(l, 13 + i);
         Paint(l, Light_Red);
         Label2[size_t(13 + i)] = l;
     }
-    rt::Grid_Builder primary = details.frame("Frame6", "Primary Drive", &Frame6);
-    for (const Box_Design<Form5>& d : Primary_Drive_Boxes) Build_Box(*this, primary, d);
+    rt::Grid_Builder primary = ratios.frame("Frame6", "Primary Drive", &Frame6);
+    for (const Box_Design<Form5>& d : Primary_Drive_Boxes) Build_Box(*this, primary, d)->setMinimumWidth(70);
     Paint(Frame2, Light_Yellow);
     for (rt::Frame* f : {Frame3, Frame4, Frame5}) Paint(f, Light_Red);
     Paint(Frame6, Light_Cyan);
@@ -296,58 +317,57 @@ void Form5::Build() {
     Help_Box = Label7;
 
     // ---- right: the button column, "Primary Drive", Quit and the logo
-    body.next_column();
-    Command1 = body.button("Command1", "&Speed (MPH)",
+    Command1 = column.button("Command1", "&Speed (MPH)",
                            "Calculate Speed (MPH) from RPM, Rear Gear Ratio, Trans Gear Ratio(s), and Tire Diameter",
                            [this] { Command1_Click(); });
-    Command2 = body.button("Command2", "&RPM",
+    Command2 = column.button("Command2", "&RPM",
                            QStringLiteral("Calculate RPM from MPH, Rear Gear Ratio, and Tire Diameter") + Shared.CR_LF +
                                QStringLiteral("3.11.1 Added Calculate RPM for each Trans Gear Ratio"),
                            [this] { Command2_Click(); });
-    Command3 = body.button("Command3", "&First Gear M", "Estimate Trans First Gear Ratio Needed -- Manual",
+    Command3 = column.button("Command3", "&First Gear M", "Estimate Trans First Gear Ratio Needed -- Manual",
                            [this] { Command3_Click(); });
-    Command4 = body.button("Command4", "F&irst Gear Aut", "Estimate Trans First Gear Ratio Needed -- Automatic",
+    Command4 = column.button("Command4", "F&irst Gear Aut", "Estimate Trans First Gear Ratio Needed -- Automatic",
                            [this] { Command4_Click(); });
-    Command15 = body.button("Command15", "Shi&ft RPM ",
+    Command15 = column.button("Command15", "Shi&ft RPM ",
                             "Calculate Trans Gear Change (Shift) using Peak Torque RPM, and Trans Gear Ratios. Note: If "
                             "the engine has a flat torque curve, use the RPM at which the curve starts to dip.",
                             [this] { Command15_Click(); });
-    Command5 = body.button("Command5", "R&PM After",
+    Command5 = column.button("Command5", "R&PM After",
                            "Calculate RPM after Trans Gear Change (Shift) and percent of original RPM using RPM, and "
                            "Trans Gear Ratios",
                            [this] { Command5_Click(); });
-    Command6 = body.button("Command6", "&Gear Ratio",
+    Command6 = column.button("Command6", "&Gear Ratio",
                            "Calculate Rear Gear Ratio needed using MPH, RPM, Tire Diameter, and Trans Gear Ratio 1.",
                            [this] { Command6_Click(); });
-    Command7 = body.button("Command7", "G&ear Ratio",
+    Command7 = column.button("Command7", "G&ear Ratio",
                            "Calculate Rear Gear Ratio from tooth count of Ring (Motorcycle Front Sprocket) and Pinion "
                            "Gears (Motorcycle Rear Sprocket).",
                            [this] { Command7_Click(); });
-    Command8 = body.button("Command8", "Gear RP&M",
+    Command8 = column.button("Command8", "Gear RP&M",
                            "Calculate Rear Gear Ratio change on RPM using Rear Gear Ratio, New Rear Gear Ratio, MPH, "
                            "and Tire Diameter. Output is RPM will be for Rear Gear Ratio and New RPM will be for New "
                            "Rear Gear Ratio.",
                            [this] { Command8_Click(); });
-    Command9 = body.button("Command9", "Gear &Tire",
+    Command9 = column.button("Command9", "Gear &Tire",
                            "Calculate Rear Gear Ratio needed after Tire Size Change using Tire Diameter, New Tire "
                            "Diameter, and Gear Ratio. Also speedometer error if not Rear Ratio change.",
                            [this] { Command9_Click(); });
-    Command16 = body.button("Command16", "Tire &Diam",
+    Command16 = column.button("Command16", "Tire &Diam",
                             "Calculate Tire's nominal Diameter using Wheel Size, Tire width, and Aspect Ratio.",
                             [this] { Command16_Click(); });
-    Command17 = body.button("Command17", "New Tire Di&am",
+    Command17 = column.button("Command17", "New Tire Di&am",
                             "Calculate New Tire's nominal Diameter using Wheel Size, Tire width, and Aspect Ratio.",
                             [this] { Command17_Click(); });
-    Command10 = body.button("Command10", "&Lap Speed",
+    Command10 = column.button("Command10", "&Lap Speed",
                             "Calculate Lap Speed (MPH) over Measured Distance (Track Size) in Miles and Track / Lap "
                             "Time in seconds.",
                             [this] { Command10_Click(); });
-    Command29 = body.button("Command29", "Trans Ratios T C", tooth_help, [this] { Command29_Click(); });
-    Check2 = body.check("Check2", "Primary Drive");
+    Command29 = column.button("Command29", "Trans Ratios T C", tooth_help, [this] { Command29_Click(); });
+    Check2 = column.check("Check2", "Primary Drive");
     Paint(Check2, Light_Cyan);
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Image1 = body.image("Image1");
-    body.grid()->setRowStretch(body.grid()->rowCount(), 1);
+    subend = column.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = column.image("Image1");
+    column.grid()->setRowStretch(column.grid()->rowCount(), 1);
 
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);
