@@ -189,12 +189,16 @@ struct Shared_Values {
     double Peak_Torque_RPM = 0, Port_Diameter = 0, Tube_Length = 0, Tube_Diameter = 0, Affected_RPM = 0;
     double Collector_Length = 0, Collector_Diameter = 0, Air_Filter_Diameter = 0, Mach_Number = 0,
            Mach_Valve_Diameter = 0;
+    double New_AirFlow = 0, Intake_Runner_Length = 0, Exhaust_System_Flow = 0, Air_Filter_Area = 0,
+           Air_Filter_Height = 0;
 
     // ---- weather, pulleys and correction
     double Barometric_Pressure = 0, Barometric_Pressure_New = 0, Temperature = 0, Temperature_New = 0;
     double Humidity = 0, Humidity_New = 0, Vapor_Pressure = 0, Saturation_Vapor_Pressure = 0, Dew_Point = 0;
     double Altitude = 0, Altitude_New = 0, Compression_Gauge = 0, Dyno_Correction = 0;
     double Crank_Pulley = 0, Accessory_Pulley = 0, New_Crank_Pulley = 0, New_Accessory_Pulley = 0;
+    double Jet_Size_New = 0, Metering_Rod_Size_New = 0, Vapor_Pressure_New = 0, Saturation_Vapor_Pressure_New = 0;
+    double Air_Density = 0, Air_Density_Percent = 0, Density_Altitude = 0, Pressure_Altitude = 0;
 
     // ---- drivetrain, tires, gearing and track
     double Primary_Drive = 0, Front_Sprocket = 0, Rear_Sprocket = 0, Rear_Gear_Ratio = 0;
