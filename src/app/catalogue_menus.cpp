@@ -18,7 +18,7 @@ void Open_Trans_List(void (Form19::*loader)()) {
 void Open_Drag_List(rt::ComboBox* Form20::*list) {
     Form20& f = rt::the<Form20>();
     f.Show();
-    (f.*list)->show();
+    f.Show_List(f.*list);
 }
 
 void Automatic_Click() { Open_Trans_List(&Form19::Load_Auto); }

@@ -1,6 +1,8 @@
 // The transmission-ratio selector: one drop-down list holding one built-in list of
 // gearboxes at a time. The main window's gear-ratio menu commands call one loading
-// procedure and then show the window (app/catalogue_menus.cpp).
+// procedure and then show the window (app/catalogue_menus.cpp). Picking a gearbox
+// hands its ratios to the acceleration window, its kind (automatic or manual) to
+// the acceleration and ET windows, and a motorcycle's drive data to the gear window.
 #pragma once
 
 #include "runtime/form.h"
@@ -14,6 +16,7 @@ public:
     rt::Frame* Frame1 = nullptr;          // "Trans Ratio Finder"
     rt::ComboBox* Combo1 = nullptr;       // the gearbox list: picked, never typed into
     rt::CommandButton* subend = nullptr;  // "&O K"
+    rt::Image* Image1 = nullptr;          // the program's logo
 
     // "A" while an automatic list is shown, "M" for any other list.
     QString Trans_List_Type;
@@ -31,6 +34,8 @@ public:
     void Load_Tremec();
     void Load_Motorcycle();
 
+    // A pick: applies the row to the shared values and the other windows.
+    void Combo1_Click();
     void subend_Click();
 
 private:

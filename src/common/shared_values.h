@@ -203,6 +203,7 @@ struct Shared_Values {
     // ---- drivetrain, tires, gearing and track
     double Primary_Drive = 0, Front_Sprocket = 0, Rear_Sprocket = 0, Rear_Gear_Ratio = 0;
     double Ring_Gear = 0, Pinion_Gear = 0, New_Rear_Gear_Ratio = 0;
+    double New_RPM = 0;  // engine speed with the new rear gear ratio (gear window)
     double Tire_Diameter = 0, New_Tire_Diameter = 0, Tire_Width = 0, Wheel_Diameter = 0, Aspect_Ratio = 0;
     Variant_Array<19> Trans_Ratios{};  // 0 To 18, element i = gear i+1
     Variant_Array<19> Shift_RPM{};     // 0 To 18

@@ -26,11 +26,13 @@ TEST_F(Catalogue_Menus, GearRatioCommandsLoadTheirListAndShowTheSelector) {
         EXPECT_EQ(f.Trans_List_Name, c.loader) << c.item;
         EXPECT_EQ(f.Trans_List_Type, c.type) << c.item;
     }
-    EXPECT_EQ(rt::Loaded_Forms().size(), 1u);  // one selector instance throughout
+    int selectors = 0;  // one selector instance throughout
+    for (rt::Form* form : rt::Loaded_Forms()) selectors += dynamic_cast<Form19*>(form) != nullptr;
+    EXPECT_EQ(selectors, 1);
     EXPECT_EQ(Shared.Form_Key, "Gear");          // catalogue commands store no key
 }
 
-TEST_F(Catalogue_Menus, DragCommandsShowTheirListAndLeaveTheOther) {
+TEST_F(Catalogue_Menus, DragCommandsShowTheirListAndHideTheOther) {
     Shared.Form_Key = "Acceleration";
     ASSERT_TRUE(Run_Menu_Command("CD_FA"));
     Form20& f = rt::the<Form20>();
@@ -39,8 +41,11 @@ TEST_F(Catalogue_Menus, DragCommandsShowTheirListAndLeaveTheOther) {
     EXPECT_TRUE(f.Combo2->isHidden());
 
     ASSERT_TRUE(Run_Menu_Command("CD_FA_Other"));
-    EXPECT_FALSE(f.Combo1->isHidden());  // both lists are shown now
+    EXPECT_TRUE(f.Combo1->isHidden());  // the other list alone
     EXPECT_FALSE(f.Combo2->isHidden());
+    ASSERT_TRUE(Run_Menu_Command("CD_FA"));
+    EXPECT_FALSE(f.Combo1->isHidden());
+    EXPECT_TRUE(f.Combo2->isHidden());
 
     f.subend->Press();  // "&O K" hides the window and both lists
     EXPECT_FALSE(f.isVisible());

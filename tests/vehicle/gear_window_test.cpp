@@ -1,0 +1,260 @@
+// The gear / tire / speed window driven through its boxes and buttons.
+#include <gtest/gtest.h>
+
+#include "app/menu_commands.h"
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "common/shared_values.h"
+#include "test_support.h"
+#include "vehicle/gear_window.h"
+
+namespace {
+
+class Gear_Window : public Window_Test<Form5> {
+protected:
+    QString label(int i) { return w().Label2[size_t(i)]->Caption(); }
+    QStringList labels(int first, int last) {
+        QStringList out;
+        for (int i = first; i <= last; ++i) out << label(i);
+        return out;
+    }
+    QStringList ratios() {
+        QStringList out;
+        for (rt::TextBox* b : w().Text2) out << b->Text();
+        return out;
+    }
+    void set_ratio(int gear, const char* text) { w().Text2[size_t(gear - 1)]->Set_Text(QString::fromLatin1(text)); }
+};
+
+TEST_F(Gear_Window, SpeedAndRpmByGearFromTheDesignBoxes) {
+    press("Command1");
+    EXPECT_EQ(labels(30, 39), QStringList({"41.21454", "59.53211", "107.15780", "133.94725", "153.96235", "0.00000",
+                                           "0.00000", "0.00000", "0.00000", "0.00000"}));
+    // The overall ratios are shown on the way.
+    EXPECT_EQ(label(13), "13.32500");
+
+    press("Command2");
+    EXPECT_EQ(text("Text17"), "2062.38");
+    EXPECT_EQ(labels(50, 58), QStringList({"6702.73", "4640.35", "2577.97", "2062.38", "1794.27", ".00", ".00", ".00",
+                                           ".00"}));
+
+    type({{"Text17", "6500"}});
+    press("Command5");
+    EXPECT_EQ(labels(50, 58), QStringList({"4500-69.23%", "3611-55.56%", "5200-80.00%", "5655-87.00%", "0-0.00%", "0",
+                                           "0", "0", "0"}));
+    press("Command15");
+    EXPECT_EQ(labels(50, 53), QStringList({"8522.22", "10620.00", "7375.00", "6781.61"}));
+    EXPECT_EQ(label(54), ".00");
+
+    type({{"Text1", "130"}});
+    press("Command21");
+    EXPECT_EQ(text("Text41"), "2.94687");
+    set_ratio(10, "0.7");
+    press("Command21");
+    EXPECT_EQ(text("Text41"), "32.06281");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gear_Window, PrimaryDriveDoublesTheFinalDriveButNotTheSlip) {
+    w().Check2->Set_Value(1);  // sprockets 12 and 24
+    press("Command1");
+    EXPECT_EQ(text("Text62"), "2.00000");
+    EXPECT_EQ(label(30), "20.60727");
+    press("Command2");
+    EXPECT_EQ(text("Text17"), "4124.76");
+    type({{"Text1", "130"}, {"Text17", "6500"}});
+    press("Command21");
+    EXPECT_EQ(text("Text41"), "2.94687");
+    type({{"Text1", "42.50"}});
+    press("Command6");
+    EXPECT_EQ(text("Text18"), "1.98800");
+}
+
+TEST_F(Gear_Window, FinalDriveTiresAndSpeedometer) {
+    press("Command6");
+    EXPECT_EQ(text("Text18"), "3.97599");
+    type({{"Text29", "41"}, {"Text30", "10"}});
+    press("Command7");
+    EXPECT_EQ(text("Text18"), "4.10000");
+    press("Command8");
+    EXPECT_EQ(text("Text17"), "2062.38");
+    EXPECT_EQ(text("Text39"), "2293.77");
+    press("Command9");
+    EXPECT_EQ(text("Text34"), "4.29489");
+    EXPECT_EQ(text("Text40"), "-4.75352");
+    type({{"Text32", "58"}});
+    press("Command14");
+    EXPECT_EQ(text("Text1"), "62.06897");
+    press("Command16");
+    EXPECT_EQ(text("Text21"), "27.51575");
+    press("Command17");
+    EXPECT_EQ(text("Text35"), "27.51575");
+    type({{"Text18", "4.10"}});
+    press("Command23");
+    EXPECT_EQ(text("Text74"), "11.26056");
+
+    // A divisor of 0 leaves the result empty, never an older figure.
+    type({{"Text30", "0"}});
+    press("Command7");
+    EXPECT_EQ(text("Text18"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gear_Window, LapSpeedTimeSizeAndAccelerations) {
+    press("Command10");
+    EXPECT_EQ(text("Text1"), "166.35995");
+    type({{"Text32", "0"}});
+    press("Command11");
+    EXPECT_EQ(text("Text32"), "29.56000");
+    press("Command12");
+    EXPECT_EQ(text("Text31"), "1.36600");
+
+    type({{"Text38", "100.0"}, {"Text32", "10.5"}});
+    press("Command13");
+    EXPECT_EQ(text("Text33"), "1.11111");
+    EXPECT_NEAR(Shared.Skid_Pad_Gs, 1.11111, 1e-5);
+    type({{"Text1", "42.50"}});
+    press("Command18");
+    EXPECT_EQ(text("Text33"), "1.20757");
+    type({{"Text31", "60"}, {"Text32", "1.1"}});
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "3.08241");
+    type({{"Text1", "60"}, {"Text32", "3.0"}});
+    press("Command20");
+    EXPECT_EQ(text("Text33"), "0.91171");
+    type({{"Text32", "0"}});
+    press("Command13");
+    EXPECT_EQ(text("Text33"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gear_Window, LapSpeedChartInTheReportBox) {
+    press("Command22");
+    EXPECT_TRUE(w().Text58->isVisibleTo(&w()));
+    const QStringList lines = w().Text58->Text().split('\n');
+    const int heading = int(lines.indexOf("Lap Time      MPH     |  Lap Time      MPH     |  Lap Time      MPH"));
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(lines[heading - 2], "Track Size is 1.366 Miles");
+    EXPECT_EQ(lines[heading + 1], " 23.000    213.80870  |   25.350    193.98817  |   27.700    177.53069");
+    EXPECT_EQ(lines[heading + 94], " 25.325    194.17966  |   27.675    177.69106  |   30.025    163.78351");
+
+    type({{"Text44", "0.001"}});
+    press("Command22");
+    EXPECT_TRUE(w().Text58->Text().startsWith("\nYou can generate no more than 2050 lines and you want 7001.0\n"));
+}
+
+TEST_F(Gear_Window, RatioSeriesAndTheirShiftColumn) {
+    set_ratio(1, "3.00");
+    press("Command24");
+    EXPECT_EQ(ratios(), QStringList({"3.00", "2.43750", "1.98047", "1.60913", "1.30742", "1.06228", "0.86310",
+                                     "0.70127", "0.56978", "0.46295"}));
+    EXPECT_EQ(label(50), "5281-81.25%");  // "R&PM After" ran on the new series
+
+    set_ratio(10, "0.5");
+    press("Command30");
+    EXPECT_EQ(ratios(), QStringList({"3.24011", "2.63259", "2.13898", "1.73792", "1.41206", "1.14730", "0.93218",
+                                     "0.75740", "0.61538", "0.5"}));
+
+    set_ratio(1, "3.25");
+    set_ratio(9, "0.8");
+    set_ratio(10, "5");
+    press("Command25");
+    EXPECT_EQ(text("Text75"), "70.43713");
+    EXPECT_EQ(ratios(), QStringList({"3.25", "2.28921", "1.61245", "1.13576", "0.80000", "0.56350", "0.39691",
+                                     "0.27957", "0.19692", "0.13871"}));
+
+    for (const char* gears : {"2", "11"}) {
+        set_ratio(10, gears);
+        rt::Script().Start();
+        press("Command25");
+        EXPECT_EQ(rt::Script().Messages(), QStringList({"Number of Trans Grears must be between 3 and 10"}));
+        EXPECT_EQ(text("Text75"), "70.43713");  // nothing else changes
+        EXPECT_EQ(ratios()[9], gears);
+    }
+    set_ratio(9, "0.8");
+    set_ratio(10, "10.9");  // counts as 10
+    rt::Script().Start();
+    press("Command25");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(text("Text75"), "85.57685");
+
+    press("Command3");
+    EXPECT_EQ(ratios()[0], "6.39961");
+    press("Command4");
+    EXPECT_EQ(ratios()[0], "3.55534");
+}
+
+TEST_F(Gear_Window, ToothCountFrame) {
+    EXPECT_FALSE(w().Frame8->isVisibleTo(&w()));
+    press("Command29");
+    EXPECT_TRUE(w().Frame8->isVisibleTo(&w()));
+    press("Command26");
+    EXPECT_EQ(ratios(), QStringList({"2.42857", "2.06667", "1.70588", "1.42105", "1.19048", "1.00000", "0.84000",
+                                     "0.70370", "0.00000", "0.00000"}));
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 34.0 / 14);
+    press("Command27");
+    for (rt::TextBox* b : w().Text11) EXPECT_EQ(b->Text(), "0");
+    EXPECT_EQ(text("Text14"), "0");
+    press("Command26");  // no input shaft teeth: no ratio can be formed
+    EXPECT_EQ(ratios()[0], "");
+    press("Command28");
+    EXPECT_FALSE(w().Frame8->isVisibleTo(&w()));
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
+    type({{"Text1", "100"}, {"Text20", "1295"}});
+    Shared.Horse_Power = 500;  // the power box shows the converted shared value
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text1"), "160.93440");
+    EXPECT_EQ(text("Text20"), "372.85050");
+    EXPECT_EQ(text("Text21"), "721.36000");
+    EXPECT_EQ(text("Text31"), "2.198");
+    EXPECT_EQ(text("Text38"), "30.480");
+    EXPECT_EQ(w().Frame3->Caption(), "KPH in Gear");
+    EXPECT_EQ(label(30), "21.32381");  // 13.25 mph in km/h
+    EXPECT_EQ(text("Text17"), "6500");  // engine speed stays
+
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text1"), "100.00000");
+    EXPECT_EQ(text("Text20"), "500.00000");
+    EXPECT_EQ(text("Text21"), "28.40000");
+    EXPECT_EQ(text("Text31"), "1.366");
+    EXPECT_EQ(w().Frame3->Caption(), "MPH in Gear");
+
+    // A box that holds no number is left as it is.
+    type({{"Text21", ""}});
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text21"), "");
+    // Quit clears "Metric" first: the program is back in US units.
+    press("subend");
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_FALSE(w().isVisible());
+}
+
+TEST_F(Gear_Window, MetricModeReadsTheSpeedBoxInKmPerHour) {
+    w().Check1->Set_Value(1);
+    // 42.5 mph; the tire diameter enters the formulas as the box holds it.
+    type({{"Text1", "68.39712"}, {"Text17", "6500"}, {"Text21", "28.4"}});
+    press("Command2");
+    EXPECT_EQ(text("Text17"), "2062.38");
+    type({{"Text17", "6500"}});
+    press("Command1");
+    EXPECT_EQ(label(30), "66.32837");
+}
+
+TEST_F(Gear_Window, OpeningFromTheMenuWarnsEveryTimeAndNeverTicksMetric) {
+    for (int i = 0; i < 2; ++i) {
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command("GEAR"));
+        EXPECT_EQ(rt::Script().shown.size(), 1u);
+        EXPECT_EQ(rt::Script().shown[0].style & rt::vbInformation, rt::vbInformation);
+        EXPECT_EQ(w().Check1->Value(), 0);
+        EXPECT_TRUE(w().isVisible());
+    }
+}
+
+}  // namespace
