@@ -328,6 +328,7 @@ void Form6::Build() {
     Label7->setSizePolicy(keep);
     Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
     Label7->setWordWrap(true);
+    Label7->hide();
     Help_Box = Label7;
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);

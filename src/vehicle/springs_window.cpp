@@ -106,6 +106,7 @@ void Form16::Build() {
     Label7->setSizePolicy(keep);
     Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
     Label7->setWordWrap(true);
+    Label7->hide();
     Help_Box = Label7;
     Hide_Help_Over(this);
 
