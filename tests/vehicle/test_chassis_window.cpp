@@ -284,3 +284,17 @@ TEST_F(Chassis_Window, HelpLineShowsTheButtonsDescription) {
               "Calculate Cornering/Lateral Weight Transfer using Lateral acceleration (+ left - Right) in G's, "
               "Longitudinal acceleration (+ Acceleration - Braking) in G's.");
 }
+
+TEST_F(Chassis_Window, AltJSavesAPictureNamedChassis) {
+    Form6& f = w();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QStringList shots;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& form) { shots << form.Screenshot_Name; };
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
+    rt::Screenshot_Handler() = saved;
+    EXPECT_EQ(shots, QStringList{"Chassis"});
+}

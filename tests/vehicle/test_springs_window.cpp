@@ -1,4 +1,7 @@
 // The springs window through its controls.
+#include <QApplication>
+#include <QTest>
+
 #include "common/number_text.h"
 #include "test_support.h"
 #include "vehicle/springs_window.h"
@@ -101,4 +104,17 @@ TEST_F(Springs_Window, TitleBarCloseOnlyHides) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(text("Text1"), "0.75");
     EXPECT_TRUE(w().Option1[1]->isChecked());
+}
+
+TEST_F(Springs_Window, AltJSavesAPictureNamedSprings) {
+    Form16& f = w();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QStringList shots;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& form) { shots << form.Screenshot_Name; };
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    rt::Screenshot_Handler() = saved;
+    EXPECT_EQ(shots, QStringList{"Springs"});
 }
