@@ -216,11 +216,13 @@ void Form16::Command9_Click() {
 
 void Form16::Spring_Details() {
     Shared_Values& S = Shared;
-    Set(S.Number_Coils, Text22);
-    const springs::Coil_Details d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
+    springs::Coil_Details d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
     Show_Result(Text19, std::isfinite(d.Outer), d.Outer);
     Show_Result(Text20, std::isfinite(d.Inner), d.Inner);
     Show_Result(Text21, std::isfinite(d.Index), d.Index);
+    // A total number of coils that is no number leaves the solid height as it was.
+    if (!Set(S.Number_Coils, Text22)) return;
+    d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
     Show_Result(Text23, std::isfinite(d.Solid_Height), d.Solid_Height);
 }
 

@@ -58,6 +58,10 @@ TEST_F(Springs_Window, ZeroWireDiameterLeavesTheIndexEmpty) {
     EXPECT_EQ(text("Text19"), "4.0");
     EXPECT_EQ(text("Text20"), "4.0");
     EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(text("Text23"), "0.0");
+    type({{"Text22", ""}, {"Text23", "kept"}});
+    press("Command1");
+    EXPECT_EQ(text("Text23"), "kept");
     type({{"Text2", "0"}, {"Text1", "0.5"}});
     Shared.Spring_Rate = 7;
     press("Command1");
