@@ -9,9 +9,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -82,16 +87,69 @@ QByteArray To_Latin1(const QString& s) {
     return out;
 }
 
+namespace {
+
+std::optional<qint64>& Space_Left() {
+    static std::optional<qint64> left;
+    return left;
+}
+
+QString Errno_Text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// Writes all the bytes to the open file, retrying short writes; the errno of the
+// failure, or 0. A limit set by the tests stands for a disk that fills up.
+int Write_All(int fd, const char* p, qint64 n) {
+    while (n > 0) {
+        qint64 chunk = n;
+        if (Space_Left()) {
+            if (*Space_Left() <= 0) return ENOSPC;
+            chunk = std::min(chunk, *Space_Left());
+        }
+        const ssize_t w = ::write(fd, p, size_t(chunk));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (Space_Left()) *Space_Left() -= w;
+        p += w;
+        n -= w;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Set_Write_Space_Limit(std::optional<qint64> bytes) { Space_Left() = bytes; }
+
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return QStringLiteral("No file name");
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString e = f.errorString();
-        f.cancelWriting();
-        return e;
+    const QFileInfo target(path);
+    if (target.isDir()) return QStringLiteral("It is a folder");
+    // The temporary file lives beside the target, so the rename stays on one disk.
+    QByteArray tmpl = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                        QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return Errno_Text(errno);
+    // Every byte is written, forced to the disk and the file closed without an
+    // error before the old file is replaced: a full disk shows here, never later.
+    int err = Write_All(fd, bytes.constData(), bytes.size());
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    // The new file keeps the old one's permissions; a new file gets the usual ones.
+    struct stat old_st {};
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old_st) == 0) {
+        ::fchmod(fd, old_st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
     }
-    if (!f.commit()) return f.errorString();
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmpl.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(tmpl.constData());
+        return Errno_Text(err);
+    }
     return std::nullopt;
 }
 

@@ -36,6 +36,9 @@ QStringList Split_Lines(const QString& text);
 // target only when everything was written. On failure the old file is untouched
 // and the error text is returned.
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes);
+// For the tests: the disk holds only this many more bytes (nothing: no limit);
+// writes beyond it fail as on a full disk.
+void Set_Write_Space_Limit(std::optional<qint64> bytes);
 // The same for text: Latin-1, every line ended by CR LF.
 std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines);
 

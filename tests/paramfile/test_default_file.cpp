@@ -132,8 +132,9 @@ TEST_F(Default_File, MissingOrDamagedDefaultFile) {
     Reset_Program();
     rt::Script().Start();
     Start_Program();
-    EXPECT_EQ(rt::Script().Messages().size(), 2);
-    EXPECT_EQ(Shared.Bore, 4.1);
+    // Cancel on the first message ends the read; nothing of the file is set.
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Rod_Length, 5.7);
     EXPECT_TRUE(rt::Is_Loaded<Main>());
 }
