@@ -24,6 +24,19 @@ namespace {
 using F = Key_Filter;
 using C = Box_Colour;
 
+// Boxes keep one width, wide enough for the longest figure the window writes.
+void Size_Box(rt::TextBox* b) { b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000000.000")) + 12); }
+
+// A column of its own inside a page or the window: its groups and buttons stack
+// from the top, whatever the heights of the rows of the other columns.
+rt::Grid_Builder Column_At(rt::Grid_Builder& parent, int column) {
+    auto* host = new QWidget(parent.host());
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    parent.grid()->addWidget(host, 0, column, -1, 1, Qt::AlignTop);
+    return rt::Grid_Builder(host, grid);
+}
+
 // One cell of a group's table: a box of the window, or an element of Text35.
 struct Cell {
     rt::TextBox* Form6::*member = nullptr;
@@ -51,9 +64,13 @@ public:
         grid_ = g.grid();
         int c = 1;
         for (const char* t : titles) {
-            grid_->addWidget(new rt::Label(QStringLiteral("Column_Title"), QString::fromLatin1(t), host_), 0, c++);
+            auto* title = new rt::Label(QStringLiteral("Column_Title"), QString::fromLatin1(t), host_);
+            title->setWordWrap(true);
+            title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            grid_->addWidget(title, 0, c++);
             row_ = 1;
         }
+        grid_->setColumnStretch(c, 1);
     }
     void row(const char* caption, std::initializer_list<Cell> cells) {
         rt::Label* label = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(caption), host_);
@@ -64,6 +81,7 @@ public:
             if (cell.name) {
                 rt::TextBox* b = new rt::TextBox(QString::fromLatin1(cell.name), host_);
                 b->setText(QString::fromLatin1(cell.text));
+                Size_Box(b);
                 if (cell.filter != F::None) Wire_Input(b, cell.filter);
                 Apply_Box_Colour(b, cell.colour);
                 if (cell.element >= 0) {
@@ -123,7 +141,8 @@ void Form6::Build() {
     using W = Form6;
 
     // ---------------------------------------------------------------- Frame1
-    rt::Grid_Builder p1 = body.frame(QStringLiteral("Frame1"), QString(), &Frame1);
+    rt::Grid_Builder page1 = body.frame(QStringLiteral("Frame1"), QString(), &Frame1);
+    rt::Grid_Builder p1 = Column_At(page1, 0);
     {
         Group g(*this, p1, "Corner  -  Weights", {"Total", "Sprung"});
         g.row(Corner_Names[0], {In(&W::Text18, "Text18", "850.0"), Out(&W::Text1, "Text1")});
@@ -140,7 +159,7 @@ void Form6::Build() {
         g.row(Corner_Names[2], {In(&W::Text23, "Text23", "25.0"), Out(&W::Text6, "Text6")});
         g.row(Corner_Names[3], {In(&W::Text25, "Text25", "25.0"), Out(&W::Text8, "Text8")});
     }
-    p1.next_column();
+    p1 = Column_At(page1, 1);
     {
         Group g(*this, p1, "Cross", {"Total", "Sprung"});
         g.row("RF-LR lbs", {Out(&W::Text30, "Text30"), Out(&W::Text33, "Text33")});
@@ -160,7 +179,7 @@ void Form6::Build() {
         g.row("Left", {In(&W::Text27, "Text27", "50.0"), Out(&W::Text13, "Text13")});
         g.row("Right", {In(&W::Text29, "Text29", "50.0", F::Signed_Decimal), Out(&W::Text15, "Text15")});
     }
-    p1.next_column();
+    p1 = Column_At(page1, 2);
     {
         Group g(*this, p1, "Unsprung Corner Weights");
         g.row(Corner_Names[0], {In(&W::Text60, "Text60", "85.0")});
@@ -195,7 +214,8 @@ void Form6::Build() {
                           [this] { Command12_Click(); });
 
     // ---------------------------------------------------------------- Frame11
-    rt::Grid_Builder p2 = body.frame(QStringLiteral("Frame11"), QString(), &Frame11);
+    rt::Grid_Builder page2 = body.frame(QStringLiteral("Frame11"), QString(), &Frame11);
+    rt::Grid_Builder p2 = Column_At(page2, 0);
     {
         Group g(*this, p2, "Spring Rate / Frequency",
                 {"Spring Rates", "Spring Mov't @ 1\" Wheel Mov't", "Spring Wheel Rates", "Suspension Frequency CPM",
@@ -219,7 +239,7 @@ void Form6::Build() {
         g.row("Front", {In(&W::Text111, "Text111", "175"), In(&W::Text113, "Text113", "175")});
         g.row("Rear", {In(&W::Text112, "Text112", "125"), In(&W::Text114, "Text114", "175")});
     }
-    p2.next_column();
+    p2 = Column_At(page2, 1);
     {
         Group g(*this, p2, "Roll Stiffness");
         g.row("Front", {Arr(28)});
@@ -248,7 +268,8 @@ void Form6::Build() {
     Frame11->hide();
 
     // ---------------------------------------------------------------- Frame4
-    rt::Grid_Builder p3 = body.frame(QStringLiteral("Frame4"), QStringLiteral("CG"), &Frame4);
+    rt::Grid_Builder page3 = body.frame(QStringLiteral("Frame4"), QStringLiteral("CG"), &Frame4);
+    rt::Grid_Builder p3 = Column_At(page3, 0);
     {
         Group g(*this, p3, QString());
         g.row("Average WheelBase", {In(&W::Text42, "Text42", "112.0")});
@@ -284,7 +305,7 @@ void Form6::Build() {
                          "3.29.0 using Wheelbase, Front Weight / Front Weight when rear is raised, Height rear is raised, "
                          "and Height Front Hub / Weight Right, Track Width.",
                          [this] { Command4_Click(); });
-    p3.next_column();
+    p3 = Column_At(page3, 1);
     {
         Group g(*this, p3, QString(), {"Total", "Sprung"});
         g.row("Vertical Load on Front (Dynamic)", {Arr(41), Arr(44)});
@@ -336,13 +357,13 @@ void Form6::Build() {
     Hide_Help_Over(Frame4);
 
     // ---- the right-hand column: the page buttons, Quit and the logo
-    body.next_column();
-    Command1 = body.button("Command1", "&Corner Weights and Percentages", QString(), [this] { Command1_Click(); });
-    Command3 = body.button("Command3", "&Spring Rate / Frequency", QString(), [this] { Command3_Click(); });
-    Command8 = body.button("Command8", "&CG / Roll Over Angles / Weight Transfer", QString(),
+    rt::Grid_Builder side = Column_At(body, 2);
+    Command1 = side.button("Command1", "&Corner Weights and Percentages", QString(), [this] { Command1_Click(); });
+    Command3 = side.button("Command3", "&Spring Rate / Frequency", QString(), [this] { Command3_Click(); });
+    Command8 = side.button("Command8", "&CG / Roll Over Angles / Weight Transfer", QString(),
                            [this] { Command8_Click(); });
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Image1 = body.image("Image1");
+    subend = side.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = side.image("Image1");
 
     // The ballast report box lies over the pages when shown.
     Text68 = new rt::TextArea(QStringLiteral("Text68"), this);

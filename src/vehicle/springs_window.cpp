@@ -1,6 +1,9 @@
 // The springs window: its build, Quit, the help line and the spring handlers.
 #include "vehicle/springs_window.h"
 
+#include <QFrame>
+#include <QGridLayout>
+
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
@@ -64,6 +67,24 @@ void Result(rt::TextBox* box, double& target, double v, QString (*fmt)(double) =
     Show_Result(box, std::isfinite(v), v, fmt);
 }
 
+// A column of its own: its controls stack from the top, whatever the heights of
+// the rows of the other columns.
+rt::Grid_Builder Column_At(rt::Grid_Builder& parent, int column) {
+    auto* host = new QWidget(parent.host());
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    parent.grid()->addWidget(host, 0, column, -1, 1, Qt::AlignTop);
+    return rt::Grid_Builder(host, grid);
+}
+
+template <size_t N>
+void Build_Group(Form16& f, rt::Grid_Builder& g, const Box_Design<Form16> (&boxes)[N]) {
+    for (const auto& d : boxes) {
+        rt::TextBox* b = Build_Box(f, g, d);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0")) + 12);
+    }
+}
+
 }  // namespace
 
 Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs") {
@@ -75,20 +96,21 @@ Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars /
 void Form16::Build() {
     rt::Grid_Builder& body = this->body();
     rt::Grid_Builder groups = body.frame(QStringLiteral("Frame1"), QString(), &Frame1);
-    rt::Grid_Builder coil = groups.frame(QStringLiteral("Frame7"), QStringLiteral("Coil Springs"), &Frame7);
-    for (const auto& d : Coil_Boxes) Build_Box(*this, coil, d);
-    groups.next_column();
-    rt::Grid_Builder sway = groups.frame(QStringLiteral("Frame5"), QStringLiteral("Sway Bars"), &Frame5);
-    for (const auto& d : Sway_Boxes) Build_Box(*this, sway, d);
+    rt::Grid_Builder left = Column_At(groups, 0);
+    rt::Grid_Builder coil = left.frame(QStringLiteral("Frame7"), QStringLiteral("Coil Springs"), &Frame7);
+    Build_Group(*this, coil, Coil_Boxes);
+    rt::Grid_Builder middle = Column_At(groups, 1);
+    rt::Grid_Builder sway = middle.frame(QStringLiteral("Frame5"), QStringLiteral("Sway Bars"), &Frame5);
+    Build_Group(*this, sway, Sway_Boxes);
     auto* line = new QFrame(sway.host());
     line->setFrameShape(QFrame::HLine);
     sway.place(line);
-    for (const auto& d : New_Sway_Boxes) Build_Box(*this, sway, d);
-    groups.next_column();
-    rt::Grid_Builder leaf = groups.frame(QStringLiteral("Frame4"), QStringLiteral("Leaf Springs"), &Frame4);
-    for (const auto& d : Leaf_Boxes) Build_Box(*this, leaf, d);
-    rt::Grid_Builder torsion = groups.frame(QStringLiteral("Frame6"), QStringLiteral("Torsion Bars"), &Frame6);
-    for (const auto& d : Torsion_Boxes) Build_Box(*this, torsion, d);
+    Build_Group(*this, sway, New_Sway_Boxes);
+    rt::Grid_Builder right = Column_At(groups, 2);
+    rt::Grid_Builder leaf = right.frame(QStringLiteral("Frame4"), QStringLiteral("Leaf Springs"), &Frame4);
+    Build_Group(*this, leaf, Leaf_Boxes);
+    rt::Grid_Builder torsion = right.frame(QStringLiteral("Frame6"), QStringLiteral("Torsion Bars"), &Frame6);
+    Build_Group(*this, torsion, Torsion_Boxes);
 
     // The sway-bar formula and the logo below the groups.
     body.label("Label2", "Sway Bar");
@@ -111,46 +133,46 @@ void Form16::Build() {
     Hide_Help_Over(this);
 
     // The column of buttons at the right.
-    body.next_column();
-    Command1 = body.button("Command1", " Coil &Spring Rate",
+    rt::Grid_Builder buttons = Column_At(body, 2);
+    Command1 = buttons.button("Command1", " Coil &Spring Rate",
                            "Calculate Coil Spring Rate from Wire Diameter, Number of Active Coils, Modulus of Rigidity, "
                            "and the Diameter of the Coils (from wire center to wire center).",
                            [this] { Command1_Click(); });
-    Command6 = body.button("Command6", " W&ire Diameter",
+    Command6 = buttons.button("Command6", " W&ire Diameter",
                            "Calculate Wire Diameter from Coil Spring Rate, Number of Active Coils, Modulus of Rigidity, "
                            "and the Diameter of the Coils (from wire center to wire center).",
                            [this] { Command6_Click(); });
-    Command7 = body.button("Command7", " &Number of Coils",
+    Command7 = buttons.button("Command7", " &Number of Coils",
                            "Calculate Number of Active Coils needed from Coil Spring Rate, Wire Diameter, Modulus of "
                            "Rigidity, and the Diameter of the Coils (from wire center to wire center).",
                            [this] { Command7_Click(); });
-    Command8 = body.button("Command8", "Coil Diameter",
+    Command8 = buttons.button("Command8", "Coil Diameter",
                            "Calculate Diameter of the Coils (from wire center to wire center) from Coil Spring Rate, "
                            "Wire Diameter, Number of Active Coils, and Modulus of Rigidity.",
                            [this] { Command8_Click(); });
-    Command9 = body.button("Command9", "&Modulus Regidity",
+    Command9 = buttons.button("Command9", "&Modulus Regidity",
                            "Calculate Modulus of Rigidity from Coil Spring Rate, Wire Diameter, Number of Active Coils, "
                            "and the Diameter of the Coils (from wire center to wire center).",
                            [this] { Command9_Click(); });
-    Command2 = body.button("Command2", "&Torsion Bar",
+    Command2 = buttons.button("Command2", "&Torsion Bar",
                            "Calculate Torsion Bar Rate from Bar Diameter, Bar Int Diameter, Length of Bar, Arm Length and "
                            "Modulus Torsion.",
                            [this] { Command2_Click(); });
-    Command10 = body.button("Command10", "Tor &Bar Diameter",
+    Command10 = buttons.button("Command10", "Tor &Bar Diameter",
                             "Calculate Bar (Outer) Diameter from Torsion Bar Rate, Torsion Bar Int Diameter, Length of "
                             "Bar, Arm Length and Modulus Torsion.",
                             [this] { Command10_Click(); });
-    Command3 = body.button("Command3", "S&way Bar",
+    Command3 = buttons.button("Command3", "S&way Bar",
                            "Calculate Sway Bar Rate from Bar Outer Diameter, Bar Inter Diameter (If bar is solid use "
                            "zero), Length of Center Bar, Arm Length, and Effective Arm Length.",
                            [this] { Command3_Click(); });
-    Command4 = body.button("Command4", "Swa&y Change", "Calculate Sway Bar Rate Change from change in Bar Outer Diameter.",
+    Command4 = buttons.button("Command4", "Swa&y Change", "Calculate Sway Bar Rate Change from change in Bar Outer Diameter.",
                            [this] { Command4_Click(); });
-    Command5 = body.button("Command5", "&Leaf Spring",
+    Command5 = buttons.button("Command5", "&Leaf Spring",
                            "Calculate Leaf Spring Rate from Main Leaf Length, Main Leaf Width, Main Leaf Thickness, and "
                            "number of Leafs.",
                            [this] { Command5_Click(); });
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    subend = buttons.button("subend", "&Quit", QString(), [this] { subend_Click(); });
 }
 
 void Form16::Form_Load() { Standard_Load(Image1); }
