@@ -270,6 +270,10 @@ struct Shared_Values {
     double Left_Front_Sway_Bar_Move = 0, Right_Front_Sway_Bar_Move = 0, Left_Rear_Sway_Bar_Move = 0,
            Right_Rear_Sway_Bar_Move = 0;
     double Front_Track_Width = 0, Rear_Track_Width = 0;
+    // Set by the chassis calculations only (no default, not in the parameter file).
+    double Lateral_CG = 0, Long_Weight_Transfer = 0, Roll_Axis_Height = 0, Roll_Axis_To_CG = 0, Roll_Moment = 0,
+           Roll_Angle = 0, Front_Roll_Stiffness = 0, Rear_Roll_Stiffness = 0;
+    double Sway_Bar_Rate = 0, Sway_Bar_Rate_Change = 0, Leaf_Spring_Rate = 0;
 
     // ---- two-stroke engines
     double Speed_of_Sound = 0, Exhaust_Gas_Temp = 0, Exhaust_Port_Width = 0, Exhaust_Port_Height = 0;

@@ -1,24 +1,317 @@
+// The springs window: its build, Quit, the help line and the spring handlers.
 #include "vehicle/springs_window.h"
 
+#include <QFrame>
+#include <QGridLayout>
+
+#include "common/box_table.h"
 #include "common/input_box.h"
+#include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
+#include "vehicle/springs.h"
+
+using rt::Set;
+
+namespace {
+
+using F = Key_Filter;
+using C = Box_Colour;
+
+// The boxes of each group, from the top.
+const Box_Design<Form16> Coil_Boxes[] = {
+    {&Form16::Text1, "Text1", "Wire Diameter", F::Decimal, "0.5", C::Input},
+    {&Form16::Text2, "Text2", "Number Of Active Coils", F::Decimal, "10.0", C::Input},
+    {&Form16::Text3, "Text3", "Mean Diameter of  Coils", F::Decimal, "4.0", C::Input},
+    {&Form16::Text4, "Text4", "Rate lb/inch", F::Decimal, "146.48", C::Input},
+    {&Form16::Text18, "Text18", "Modulus of Regidity", F::Digits, "12000000", C::Input},
+    {&Form16::Text19, "Text19", "Outer Diameter of  Coils", F::None, "4.5", C::Result},
+    {&Form16::Text20, "Text20", "Inter Diameter of  Coils", F::None, "3.5", C::Result},
+    {&Form16::Text21, "Text21", "Spring Index", F::None, "8.0", C::Result},
+    {&Form16::Text22, "Text22", "Number Of Coils", F::Decimal, "12.0", C::Input},
+    {&Form16::Text23, "Text23", "Solid Height", F::None, "6.0", C::Result},
+};
+const Box_Design<Form16> Sway_Boxes[] = {
+    {&Form16::Text10, "Text10", "Out Diameter", F::Decimal, "0.875", C::Input},
+    {&Form16::Text11, "Text11", "Int Diameter", F::Decimal, "0.0", C::Input},
+    {&Form16::Text12, "Text12", "Bar Center Length", F::Decimal, "40.0", C::Input},
+    {&Form16::Text13, "Text13", "Arm Length", F::Decimal, "0.0", C::Input},
+    {&Form16::Text14, "Text14", "Effective Arm Length", F::Decimal, "9.0", C::Input},
+    {&Form16::Text15, "Text15", "Bar Rate lb/inch", F::None, "213.148", C::Result},
+};
+const Box_Design<Form16> New_Sway_Boxes[] = {
+    {&Form16::Text16, "Text16", "New Sway Bar Out Diameter", F::Decimal, "0.975", C::Input},
+    {&Form16::Text24, "Text24", "Bar Rate lb/inch", F::None, "328.6", C::Result},
+    {&Form16::Text17, "Text17", "Percent Rate Change", F::None, "54.16", C::Result},
+};
+const Box_Design<Form16> Leaf_Boxes[] = {
+    {&Form16::Text33, "Text33", "Main Leaf Length", F::Decimal, "48.0", C::Input},
+    {&Form16::Text34, "Text34", "Main Leaf Width", F::Decimal, "2.0", C::Input},
+    {&Form16::Text35, "Text35", "Main Leaf Thickness", F::Decimal, "0.25", C::Input},
+    {&Form16::Text36, "Text36", "Number of Leafs", F::Decimal, "5", C::Input},
+    {&Form16::Text37, "Text37", "Leaf Rate lb/inch", F::None, "117.73", C::Result},
+};
+const Box_Design<Form16> Torsion_Boxes[] = {
+    {&Form16::Text5, "Text5", "Bar Diameter", F::Decimal, "0.88", C::Input},
+    {&Form16::Text25, "Text25", "Int Diameter", F::Decimal, "0.0", C::Input},
+    {&Form16::Text6, "Text6", "Bar Length", F::Decimal, "35.8", C::Input},
+    {&Form16::Text8, "Text8", "Arm Length", F::Decimal, "13.5", C::Input},
+    {&Form16::Text9, "Text9", "Bar Rate lb/inch", F::Decimal, "108.27", C::Input},
+    {&Form16::Text26, "Text26", "Modulus of Bar", F::Decimal, "1178000", C::Input},
+};
+
+// A result: stored and shown by Fmt when it could be formed, else an empty box
+// and the shared value as it was.
+void Result(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
+    if (std::isfinite(v)) target = v;
+    Show_Result(box, std::isfinite(v), v, fmt);
+}
+
+// A column of its own: its controls stack from the top, whatever the heights of
+// the rows of the other columns.
+rt::Grid_Builder Column_At(rt::Grid_Builder& parent, int column) {
+    auto* host = new QWidget(parent.host());
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    parent.grid()->addWidget(host, 0, column, -1, 1, Qt::AlignTop);
+    return rt::Grid_Builder(host, grid);
+}
+
+template <size_t N>
+void Build_Group(Form16& f, rt::Grid_Builder& g, const Box_Design<Form16> (&boxes)[N]) {
+    for (const auto& d : boxes) {
+        rt::TextBox* b = Build_Box(f, g, d);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0")) + 12);
+    }
+}
+
+}  // namespace
 
 Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs") {
     Screenshot_Name = QStringLiteral("Springs");
-    auto coil = body().frame("Frame7", "Coil Springs");
-    Text1 = coil.box("Label1", "Wire Diameter", "Text1", "0.5");
-    Text2 = coil.box("Label1", "Number Of Active Coils", "Text2", "10.0");
-    Text3 = coil.box("Label1", "Mean Diameter of  Coils", "Text3", "4.0");
-    Text4 = coil.box("Label1", "Rate lb/inch", "Text4", "146.48");
-    for (rt::TextBox* b : {Text1, Text2, Text3, Text4}) Wire_Input(b, Key_Filter::Decimal);
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Title_Bar_Rule = Close_Rule::Hide;
+    Build();
 }
 
-void Form16::Form_Load() { Centre(); }
+void Form16::Build() {
+    rt::Grid_Builder& body = this->body();
+    rt::Grid_Builder groups = body.frame(QStringLiteral("Frame1"), QString(), &Frame1);
+    rt::Grid_Builder left = Column_At(groups, 0);
+    rt::Grid_Builder coil = left.frame(QStringLiteral("Frame7"), QStringLiteral("Coil Springs"), &Frame7);
+    Build_Group(*this, coil, Coil_Boxes);
+    rt::Grid_Builder middle = Column_At(groups, 1);
+    rt::Grid_Builder sway = middle.frame(QStringLiteral("Frame5"), QStringLiteral("Sway Bars"), &Frame5);
+    Build_Group(*this, sway, Sway_Boxes);
+    auto* line = new QFrame(sway.host());
+    line->setFrameShape(QFrame::HLine);
+    sway.place(line);
+    Build_Group(*this, sway, New_Sway_Boxes);
+    rt::Grid_Builder right = Column_At(groups, 2);
+    rt::Grid_Builder leaf = right.frame(QStringLiteral("Frame4"), QStringLiteral("Leaf Springs"), &Frame4);
+    Build_Group(*this, leaf, Leaf_Boxes);
+    rt::Grid_Builder torsion = right.frame(QStringLiteral("Frame6"), QStringLiteral("Torsion Bars"), &Frame6);
+    Build_Group(*this, torsion, Torsion_Boxes);
 
-void Form16::subend_Click() { Hide(); }
+    // The sway-bar formula and the logo below the groups.
+    body.label("Label2", "Sway Bar");
+    const char* const styles[2] = {"Old", "New"};
+    for (int i = 0; i < 2; ++i) {
+        Option1[size_t(i)] = body.option("Option1", QString::fromLatin1(styles[i]));
+        rt::Set_Index(Option1[size_t(i)], i);
+    }
+    Option1[0]->setChecked(true);
+    Image1 = body.image("Image1");
+
+    Label7 = body.label("Label7");
+    QSizePolicy keep = Label7->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Label7->setSizePolicy(keep);
+    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
+    Label7->setWordWrap(true);
+    Label7->hide();
+    Help_Box = Label7;
+    Hide_Help_Over(this);
+
+    // The column of buttons at the right.
+    rt::Grid_Builder buttons = Column_At(body, 2);
+    Command1 = buttons.button("Command1", " Coil &Spring Rate",
+                           "Calculate Coil Spring Rate from Wire Diameter, Number of Active Coils, Modulus of Rigidity, "
+                           "and the Diameter of the Coils (from wire center to wire center).",
+                           [this] { Command1_Click(); });
+    Command6 = buttons.button("Command6", " W&ire Diameter",
+                           "Calculate Wire Diameter from Coil Spring Rate, Number of Active Coils, Modulus of Rigidity, "
+                           "and the Diameter of the Coils (from wire center to wire center).",
+                           [this] { Command6_Click(); });
+    Command7 = buttons.button("Command7", " &Number of Coils",
+                           "Calculate Number of Active Coils needed from Coil Spring Rate, Wire Diameter, Modulus of "
+                           "Rigidity, and the Diameter of the Coils (from wire center to wire center).",
+                           [this] { Command7_Click(); });
+    Command8 = buttons.button("Command8", "Coil Diameter",
+                           "Calculate Diameter of the Coils (from wire center to wire center) from Coil Spring Rate, "
+                           "Wire Diameter, Number of Active Coils, and Modulus of Rigidity.",
+                           [this] { Command8_Click(); });
+    Command9 = buttons.button("Command9", "&Modulus Regidity",
+                           "Calculate Modulus of Rigidity from Coil Spring Rate, Wire Diameter, Number of Active Coils, "
+                           "and the Diameter of the Coils (from wire center to wire center).",
+                           [this] { Command9_Click(); });
+    Command2 = buttons.button("Command2", "&Torsion Bar",
+                           "Calculate Torsion Bar Rate from Bar Diameter, Bar Int Diameter, Length of Bar, Arm Length and "
+                           "Modulus Torsion.",
+                           [this] { Command2_Click(); });
+    Command10 = buttons.button("Command10", "Tor &Bar Diameter",
+                            "Calculate Bar (Outer) Diameter from Torsion Bar Rate, Torsion Bar Int Diameter, Length of "
+                            "Bar, Arm Length and Modulus Torsion.",
+                            [this] { Command10_Click(); });
+    Command3 = buttons.button("Command3", "S&way Bar",
+                           "Calculate Sway Bar Rate from Bar Outer Diameter, Bar Inter Diameter (If bar is solid use "
+                           "zero), Length of Center Bar, Arm Length, and Effective Arm Length.",
+                           [this] { Command3_Click(); });
+    Command4 = buttons.button("Command4", "Swa&y Change", "Calculate Sway Bar Rate Change from change in Bar Outer Diameter.",
+                           [this] { Command4_Click(); });
+    Command5 = buttons.button("Command5", "&Leaf Spring",
+                           "Calculate Leaf Spring Rate from Main Leaf Length, Main Leaf Width, Main Leaf Thickness, and "
+                           "number of Leafs.",
+                           [this] { Command5_Click(); });
+    subend = buttons.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+}
+
+void Form16::Form_Load() { Standard_Load(Image1); }
+
+void Form16::subend_Click() { Quit(); }
 
 void Form16::Form_Unload(int& Cancel) {
     if (Shared.Program_Exiting == 0) Cancel = 1;
     subend_Click();
+}
+
+// ------------------------------------------------------------ coil springs
+
+void Form16::Read_Coil(rt::TextBox* skip) {
+    Shared_Values& S = Shared;
+    if (skip != Text1) Set(S.Spring_Wire_Diameter, Text1);
+    if (skip != Text2) Set(S.Number_Active_Coils, Text2);
+    if (skip != Text3) Set(S.Diameter_Coils, Text3);
+    if (skip != Text4) Set(S.Spring_Rate, Text4);
+    if (skip != Text18) Set(S.Modulus_of_Rigidity, Text18);
+}
+
+void Form16::Command1_Click() {
+    Shared_Values& S = Shared;
+    Read_Coil(Text4);
+    Result(Text4, S.Spring_Rate,
+           springs::Coil_Rate(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Modulus_of_Rigidity));
+    Spring_Details();
+}
+
+void Form16::Command6_Click() {
+    Shared_Values& S = Shared;
+    Read_Coil(Text1);
+    Result(Text1, S.Spring_Wire_Diameter,
+           springs::Coil_Wire_Diameter(S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
+    Spring_Details();
+}
+
+void Form16::Command7_Click() {
+    Shared_Values& S = Shared;
+    Read_Coil(Text2);
+    Result(Text2, S.Number_Active_Coils,
+           springs::Coil_Active_Coils(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
+    Spring_Details();
+}
+
+void Form16::Command8_Click() {
+    Shared_Values& S = Shared;
+    Read_Coil(Text3);
+    Result(Text3, S.Diameter_Coils,
+           springs::Coil_Diameter(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
+    Spring_Details();
+}
+
+void Form16::Command9_Click() {
+    Shared_Values& S = Shared;
+    Read_Coil(Text18);
+    Result(Text18, S.Modulus_of_Rigidity,
+           springs::Coil_Modulus(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate),
+           Fmt_F0);
+    Spring_Details();
+}
+
+void Form16::Spring_Details() {
+    Shared_Values& S = Shared;
+    springs::Coil_Details d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
+    Show_Result(Text19, std::isfinite(d.Outer), d.Outer);
+    Show_Result(Text20, std::isfinite(d.Inner), d.Inner);
+    Show_Result(Text21, std::isfinite(d.Index), d.Index);
+    // A total number of coils that is no number leaves the solid height as it was.
+    if (!Set(S.Number_Coils, Text22)) return;
+    d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
+    Show_Result(Text23, std::isfinite(d.Solid_Height), d.Solid_Height);
+}
+
+// ------------------------------------------------------------ torsion bars
+
+void Form16::Command2_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Torsion_Bar_Diameter, Text5);
+    Set(S.Torsion_Bar_Length, Text6);
+    Set(S.Torsion_Arm_Length, Text8);
+    Set(S.Torsion_Bar_Int_Diameter, Text25);
+    Set(S.Modulus_of_Torsion, Text26);
+    Result(Text9, S.Torsion_Bar_Rate,
+           springs::Torsion_Rate(S.Torsion_Bar_Diameter, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
+                                 S.Torsion_Arm_Length, S.Modulus_of_Torsion));
+}
+
+void Form16::Command10_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Torsion_Bar_Rate, Text9);
+    Set(S.Torsion_Bar_Length, Text6);
+    Set(S.Torsion_Arm_Length, Text8);
+    Set(S.Torsion_Bar_Int_Diameter, Text25);
+    Set(S.Modulus_of_Torsion, Text26);
+    Result(Text5, S.Torsion_Bar_Diameter,
+           springs::Torsion_Diameter(S.Torsion_Bar_Rate, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
+                                     S.Torsion_Arm_Length, S.Modulus_of_Torsion));
+}
+
+// ------------------------------------------------------------ sway bars and leaf springs
+
+void Form16::Read_Sway_Bar() {
+    Shared_Values& S = Shared;
+    Set(S.Sway_Bar_Out_Diameter, Text10);
+    Set(S.Sway_Bar_Int_Diameter, Text11);
+    Set(S.Sway_Bar_Center_Length, Text12);
+    Set(S.Sway_Bar_Arm_Length, Text13);
+    Set(S.Effective_Arm_Length, Text14);
+}
+
+void Form16::Command3_Click() {
+    Shared_Values& S = Shared;
+    Read_Sway_Bar();
+    Result(Text15, S.Sway_Bar_Rate,
+           springs::Sway_Rate(S.Sway_Bar_Out_Diameter, S.Sway_Bar_Int_Diameter, S.Sway_Bar_Center_Length,
+                              S.Sway_Bar_Arm_Length, S.Effective_Arm_Length, !Option1[0]->isChecked()));
+}
+
+void Form16::Command4_Click() {
+    Shared_Values& S = Shared;
+    Read_Sway_Bar();
+    Set(S.New_Sway_Bar_Out_Diameter, Text16);
+    Result(Text17, S.Sway_Bar_Rate_Change,
+           springs::Sway_Rate_Change(S.Sway_Bar_Out_Diameter, S.New_Sway_Bar_Out_Diameter));
+    // The new bar's rate is shown only, not kept.
+    double new_rate = 0;
+    Result(Text24, new_rate,
+           springs::Sway_Rate(S.New_Sway_Bar_Out_Diameter, S.Sway_Bar_Int_Diameter, S.Sway_Bar_Center_Length,
+                              S.Sway_Bar_Arm_Length, S.Effective_Arm_Length, !Option1[0]->isChecked()));
+}
+
+void Form16::Command5_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Main_Leaf_Length, Text33);
+    Set(S.Main_Leaf_Width, Text34);
+    Set(S.Main_Leaf_Thickness, Text35);
+    Set(S.Number_Leafs, Text36);
+    Result(Text37, S.Leaf_Spring_Rate,
+           springs::Leaf_Rate(S.Main_Leaf_Length, S.Main_Leaf_Width, S.Main_Leaf_Thickness, S.Number_Leafs));
 }

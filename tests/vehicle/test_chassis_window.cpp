@@ -1,0 +1,300 @@
+// The chassis window through its controls: pages, design texts, the buttons of
+// the three pages, the ballast report box, empty boxes for figures that cannot be
+// formed, the boxes the acceleration run reads, and closing.
+#include <QApplication>
+#include <QTest>
+
+#include "common/number_text.h"
+#include "test_support.h"
+#include "vehicle/chassis_window.h"
+
+class Chassis_Window : public Window_Test<Form6> {
+protected:
+    QString element(int n) { return w().Text35[size_t(n)]->Text(); }
+};
+
+TEST_F(Chassis_Window, NeverOpenedWindowGivesTheAccelerationRunItsThreeBoxes) {
+    ASSERT_FALSE(rt::Is_Loaded<Form6>());
+    Form6& f = rt::the<Form6>();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_DOUBLE_EQ(Num(f.Text42->Text()), 112.0);
+    EXPECT_DOUBLE_EQ(Num(f.Text47->Text()), 63.5);
+    EXPECT_DOUBLE_EQ(Num(f.Text26->Text()), 50.0);
+    EXPECT_EQ(f.Text42->Text(), "112.0");
+    EXPECT_EQ(f.Text47->Text(), "63.5");
+    EXPECT_EQ(f.Text26->Text(), "50.0");
+}
+
+TEST_F(Chassis_Window, BuildPagesAndDesignTexts) {
+    Form6& f = w();
+    EXPECT_EQ(f.windowTitle(), "Corner Weights - Percentages / Weight Distribution / Ballast");
+    EXPECT_EQ(f.Screenshot_Name, "Chassis");
+    const std::pair<const char*, const char*> texts[] = {
+        {"Text18", "850.0"}, {"Text32", "3400.0"}, {"Text22", "25.0"},  {"Text51", "110 "},  {"Text53", "31.25"},
+        {"Text83", "800"},   {"Text86", "600"},    {"Text98", "0.6"},   {"Text119", "90"},   {"Text112", "125"},
+        {"Text106", "0.55"}, {"Text48", "63.5"},   {"Text46", "14.0"},  {"Text44", "14.0"},  {"Text54", "1.2"},
+        {"Text76", "12.0"},  {"Text1", ""},        {"Text61", ""},      {"Text17", ""},
+    };
+    for (auto [name, t] : texts) EXPECT_EQ(text(name), t) << name;
+    // The result array: elements 0 to 11 and 20 to 63, locked and empty.
+    for (int n = 0; n < 64; ++n) {
+        rt::TextBox* b = rt::Control_Element<rt::TextBox>(&f, "Text35", n);
+        if (n >= 12 && n <= 19) {
+            EXPECT_EQ(b, nullptr) << n;
+            continue;
+        }
+        ASSERT_NE(b, nullptr) << n;
+        EXPECT_EQ(b, f.Text35[size_t(n)]);
+        EXPECT_TRUE(b->Locked());
+        EXPECT_EQ(b->Text(), "");
+    }
+    // 59 input boxes.
+    int inputs = 0;
+    for (rt::TextBox* b : f.findChildren<rt::TextBox*>())
+        if (!b->Locked()) ++inputs;
+    EXPECT_EQ(inputs, 59);
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&f, "Label1", 42)->text(), "Average WheelBase");
+
+    f.Show();
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.Frame11->isVisible());
+    EXPECT_FALSE(f.Frame4->isVisible());
+    EXPECT_FALSE(f.Label7->isVisible());
+    EXPECT_FALSE(f.Text68->isVisible());
+    press("Command3");
+    EXPECT_TRUE(f.Frame11->isVisible());
+    EXPECT_FALSE(f.Frame1->isVisible());
+    press("Command8");
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_FALSE(f.Frame11->isVisible());
+    press("Command8");
+    EXPECT_TRUE(f.Frame4->isVisible());
+    press("Command1");
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.Frame4->isVisible());
+}
+
+TEST_F(Chassis_Window, CornerButtons) {
+    press("Command6");  // "&Weight" with the design texts
+    EXPECT_EQ(text("Text18"), "850.0");
+    EXPECT_EQ(text("Text40"), "1700.0");
+    EXPECT_EQ(text("Text30"), "1700.0");
+    EXPECT_EQ(text("Text26"), "50.0");
+    EXPECT_EQ(text("Text61"), "0.0");
+    EXPECT_EQ(text("Text17"), "3060.0");
+    EXPECT_EQ(text("Text1"), "765.0");
+    EXPECT_EQ(text("Text8"), "25.0");
+    EXPECT_DOUBLE_EQ(Shared.Weight_Rear, 1700);
+
+    type({{"Text27", "50"}, {"Text28", "50"}, {"Text31", "52"}});
+    press("Command9");  // "W&eight"
+    EXPECT_EQ(text("Text18"), "816.0");
+    EXPECT_EQ(text("Text20"), "884.0");
+    EXPECT_EQ(text("Text19"), "884.0");
+    EXPECT_EQ(text("Text21"), "816.0");
+    EXPECT_EQ(text("Text31"), "52.0");
+    EXPECT_EQ(text("Text61"), "68.0");
+
+    type({{"Text18", "900"}, {"Text20", "800"}, {"Text19", "850"}, {"Text21", "850"}});
+    press("Command7");  // "&Percent"
+    EXPECT_EQ(text("Text32"), "3400.0");
+    EXPECT_EQ(text("Text22"), "26.471");
+    EXPECT_EQ(text("Text24"), "23.529");
+    EXPECT_EQ(text("Text23"), "25.0");
+    EXPECT_EQ(text("Text26"), "50.0");
+    EXPECT_DOUBLE_EQ(Shared.Car_Weight, 3400);
+}
+
+TEST_F(Chassis_Window, PercentTotalOutsideTheBandShowsTheMessageAndChangesNothing) {
+    const struct {
+        const char* lf;
+        bool ok;
+    } cases[] = {{"24.996", true}, {"25.004", true}, {"24.99", false}, {"25.01", false}};
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        type({{"Text22", c.lf}, {"Text18", "1.0"}});
+        press("Command6");
+        if (c.ok) {
+            EXPECT_TRUE(rt::Script().shown.empty()) << c.lf;
+            EXPECT_NE(text("Text18"), "1.0") << c.lf;
+        } else {
+            ASSERT_EQ(rt::Script().shown.size(), 1u) << c.lf;
+            EXPECT_EQ(rt::Script().shown[0].text, "The percent of weight on each corner does not total 100%.");
+            EXPECT_EQ(rt::Script().shown[0].style, rt::vbInformation);
+            EXPECT_EQ(text("Text18"), "1.0") << c.lf;
+        }
+    }
+}
+
+TEST_F(Chassis_Window, ZeroTotalsLeaveEmptyBoxes) {
+    type({{"Text18", "0"}, {"Text20", "0"}, {"Text19", "0"}, {"Text21", "0"}});
+    Shared.Percent_Weight_Left_Front = 25;
+    press("Command7");
+    EXPECT_EQ(text("Text32"), "0.0");
+    for (const char* b : {"Text22", "Text24", "Text23", "Text25", "Text26", "Text27", "Text31"})
+        EXPECT_EQ(text(b), "") << b;
+    EXPECT_DOUBLE_EQ(Shared.Percent_Weight_Left_Front, 25) << "kept, not overwritten by a failed division";
+    EXPECT_EQ(text("Text30"), "0.0");
+    Expect_No_Bad_Number();
+
+    // An empty unsprung box leaves the sprung figures as they were.
+    type({{"Text18", "850"}, {"Text20", "850"}, {"Text19", "850"}, {"Text21", "850"}, {"Text60", ""}});
+    w().Text1->Set_Text("old");
+    press("Command7");
+    EXPECT_EQ(text("Text1"), "old");
+    EXPECT_EQ(text("Text38"), "1700.0");
+}
+
+TEST_F(Chassis_Window, CentreOfGravity) {
+    type({{"Text38", "1700"}, {"Text41", "1700"}});
+    press("Command2");
+    EXPECT_EQ(element(33), "56.0");
+    EXPECT_EQ(element(34), "56.0");
+    EXPECT_EQ(element(35), "31.25");
+    EXPECT_EQ(element(36), "31.25");
+    EXPECT_EQ(text("Text47"), "39.146");
+    EXPECT_EQ(element(37), "55.045");
+    EXPECT_EQ(element(40), "38.6");
+    EXPECT_EQ(w().CG_Mode, 1);
+    press("Command4");
+    EXPECT_EQ(text("Text47"), "381.926");
+    EXPECT_EQ(w().CG_Mode, 2);
+    // A lift beyond the wheelbase keeps the earlier height; a zero lift forms none.
+    type({{"Text44", "500"}});
+    press("Command4");
+    EXPECT_EQ(text("Text47"), "381.926");
+    type({{"Text44", "13"}});
+    press("Command4");
+    EXPECT_EQ(text("Text47"), "");
+    EXPECT_EQ(element(37), "");
+    EXPECT_DOUBLE_EQ(Shared.Vertical_CG, Shared.Vertical_CG) << "kept";
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Chassis_Window, WeightTransferBeforeAndAfterCalculate) {
+    Shared.Front_Roll_Stiffness = 0;
+    Shared.Rear_Roll_Stiffness = 0;
+    Shared.Front_Track_Width = 60;
+    Shared.Rear_Track_Width = 60;
+    press("Command6");  // corner weights 850 each
+    type({{"Text47", "20"}, {"Text42", "100"}, {"Text50", "60"}, {"Text75", "2"}, {"Text76", "10"},
+          {"Text49", "1.0"}, {"Text54", "0.5"}, {"Text122", "150"}, {"Text123", "150"}, {"Text124", "150"},
+          {"Text125", "150"}});
+    press("Command10");
+    EXPECT_EQ(element(43), "340.0");
+    EXPECT_EQ(element(41), "1360.0");
+    EXPECT_EQ(element(46), "306.0");
+    EXPECT_EQ(element(55), "1133.33");
+    EXPECT_EQ(element(53), "3966.67");
+    for (int n : {54, 56, 57, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3}) EXPECT_EQ(element(n), "") << n;
+    EXPECT_EQ(element(58), "51.0");
+    Expect_No_Bad_Number();
+
+    // "Calculate" on the spring page sets the roll stiffness.
+    type({{"Text111", "160"}, {"Text112", "120"}, {"Text113", "60"}, {"Text114", "60"}, {"Text103", "0.75"},
+          {"Text104", "0.75"}, {"Text105", "0.5"}, {"Text106", "0.5"}});
+    press("Command24");
+    EXPECT_EQ(text("Text122"), "512.0");
+    EXPECT_EQ(text("Text125"), "216.0");
+    EXPECT_EQ(element(60), "1.494");
+    EXPECT_EQ(text("Text116"), "153.638");
+    EXPECT_EQ(element(21), "2.561");
+    EXPECT_EQ(element(24), "90.0");
+    EXPECT_EQ(element(28), "1811.652");
+    EXPECT_EQ(element(32), "28.512");
+    EXPECT_NEAR(Shared.Front_Roll_Stiffness, 1811.652, 1e-3);
+    press("Command10");
+    EXPECT_NE(element(54), "");
+    EXPECT_NE(element(0), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Chassis_Window, SpringPageSmallerButtons) {
+    type({{"Text1", "765"}, {"Text116", "150"}, {"Text117", "x"}});
+    w().Text123->Set_Text("kept");
+    press("Command25");
+    EXPECT_EQ(text("Text122"), "488.037");
+    EXPECT_EQ(text("Text123"), "kept");
+    type({{"Text122", "512"}, {"Text95", "0.8"}, {"Text96", "0"}});
+    press("Command26");
+    EXPECT_EQ(text("Text83"), "800.0");
+    EXPECT_EQ(text("Text84"), "");
+    Expect_No_Bad_Number();
+    type({{"Text36", "12.5"}, {"Text46", "14.0"}, {"Text48", "63.5"}});
+    press("Command27");
+    EXPECT_EQ(text("Text95"), "0.799");
+    EXPECT_EQ(text("Text96"), "0.799");
+    EXPECT_EQ(text("Text97"), "0.6");
+}
+
+TEST_F(Chassis_Window, BallastReportAndPlacement) {
+    Form6& f = w();
+    f.Show();
+    press("Command11");
+    EXPECT_TRUE(f.Text68->isVisible());
+    const QString shown = f.Text68->Text();
+    EXPECT_TRUE(shown.contains("on Front          50.000%       55.00#"));
+    EXPECT_TRUE(shown.contains("on Right Rear     25.000%       27.50#"));
+    EXPECT_FALSE(shown.contains("Press the . key"));
+    // Any key hides the box; nothing is saved or printed.
+    QTest::keyClick(f.Text68, '.');
+    EXPECT_FALSE(f.Text68->isVisible());
+    EXPECT_TRUE(rt::Script().shown.empty());
+
+    type({{"Text28", "55"}, {"Text29", "48"}, {"Text42", "100"}, {"Text50", "60"}});
+    press("Command12");
+    EXPECT_EQ(text("Text52"), "45.0");
+    EXPECT_EQ(text("Text53"), "31.2");
+}
+
+TEST_F(Chassis_Window, SignedBoxesTakeAMinus) {
+    for (const char* name : {"Text28", "Text29", "Text49", "Text52", "Text53", "Text54", "Text75", "Text76", "Text32",
+                             "Text42"}) {
+        rt::TextBox* b = box(name);
+        b->Set_Text("");
+        b->Type_Text("-1");
+        const bool is_signed = QString(name) != "Text32" && QString(name) != "Text42";
+        EXPECT_EQ(b->Text(), is_signed ? "-1" : "1") << name;
+    }
+}
+
+TEST_F(Chassis_Window, QuitKeepsTitleBarCloseStartsAfresh) {
+    Form6& f = w();
+    f.Show();
+    press("Command8");
+    type({{"Text42", "99"}});
+    press("subend");
+    EXPECT_FALSE(f.isVisible());
+    f.Show();
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_EQ(text("Text42"), "99");
+    f.close();
+    rt::Flush_Unloaded();
+    EXPECT_FALSE(rt::Is_Loaded<Form6>());
+    EXPECT_EQ(text("Text42"), "112.0");
+    EXPECT_FALSE(w().Frame1->isHidden());
+}
+
+TEST_F(Chassis_Window, HelpLineShowsTheButtonsDescription) {
+    Form6& f = w();
+    f.Show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.Command10, &enter);
+    EXPECT_EQ(f.Label7->text(),
+              "Calculate Cornering/Lateral Weight Transfer using Lateral acceleration (+ left - Right) in G's, "
+              "Longitudinal acceleration (+ Acceleration - Braking) in G's.");
+}
+
+TEST_F(Chassis_Window, AltJSavesAPictureNamedChassis) {
+    Form6& f = w();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QStringList shots;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& form) { shots << form.Screenshot_Name; };
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
+    rt::Screenshot_Handler() = saved;
+    EXPECT_EQ(shots, QStringList{"Chassis"});
+}

@@ -1,0 +1,124 @@
+// The springs window through its controls.
+#include <QApplication>
+#include <QTest>
+
+#include "common/number_text.h"
+#include "test_support.h"
+#include "vehicle/springs_window.h"
+
+using Springs_Window = Window_Test<Form16>;
+
+TEST_F(Springs_Window, BuildAndDesignTexts) {
+    Form16& f = w();
+    EXPECT_EQ(f.windowTitle(), "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs");
+    EXPECT_EQ(f.Screenshot_Name, "Springs");
+    int inputs = 0;
+    for (rt::TextBox* b : f.findChildren<rt::TextBox*>())
+        if (!b->Locked()) ++inputs;
+    EXPECT_EQ(inputs, 22);
+    EXPECT_EQ(text("Text18"), "12000000");
+    EXPECT_EQ(text("Text15"), "213.148");
+    EXPECT_TRUE(f.Text15->Locked());
+    EXPECT_TRUE(f.Option1[0]->isChecked());
+    EXPECT_EQ(f.Option1[1]->Index, 1);
+    // The modulus of rigidity takes digits only; no box takes a minus.
+    f.Text18->Set_Text("");
+    f.Text18->Type_Text("12.5");
+    EXPECT_EQ(text("Text18"), "125");
+    EXPECT_TRUE(rt::Script().shown.empty());
+    f.Text1->Set_Text("");
+    f.Text1->Type_Text("-0.5");
+    EXPECT_EQ(text("Text1"), "0.5");
+}
+
+TEST_F(Springs_Window, CoilSolutionsWithTheDesignTexts) {
+    press("Command1");
+    EXPECT_EQ(text("Text4"), "146.4843");
+    EXPECT_DOUBLE_EQ(Shared.Spring_Rate, 146.484375);
+    EXPECT_EQ(text("Text19"), "4.5");
+    EXPECT_EQ(text("Text20"), "3.5");
+    EXPECT_EQ(text("Text21"), "8.0");
+    EXPECT_EQ(text("Text23"), "6.0");
+    const struct {
+        const char *button, *box, *shown;
+    } cases[] = {{"Command6", "Text1", "0.499996"}, {"Command7", "Text2", "10.00029"}, {"Command8", "Text3", "4.00004"},
+                 {"Command9", "Text18", "11999642"}};
+    for (const auto& c : cases) {
+        Reset_Program();
+        type({{"Text4", "146.48"}});
+        press(c.button);
+        EXPECT_EQ(text(c.box), c.shown) << c.button;
+    }
+}
+
+TEST_F(Springs_Window, ZeroWireDiameterLeavesTheIndexEmpty) {
+    type({{"Text1", "0"}});
+    press("Command1");
+    EXPECT_EQ(text("Text4"), "0.0");
+    EXPECT_EQ(text("Text19"), "4.0");
+    EXPECT_EQ(text("Text20"), "4.0");
+    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(text("Text23"), "0.0");
+    type({{"Text22", ""}, {"Text23", "kept"}});
+    press("Command1");
+    EXPECT_EQ(text("Text23"), "kept");
+    type({{"Text2", "0"}, {"Text1", "0.5"}});
+    Shared.Spring_Rate = 7;
+    press("Command1");
+    EXPECT_EQ(text("Text4"), "");
+    EXPECT_DOUBLE_EQ(Shared.Spring_Rate, 7);
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Springs_Window, BarsAndLeaves) {
+    press("Command2");
+    EXPECT_EQ(text("Text9"), "108.2743");
+    type({{"Text9", "108.27"}});
+    press("Command10");
+    EXPECT_EQ(text("Text5"), "0.879991");
+    press("Command3");
+    EXPECT_EQ(text("Text15"), "213.1482");
+    w().Text15->Set_Text("before");
+    press("Command4");
+    EXPECT_EQ(text("Text17"), "54.16516");
+    EXPECT_EQ(text("Text24"), "328.6003");
+    EXPECT_EQ(text("Text15"), "before");
+    type({{"Text13", "4"}});
+    press("Command3");
+    EXPECT_EQ(text("Text15"), "212.5882");
+    w().Option1[1]->setChecked(true);
+    press("Command3");
+    EXPECT_EQ(text("Text15"), "210.9256");
+    press("Command5");
+    EXPECT_EQ(text("Text37"), "117.7375");
+    type({{"Text33", "0"}});
+    press("Command5");
+    EXPECT_EQ(text("Text37"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Springs_Window, TitleBarCloseOnlyHides) {
+    Form16& f = w();
+    f.Show();
+    type({{"Text1", "0.75"}});
+    f.Option1[1]->setChecked(true);
+    f.close();
+    rt::Flush_Unloaded();
+    EXPECT_TRUE(rt::Is_Loaded<Form16>());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(text("Text1"), "0.75");
+    EXPECT_TRUE(w().Option1[1]->isChecked());
+}
+
+TEST_F(Springs_Window, AltJSavesAPictureNamedSprings) {
+    Form16& f = w();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QStringList shots;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& form) { shots << form.Screenshot_Name; };
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    rt::Screenshot_Handler() = saved;
+    EXPECT_EQ(shots, QStringList{"Springs"});
+}
