@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
+#include "cam/lift_profile.h"
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/form.h"
@@ -18,4 +19,5 @@ void Reset_Program() {
     rt::Unload_All();
     rt::Flush_Unloaded();
     Reset_Shared();
+    cam::Reset_Lift_Store();
 }

@@ -1,7 +1,19 @@
 // The camshaft information window: intake and exhaust timing, lift and lash, the
-// engine values the cam calculations need, the lift analysis and its reports.
+// engine values the cam calculations need, the timing buttons, the cam-card reader,
+// the lift analysis choices and its report box.
+//
+// Its members are defined by topic:
+//   camshaft_window.cpp  the window, its build, the help line, the unit switch, Quit
+//   cam_timing_buttons.cpp  the timing and lift buttons ("&Duration" ... "Durati&on")
+//   cam_card_read.cpp    "R&ead *.CAM Data"
+//   lift_file_read.cpp   Read_Cam_Lift_File, the cam-lift file dialog and its messages
 #pragma once
 
+#include <QHash>
+#include <array>
+#include <cstdint>
+
+#include "cam/cam_timing.h"
 #include "runtime/form.h"
 
 class Form2 : public rt::Form {
@@ -12,17 +24,80 @@ public:
     // A close from the title bar first clears "Metric", as Quit does.
     void Title_Bar_Close() override;
 
-    // ---- frame "Intake"
-    rt::TextBox *Text2 = nullptr, *Text14 = nullptr, *Text23 = nullptr;
+    // ---- frame "Intake": events, centreline, duration, lifts, ratio, lash
+    rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
+    rt::TextBox *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text23 = nullptr;
     // ---- frame "Exhaust"
-    rt::TextBox *Text9 = nullptr, *Text22 = nullptr, *Text24 = nullptr;
-    // ---- engine values
-    rt::TextBox *Text15 = nullptr, *Text18 = nullptr, *Text19 = nullptr, *Text17 = nullptr;
+    rt::TextBox *Text3 = nullptr, *Text4 = nullptr, *Text8 = nullptr, *Text9 = nullptr;
+    rt::TextBox *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr, *Text24 = nullptr;
+    // ---- advance, overlap (display only), lobe separation and the engine values
+    rt::TextBox *Text11 = nullptr, *Text16 = nullptr, *Text10 = nullptr, *Text15 = nullptr;
+    rt::TextBox *Text18 = nullptr, *Text19 = nullptr, *Text17 = nullptr;
+    // ---- lift analysis: spike limit and smoothing mode
+    rt::TextBox *Text27 = nullptr, *Text25 = nullptr;
+    rt::TextArea* Text38 = nullptr;  // report box; when shown it covers the window
 
-    rt::CheckBox* Check1 = nullptr;  // "Metric"
+    // The captions; element 15 shows the lifter type and timing basis of the last card read.
+    std::array<rt::Label*, 26> Label1{};
+    rt::Label* Label7 = nullptr;  // help line
+    rt::Image* Image1 = nullptr;  // the program's logo
+    rt::Frame *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
+
+    // Timing and lift (column at the right of the frame and the rows below it).
+    rt::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                      *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                      *Command9 = nullptr;
+    // Lift analysis: graphs and text reports.
+    rt::CommandButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr, *Command13 = nullptr,
+                      *Command14 = nullptr;
+    rt::CommandButton* Read = nullptr;  // "R&ead *.CAM Data"
     rt::CommandButton* subend = nullptr;
-    rt::TextArea* Text38 = nullptr;  // report box
 
+    rt::CheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr,
+                 *Check6 = nullptr, *Check7 = nullptr;
+    std::array<rt::OptionButton*, 2> Option1{};   // the valve: intake, exhaust
+    std::array<rt::OptionButton*, 11> Option2{};  // the function "Graph First" and "Graph Plus" draw
+
+    // The filter last chosen in the cam-card dialog (1-based).
+    int16_t Card_Filter_Index = 1;
+
+    // ---- timing and lift buttons
+    void Command1_Click();  // "&Duration": durations, centrelines, separation, advance, overlap from the events
+    void Command2_Click();  // "&Timing": events from durations and both centrelines
+    void Command3_Click();  // "T&iming": events from durations, intake centreline and separation
+    void Command4_Click();  // "&Valve Lift"
+    void Command5_Click();  // "&Cam Lift"
+    void Command6_Click();  // "D&uration": intake duration from the compression ratio
+    void Command7_Click();  // "&Adv / Ret Timing": shift by the advance, from durations and centrelines
+    void Command8_Click();  // "Adv / &Ret Timing": shift by the advance, from the events
+    void Command9_Click();  // "Durati&on": intake duration from ratio, size, cylinders and speed
+    void Show_Cam_Events();
+
+    // ---- cam cards
+    void Read_Click();
+
+    // ---- unit switch, Quit
     void Check1_Click();
+    void Convert_Units();
     void subend_Click();
+
+    // ---- help line
+    void Form_MouseMove();
+    void Frame4_MouseMove();
+    // The description a control shows on the help line ("" when it has none).
+    QString Description_Of(const QWidget* control) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build();
+    void Place_Report_Box();
+    // The shared timing values and back.
+    static cam::Timing Timing_Values();
+    static void Store_Timing(const cam::Timing& t);
+    // Descriptions of the check boxes, options and the smoothing box.
+    QHash<const QWidget*, QString> descriptions_;
 };
