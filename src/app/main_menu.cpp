@@ -225,13 +225,21 @@ QAction* Main::Item(const QString& name) const { return findChild<QAction*>(name
 
 QMenu* Main::Submenu(const QString& name) const { return findChild<QMenu*>(name); }
 
-void Main::Menu_Click(const QString& name) {
+// The items that the main window handles itself.
+static const std::map<QString, void (Main::*)()>& Own_Commands() {
     static const std::map<QString, void (Main::*)()> own = {
         {QStringLiteral("Exit"), &Main::Exit_Click},
         {QStringLiteral("Metric"), &Main::Metric_Click},
         {QStringLiteral("Print_CI"), &Main::Print_CI_Click},
         {QStringLiteral("Print_Head_Location"), &Main::Print_Head_Location_Click},
     };
+    return own;
+}
+
+bool Main_Handles_Menu_Item(const QString& item) { return Own_Commands().count(item) != 0; }
+
+void Main::Menu_Click(const QString& name) {
+    const auto& own = Own_Commands();
     auto it = own.find(name);
     if (it != own.end()) {
         rt::Guard([this, fn = it->second] { (this->*fn)(); });

@@ -18,7 +18,10 @@ bool Run_Menu_Command(const QString& item) {
     return true;
 }
 
-bool Has_Menu_Command(const QString& item) { return Commands().count(item) != 0; }
+bool Has_Menu_Command(const QString& item) {
+    auto it = Commands().find(item);
+    return it != Commands().end() && bool(it->second);
+}
 
 Menu_Command Find_Menu_Command(const QString& item) {
     auto it = Commands().find(item);

@@ -17,6 +17,9 @@ bool Has_Menu_Command(const QString& item);
 // The handler registered for the item (empty when none), e.g. to put it back after a test.
 Menu_Command Find_Menu_Command(const QString& item);
 QStringList Menu_Command_Names();
+// Whether the main window handles the item itself (Exit, Metric, Print_CI,
+// Print_Head_Location).
+bool Main_Handles_Menu_Item(const QString& item);
 
 // Registers a handler when the program starts: TORVEL_MENU_COMMAND(CubicInch, CubicInch_Click);
 struct Menu_Command_Registrar {

@@ -152,9 +152,6 @@ private:
     void Show_Help_For(const QString& description);
     void Hide_Help();
     void Place_Report_Box();
-    // Draws one point of the curve being drawn: the first starts it.
-    void Draw_Curve_Point(double V, double R);
-    void Draw_Curve(const std::vector<cr::Point>& points);
     // A result into its box: the formatted value, or an empty box when the
     // value could not be computed.
     // Value is read only after ok is known, so Show_Result(box, Set(v, ...), v) shows the new v.

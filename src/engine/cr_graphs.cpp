@@ -22,21 +22,24 @@ void Form1CR::Command17_Click() {
 
 // ------------------------------------------------------------------ drawing
 
-void Form1CR::Draw_Curve_Point(double V, double R) {
-    auto& S = Shared;
-    if (Curve_Started == 0) {
-        Curve_Started = 1;
-        rt::Try([&] { Plot_Point(V, R, S.Plot_Red, S.Plot_Green, S.Plot_Blue); });
-    } else {
-        rt::Try([&] { Plot_Line_To(V, R, S.Plot_Red, S.Plot_Green, S.Plot_Blue); });
+// Draws the points of a ratio curve as one curve and keeps them as the window's last
+// curve; the curve starts at its first point that can be drawn.
+static void Draw_Curve(Form1CR& w, Curve curve, const std::vector<Point>& points) {
+    w.Curve_Started = 0;
+    w.Last_Curve.clear();
+    for (const Point& p : points) {
+        curve.Point(p.x, p.y);
+        w.Curve_Started = 1;
+        w.Last_Curve.push_back(p);
     }
-    Last_Curve.push_back({V, R});
 }
 
-void Form1CR::Draw_Curve(const std::vector<Point>& points) {
-    Curve_Started = 0;
-    Last_Curve.clear();
-    for (const Point& p : points) Draw_Curve_Point(p.x, p.y);
+// The first curve of both graphs: always green, whatever the user's curve colours.
+static Curve First_Curve() {
+    Shared.Plot_Red = 0;
+    Shared.Plot_Green = 255;
+    Shared.Plot_Blue = 0;
+    return Curve::Fixed(0, 255, 0);
 }
 
 // The plot window limits of a graph, computed statement by statement: a limit
@@ -58,9 +61,6 @@ void Form1CR::Command1_Click() {
     Set(S.Total_Vol, Text21);
     S.Curve_Count = 0;
     Graph_Kind = 1;
-    S.Plot_Red = 0;
-    S.Plot_Green = 255;
-    S.Plot_Blue = 0;
 
     Set(S.Graph_XLow, [&] { return rt::Int(0.5 * S.Total_Vol) - 1; });
     Set(S.Graph_XHigh, [&] { return rt::Int(1.5 * S.Total_Vol) + 1; });
@@ -78,7 +78,7 @@ void Form1CR::Command1_Click() {
     Begin_Graph(g);
 
     // A total volume of 0 or less gives a step that does not advance: no curve.
-    Draw_Curve(Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
+    Draw_Curve(*this, First_Curve(), Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
     unsetCursor();
     Show_Graph();
 }
@@ -89,9 +89,6 @@ void Form1CR::Command4_Click() {
     Command10_Click();
     S.Curve_Count = 0;
     Graph_Kind = 2;
-    S.Plot_Red = 0;
-    S.Plot_Green = 255;
-    S.Plot_Blue = 0;
 
     Set(S.Graph_YLow, [&] { return rt::Int(S.Compression_Ratio) - 6; });
     Set(S.Graph_YHigh, [&] { return rt::Int(S.Compression_Ratio) + 7; });
@@ -114,7 +111,7 @@ void Form1CR::Command4_Click() {
     Begin_Graph(g);
 
     const double O = Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol;
-    Draw_Curve(Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
+    Draw_Curve(*this, First_Curve(), Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
     unsetCursor();
     Show_Graph();
 }
@@ -133,14 +130,15 @@ void Form1CR::Command7_Click() {
             S.Curve_Legend += "HGB=" + Fmt_Dec3(S.Head_Gasket_Bore) + " HGT=" + Fmt_Dec3(S.Head_Gasket) + " ";
         S.Curve_Legend += "H G CC=" + Fmt_Dec3(S.Head_Gasket_CC) + " R V CC=" + Fmt_Dec3(S.Ring_CC) + " ";
     }
-    // The next colour of the cycle, its name added to the legend, the legend printed.
-    rt::Try([&] { Curve next(S.Curve_Legend); });
+    // Over the graph shown: the next colour of the cycle, its name added to the legend,
+    // the legend printed on the next row.
+    Curve added = Add_Curve(S.Curve_Legend);
 
     if (Graph_Kind == 1) {
-        Draw_Curve(Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
+        Draw_Curve(*this, added, Ratio_Curve(Swept_Volume_CC, 0, S.Graph_XLow, S.Graph_XHigh, S.Total_Vol * 0.005));
     } else if (Graph_Kind == 2) {
         const double O = Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol;
-        Draw_Curve(Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
+        Draw_Curve(*this, added, Ratio_Curve(Swept_Volume_CC, O, S.Graph_XLow, S.Graph_XHigh, 0.05));
     } else {
         Curve_Started = 0;
         Last_Curve.clear();

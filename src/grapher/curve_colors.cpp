@@ -63,7 +63,7 @@ void Next_Curve_Color(rt::PictureBox& Pic) {
     }
     Pic.CurrentX = 10;
     Shared.Curve_Count = rt::CInt(double(Shared.Curve_Count) + 1);
-    if (Shared.Select_Line_Colors != 0) {
+    if (Shared.Select_Line_Colors != 0 && !Fixed_Colors::Active()) {
         Shared.Color_Pick = QString();
         Get_Color();
         if (!Shared.Color_Pick.isEmpty()) {

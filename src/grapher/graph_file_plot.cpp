@@ -74,8 +74,7 @@ void Show_Grid_Count(rt::TextBox* Graph_Options::*box, int16_t count) {
 }  // namespace
 
 Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
-    Saved_Line_Colors = Shared.Select_Line_Colors;
-    Shared.Select_Line_Colors = 0;
+    Fixed_Colors fixed;  // every line in the file's colour, and no colour asked for
     Overlay_Y_Scale = 1.0;
     Overlay_X_Scale = 1.0;
     Overlay_Y_Shift = 0.0;
@@ -218,7 +217,6 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
         if (Read_Mode == Read_New_Graph) rt::Try([&] { Draw_Axis_Labels(pic); });
     }
     Set_Plot_Color(0, 255, 0);
-    Shared.Select_Line_Colors = Saved_Line_Colors;
     return end;
 }
 
@@ -262,29 +260,7 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
         f.No_Graph_To_Zoom();
         return;
     }
-    const double step_y = rt::Int((Shared.Graph_YHigh - f.Base_YLow) / 10);
-    const double step_x = rt::Int((Shared.Graph_XHigh - f.Base_XLow) / 10);
-    double ylow = Shared.Graph_YLow, xlow = Shared.Graph_XLow;
-    if (zoom_in) {
-        ylow += step_y;
-        if (!(ylow < Shared.Graph_YHigh)) ylow = Shared.Graph_YHigh - step_y;
-        xlow += step_x;
-        if (!(xlow < Shared.Graph_XHigh)) xlow = Shared.Graph_XHigh - step_x;
-    } else {
-        ylow -= step_y;
-        if (ylow < 0) ylow = 0;
-        xlow -= step_x;
-        if (xlow < 0) xlow = 0;
-    }
-    if (!Graph_Span_Usable(xlow, Shared.Graph_XHigh, ylow, Shared.Graph_YHigh)) {
-        rt::MsgBox(No_Span_Message(QStringLiteral("The Zoom"), xlow, Shared.Graph_XHigh), rt::vbExclamation,
-                   Shared.App_Title);
-        return;
-    }
-    Shared.Graph_YLow = ylow;
-    Shared.Graph_XLow = xlow;
-    Shared.Graph_XScale = (Shared.Graph_XHigh - Shared.Graph_XLow) / Shared.Graph_Width;
-    Shared.Graph_YScale = (Shared.Graph_YHigh - Shared.Graph_YLow) / Shared.Graph_Height;
+    if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
     f.Read_Graph_Command_File(*lines);
     rt::Try([&] { Draw_Axis_Labels(*f.Picture1); });
 }

@@ -51,7 +51,6 @@ public:
     bool Marker_Moving = false;
     double Marker_Value = 0;
     double Base_YLow = 0, Base_XLow = 0;
-    int16_t Saved_Line_Colors = 0;
     int32_t Image_W = 0, Image_H = 0;
 
     // ---- handlers (mouse positions in plot pixels)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/shared_values.h"
 #include "grapher/grapher_window.h"
@@ -22,10 +23,13 @@ float To_Pixel(double v) {
 
 int Part(int v) { return std::clamp(v, 0, 255); }
 
+int Fixed_Depth = 0;
+
 // The curve colour rule: the user's colour of the curve once one is started with
-// line colours chosen by the user, else the colour passed.
+// line colours chosen by the user, else (and always for fixed colours) the colour passed.
 QColor Curve_Rule_Color(int R, int G, int B) {
-    if (Shared.Curve_Count >= 1 && Shared.Select_Line_Colors != 0) return rt::Unpack_RGB(Shared.Curve_Color);
+    if (Fixed_Depth == 0 && Shared.Curve_Count >= 1 && Shared.Select_Line_Colors != 0)
+        return rt::Unpack_RGB(Shared.Curve_Color);
     return QColor(Part(R), Part(G), Part(B));
 }
 
@@ -110,8 +114,7 @@ void Begin_Graph(const Graph_Frame& frame) {
     rt::Set(Shared.Graph_XHigh, [&] { return frame.XHigh; });
     rt::Set(Shared.Graph_YLow, [&] { return frame.YLow; });
     rt::Set(Shared.Graph_YHigh, [&] { return frame.YHigh; });
-    rt::Set(Shared.Graph_XScale, [] { return rt::Div(Shared.Graph_XHigh - Shared.Graph_XLow, Shared.Graph_Width); });
-    rt::Set(Shared.Graph_YScale, [] { return rt::Div(Shared.Graph_YHigh - Shared.Graph_YLow, Shared.Graph_Height); });
+    Set_Graph_Scales();
     f.Picture1->Cls();
     rt::Try([&] { Draw_Grid(*f.Picture1); });
     Shared.Graph_Title = frame.Title;
@@ -136,15 +139,45 @@ Curve::Curve(const QString& legend) {
     Blue = Shared.Plot_Blue;
 }
 
-Curve::Curve(int red, int green, int blue) : Red(red), Green(green), Blue(blue) {}
+Curve Curve::Fixed(int red, int green, int blue) {
+    Curve c;
+    c.Red = red;
+    c.Green = green;
+    c.Blue = blue;
+    c.fixed_ = true;
+    return c;
+}
 
 void Curve::Point(double x, double y) {
+    std::optional<Fixed_Colors> fixed;
+    if (fixed_) fixed.emplace();
     if (started_) rt::Try([&] { Plot_Line_To(x, y, Red, Green, Blue); });
     else started_ = rt::Try([&] { Plot_Point(x, y, Red, Green, Blue); });
 }
 
 void Curve::Mark(double x, double y) {
+    std::optional<Fixed_Colors> fixed;
+    if (fixed_) fixed.emplace();
     if (rt::Try([&] { Plot_Line_To_Thick(x, y, Red, Green, Blue); })) started_ = true;
 }
+
+Curve Add_Curve(const QString& legend) {
+    rt::the<Form8>();
+    return Curve(legend);
+}
+
+void Set_Graph_Scales() {
+    rt::Set(Shared.Graph_XScale, [] { return rt::Div(Shared.Graph_XHigh - Shared.Graph_XLow, Shared.Graph_Width); });
+    rt::Set(Shared.Graph_YScale, [] { return rt::Div(Shared.Graph_YHigh - Shared.Graph_YLow, Shared.Graph_Height); });
+}
+
+bool Graph_Has_Span() {
+    const double sx = Shared.Graph_XScale, sy = Shared.Graph_YScale;
+    return sx != 0 && sy != 0 && std::isfinite(sx) && std::isfinite(sy);
+}
+
+Fixed_Colors::Fixed_Colors() { ++Fixed_Depth; }
+Fixed_Colors::~Fixed_Colors() { --Fixed_Depth; }
+bool Fixed_Colors::Active() { return Fixed_Depth > 0; }
 
 void Show_Graph() { rt::the<Form8>().Show(); }

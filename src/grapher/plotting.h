@@ -1,5 +1,8 @@
 // Drawing graphs. Every calculator draws its graphs on one surface, the plot of the
-// grapher window (Form8.Picture1), in data coordinates, and always in the same order:
+// grapher window (Form8.Picture1), in data coordinates.
+//
+// A first graph ("Graph First", "&Graph"): Begin_Graph clears the plot and sets up
+// the axes; every Curve takes the next colour of the cycle and prints its legend.
 //
 //     #include "grapher/plotting.h"
 //
@@ -19,17 +22,42 @@
 //
 //     Show_Graph();                          // shows the grapher window
 //
+// A first curve in a fixed colour (the graph's own green, a reference curve) takes
+// no step of the cycle and no legend, and ignores the user's choice of curve
+// colours ("Select Graph Line Colors") without touching that option:
+//
+//     Curve first = Curve::Fixed(0, 255, 0);
+//     for (...) first.Point(x, y);
+//
+// Adding a curve to the graph already shown ("Graph +1", "Graph Plus"): nothing is
+// cleared and the plot window, scales, grid, titles and captions stay as the shown
+// graph set them. Add_Curve takes the next colour of the cycle after the curves
+// already drawn (asking the user when the option says so), prints the legend on the
+// next legend row and leaves the colour in Plot_Red, Plot_Green, Plot_Blue, so that
+// a table procedure that draws with Plot_Line_To in those values draws this curve:
+//
+//     Curve added = Add_Curve("Bore = 4.03  Stroke = 3.48  ");   // legend + colour name
+//     added.Point(Shared.Graph_XLow, 0);     // the first point, a dot
+//     for (...) added.Point(x, y);           // or Plot_Line_To(x, y, Shared.Plot_Red, ...)
+//     Show_Graph();
+//
+// Equal low and high limits (a zero span): Set_Graph_Scales then gives a scale of
+// 0 on that axis and the mapping refuses it, so no point, line, circle or curve is
+// drawn (the grid, titles and axis labels still are) and nothing divides by zero.
+// Every path that sets limits computes the scales through Set_Graph_Scales;
+// Graph_Has_Span tells whether the shown graph can take curves.
+//
 // A point that cannot be drawn (a plot window of zero span, a value that maps to no
 // finite pixel) is skipped: nothing is drawn and the current point stays; a curve
 // starts at its first point that can be drawn. Version_Line is the fourth title row
-// of every graph. Graph options of the main window (grid style and colour, axis
-// headings, caption positions, curve colour choice) apply by themselves.
+// of every graph. The graph options (grid style and colour, axis headings, caption
+// positions, curve colour choice) are shared values (Shared.*) and apply by themselves.
 //
 // The procedures under "The plotting procedures" are the program's own and behave
 // exactly as every graph routine expects; they raise a run-time error (rt::Run_Error)
 // to their caller instead of drawing a point that does not map. Graph routines that
-// need more than Begin_Graph and Curve (overlays on the graph already shown, point
-// marks, circles) call them directly, one statement at a time inside rt::Try.
+// need more than Begin_Graph and Curve (point marks, circles) call them directly,
+// one statement at a time inside rt::Try.
 #pragma once
 
 #include <QString>
@@ -60,6 +88,14 @@ struct Graph_Frame {
 // sets Curve_Count to 0. Every step runs with errors ignored.
 void Begin_Graph(const Graph_Frame& frame);
 
+// Graph_XScale and Graph_YScale from the limits and the plot size, each with errors
+// ignored (a scale that cannot be computed keeps its value); equal limits give 0.
+void Set_Graph_Scales();
+
+// Whether the plot window of the graph shown has a span on both axes that the
+// mapping can use (both scales non-zero and finite).
+bool Graph_Has_Span();
+
 // One curve of the graph being drawn. Construction puts the legend into
 // Curve_Legend, takes the next colour (Next_Curve_Color) and prints the legend at
 // the place that this set. Point() draws the first point as a dot (Plot_Point) and
@@ -67,8 +103,10 @@ void Begin_Graph(const Graph_Frame& frame);
 class Curve {
 public:
     explicit Curve(const QString& legend);
-    // A curve in a fixed colour with no legend and no step of the colour cycle.
-    Curve(int red, int green, int blue);
+    // A curve in a fixed colour with no legend and no step of the colour cycle; it
+    // is drawn in this colour whatever the user's choice of curve colours.
+    static Curve Fixed(int red, int green, int blue);
+    Curve(int red, int green, int blue) : Curve(Fixed(red, green, blue)) {}
 
     void Point(double x, double y);
     // Marks a data point with a thick dot (Plot_Line_To_Thick); the next Point()
@@ -80,7 +118,29 @@ public:
     int Red, Green, Blue;  // the colour passed to the plotting procedures
 
 private:
+    Curve() = default;
     bool started_ = false;
+    bool fixed_ = false;
+};
+
+// A curve added to the graph already on the grapher: the picture is not cleared and
+// the plot window, scales, grid, titles and captions stay. The curve takes the next
+// colour of the cycle after Curve_Count curves, the colour's name is appended to the
+// legend and the legend is printed on the next legend row (Next_Curve_Color). Makes
+// sure the grapher exists; before any graph has set a plot window its points are
+// skipped and only the legend is printed.
+Curve Add_Curve(const QString& legend);
+
+// While one lives, the plotting procedures draw in the colour passed whatever the
+// user's choice of curve colours, and Next_Curve_Color asks for no colour;
+// Select_Line_Colors keeps its value. Nests.
+class Fixed_Colors {
+public:
+    Fixed_Colors();
+    ~Fixed_Colors();
+    Fixed_Colors(const Fixed_Colors&) = delete;
+    Fixed_Colors& operator=(const Fixed_Colors&) = delete;
+    static bool Active();
 };
 
 // Shows the grapher window with the graph drawn.
@@ -99,7 +159,8 @@ float Pixel_Y(double Y);
 int Packed_RGB(int R, int G, int B);
 
 // Lines and dots on Form8.Picture1. The colour drawn is Curve_Color when Curve_Count
-// is 1 or more and Select_Line_Colors is not 0, else RGB(R, G, B).
+// is 1 or more and Select_Line_Colors is not 0 (and no Fixed_Colors lives), else
+// RGB(R, G, B).
 void Plot_Line_To(double X, double Y, int R, int G, int B);  // from the current point
 void Plot_Point(double X, double Y, int R, int G, int B);    // one dot of the pen width
 // A dot with a thicker pen: width 4 for a 1-pixel pen, else three times the pen width.
@@ -126,7 +187,8 @@ Curve_Cycle_Color Curve_Cycle(int index);
 // Takes the colour of index Curve_Count into Plot_Red, Plot_Green, Plot_Blue and
 // Curve_Color, appends its name to Curve_Legend, adds 1 to Curve_Count and places
 // the picture's current point at the curve's legend row (x 10, row Curve_Count + 5).
-// With Select_Line_Colors set the user picks the colour in the colour dialog.
+// With Select_Line_Colors set the user picks the colour in the colour dialog
+// (not while a Fixed_Colors lives).
 void Next_Curve_Color(rt::PictureBox& Pic);
 
 // ---- grid, labels and titles

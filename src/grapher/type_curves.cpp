@@ -172,27 +172,7 @@ void Zoom_Type_Curve(Form8& f, bool zoom_in) {
         rt::MsgBox(Msg_Shape_Range, rt::vbExclamation, Shared.App_Title);
         return;
     }
-    const double stepY = rt::Int((Shared.Graph_YHigh - f.Base_YLow) / 10);
-    const double stepX = rt::Int((Shared.Graph_XHigh - f.Base_XLow) / 10);
-    double ylow = Shared.Graph_YLow, xlow = Shared.Graph_XLow;
-    if (zoom_in) {
-        ylow += stepY;
-        if (ylow >= Shared.Graph_YHigh) ylow = Shared.Graph_YHigh - stepY;
-        xlow += stepX;
-        if (xlow >= Shared.Graph_XHigh) xlow = Shared.Graph_XHigh - stepX;
-    } else {
-        ylow -= stepY;
-        if (ylow < 0) ylow = 0;
-        xlow -= stepX;
-        if (xlow < 0) xlow = 0;
-    }
-    if (!Graph_Span_Usable(xlow, Shared.Graph_XHigh, ylow, Shared.Graph_YHigh)) {
-        rt::MsgBox(No_Span_Message(QStringLiteral("The Zoom"), xlow, Shared.Graph_XHigh), rt::vbExclamation,
-                   Shared.App_Title);
-        return;
-    }
-    Shared.Graph_YLow = ylow;
-    Shared.Graph_XLow = xlow;
+    if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
     Shared.Type_Curve_Zoom = 1;
     f.Draw_Type_Curve();
 }
@@ -222,13 +202,10 @@ void Form8::Command4_Click() { Zoom_Type_Curve(*this, false); }
 void Form8::Command6_Click() { Zoom_Type_Curve(*this, true); }
 
 void Form8::Draw_Type_Curve() {
-    Saved_Line_Colors = Shared.Select_Line_Colors;
-    Shared.Select_Line_Colors = 0;
-    Set_Type_Curve_Axes();
+    Set_Type_Curve_Axes();  // the curves below keep their fixed colours
     if (Is_Type_Curve_Shape(Shared.Type_Curve))
         Draw_Points(Type_Curve_Points(int(Shared.Type_Curve), Shared.Horse_Power, Shared.RPM), Shape_Colors);
     Draw_Points(Type_Curve_Points(Reference_Shape, Shared.Horse_Power, Shared.RPM), Reference_Colors);
-    Shared.Select_Line_Colors = Saved_Line_Colors;
 }
 
 void Form8::Set_Type_Curve_Axes() {
@@ -239,8 +216,7 @@ void Form8::Set_Type_Curve_Axes() {
         Shared.Graph_YLow = w.YLow;
         Shared.Graph_YHigh = w.YHigh;
     }
-    rt::Set(Shared.Graph_XScale, [] { return rt::Div(Shared.Graph_XHigh - Shared.Graph_XLow, Shared.Graph_Width); });
-    rt::Set(Shared.Graph_YScale, [] { return rt::Div(Shared.Graph_YHigh - Shared.Graph_YLow, Shared.Graph_Height); });
+    Set_Graph_Scales();
     Shared.Graph_Title = QStringLiteral("Torque");
     rt::Try([this] { Draw_Axis_Labels(*Picture1); });
 }

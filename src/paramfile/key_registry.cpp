@@ -1,6 +1,6 @@
 #include "paramfile/key_registry.h"
 
-#include <array>
+#include <algorithm>
 
 namespace pf {
 
@@ -57,15 +57,12 @@ const std::vector<Place_Frame>& Frame() {
     return frame;
 }
 
-struct Registered {
-    Section_Table table;
-    std::function<bool()> when;
-};
-
-std::array<std::vector<Registered>, Place_Count>& Tables() {
-    static std::array<std::vector<Registered>, Place_Count> tables;
+std::vector<Table_Entry>& Tables() {
+    static std::vector<Table_Entry> tables;
     return tables;
 }
+
+size_t Index_Of(Place where) { return size_t(int(where) - 1); }
 
 }  // namespace
 
@@ -79,16 +76,24 @@ QString Key::Match_Text() const {
     return Name;
 }
 
-Section_Registrar::Section_Registrar(Place where, Section_Table table, std::function<bool()> when) {
-    Tables()[size_t(int(where) - 1)].push_back({std::move(table), std::move(when)});
+Section_Registrar::Section_Registrar(Place where, Section_Table table, std::function<bool()> when)
+    : Section_Registrar(where, Main_Table, std::move(table), std::move(when)) {}
+
+Section_Registrar::Section_Registrar(Place where, int order, Section_Table table, std::function<bool()> when) {
+    Tables().push_back({where, order, std::move(table), std::move(when)});
 }
 
 const Registry& Registry::Get() {
-    static const Registry r;
+    static const Registry r(Tables());
     return r;
 }
 
-Registry::Registry() {
+Registry::Registry(std::vector<Table_Entry> tables) {
+    // Each place's tables by ascending order; registration order only breaks ties,
+    // which Order_Clashes reports.
+    std::stable_sort(tables.begin(), tables.end(), [](const Table_Entry& a, const Table_Entry& b) {
+        return a.Order < b.Order;
+    });
     const auto& frame = Frame();
     sections_.reserve(frame.size());
     table_counts_.assign(Place_Count, 0);
@@ -98,12 +103,18 @@ Registry::Registry() {
         s.Title = QString::fromLatin1(f.title);
         for (const char* c : f.comments) s.Comments << QString::fromLatin1(c);
         s.Group = int(f.where) <= int(Place::Curve_Ranges) ? Error_Group::First : Error_Group::Second;
-        const auto& regs = Tables()[size_t(int(f.where) - 1)];
-        table_counts_[size_t(int(f.where) - 1)] = int(regs.size());
-        for (const auto& r : regs) {
-            auto keys = r.table();
-            for (auto& k : keys) s.Keys.push_back(std::move(k));
-            if (r.when) s.When = r.when;
+        const Table_Entry* previous = nullptr;
+        for (const Table_Entry& t : tables) {
+            if (t.Where != f.where) continue;
+            ++table_counts_[Index_Of(f.where)];
+            if (previous && previous->Order == t.Order)
+                clashes_ << s.Title + QStringLiteral(": two tables at order %1").arg(t.Order);
+            previous = &t;
+            if (t.Table) {
+                auto keys = t.Table();
+                for (auto& k : keys) s.Keys.push_back(std::move(k));
+            }
+            if (t.When && !s.When) s.When = t.When;
         }
         sections_.push_back(std::move(s));
     }
@@ -139,6 +150,8 @@ const Key* Registry::Find(const QString& key_line) const {
 
 Error_Group Registry::Group_Of(const Key& k) const { return groups_.value(&k, Error_Group::Second); }
 
-int Registry::Tables_At(Place where) const { return table_counts_[size_t(int(where) - 1)]; }
+int Registry::Tables_At(Place where) const { return table_counts_[Index_Of(where)]; }
+
+QStringList Registry::Order_Clashes() const { return clashes_; }
 
 }  // namespace pf

@@ -6,13 +6,41 @@
 // at the section's fixed place; places whose window is not built yet stay empty
 // and only their comment lines are written.
 //
-// Adding a window's section (see paramfile/sections_engine.cpp):
-//   const pf::Section_Registrar et_section(pf::Place::ET, [] {
-//       return std::vector<pf::Key>{ ...the keys in the order the writer writes them... };
+// How a window registers its keys (model: paramfile/sections_engine.cpp). In a
+// table file of the window's own (for example src/cam/camshaft_keys.cpp):
+//
+//   #include "paramfile/key_builders.h"
+//   namespace pf { namespace {
+//   const Section_Registrar camshaft_section(Place::Camshafts, [] {
+//       return std::vector<Key>{
+//           Number_Key("Cam Lift", IT(BOX(Form2, Text1), SV(Cam_Lift)),
+//                      Into(SV(Cam_Lift), BOX(Form2, Text1), Fmt_Value)),
+//           ...the keys in the order the writer writes them...
+//       };
 //   });
-// One table per place. The registry tests then check that no key is the beginning
-// of another and that every key written is read back to the same value; the
-// shipped default file (data/zxqvwu00.prm) is regenerated as its test says.
+//   } }
+//
+// A place may hold several tables (one window's keys and another window's, or
+// one window's keys with record runs between them). Each table then names its
+// order at the place: tables are written by ascending order, whatever order the
+// program registers them in (which C++ does not fix across files). The place's
+// main table has order Main_Table (0, what the short form above gives); a table
+// that must come before it takes a negative order, one after it a positive one.
+// No two tables at one place share an order (the registry test checks it):
+//
+//   // The appearance keys open the GUI options, before "Metric Mode" (order 0):
+//   const Section_Registrar appearance_keys(Place::GUI_Options, -10, [] { ... });
+//
+//   // The air/fuel keys with the record runs of its tables written among them:
+//   const Section_Registrar air_fuel_a(Place::Air_Fuel_Exhaust, 0, [] { ...up to "AirFuel Option1"... });
+//   const Section_Registrar flow_intake(Place::Air_Fuel_Exhaust, 10, [] { ..."IntakeFlow" rows... });
+//   const Section_Registrar air_fuel_b(Place::Air_Fuel_Exhaust, 20, [] { ..."Exhaust Valve Size"... });
+//
+// The reader matches keys wherever they stand, so the order only decides where
+// the writer puts the lines. The registry tests then check that no key is the
+// beginning of another and that every key written is read back to the same
+// value; the shipped default file (data/zxqvwu00.prm) is regenerated as its test
+// says.
 #pragma once
 
 #include <QHash>
@@ -119,35 +147,55 @@ struct Section {
     std::vector<Key> Keys;
 };
 
-// The key table of one place, built on first use.
+// A key table of one place, built on first use.
 using Section_Table = std::function<std::vector<Key>()>;
 
-// Registers the keys of a place. `when` (optional) decides at writing time
-// whether the place is written at all.
+// The order of a place's main table; other tables at the place are written before
+// it (a lower order) or after it (a higher one).
+inline constexpr int Main_Table = 0;
+
+// One table registered at a place.
+struct Table_Entry {
+    Place Where = Place::Engine;
+    int Order = Main_Table;
+    Section_Table Table;
+    std::function<bool()> When;  // empty: no say on whether the place is written
+};
+
+// Registers a key table at a place, as its main table or at an order of its own.
+// `when` (optional) decides at writing time whether the place is written at all
+// (the first table at the place that has one decides).
 struct Section_Registrar {
     Section_Registrar(Place where, Section_Table table, std::function<bool()> when = {});
+    Section_Registrar(Place where, int order, Section_Table table, std::function<bool()> when = {});
 };
 
 class Registry {
 public:
     // The one registry, built from every registered table on first use.
     static const Registry& Get();
+    // A registry of the given tables only (tests of the registry itself).
+    explicit Registry(std::vector<Table_Entry> tables);
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
 
     const std::vector<Section>& Sections() const { return sections_; }
     // The key that handles a prepared line, or nullptr.
     const Key* Find(const QString& key_line) const;
     // The error group of a key.
     Error_Group Group_Of(const Key& k) const;
-    // How many tables were registered for a place (one at most is allowed).
+    // How many tables were registered for a place.
     int Tables_At(Place where) const;
+    // Places where two tables share an order (their titles); empty when sound.
+    QStringList Order_Clashes() const;
 
 private:
-    Registry();
     std::vector<Section> sections_;
     QHash<QString, const Key*> by_text_;        // Lower, Lower_Blank_After, Exact_Case
     std::vector<const Key*> prefixes_;          // Word_Prefix
     QHash<const Key*, Error_Group> groups_;
     std::vector<int> table_counts_;
+    QStringList clashes_;
 };
 
 }  // namespace pf

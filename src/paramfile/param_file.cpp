@@ -96,9 +96,8 @@ int Equals_Of(const Key& k, const QString& key_line) {
 
 }  // namespace
 
-Read_End Read_Parameter_Lines(const QStringList& lines) {
+Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
     Wait_Cursor hourglass;
-    const Registry& reg = Registry::Get();
     Shared.Records_Read = 0;
     Shared.Delimiter = QStringLiteral(" ");
     auto ctx = std::make_unique<Read_Context>();
@@ -204,11 +203,10 @@ void Read_Click() {
 
 // ---------------------------------------------------------------- writer
 
-Write_Result Build_Parameter_File() {
+Write_Result Build_Parameter_File(const Registry& reg) {
     Write_Result r;
     Line_Writer w;
     w.Lines.reserve(1400);
-    const Registry& reg = Registry::Get();
     try {
         for (const char* c : {"; A ';' in the first position of a line means that line is a comment", ";",
                               "; The following parameters maybe in any order", ";",

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "paramfile/key_registry.h"
+
 // Reads the default parameter file at start-up when it exists (no message when it
 // does not). Returns true when a file was read.
 bool Read_Default_Parameter_File(const QString& path);
@@ -38,8 +40,8 @@ enum class Read_End {
 // on an error, or a file that cannot be opened, leaves the torque table, the road
 // runs and the notes as they were.
 Read_End Read_Parameter_File(const QString& path);
-// The same for lines already in memory.
-Read_End Read_Parameter_Lines(const QStringList& lines);
+// The same for lines already in memory; with a registry of its own, only its keys.
+Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& registry = Registry::Get());
 
 // "&Read (Open) Parameter File".
 void Read_Click();
@@ -53,8 +55,8 @@ struct Write_Result {
     QString Failed_Key;  // the key whose value could not be written
 };
 
-// The whole file as it would be written now.
-Write_Result Build_Parameter_File();
+// The whole file as it would be written now; with a registry of its own, only its keys.
+Write_Result Build_Parameter_File(const Registry& registry = Registry::Get());
 // Builds and writes the file whole (temporary file, then rename); nothing when it
 // was written, else the text of the failure, naming the key or the file.
 std::optional<QString> Write_Parameter_File(const QString& path, int16_t* records_written = nullptr);

@@ -226,8 +226,8 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
     };
 });
 
-// The main window's own switches close the GUI options. The appearance keys of
-// the windows come before them when the appearance settings are built.
+// The main window's own switches close the GUI options: this is the place's main
+// table, and the appearance keys of the windows register before it (a negative order).
 const Section_Registrar gui_options_section(Place::GUI_Options, [] {
     return std::vector<Key>{
         Make(

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+
+#include "runtime/menu_rows.h"
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
@@ -137,9 +139,9 @@ Form::~Form() = default;
 
 QMenuBar* Form::Menu_Bar() {
     if (!menu_bar_) {
-        menu_bar_ = new QMenuBar(this);
-        menu_bar_->setNativeMenuBar(false);
-        root_->setMenuBar(menu_bar_);
+        menu_rows_ = new Menu_Rows(this);
+        menu_bar_ = menu_rows_->Items();
+        root_->setMenuBar(menu_rows_);
     }
     return menu_bar_;
 }

@@ -19,6 +19,7 @@ class QMenuBar;
 namespace rt {
 
 class Form;
+class Menu_Rows;
 
 // Lays controls out in a grid: rows of a caption and a box, buttons, checks and
 // frames, flowing down a column; next_column() starts another column.
@@ -89,7 +90,10 @@ public:
     // The window's body builder and its root layout; Main adds a menu bar.
     Grid_Builder& body() { return body_; }
     QVBoxLayout* root() const { return root_; }
+    // The bar that holds the window's menus and items; the rows shown wrap them
+    // onto as many rows as the width needs (Menu_Rows).
     QMenuBar* Menu_Bar();
+    Menu_Rows* Menu_Rows_Shown() const { return menu_rows_; }
 
     // Timers of this window (disabled at exit).
     std::vector<Timer*> Timers() const;
@@ -106,6 +110,7 @@ private:
     QGridLayout* grid_;
     Grid_Builder body_;
     QMenuBar* menu_bar_ = nullptr;
+    Menu_Rows* menu_rows_ = nullptr;
     bool unloading_ = false;
 };
 

@@ -116,3 +116,82 @@ TEST_F(Drawn_Graph, AFixedColourCurveAndPointMarks) {
     EXPECT_EQ(At(198, 269), QColor(128, 255, 128));
     EXPECT_EQ(At(250, 270), QColor(128, 255, 128));  // the next point joins from the mark
 }
+
+TEST_F(Drawn_Graph, AddedCurvesKeepTheGraphAndTakeTheNextColourAndLegendRow) {
+    Begin_Graph(Frame());
+    Curve first = Curve::Fixed(0, 255, 0);  // the graph's own green first curve
+    for (int rpm = 0; rpm <= 6000; rpm += 100) first.Point(rpm, 100);
+    const double xscale = Shared.Graph_XScale, yscale = Shared.Graph_YScale;
+    const QColor green(0, 255, 0), red(255, 0, 0), blue(0, 0, 255);
+
+    // Two presses of "Graph Plus": the picture is not cleared, the plot window and
+    // scales stay, each curve takes the next colour and legend row.
+    for (int press = 0; press < 2; ++press) {
+        Curve added = Add_Curve(press == 0 ? "Bore = 4  " : "Bore = 4.1  ");
+        added.Point(Shared.Graph_XLow, 0);
+        for (int rpm = 0; rpm <= 6000; rpm += 100) added.Point(rpm, 200 + 100 * press);
+    }
+    Show_Graph();
+
+    EXPECT_EQ(Shared.Graph_XScale, xscale);
+    EXPECT_EQ(Shared.Graph_YScale, yscale);
+    EXPECT_EQ(Shared.Graph_XLow, 0);
+    EXPECT_EQ(Shared.Graph_YHigh, 600);
+    EXPECT_EQ(At(301, 500), green);  // the first curve is still there
+    EXPECT_EQ(At(301, 400), red);
+    EXPECT_EQ(At(301, 300), blue);
+    EXPECT_EQ(Shared.Curve_Count, 2);
+    EXPECT_TRUE(Printed("Bore = 4  Red"));
+    EXPECT_TRUE(Printed("Bore = 4.1  Blue"));
+    EXPECT_TRUE(Printed("Horsepower / Torque"));  // titles printed once, by the first graph
+    int titles = 0;
+    for (const auto& p : log) titles += p.Text == "Horsepower / Torque" ? 1 : 0;
+    EXPECT_EQ(titles, 1);
+    // The colour is left for table procedures that draw with Plot_Line_To.
+    EXPECT_EQ(Shared.Plot_Blue, 255);
+}
+
+TEST_F(Drawn_Graph, FixedColoursIgnoreTheUsersChoiceWithoutTouchingIt) {
+    Begin_Graph(Frame());
+    Shared.Select_Line_Colors = 1;
+    rt::Script().Answer(QColor(10, 20, 30));
+    Curve chosen("HP   ");  // the user's colour
+    chosen.Point(0, 100);
+    chosen.Point(6000, 100);
+    Curve fixed = Curve::Fixed(128, 255, 128);  // drawn after a user-coloured curve
+    fixed.Point(0, 300);
+    fixed.Point(6000, 300);
+    {
+        Fixed_Colors own;  // direct calls of the plotting procedures, and no question
+        Plot_Point(0, 400, 0, 0, 255);
+        Plot_Line_To(6000, 400, 0, 0, 255);
+        Shared.Curve_Legend = "TQ   ";
+        Next_Curve_Color(*pic);
+    }
+    EXPECT_EQ(At(301, 500), QColor(10, 20, 30));
+    EXPECT_EQ(At(301, 300), QColor(128, 255, 128));
+    EXPECT_EQ(At(301, 200), QColor(0, 0, 255));
+    EXPECT_EQ(Shared.Curve_Legend, "TQ   Blue");  // no colour asked inside the scope
+    EXPECT_EQ(Shared.Select_Line_Colors, 1);
+    EXPECT_FALSE(Fixed_Colors::Active());
+    Plot_Point(100, 100, 0, 0, 255);  // outside it the user's colour rule holds again
+    EXPECT_EQ(At(10, 500), rt::Unpack_RGB(Shared.Curve_Color));
+}
+
+TEST_F(Drawn_Graph, EqualLimitsOnEitherAxisGiveAZeroScaleAndNoCurveAddedEither) {
+    for (int axis = 0; axis < 2; ++axis) {
+        Graph_Frame g = Frame();
+        if (axis == 0) g.XHigh = g.XLow;
+        else g.YHigh = g.YLow;
+        Begin_Graph(g);
+        EXPECT_EQ(axis == 0 ? Shared.Graph_XScale : Shared.Graph_YScale, 0) << axis;
+        EXPECT_FALSE(Graph_Has_Span());
+        Curve added = Add_Curve("Plus  ");
+        for (int rpm = 0; rpm <= 6000; rpm += 100) added.Point(rpm, 100);
+        EXPECT_THROW(Plot_Circle(0, 0, 10, 255, 0, 0, 1), rt::Run_Error);
+        EXPECT_EQ(Count(QColor(255, 0, 0)), 0) << axis;
+        EXPECT_TRUE(Printed("Plus  Red"));  // the legend is still printed
+    }
+    Begin_Graph(Frame());
+    EXPECT_TRUE(Graph_Has_Span());
+}

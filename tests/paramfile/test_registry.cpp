@@ -1,6 +1,7 @@
 // The registry as a whole: the fixed places in file order, the matching rules, and
 // one write-read round trip over every registered key.
 #include "common/number_text.h"
+#include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
 #include "param_test_support.h"
@@ -12,13 +13,11 @@ using pf::Registry;
 
 class Key_Registry : public Param_File_Test {};
 
-TEST_F(Key_Registry, EveryPlaceInFileOrderWithAtMostOneTable) {
+TEST_F(Key_Registry, EveryPlaceInFileOrderAndNoTwoTablesOfAPlaceShareAnOrder) {
     const auto& sections = Registry::Get().Sections();
     ASSERT_EQ(int(sections.size()), pf::Place_Count);
-    for (int i = 0; i < pf::Place_Count; ++i) {
-        EXPECT_EQ(int(sections[size_t(i)].Where), i + 1);
-        EXPECT_LE(Registry::Get().Tables_At(sections[size_t(i)].Where), 1) << sections[size_t(i)].Title.toStdString();
-    }
+    for (int i = 0; i < pf::Place_Count; ++i) EXPECT_EQ(int(sections[size_t(i)].Where), i + 1);
+    EXPECT_TRUE(Registry::Get().Order_Clashes().isEmpty()) << Registry::Get().Order_Clashes().join("\n").toStdString();
     EXPECT_TRUE(sections[0].Comments.isEmpty());
     EXPECT_EQ(sections[1].Comments, QStringList{";   Data for CR"});
     EXPECT_EQ(sections[12].Comments, QStringList{";   --"});
@@ -115,6 +114,72 @@ TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
         EXPECT_EQ(again.Lines, written.Lines);
     }
     EXPECT_GT(tested, 40);
+}
+
+// Two tables at one place, registered in the opposite order to the one they are
+// written in, and a clash of orders that the registry reports.
+double Alpha = 0, Beta = 0, Gamma = 0;
+pf::Value_Ref Ref_Alpha() { return {[] { return Alpha; }, [](double v) { Alpha = v; }}; }
+pf::Value_Ref Ref_Beta() { return {[] { return Beta; }, [](double v) { Beta = v; }}; }
+pf::Value_Ref Ref_Gamma() { return {[] { return Gamma; }, [](double v) { Gamma = v; }}; }
+
+std::vector<pf::Table_Entry> Two_Tables_At_Air_Fuel() {
+    using pf::Place;
+    return {
+        {Place::Air_Fuel_Exhaust, 10,
+         [] { return std::vector<pf::Key>{pf::Number_Key("Test Gamma", pf::ITD(Ref_Gamma()), pf::Into(Ref_Gamma()))}; },
+         {}},
+        {Place::Air_Fuel_Exhaust, pf::Main_Table,
+         [] {
+             return std::vector<pf::Key>{pf::Number_Key("Test Alpha", pf::ITD(Ref_Alpha()), pf::Into(Ref_Alpha())),
+                                         pf::Number_Key("Test Beta", pf::ITD(Ref_Beta()), pf::Into(Ref_Beta()))};
+         },
+         {}},
+        {Place::Weather, pf::Main_Table, {}, {}},
+    };
+}
+
+TEST_F(Key_Registry, TwoTablesAtOnePlaceAreWrittenInTheirOrderAndReadBack) {
+    const Registry reg(Two_Tables_At_Air_Fuel());
+    EXPECT_EQ(reg.Tables_At(pf::Place::Air_Fuel_Exhaust), 2);
+    EXPECT_TRUE(reg.Order_Clashes().isEmpty());
+    const auto& keys = reg.Sections()[size_t(int(pf::Place::Air_Fuel_Exhaust) - 1)].Keys;
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].Name, "Test Alpha");
+    EXPECT_EQ(keys[2].Name, "Test Gamma");
+
+    Alpha = 1.5;
+    Beta = 2.25;
+    Gamma = 3.125;
+    const auto written = pf::Build_Parameter_File(reg);
+    ASSERT_TRUE(written.Ok);
+    const int head = int(written.Lines.indexOf(";   Data for Air Flow / Fuel / Exhaust"));
+    ASSERT_GE(head, 0);
+    ASSERT_GT(written.Lines.size(), head + 4);
+    EXPECT_EQ(written.Lines[head + 1], "Test Alpha = " + Fmt_Value(1.5));
+    EXPECT_EQ(written.Lines[head + 2], "Test Beta = " + Fmt_Value(2.25));
+    EXPECT_EQ(written.Lines[head + 3], "Test Gamma = " + Fmt_Value(3.125));
+    EXPECT_EQ(written.Lines[head + 4], ";   Data for Weather");
+    EXPECT_EQ(Line_Starting(written.Lines, "Bore = "), -1);  // only the given tables
+
+    Alpha = Beta = Gamma = 0;
+    ASSERT_EQ(pf::Read_Parameter_Lines(written.Lines, reg), pf::Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(Alpha, 1.5);
+    EXPECT_DOUBLE_EQ(Beta, 2.25);
+    EXPECT_DOUBLE_EQ(Gamma, 3.125);
+    // The program's own keys are not known to this registry.
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"bore = 4"}, reg), pf::Read_End::Completed);
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+}
+
+TEST_F(Key_Registry, TwoTablesAtOneOrderOfAPlaceAreReported) {
+    auto tables = Two_Tables_At_Air_Fuel();
+    tables[0].Order = pf::Main_Table;
+    const Registry reg(std::move(tables));
+    ASSERT_EQ(reg.Order_Clashes().size(), 1);
+    EXPECT_TRUE(reg.Order_Clashes()[0].startsWith("Air Flow / Fuel / Exhaust")) << reg.Order_Clashes()[0].toStdString();
 }
 
 }  // namespace
