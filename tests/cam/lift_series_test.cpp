@@ -203,9 +203,9 @@ TEST(Lift_Series, ValveReportWithSmoothing) {
     EXPECT_EQ(lines[10].size(), 99);
     EXPECT_EQ(lines[10].mid(3 + 16, 16), "   0.00100000000");
     EXPECT_EQ(lines[10].right(16), "   3.25000000000");
-    // The lift rebuilt from the smoothed velocity: eight points of 0.001 and point 4,
+    // Row 6: the lift rebuilt from the smoothed velocity, four points of 0.001 and point 4,
     // whose window reaches the 0 at point 0: (59 + 108 + 78 + 28 - 21) / 231 * 0.001.
-    EXPECT_EQ(lines[10].mid(3 + 64, 16), "   0.00909090909");
+    EXPECT_EQ(lines[10].mid(3 + 64, 16), "   0.00509090909");
 }
 
 TEST(Lift_Series, ReportOfAnEmptyListOrNoStep) {
