@@ -228,12 +228,12 @@ void Form2::Build() {
                        "Will read in a cam information file *.CMM and produce a Text Report showing Cam Lobe Lift, "
                        "Velocity, Acceleration, and Jerk. Report will be based on if Intake or Exhaust is selected and "
                        "if Smooth Graph is Checked.",
-                       {});
+                       [this] { Command13_Click(); });
     Command14 = button(r5, "Command14", "Text Report Valve",
                        "Will read in a cam information file *.CMM and produce a Text Report showing Valve Lift, "
                        "Velocity, Acceleration, and Jerk. Report will be based on if Intake or Exhaust is selected and "
                        "if Smooth Graph is Checked.",
-                       {});
+                       [this] { Command14_Click(); });
     Check3 = check(r5, "Check3", "Smooth Data Graph / Text Report",
                    QStringLiteral("When Checked Smooth Graph will use the User selected algorithm to smooth the Graphed "
                                   "data."));
@@ -253,7 +253,8 @@ void Form2::Build() {
         Option1[size_t(i)] = o;
     }
     Command11 = button(r6, "Command11", "Graph First",
-                       "Will read in a cam information file *.CMM and Graph selected function on a clean Graph", {});
+                       "Will read in a cam information file *.CMM and Graph selected function on a clean Graph",
+                       [this] { Command11_Click(); });
     Command12 = button(r6, "Command12", "Graph Plus",
                        "Will read in a cam information file *.CMM and Graph selected function on the existing Graph", {});
     Text25 = new rt::TextBox(QStringLiteral("Text25"), r6->parentWidget());

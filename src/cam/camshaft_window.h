@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "cam/cam_timing.h"
+#include "cam/lift_series.h"
 #include "runtime/form.h"
 
 class Form2 : public rt::Form {
@@ -75,6 +76,29 @@ public:
 
     // ---- cam cards
     void Read_Click();
+
+    // ---- lift analysis (lift_analysis.cpp)
+    void Command11_Click();  // "Graph First"
+    void Command13_Click();  // "Text Report Cam"
+    void Command14_Click();  // "Text Report Valve"
+    // Reads a cam-lift file into the store and takes the working copy of the
+    // analysis from it, its cam lift smoothed when "S L D" and smoothing are ticked.
+    void Load_Lift_Data();
+    // Draws the series on the prepared graph, smoothed once more when smoothing is on.
+    void Draw_Series(const std::vector<double>& Series);
+    // The function chosen in Option2 (-1 when none is).
+    int Chosen_Function() const;
+    bool Intake_Chosen() const;
+
+    // Working values of the lift analysis, kept from one analysis to the next.
+    double Side_Rocker_Ratio = 0, Side_Lash = 0, Side_Lift_Step = 0, Check_Lift = 0, Spike_Limit = 0;
+    int16_t Side_Count = 0, Smooth_Switch = 0, Plot_Count = 0;
+    QString Smooth_Mode;
+    // The profile the analysis in hand works on: the store's, or its smoothed copy.
+    cam::Lift_Profile Analysis_Profile;
+    // The intermediate series of the last analysis, by side.
+    std::vector<double> Intake_Cam_Velocity, Exhaust_Cam_Velocity, Intake_Cam_Acceleration, Exhaust_Cam_Acceleration,
+        Intake_Valve_Velocity, Exhaust_Valve_Velocity, Intake_Valve_Acceleration, Exhaust_Valve_Acceleration;
 
     // ---- unit switch, Quit
     void Check1_Click();
