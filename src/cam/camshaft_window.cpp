@@ -243,7 +243,7 @@ void Form2::Build() {
     Command10 = button(r6, "Command10", "Graph Lift",
                        "Will read in a cam information file *.CMM and Graph lift at valve using Rocker Arm Ratio and "
                        "Valve Lash on Y-Axis, Degrees on X-Axis.",
-                       {});
+                       [this] { Command10_Click(); });
     for (int i = 0; i < 2; ++i) {
         auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(Option1_Captions[i]),
                                        r6->parentWidget());
@@ -256,7 +256,8 @@ void Form2::Build() {
                        "Will read in a cam information file *.CMM and Graph selected function on a clean Graph",
                        [this] { Command11_Click(); });
     Command12 = button(r6, "Command12", "Graph Plus",
-                       "Will read in a cam information file *.CMM and Graph selected function on the existing Graph", {});
+                       "Will read in a cam information file *.CMM and Graph selected function on the existing Graph",
+                       [this] { Command12_Click(); });
     Text25 = new rt::TextBox(QStringLiteral("Text25"), r6->parentWidget());
     Text25->setText(QStringLiteral("SG"));
     Text25->MaxLength = 2;

@@ -78,7 +78,9 @@ public:
     void Read_Click();
 
     // ---- lift analysis (lift_analysis.cpp)
+    void Command10_Click();  // "Graph Lift"
     void Command11_Click();  // "Graph First"
+    void Command12_Click();  // "Graph Plus"
     void Command13_Click();  // "Text Report Cam"
     void Command14_Click();  // "Text Report Valve"
     // Reads a cam-lift file into the store and takes the working copy of the
@@ -86,6 +88,8 @@ public:
     void Load_Lift_Data();
     // Draws the series on the prepared graph, smoothed once more when smoothing is on.
     void Draw_Series(const std::vector<double>& Series);
+    // Draws an added series at Plot_Shift steps, smoothed once more when smoothing is on.
+    void Draw_Series_Shifted(const std::vector<double>& Series, int Count, double Step, class Curve& Added);
     // The function chosen in Option2 (-1 when none is).
     int Chosen_Function() const;
     bool Intake_Chosen() const;
@@ -93,6 +97,7 @@ public:
     // Working values of the lift analysis, kept from one analysis to the next.
     double Side_Rocker_Ratio = 0, Side_Lash = 0, Side_Lift_Step = 0, Check_Lift = 0, Spike_Limit = 0;
     int16_t Side_Count = 0, Smooth_Switch = 0, Plot_Count = 0;
+    double Plot_Shift = 0;  // steps by which "Graph Plus" moves its curve to the right
     QString Smooth_Mode;
     // The profile the analysis in hand works on: the store's, or its smoothed copy.
     cam::Lift_Profile Analysis_Profile;

@@ -278,3 +278,152 @@ void Form2::Command14_Click() {
     }
     Show_Report_Box(Text38);
 }
+
+// ------------------------------------------------------------ "Graph Plus"
+
+void Form2::Draw_Series_Shifted(const std::vector<double>& Series, int Count, double Step, Curve& Added) {
+    std::vector<double> y = Series;
+    const int n = std::min<int>(Count, int(y.size()) - 1);
+    if (Smooth_Switch == 1 && n > 0) cam::Smooth_Values(std::span<double>(y.data(), size_t(n)), Smooth_Mode);
+    Plot_Count = int16_t(std::max(n, 0));
+    for (int i = 1; i <= Plot_Count; ++i) {
+        const double x = (i + Plot_Shift) * Step;
+        Added.Point(x, y[size_t(i)]);
+        if (Check5->Value() != 0) Added.Mark(x, y[size_t(i)]);
+    }
+}
+
+// "Graph Plus": the chosen function of the chosen side as one more curve on the
+// graph shown, centred on the span of the curve that "Graph First" drew.
+void Form2::Command12_Click() {
+    auto& S = Shared;
+    Busy busy;
+    Set(S.Rocker_Arm_Ratio, Text14);
+    Set(S.Intake_Lash, Text23);
+    Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
+    Set(S.Exhaust_Lash, Text24);
+    Set(S.RPM, Text17);
+    Load_Lift_Data();
+    const bool intake = Intake_Chosen();
+    const cam::Lift_Profile& p = Analysis_Profile;
+    Side_Rocker_Ratio = intake ? S.Rocker_Arm_Ratio : S.Exhaust_Rocker_Arm_Ratio;
+    Side_Lash = intake ? S.Intake_Lash : S.Exhaust_Lash;
+    const double step = intake ? p.Intake_Lift_Step : p.Exhaust_Lift_Step;
+    const int N = intake ? p.Intake_Lift_Count : p.Exhaust_Lift_Count;
+    cam::Lift_Store().Lift_Step = step;
+    if (const auto shift = cam::Overlay_Shift(Side_Lift_Step, Side_Count, step, N)) Plot_Shift = *shift;
+
+    const int f = Chosen_Function();
+    const auto fn = cam::Lift_Function(std::max(f, 0));
+    QString legend = cam::Overlay_Legend_Start(S.Graph_Title);
+    if (f >= 0 && cam::Is_Valve_Function(fn)) {
+        legend += QStringLiteral("RA Ratio = ") + Fmt_Dec3(Side_Rocker_Ratio) + QStringLiteral("   Lash = ") +
+                  Fmt_Value(Side_Lash) + QStringLiteral("  ");
+        if (fn == cam::Lift_Function::Vel_Valve_Fps || fn == cam::Lift_Function::Accel_Valve_Fps)
+            legend += QStringLiteral("RPM = ") + Fmt_F0(S.RPM) + QStringLiteral("  ");
+    } else if (f >= 0 && cam::Is_Fps_Function(fn)) {
+        legend += QStringLiteral("RPM = ") + Fmt_F0(S.RPM) + QStringLiteral("  ");
+    } else {
+        legend += QStringLiteral("  ");
+    }
+    legend += Smooth_Switch == 1 ? QStringLiteral("Smooth Type = ") + Smooth_Mode + QStringLiteral("  ")
+                                 : QStringLiteral("Smooth = NO  ");
+    legend += intake ? QStringLiteral("Intake  ") : QStringLiteral("Exhaust  ");
+    Curve added = Add_Curve(legend);
+    added.Point(Plot_Shift > 0 ? Plot_Shift * step : S.Graph_XLow, 0);
+
+    if (f >= 0) {
+        const cam::Lift_Side side = cam::Side_Of(p, intake, Side_Rocker_Ratio, Side_Lash);
+        cam::Series_Setup setup;
+        setup.RPM = S.RPM;
+        setup.Smooth = Smooth_Switch == 1;
+        setup.Mode = Smooth_Mode;
+        // Here "4.2.0" applies to the cam acceleration and jerk only.
+        setup.Plain_Differences =
+            Check7->Value() == 1 && (fn == cam::Lift_Function::Accel_Cam || fn == cam::Lift_Function::Jerk_Cam);
+        const cam::Lift_Series series = cam::Derivative_Series(fn, side, setup);
+        if (fn == cam::Lift_Function::Cam_Lift || fn == cam::Lift_Function::Valve_Lift) {
+            // The lifts are drawn as they are, point 0 included, and never smoothed here.
+            for (int i = 0; i <= N && i < int(series.Y.size()); ++i) {
+                const double x = (i + Plot_Shift) * step;
+                added.Point(x, series.Y[size_t(i)]);
+                if (Check5->Value() != 0) added.Mark(x, series.Y[size_t(i)]);
+            }
+            Plot_Count = int16_t(N);
+        } else {
+            if (fn == cam::Lift_Function::Accel_Cam_Fps)
+                for (size_t i = 1; i < series.Y.size(); ++i) S.Graph_YHigh = std::max(S.Graph_YHigh, series.Y[i]);
+            Draw_Series_Shifted(series.Y, N, step, added);
+        }
+        if (!series.Cam_Velocity.empty()) (intake ? Intake_Cam_Velocity : Exhaust_Cam_Velocity) = series.Cam_Velocity;
+        if (!series.Cam_Acceleration.empty())
+            (intake ? Intake_Cam_Acceleration : Exhaust_Cam_Acceleration) = series.Cam_Acceleration;
+        if (!series.Valve_Velocity.empty())
+            (intake ? Intake_Valve_Velocity : Exhaust_Valve_Velocity) = series.Valve_Velocity;
+    }
+    Show_Graph();
+}
+
+// ------------------------------------------------------------ "Graph Lift"
+
+// "Graph Lift": the valve lift of the chosen side at the rocker ratio of its box and
+// at 0.1 to 0.4 more, each with its lash scaled to its ratio.
+void Form2::Command10_Click() {
+    auto& S = Shared;
+    Load_Lift_Data();
+    Busy busy;
+    Set(S.Rocker_Arm_Ratio, Text14);
+    Set(S.Intake_Lash, Text23);
+    Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
+    Set(S.Exhaust_Lash, Text24);
+    const bool intake = Intake_Chosen();
+    const cam::Lift_Profile& p = Analysis_Profile;
+    Side_Rocker_Ratio = intake ? S.Rocker_Arm_Ratio : S.Exhaust_Rocker_Arm_Ratio;
+    Side_Lash = intake ? S.Intake_Lash : S.Exhaust_Lash;
+    const double R = Side_Rocker_Ratio, L = Side_Lash;
+    const cam::Lift_Side side = cam::Side_Of(p, intake, R, L);
+    cam::Lift_Store().Lift_Step = side.Step;
+    const bool metric = Check1->Value() != 0;
+    const double U = metric ? 25.4 : 1;
+    Check_Lift = Check4->Value() == 1 ? 0.04 : 0.05;
+    const double H = U * Check_Lift;
+
+    Graph_Frame g;
+    g.XLow = 0;
+    g.XHigh = side.Count * side.Step;
+    g.YLow = (L == 0 ? 0 : -0.05) * U;
+    g.YHigh = cam::Valve_Lift_Graph_Top(side.Lift, side.Count, R, L, metric);
+    g.Title = S.Graph_Title + (intake ? QStringLiteral("   Intake") : QStringLiteral("   Exhaust"));
+    g.X_Caption = QStringLiteral("<--- Degees");
+    g.X_Name = QStringLiteral("Degrees");
+    g.Y_Caption = QStringLiteral("<--- Valve Lift");
+    g.Y_Name = QStringLiteral("Valve Lift");
+    g.Degree_Axis = S.Degree_Axis;
+    Begin_Graph(g);
+
+    static const int Green[3] = {0, 255, 0};
+    const QString check_label = metric ? (Check_Lift == 0.04 ? QStringLiteral("1.016") : QStringLiteral("1.27"))
+                                       : (Check_Lift == 0.04 ? QStringLiteral(".040") : QStringLiteral(".050"));
+    Reference_Line(H, Light_Green);
+    if (L == 0) {
+        Reference_Line(0.008 * U, Light_Green);
+        Reference_Label(0.018 * U, metric ? QStringLiteral("0.2032") : QStringLiteral(".008"));
+        Reference_Line(0.2 * U, Light_Green);
+        Reference_Label(0.218 * U, metric ? QStringLiteral("5.08") : QStringLiteral(".200"));
+        Reference_Label(H, check_label);
+    } else {
+        Reference_Line(0, Green);
+        Reference_Label(H, QStringLiteral("0"));
+        Reference_Line(0.2 * U, Light_Green);
+        Reference_Label(0.25 * U, metric ? QStringLiteral("5.08") : QStringLiteral(".200"));
+        Reference_Label(0.1 * U, check_label);
+    }
+
+    for (const cam::Rocker_Curve& rc : cam::Rocker_Curves(R, L)) {
+        Curve c = Add_Curve(QStringLiteral("Rocker Arm Ratio = ") + Fmt_Dec3(rc.Ratio) + QStringLiteral("   Lash = ") +
+                            Fmt_Value(rc.Lash) + QStringLiteral("  "));
+        c.Point(S.Graph_XLow, 0);
+        for (int i = 0; i <= side.Count; ++i) c.Point(i * side.Step, rc.Ratio * side.Lift[size_t(i)] - rc.Lash);
+    }
+    Show_Graph();
+}

@@ -181,6 +181,36 @@ Lift_Series Derivative_Series(Lift_Function f, const Lift_Side& side, const Seri
     return r;
 }
 
+// ------------------------------------------------------------ added curves
+
+std::optional<double> Overlay_Shift(double First_Step, int First_Count, double Step, int N) {
+    if (Step == 0) return std::nullopt;
+    const double shift = ((First_Step / Step) * First_Count - N) / 2;
+    if (!std::isfinite(shift)) return std::nullopt;
+    return std::nearbyint(shift);  // the default rounding: a half to the even neighbour
+}
+
+QString Overlay_Legend_Start(const QString& Graph_Title) {
+    const qsizetype blank = Graph_Title.indexOf(QLatin1Char(' '));
+    return blank < 0 ? Graph_Title : Graph_Title.left(blank + 2);
+}
+
+// ------------------------------------------------------------ valve lift at five ratios
+
+std::vector<Rocker_Curve> Rocker_Curves(double R, double L) {
+    std::vector<Rocker_Curve> curves;
+    for (double r = R; r <= R + 0.401 && curves.size() < 5; r += 0.1)
+        curves.push_back({r, R != 0 ? r / R * L : L});
+    return curves;
+}
+
+double Valve_Lift_Graph_Top(const std::vector<double>& lift, int count, double R, double L, bool metric) {
+    const double top_lash = R != 0 ? (R + 0.4) / R * L : L;
+    double high = 0;
+    for (int i = 1; i <= count && i < int(lift.size()); ++i) high = std::max(high, (R + 0.4) * lift[size_t(i)] - top_lash);
+    return metric ? std::floor(high * 10 + 1) / 10 : std::floor(high * 100 + 1) / 100;
+}
+
 // ------------------------------------------------------------ lift reports
 
 Report_Series Report_Derivatives(const std::vector<double>& list, int N, double step, const Series_Setup& s) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "cam/lift_profile.h"
@@ -71,6 +72,30 @@ double Round_Y_High(Lift_Function f, double Y);
 double Round_Lift_High(bool Valve, double Y, bool Metric);
 // The spike limit caps the top (0 = no limit); the axis is then symmetric.
 void Limit_Spikes(double Spike_Limit, double& Y_Low, double& Y_High);
+
+// ---- curves added to the graph ("Graph Plus")
+
+// The shift, in steps of the added list, that centres a list of N points at `Step`
+// on the span of the first curve (First_Count points at First_Step): half of the
+// span's excess over N, rounded to the nearest whole number, a half to the even
+// one. Nothing when it has no value (a step of 0). It is a Double, so a shift too
+// large for a 16-bit number is kept as it is.
+std::optional<double> Overlay_Shift(double First_Step, int First_Count, double Step, int N);
+// The start of an added curve's legend: the graph title up to and including the
+// character after its first blank, or the whole title when it has none.
+QString Overlay_Legend_Start(const QString& Graph_Title);
+
+// ---- valve lift at five rocker ratios ("Graph Lift")
+
+struct Rocker_Curve {
+    double Ratio = 0, Lash = 0;  // the curve's ratio and its lash at the valve
+};
+// The ratios R, R + 0.1, ... while not above R + 0.401, each with the lash scaled to
+// it (r / R times L; L itself when R is 0).
+std::vector<Rocker_Curve> Rocker_Curves(double R, double L);
+// The top of the graph: the largest (R + 0.4) x lift(i) less the top lash over
+// i = 1 .. Count, rounded up to 0.01 (0.1 in metric).
+double Valve_Lift_Graph_Top(const std::vector<double>& Lift, int Count, double R, double L, bool Metric);
 
 // ---- lift reports
 

@@ -10,6 +10,7 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
+
 namespace {
 
 QString Fixture(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/cam/") + QString::fromLatin1(name); }
@@ -139,6 +140,53 @@ TEST_F(Lift_Analysis, SmoothLiftDataDoesNotPileUp) {
     }
     EXPECT_EQ(cam::Lift_Store(), loaded);
     EXPECT_NEAR(w().Analysis_Profile.Intake_Lift_Profile.At(10), first, 1e-15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lift_Analysis, GraphPlusAddsCentredCurves) {
+    rt::Script().Answer(Fixture("own_layout.cmm"));
+    w().Command11->Press();  // 4 points at 1 degree
+    const double high = Shared.Graph_YHigh, low = Shared.Graph_YLow;
+    rt::Script().Answer(Fixture("own_layout.cmm"));
+    w().Command12->Press();
+    EXPECT_EQ(w().Plot_Shift, 0);
+    EXPECT_EQ(Shared.Curve_Count, 1);
+    EXPECT_EQ(Shared.Curve_Legend.toStdString(), "own_layout.cmm    Smooth Type = SG  Intake  Red");
+    EXPECT_EQ(Shared.Graph_YHigh, high);  // the plot window stays
+    EXPECT_EQ(Shared.Graph_YLow, low);
+    // A cancelled dialog: the profile read before, in the next colour.
+    rt::Script().Answer(QString());
+    w().Option1[1]->Set_Value(true);
+    w().Option2[0]->Set_Value(true);
+    w().Check3->Set_Value(0);
+    w().Command12->Press();
+    EXPECT_EQ(Shared.Curve_Count, 2);
+    EXPECT_EQ(Shared.Curve_Legend.toStdString(), "own_layout.cmm    Smooth = NO  Exhaust  Blue");
+    // Exhaust: 3 entries at 1 degree against the first curve's 4: (4 - 3) / 2 = 0.5, to 0.
+    EXPECT_EQ(w().Plot_Shift, 0);
+    EXPECT_EQ(w().Plot_Count, 3);
+}
+
+TEST_F(Lift_Analysis, GraphLiftDrawsFiveRatios) {
+    w().Text23->Set_Text("0.024");
+    rt::Script().Answer(Fixture("title_line.cmm"));
+    w().Command10->Press();
+    EXPECT_EQ(Shared.Curve_Count, 5);
+    EXPECT_EQ(Shared.Curve_Legend.toStdString(), "Rocker Arm Ratio = 1.9   Lash = 0.0304  Dark Green");  // the fifth colour of the cycle
+    EXPECT_NEAR(Shared.Graph_YLow, -0.05, 1e-15);
+    // 1.9 * 0.300 - 0.0304 = 0.5396, up to 0.54.
+    EXPECT_NEAR(Shared.Graph_YHigh, 0.54, 1e-12);
+    EXPECT_EQ(Shared.Graph_XHigh, 30);
+    EXPECT_EQ(Shared.Graph_Title, "title_line.cmm  Grind 280   Intake");
+    w().Check1->Set_Value(1);
+    w().Text23->Set_Text("0");
+    rt::Script().Answer(Fixture("title_line.cmm"));
+    w().Command10->Press();
+    EXPECT_EQ(Shared.Graph_YLow, 0);
+    EXPECT_NEAR(Shared.Graph_YHigh, 0.6, 1e-12);  // 0.57 up to the next 0.1 in metric
 }
 
 }  // namespace

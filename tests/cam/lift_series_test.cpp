@@ -216,3 +216,35 @@ TEST(Lift_Series, ReportOfAnEmptyListOrNoStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lift_Series, OverlayShift) {
+    EXPECT_EQ(cam::Overlay_Shift(1, 720, 2, 180), 90);           // centred: (0.5 * 720 - 180) / 2
+    EXPECT_EQ(cam::Overlay_Shift(0, 0, 1, 721), -360);           // before any first graph: -360.5 to even
+    EXPECT_EQ(cam::Overlay_Shift(1, 181, 1, 0), 90);             // 90.5 to even
+    EXPECT_EQ(cam::Overlay_Shift(2, 100, 2, 100), 0);
+    EXPECT_FALSE(cam::Overlay_Shift(1, 100, 0, 10).has_value());
+    // Far beyond a 16-bit number: the true shift.
+    EXPECT_EQ(cam::Overlay_Shift(1, 3602, 0.01, 0), 180100);
+    EXPECT_EQ(cam::Overlay_Legend_Start("cam.cmm  Grind 280"), "cam.cmm  ");
+    EXPECT_EQ(cam::Overlay_Legend_Start("my cam.cmm"), "my c");
+    EXPECT_EQ(cam::Overlay_Legend_Start("cam.c5"), "cam.c5");
+}
+
+TEST(Lift_Series, RockerCurvesAndTheTop) {
+    const auto curves = cam::Rocker_Curves(1.5, 0.024);
+    ASSERT_EQ(curves.size(), 5u);
+    const double ratios[5] = {1.5, 1.6, 1.7, 1.8, 1.9};
+    const double lashes[5] = {0.024, 0.0256, 0.0272, 0.0288, 0.0304};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(curves[size_t(i)].Ratio, ratios[i], 1e-12);
+        EXPECT_NEAR(curves[size_t(i)].Lash, lashes[i], 1e-12);
+    }
+    EXPECT_NEAR(cam::Valve_Lift_Graph_Top({0, 0.2, 0.4, 0}, 3, 1.5, 0.024, false), 0.73, 1e-12);
+    EXPECT_NEAR(cam::Valve_Lift_Graph_Top({0, 0}, 1, 1.5, 0.024, false), 0.01, 1e-12);
+    EXPECT_EQ(cam::Rocker_Curves(1e17, 0.02).size(), 5u);  // the loop ends whatever the ratio
+    EXPECT_EQ(cam::Rocker_Curves(0, 0.02)[1].Lash, 0.02);
+}
+
+}  // namespace
