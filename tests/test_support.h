@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/program.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
@@ -29,5 +31,40 @@ protected:
         rt::Script().Stop();
         Reset_Program();
         Use_Decimal_Comma(false);
+    }
+};
+
+// A box and the text typed into it.
+struct Box_Text {
+    const char* box;
+    const char* text;
+};
+
+// The fixture of a window's tests: a fresh program, the window (created at its
+// first use), its boxes and buttons by name.
+template <class Form_T>
+class Window_Test : public Fresh_Program {
+protected:
+    Form_T& w() { return rt::the<Form_T>(); }
+    rt::TextBox* box(const char* name) {
+        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QString text(const char* name) { return box(name)->Text(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    // No box of the window shows "inf" or "nan".
+    void Expect_No_Bad_Number() {
+        for (rt::TextBox* b : w().template findChildren<rt::TextBox*>()) {
+            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
+            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
+        }
     }
 };

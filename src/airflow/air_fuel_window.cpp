@@ -36,7 +36,7 @@ Form4::Form4() : rt::Form("Form4", "Air / Fuel / Exhaust Calculator") {
     Text75 = port.box("Label1", "Exhaust Rocker Arm Ratio", "Text75", "1.50");
     Text76 = port.box("Label1", "Exhaust Lash", "Text76", "0.030");
     Check1[4] = port.check("Check1", "Metric");
-    Check1[4]->Index = 4;
+    rt::Set_Index(Check1[4], 4);
     for (rt::TextBox* b : {Text52, Text53, Text64, Text65, Text57, Text71, Text79, Text72, Text75})
         Wire_Input(b, Key_Filter::Decimal, Leave_Check::Not_Zero);
     Wire_Input(Text66, Key_Filter::Digits, Leave_Check::Not_Zero);

@@ -26,7 +26,7 @@ void Build_Company_Panel(Main& M) {
         rt::Label* label = nullptr;
         auto* box = panel.box(QStringLiteral("Label96"), QString::fromLatin1(captions[i]),
                               QString::fromLatin1(Box_Names[i]), QString(), &label);
-        label->Index = i;
+        rt::Set_Index(label, i);
         box->setMinimumWidth(320);
     }
     panel.button(QStringLiteral("Save_Co_Name"), QStringLiteral("Save"),

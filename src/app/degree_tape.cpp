@@ -68,7 +68,7 @@ void Build_Timing_Tape_Panel(Main& M) {
     rt::Label* label = nullptr;
     auto* box = panel.box(QStringLiteral("Label44"), QStringLiteral("Balancer Diameter"), QStringLiteral("Text18"),
                           QStringLiteral("6.75"), &label);
-    label->Index = 11;
+    rt::Set_Index(label, 11);
     Wire_Input(box, Key_Filter::Decimal);
     box->GotFocus = [box] {
         Select_All(box);

@@ -108,7 +108,7 @@ void Main::Build_Panels() {
     const char* sides[3] = {"Left", "Center", "Right"};
     for (int i = 0; i < 3; ++i) {
         Option4[i] = location.option("Option4", sides[i]);
-        Option4[i]->Index = i;
+        rt::Set_Index(Option4[i], i);
     }
     Exit_Sel_Co_Name = location.button("Exit_Sel_Co_Name", "Exit", QString(), [this] { Exit_Sel_Co_Name_Click(); });
     Frame95->hide();

@@ -1,12 +1,23 @@
 #include "app/program.h"
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "cam/lift_profile.h"
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/form.h"
 
+// The window base's logo and icon come from the About window and the main window.
+static void Install_Window_Hooks() {
+    rt::Logo_Hook() = [] { return About_Logo(); };
+    rt::Icon_Hook() = [] {
+        Main* m = rt::Find_Loaded<Main>();
+        return m ? m->windowIcon() : QIcon();
+    };
+}
+
 Main& Start_Program() {
+    Install_Window_Hooks();
     Install_Screenshot_Handler();
     Main& m = rt::the<Main>();
     m.Show();
@@ -20,4 +31,5 @@ void Reset_Program() {
     rt::Flush_Unloaded();
     Reset_Shared();
     cam::Reset_Lift_Store();
+    Install_Window_Hooks();
 }

@@ -1,4 +1,5 @@
 #include "cam/cam_generator_window.h"
+#include "common/unit_switch.h"
 
 #include "common/input_box.h"
 #include "common/shared_values.h"
@@ -13,14 +14,17 @@ Form33::Form33() : rt::Form("Form33", "Cam Lift File Generator") {
     subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
 }
 
-void Form33::Form_Load() { Centre(); }
+void Form33::Form_Load() {
+    Centre();
+    units::Attach(*this, Check1);
+}
 
 // The table's conversion comes with the generator; the switch already keeps the
 // program's unit system in step with its tick.
-void Form33::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form33::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form33::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     Hide();
 }
 

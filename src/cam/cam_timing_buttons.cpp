@@ -8,6 +8,7 @@
 #include "cam/cam_timing.h"
 #include "cam/camshaft_window.h"
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 
 using rt::Set;
@@ -15,7 +16,7 @@ using rt::Set;
 namespace {
 
 void Put(rt::TextBox* box, double value) { box->Set_Text(Fmt_Value(value)); }
-void Put(rt::TextBox* box, bool ok, const double& value) { box->Set_Text(ok ? Fmt_Value(value) : QString()); }
+void Put(rt::TextBox* box, bool ok, const double& value) { Show_Result(box, ok, value, Fmt_Value); }
 
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 
 using rt::Set;
 
@@ -52,10 +52,6 @@ const char* const Option2_Help[11] = {
 constexpr int Option2_Cam_Order[6] = {0, 2, 3, 5, 6, 7};
 constexpr int Option2_Valve_Order[5] = {1, 4, 8, 9, 10};
 
-const QColor Light_Green(192, 255, 192);
-const QColor Light_Yellow(255, 255, 192);
-const QColor Pink(255, 192, 255);
-
 void Colour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
@@ -84,7 +80,7 @@ void Form2::Build() {
     rt::Grid_Builder& body = this->body();
     for (int i = 0; i < 26; ++i) {
         Label1[size_t(i)] = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(Label_Captions[i]), this);
-        Label1[size_t(i)]->Index = i;
+        rt::Set_Index(Label1[size_t(i)], i);
     }
     // A caption and its box into a grid at (row, column pair).
     auto pair = [](QGridLayout* g, QWidget* host, rt::Label* caption, const char* name, const char* text, int row,
@@ -186,14 +182,13 @@ void Form2::Build() {
         auto* b = new rt::CommandButton(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         b->Description = QString::fromLatin1(description);
         b->Click = std::move(click);
-        b->MouseMove = [this] { Label7->setVisible(true); };
         row->addWidget(b);
         return b;
     };
     auto check = [this](QHBoxLayout* row, const char* name, const char* caption, const QString& description) {
         auto* c = new rt::CheckBox(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         row->addWidget(c);
-        if (!description.isEmpty()) descriptions_.insert(c, description);
+        c->Description = description;
         return c;
     };
 
@@ -247,7 +242,7 @@ void Form2::Build() {
     for (int i = 0; i < 2; ++i) {
         auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(Option1_Captions[i]),
                                        r6->parentWidget());
-        o->Index = i;
+        rt::Set_Index(o, i);
         descriptions_.insert(o, QString::fromLatin1(Option1_Help[i]));
         r6->addWidget(o);
         Option1[size_t(i)] = o;
@@ -274,7 +269,7 @@ void Form2::Build() {
     r7->addWidget(Frame4, 1);
     auto option2 = [&](int i) {
         auto* o = new rt::OptionButton(QStringLiteral("Option2"), QString::fromLatin1(Option2_Captions[i]), Frame4);
-        o->Index = i;
+        rt::Set_Index(o, i);
         descriptions_.insert(o, QString::fromLatin1(Option2_Help[i]));
         f4->addWidget(o);
         Option2[size_t(i)] = o;
@@ -307,8 +302,6 @@ void Form2::Build() {
     Label7->setMinimumHeight(2 * Label7->fontMetrics().height() + 4);
     Label7->setVisible(false);
     Help_Box = Label7;
-    for (rt::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command9})
-        b->MouseMove = [this] { Label7->setVisible(true); };
 
     // ---- the input boxes: filters, colours, tab order
     using F = Key_Filter;
@@ -320,11 +313,10 @@ void Form2::Build() {
     Wire_Input(Text19, F::Digits);
     for (rt::TextBox* b : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9, Text10, Text11, Text12, Text13, Text20,
                            Text21})
-        Colour(b, Light_Green);
+        Apply_Box_Colour(b, Box_Colour::Input);
     for (rt::TextBox* b : {Text14, Text15, Text17, Text18, Text19, Text22, Text23, Text24, Text25, Text27})
-        Colour(b, Light_Yellow);
-    Colour(Text16, Pink);
-    Text16->Set_Locked(true);
+        Apply_Box_Colour(b, Box_Colour::Optional);
+    Apply_Box_Colour(Text16, Box_Colour::Result);  // the overlap: shown, never typed
     Text16->setFocusPolicy(Qt::NoFocus);
     QWidget* order[] = {Text1,  Text2,  Text12, Text5,  Text6,  Text13, Text14, Text3,  Text4,  Text20,
                         Text8,  Text9,  Text21, Text22, Text11, Text10, Text15, Text27, Text19, Text17,
@@ -336,16 +328,26 @@ void Form2::Build() {
     Option2[2]->setChecked(true);
     Check3->Set_Value(1);
 
-    // ---- the help line over checks, options and the smoothing box; hidden over the background
+    // ---- the help line over options and the smoothing box (buttons and check boxes
+    // show their own); hidden over the background and the frame of the functions
     for (auto it = descriptions_.cbegin(); it != descriptions_.cend(); ++it) {
         auto* w = const_cast<QWidget*>(it.key());
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    setMouseTracking(true);
-    body.host()->setMouseTracking(true);
-    Frame4->setMouseTracking(true);
-    Frame4->installEventFilter(this);
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame4);
+
+    // ---- the unit switch: the cam and valve lifts and the lashes are lengths. Each
+    // box converts its own figure, so a box that holds no number is left as it is
+    // (its shared value, read first where it can be, converts with the unit table).
+    units::Window_Units u;
+    u.metric_box = Check1;
+    u.boxes = {{Text12, &units::Length, nullptr, Fmt_Value}, {Text13, &units::Length, nullptr, Fmt_Value},
+               {Text20, &units::Length, nullptr, Fmt_Value}, {Text21, &units::Length, nullptr, Fmt_Value},
+               {Text23, &units::Length, nullptr, Fmt_Value}, {Text24, &units::Length, nullptr, Fmt_Value}};
+    u.read_boxes = [this] { Read_Lift_Boxes(); };
+    units::Attach(*this, std::move(u));
 
     // ---- the report box: shown over the whole window by the text reports
     Text38 = new rt::TextArea(QStringLiteral("Text38"), this);
@@ -355,15 +357,8 @@ void Form2::Build() {
 }
 
 void Form2::Form_Load() {
-    Centre();
+    Standard_Load(Image1);
     Card_Filter_Index = 1;
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
-    // A window created in metric mode shows its box ticked (the values are already metric).
-    if (Shared.Metric_Flag == 1) {
-        const QSignalBlocker quiet(Check1);
-        Check1->setChecked(true);
-    }
     Place_Report_Box();
 }
 
@@ -382,68 +377,30 @@ void Form2::resizeEvent(QResizeEvent* e) {
 
 QString Form2::Description_Of(const QWidget* control) const {
     if (auto* b = qobject_cast<const rt::CommandButton*>(control)) return b->Description;
+    if (auto* c = qobject_cast<const rt::CheckBox*>(control)) return c->Description;
     return descriptions_.value(control);
 }
 
-void Form2::Form_MouseMove() { Label7->setVisible(false); }
-
-void Form2::Frame4_MouseMove() { Label7->setVisible(false); }
-
-void Form2::mouseMoveEvent(QMouseEvent* e) {
-    Form::mouseMoveEvent(e);
-    rt::Guard([this] { Form_MouseMove(); });
-}
-
 bool Form2::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        if (watched == Frame4) {
-            if (e->type() == QEvent::MouseMove) rt::Guard([this] { Frame4_MouseMove(); });
-        } else if (auto* w = qobject_cast<QWidget*>(watched); w && descriptions_.contains(w)) {
-            Label7->setVisible(true);
-            Show_Help(descriptions_.value(w));
-        }
-    }
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
+        if (auto* w = qobject_cast<QWidget*>(watched); w && descriptions_.contains(w)) Show_Help(descriptions_.value(w));
     return Form::eventFilter(watched, e);
 }
 
 // ------------------------------------------------------------ unit switch
 
-// The box sets the unit system from its own tick. Metric_Flag is one flag for the
-// whole program, so the values are converted only when the tick changes it.
-void Form2::Check1_Click() {
-    const int16_t wanted = Check1->Value() == 1 ? 1 : 0;
-    if (wanted == Shared.Metric_Flag) return;
-    Shared.Metric_Flag = wanted;
-    Shared.Metric_Factor = wanted == 1 ? 25.4 : 1 / 25.4;
-    Convert_Units();
-}
+void Form2::Check1_Click() { units::Metric_Box_Click(*this); }
 
-// The six lift and lash values times Metric_Factor. A box that holds a number is
-// read, converted and written back; a box that holds none keeps its text, and its
-// shared value is converted as it stands, so the switch never stops half-way.
-void Form2::Convert_Units() {
+void Form2::Read_Lift_Boxes() {
     auto& S = Shared;
-    const double F = S.Metric_Factor;
-    auto convert = [F](double& value, rt::TextBox* box) {
-        const bool read = Set(value, box);
-        if (Set(value, [&] { return value * F; }) && read) box->Set_Text(Fmt_Value(value));
-    };
-    convert(S.Cam_Lift, Text12);
-    convert(S.Valve_Lift, Text13);
-    convert(S.Exhaust_Cam_Lift, Text20);
-    convert(S.Exhaust_Valve_Lift, Text21);
-    convert(S.Intake_Lash, Text23);
-    convert(S.Exhaust_Lash, Text24);
+    Set(S.Cam_Lift, Text12);
+    Set(S.Valve_Lift, Text13);
+    Set(S.Exhaust_Cam_Lift, Text20);
+    Set(S.Exhaust_Valve_Lift, Text21);
+    Set(S.Intake_Lash, Text23);
+    Set(S.Exhaust_Lash, Text24);
 }
 
-// ------------------------------------------------------------ Quit and closing
+// ------------------------------------------------------------ Quit
 
-void Form2::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    Hide();
-}
-
-void Form2::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    rt::Form::Title_Bar_Close();
-}
+void Form2::subend_Click() { Quit(); }

@@ -22,8 +22,6 @@ class Form2 : public rt::Form {
 public:
     Form2();
     void Form_Load() override;
-    // A close from the title bar first clears "Metric", as Quit does.
-    void Title_Bar_Close() override;
 
     // ---- frame "Intake": events, centreline, duration, lifts, ratio, lash
     rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
@@ -107,17 +105,15 @@ public:
 
     // ---- unit switch, Quit
     void Check1_Click();
-    void Convert_Units();
+    // Reads the six lift and lash boxes into their shared values (the unit switch's
+    // read step); a box that holds no number leaves its value as it was.
+    void Read_Lift_Boxes();
     void subend_Click();
 
-    // ---- help line
-    void Form_MouseMove();
-    void Frame4_MouseMove();
     // The description a control shows on the help line ("" when it has none).
     QString Description_Of(const QWidget* control) const;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -127,6 +123,6 @@ private:
     // The shared timing values and back.
     static cam::Timing Timing_Values();
     static void Store_Timing(const cam::Timing& t);
-    // Descriptions of the check boxes, options and the smoothing box.
+    // Descriptions of the options and the smoothing box.
     QHash<const QWidget*, QString> descriptions_;
 };

@@ -4,8 +4,6 @@
 
 #include <QHBoxLayout>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "engine/displacement_window.h"
@@ -71,9 +69,7 @@ void Form21::Build() {
 }
 
 void Form21::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());  // creates the About window when needed
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
 }
 
 // ------------------------------------------------------------------ loading

@@ -8,15 +8,26 @@
 #include "runtime/printer.h"
 #include "runtime/vb.h"
 
+namespace {
+
+// Abandons the job (nothing of it is output, also when it never opened), puts the
+// printer back in portrait and says why: a cancelled choice of printer or file
+// as no printer selected, anything else as a failure.
+void Abandon_Job(rt::Printer_Device& P, const QString& why) {
+    P.Kill_Doc();
+    P.Set_Orientation(rt::Orientation_Portrait);
+    if (why == QStringLiteral("cancelled"))
+        rt::MsgBox(Msg_No_Printer, rt::vbExclamation, Shared.App_Title);
+    else
+        rt::MsgBox(Msg_Print_Failed + QStringLiteral("\r\n") + why, rt::vbExclamation, Shared.App_Title);
+}
+
+}  // namespace
+
 bool Run_Print_Job(const std::function<void()>& Body) {
     rt::Printer_Device& P = rt::Printer();
     if (!P.Start_Doc()) {
-        const QString why = P.Last_Error();
-        P.Set_Orientation(rt::Orientation_Portrait);
-        if (why == QStringLiteral("cancelled"))
-            rt::MsgBox(Msg_No_Printer, rt::vbExclamation, Shared.App_Title);
-        else
-            rt::MsgBox(Msg_Print_Failed + QStringLiteral("\r\n") + why, rt::vbExclamation, Shared.App_Title);
+        Abandon_Job(P, P.Last_Error());
         return false;
     }
     QString failure;
@@ -24,12 +35,11 @@ bool Run_Print_Job(const std::function<void()>& Body) {
         Body();
     } catch (const std::exception& e) {
         failure = QString::fromStdString(e.what());
+        if (failure.isEmpty()) failure = QStringLiteral("The printer could not print the page");
     }
     if (failure.isEmpty() && !P.End_Doc()) failure = P.Last_Error();
-    P.Kill_Doc();  // only a job that failed is still open
-    P.Set_Orientation(rt::Orientation_Portrait);
-    if (!failure.isEmpty())
-        rt::MsgBox(Msg_Print_Failed + QStringLiteral("\r\n") + failure, rt::vbExclamation, Shared.App_Title);
+    if (failure.isEmpty()) P.Set_Orientation(rt::Orientation_Portrait);
+    else Abandon_Job(P, failure);
     QCoreApplication::processEvents();
     return failure.isEmpty();
 }

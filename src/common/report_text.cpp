@@ -28,13 +28,58 @@ QString Pad_Left(const QString& s, int width) {
     return s.size() < width ? QString(width - int(s.size()), QChar(' ')) + s : s;
 }
 
-// Number_Text = Value in Pattern, padded in front to Width.
-void Set_Number(int width, double value, const char* pattern) {
-    const QString field = std::isfinite(value) ? rt::Format(value, QString::fromLatin1(pattern)) : QString();
-    Shared.Number_Text = Pad_Left(field, width);
+constexpr const char* Pattern_Text(Field_Pattern p) {
+    switch (p) {
+    case Field_Pattern::F0: return "0";
+    case Field_Pattern::F1: return "0.0";
+    case Field_Pattern::F2: return "0.00";
+    case Field_Pattern::P3: return ".000";
+    case Field_Pattern::P4: return ".0000";
+    case Field_Pattern::F5: return "0.00000";
+    case Field_Pattern::P6: return "#.000000";
+    }
+    return "0";
+}
+
+void Append_To(Field_Target target, const QString& field) {
+    switch (target) {
+    case Field_Target::None: break;
+    case Field_Target::Report: Shared.Report_Text += field; break;
+    case Field_Target::Line: Shared.Line_Text += field; break;
+    }
 }
 
 }  // namespace
+
+template <Field_Pattern Pattern, Field_Target Target>
+void Field(int Width, double Value) {
+    const QString field = std::isfinite(Value) ? rt::Format(Value, QString::fromLatin1(Pattern_Text(Pattern))) : QString();
+    Shared.Number_Text = Pad_Left(field, Width);
+    Append_To(Target, Shared.Number_Text);
+}
+
+template <Field_Target Target>
+void Padded_Field(int Width) {
+    Shared.Number_Text = Pad_Left(Shared.Number_Text, Width);
+    Append_To(Target, Shared.Number_Text);
+}
+
+// Every pattern with every target, and the padding with every target.
+#define TORVEL_FIELD_TARGETS(P)                                        \
+    template void Field<Field_Pattern::P, Field_Target::None>(int, double);   \
+    template void Field<Field_Pattern::P, Field_Target::Report>(int, double); \
+    template void Field<Field_Pattern::P, Field_Target::Line>(int, double);
+TORVEL_FIELD_TARGETS(F0)
+TORVEL_FIELD_TARGETS(F1)
+TORVEL_FIELD_TARGETS(F2)
+TORVEL_FIELD_TARGETS(P3)
+TORVEL_FIELD_TARGETS(P4)
+TORVEL_FIELD_TARGETS(F5)
+TORVEL_FIELD_TARGETS(P6)
+#undef TORVEL_FIELD_TARGETS
+template void Padded_Field<Field_Target::None>(int);
+template void Padded_Field<Field_Target::Report>(int);
+template void Padded_Field<Field_Target::Line>(int);
 
 void Add_Text_Field(int Width) {
     if (Shared.Field_Text.size() < Width)
@@ -42,78 +87,9 @@ void Add_Text_Field(int Width) {
     Shared.Report_Text += Shared.Field_Text;
 }
 
-void Pad_Field(int Width) { Shared.Number_Text = Pad_Left(Shared.Number_Text, Width); }
-
-void Add_Field(int Width) {
-    Pad_Field(Width);
-    Shared.Report_Text += Shared.Number_Text;
-}
-
-void Add_Line_Field(int Width) {
-    Pad_Field(Width);
-    Shared.Line_Text += Shared.Number_Text;
-}
-
 QString Get_Field_F2(int Width, double Value) {
-    Set_Number(Width, Value, "0.00");
+    Field<Field_Pattern::F2, Field_Target::None>(Width, Value);
     return Shared.Number_Text;
-}
-
-void Add_Field_F0(int Width, double Value) {
-    Set_Number(Width, Value, "0");
-    Shared.Report_Text += Shared.Number_Text;
-}
-
-void Set_Field_F1(int Width, double Value) { Set_Number(Width, Value, "0.0"); }
-void Add_Field_F1(int Width, double Value) {
-    Set_Field_F1(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
-}
-void Add_Line_F1(int Width, double Value) {
-    Set_Field_F1(Width, Value);
-    Shared.Line_Text += Shared.Number_Text;
-}
-
-void Set_Field_F2(int Width, double Value) { Set_Number(Width, Value, "0.00"); }
-void Add_Field_F2(int Width, double Value) {
-    Set_Field_F2(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
-}
-void Add_Line_F2(int Width, double Value) {
-    Set_Field_F2(Width, Value);
-    Shared.Line_Text += Shared.Number_Text;
-}
-
-void Set_Field_P3(int Width, double Value) { Set_Number(Width, Value, ".000"); }
-void Add_Field_P3(int Width, double Value) {
-    Set_Field_P3(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
-}
-void Add_Line_P3(int Width, double Value) {
-    Set_Field_P3(Width, Value);
-    Shared.Line_Text += Shared.Number_Text;
-}
-
-void Set_Field_P4(int Width, double Value) { Set_Number(Width, Value, ".0000"); }
-void Add_Field_P4(int Width, double Value) {
-    Set_Field_P4(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
-}
-void Add_Line_P4(int Width, double Value) {
-    Set_Field_P4(Width, Value);
-    Shared.Line_Text += Shared.Number_Text;
-}
-
-void Set_Field_F5(int Width, double Value) { Set_Number(Width, Value, "0.00000"); }
-void Add_Field_F5(int Width, double Value) {
-    Set_Field_F5(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
-}
-
-void Set_Field_P6(int Width, double Value) { Set_Number(Width, Value, "#.000000"); }
-void Add_Field_P6(int Width, double Value) {
-    Set_Field_P6(Width, Value);
-    Shared.Report_Text += Shared.Number_Text;
 }
 
 // ---------------------------------------------------------------- run time

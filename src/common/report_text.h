@@ -36,35 +36,60 @@ void Add_Report_Line(const QString& Line, const QString& Marker = QString());
 QString Strip_Report_Markers(const QString& Text);
 
 // ---------------------------------------------------------------- fields
-// Every member formats one field, pads it with spaces to Width (a field already
-// as long as Width, or longer, is used whole) and leaves it in Number_Text
+// Every field member formats one field, pads it with spaces to Width (a field
+// already as long as Width, or longer, is used whole) and leaves it in Number_Text
 // (Field_Text for Add_Text_Field); then it appends it to Report_Text (Add_...),
 // to Line_Text (Add_Line_...), returns it (Get_...) or does nothing more (Set_...,
 // Pad_Field). A value that is not a finite number gives an empty field.
+//
+// The members are one template over the number pattern and the target:
+// Field<Field_Pattern::F2, Field_Target::Report>(10, v) is Add_Field_F2(10, v).
+
+enum class Field_Pattern {
+    F0,  // "0"
+    F1,  // "0.0"
+    F2,  // "0.00"
+    P3,  // ".000"
+    P4,  // ".0000"
+    F5,  // "0.00000"
+    P6,  // "#.000000"
+};
+enum class Field_Target {
+    None,    // Number_Text only
+    Report,  // then appended to Report_Text
+    Line,    // then appended to Line_Text
+};
+
+// Number_Text = Value in Pattern padded in front to Width, then appended to Target.
+template <Field_Pattern Pattern, Field_Target Target>
+void Field(int Width, double Value);
+// Number_Text as the caller set it, padded in front to Width, then appended to Target.
+template <Field_Target Target>
+void Padded_Field(int Width);
 
 void Add_Text_Field(int Width);  // Field_Text, left-justified, to Report_Text
-void Pad_Field(int Width);       // Number_Text as the caller set it, right-justified
-void Add_Field(int Width);       // the same, then to Report_Text
-void Add_Line_Field(int Width);  // the same, then to Line_Text
+inline void Pad_Field(int Width) { Padded_Field<Field_Target::None>(Width); }
+inline void Add_Field(int Width) { Padded_Field<Field_Target::Report>(Width); }
+inline void Add_Line_Field(int Width) { Padded_Field<Field_Target::Line>(Width); }
 
-QString Get_Field_F2(int Width, double Value);  // "0.00"
-void Add_Field_F0(int Width, double Value);     // "0"
-void Set_Field_F1(int Width, double Value);     // "0.0"
-void Add_Field_F1(int Width, double Value);
-void Add_Line_F1(int Width, double Value);
-void Set_Field_F2(int Width, double Value);  // "0.00"
-void Add_Field_F2(int Width, double Value);
-void Add_Line_F2(int Width, double Value);
-void Set_Field_P3(int Width, double Value);  // ".000"
-void Add_Field_P3(int Width, double Value);
-void Add_Line_P3(int Width, double Value);
-void Set_Field_P4(int Width, double Value);  // ".0000"
-void Add_Field_P4(int Width, double Value);
-void Add_Line_P4(int Width, double Value);
-void Set_Field_F5(int Width, double Value);  // "0.00000"
-void Add_Field_F5(int Width, double Value);
-void Set_Field_P6(int Width, double Value);  // "#.000000"
-void Add_Field_P6(int Width, double Value);
+QString Get_Field_F2(int Width, double Value);  // "0.00", returned
+inline void Add_Field_F0(int W, double V) { Field<Field_Pattern::F0, Field_Target::Report>(W, V); }
+inline void Set_Field_F1(int W, double V) { Field<Field_Pattern::F1, Field_Target::None>(W, V); }
+inline void Add_Field_F1(int W, double V) { Field<Field_Pattern::F1, Field_Target::Report>(W, V); }
+inline void Add_Line_F1(int W, double V) { Field<Field_Pattern::F1, Field_Target::Line>(W, V); }
+inline void Set_Field_F2(int W, double V) { Field<Field_Pattern::F2, Field_Target::None>(W, V); }
+inline void Add_Field_F2(int W, double V) { Field<Field_Pattern::F2, Field_Target::Report>(W, V); }
+inline void Add_Line_F2(int W, double V) { Field<Field_Pattern::F2, Field_Target::Line>(W, V); }
+inline void Set_Field_P3(int W, double V) { Field<Field_Pattern::P3, Field_Target::None>(W, V); }
+inline void Add_Field_P3(int W, double V) { Field<Field_Pattern::P3, Field_Target::Report>(W, V); }
+inline void Add_Line_P3(int W, double V) { Field<Field_Pattern::P3, Field_Target::Line>(W, V); }
+inline void Set_Field_P4(int W, double V) { Field<Field_Pattern::P4, Field_Target::None>(W, V); }
+inline void Add_Field_P4(int W, double V) { Field<Field_Pattern::P4, Field_Target::Report>(W, V); }
+inline void Add_Line_P4(int W, double V) { Field<Field_Pattern::P4, Field_Target::Line>(W, V); }
+inline void Set_Field_F5(int W, double V) { Field<Field_Pattern::F5, Field_Target::None>(W, V); }
+inline void Add_Field_F5(int W, double V) { Field<Field_Pattern::F5, Field_Target::Report>(W, V); }
+inline void Set_Field_P6(int W, double V) { Field<Field_Pattern::P6, Field_Target::None>(W, V); }
+inline void Add_Field_P6(int W, double V) { Field<Field_Pattern::P6, Field_Target::Report>(W, V); }
 
 // ---------------------------------------------------------------- run time
 

@@ -113,6 +113,11 @@ struct Shared_Values {
     QString Color_Pick;
     int16_t Solid_Switch = 0;
     int16_t Graph_Heads = 0;
+    // The graph options' boxes as the drawing reads them; the options panel keeps
+    // them in step with its boxes. Caption places: 0 Top / Left, 1 Center,
+    // 2 Bottom / Right, -1 none selected.
+    int16_t Large_Lines = 0, Semi_Grid_Cross = 0, Semi_Grid_Box = 0;
+    int16_t X_Caption_Place = 2, Y_Caption_Place = 2;
     int16_t Grid_Color_R = 0, Grid_Color_G = 0, Grid_Color_B = 0;
     int16_t Plot_Red = 0, Plot_Green = 0, Plot_Blue = 0;
     int16_t Curve_Count = 0;

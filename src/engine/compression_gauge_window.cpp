@@ -1,8 +1,6 @@
 #include "engine/compression_gauge_window.h"
 
-#include "app/about_window.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 
 namespace {
 
@@ -94,7 +92,7 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     auto graphs = body().frame("Frame2", "Graph");
     for (int i = 0; i < 15; ++i) {
         Option1[i] = graphs.option("Option1", Graph_Kinds[i]);
-        Option1[i]->Index = i;
+        rt::Set_Index(Option1[i], i);
     }
     Image1 = body().image("Image1");
 
@@ -105,9 +103,7 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
 }
 
 void Form12::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     for (const char* e : Exponents) Combo1->AddItem(e);
 }
 

@@ -9,9 +9,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
+#include "common/box_table.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/report_box.h"
@@ -22,9 +21,6 @@ using namespace cr;
 
 namespace {
 
-const QColor Light_Green(192, 255, 192);
-const QColor Light_Yellow(255, 255, 192);
-const QColor Light_Red(255, 192, 192);
 const QColor Light_Cyan(192, 255, 255);
 
 void Paint_Base(QWidget* w, const QColor& c) {
@@ -32,6 +28,43 @@ void Paint_Base(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
 }
+
+// The boxes of the window: name, caption (element n of the caption array Label1
+// for box Textn), key filter, design text, colour and place in the tab order.
+// Green boxes are inputs, yellow ones optional inputs, red ones results.
+using F = Key_Filter;
+using C = Box_Colour;
+const Box_Design<Form1CR> Box_Designs[] = {
+    {&Form1CR::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Input, 0},
+    {&Form1CR::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Input, 1},
+    {&Form1CR::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input, 2},
+    {&Form1CR::Text29, "Text29", "New CR", F::Decimal, "0.0", C::Optional, 3},
+    {&Form1CR::Text27, "Text27", "HorsePower", F::Decimal, "0.0", C::Optional, 4},
+    {&Form1CR::Text28, "Text28", "HP Increase", F::None, "0.0", C::Result},
+    {&Form1CR::Text5, "Text5", "Dish Bore", F::Decimal, "3.880", C::Input, 31},
+    {&Form1CR::Text6, "Text6", "Dish Depth", F::Decimal, "0.060", C::Input, 32},
+    {&Form1CR::Text7, "Text7", "Dish Volume - cc", F::Decimal, "11.63", C::Input, 33},
+    {&Form1CR::Text8, "Text8", "Bore Bottom Radius", F::Decimal, "0.0", C::Optional, 34},
+    {&Form1CR::Text4, "Text4", "Swept / Cylinder Volume", F::None, "40.84", C::Result},
+    {&Form1CR::Text2, "Text2", "Quench / Squish Clearance", F::None, "0.039", C::Result},
+    {&Form1CR::Text9, "Text9", "Deck Volume @ TDC", F::None, "0.0", C::Result},
+    {&Form1CR::Text11, "Text11", "Inch of Deck per cc", F::None, "0.00485", C::Result},
+    {&Form1CR::Text14, "Text14", "Compressed Head Gasket Thickness", F::Decimal, ".021", C::Input, 5},
+    {&Form1CR::Text18, "Text18", "Head Gasket Bore Size", F::Signed_Decimal, "4.01", C::Optional, 6},
+    {&Form1CR::Text15, "Text15", "Combustion Chamber Vol", F::Decimal, "65.0", C::Input, 7},
+    {&Form1CR::Text16, "Text16", "Dome/Dish Volume cc", F::Signed_Decimal, "19.5", C::Input, 8},
+    {&Form1CR::Text21, "Text21", "Total Vol", F::Decimal, "75.3", C::Input, 9},
+    {&Form1CR::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Input, 10},
+    {&Form1CR::Text20, "Text20", "Top Ring Land Diameter", F::Decimal, "3.965", C::Optional, 11},
+    {&Form1CR::Text19, "Text19", "Depth of First Ring", F::Decimal, "0.250", C::Optional, 12},
+    {&Form1CR::Text22, "Text22", "Piston Depth", F::Decimal, "1.0", C::Optional, 13},
+    {&Form1CR::Text23, "Text23", "CC's Poured", F::Decimal, "197.1", C::Optional, 14},
+    {&Form1CR::Text42, "Text42", "Head Gasket Volume  - cc", F::None, "4.347", C::Input, 15},
+    {&Form1CR::Text43, "Text43", "Ring Volume  - cc", F::None, "0.897", C::Input, 16},
+    {&Form1CR::Text44, "Text44", "Cylinder Volume  - cc", F::None, "669.259", C::Result},
+    {&Form1CR::Text46, "Text46", "cc per 0.001 Deck", F::None, "0.2059", C::Result},
+    {&Form1CR::Text45, "Text45", "cc per 0.001 Head Gasket", F::None, "0.2069", C::Result},
+};
 
 // A column of the layout: a widget with its own grid, flowed by a builder.
 rt::Grid_Builder Column(QGridLayout* parent, int row, int col, int row_span = 1, int col_span = 1) {
@@ -50,11 +83,12 @@ rt::Grid_Builder Column(QGridLayout* parent, int row, int col, int row_span = 1,
 Form1CR::Form1CR() : Form("Form1CR", "Compression Ratio Calculator") {
     Screenshot_Name = QStringLiteral("CompRatio");
     Build();
+    Attach_Units();
 }
 
 rt::Label* Form1CR::Caption_Of(const QString& box_name) const {
-    auto it = captions_.find(box_name);
-    return it == captions_.end() ? nullptr : it->second;
+    const int n = Box_Number(box_name);
+    return n < 0 ? nullptr : rt::Control_Element<rt::Label>(const_cast<Form1CR*>(this), "Label1", n);
 }
 
 void Form1CR::Build() {
@@ -65,26 +99,26 @@ void Form1CR::Build() {
     auto details = F.frame("Frame1", "Engine Details", &Frame1);
     QGridLayout* inner = details.grid();
 
-    auto in = [this](rt::Grid_Builder& g, const QString& box, const QString& caption, const QString& text) {
-        rt::Label* l = nullptr;
-        rt::TextBox* b = g.box("Label_" + box, caption, box, text, &l);
-        captions_[box] = l;
-        return b;
+    // A box of the table, by name, into the column g.
+    auto in = [this](rt::Grid_Builder& g, const char* box) {
+        for (const auto& d : Box_Designs)
+            if (qstrcmp(d.name, box) == 0) return Build_Box(*this, g, d);
+        return static_cast<rt::TextBox*>(nullptr);
     };
 
     auto left = Column(inner, 0, 0);
-    Text1 = in(left, "Text1", "Bore", "4.000");
-    Text3 = in(left, "Text3", "Stroke", "3.25");
-    Text17 = in(left, "Text17", "Comp Ratio", "13.5");
-    Text29 = in(left, "Text29", "New CR", "0.0");
-    Text27 = in(left, "Text27", "HorsePower", "0.0");
-    Text28 = in(left, "Text28", "HP Increase", "0.0");
+    in(left, "Text1");
+    in(left, "Text3");
+    in(left, "Text17");
+    in(left, "Text29");
+    in(left, "Text27");
+    in(left, "Text28");
     {
         auto dish = left.frame("Frame3", "Dish Calculator", &Frame3);
-        Text5 = in(dish, "Text5", "Dish Bore", "3.880");
-        Text6 = in(dish, "Text6", "Dish Depth", "0.060");
-        Text7 = in(dish, "Text7", "Dish Volume - cc", "11.63");
-        Text8 = in(dish, "Text8", "Bore Bottom Radius", "0.0");
+        in(dish, "Text5");
+        in(dish, "Text6");
+        in(dish, "Text7");
+        in(dish, "Text8");
         Command2 = dish.button("Command2", "Dish Volume",
                                "Calculate the Dish Volume in cc's from Dish Bore and Dish Depth." + Shared.CR_LF +
                                    "4.3.0 Added Dish Bore Bottom Radius.",
@@ -97,34 +131,34 @@ void Form1CR::Build() {
                                "Calculate the Dish Bore From Dish Volume in cc's, Dish Depth and Dish Bottom Radius.",
                                [this] { Command5_Click(); });
     }
-    Text4 = in(left, "Text4", "Swept / Cylinder Volume", "40.84");
-    Text2 = in(left, "Text2", "Quench / Squish Clearance", "0.039");
-    Text9 = in(left, "Text9", "Deck Volume @ TDC", "0.0");
-    Text11 = in(left, "Text11", "Inch of Deck per cc", "0.00485");
+    in(left, "Text4");
+    in(left, "Text2");
+    in(left, "Text9");
+    in(left, "Text11");
 
     auto right = Column(inner, 0, 1);
     {
         auto cr = right.frame("Frame2", "Compression Ratio", &Frame2);
         auto a = Column(cr.grid(), 0, 0);  // first of each row pair
         auto b = Column(cr.grid(), 0, 1);  // second of each row pair
-        Text14 = in(a, "Text14", "Compressed Head Gasket Thickness", ".021");
-        Text18 = in(b, "Text18", "Head Gasket Bore Size", "4.01");
-        Text15 = in(a, "Text15", "Combustion Chamber Vol", "65.0");
-        Text16 = in(b, "Text16", "Dome/Dish Volume cc", "19.5");
-        Text21 = in(a, "Text21", "Total Vol", "75.3");
-        Text10 = in(b, "Text10", "Piston to Deck Clearance", ".016");
-        Text20 = in(a, "Text20", "Top Ring Land Diameter", "3.965");
-        Text19 = in(b, "Text19", "Depth of First Ring", "0.250");
-        Text22 = in(a, "Text22", "Piston Depth", "1.0");
-        Text23 = in(b, "Text23", "CC's Poured", "197.1");
-        Text42 = in(a, "Text42", "Head Gasket Volume  - cc", "4.347");
-        Text43 = in(b, "Text43", "Ring Volume  - cc", "0.897");
-        Text44 = in(a, "Text44", "Cylinder Volume  - cc", "669.259");
+        in(a, "Text14");
+        in(b, "Text18");
+        in(a, "Text15");
+        in(b, "Text16");
+        in(a, "Text21");
+        in(b, "Text10");
+        in(a, "Text20");
+        in(b, "Text19");
+        in(a, "Text22");
+        in(b, "Text23");
+        in(a, "Text42");
+        in(b, "Text43");
+        in(a, "Text44");
         Check2 = a.check("Check2", "Head Gasket CC", [this] { Check2_Click(); });
         Check3 = b.check("Check3", "Ring CC", [this] { Check3_Click(); });
     }
-    Text46 = in(right, "Text46", "cc per 0.001 Deck", "0.2059");
-    Text45 = in(right, "Text45", "cc per 0.001 Head Gasket", "0.2069");
+    in(right, "Text46");
+    in(right, "Text45");
 
     // ---- the button column right of the frame
     auto buttons = Column(top, 0, 1);
@@ -216,18 +250,9 @@ void Form1CR::Build() {
     Paint_Base(Text38, Light_Cyan);
     Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1CR"), .Empty_Box = true});
 
-    // ---- input boxes: standard wiring, colours
-    const std::pair<rt::TextBox*, Key_Filter> inputs[] = {
-        {Text1, Key_Filter::Decimal},         {Text3, Key_Filter::Decimal},  {Text17, Key_Filter::Decimal},
-        {Text29, Key_Filter::Decimal},        {Text27, Key_Filter::Decimal}, {Text14, Key_Filter::Decimal},
-        {Text18, Key_Filter::Signed_Decimal}, {Text15, Key_Filter::Decimal}, {Text16, Key_Filter::Signed_Decimal},
-        {Text21, Key_Filter::Decimal},        {Text10, Key_Filter::Signed_Decimal},
-        {Text20, Key_Filter::Decimal},        {Text19, Key_Filter::Decimal}, {Text22, Key_Filter::Decimal},
-        {Text23, Key_Filter::Decimal},        {Text42, Key_Filter::None},    {Text43, Key_Filter::None},
-        {Text5, Key_Filter::Decimal},         {Text6, Key_Filter::Decimal},  {Text7, Key_Filter::Decimal},
-        {Text8, Key_Filter::Decimal},
-    };
-    for (auto [box, filter] : inputs) Wire_Input(box, filter);
+    // The gasket and ring volumes have the standard wiring with a key filter of their own.
+    Wire_Input(Text42, Key_Filter::None);
+    Wire_Input(Text43, Key_Filter::None);
     // The gasket and ring volumes take typing only while their check box says the user enters them.
     Text42->KeyPress = [this](int& k) {
         if (Check2->Value() == 1) Key_Decimal(Text42->text(), k);
@@ -237,45 +262,30 @@ void Form1CR::Build() {
         if (Check3->Value() == 1) Key_Decimal(Text43->text(), k);
         else Key_Output_Only(k);
     };
-    for (rt::TextBox* b : {Text1, Text3, Text17, Text14, Text15, Text16, Text21, Text10, Text42, Text43, Text5, Text6,
-                           Text7})
-        Paint_Base(b, Light_Green);
-    for (rt::TextBox* b : {Text29, Text27, Text18, Text20, Text19, Text22, Text23, Text8}) Paint_Base(b, Light_Yellow);
-    for (rt::TextBox* b : {Text28, Text4, Text44, Text2, Text9, Text46, Text45, Text11}) {
-        Paint_Base(b, Light_Red);
-        b->Set_Locked(true);
-        b->setFocusPolicy(Qt::ClickFocus);
-    }
-
     // ---- tab order: the boxes, the check boxes, the right column, then the dish calculator
-    const std::vector<QWidget*> tab = {Text1, Text3, Text17, Text29, Text27, Text14, Text18, Text15, Text16,
-                                       Text21, Text10, Text20, Text19, Text22, Text23, Text42, Text43, Check2,
-                                       Check3, Command10, Command11, Command12, Command13, Command14, Command15,
-                                       Command17, Command1, Command4, Command7, Check1, subend, Text5, Text6,
-                                       Text7, Text8, Command2, Command3, Command5, Command6, Command8, Command9,
-                                       Command18, Command19, Command20};
-    for (size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
+    Apply_Tab_Order(*this, Box_Designs,
+                    {{Check2, 17}, {Check3, 18}, {Command10, 19}, {Command11, 20}, {Command12, 21}, {Command13, 22},
+                     {Command14, 23}, {Command15, 24}, {Command17, 25}, {Command1, 26}, {Command4, 27},
+                     {Command7, 28}, {Check1, 29}, {subend, 30}, {Command2, 35}, {Command3, 36}, {Command5, 37},
+                     {Command6, 38}, {Command8, 39}, {Command9, 40}, {Command18, 41}, {Command19, 42},
+                     {Command20, 43}});
 
-    // ---- help box: described buttons and the two check boxes show, the background and Frame1 hide
-    for (rt::CommandButton* b : findChildren<rt::CommandButton*>())
-        if (!b->Description.isEmpty()) b->MouseMove = [this, b] { Show_Help_For(b->Description); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check3, Frame1}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    setMouseTracking(true);
+    // ---- help box: the described buttons and the two check boxes show it, the
+    // background and Frame1 hide it
+    Help_Box = Label7;
+    Check2->Description =
+        "If the Head Gasket CC box is checked the USER will enter the Head Gasket Volume cc amount, or else the "
+        "program will calculate it from Head Gasket Thickness and Head Gasket Bore Size.";
+    Check3->Description =
+        "If the Ring CC box is checked the USER will enter the Ring Volume cc which is the amount of cc's above the "
+        "top ring, or else the program will calculate this value from Top Ring Land Diameter, Depth of First Ring "
+        "and Bore.";
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
 }
-
-void Form1CR::Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double)) {
-    Box->Set_Text(ok ? Fmt(Value) : QString());
-}
-
-// ------------------------------------------------------------------ loading, closing
 
 void Form1CR::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
 }
 
@@ -291,47 +301,12 @@ void Form1CR::resizeEvent(QResizeEvent* e) {
 }
 
 void Form1CR::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);  // back to US units first
-    Hide();
+    Quit();  // back to US units first
     Text38->Set_Text(QString());
     Text38->setVisible(false);
     Shared.Report_Text.clear();
 }
 
-void Form1CR::Title_Bar_Close() {
-    // The shared values never stay metric behind a window that is gone.
-    if (Check1->Value() != 0) Check1->Set_Value(0);
-    Form::Title_Bar_Close();
-}
-
-// ------------------------------------------------------------------ help box
-
-void Form1CR::Show_Help_For(const QString& description) {
-    Label7->setText(description);
-    Label7->setVisible(true);
-}
-
-void Form1CR::Hide_Help() { Label7->setVisible(false); }
-
-bool Form1CR::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == Check2)
-            Show_Help_For("If the Head Gasket CC box is checked the USER will enter the Head Gasket Volume cc amount, or "
-                          "else the program will calculate it from Head Gasket Thickness and Head Gasket Bore Size.");
-        else if (watched == Check3)
-            Show_Help_For("If the Ring CC box is checked the USER will enter the Ring Volume cc which is the amount of "
-                          "cc's above the top ring, or else the program will calculate this value from Top Ring Land "
-                          "Diameter, Depth of First Ring and Bore.");
-        else if (watched == Frame1 && event->type() == QEvent::MouseMove)
-            Hide_Help();
-    }
-    return Form::eventFilter(watched, event);
-}
-
-void Form1CR::mouseMoveEvent(QMouseEvent* e) {
-    Hide_Help();
-    Form::mouseMoveEvent(e);
-}
 
 // ------------------------------------------------------------------ check boxes
 

@@ -17,15 +17,17 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "engine/compression_ratio.h"
 #include "runtime/form.h"
+
+namespace units { struct Change; }
 
 class Form1CR : public rt::Form {
     Q_OBJECT
 public:
     Form1CR();
     void Form_Load() override;
-    void Title_Bar_Close() override;
 
     // ---- input boxes (tab order as listed)
     rt::TextBox* Text1 = nullptr;   // Bore
@@ -113,7 +115,10 @@ public:
     void Calc_Clearance_Volumes();
     void Show_Report();
     void Dish_Fillet_Volume();
-    void Convert_Units();
+    // The swept-volume box, which the unit switch cannot convert by a kind alone.
+    void Convert_Units(const units::Change& c);
+    // Lists the window's boxes and their kind of unit with the unit switch.
+    void Attach_Units();
     void Chart_Header();
     void Chart_Volume_Rows(double Offset);
 
@@ -143,18 +148,9 @@ public:
     void subend_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Build();
-    void Show_Help_For(const QString& description);
-    void Hide_Help();
     void Place_Report_Box();
-    // A result into its box: the formatted value, or an empty box when the
-    // value could not be computed.
-    // Value is read only after ok is known, so Show_Result(box, Set(v, ...), v) shows the new v.
-    static void Show_Result(rt::TextBox* Box, bool ok, const double& Value, QString (*Fmt)(double) = Fmt_Max8);
-    std::map<QString, rt::Label*> captions_;
 };

@@ -6,29 +6,21 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
+#include "common/box_table.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 
 using rt::Set;
 
 namespace {
 
-// The boxes of the window, in the order of their table: each one's caption label,
-// name, key filter (None: a box with no handlers at all) and design text.
-struct Box_Design {
-    rt::TextBox* Form1::*member;
-    const char* name;
-    const char* caption;
-    Key_Filter filter;
-    const char* text;
-};
-
+// The boxes of the window, in the order of their table: each one's name, caption
+// (element n of the caption array Label1 for box Textn), key filter and design text.
 using F = Key_Filter;
-const Box_Design Box_Designs[] = {
+const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000"},
     {&Form1::Text2, "Text2", "Number Of Cylinders", F::Digits, "8"},
     {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25"},
@@ -74,6 +66,11 @@ const char* const Graph_Captions[26] = {
     "PD", "CVC", "CVC-TV", "CVC-PD", "PV",     "CRA",     "IT",      "CPTF",    "PIF", "JBS", "MPV-RPM", "MPS", "RF",
     "SF", "DW- CFM", "DW- Acc", "DW- Vel", "DW- PT", "CV", "RA", "PT", "CFM", "Acc", "Vel", "Vel", "Vel",
 };
+// The program's element number of each graph choice, in the order shown: the
+// graphs are elements 0 ("Vel") to 23, and two more "Vel" buttons, 100 and 101,
+// are selected by another window for its own graphs.
+const int Graph_Elements[26] = {21, 20, 22, 23, 19, 18, 17, 16, 15, 14, 13, 12, 11,
+                                10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,  100, 101};
 const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 
 }  // namespace
@@ -81,6 +78,7 @@ const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 Form1::Form1() : Form("Form1", "Engine Displacement Calculator") {
     Screenshot_Name = QStringLiteral("Cubicin");
     Build();
+    Attach_Units();
 }
 
 void Form1::Build() {
@@ -89,15 +87,12 @@ void Form1::Build() {
     // ---- left: the frame with every box, the button row, the graph choices
     rt::Grid_Builder details = body.frame("Frame1", "Engine Details", &Frame1);
     int in_column = 0;
-    for (const Box_Design& d : Box_Designs) {
+    for (const Box_Design<Form1>& d : Box_Designs) {
         if (in_column == Boxes_Per_Column) {
             details.next_column();
             in_column = 0;
         }
-        const QString name = QString::fromLatin1(d.name);
-        rt::TextBox* box = details.box(name + "_Label", QString::fromLatin1(d.caption), name, QString::fromLatin1(d.text));
-        if (d.filter != Key_Filter::None) Wire_Input(box, d.filter);
-        this->*d.member = box;
+        Build_Box(*this, details, d);
         ++in_column;
     }
 
@@ -144,7 +139,7 @@ void Form1::Build() {
     graph_grid->addWidget(Graph_Label, 0, 0, 1, 13);
     for (int i = 0; i < int(Option1.size()); ++i) {
         auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
-        o->Index = i;
+        rt::Set_Index(o, Graph_Elements[i]);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
         Option1[size_t(i)] = o;
     }
@@ -155,7 +150,7 @@ void Form1::Build() {
     range_grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < int(Option2.size()); ++i) {
         auto* o = new rt::OptionButton("Option2", QString::fromLatin1(Range_Captions[i]), range);
-        o->Index = i;
+        rt::Set_Index(o, i);
         range_grid->addWidget(o, 0, i);
         Option2[size_t(i)] = o;
     }
@@ -219,17 +214,10 @@ void Form1::Build() {
     Image1 = body.image("Image1");
     body.grid()->setRowStretch(body.grid()->rowCount(), 1);
 
-    // Every button of this half shows its description on the help line.
-    for (rt::CommandButton* b : {Command1, Command2, Command3, Command4, Command11, Command5, Command6, Command14, Command7,
-                                 Command8, Command9, Command16, Command24, Command25, Command22, Command23, Command26,
-                                 Command10})
-        b->MouseMove = [this] { Show_Help_Line(); };
-
-    // The mouse over the window background or the frame hides the help line.
-    setMouseTracking(true);
-    body.host()->setMouseTracking(true);
-    Frame1->setMouseTracking(true);
-    Frame1->installEventFilter(this);
+    // The buttons show their descriptions on the help line; the mouse over the
+    // window background or the frame hides it.
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
 
     // The report box: shown over the whole window by the piston-motion tables.
     Text38 = new rt::TextArea("Text38", this);
@@ -238,9 +226,7 @@ void Form1::Build() {
 }
 
 void Form1::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
 }
 
@@ -258,24 +244,14 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 // ------------------------------------------------------------ help line
 
-void Form1::Show_Help_Line() { Label7->setVisible(true); }
+void Form1::Form_MouseMove() { Hide_Help(); }
 
-void Form1::Form_MouseMove() { Label7->setVisible(false); }
+void Form1::Frame1_MouseMove() { Hide_Help(); }
 
-void Form1::Frame1_MouseMove() { Label7->setVisible(false); }
-
-void Form1::mouseMoveEvent(QMouseEvent* e) {
-    Form::mouseMoveEvent(e);
-    rt::Guard([this] { Form_MouseMove(); });
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Frame1 && e->type() == QEvent::MouseMove) rt::Guard([this] { Frame1_MouseMove(); });
-    return Form::eventFilter(watched, e);
-}
-
-void Form1::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
-    Box->Set_Text(Ok ? (Fmt ? Fmt : Fmt_Max8)(Value) : QString());
+rt::OptionButton* Form1::Option1_Element(int element) const {
+    for (rt::OptionButton* o : Option1)
+        if (o && o->Index == element) return o;
+    return nullptr;
 }
 
 // ------------------------------------------------------------ reading the boxes
@@ -357,15 +333,10 @@ void Form1::Command1_Click() {
 // ------------------------------------------------------------ Quit and closing
 
 void Form1::subend_Click() {
-    // Back to US units first, so the shared values never stay metric behind a hidden window.
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Hide();
+    // Back to US units first (the window base's Quit), so the shared values never
+    // stay metric behind a hidden window.
+    Quit();
     Text38->Set_Text(QString());
     Text38->hide();
     Shared.Report_Text = QString();
-}
-
-void Form1::Title_Bar_Close() {
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Form::Title_Bar_Close();
 }

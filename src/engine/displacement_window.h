@@ -12,15 +12,17 @@
 
 #include <array>
 
+#include "common/show_result.h"
 #include "engine/engine_geometry.h"
 #include "runtime/form.h"
+
+namespace units { struct Change; }
 
 class Form1 : public rt::Form {
     Q_OBJECT
 public:
     Form1();
     void Form_Load() override;
-    void Title_Bar_Close() override;
 
     // ---- engine-geometry boxes (the caption of each is in the build)
     rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
@@ -52,7 +54,12 @@ public:
                       *Command19 = nullptr, *Command20 = nullptr, *Command21 = nullptr;
     rt::CheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
     rt::Label* Graph_Label = nullptr;            // "Graph", above Option1
-    std::array<rt::OptionButton*, 26> Option1{};  // the graph to draw
+    // The graph to draw, in the order shown. Reach a button by the program's
+    // element number (its Index) through Option1_Element.
+    std::array<rt::OptionButton*, 26> Option1{};
+    // Element n of the option array Option1 (0 "Vel" to 23 "CVC-PD", and the two
+    // further "Vel" buttons 100 and 101), or nullptr when there is none.
+    rt::OptionButton* Option1_Element(int element) const;
     std::array<rt::OptionButton*, 3> Option2{};   // range of the crank-angle axis
 
     // The second rod length of the piston-travel comparison; read from Text17.
@@ -92,7 +99,10 @@ public:
 
     // ---- metric switch
     void Check1_Click();
-    void Convert_Units();
+    // Converts the boxes that the unit switch cannot convert by their kind alone.
+    void Convert_Units(const units::Change& c);
+    // Lists the window's boxes and their kind of unit with the unit switch.
+    void Attach_Units();
 
     // ---- window events
     void subend_Click();  // "&Quit"
@@ -100,21 +110,10 @@ public:
     void Frame1_MouseMove();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build();
     void Place_Report_Box();
-    // Shows the help line with the description of the button under the mouse.
-    void Show_Help_Line();
 
-public:
-    // Writes a result into its box: the value formatted by Fmt (Fmt_Max8 when
-    // none is named) when its formula succeeded, else an empty box, so that a
-    // result that could not be computed never shows an older value. Value is
-    // taken by reference and read only after Ok is known, so a call may compute
-    // Ok by assigning that very value: Show_Result(Text1, Set(Bore, ...), Bore).
-    static void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double) = nullptr);
 };

@@ -86,8 +86,8 @@ void Draw_Axis_Labels(rt::PictureBox& Pic) {
     const bool semi = Shared.Grid_Switch == 2;
     const int lines_x = Clamp_Grid_Count(Shared.Grid_Lines_X);
     const int lines_y = Clamp_Grid_Count(Shared.Grid_Lines_Y);
-    const int x_place = X_Caption_Place();
-    const int y_place = Y_Caption_Place();
+    const int x_place = Shared.X_Caption_Place;
+    const int y_place = Shared.Y_Caption_Place;
 
     // 1, 2: the text height and the labels of both axes
     Shared.Text_Height = Pic.TextHeight("Mg");

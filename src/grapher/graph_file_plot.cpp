@@ -94,8 +94,7 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
                 Read_Mode = Read_Overlay;
                 continue;
             }
-            pic.Cls();
-            rt::Try([&] { Draw_Grid(pic); });
+            Clear_Plot_With_Grid();
         }
         const Graph_Command c = Parse_Graph_Command(line, Read_Mode);
         const int R = Shared.Plot_Red, G = Shared.Plot_Green, B = Shared.Plot_Blue;

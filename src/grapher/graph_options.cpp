@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "common/input_box.h"
-#include "app/main_window.h"
-#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/grapher_window.h"
@@ -50,23 +48,7 @@ int Checked_Index(const auto& options) {
     return -1;
 }
 
-void Graph_Menu_Click() {
-    Graph_Options* o = Find_Graph_Options();
-    if (!o) {
-        rt::the<Main>();
-        o = Find_Graph_Options();
-    }
-    if (o) o->Graph_Click();
-}
-
-void Build_Main_Panel(Main& m) {
-    if (m.Graph_Options_Panel) Build_Graph_Options(m.Graph_Options_Panel);
-}
-
 }  // namespace
-
-TORVEL_MENU_COMMAND(Graph, Graph_Menu_Click);
-TORVEL_MAIN_PANEL(Graph_Options, Build_Main_Panel);
 
 // ------------------------------------------------------------ the colour choice
 
@@ -80,33 +62,6 @@ void Get_Color() {
     }
 }
 
-// ------------------------------------------------------------ what the drawing reads
-
-bool Large_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check1->Value() != 0;
-}
-
-bool Semi_Grid_Cross_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check3->Value() != 0;
-}
-
-bool Semi_Grid_Box_Lines() {
-    Graph_Options* o = Find_Graph_Options();
-    return o && o->Check4->Value() != 0;
-}
-
-int X_Caption_Place() {
-    Graph_Options* o = Find_Graph_Options();
-    return o ? Checked_Index(o->Option1) : Caption_Bottom;
-}
-
-int Y_Caption_Place() {
-    Graph_Options* o = Find_Graph_Options();
-    return o ? Checked_Index(o->Option2) : Caption_Right;
-}
-
 // ------------------------------------------------------------ the panel
 
 Graph_Options* Build_Graph_Options(QWidget* container) {
@@ -117,17 +72,9 @@ Graph_Options* Build_Graph_Options(QWidget* container) {
 
 Graph_Options* Find_Graph_Options() { return Current().data(); }
 
-double& Graph_Options::Custom_Graph_W() {
-    auto* c = qobject_cast<QWidget*>(parent());
-    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_W;
-    return own_graph_w_;
-}
+double& Graph_Options::Custom_Graph_W() { return Graph_W_Store ? *Graph_W_Store : own_graph_w_; }
 
-double& Graph_Options::Custom_Graph_H() {
-    auto* c = qobject_cast<QWidget*>(parent());
-    if (Main* m = c ? qobject_cast<Main*>(c->window()) : nullptr) return m->Custom_Graph_H;
-    return own_graph_h_;
-}
+double& Graph_Options::Custom_Graph_H() { return Graph_H_Store ? *Graph_H_Store : own_graph_h_; }
 
 Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     setObjectName("Graph_Options");
@@ -180,22 +127,37 @@ Graph_Options::Graph_Options(QWidget* container) : QObject(container) {
     const char* const x_names[3] = {"Top", "Center", "Bottom"};
     for (int i = 0; i < 3; ++i) {
         Option1[size_t(i)] = x_places.option("Option1", x_names[i]);
-        Option1[size_t(i)]->Index = i;
+        rt::Set_Index(Option1[size_t(i)], i);
     }
     auto y_places = places.frame("Frame_Y_Caption", "Y Caption", &Frame_Y_Caption);
     const char* const y_names[3] = {"Left", "Center", "Right"};
     for (int i = 0; i < 3; ++i) {
         Option2[size_t(i)] = y_places.option("Option2", y_names[i]);
-        Option2[size_t(i)]->Index = i;
+        rt::Set_Index(Option2[size_t(i)], i);
     }
     Option1[2]->setChecked(true);
     Option2[2]->setChecked(true);
+    // The drawing reads the boxes' values from the shared values: keep them in step.
+    auto keep_check = [](rt::CheckBox* box, int16_t Shared_Values::*value) {
+        connect(box, &QCheckBox::stateChanged, box, [box, value] { Shared.*value = int16_t(box->Value() != 0); });
+        Shared.*value = int16_t(box->Value() != 0);
+    };
+    keep_check(Check1, &Shared_Values::Large_Lines);
+    keep_check(Check3, &Shared_Values::Semi_Grid_Cross);
+    keep_check(Check4, &Shared_Values::Semi_Grid_Box);
+    auto keep_place = [this](auto& options, int16_t Shared_Values::*value) {
+        auto update = [&options, value] { Shared.*value = int16_t(Checked_Index(options)); };
+        for (rt::OptionButton* b : options) connect(b, &QAbstractButton::toggled, this, update);
+        update();
+    };
+    keep_place(Option1, &Shared_Values::X_Caption_Place);
+    keep_place(Option2, &Shared_Values::Y_Caption_Place);
 
     auto font = panel.frame("Frame_Font_Size", "Font Size", &Frame_Font_Size);
     const char* const font_names[8] = {"100%", "75%", "50%", "25%", "8 Pt", "10 Pt", "12 Pt", "14 Pt"};
     for (int i = 0; i < 8; ++i) {
         Option3[size_t(i)] = font.option("Option3", font_names[i]);
-        Option3[size_t(i)]->Index = i;
+        rt::Set_Index(Option3[size_t(i)], i);
     }
     Option3[0]->setChecked(true);
 

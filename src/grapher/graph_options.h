@@ -50,10 +50,13 @@ public:
     // ---- members of the main window that belong to the options
     int16_t Move_Grid_Lines = 0;
     // The graph size last applied: the width in hundreds of pixels and the height in
-    // pixels. They are the main window's Custom_Graph_W and Custom_Graph_H (which the
-    // screen modes share) when the panel is on the main window.
+    // pixels. The host of the panel may keep them (the main window's Custom_Graph_W
+    // and Custom_Graph_H, which the screen modes share) by setting the two stores;
+    // without them the panel keeps its own.
     double& Custom_Graph_W();
     double& Custom_Graph_H();
+    double* Graph_W_Store = nullptr;
+    double* Graph_H_Store = nullptr;
 
     // ---- handlers
     void Graph_Click();  // the menu command: shows the panel
@@ -98,7 +101,8 @@ private:
 };
 
 // Builds the panel into a container (hidden until the menu shows it). The main
-// window's container gets its panel when the main window is built.
+// window's container gets its panel when the main window is built (the shell's
+// "&Graph / Draw Options" command, src/app).
 Graph_Options* Build_Graph_Options(QWidget* container);
 // The panel, or nullptr when it has not been built.
 Graph_Options* Find_Graph_Options();
@@ -108,12 +112,7 @@ Graph_Options* Find_Graph_Options();
 // "No Color Selected" is shown and Color_Pick stays as it was.
 void Get_Color();
 
-// What the drawing procedures read of the panel. Without a panel they read the
-// options of a fresh program: nothing ticked, x captions "Bottom", y captions "Right".
+// The places of the axis captions as Shared.X_Caption_Place and Y_Caption_Place
+// hold them (the panel keeps those and the grid boxes' values in Shared).
 enum Caption_Place : int { Caption_None = -1, Caption_Top = 0, Caption_Left = 0, Caption_Center = 1,
                            Caption_Bottom = 2, Caption_Right = 2 };
-bool Large_Lines();            // Main.Check1 "Large Lines"
-bool Semi_Grid_Cross_Lines();  // Main.Check3
-bool Semi_Grid_Box_Lines();    // Main.Check4
-int X_Caption_Place();         // Main.Option1: 0 Top, 1 Center, 2 Bottom, -1 none selected
-int Y_Caption_Place();         // Main.Option2: 0 Left, 1 Center, 2 Right, -1 none selected

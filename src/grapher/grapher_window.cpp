@@ -6,13 +6,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/about_window.h"
 #include "common/company_info.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_options.h"
+#include "grapher/grapher_shell.h"
 #include "runtime/dialogs.h"
 
 namespace {
@@ -131,9 +130,9 @@ void Form8::Build() {
     marker_grid->setVerticalSpacing(0);
     for (int i = 0; i < 6; ++i) {
         Label5[i] = new rt::Label("Label5", Vertical_Names[i], markers);
-        Label5[i]->Index = i;
+        rt::Set_Index(Label5[i], i);
         Label20[i] = new rt::Label("Label20", QString(), markers);
-        Label20[i]->Index = i;
+        rt::Set_Index(Label20[i], i);
         marker_grid->addWidget(Label5[i], 0, i);
         marker_grid->addWidget(Label20[i], 1, i);
     }
@@ -189,9 +188,9 @@ void Form8::Build() {
     Label19 = readout.label("Label19");
     for (int i = 0; i < 2; ++i) {
         Label7[i] = readout.label("Label7", Horizontal_Names[i]);
-        Label7[i]->Index = i;
+        rt::Set_Index(Label7[i], i);
         Label22[i] = readout.label("Label22");
-        Label22[i]->Index = i;
+        rt::Set_Index(Label22[i], i);
     }
     Image1 = readout.image("Image1");
     Label3 = readout.label("Label3", "<--- RPM");
@@ -232,9 +231,10 @@ void Form8::Form_Load() {
     Shared.Plot_Right_Px = int16_t(s.Graph_Width - 1);
     Shared.Graph_Height = s.Graph_Height;
     Shared.Plot_Bottom_Px = int16_t(s.Graph_Height - 1);
-    const QPixmap logo = About_Logo();
+    const Grapher_Shell& shell = Shell_Of_Grapher();
+    const QPixmap logo = shell.Logo ? shell.Logo() : QPixmap();
     Image1->Set_Picture(logo.width() > 160 ? logo.scaledToWidth(160, Qt::SmoothTransformation) : logo);
-    if (Main* main = rt::Find_Loaded<Main>()) setWindowIcon(main->windowIcon());
+    if (QWidget* main = shell.Main_Window ? shell.Main_Window() : nullptr) setWindowIcon(main->windowIcon());
 }
 
 // ------------------------------------------------------------ the plot

@@ -66,11 +66,11 @@ void Draw_Semi_Grid(rt::PictureBox& Pic, const QColor& c) {
             Pic.Line(w - T / 2, y, w + T / 2, y, c);
             for (double q : quarters) Pic.Line(w - T / 4, y + q * dy, w + T / 4, y + q * dy, c);
         }
-    if (Semi_Grid_Cross_Lines()) {
+    if (Shared.Semi_Grid_Cross != 0) {
         Pic.Line(w, 0, w, Shared.Graph_Height, c);
         Pic.Line(0, h, Shared.Graph_Width, h, c);
     }
-    if (Semi_Grid_Box_Lines()) {
+    if (Shared.Semi_Grid_Box != 0) {
         Pic.Line(0, 0, 0, Shared.Graph_Height, c);
         Pic.Line(Shared.Graph_Width, 0, Shared.Graph_Width, Shared.Graph_Height, c);
         Pic.Line(0, 0, Shared.Graph_Width, 0, c);
@@ -86,7 +86,7 @@ void Draw_Grid(rt::PictureBox& Pic) {
     Pen_Keeper keep{Pic};
     Pic.DrawWidth = 1;
     Pic.DrawStyle = Shared.Grid_Switch == 1 && Shared.Solid_Switch != 1 ? rt::Draw_Dot : rt::Draw_Solid;
-    if (Large_Lines()) Pic.DrawWidth = Large_Lines_Width();
+    if (Shared.Large_Lines != 0) Pic.DrawWidth = Large_Lines_Width();
     if (Shared.Grid_Switch == 1) Draw_Lines(Pic, c);
     else Draw_Semi_Grid(Pic, c);
 }

@@ -115,8 +115,7 @@ void Begin_Graph(const Graph_Frame& frame) {
     rt::Set(Shared.Graph_YLow, [&] { return frame.YLow; });
     rt::Set(Shared.Graph_YHigh, [&] { return frame.YHigh; });
     Set_Graph_Scales();
-    f.Picture1->Cls();
-    rt::Try([&] { Draw_Grid(*f.Picture1); });
+    Clear_Plot_With_Grid();
     Shared.Graph_Title = frame.Title;
     Shared.Graph_Title2 = frame.Title2;
     Shared.Graph_Title3 = frame.Title3;
@@ -164,6 +163,12 @@ void Curve::Mark(double x, double y) {
 Curve Add_Curve(const QString& legend) {
     rt::the<Form8>();
     return Curve(legend);
+}
+
+void Clear_Plot_With_Grid() {
+    rt::PictureBox& pic = Plot();
+    pic.Cls();
+    rt::Try([&] { Draw_Grid(pic); });
 }
 
 void Set_Graph_Scales() {

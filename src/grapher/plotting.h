@@ -88,6 +88,10 @@ struct Graph_Frame {
 // sets Curve_Count to 0. Every step runs with errors ignored.
 void Begin_Graph(const Graph_Frame& frame);
 
+// Clears the plot and draws the grid on it (errors of the grid ignored): the
+// start of every new graph, whatever draws it.
+void Clear_Plot_With_Grid();
+
 // Graph_XScale and Graph_YScale from the limits and the plot size, each with errors
 // ignored (a scale that cannot be computed keeps its value); equal limits give 0.
 void Set_Graph_Scales();
@@ -115,7 +119,7 @@ public:
     // Starts a new piece: the next Point() is a dot again.
     void Break() { started_ = false; }
 
-    int Red, Green, Blue;  // the colour passed to the plotting procedures
+    int Red = 0, Green = 0, Blue = 0;  // the colour passed to the plotting procedures
 
 private:
     Curve() = default;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/main_window.h"
 #include "common/shared_values.h"
+#include "grapher/grapher_shell.h"
 #include "grapher/image_writers.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
@@ -60,7 +60,8 @@ QString Screenshot_File_Name(const QString& Name) {
 void Capture_Form_JPG(rt::Form& frm, const QString& Name, int Quality, bool WithCursor) {
     Shared.File_Name = Screenshot_File_Name(Name);
 
-    Main* main = rt::Find_Loaded<Main>();
+    const Grapher_Shell& shell = Shell_Of_Grapher();
+    QWidget* main = shell.Main_Window ? shell.Main_Window() : nullptr;
     const bool main_shown = main && main != &frm && main->isVisible();
     if (main_shown) main->hide();
 

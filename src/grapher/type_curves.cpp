@@ -147,10 +147,9 @@ void Read_Type_Curve_Boxes(Form8& f) {
     Shared.RPM = rt::Finite(Num(f.Text5->Text()));
 }
 
-void Clear_For_Type_Curve(Form8& f) {
+void Clear_For_Type_Curve() {
     Shared.Graph_File_Name.clear();
-    f.Picture1->Cls();
-    rt::Try([&] { Draw_Grid(*f.Picture1); });
+    Clear_Plot_With_Grid();
 }
 
 void Draw_Points(const std::vector<Type_Curve_Point>& points, const Curve_Colors& colors) {
@@ -162,7 +161,7 @@ void Draw_Points(const std::vector<Type_Curve_Point>& points, const Curve_Colors
 
 void Zoom_Type_Curve(Form8& f, bool zoom_in) {
     Busy_Pointer busy(f);
-    Clear_For_Type_Curve(f);
+    Clear_For_Type_Curve();
     Read_Type_Curve_Boxes(f);
     if (Shared.Graph_YHigh == f.Base_YLow) {
         f.No_Graph_To_Zoom();
@@ -181,7 +180,7 @@ void Zoom_Type_Curve(Form8& f, bool zoom_in) {
 
 void Form8::Command2_Click() {
     Busy_Pointer busy(*this);
-    Clear_For_Type_Curve(*this);
+    Clear_For_Type_Curve();
     Read_Type_Curve_Boxes(*this);
     if (!Is_Type_Curve_Shape(Shared.Type_Curve)) {
         rt::MsgBox(Msg_Shape_Range, rt::vbExclamation, Shared.App_Title);

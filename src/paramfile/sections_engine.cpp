@@ -9,25 +9,8 @@ namespace pf {
 namespace {
 
 // The graph choice of the displacement window by element number: elements 0 to
-// 23 are the graphs, 100 and 101 two more "Vel" buttons that another window
-// selects. The buttons are found by their captions, whatever their layout order.
-rt::OptionButton* Cubicin_Option(int element) {
-    static const char* const Captions[24] = {
-        "Vel", "Acc", "CFM", "PT",   "RA",      "CV",  "DW- PT", "DW- Vel", "DW- Acc", "DW- CFM", "SF",  "RF",
-        "MPS", "MPV-RPM", "JBS", "PIF", "CPTF", "IT", "CRA",   "PV",      "CVC",     "PD",      "CVC-TV", "CVC-PD",
-    };
-    int vel = 0;  // which "Vel" button: element 0, then 100, then 101
-    QString caption;
-    if (element >= 0 && element < 24) caption = QString::fromLatin1(Captions[element]);
-    else if (element == 100 || element == 101) caption = QStringLiteral("Vel"), vel = element - 99;
-    else return nullptr;
-    int seen = 0;
-    for (rt::OptionButton* b : rt::the<Form1>().Option1) {
-        if (!b || b->text() != caption) continue;
-        if (caption != QLatin1String("Vel") || seen++ == vel) return b;
-    }
-    return nullptr;
-}
+// 23 are the graphs, 100 and 101 two more "Vel" buttons that another window selects.
+rt::OptionButton* Cubicin_Option(int element) { return rt::the<Form1>().Option1_Element(element); }
 
 // WriteIT of a Form1 box and its shared value, read into both (the box by Fmt_Value).
 #define FORM1_IT(key, box, value) \

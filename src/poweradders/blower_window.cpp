@@ -1,4 +1,5 @@
 #include "poweradders/blower_window.h"
+#include "common/unit_switch.h"
 
 #include "common/input_box.h"
 #include "common/number_text.h"
@@ -33,7 +34,10 @@ Form14::Form14() : rt::Form("Form14", "Blower / SuperCharger / Turbo") {
                              }});
 }
 
-void Form14::Form_Load() { Centre(); }
+void Form14::Form_Load() {
+    Centre();
+    units::Attach(*this, Check1);
+}
 
 // The whole part of the maximum RPM of the flow maps; a box that holds no number counts as 0.
 double Form14::Max_RPM_Box() const {
@@ -53,14 +57,14 @@ int16_t Form14::Report_Font_Size() const {
 
 // The window's own conversion comes with its calculations; the switch already
 // keeps the program's unit system in step with its tick.
-void Form14::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form14::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form14::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     Hide();
 }
 
 void Form14::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     rt::Form::Title_Bar_Close();
 }

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -256,6 +257,18 @@ void CommandButton::Show_Description() {
     if (MouseMove) Guard(MouseMove);
 }
 
+bool CommandButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (!se->isAmbiguous() && isEnabled() && isVisible()) {
+            setFocus(Qt::ShortcutFocusReason);
+            Press();
+            return true;
+        }
+    }
+    return QPushButton::event(e);
+}
+
 void CommandButton::enterEvent(QEnterEvent* e) {
     QPushButton::enterEvent(e);
     Show_Description();
@@ -273,6 +286,18 @@ CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent)
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Click) Guard(Click);
     });
+}
+
+void CheckBox::enterEvent(QEnterEvent* e) {
+    QCheckBox::enterEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* e) {
+    QCheckBox::mouseMoveEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
 }
 
 int CheckBox::Value() const {

@@ -31,6 +31,15 @@ using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
 // that deliver no character (arrows, function keys, Alt combinations).
 int Key_Ascii(const class QKeyEvent* e);
 
+// Makes w element Index of its control array: its Index and its Qt property
+// "Index", by which the appearance settings, the parameter file and the tests
+// find element n of an array by name and index (rt::Control_Element).
+template <class W>
+void Set_Index(W* w, int index) {
+    w->Index = index;
+    w->setProperty("Index", index);
+}
+
 // A one-line input or output box.
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -121,6 +130,8 @@ public:
 protected:
     void enterEvent(QEnterEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // The access key presses the button at once, as a click does.
+    bool event(QEvent* e) override;
 
 private:
     void Show_Description();
@@ -136,6 +147,12 @@ public:
     void Set_Value(int v);
     int Index = -1;
     Event Click;
+    // Shown on the window's help line while the mouse is over the box.
+    QString Description;
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // An option button; options in one container exclude each other. Setting Value

@@ -1,6 +1,8 @@
 #include "runtime/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -130,12 +132,26 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QWidg
     body_ = Grid_Builder(host, grid_);
     auto* shot = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_J), this);
     shot->setContext(Qt::WindowShortcut);
+    screenshot_key_ = shot;
     connect(shot, &QShortcut::activated, this, [this] {
         if (Screenshot_Handler()) Guard([this] { Screenshot_Handler()(*this); });
     });
 }
 
 Form::~Form() = default;
+
+void Form::Settle_Screenshot_Key() {
+    const QKeySequence alt_j(Qt::ALT | Qt::Key_J);
+    bool claimed = false;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->shortcut() == alt_j) claimed = true;
+    screenshot_key_->setEnabled(!claimed);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    Settle_Screenshot_Key();
+    QWidget::showEvent(e);
+}
 
 QMenuBar* Form::Menu_Bar() {
     if (!menu_bar_) {
@@ -161,7 +177,37 @@ void Form::Centre() {
 }
 
 void Form::Show_Help(const QString& text) {
-    if (Help_Box) Help_Box->setText(text);
+    if (!Help_Box) return;
+    Help_Box->setText(text);
+    if (!text.isEmpty()) Help_Box->setVisible(true);
+}
+
+void Form::Hide_Help() {
+    if (Help_Box) Help_Box->setVisible(false);
+}
+
+void Form::Hide_Help_Over(QWidget* w) {
+    if (!w) return;
+    w->setMouseTracking(true);
+    if (w == this) {
+        help_hides_over_window_ = true;
+        if (body_.host()) body_.host()->setMouseTracking(true);  // its moves reach the window
+        return;
+    }
+    help_hiders_.push_back(w);
+    w->installEventFilter(this);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+    if (help_hides_over_window_) Hide_Help();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove &&
+        std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end())
+        Hide_Help();
+    return QWidget::eventFilter(watched, e);
 }
 
 std::vector<Timer*> Form::Timers() const {
@@ -169,7 +215,35 @@ std::vector<Timer*> Form::Timers() const {
     return {list.begin(), list.end()};
 }
 
-void Form::Title_Bar_Close() { Unload(); }
+void Form::Title_Bar_Close() {
+    for (auto& step : std::vector(Quit_Steps)) step();
+    if (Title_Bar_Rule == Close_Rule::Hide) Hide();
+    else Unload();
+}
+
+void Form::Quit() {
+    for (auto& step : std::vector(Quit_Steps)) step();
+    Hide();
+}
+
+void Form::Standard_Load(QLabel* Logo) {
+    Centre();
+    if (Logo && Logo_Hook()) Logo->setPixmap(Logo_Hook()());
+    if (Icon_Hook()) {
+        const QIcon icon = Icon_Hook()();
+        if (!icon.isNull()) setWindowIcon(icon);
+    }
+}
+
+std::function<QPixmap()>& Logo_Hook() {
+    static std::function<QPixmap()> hook;
+    return hook;
+}
+
+std::function<QIcon()>& Icon_Hook() {
+    static std::function<QIcon()> hook;
+    return hook;
+}
 
 void Form::closeEvent(QCloseEvent* e) {
     if (unloading_) { e->accept(); return; }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -67,9 +69,21 @@ public:
     virtual void Form_Load() {}
     // Runs when the window is unloaded; setting Cancel to non-zero keeps it.
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
-    // Runs when the window is closed from its title bar, before it is unloaded.
-    // The default unloads; windows that hide instead override it.
+    // Runs when the window is closed from its title bar: the Quit steps, then
+    // what Close_Rule says (unload by default).
     virtual void Title_Bar_Close();
+
+    // What a close from the title bar does after the Quit steps.
+    enum class Close_Rule { Unload, Hide };
+    Close_Rule Title_Bar_Rule = Close_Rule::Unload;
+    // Steps that run first at Quit and at a title-bar close (the unit switch
+    // clears the window's ticked "Metric" box here).
+    std::vector<std::function<void()>> Quit_Steps;
+    // The Quit button: the Quit steps, then the window hides (it stays loaded).
+    void Quit();
+    // What every window does at load: centres itself, takes the main window's
+    // icon, and shows the program's logo in Logo when one is given.
+    void Standard_Load(QLabel* Logo = nullptr);
 
     QString Name() const { return objectName(); }
     QString Caption() const { return windowTitle(); }
@@ -80,12 +94,21 @@ public:
     // Centres the window on the screen.
     void Centre();
 
-    // The label that shows button descriptions under the mouse.
+    // The help line: the label that shows the description of the button or check
+    // box under the mouse (their Description). A description shows it; the mouse
+    // over a surface named by Hide_Help_Over hides it.
     QLabel* Help_Box = nullptr;
     void Show_Help(const QString& text);
+    void Hide_Help();
+    // The mouse moving over w (the window itself, a frame) hides the help line.
+    void Hide_Help_Over(QWidget* w);
 
     // The name that the window passes to the screenshot writer (Alt+J).
     QString Screenshot_Name;
+    // Alt+J is one action per window: the window's own screenshot key, unless a
+    // button of the window has Alt+J as its access key ("PrtSC &JPG"); then the
+    // key presses that button. Checked when the window is shown.
+    void Settle_Screenshot_Key();
 
     // The window's body builder and its root layout; Main adds a menu bar.
     Grid_Builder& body() { return body_; }
@@ -104,6 +127,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QVBoxLayout* root_;
@@ -111,11 +137,18 @@ private:
     Grid_Builder body_;
     QMenuBar* menu_bar_ = nullptr;
     Menu_Rows* menu_rows_ = nullptr;
+    class QShortcut* screenshot_key_ = nullptr;
     bool unloading_ = false;
+    bool help_hides_over_window_ = false;
+    std::vector<QObject*> help_hiders_;
 };
 
 // What Alt+J does in any window (set by the screenshot writer).
 std::function<void(Form&)>& Screenshot_Handler();
+// The program's logo for the windows' logo boxes and the main window's icon
+// (set by the program at start, so the runtime knows no window).
+std::function<QPixmap()>& Logo_Hook();
+std::function<QIcon()>& Icon_Hook();
 
 // ------------------------------------------------------------ registry
 
@@ -164,6 +197,15 @@ void Flush_Unloaded();
 template <class W>
 W* Control(QWidget* form, const QString& name) {
     return form->findChild<W*>(name);
+}
+
+// Element Index of the control array Name of a window (its Qt property "Index"),
+// or nullptr.
+template <class W>
+W* Control_Element(QWidget* form, const QString& name, int index) {
+    for (W* w : form->findChildren<W*>(name))
+        if (w->property("Index").toInt() == index && w->property("Index").isValid()) return w;
+    return nullptr;
 }
 
 }  // namespace rt

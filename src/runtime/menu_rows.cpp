@@ -77,11 +77,13 @@ int Menu_Rows::Room(int w) const {
 }
 
 int Menu_Rows::Row_Height() const {
+    if (row_height_ > 0) return row_height_;
     QMenuBar probe;
     probe.setNativeMenuBar(false);
     probe.setFont(items_->font());
     probe.addAction(QStringLiteral("Mg"));
-    return probe.sizeHint().height();
+    row_height_ = probe.sizeHint().height();
+    return row_height_;
 }
 
 int Menu_Rows::heightForWidth(int w) const {
@@ -104,7 +106,10 @@ bool Menu_Rows::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ActionAdded:
         case QEvent::ActionRemoved:
         case QEvent::ActionChanged:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
             laid_out_width_ = -1;
+            row_height_ = -1;
             Relayout();
             updateGeometry();
             break;

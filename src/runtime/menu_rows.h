@@ -48,6 +48,7 @@ private:
     QVBoxLayout* layout_;
     std::vector<QMenuBar*> rows_;
     int laid_out_width_ = -1;
+    mutable int row_height_ = -1;  // measured once per font
 };
 
 }  // namespace rt

@@ -139,11 +139,15 @@ void Printer_Device::New_Page() {
     CurrentY = 0;
 }
 
-bool Printer_Device::End_Doc() {
-    if (!open_) return true;
+void Printer_Device::Close_Job() {
     open_ = false;
     CurrentX = 0;
     CurrentY = 0;
+}
+
+bool Printer_Device::End_Doc() {
+    if (!open_) return true;
+    Close_Job();
     QString error;
     if (!Do_End(error)) {
         last_error_ = error;
@@ -154,9 +158,7 @@ bool Printer_Device::End_Doc() {
 
 void Printer_Device::Kill_Doc() {
     if (!open_) return;
-    open_ = false;
-    CurrentX = 0;
-    CurrentY = 0;
+    Close_Job();
     Do_Kill();
 }
 
@@ -233,8 +235,7 @@ bool Qt_Printer::Do_Start(QString& error) {
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_)) {
-        painter_.reset();
-        Release_Job();
+        Drop_Job();
         error = QStringLiteral("The printer could not be started");
         return false;
     }
@@ -254,6 +255,17 @@ void Qt_Printer::Release_Job() {
     pdf_.reset();
     pdf_bytes_.reset();
     device_ = nullptr;
+}
+
+void Qt_Printer::Drop_Job() {
+    if (painter_) {
+        if (painter_->isActive()) {
+            if (device_ == printer_.get()) printer_->abort();
+            painter_->end();
+        }
+        painter_.reset();
+    }
+    Release_Job();  // a PDF job was only in memory: nothing is written
 }
 
 void Qt_Printer::Do_Text(const QString& text, double x, double y, const QFont& font) {
@@ -283,12 +295,12 @@ void Qt_Printer::Do_New_Page() {
 
 bool Qt_Printer::Do_End(QString& error) {
     const bool ok = painter_->end();
-    painter_.reset();
     if (!ok) {
-        Release_Job();
+        Drop_Job();
         error = QStringLiteral("The printer did not accept the job");
         return false;
     }
+    painter_.reset();
     if (pdf_) {
         pdf_.reset();  // finishes the document into the buffer
         const QByteArray bytes = pdf_bytes_->data();
@@ -304,14 +316,7 @@ bool Qt_Printer::Do_End(QString& error) {
     return true;
 }
 
-void Qt_Printer::Do_Kill() {
-    if (painter_) {
-        if (device_ == printer_.get()) printer_->abort();
-        painter_->end();
-        painter_.reset();
-    }
-    Release_Job();  // a PDF job was only in memory: nothing is written
-}
+void Qt_Printer::Do_Kill() { Drop_Job(); }
 
 // ------------------------------------------------------------ recording
 

@@ -102,6 +102,8 @@ protected:
 
 private:
     void Ensure_Open();
+    // No job is open any more and the position is back at (0, 0).
+    void Close_Job();
     int orientation_ = Orientation_Portrait;
     bool open_ = false;
     int page_ = 0;
@@ -136,6 +138,9 @@ private:
     bool Goes_To_Pdf() const;
     void Scale_To_Twips();
     void Release_Job();
+    // Abandons whatever the open job holds: the printer is aborted, the painter
+    // ended, the PDF in memory dropped. Every way a job ends without output.
+    void Drop_Job();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QPagedPaintDevice* device_ = nullptr;  // the printer or the PDF writer of the open job

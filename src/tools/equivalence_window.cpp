@@ -2,8 +2,6 @@
 
 #include <QFont>
 
-#include "app/about_window.h"
-#include "app/main_window.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "runtime/files.h"
@@ -85,9 +83,7 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
 }
 
 void Form10::Form_Load() {
-    Centre();
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
-    Image1->Set_Picture(About_Logo());
+    Standard_Load(Image1);
     Place_Chart_Box(30, 7900);
 }
 

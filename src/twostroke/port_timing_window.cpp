@@ -1,4 +1,5 @@
 #include "twostroke/port_timing_window.h"
+#include "common/unit_switch.h"
 
 #include "common/input_box.h"
 #include "common/shared_values.h"
@@ -27,18 +28,21 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing") {
     subend = b.button("subend", "&Quit", QString(), [this] { subend_Click(); });
 }
 
-void Form18::Form_Load() { Centre(); }
+void Form18::Form_Load() {
+    Centre();
+    units::Attach(*this, Check1);
+}
 
 // The window's own conversion comes with its calculations; the switch already
 // keeps the program's unit system in step with its tick.
-void Form18::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form18::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form18::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     Hide();
 }
 
 void Form18::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     rt::Form::Title_Bar_Close();
 }

@@ -3,9 +3,7 @@
 #include <QFont>
 #include <QResizeEvent>
 
-#include "app/about_window.h"
 #include "common/input_box.h"
-#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
@@ -147,13 +145,13 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     for (int i = 0; i < 17; ++i) {
         Text22[i] = shifts.box(QStringLiteral("Label22"), QStringLiteral("%1 -%2").arg(i + 1).arg(i + 2, 2), "Text22",
                                "10000");
-        Text22[i]->Index = i;
+        rt::Set_Index(Text22[i], i);
         Wire_Input(Text22[i], Key_Filter::Digits);
     }
     auto times = column("Frame5", "Shift Time");
     for (int i = 0; i < 17; ++i) {
         Text52[i] = times.box("Text52", "0.05");
-        Text52[i]->Index = i;
+        rt::Set_Index(Text52[i], i);
         Wire_Input(Text52[i], Key_Filter::Decimal);
     }
     const char* gears[18] = {"1st",  "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",  "9th",
@@ -162,19 +160,19 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     auto ratio_column = column("Frame2", "Trans Ratio");
     for (int i = 0; i < 18; ++i) {
         Text2[i] = ratio_column.box(QStringLiteral("Label16"), gears[i], "Text2", i < 5 ? ratios[i] : "0.0");
-        Text2[i]->Index = i;
+        rt::Set_Index(Text2[i], i);
         Wire_Input(Text2[i], Key_Filter::Decimal);
     }
     auto growth = column("Frame3", "Tire Growth");
     for (int i = 0; i < 18; ++i) {
         Text32[i] = growth.box("Text32", "0.0");
-        Text32[i]->Index = i;
+        rt::Set_Index(Text32[i], i);
         Wire_Input(Text32[i], Key_Filter::Decimal);
     }
     auto loss = column("Frame6", "Power Loss");
     for (int i = 0; i < 18; ++i) {
         Text13[i] = loss.box("Text13", "6.0");
-        Text13[i]->Index = i;
+        rt::Set_Index(Text13[i], i);
         Wire_Input(Text13[i], Key_Filter::Decimal);
     }
 
@@ -196,9 +194,7 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
 }
 
 void Form13::Form_Load() {
-    Centre();
-    Image1->Set_Picture(About_Logo());
-    if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
+    Standard_Load(Image1);
     Place_Report_Box();
     Hood_Scoop_Divisor = 9266.1264;
     Dyno_Graph_Note = QStringLiteral(

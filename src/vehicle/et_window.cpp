@@ -1,4 +1,5 @@
 #include "vehicle/et_window.h"
+#include "common/unit_switch.h"
 
 #include "common/input_box.h"
 #include "common/report_box.h"
@@ -41,11 +42,14 @@ Form3::Form3() : rt::Form("Form3", "ET / MPH / Horsepower Calculator") {
     Check2_Click();
 }
 
-void Form3::Form_Load() { Centre(); }
+void Form3::Form_Load() {
+    Centre();
+    units::Attach(*this, Check1);
+}
 
 // The window's own unit conversion comes with its calculations; the switch
 // already keeps the program's unit system in step with its tick.
-void Form3::Check1_Click() { Shared.Metric_Flag = Check1->Value() == 1 ? 1 : 0; }
+void Form3::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form3::Check2_Click() {
     const bool on = Check2->Value() == 1;
@@ -54,11 +58,11 @@ void Form3::Check2_Click() {
 }
 
 void Form3::subend_Click() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     Hide();
 }
 
 void Form3::Title_Bar_Close() {
-    if (Check1->Value() != 0) Check1->Set_Value(0);
+    units::Clear_Metric_Box(*this);
     rt::Form::Title_Bar_Close();
 }

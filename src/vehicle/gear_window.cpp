@@ -43,7 +43,7 @@ Form5::Form5() : rt::Form("Form5", "Gear / Tire / Speed Information Calculator")
     const char* ratios[] = {"3.25", "2.25", "1.25", "1.00", "0.87", "0.0", "0.0", "0.0", "0.0", "0.0"};
     for (int i = 0; i < 10; ++i) {
         Text2[size_t(i)] = trans.box("Text2", ratios[i]);
-        Text2[size_t(i)]->Index = i;
+        rt::Set_Index(Text2[size_t(i)], i);
         Wire_Input(Text2[size_t(i)], Key_Filter::Decimal);
     }
     auto overall = details.frame("Frame5", "Overall Ratio");
@@ -54,7 +54,7 @@ Form5::Form5() : rt::Form("Form5", "Gear / Tire / Speed Information Calculator")
     Text62->Set_Locked(true);
 
     for (size_t i = 0; i < Label2.size(); ++i)
-        if (Label2[i]) Label2[i]->Index = int(i);
+        if (Label2[i]) rt::Set_Index(Label2[i], int(i));
 
     Check2 = body().check("Check2", "Primary Drive");
     Check1 = body().check("Check1", "Metric", [this] { Check1_Click(); });

@@ -448,6 +448,24 @@ TEST_F(Printing, A_Failure_Inside_The_Job_Abandons_It_Whole) {
     EXPECT_TRUE(rt::Script().Messages()[0].startsWith(Msg_Print_Failed));
 }
 
+TEST_F(Printing, A_Failure_Without_A_Text_Is_Still_A_Failure) {
+    struct Silent : std::exception {
+        const char* what() const noexcept override { return ""; }
+    };
+    rec.Set_Orientation(rt::Orientation_Landscape);
+    const bool ok = Run_Print_Job([&] {
+        rt::Printer().Print("partial");
+        throw Silent();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(rec.Texts().empty());
+    EXPECT_EQ(rec.Jobs_Ended, 0);
+    EXPECT_FALSE(rt::Printer().Job_Open());
+    EXPECT_EQ(rec.Orientation(), rt::Orientation_Portrait);
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_TRUE(rt::Script().Messages()[0].startsWith(Msg_Print_Failed));
+}
+
 TEST_F(Printing, No_Printer_And_No_File_Named_Prints_Nothing) {
     rt::Set_Test_Printer(nullptr);
     rt::Set_Printers_Available_For_Test(0);

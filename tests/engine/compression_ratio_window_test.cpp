@@ -23,18 +23,14 @@
 
 namespace {
 
-struct Box_Text {
-    const char* box;
-    const char* text;
-};
 
 const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
 const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
 
-class CR_Window : public Fresh_Program {
+class CR_Window : public Window_Test<Form1CR> {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
+        Window_Test::SetUp();
         Shared.Report_Header = Header;
         Shared.Report_Trailer = Trailer;
         // The graph options as start-up leaves them.
@@ -42,27 +38,6 @@ protected:
         Shared.Grid_Switch = 1;
         Shared.Solid_Switch = 1;
         Shared.Grid_RGB = 16777215;
-    }
-    Form1CR& w() { return rt::the<Form1CR>(); }
-    rt::TextBox* box(const char* name) {
-        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
-    QString text(const char* name) { return box(name)->Text(); }
-    void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
-    }
-    void press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
-    void Expect_No_Bad_Number() {
-        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
-            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
-            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
-        }
     }
     // The lines of the report body from the chart's underline on, up to the trailer.
     QStringList Chart_Rows() {
@@ -322,6 +297,7 @@ TEST_F(CR_Window, MetricThereAndBack) {
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // left so by another window
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
@@ -576,13 +552,13 @@ TEST_F(CR_Window, ChartSavedAndPrintedByTheReportKeys) {
 TEST_F(CR_Window, HelpBoxFollowsTheMouse) {
     w().Show();
     EXPECT_FALSE(w().Label7->isVisible());
-    w().Command10->MouseMove();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command10, &enter);
     EXPECT_TRUE(w().Label7->isVisible());
     EXPECT_TRUE(w().Label7->text().startsWith("Calculate Compression Ratio from Bore, Stroke"));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w(), &move);
     EXPECT_FALSE(w().Label7->isVisible());
-    QEvent enter(QEvent::Enter);
     QApplication::sendEvent(w().Check2, &enter);
     EXPECT_TRUE(w().Label7->text().startsWith("If the Head Gasket CC box is checked"));
     EXPECT_TRUE(w().Label7->isVisible());
@@ -597,6 +573,17 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_TRUE(box("Text44")->Locked());
     EXPECT_EQ(box("Text44")->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(w().Caption_Of("Text42")->text(), "Head Gasket Volume  - cc");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 14)->text(), "Compressed Head Gasket Thickness");
+    // The tab order of the table: the boxes, the check boxes, the button column, the dish calculator.
+    const auto next_stop = [](QWidget* x) {
+        do x = x->nextInFocusChain();
+        while (!(x->focusPolicy() & Qt::TabFocus));
+        return x;
+    };
+    EXPECT_EQ(next_stop(w().Text17), w().Text29);
+    EXPECT_EQ(next_stop(w().Text43), w().Check2);
+    EXPECT_EQ(next_stop(w().subend), w().Text5);
+    EXPECT_EQ(next_stop(w().Text8), w().Command2);
     // Tab order: the dish boxes come after the right column of buttons.
     EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);

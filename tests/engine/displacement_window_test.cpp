@@ -12,35 +12,9 @@
 
 namespace {
 
-struct Box_Text {
-    const char* box;
-    const char* text;
-};
-
-class Displacement_Window : public Fresh_Program {
+class Displacement_Window : public Window_Test<Form1> {
 protected:
-    Form1& w() { return rt::the<Form1>(); }
-    rt::TextBox* box(const char* name) {
-        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
-    void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
-    }
-    void press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
-    // No box of the window shows "inf" or "nan".
-    void Expect_No_Bad_Number() {
-        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
-            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
-            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
-        }
-    }
 };
 
 // One press of a button on a fresh window: the boxes typed first, the boxes expected after.
@@ -184,6 +158,7 @@ TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
 }
 
 TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
+    w();  // created in US units
     Shared.Metric_Flag = 1;  // another calculator switched to metric
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
@@ -350,12 +325,31 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     // The boxes sit in the frame, with their design texts and captions.
     EXPECT_EQ(w().Text1->parentWidget(), w().Frame1);
     EXPECT_EQ(text("Text10"), ".016");
-    auto* caption = rt::Control<rt::Label>(&w(), "Text19_Label");
+    auto* caption = rt::Control_Element<rt::Label>(&w(), "Label1", 19);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->Caption(), "Pist T - Pist T2");
+    // The captions are the array Label1, element n being the caption of box Textn.
+    auto* bore = rt::Control_Element<rt::Label>(&w(), "Label1", 1);
+    ASSERT_NE(bore, nullptr);
+    EXPECT_EQ(bore->Caption(), "Bore");
+    EXPECT_EQ(bore->buddy(), w().Text1);
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 23), nullptr);  // no Text23
     // The piston-motion half: 26 graph choices and 3 ranges.
     EXPECT_EQ(w().Option1[0]->text(), "PD");
     EXPECT_EQ(w().Option1[25]->text(), "Vel");
+    // By the program's element numbers: 0 "Vel" to 23 "CVC-PD", and 100 and 101.
+    struct Element {
+        int n;
+        const char* caption;
+    };
+    for (const Element e : {Element{0, "Vel"}, {1, "Acc"}, {6, "DW- PT"}, {21, "PD"}, {23, "CVC-PD"}, {100, "Vel"},
+                            {101, "Vel"}}) {
+        ASSERT_NE(w().Option1_Element(e.n), nullptr) << e.n;
+        EXPECT_EQ(w().Option1_Element(e.n)->text(), e.caption) << e.n;
+        EXPECT_EQ(rt::Control_Element<rt::OptionButton>(&w(), "Option1", e.n), w().Option1_Element(e.n));
+    }
+    EXPECT_NE(w().Option1_Element(0), w().Option1_Element(100));
+    EXPECT_EQ(w().Option1_Element(24), nullptr);
     EXPECT_EQ(w().Option2[2]->text(), "0 To 360");
     EXPECT_EQ(w().Command19->Caption(), "&Piston Vel/Trv");
     // The key filters: a letter never reaches a number box; the output boxes have none.

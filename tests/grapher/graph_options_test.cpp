@@ -325,8 +325,8 @@ TEST_F(Fresh_Program, GraphMenuShowsThePanelOfTheMainWindow) {
     EXPECT_FALSE(o->Frame11->isVisibleTo(&m));
     EXPECT_FALSE(o->Label77->isVisibleTo(&m));
     // The x labels start at the bottom, the y labels at the right.
-    EXPECT_EQ(X_Caption_Place(), Caption_Bottom);
-    EXPECT_EQ(Y_Caption_Place(), Caption_Right);
+    EXPECT_EQ(Shared.X_Caption_Place, Caption_Bottom);
+    EXPECT_EQ(Shared.Y_Caption_Place, Caption_Right);
     // The size applied goes into the main window's members.
     o->Text6->Set_Text("7");
     o->Text7->Set_Text("5");

@@ -149,3 +149,28 @@ TEST_F(Grid, SemiGridMarksEdgesAndCentreLines) {
     EXPECT_TRUE(Lit(800, 30));
     EXPECT_TRUE(Lit(40, 600));
 }
+
+TEST_F(Grid, TheDrawingReadsTheSharedValuesAndThePanelKeepsThemInStep) {
+    Set_Plot(800, 600);
+    Shared.Grid_Switch = 2;
+    Shared.Semi_Grid_Cross = 1;  // no panel at all: the shared value alone decides
+    Draw_Grid(*pic);
+    EXPECT_TRUE(Lit(400, 37));
+    EXPECT_FALSE(Lit(40, 600));  // no box
+
+    // A panel built now brings its boxes' values; ticking and selecting follow.
+    Options();
+    EXPECT_EQ(Shared.Semi_Grid_Cross, 0);
+    EXPECT_EQ(Shared.Large_Lines, 0);
+    Options()->Check1->Set_Value(1);
+    Options()->Check4->Set_Value(1);
+    EXPECT_EQ(Shared.Large_Lines, 1);
+    EXPECT_EQ(Shared.Semi_Grid_Box, 1);
+    Options()->Check4->Set_Value(0);
+    EXPECT_EQ(Shared.Semi_Grid_Box, 0);
+    EXPECT_EQ(Shared.X_Caption_Place, Caption_Bottom);
+    Options()->Option1[1]->Set_Value(true);
+    Options()->Option2[0]->Set_Value(true);
+    EXPECT_EQ(Shared.X_Caption_Place, Caption_Center);
+    EXPECT_EQ(Shared.Y_Caption_Place, Caption_Left);
+}

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QTest>
 
+#include "engine/displacement_window.h"
 #include "grapher/graph_options.h"
 #include "grapher/image_writers.h"
 #include "grapher/picture_files.h"
@@ -247,4 +249,34 @@ TEST_F(Picture_Files, ReadBmpTakesJpegAndGifAndSaysWhenNothingIsLoaded) {
         grapher->Command5->Press();
         EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded"}) << cancel;
     }
+}
+
+// Alt+J is one action per window: on the grapher it presses "PrtSC &JPG", on a
+// calculator it runs the window's screenshot key; each writes one picture.
+TEST_F(Picture_Files, AltJWritesOneScreenshotPerWindow) {
+    Install_Screenshot_Handler();
+    rt::Set_Now(Frozen);
+    const auto pictures = [this] { return QDir(dir.path()).entryList({"*.jpg"}, QDir::Files); };
+    const auto press_alt_j = [](rt::Form& f) {
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier);
+    };
+
+    Shared.Form_Key = "TorGraph";
+    int clicks = 0;
+    const rt::Event own = grapher->Save_Form_JPG->Click;
+    grapher->Save_Form_JPG->Click = [&] { ++clicks; own(); };
+    press_alt_j(*grapher);
+    grapher->Save_Form_JPG->Click = own;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pictures(), QStringList{"TorGraph_Tuesday_December_15_2026_14_30_5.jpg"});
+    grapher->hide();
+
+    Shared.Form_Key = "CubicIn";
+    ASSERT_TRUE(QDir(dir.path()).remove(pictures()[0]));
+    press_alt_j(rt::the<Form1>());
+    const QStringList shots = pictures();
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_TRUE(shots[0].startsWith("Cubicin")) << shots[0].toStdString();
 }

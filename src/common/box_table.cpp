@@ -1,0 +1,44 @@
+#include "common/box_table.h"
+
+namespace {
+const QColor Light_Green(192, 255, 192);
+const QColor Light_Yellow(255, 255, 192);
+const QColor Light_Red(255, 192, 192);
+}  // namespace
+
+int Box_Number(const QString& name) {
+    int i = int(name.size());
+    while (i > 0 && name[i - 1].isDigit()) --i;
+    bool ok = false;
+    const int n = name.mid(i).toInt(&ok);
+    return ok ? n : -1;
+}
+
+void Apply_Box_Colour(rt::TextBox* box, Box_Colour colour) {
+    QColor c;
+    switch (colour) {
+    case Box_Colour::Plain: return;
+    case Box_Colour::Input: c = Light_Green; break;
+    case Box_Colour::Optional: c = Light_Yellow; break;
+    case Box_Colour::Result:
+        c = Light_Red;
+        box->Set_Locked(true);
+        box->setFocusPolicy(Qt::ClickFocus);
+        break;
+    }
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, c);
+    box->setPalette(p);
+}
+
+rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* caption, Key_Filter filter,
+                       const char* text, Box_Colour colour, const QString& caption_array) {
+    const QString box_name = QString::fromLatin1(name);
+    rt::Label* label = nullptr;
+    rt::TextBox* b = g.box(caption_array, QString::fromLatin1(caption), box_name, QString::fromLatin1(text), &label);
+    const int n = Box_Number(box_name);
+    if (label && n >= 0) rt::Set_Index(label, n);
+    if (filter != Key_Filter::None) Wire_Input(b, filter);
+    Apply_Box_Colour(b, colour);
+    return b;
+}

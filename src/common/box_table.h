@@ -1,0 +1,58 @@
+// A window's boxes as one table: each row names the box, its caption, its key
+// filter, its design text, its colour and its place in the tab order. The caption
+// of box TextN is element N of the window's caption array (Label1 by default), so
+// the parameter file, the appearance settings and the tests find it by name and
+// index: rt::Control_Element<rt::Label>(form, "Label1", 1) is the caption of Text1.
+#pragma once
+
+#include <QColor>
+#include <algorithm>
+#include <vector>
+
+#include "common/input_box.h"
+#include "runtime/form.h"
+
+// The colours of the boxes: inputs, optional inputs and results. A Result box is
+// also locked and takes the focus only from a click.
+enum class Box_Colour { Plain, Input, Optional, Result };
+
+template <class Form_T>
+struct Box_Design {
+    rt::TextBox* Form_T::*member;
+    const char* name;     // "Text1"
+    const char* caption;  // "Bore"
+    Key_Filter filter;    // None: a box with no key handlers at all
+    const char* text;     // design text
+    Box_Colour colour = Box_Colour::Plain;
+    int tab = -1;         // place in the tab order; -1 keeps the order of building
+};
+
+// The number of a box name ("Text17" gives 17), -1 when it has none.
+int Box_Number(const QString& name);
+// Paints a box in its colour and locks a result box.
+void Apply_Box_Colour(rt::TextBox* box, Box_Colour colour);
+// Builds one box and its caption into g (a row of caption and box).
+rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* caption, Key_Filter filter,
+                       const char* text, Box_Colour colour, const QString& caption_array = QStringLiteral("Label1"));
+
+template <class Form_T>
+rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_T>& d,
+                       const QString& caption_array = QStringLiteral("Label1")) {
+    rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, caption_array);
+    form.*d.member = b;
+    return b;
+}
+
+// A control with its place in the tab order.
+struct Tab_Stop {
+    QWidget* control;
+    int tab;
+};
+// Sets the window's tab order: the table's boxes and the other stops, by place.
+template <class Form_T, size_t N>
+void Apply_Tab_Order(Form_T& form, const Box_Design<Form_T> (&table)[N], std::vector<Tab_Stop> others = {}) {
+    for (const auto& d : table)
+        if (d.tab >= 0) others.push_back({form.*d.member, d.tab});
+    std::stable_sort(others.begin(), others.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
+    for (size_t i = 1; i < others.size(); ++i) QWidget::setTabOrder(others[i - 1].control, others[i].control);
+}
