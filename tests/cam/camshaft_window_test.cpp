@@ -295,3 +295,19 @@ TEST_F(Camshaft_Window, ReportBoxKeysHideAndEmptyIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
+    Shared.Metric_Flag = 1;
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_EQ(text("Text12"), "10.16");
+    EXPECT_EQ(text("Text23"), "0.6096");
+    EXPECT_EQ(text("Text1"), "42.5");
+    EXPECT_EQ(w().Screenshot_Name, "Cam_Info");
+    press("subend");
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text12"), "0.4");
+}
+
+}  // namespace
