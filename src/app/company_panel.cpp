@@ -71,8 +71,11 @@ void Save_Co_Name_Click() {
     Shared.File_Name = *name;
     const Company_Lines texts = Panel_Texts();
     const QStringList lines = Company_File_Lines(texts);
-    if (rt::Write_Lines_Whole(Shared.File_Name, lines)) {
-        rt::MsgBox(Msg_Not_Saved, rt::vbExclamation);
+    if (auto err = rt::Write_Lines_Whole(Shared.File_Name, lines)) {
+        // The old file stays as it was; the message says which file and why.
+        rt::MsgBox(Msg_Not_Saved + Shared.CR_LF + Shared.CR_LF + QStringLiteral("The file ") + Shared.File_Name +
+                       QStringLiteral(" could not be written: ") + *err,
+                   rt::vbExclamation);
         return;
     }
     Shared.Records_Written = int16_t(lines.size());

@@ -39,7 +39,9 @@ Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     Build_Menus();
     Build_Panels();
     // Enabled in the window's design: the animation starts with the event loop.
-    Timer2 = new rt::Timer("Timer2", this, 1);
+    // It ticks at the desktop timer's usual pace (about 64 a second), not faster:
+    // at that pace the letters are seen to fall, about eight seconds in all.
+    Timer2 = new rt::Timer("Timer2", this, Title_Tick_Ms);
     Timer2->Tick = [this] { Timer2_Timer(); };
     Timer2->Set_Enabled(true);
 }
@@ -254,7 +256,12 @@ void Main::Set_Defaults() {
             QFile probe(Shared.File_Name);
             if (!probe.open(QIODevice::ReadOnly)) return;
         }
+        // The road runs are recorded data, and the default tables hold none: a
+        // default file without road records keeps the default runs in use.
+        const int16_t mph_runs = Shared.Road_HP_MPH_Count, rpm_runs = Shared.Road_HP_RPM_Count;
         Read_Default_Parameter_File(Shared.File_Name);
+        if (Shared.Road_HP_MPH_Count == 0) Shared.Road_HP_MPH_Count = mph_runs;
+        if (Shared.Road_HP_RPM_Count == 0) Shared.Road_HP_RPM_Count = rpm_runs;
     });
 }
 

@@ -28,6 +28,7 @@ public:
     int16_t Data_Cleared = 0;   // 1 after a confirmed Clear All
     bool Metric_Mode = false;   // true while the menu reads "Metric Mode -- Is ON"
     bool Exit_Asked = false;    // the save question was asked in this closing
+    static constexpr int Title_Tick_Ms = 15;  // title animation: timer interval, the desktop timer's tick
     int16_t Title_Limit = 0;    // title animation: resting Top of the letters (twips)
     int16_t Title_Step = 0;     // twips per tick
     int16_t Title_Threshold = 0;  // Top a letter must reach before the next one falls

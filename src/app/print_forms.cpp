@@ -41,6 +41,9 @@ void Print_Form(rt::Form& F) {
     QPixmap pm = F.grab();
     pm.setDevicePixelRatio(1.0);
     const QImage picture = pm.toImage();
+    // A window wider than tall goes on a landscape page, where it is printed
+    // larger; the job puts the printer back to portrait when it ends.
+    if (picture.width() > picture.height()) rt::Printer().Set_Orientation(rt::Orientation_Landscape);
     Run_Print_Job([&] {
         rt::Printer_Device& P = rt::Printer();
         const QSizeF page = P.Page_Size();

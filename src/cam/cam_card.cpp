@@ -112,7 +112,7 @@ int Fuzz_Cam_Card(const uint8_t* Data, size_t Size) {
     for (const char* name : {"fuzz.cam", "fuzz.cqu", "fuzz.dym"})
         for (bool use_050 : {false, true}) {
             const Cam_Card_Read r = Parse_Cam_Card(QString::fromLatin1(name), text, use_050);
-            if (r.Blocks.size() > 2) std::abort();
+            if (r.Blocks.size() > 2) __builtin_trap();
         }
     return 0;
 }

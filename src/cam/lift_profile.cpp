@@ -286,7 +286,7 @@ int Fuzz_Cam_Lift_File(const uint8_t* Data, size_t Size) {
         const Lift_File_Read r = Parse_Cam_Lift_File(QString::fromLatin1(name), text, Lift_Read_Setup());
         if (r.End == Lift_Read_End::Read &&
             (r.Profile.Intake_Lift_Count > Lift_List::Last || r.Profile.Exhaust_Lift_Count > Lift_List::Last))
-            std::abort();
+            __builtin_trap();
     }
     return 0;
 }

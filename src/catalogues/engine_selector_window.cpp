@@ -161,7 +161,9 @@ void Form21::Combo1_Click() {
     // In the order of the row: each value stored, then its box written. Fields a short
     // row lacks leave their values and boxes as they were.
     for (int k = 0; k < row.count; ++k) {
-        *target[k] = k < 3 ? row.value[k] * length_factor : row.value[k];
+        // A value that becomes too large in millimetres is not taken: the value keeps
+        // what it held, and its box shows that.
+        rt::Set(*target[k], [&] { return k < 3 ? row.value[k] * length_factor : row.value[k]; });
         box[k]->Set_Text(Fmt_F5(*target[k]));
     }
     F.Command1_Click();

@@ -121,6 +121,48 @@ void Key_Signed_Decimal(const QString& Text, int& KeyAscii) {
     Mark_Modified();
 }
 
+QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted) {
+    // The filters look only at whether the text holds a separator or a minus sign:
+    // a short text of those stands in for the box's text as it grows.
+    QString signs;
+    for (QChar c : {Shared.Minus_Sign.at(0), Shared.Period.at(0), Shared.Comma.at(0)})
+        if (kept.contains(c)) signs += c;
+    QString out;
+    out.reserve(pasted.size());
+    bool refused_separator = false;
+    for (QChar c : pasted) {
+        int k = c.unicode();
+        switch (filter) {
+        case Key_Filter::None: break;
+        case Key_Filter::Output_Only: if (!Is_Control(k)) k = 0; break;
+        case Key_Filter::Digits: if (!Is_Digit(k) && !Is_Control(k)) k = 0; break;
+        case Key_Filter::Signed_Digits:
+            if (!Is_Digit(k) && !Is_Control(k) && k != 45) k = 0;
+            if (k == 45 && signs.contains(Shared.Minus_Sign)) k = 0;
+            break;
+        case Key_Filter::Decimal:
+        case Key_Filter::Signed_Decimal: {
+            const bool minus = filter == Key_Filter::Signed_Decimal;
+            if (!Decimal_Test(signs, k, minus)) refused_separator = true;
+            if (minus && k == 45 && signs.contains(Shared.Minus_Sign)) {
+                k = 0;
+                refused_separator = true;
+            }
+            break;
+        }
+        }
+        if (k < 32) continue;  // refused, or a control character: nothing inserted
+        out += QChar(k);
+        if ((k == 45 || k == 46 || k == 44) && !signs.contains(QChar(k))) signs += QChar(k);
+    }
+    if (filter != Key_Filter::None) Mark_Modified();
+    // One message for the paste, however many separators it held.
+    if (refused_separator)
+        MsgBox(filter == Key_Filter::Decimal ? Shared.Msg_One_Decimal : Shared.Msg_One_Decimal_Minus,
+               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return out;
+}
+
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
     Box->MouseDown = [] { Shared.Mouse_Down = 1; };
     Box->MouseUp = [] { Shared.Mouse_Down = 0; };
@@ -133,6 +175,12 @@ void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
     case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(Box->text(), k); }; break;
     case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(Box->text(), k); }; break;
     }
+    // Pasted and dropped text is filtered as a whole and inserted in one step.
+    if (filter == Key_Filter::None) Box->Paste_Filter = nullptr;
+    else
+        Box->Paste_Filter = [filter](const QString& kept, const QString& pasted) {
+            return Filter_Pasted(filter, kept, pasted);
+        };
     switch (check) {
     case Leave_Check::None: break;
     case Leave_Check::Blank: Box->LostFocus = [Box] { Check_Blank(Box); }; break;

@@ -26,6 +26,11 @@ inline void Key_Signed_Decimal2(const QString& Text, int& KeyAscii) { Key_Signed
 enum class Key_Filter { None, Output_Only, Digits, Signed_Digits, Decimal, Signed_Decimal };
 enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 
+// What a paste or drop of `pasted` into a box that keeps `kept` inserts: each
+// character as the filter would take it typed, the text growing as it goes; one
+// message at most for refused separators or signs.
+QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
+
 // The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,
 // GotFocus selects all, KeyPress runs the filter, LostFocus runs the check.
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check = Leave_Check::None);

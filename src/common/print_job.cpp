@@ -16,6 +16,7 @@ namespace {
 void Abandon_Job(rt::Printer_Device& P, const QString& why) {
     P.Kill_Doc();
     P.Set_Orientation(rt::Orientation_Portrait);
+    P.Set_Layout_Width(0);
     if (why == QStringLiteral("cancelled"))
         rt::MsgBox(Msg_No_Printer, rt::vbExclamation, Shared.App_Title);
     else
@@ -38,8 +39,12 @@ bool Run_Print_Job(const std::function<void()>& Body) {
         if (failure.isEmpty()) failure = QStringLiteral("The printer could not print the page");
     }
     if (failure.isEmpty() && !P.End_Doc()) failure = P.Last_Error();
-    if (failure.isEmpty()) P.Set_Orientation(rt::Orientation_Portrait);
-    else Abandon_Job(P, failure);
+    if (failure.isEmpty()) {
+        P.Set_Orientation(rt::Orientation_Portrait);
+        P.Set_Layout_Width(0);
+    } else {
+        Abandon_Job(P, failure);
+    }
     QCoreApplication::processEvents();
     return failure.isEmpty();
 }

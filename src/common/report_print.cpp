@@ -117,6 +117,7 @@ void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
         Shared.Section_Head_Count = 0;
         Shared.Page_Number = 1;
         Shared.Page_Width = int16_t(Landscape() ? Page_Width_Landscape : Page_Width_Portrait);
+        P.Set_Layout_Width(Shared.Page_Width);
         Print_Page_Header();
         Set_Font(QStringLiteral("Courier"), FontSize, false);
         Print_Lines(FontSize, Text, Markers);
@@ -200,7 +201,7 @@ void Print_Page_Header() {
     // Date and time of printing, right-aligned.
     const QDateTime now = rt::Now();
     Set_Font(QStringLiteral("Arial"), 12, true);
-    Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy")) +
+    Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy"), &rt::Name_Locale()) +
                       QStringLiteral(" %1:%2:%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()),
                   0, R, 3);
 

@@ -191,6 +191,8 @@ struct Shared_Values {
     double Humidity = 0, Humidity_New = 0, Vapor_Pressure = 0, Saturation_Vapor_Pressure = 0, Dew_Point = 0;
     double Altitude = 0, Altitude_New = 0, Compression_Gauge = 0, Dyno_Correction = 0;
     double Crank_Pulley = 0, Accessory_Pulley = 0, New_Crank_Pulley = 0, New_Accessory_Pulley = 0;
+    double Jet_Size_New = 0, Metering_Rod_Size_New = 0, Vapor_Pressure_New = 0, Saturation_Vapor_Pressure_New = 0;
+    double Air_Density = 0, Air_Density_Percent = 0, Density_Altitude = 0, Pressure_Altitude = 0;
 
     // ---- drivetrain, tires, gearing and track
     double Primary_Drive = 0, Front_Sprocket = 0, Rear_Sprocket = 0, Rear_Gear_Ratio = 0;

@@ -84,6 +84,10 @@ const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](doubl
 const Kind Pressure{"Pressure", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
 const Kind Temperature{"Temperature", [](double v) { return (v - 32) * 5 / 9; },
                        [](double v) { return v * 9 / 5 + 32; }};
+const Kind Barometer{"Barometer", [](double v) { return v * 33.8638867; }, [](double v) { return v / 33.8638867; }};
+const Kind Altitude{"Altitude", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
+const Kind Air_Density{"Air_Density", [](double v) { return v * (1.22556 / 0.07651); },
+                       [](double v) { return v / (1.22556 / 0.07651); }};
 
 bool Convert(double& value, const Kind& kind, bool to_metric) {
     return rt::Set(value, [&] { return to_metric ? kind.to_metric(value) : kind.to_us(value); });
@@ -122,12 +126,31 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"Dish_Depth", &S::Dish_Depth, &Length},
         {"Dish_Bore", &S::Dish_Bore, &Length},
         {"Dish_Radius", &S::Dish_Radius, &Length},
+        // the camshaft window
         {"Cam_Lift", &S::Cam_Lift, &Length},
         {"Valve_Lift", &S::Valve_Lift, &Length},
         {"Exhaust_Cam_Lift", &S::Exhaust_Cam_Lift, &Length},
         {"Exhaust_Valve_Lift", &S::Exhaust_Valve_Lift, &Length},
         {"Intake_Lash", &S::Intake_Lash, &Length},
         {"Exhaust_Lash", &S::Exhaust_Lash, &Length},
+        // the weather window
+        {"Barometric_Pressure", &S::Barometric_Pressure, &Barometer},
+        {"Barometric_Pressure_New", &S::Barometric_Pressure_New, &Barometer},
+        {"Temperature", &S::Temperature, &Temperature},
+        {"Temperature_New", &S::Temperature_New, &Temperature},
+        {"Altitude", &S::Altitude, &Altitude},
+        {"Altitude_New", &S::Altitude_New, &Altitude},
+        {"Density_Altitude", &S::Density_Altitude, &Altitude},
+        {"Pressure_Altitude", &S::Pressure_Altitude, &Altitude},
+        {"Vapor_Pressure", &S::Vapor_Pressure, &Barometer},
+        {"Vapor_Pressure_New", &S::Vapor_Pressure_New, &Barometer},
+        {"Saturation_Vapor_Pressure", &S::Saturation_Vapor_Pressure, &Barometer},
+        {"Dew_Point", &S::Dew_Point, &Temperature},
+        {"Jet_Size", &S::Jet_Size, &Length},
+        {"Jet_Size_New", &S::Jet_Size_New, &Length},
+        {"Metering_Rod_Size", &S::Metering_Rod_Size, &Length},
+        {"Metering_Rod_Size_New", &S::Metering_Rod_Size_New, &Length},
+        {"Air_Density", &S::Air_Density, &Air_Density},
     };
     return table;
 }

@@ -38,6 +38,9 @@ extern const Kind Power;        // horsepower <-> kilowatt
 extern const Kind Speed;        // feet <-> metres (ft/s, ft/min)
 extern const Kind Pressure;     // psi <-> kPa
 extern const Kind Temperature;  // degrees F <-> degrees C
+extern const Kind Barometer;    // inches of mercury <-> millibar
+extern const Kind Altitude;     // feet <-> metres
+extern const Kind Air_Density;  // lb/ft^3 <-> kg/m^3
 
 // One figure converted by its kind; false (and value kept) when the result is not finite.
 bool Convert(double& value, const Kind& kind, bool to_metric);

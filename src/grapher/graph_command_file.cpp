@@ -192,7 +192,13 @@ std::optional<Graph_File_Color> Find_Graph_File_Color(const QString& rest) {
     return std::nullopt;
 }
 
-int Graph_File_Width(double v) { return int(std::clamp(std::nearbyint(v), 1.0, 20.0)); }
+int Graph_File_Width(double v) {
+    // The rounded number as it is; the picture decides what it takes.
+    const double n = std::nearbyint(v);
+    if (!(n > -1e6)) return -1000000;
+    if (!(n < 1e6)) return 1000000;
+    return int(n);
+}
 
 int Graph_File_Grid_Count(double v) {
     const double n = std::nearbyint(v);

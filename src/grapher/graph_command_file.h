@@ -33,7 +33,7 @@ enum class Graph_Op {
     Reset,           // "reset =": the current point to the data point (0, 0)
     Color,           // "color = ": Red, Green, Blue
     Bad_Color,       // "color = " with a name not in the table: Text is its first seven characters
-    Draw_Width,      // "drawwidth = ": Width, already rounded and held to 1 .. 20
+    Draw_Width,      // "drawwidth = ": Width, the number rounded (halves to even)
     Draw_Style,      // "drawstyle = ": Style 0 .. 4
     Bad_Draw_Style,  // "drawstyle = " with another character: Text is that character
     Title,           // "caption1 = ": Text (case kept)

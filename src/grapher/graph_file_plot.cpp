@@ -157,7 +157,12 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
             case Graph_Op::Bad_Color:
                 rt::MsgBox(QStringLiteral("Bad Color Parameter check Manual for available colors --> ") + c.Text);
                 break;
-            case Graph_Op::Draw_Width: pic.DrawWidth = c.Width; break;
+            case Graph_Op::Draw_Width:
+                // The picture takes pen widths of 1 to 32767 pixels; any other
+                // ends the read like every error in a line.
+                if (c.Width < 1 || c.Width > 32767) rt::Raise(rt::Err_Invalid_Call);
+                pic.DrawWidth = c.Width;
+                break;
             case Graph_Op::Draw_Style: pic.DrawStyle = c.Style; break;
             case Graph_Op::Bad_Draw_Style:
                 rt::MsgBox(QStringLiteral("Bad DrawStyle Parameter must be 1 to 4 --> ") + c.Text);

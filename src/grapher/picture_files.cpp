@@ -4,6 +4,7 @@
 // "R&ead BMP" loads a BMP, GIF or JPEG picture under the plot.
 #include "grapher/picture_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <cmath>
@@ -31,9 +32,8 @@ QString Size_Box(bool width) {
 
 // Any picture file, whatever its extension says.
 QImage Load_Picture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const auto bytes = rt::Read_File(path);
+    return bytes ? Picture_From_Bytes(*bytes) : QImage();
 }
 
 void Show_Failure(const std::exception& e) {
@@ -41,6 +41,56 @@ void Show_Failure(const std::exception& e) {
 }
 
 }  // namespace
+
+namespace {
+// Little-endian numbers of the header; 0 beyond the end of the bytes.
+quint32 Byte(const QByteArray& b, int at) { return at < b.size() ? quint32(static_cast<unsigned char>(b.at(at))) : 0; }
+quint32 U32(const QByteArray& b, int at) {
+    return Byte(b, at) | Byte(b, at + 1) << 8 | Byte(b, at + 2) << 16 | Byte(b, at + 3) << 24;
+}
+quint32 U16(const QByteArray& b, int at) { return Byte(b, at) | Byte(b, at + 1) << 8; }
+}  // namespace
+
+bool Bmp_Data_Complete(const QByteArray& b) {
+    if (b.size() < 26) return false;
+    const quint64 size = quint64(b.size());
+    const quint64 offset = U32(b, 10);
+    const quint32 header = U32(b, 14);
+    quint64 width = 0, height = 0, bits = 0, compression = 0, image_size = 0;
+    if (header == 12) {  // the old OS/2 header
+        width = U16(b, 18);
+        height = U16(b, 20);
+        bits = U16(b, 24);
+    } else {
+        if (b.size() < 54 || header < 40) return false;
+        width = quint64(std::abs(qint64(qint32(U32(b, 18)))));
+        height = quint64(std::abs(qint64(qint32(U32(b, 22)))));
+        bits = U16(b, 28);
+        compression = U32(b, 30);
+        image_size = U32(b, 34);
+    }
+    if (offset > size) return false;
+    if (compression == 0 || compression == 3 || compression == 6) {
+        // Uncompressed rows, each padded to four bytes.
+        const quint64 row = (width * bits + 31) / 32 * 4;
+        if (row != 0 && height > (size - offset) / row) return false;
+        return offset + row * height <= size;
+    }
+    // Compressed data: at least what the header says it holds.
+    return offset + image_size <= size && offset < size;
+}
+
+QImage Picture_From_Bytes(const QByteArray& bytes) {
+    // A bitmap whose data ends before its header's size would be shown with rows
+    // that the file does not hold.
+    if (bytes.startsWith("BM") && !Bmp_Data_Complete(bytes)) return QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
 
 int Graph_Image_Side(const QString& Size_Box_Text, int L) {
     double value = 0;

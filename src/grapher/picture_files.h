@@ -2,11 +2,21 @@
 // dated file name, and where a printed graph goes on the page.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+
 #include <QString>
 
 // One side of the saved graph image, in pixels: from the custom graph size box (the
 // plot in hundreds of pixels; its whole part T counts) and the plot picture's outer
 // size L on that side. A box that holds no number gives the whole picture (L - 5).
+// True when a bitmap file (beginning with "BM") holds all the pixel data that its
+// header promises.
+bool Bmp_Data_Complete(const QByteArray& bmp);
+// The picture in a file's bytes, whatever its format; a null image when the bytes
+// are no picture or a bitmap whose data ends early.
+QImage Picture_From_Bytes(const QByteArray& bytes);
+
 int Graph_Image_Side(const QString& Size_Box_Text, int L);
 
 // The dated graph file in the program folder: TORVEL_Graph_, the weekday, month,

@@ -1,5 +1,7 @@
 #include "paramfile/key_builders.h"
 
+#include <cmath>
+
 namespace pf {
 
 Writer ITD(Value_Ref v) {
@@ -8,20 +10,41 @@ Writer ITD(Value_Ref v) {
 Writer ITZZ(Value_Ref v) {
     return [v](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, v.Get()); };
 }
+namespace {
+
+// The box text as a number key writes it: text that the reader would not take as
+// a finite number (an empty result, "Infinity", 310 digits) is written as an empty
+// box is, so the file reads back to the value of a fresh program. Text keys keep
+// their text.
+QString Box_Value_Text(const Key& k, rt::TextBox* box) {
+    const QString t = box->Text();
+    if (k.What != Kind::Number && k.What != Kind::Whole) return t;
+    return Reads_Back_As_Number(t) ? t : QString();
+}
+
+// The number in the box, or 0 when it holds none.
+double Box_Number(rt::TextBox* box) {
+    double v = 0;
+    if (!rt::Try([&] { v = Num(box->Text()); }) || !std::isfinite(v)) v = 0;
+    return v;
+}
+
+}  // namespace
+
 Writer IT(Box_Ref b, Value_Ref v) {
-    return [b, v](Line_Writer& w, const Key& k) { w.WriteIT(k.Name, b()->Text(), v.Get()); };
+    return [b, v](Line_Writer& w, const Key& k) { w.WriteIT(k.Name, Box_Value_Text(k, b()), v.Get()); };
 }
 Writer ITZ(Box_Ref b, Value_Ref v) {
-    return [b, v](Line_Writer& w, const Key& k) { w.WriteITZ(k.Name, b()->Text(), v.Get()); };
+    return [b, v](Line_Writer& w, const Key& k) { w.WriteITZ(k.Name, Box_Value_Text(k, b()), v.Get()); };
 }
 Writer ITT(Box_Ref b) {
-    return [b](Line_Writer& w, const Key& k) { w.WriteITT(k.Name, b()->Text()); };
+    return [b](Line_Writer& w, const Key& k) { w.WriteITT(k.Name, Box_Value_Text(k, b())); };
 }
 Writer ITD_Of_Box(Box_Ref b) {
-    return [b](Line_Writer& w, const Key& k) { w.WriteITD(k.Name, Num(b()->Text())); };
+    return [b](Line_Writer& w, const Key& k) { w.WriteITD(k.Name, Box_Number(b())); };
 }
 Writer ITZZ_Of_Box(Box_Ref b) {
-    return [b](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, Num(b()->Text())); };
+    return [b](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, Box_Number(b())); };
 }
 Writer Switch_Of(Check_Ref c) {
     return [c](Line_Writer& w, const Key& k) { w.Write_Switch(k.Name, c()->Value() == 1); };
@@ -37,49 +60,62 @@ Writer Option_Of(Option_Ref o, int first, int last, bool first_only) {
     };
 }
 
+namespace {
+void Check_Value(const Value_Ref& v, double x) {
+    if (v.Check) v.Check(x);
+}
+}  // namespace
+
 Reader Into(Value_Ref v) {
-    return [v](Read_Line& l) { v.Set(l.Number()); };
+    return {[v](Read_Line& l) { v.Set(l.Number()); }, [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
-    return [v, b, f](Read_Line& l) {
-        v.Set(l.Number());
-        b()->Set_Text(f(v.Get()));
-    };
+    return {[v, b, f](Read_Line& l) {
+                v.Set(l.Number());
+                b()->Set_Text(f(v.Get()));
+            },
+            [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into_Box(Box_Ref b, Formatter f) {
-    return [b, f](Read_Line& l) { b()->Set_Text(f(l.Number())); };
+    return {[b, f](Read_Line& l) { b()->Set_Text(f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
 }
 Reader Box_Text(Box_Ref b) {
-    return [b](Read_Line& l) { b()->Set_Text(l.Value()); };
+    return {[b](Read_Line& l) { b()->Set_Text(l.Value()); }, [](Read_Line&) {}};
 }
 Reader Tick(Check_Ref c) {
-    return [c](Read_Line& l) { c()->Set_Value(l.Yes() ? 1 : 0); };
+    return {[c](Read_Line& l) { c()->Set_Value(l.Yes() ? 1 : 0); }, [](Read_Line&) {}};
 }
 Reader Select(Option_Ref o) {
-    return [o](Read_Line& l) {
+    auto button = [o](Read_Line& l) {
         rt::OptionButton* b = o(rt::CInt(l.Number()));
         if (!b) rt::Raise(rt::Err_Subscript);  // the group has no such element
-        b->Set_Value(true);
+        return b;
     };
+    return {[button](Read_Line& l) { button(l)->Set_Value(true); }, [button](Read_Line& l) { button(l); }};
 }
 
+namespace {
+// The item of the list whose number equals the value's, or a failure.
+int Item_Of(rt::ComboBox* box, double wanted) {
+    for (int i = 0; i < box->ListCount(); ++i) {
+        double item = 0;
+        if (rt::Try([&] { item = Num(box->List(i)); }) && item == wanted) return i;
+    }
+    rt::Raise(rt::Err_Invalid_Call);  // not one of the list's items
+}
+}  // namespace
+
 Reader Pick_Item(Combo_Ref c) {
-    return [c](Read_Line& l) {
-        const double wanted = l.Number();
-        rt::ComboBox* box = c();
-        for (int i = 0; i < box->ListCount(); ++i) {
-            double item = 0;
-            if (rt::Try([&] { item = Num(box->List(i)); }) && item == wanted) {
+    return {[c](Read_Line& l) {
+                rt::ComboBox* box = c();
+                const int i = Item_Of(box, l.Number());
                 if (box->ListIndex() == i) {
                     if (box->Click) rt::Guard(box->Click);
                 } else {
                     box->Set_ListIndex(i);
                 }
-                return;
-            }
-        }
-        rt::Raise(rt::Err_Invalid_Call);  // not one of the list's items
-    };
+            },
+            [c](Read_Line& l) { Item_Of(c(), l.Number()); }};
 }
 
 static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1) {
@@ -88,7 +124,8 @@ static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_st
     k.What = kind;
     k.Value_Start = value_start;
     k.Write = std::move(w);
-    k.Read = std::move(r);
+    k.Read = std::move(r.Read);
+    k.Check = std::move(r.Check);
     return k;
 }
 
@@ -115,6 +152,14 @@ Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Write
         int& row = l.Counter();
         if (row < 0 || row >= row_limit) rt::Raise(rt::Err_Subscript);
         read(l, row);
+        ++row;
+    };
+    // The check counts the rows as the read will, so a row beyond the table is
+    // found before anything is set; a number row's value must be a number.
+    k.Check = [row_limit, kind](Read_Line& l) {
+        int& row = l.Counter();
+        if (row < 0 || row >= row_limit) rt::Raise(rt::Err_Subscript);
+        if (kind == Kind::Number || kind == Kind::Whole) l.Number();
         ++row;
     };
     return k;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -23,12 +24,18 @@ namespace pf {
 struct Value_Ref {
     double (*Get)() = nullptr;
     void (*Set)(double) = nullptr;
+    // Raises as Set would, without setting.
+    void (*Check)(double) = nullptr;
 };
 
 template <auto Member>
 Value_Ref Shared_Value() {
     return {[]() -> double { return double(Shared.*Member); },
-            [](double v) { rt::Assign_Checked(Shared.*Member, v); }};
+            [](double v) { rt::Assign_Checked(Shared.*Member, v); },
+            [](double v) {
+                std::remove_cvref_t<decltype(Shared.*Member)> scratch{};
+                rt::Assign_Checked(scratch, v);
+            }};
 }
 
 // A control of a window; the window is created (hidden, loaded) on first use.
@@ -52,15 +59,30 @@ rt::CheckBox* Window_Check() {
 #define CHECK(form, box) (&::pf::Window_Check<form, &form::box>)
 
 using Writer = std::function<void(Line_Writer&, const Key&)>;
-using Reader = std::function<void(Read_Line&)>;
+
+// Where a key's value goes (Read), with the check that the value can go there
+// (Check, which sets nothing). A plain function or lambda makes a reader without
+// a check of its own (the key's kind then decides what is checked).
+struct Reader {
+    std::function<void(Read_Line&)> Read;
+    std::function<void(Read_Line&)> Check;
+    Reader() = default;
+    Reader(std::function<void(Read_Line&)> read, std::function<void(Read_Line&)> check)
+        : Read(std::move(read)), Check(std::move(check)) {}
+    template <class F>
+        requires(std::is_invocable_v<F&, Read_Line&> && !std::is_same_v<std::decay_t<F>, Reader>)
+    Reader(F f) : Read(std::move(f)) {}
+};
 
 // ---- writers (the procedures of the file's writer, with their sources)
 Writer ITD(Value_Ref v);                // the value, always
 Writer ITZZ(Value_Ref v);               // the whole value, always
+// Box text that the reader would not take as a finite number is written as an
+// empty box is ("0.0" or "0"); the writer never fails on a box.
 Writer IT(Box_Ref b, Value_Ref v);      // the value, else the box text, else "0.0"
 Writer ITZ(Box_Ref b, Value_Ref v);     // whole value, else the box text, else "0"
 Writer ITT(Box_Ref b);                  // the box text, else "0.0"
-Writer ITD_Of_Box(Box_Ref b);           // the number in the box text (fails when there is none)
+Writer ITD_Of_Box(Box_Ref b);           // the number in the box text (0 when there is none)
 Writer ITZZ_Of_Box(Box_Ref b);          // the same as a whole number
 Writer Switch_Of(Check_Ref c);          // "Yes" when ticked (Value 1), else "No"
 // The element number of the selected button among first .. last; with

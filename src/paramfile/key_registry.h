@@ -39,8 +39,7 @@
 // The reader matches keys wherever they stand, so the order only decides where
 // the writer puts the lines. The registry tests then check that no key is the
 // beginning of another and that every key written is read back to the same
-// value; the shipped default file (data/zxqvwu00.prm) is regenerated as its test
-// says.
+// value; the default file beside the program is made from them at build time.
 #pragma once
 
 #include <QHash>
@@ -130,6 +129,12 @@ struct Key {
     std::function<void(Line_Writer&, const Key&)> Write;
     // Handles one matched line; empty for comment entries. Raises rt::Run_Error on failure.
     std::function<void(Read_Line&)> Read;
+    // Checks one matched line as Read would, without setting anything; raises as
+    // Read would. A read checks every line of the file first and applies the lines
+    // only when the whole file has passed. Empty: a number key's value must be a
+    // number. Record keys (Kind::Record) fill only the read's own tables, so their
+    // Read is their check and they are not applied a second time.
+    std::function<void(Read_Line&)> Check;
 
     // The text a prepared line must begin with ("bore =", "t gear", "Road HP =").
     QString Match_Text() const;

@@ -43,11 +43,13 @@ QString Invalid_Record_Message() {
            QStringLiteral("   Data --> ") + Shared.Report_Text;
 }
 
-// The two messages of a failure while a line is read.
-void Show_Read_Error() {
-    rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title);
+// The two messages of a failure while a line is read. Cancel on the first one
+// ends the read (false); the second then is not shown.
+bool Show_Read_Error() {
+    if (rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title) == rt::vbCancel) return false;
     rt::MsgBox(QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ") + Support_Email,
                rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    return true;
 }
 
 bool Starts_Road(const QString& line) {
@@ -96,20 +98,46 @@ int Equals_Of(const Key& k, const QString& key_line) {
 
 }  // namespace
 
+namespace {
+
+// A line that passed the check, kept to be applied when the whole file has passed.
+struct Staged_Line {
+    const Key* key = nullptr;
+    QString key_line;
+    QString text;
+    int equals = 0;
+    int16_t record = 0;
+};
+
+// The check of a key that has none of its own: a number must be a number.
+void Default_Check(const Key& k, Read_Line& l) {
+    if (k.What == Kind::Number || k.What == Kind::Whole) l.Number();
+}
+
+void Reset_Counters(const Registry& reg, Read_Context& ctx) {
+    for (const auto& s : reg.Sections())
+        for (const auto& k : s.Keys)
+            if (k.Counter_Start >= 0) ctx.Counters[&k] = k.Counter_Start;
+}
+
+}  // namespace
+
 Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
     Wait_Cursor hourglass;
+    const int modified_before = Shared.Data_Modified;
     Shared.Records_Read = 0;
     Shared.Delimiter = QStringLiteral(" ");
     auto ctx = std::make_unique<Read_Context>();
-    for (const auto& s : reg.Sections())
-        for (const auto& k : s.Keys)
-            if (k.Counter_Start >= 0) ctx->Counters[&k] = k.Counter_Start;
+    Reset_Counters(reg, *ctx);
 
     QString notes;
     bool notes_mode = false;
+    bool any_key = false;
+    std::vector<Staged_Line> staged;
     Read_End end = Read_End::Completed;
     const bool comma = Shared.Decimal_Comma == 1;
 
+    // First the whole file is read and every line checked; nothing is set yet.
     for (const QString& line : lines) {
         if (Shared.Records_Read == 32767) {  // the count is a 16-bit number
             Show_Read_Error();
@@ -130,6 +158,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
             key_line += '0';
         if (key_line.startsWith(QStringLiteral("notes ="))) {
             notes_mode = true;
+            any_key = true;
             notes = line.size() > 8 ? line.mid(8) : QString();
             continue;
         }
@@ -142,6 +171,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
             }
             continue;
         }
+        any_key = true;
         // Decimal-comma mode: the first period of the value becomes a comma. The key
         // was matched before, so a key with a period in it still matches.
         const int eq = Equals_Of(*k, key_line);
@@ -151,25 +181,49 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
         }
         try {
             Read_Line rl{*k, key_line, line, eq, *ctx};
-            k->Read(rl);
+            // Records fill the read's own tables, which are handed over at the end.
+            if (k->What == Kind::Record) k->Read(rl);
+            else if (k->Check) k->Check(rl);
+            else Default_Check(*k, rl);
         } catch (const std::exception&) {
-            Show_Read_Error();
+            if (!Show_Read_Error()) {  // Cancel ends the read
+                end = Read_End::Cancelled;
+                break;
+            }
             if (reg.Group_Of(*k) == Error_Group::First) {
                 end = Read_End::Stopped_On_Error;
                 break;
             }
+            continue;  // the line is left out
         }
+        if (k->What != Kind::Record) staged.push_back({k, key_line, line, eq, Shared.Records_Read});
+    }
+    if (end == Read_End::Completed && !any_key) end = Read_End::No_Parameters;
+    if (end != Read_End::Completed) {
+        // Nothing was set: the program keeps what it had.
+        Shared.Data_Modified = modified_before;
+        return end;
     }
 
-    // The tables and the notes change only when the read was not stopped by an
-    // error: a read that fails half-way does not leave them half-read.
-    if (end == Read_End::Completed || end == Read_End::Cancelled) {
-        if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
-        Store_Road_Run_MPH(ctx->Road_MPH);
-        Store_Road_Run_RPM(ctx->Road_RPM);
-        rt::the<Notes_Window>().Set_Notes(notes);
+    // The whole file passed: its values are set in file order.
+    const int16_t total = Shared.Records_Read;
+    Reset_Counters(reg, *ctx);
+    for (const Staged_Line& s : staged) {
+        Shared.Records_Read = s.record;
+        Shared.Report_Text = s.text;
+        try {
+            Read_Line rl{*s.key, s.key_line, s.text, s.equals, *ctx};
+            s.key->Read(rl);
+        } catch (const std::exception&) {
+            Show_Read_Error();  // a value the check let through; the other lines still go in
+        }
     }
-    return end;
+    Shared.Records_Read = total;
+    if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
+    Store_Road_Run_MPH(ctx->Road_MPH);
+    Store_Road_Run_RPM(ctx->Road_RPM);
+    rt::the<Notes_Window>().Set_Notes(notes);
+    return Read_End::Completed;
 }
 
 Read_End Read_Parameter_File(const QString& path) {
@@ -183,6 +237,18 @@ Read_End Read_Parameter_File(const QString& path) {
     return Read_Parameter_Lines(*lines);
 }
 
+QString Read_Failure_Text(Read_End end, const QString& path) {
+    switch (end) {
+    case Read_End::Completed: return QString();
+    case Read_End::Not_Opened: return QStringLiteral("The file could not be opened: ") + path;
+    case Read_End::No_Parameters: return QStringLiteral("The file holds no parameters: ") + path;
+    case Read_End::Cancelled:
+    case Read_End::Stopped_On_Error: break;
+    }
+    return QStringLiteral("Nothing has been changed. The file stopped at Record # - ") +
+           Fmt_Thousands(Shared.Records_Read) + QStringLiteral("   Data --> ") + Shared.Report_Text;
+}
+
 void Read_Click() {
     if (Shared.Data_Modified == 1) {
         const int a = rt::MsgBox(QStringLiteral("Do you want to Save Your Data before Reading in New Data?"), rt::vbYesNo,
@@ -190,14 +256,21 @@ void Read_Click() {
         // A save that is cancelled or fails keeps the data: nothing is read over it.
         if (a == rt::vbYes && !Write_Click()) return;
     }
+    const QString not_read = QStringLiteral("Parameter File has Not been Read");
     auto path = rt::Open_File_Dialog(QStringLiteral("Open"), File_Filter, rt::App_Path(), QString(), 3);
     if (!path) {
-        rt::MsgBox(QStringLiteral("Parameter File has Not been Read"), rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        rt::MsgBox(not_read, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    const Read_End end = Read_Parameter_File(*path);
+    if (end != Read_End::Completed) {
+        // The values, the file name shown and Data_Modified stay as they were.
+        rt::MsgBox(not_read + Shared.CR_LF + Shared.CR_LF + Read_Failure_Text(end, *path),
+                   rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
         return;
     }
     Show_File_Name(*path);
-    const Read_End end = Read_Parameter_File(*path);
-    if (end == Read_End::Completed) Shared.Data_Modified = 0;
+    Shared.Data_Modified = 0;
     rt::MsgBox(Fmt_Thousands(Shared.Records_Read) + QStringLiteral(" Records Read"), rt::vbOKOnly, Shared.App_Title);
 }
 

@@ -29,19 +29,23 @@ inline const QString Support_Email = QStringLiteral("support@torvel.example");
 // ---------------------------------------------------------------- reader
 
 enum class Read_End {
-    Completed,         // read to the end of the file
-    Cancelled,         // the user pressed Cancel on an invalid record
+    Completed,         // read to the end of the file and applied
+    Cancelled,         // the user pressed Cancel on an invalid record or an error
     Stopped_On_Error,  // a failure that ends the read (first group, or the line loop)
     Not_Opened,        // the file could not be opened
+    No_Parameters,     // no line of the file is a key (empty, comments only)
 };
 
 // Reads the file into the shared values, the windows, the tables and the notes,
-// with the reader's messages. Counts every line in Records_Read. A read that stops
-// on an error, or a file that cannot be opened, leaves the torque table, the road
-// runs and the notes as they were.
+// with the reader's messages. Counts every line in Records_Read. The whole file is
+// checked first; its values are set only when it reads to the end. A read that
+// does not complete sets nothing (values, boxes, tables, notes, Data_Modified stay)
+// and leaves the line where it stopped in Records_Read and Report_Text.
 Read_End Read_Parameter_File(const QString& path);
 // The same for lines already in memory; with a registry of its own, only its keys.
 Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& registry = Registry::Get());
+// What the user is told about a read that did not complete.
+QString Read_Failure_Text(Read_End end, const QString& path);
 
 // "&Read (Open) Parameter File".
 void Read_Click();

@@ -6,6 +6,8 @@
 #include "runtime/files.h"
 #include "runtime/vb.h"
 
+#include <cmath>
+
 namespace pf {
 
 QString One_Line(const QString& s) {
@@ -16,7 +18,23 @@ QString One_Line(const QString& s) {
     return out;
 }
 
+bool Reads_Back_As_Number(const QString& value) {
+    QString t = value.toLower();
+    if (t.trimmed().isEmpty()) return true;  // an empty value reads as 0
+    if (Shared.Decimal_Comma == 1) {
+        const int dot = int(t.indexOf(Shared.Period));
+        if (dot >= 0) t.replace(dot, 1, Shared.Comma);
+    }
+    return rt::Try([&] { rt::CDbl(t); });
+}
+
 // ------------------------------------------------------------ Line_Writer
+
+namespace {
+// A value that is no finite number is written as 0 is: the file never holds a
+// number that its reader refuses.
+double Finite_Or_0(double v) { return std::isfinite(v) ? v : 0.0; }
+}  // namespace
 
 void Line_Writer::Count(int n) {
     const int total = int(Records_Written) + n;
@@ -51,6 +69,7 @@ void Line_Writer::Write_Switch(const QString& TextString, bool yes) {
 }
 
 void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double DVal) {
+    DVal = Finite_Or_0(DVal);
     if (DVal != 0) {
         Shared.Number_Text = Fmt_Value(DVal);
         Write_Line(TextString, Shared.Number_Text);
@@ -60,6 +79,7 @@ void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double 
 }
 
 void Line_Writer::WriteITD(const QString& TextString, double DVal) {
+    DVal = Finite_Or_0(DVal);
     Shared.Number_Text = Fmt_Value(DVal);
     Write_Line(TextString, Shared.Number_Text);
 }
@@ -69,6 +89,7 @@ void Line_Writer::WriteITT(const QString& TextString, const QString& Key) {
 }
 
 void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double DVal) {
+    DVal = Finite_Or_0(DVal);
     if (DVal != 0) {
         Shared.Number_Text = Fmt_F0(DVal);
         Write_Line(TextString, Shared.Number_Text);
@@ -78,6 +99,7 @@ void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double
 }
 
 void Line_Writer::WriteITZZ(const QString& TextString, double DVal) {
+    DVal = Finite_Or_0(DVal);
     Shared.Number_Text = Fmt_F0(DVal);
     Write_Line(TextString, Shared.Number_Text);
 }

@@ -18,6 +18,7 @@ public:
     QStringList Lines;
     int16_t Records_Written = 0;
 
+    // A value that is no finite number is written as 0 by every procedure below.
     // Key = the value when it is not 0 (Fmt_Value), else the text (the box's), else "0.0".
     void WriteIT(const QString& TextString, const QString& Key, double DVal);
     // Key = the value (Fmt_Value), also for 0.
@@ -40,6 +41,10 @@ public:
     // "Key = Yes" or "Key = No".
     void Write_Switch(const QString& TextString, bool yes);
 };
+
+// True when the reader takes the value text after " = " as a finite number
+// (empty text reads as 0); the writer writes no other text for a number key.
+bool Reads_Back_As_Number(const QString& value);
 
 // A value written into the file never carries a line break.
 QString One_Line(const QString& s);

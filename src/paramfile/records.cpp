@@ -1,6 +1,7 @@
 #include "paramfile/records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -48,6 +49,20 @@ static void Check_Room(int count) {
     if (count >= Table_Rows || count < 0) rt::Raise(rt::Err_Subscript);
 }
 
+int Gap_Steps(double gap) {
+    if (!(gap >= 200)) return 0;
+    if (gap < 1000) {
+        const int steps = gap >= 500 ? 5 : gap >= 400 ? 4 : gap >= 300 ? 3 : 2;
+        // The rows are written as whole numbers; a step just below 200 could come
+        // back 200 apart and be filled again on the next read.
+        if (gap / steps <= 199) return steps;
+    }
+    // Enough steps that each one stays below 199, so the rows as written (rounded
+    // to whole numbers) stay less than 200 apart and a written table reads back as
+    // it was. More steps than the table has rows are never needed: it fills first.
+    return int(std::min(std::floor(gap / 199) + 1, double(Table_Rows + 1)));
+}
+
 Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString& key_line) {
     Check_Room(t.Count);
     int fields = 0;
@@ -90,7 +105,7 @@ Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString
         const double last_rpm = t.RPM[last], last_torque = t.Torque[last];
         if (!(rpm > last_rpm)) return Record_Result::Bypassed;
         const double gap = rpm - last_rpm, rise = torque - last_torque;
-        const int steps = gap >= 500 ? 5 : gap >= 400 ? 4 : gap >= 300 ? 3 : gap >= 200 ? 2 : 0;
+        const int steps = Gap_Steps(gap);
         for (int k = 1; k <= steps - 1; ++k)
             add_row(last_rpm + gap * k / steps, last_torque + rise * k / steps, 0, 0, 0, 0, 0);
     }
@@ -169,25 +184,29 @@ void Store_Road_Run_RPM(const Road_Run& r) {
 
 // ------------------------------------------------------------ record lines
 
+// A field that is no finite number is written as 0, so the reader never refuses
+// a line the writer wrote.
+static double Field(double v) { return std::isfinite(v) ? v : 0.0; }
+
 QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
-    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Shared.Accel_RPM[i]) + ' ' + Fmt_Dec2(Shared.Accel_Torque[i]);
+    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' + Fmt_Dec2(Field(Shared.Accel_Torque[i]));
     if (Shared.Accel_Fuel[i] > 0) {
         for (double v : {Shared.Accel_Fuel[i], Shared.Accel_BSFC[i], Shared.Accel_AF[i], Shared.Accel_SCFM[i],
                          Shared.Accel_BSAC[i]})
-            s += ' ' + Fmt_Value(v);
+            s += ' ' + Fmt_Value(Field(v));
     }
     return s;
 }
 
 QString Road_MPH_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("Road HP = ") + Fmt_Max8(Shared.Road_HP_MPH[i]) + ' ' + Fmt_Max8(Shared.Road_HP_MPH_Time[i]);
+    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(Shared.Road_HP_MPH[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
 }
 
 QString Road_RPM_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("ROad HP = ") + Fmt_Max8(Shared.Road_HP_RPM[i]) + ' ' + Fmt_Max8(Shared.Road_HP_RPM_Time[i]);
+    return QStringLiteral("ROad HP = ") + Fmt_Max8(Field(Shared.Road_HP_RPM[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_RPM_Time[i]));
 }
 
 }  // namespace pf

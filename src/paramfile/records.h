@@ -41,6 +41,13 @@ double Record_Number(const QString& field);
 // or no number (fields go through Num_Text, so decimal-comma files read).
 std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_fields, int& count);
 
+// The number of steps that fill a gap of the torque table (0: none): 2 to 5 by the
+// gap's size below 1,000, and enough that each step stays below 199 from there on
+// (and wherever the smaller count would leave a step above 199, which the whole
+// numbers of the file could turn into 200), so a
+// table read from a file and written again reads back to the same rows.
+int Gap_Steps(double gap);
+
 // Adds one torque record (the line as prepared by the reader) to the table,
 // filling the gap to the previous row, or bypasses it when its engine speed does
 // not rise. Raises a run-time error for a record that cannot be added (bad field,

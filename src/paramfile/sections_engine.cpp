@@ -19,7 +19,7 @@ rt::OptionButton* Cubicin_Option(int element) { return rt::the<Form1>().Option1_
     Number_Key(key, IT(BOX(Form1CR, box), SV(value)), Into(SV(value), BOX(Form1CR, box), Fmt_Value))
 
 const Section_Registrar engine_section(Place::Engine, [] {
-    std::vector<Key> keys = {
+    return std::vector<Key>{
         Number_Key("Bore", ITD(SV(Bore)), Into(SV(Bore))),
         Number_Key("Stroke", ITD(SV(Stroke)), Into(SV(Stroke))),
         Number_Key("Rod Length", ITD(SV(Rod_Length)), Into(SV(Rod_Length))),
@@ -40,7 +40,10 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Rod Weight", Text31, Rod_Weight),
         FORM1_IT("Small End Rod Weight", Text14, Small_End_Rod_Weight),
         Number_Key("Horse Power", ITD(SV(Horse_Power)), Into(SV(Horse_Power))),
-        Number_Key("Horse Power Increase", ITD_Of_Box(BOX(Form1, Text28)), Into(SV(Horse_Power_Increase))),
+        // Written from the box, so the read fills the box as well: a second save
+        // before the window is opened writes the same figure again.
+        Number_Key("Horse Power Increase", ITD_Of_Box(BOX(Form1, Text28)),
+                   Into(SV(Horse_Power_Increase), BOX(Form1, Text28), Fmt_Value)),
         FORM1_IT("Crank Degrees", Text47, Crank_Degrees),
         FORM1_IT("Piston Travel", Text48, Piston_Travel),
         FORM1_IT("Wrist Pin Offset", Text32, Wrist_Pin_Offset),
@@ -50,9 +53,6 @@ const Section_Registrar engine_section(Place::Engine, [] {
         Switch_Key("Show 3 Decimals", CHECK(Form1, Check3)),
         Switch_Key("Absolute Value", CHECK(Form1, Check4)),
     };
-    for (Key& k : keys)
-        if (k.Name == QLatin1String("Horse Power Increase")) k.One_Way = true;  // written from the box
-    return keys;
 });
 
 const Section_Registrar compression_ratio_section(Place::Compression_Ratio, [] {

@@ -44,7 +44,8 @@ Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1
     k.What = kind;
     k.Value_Start = value_start;
     k.Write = std::move(w);
-    k.Read = std::move(r);
+    k.Read = std::move(r.Read);
+    k.Check = std::move(r.Check);
     return k;
 }
 

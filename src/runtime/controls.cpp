@@ -112,7 +112,17 @@ void TextBox::Type_Text(const QString& s) {
 void TextBox::Paste_Filtered() {
     const QString t = QApplication::clipboard()->text();
     if (!KeyPress) { paste(); return; }
-    Type_Text(t);
+    Insert_Filtered(t);
+}
+
+void TextBox::Insert_Filtered(const QString& s) {
+    if (!Paste_Filter) { Type_Text(s); return; }
+    if (isReadOnly()) return;
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
+    QString add = Paste_Filter(kept, s);
+    if (MaxLength > 0) add.truncate(std::max<qsizetype>(0, MaxLength - kept.size()));
+    if (!add.isEmpty()) insert(add);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
@@ -137,7 +147,7 @@ void TextBox::dropEvent(QDropEvent* e) {
     if (!KeyPress) { QLineEdit::dropEvent(e); return; }
     if (e->mimeData()->hasText() && !isReadOnly()) {
         setFocus(Qt::MouseFocusReason);
-        Type_Text(e->mimeData()->text());
+        Insert_Filtered(e->mimeData()->text());
     }
     e->acceptProposedAction();
 }

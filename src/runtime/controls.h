@@ -61,8 +61,14 @@ public:
 
     // Inserts text as if typed: each character passes the KeyPress filter.
     void Type_Text(const QString& s);
-    // Paste and drop go through the same filter, character by character.
+    // Filters a whole pasted or dropped text at once: gets the text that stays in
+    // the box (the selection is replaced) and the text to insert, returns what is
+    // inserted. Boxes without it pass pasted text through KeyPress one character
+    // at a time.
+    std::function<QString(const QString& kept, const QString& inserted)> Paste_Filter;
+    // Paste and drop go through the box's filter; the text is inserted in one step.
     void Paste_Filtered();
+    void Insert_Filtered(const QString& s);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -3,14 +3,20 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -81,16 +87,69 @@ QByteArray To_Latin1(const QString& s) {
     return out;
 }
 
+namespace {
+
+std::optional<qint64>& Space_Left() {
+    static std::optional<qint64> left;
+    return left;
+}
+
+QString Errno_Text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// Writes all the bytes to the open file, retrying short writes; the errno of the
+// failure, or 0. A limit set by the tests stands for a disk that fills up.
+int Write_All(int fd, const char* p, qint64 n) {
+    while (n > 0) {
+        qint64 chunk = n;
+        if (Space_Left()) {
+            if (*Space_Left() <= 0) return ENOSPC;
+            chunk = std::min(chunk, *Space_Left());
+        }
+        const ssize_t w = ::write(fd, p, size_t(chunk));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (Space_Left()) *Space_Left() -= w;
+        p += w;
+        n -= w;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Set_Write_Space_Limit(std::optional<qint64> bytes) { Space_Left() = bytes; }
+
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return QStringLiteral("No file name");
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString e = f.errorString();
-        f.cancelWriting();
-        return e;
+    const QFileInfo target(path);
+    if (target.isDir()) return QStringLiteral("It is a folder");
+    // The temporary file lives beside the target, so the rename stays on one disk.
+    QByteArray tmpl = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                        QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return Errno_Text(errno);
+    // Every byte is written, forced to the disk and the file closed without an
+    // error before the old file is replaced: a full disk shows here, never later.
+    int err = Write_All(fd, bytes.constData(), bytes.size());
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    // The new file keeps the old one's permissions; a new file gets the usual ones.
+    struct stat old_st {};
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old_st) == 0) {
+        ::fchmod(fd, old_st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
     }
-    if (!f.commit()) return f.errorString();
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmpl.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(tmpl.constData());
+        return Errno_Text(err);
+    }
     return std::nullopt;
 }
 
@@ -143,10 +202,15 @@ qint64 Millis() {
 QDateTime Now() { return Frozen_Now() ? *Frozen_Now() : QDateTime::currentDateTime(); }
 void Set_Now(std::optional<QDateTime> frozen) { Frozen_Now() = std::move(frozen); }
 
-QString Format_Date(const QDateTime& t, const QString& pattern) {
-    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
-                                         "August", "September", "October", "November", "December"};
+QString Format_Date(const QDateTime& t, const QString& pattern, const QLocale* names) {
+    static const char* const english_days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* const english_months[] = {"January", "February", "March", "April", "May", "June", "July",
+                                                 "August", "September", "October", "November", "December"};
+    QString days[7], months[12];
+    for (int k = 0; k < 7; ++k)
+        days[k] = names ? names->dayName(k + 1, QLocale::LongFormat) : QString::fromLatin1(english_days[k]);
+    for (int k = 0; k < 12; ++k)
+        months[k] = names ? names->monthName(k + 1, QLocale::LongFormat) : QString::fromLatin1(english_months[k]);
     const QDate d = t.date();
     const QTime tm = t.time();
     QString out;
@@ -163,12 +227,12 @@ QString Format_Date(const QDateTime& t, const QString& pattern) {
         int k = (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's') ? run(c) : 0;
         if (c == 'd') {
             if (k >= 4) out += days[d.dayOfWeek() - 1];
-            else if (k == 3) out += QString(days[d.dayOfWeek() - 1]).left(3);
+            else if (k == 3) out += days[d.dayOfWeek() - 1].left(3);
             else out += k == 2 ? QString::asprintf("%02d", d.day()) : QString::number(d.day());
         } else if (c == 'm') {
             if (after_hour && k <= 2) out += k == 2 ? QString::asprintf("%02d", tm.minute()) : QString::number(tm.minute());
             else if (k >= 4) out += months[d.month() - 1];
-            else if (k == 3) out += QString(months[d.month() - 1]).left(3);
+            else if (k == 3) out += months[d.month() - 1].left(3);
             else out += k == 2 ? QString::asprintf("%02d", d.month()) : QString::number(d.month());
             after_hour = false;
         } else if (c == 'y') {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QLocale;
+
 namespace rt {
 
 inline const char* const CR_LF_Bytes = "\r\n";
@@ -34,6 +36,9 @@ QStringList Split_Lines(const QString& text);
 // target only when everything was written. On failure the old file is untouched
 // and the error text is returned.
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes);
+// For the tests: the disk holds only this many more bytes (nothing: no limit);
+// writes beyond it fail as on a full disk.
+void Set_Write_Space_Limit(std::optional<qint64> bytes);
 // The same for text: Latin-1, every line ended by CR LF.
 std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines);
 
@@ -58,8 +63,9 @@ void Set_Now(std::optional<QDateTime> frozen);
 
 // Format for dates with the program's tokens: "dddd" weekday, "ddd" short weekday,
 // "dd"/"d" day, "mmmm" month name, "mmm" short month, "mm"/"m" month, "yyyy"/"yy",
-// "hh"/"h" hour, "nn"/"n" minute, "ss"/"s" second; English names.
-QString Format_Date(const QDateTime& t, const QString& pattern);
+// "hh"/"h" hour, "nn"/"n" minute, "ss"/"s" second. The names of days and months
+// are English, or those of the given locale (printouts speak the user's language).
+QString Format_Date(const QDateTime& t, const QString& pattern, const QLocale* names = nullptr);
 
 // Screen metrics of the primary screen, in pixels, and its pixels per inch.
 int Screen_Width_Px();

@@ -77,6 +77,17 @@ void Printer_Device::Set_Orientation(int o) {
     orientation_ = (o == Orientation_Landscape) ? Orientation_Landscape : Orientation_Portrait;
 }
 
+void Printer_Device::Set_Layout_Width(double twips) {
+    layout_width_ = twips > 0 ? twips : 0;
+    if (open_) Scale_Changed();
+}
+
+double Printer_Device::Page_Scale() const {
+    const double printable = Page_Size().width();
+    if (layout_width_ <= 0 || !(printable > 0) || printable >= layout_width_) return 1.0;
+    return printable / layout_width_;
+}
+
 double Printer_Device::TextWidth(const QString& text) const {
     return QFontMetricsF(Current_Font()).horizontalAdvance(text);
 }
@@ -246,9 +257,14 @@ bool Qt_Printer::Do_Start(QString& error) {
 void Qt_Printer::Scale_To_Twips() {
     const double dots = device_ == pdf_.get() ? double(Pdf_Resolution) : double(printer_->resolution());
     painter_->resetTransform();
-    painter_->scale(dots / Twips_Per_Inch, dots / Twips_Per_Inch);
+    const double k = dots / Twips_Per_Inch * Page_Scale();
+    painter_->scale(k, k);
     painter_->setRenderHint(QPainter::Antialiasing, true);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void Qt_Printer::Scale_Changed() {
+    if (painter_) Scale_To_Twips();
 }
 
 void Qt_Printer::Release_Job() {
@@ -321,7 +337,7 @@ void Qt_Printer::Do_Kill() { Drop_Job(); }
 // ------------------------------------------------------------ recording
 
 QSizeF Recording_Printer::Page_Size() const {
-    return Orientation() == Orientation_Landscape ? QSizeF(15840, 12240) : QSizeF(12240, 15840);
+    return Orientation() == Orientation_Landscape ? Portrait_Page.transposed() : Portrait_Page;
 }
 
 bool Recording_Printer::Do_Start(QString& error) {

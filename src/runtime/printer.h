@@ -56,6 +56,13 @@ public:
     int Orientation() const { return orientation_; }
     // 1 portrait, 2 landscape; takes effect from the next page or job.
     void Set_Orientation(int o);
+    // The page width in twips that the program lays its pages out on (0: none).
+    // A printable area narrower than it scales the whole page down to fit, so
+    // nothing at the right edge is cut off.
+    void Set_Layout_Width(double twips);
+    double Layout_Width() const { return layout_width_; }
+    // What a twip of the layout measures on the page: 1, or less on a narrower page.
+    double Page_Scale() const;
 
     // ---- measuring (the current font)
     double TextWidth(const QString& text) const;
@@ -99,12 +106,15 @@ protected:
     virtual void Do_New_Page() = 0;
     virtual bool Do_End(QString& error) = 0;
     virtual void Do_Kill() = 0;
+    // The page scale changed while a job is open.
+    virtual void Scale_Changed() {}
 
 private:
     void Ensure_Open();
     // No job is open any more and the position is back at (0, 0).
     void Close_Job();
     int orientation_ = Orientation_Portrait;
+    double layout_width_ = 0;
     bool open_ = false;
     int page_ = 0;
     QString last_error_;
@@ -133,6 +143,7 @@ protected:
     void Do_New_Page() override;
     bool Do_End(QString& error) override;
     void Do_Kill() override;
+    void Scale_Changed() override;
 
 private:
     bool Goes_To_Pdf() const;
@@ -174,7 +185,9 @@ struct Printed_Item {
 
 class Recording_Printer : public Printer_Device {
 public:
-    // The printable area: US Letter, no margins (12240 x 15840 twips portrait).
+    // The printable area: US Letter, no margins (12240 x 15840 twips portrait),
+    // unless a test sets another portrait size.
+    QSizeF Portrait_Page{12240, 15840};
     QSizeF Page_Size() const override;
     std::vector<Printed_Item> Items;
     int Jobs_Started = 0;

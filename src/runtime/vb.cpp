@@ -104,12 +104,26 @@ Number_Locale& Locale() {
     return locale;
 }
 
-void Locale_From_System() {
-    const QLocale sys = QLocale::system();
-    Locale().Decimal = sys.decimalPoint().isEmpty() ? QChar('.') : sys.decimalPoint().at(0);
-    Locale().Group = sys.groupSeparator().isEmpty() ? QChar(',') : sys.groupSeparator().at(0);
-    if (Locale().Group == Locale().Decimal)
+// The program knows two ways of writing a decimal number: with "," in a
+// decimal-comma locale, otherwise with "." whatever the system's own separator
+// is, so that reading, writing and the key filters of the boxes agree.
+void Locale_From(const QLocale& sys) {
+    const QString dec = sys.decimalPoint();
+    Locale().Decimal = dec == QStringLiteral(",") ? QChar(',') : QChar('.');
+    const QString group = sys.groupSeparator();
+    Locale().Group = group.size() == 1 ? group.at(0) : QChar(',');
+    if (Locale().Group == Locale().Decimal || Locale().Group.isDigit())
         Locale().Group = Locale().Decimal == QChar(',') ? QChar('.') : QChar(',');
+}
+
+QLocale& Name_Locale() {
+    static QLocale names(QLocale::English, QLocale::UnitedStates);
+    return names;
+}
+
+void Locale_From_System() {
+    Locale_From(QLocale::system());
+    Name_Locale() = QLocale::system();
 }
 
 QString Shortest(double v) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+class QLocale;
+
 namespace rt {
 
 // ---------------------------------------------------------------- errors
@@ -88,8 +90,15 @@ struct Number_Locale {
     QChar Group = QChar(',');
 };
 Number_Locale& Locale();
-// Reads the separators from the system locale (start-up).
+// Takes the separators from a locale: "," decimals in a decimal-comma locale,
+// "." in every other one; the group separator is the locale's unless it would
+// be taken for the decimal separator.
+void Locale_From(const QLocale& locale);
+// The same from the system locale (start-up).
 void Locale_From_System();
+// The locale whose day and month names printouts use: the user's (English until
+// start-up reads it).
+QLocale& Name_Locale();
 
 // Text to Double by the locale's rules: blanks around, optional sign, digits
 // with at most one locale decimal separator, optionally an exponent. Anything

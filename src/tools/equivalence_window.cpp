@@ -60,7 +60,8 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
     Screenshot_Name = QStringLiteral("EquivalenceCharts");
     auto place = [this](const auto& column) {
         for (const Chart_Button& b : column)
-            Command[b.number] = body().button(QStringLiteral("Command%1").arg(b.number), b.caption, QString());
+            Command[b.number] = body().button(QStringLiteral("Command%1").arg(b.number), b.caption, QString(),
+                                              [this, n = b.number] { Command_Click(n); });
     };
     place(Column1);
     body().next_column();
@@ -73,6 +74,7 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
     // The chart box lies over the buttons (not in the layout), hidden until a chart is shown.
     Text38 = new rt::TextArea("Text38", this);
     Text38->setFont(QFont(QStringLiteral("Courier New"), 12));
+    Text38->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette chart = Text38->palette();
     chart.setColor(QPalette::Base, QColor(192, 255, 255));
     Text38->setPalette(chart);
@@ -84,7 +86,13 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
 
 void Form10::Form_Load() {
     Standard_Load(Image1);
+    Tables = charts::Build_Chart_Tables();
     Place_Chart_Box(30, 7900);
+}
+
+void Form10::Command_Click(int N) {
+    Shared.Report_Text = charts::Chart_Text(N, Tables);
+    Show_Chart();
 }
 
 void Form10::Form_Unload(int& Cancel) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "runtime/form.h"
+#include "tools/equivalence_charts.h"
 
 class Form10 : public rt::Form {
     Q_OBJECT
@@ -29,6 +30,11 @@ public:
     // line in front, the trailer behind, markers removed on screen only.
     void Show_Chart();
     void subend_Click();
+    // CommandN_Click: builds chart N into Report_Text and shows it.
+    void Command_Click(int N);
+
+    // The rule, the header blocks and the fraction and drill tables, built at load.
+    charts::Chart_Tables Tables;
 
 private:
     int chart_top_ = 30;

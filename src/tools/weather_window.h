@@ -1,22 +1,98 @@
 // The weather / pulley ratio window: vapour pressure, dew point, dyno correction
 // factors, air density, horsepower and jet changes with the weather, pulley ratios.
+//
+// Its members are defined by topic:
+//   weather_window.cpp  the window, its build, reading the boxes, Quit, the help line
+//   weather_buttons.cpp the calculation buttons and the jet report
+//   weather_metric.cpp  the "Metric" box and the unit conversion of the boxes
 #pragma once
 
+#include <array>
+
 #include "runtime/form.h"
+#include "tools/weather.h"
 
 class Form7 : public rt::Form {
     Q_OBJECT
 public:
     Form7();
     void Form_Load() override;
-    // A close from the title bar first clears "Metric", as Quit does.
-    void Title_Bar_Close() override;
 
-    rt::TextBox *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text15 = nullptr;
-    rt::CheckBox* Check1 = nullptr;  // "Metric"
+    // ---- input boxes
+    rt::TextBox *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text1 = nullptr, *Text3 = nullptr,
+                *Text4 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text19 = nullptr, *Text21 = nullptr,
+                *Text15 = nullptr, *Text26 = nullptr, *Text28 = nullptr, *Text27 = nullptr, *Text29 = nullptr,
+                *Text39 = nullptr;
+    // ---- result boxes
+    rt::TextBox *Text13 = nullptr, *Text17 = nullptr, *Text14 = nullptr, *Text5 = nullptr, *Text23 = nullptr,
+                *Text24 = nullptr, *Text7 = nullptr, *Text35 = nullptr, *Text38 = nullptr, *Text25 = nullptr,
+                *Text2 = nullptr, *Text16 = nullptr, *Text6 = nullptr, *Text34 = nullptr, *Text36 = nullptr,
+                *Text37 = nullptr, *Text33 = nullptr, *Text40 = nullptr, *Text41 = nullptr, *Text42 = nullptr,
+                *Text43 = nullptr, *Text44 = nullptr, *Text45 = nullptr, *Text46 = nullptr, *Text47 = nullptr,
+                *Text18 = nullptr, *Text30 = nullptr, *Text31 = nullptr, *Text32 = nullptr, *Text20 = nullptr,
+                *Text22 = nullptr;
+    std::array<rt::OptionButton*, 2> Option1{};  // "59 Deg", "60 Deg"
+    rt::CheckBox* Check1 = nullptr;               // "Metric"
+    rt::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                      *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                      *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
+                      *Command13 = nullptr;
     rt::CommandButton* subend = nullptr;
+    rt::Label* Label7 = nullptr;     // help line
+    rt::Image* Image1 = nullptr;     // logo
     rt::TextArea* Text78 = nullptr;  // report box
 
+    // The standard barometer (from Text39) and the standard temperature in
+    // degrees F (59 or 60 by the option buttons).
+    double Std_Barometric_Pressure = 29.92;
+    double Std_Temperature = 59;
+
+    // ---- reading the boxes
+    void Read_Inputs();
+    double Get_Temperature();      // Text11 in degrees F
+    double Get_Temperature_New();  // Text3 in degrees F
+    double Get_Barometer();        // Text10 in inHg
+    double Get_Barometer_New();    // Text1 in inHg
+    double Get_Horse_Power();      // Text15 in hp
+    void Read_Standards();         // Std_Temperature and Std_Barometric_Pressure
+
+    // ---- calculations
+    void Calc_Vapor_Pressure();
+    void Calc_Vapor_Pressure_New();
+    void Show_HP_Increase(const weather::Figure& change_hp);
+    void Command1_Click();   // "Change &Temp"
+    void Command2_Click();   // "Change &Humidity"
+    void Command3_Click();   // "Change &Barometer"
+    void Command4_Click();   // "Change &Altitude"
+    void Command5_Click();   // "&VP DP DC"
+    void Command6_Click();   // "Jet &Size"
+    void Command7_Click();   // "&Metering Rod"
+    void Command8_Click();   // "&Air Density"
+    void Command9_Click();   // "&Pulley Ratio"
+    void Command10_Click();  // "&Bypass Jet Size"
+    void Command11_Click();  // "&Estimate BP Altitude"
+    void Command12_Click();  // "Jet Text Report"
+    void Command13_Click();  // "Jet Size W MR"
+
+    // ---- metric switch and closing
     void Check1_Click();
     void subend_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build();
+    // The window's boxes with their kinds of unit, attached to the unit switch.
+    void Attach_Units();
+    void Place_Report_Box();
+    // The common first steps of the jet buttons: the density ratio k, or empty.
+    weather::Figure Jet_Density_Ratio(double& T, double& Tn);
+    // The weather state in US units from the shared values, and back.
+    weather::Air_State US_State();
+    void Keep_State(const weather::Air_State& s);
+    // A box shows a US figure in the current unit system (empty when there is none).
+    void Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double));
+    bool Metric() const;
 };

@@ -1,4 +1,8 @@
 // The About window and opening documents.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include "app/about_window.h"
 #include "common/shared_values.h"
 #include "runtime/files.h"
@@ -43,6 +47,32 @@ TEST_F(About_Window, ManualButtonOpensTheManual) {
     EXPECT_EQ(Shared.Link_Target, Manual_Target());
     EXPECT_GT(Shared.Shell_Result, 32);
     EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+// The manual that the button opens is the user's manual beside the program,
+// every chapter of it in order, and not the developers' notes.
+TEST_F(About_Window, TheManualBesideTheProgramHoldsEveryChapter) {
+    EXPECT_TRUE(Manual_Target().endsWith("/TORVEL_Users_Manual.txt"));
+    QFile manual(QCoreApplication::applicationDirPath() + "/TORVEL_Users_Manual.txt");
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    QStringList titles;
+    QDir chapters(QStringLiteral(TORVEL_TEST_DATA "/../../docs/manual"));
+    for (const QString& name : chapters.entryList({"*.md"}, QDir::Files, QDir::Name)) {
+        QFile f(chapters.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        titles << QString::fromUtf8(f.readLine()).trimmed();
+    }
+    ASSERT_GE(titles.size(), 8);
+    qsizetype at = -1;
+    for (const QString& t : titles) {
+        const qsizetype here = text.indexOf(t);
+        EXPECT_GT(here, at) << t.toStdString();  // present, and after the one before
+        at = here;
+    }
+    EXPECT_FALSE(text.contains("scripts/run.sh"));
+    for (const char* topic : {"Parameter files", "Metric and decimal-comma modes", "report box", "The grapher"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
 }
 
 TEST_F(About_Window, OpenLinkEmptyDoesNothing) {

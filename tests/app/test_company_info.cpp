@@ -107,12 +107,30 @@ TEST_F(Company, Cancelled_Dialogs_And_Unwritable_Files_Say_So_And_Change_Nothing
     Load_Co_Name_Click();
     rt::Script().Answer(dir.filePath("no/such/folder/x.dcn"));
     Save_Co_Name_Click();
-    EXPECT_EQ(rt::Script().Messages(),
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 4);
+    EXPECT_EQ(msgs.mid(0, 3),
               (QStringList{"Company Name Data File has Not been Loaded", "Company Information Data File has NOT been Saved",
-                           "Company Name Data File has Not been Loaded",
-                           "Company Information Data File has NOT been Saved"}));
+                           "Company Name Data File has Not been Loaded"}));
+    EXPECT_TRUE(msgs[3].startsWith("Company Information Data File has NOT been Saved\r\n\r\nThe file " +
+                                   dir.filePath("no/such/folder/x.dcn") + " could not be written: "));
     EXPECT_EQ(Boxes()[0]->Text(), "Acme");
     EXPECT_EQ(Shared.Records_Written, 0);
+}
+
+TEST_F(Company, A_Save_On_A_Full_Disk_Keeps_The_Old_File) {
+    const QString path = dir.filePath("old.dcn");
+    ASSERT_FALSE(rt::Write_Lines_Whole(path, {"Company Name = Old"}).has_value());
+    Boxes()[0]->Set_Text("New");
+    rt::Set_Write_Space_Limit(10);
+    rt::Script().Answer(path);
+    Save_Co_Name_Click();
+    rt::Set_Write_Space_Limit(std::nullopt);
+    const QStringList msgs = rt::Script().Messages();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].contains(path)) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << msgs[0].toStdString();
+    EXPECT_EQ(rt::Read_Lines(path).value(), QStringList{"Company Name = Old"});
 }
 
 TEST_F(Company, Texts_Are_Empty_Without_A_Main_Window) {

@@ -34,12 +34,32 @@ TEST_F(Forms_Print, A_Window_Never_Opened_Is_Created_Printed_On_One_Page_And_Sta
     EXPECT_EQ(pic.picture_size, f.size());
     EXPECT_DOUBLE_EQ(pic.x, 0);
     EXPECT_DOUBLE_EQ(pic.y, 0);
-    // At its screen size (15 twips a pixel), made smaller only to fit the page.
-    const double fit = std::min({1.0, 12240.0 / (f.width() * 15.0), 15840.0 / (f.height() * 15.0)});
+    // At its screen size (15 twips a pixel), made smaller only to fit the page,
+    // a landscape page for a window wider than tall.
+    const bool wide = f.width() > f.height();
+    EXPECT_EQ(pic.orientation, wide ? rt::Orientation_Landscape : rt::Orientation_Portrait);
+    const double page_w = wide ? 15840.0 : 12240.0, page_h = wide ? 12240.0 : 15840.0;
+    const double fit = std::min({1.0, page_w / (f.width() * 15.0), page_h / (f.height() * 15.0)});
     EXPECT_NEAR(pic.x2, f.width() * 15.0 * fit, 1e-6);
     EXPECT_NEAR(pic.y2, f.height() * 15.0 * fit, 1e-6);
     EXPECT_EQ(rec.Items[1].kind, rt::Printed_Item::End_Doc);
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+// The displacement window is wider than tall: on a landscape page it prints
+// larger than a portrait page allows, and the printer is portrait again after.
+TEST_F(Forms_Print, A_Wide_Window_Goes_On_A_Landscape_Page) {
+    ASSERT_TRUE(Run_Menu_Command("Print1"));
+    const Form1& f = rt::the<Form1>();
+    ASSERT_GT(f.width(), f.height());
+    ASSERT_FALSE(rec.Items.empty());
+    const auto& pic = rec.Items[0];
+    EXPECT_EQ(pic.orientation, rt::Orientation_Landscape);
+    const double portrait_fit = std::min({1.0, 12240.0 / (f.width() * 15.0), 15840.0 / (f.height() * 15.0)});
+    EXPECT_GT(pic.x2, f.width() * 15.0 * portrait_fit + 1);
+    EXPECT_LE(pic.x2, 15840.0 + 1e-6);
+    EXPECT_LE(pic.y2, 12240.0 + 1e-6);
+    EXPECT_EQ(rt::Printer().Orientation(), rt::Orientation_Portrait);
 }
 
 TEST_F(Forms_Print, Every_Print_Forms_Item_Has_A_Handler) {

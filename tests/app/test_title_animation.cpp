@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Title_Animation, StartsEnabledWithTheFirstLetterOnly) {
     EXPECT_TRUE(m->Timer2->Enabled());
-    EXPECT_EQ(m->Timer2->Interval(), 1);
+    EXPECT_EQ(m->Timer2->Interval(), 15);  // the desktop timer's tick, so the fall is seen
     EXPECT_TRUE(Shown(m->Label1));
     for (rt::Label* l : {m->Label2, m->Label3, m->Label4, m->Label5, m->Label6, m->Label21, m->Label22})
         EXPECT_FALSE(Shown(l)) << l->objectName().toStdString();

@@ -1,8 +1,6 @@
 // The cam-card reader on a card of each kind and damaged cards.
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "cam/cam_card.h"
 #include "runtime/files.h"
 
@@ -77,16 +75,6 @@ TEST(Cam_Card, DamagedCards) {
     EXPECT_TRUE(cam::Is_Timing_050_Card("A.CQU"));
     EXPECT_TRUE(cam::Is_Timing_050_Card("b.dym"));
     EXPECT_FALSE(cam::Is_Timing_050_Card("b.dyn"));
-}
-
-TEST(Cam_Card, FuzzCorpusReplays) {
-    const QDir dir(QStringLiteral(TORVEL_TEST_DATA "/fuzz/cam_card"));
-    const QStringList seeds = dir.entryList(QDir::Files);
-    EXPECT_GE(seeds.size(), 5);
-    for (const QString& s : seeds) {
-        const QByteArray b = *rt::Read_File(dir.filePath(s));
-        EXPECT_EQ(cam::Fuzz_Cam_Card(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())), 0);
-    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The camshaft window driven through its boxes and buttons: the timing buttons,
 // the unit switch, Quit, the cam-card read, the help line and the report box.
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
 #include "app/menu_commands.h"
 #include "cam/camshaft_window.h"
 #include "common/report_box.h"
+#include "runtime/files.h"
 #include "test_support.h"
 
 namespace {
@@ -172,7 +174,11 @@ TEST_F(Camshaft_Window, TitleBarCloseBringsTheDesignTextsBack) {
 }
 
 TEST_F(Camshaft_Window, OpeningCommandFillsFromTheSharedValues) {
+    QTemporaryDir dir;  // a program folder without a default parameter file
+    const QString saved = rt::App_Path();
+    rt::Set_App_Path(dir.path());
     ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    rt::Set_App_Path(saved);
     EXPECT_TRUE(w().Visible());
     EXPECT_EQ(text("Text2"), "95.5");
     EXPECT_EQ(text("Text9"), "320.0");

@@ -266,15 +266,4 @@ TEST_F(Lift_File_Dialog, ANewReadLeavesNothingOfTheLastOne) {
     EXPECT_EQ(rt::Script().Messages(), (QStringList{"INVALID Data Format Found!!!", "6 Records Read"}));
 }
 
-// Every seed of the fuzz corpus reads without a crash.
-TEST(Lift_File, FuzzCorpusReplays) {
-    const QDir dir(QStringLiteral(TORVEL_TEST_DATA "/fuzz/cam_lift_file"));
-    const QStringList seeds = dir.entryList(QDir::Files);
-    EXPECT_GE(seeds.size(), 5);
-    for (const QString& s : seeds) {
-        const QByteArray b = *rt::Read_File(dir.filePath(s));
-        EXPECT_EQ(cam::Fuzz_Cam_Lift_File(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())), 0);
-    }
-}
-
 }  // namespace

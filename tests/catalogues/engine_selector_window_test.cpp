@@ -13,6 +13,7 @@
 
 #include "app/about_window.h"
 #include "app/menu_commands.h"
+#include "common/number_text.h"
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -404,4 +405,21 @@ TEST_F(User_List, AnEmptyFileGivesAnEmptyListAndEditsShowAtTheNextUse) {
     Write_User_File("Mine | 4.0 3.0 6.0 8\r\n \r\n");
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));
     EXPECT_EQ(List_Rows(rt::the<Form21>()), (QStringList{"Mine | 4.0 3.0 6.0 8", " "}));
+}
+
+TEST_F(User_List, InMetricUnitsAValueTooLargeInMillimetresIsNotTaken) {
+    Write_User_File("Huge | 1e308 3.0 6.0 8\r\n");
+    Form1& D = rt::the<Form1>();
+    D.Check1->Set_Value(1);
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    const double bore_before = Shared.Bore;
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));
+    Choose(rt::the<Form21>(), 0);
+    // 1e308 in is beyond every number in millimetres: the bore keeps its value and
+    // its box shows it; the stroke (76.2 mm) is taken.
+    EXPECT_EQ(Shared.Bore, bore_before);
+    EXPECT_EQ(Shared.Stroke, 76.2);
+    EXPECT_TRUE(std::isfinite(Shared.Bore));
+    EXPECT_FALSE(D.Text1->Text().contains("inf", Qt::CaseInsensitive));
+    EXPECT_EQ(D.Text1->Text(), Fmt_F5(bore_before));
 }

@@ -148,6 +148,51 @@ TEST_F(Input_Box, PasteGoesThroughTheFilter) {
     QApplication::clipboard()->setText("1a2.3.4");
     w.A->Paste_Filtered();
     EXPECT_EQ(w.A->text(), "12.34");
+    EXPECT_EQ(rt::Script().Messages().size(), 1);  // one message for the refused period
+}
+
+TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
+    auto& w = rt::the<Box_Window>();
+    Wire_Input(w.A, Key_Filter::Signed_Decimal);
+    int changes = 0;
+    w.A->Change = [&] { ++changes; };
+    w.A->setText("-7");
+    changes = 0;
+    QString digits;
+    for (int i = 0; i < 16000; ++i) digits += QChar('0' + i % 10);
+    w.A->Insert_Filtered("x-" + digits.left(8000) + "." + digits.mid(8000) + ".-");
+    EXPECT_EQ(w.A->text(), "-7" + digits.left(8000) + "." + digits.mid(8000));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    // A selection is replaced: the sign it held no longer counts.
+    w.A->setText("-5");
+    w.A->selectAll();
+    w.A->Insert_Filtered("-1.5");
+    EXPECT_EQ(w.A->text(), "-1.5");
+    // The box's typing limit holds for pasted text.
+    w.A->MaxLength = 4;
+    w.A->setText("12");
+    w.A->Insert_Filtered("3456");
+    EXPECT_EQ(w.A->text(), "1234");
+}
+
+TEST_F(Input_Box, PasteFilterTakesWhatTypingWouldTake) {
+    struct Case {
+        Key_Filter filter;
+        const char* kept;
+        const char* pasted;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {Key_Filter::Digits, "", "a1-2.3", "123"},
+        {Key_Filter::Signed_Digits, "", "-1-2", "-12"},
+        {Key_Filter::Signed_Digits, "-4", "-1", "1"},
+        {Key_Filter::Decimal, "2.", "3.4", "34"},
+        {Key_Filter::Decimal, "", "1.2.3", "1.23"},
+        {Key_Filter::Output_Only, "", "123", ""},
+        {Key_Filter::Signed_Decimal, "", "--1..2", "-1.2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Filter_Pasted(c.filter, c.kept, c.pasted), c.taken) << c.pasted;
 }
 
 TEST_F(Input_Box, MaxLengthLimitsTypingButNotTheProgram) {

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include <QLocale>
+
+#include "common/input_box.h"
 #include "common/number_text.h"
 #include "test_support.h"
 
@@ -104,4 +107,33 @@ TEST_F(Number_Text, Trigonometry) {
     EXPECT_THROW(Cot(0), rt::Run_Error);
     EXPECT_THROW(ArcSin(1.5), rt::Run_Error);
     EXPECT_THROW(ArcCos(-1.01), rt::Run_Error);
+}
+
+// Locales whose own decimal separator is neither "." nor "," (Arabic, Persian:
+// U+066B) work in decimal-point mode: boxes take ".", reading and writing use ".".
+TEST_F(Number_Text, OtherSeparatorLocalesUseThePoint) {
+    for (const char* name : {"ar_EG", "fa_IR"}) {
+        const QLocale sys(QString::fromLatin1(name));
+        ASSERT_EQ(sys.decimalPoint(), QString(QChar(0x066B))) << name;
+        rt::Locale_From(sys);
+        Shared.Decimal_Comma = 0;
+        EXPECT_EQ(rt::Locale().Decimal, QChar('.')) << name;
+        EXPECT_NE(rt::Locale().Group, QChar('.')) << name;
+
+        int key = '.';
+        Key_Decimal("12", key);
+        EXPECT_EQ(key, '.') << name;  // the key filter lets the point through
+        EXPECT_EQ(Num("12.5"), 12.5) << name;
+        EXPECT_EQ(Num_Text(" 3.25 "), "3.25") << name;
+
+        EXPECT_EQ(Fmt_Max8(123456789.5), "123456789") << name;  // no digit lost
+        EXPECT_EQ(Fmt_Max8(1234.56789), "1234.567") << name;
+        EXPECT_EQ(Fmt_Max11(12345.678), "12345.67800") << name;
+        EXPECT_EQ(Fmt_P3(0.5), ".500") << name;
+    }
+    rt::Locale_From(QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(rt::Locale().Decimal, QChar(','));
+    EXPECT_EQ(rt::Locale().Group, QChar('.'));
+    rt::Locale_From(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(rt::Locale().Decimal, QChar('.'));
 }

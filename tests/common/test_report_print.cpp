@@ -136,6 +136,60 @@ TEST_F(Printing, Header_Without_Company_Lines_Or_Logo) {
     EXPECT_EQ(lines[1].width, 1);
 }
 
+TEST_F(Printing, Header_Date_Names_The_Month_In_The_Users_Language) {
+    const QLocale saved = rt::Name_Locale();
+    rt::Name_Locale() = QLocale(QLocale::German, QLocale::Germany);
+    rt::Set_Now(QDateTime(QDate(2026, 3, 9), QTime(8, 0, 30)));
+    Shared.Report_Text = "hint";
+    Print_Report(10);
+    rt::Name_Locale() = saved;
+    EXPECT_NE(Find_Text(QString::fromUtf8("Printed: M\u00e4rz 9 2026 8:0:30")), nullptr);
+    EXPECT_EQ(Find_Text("Printed: March 9 2026 8:0:30"), nullptr);
+}
+
+// A4 with half-inch margins is narrower than the layout's page: the page is
+// scaled so that the rules and the right-aligned date stay on the paper.
+namespace {
+class Scale_Recorder : public rt::Recording_Printer {
+public:
+    std::vector<double> scales;  // the page scale at every text printed
+protected:
+    void Do_Text(const QString& text, double x, double y, const QFont& font) override {
+        scales.push_back(Page_Scale());
+        Recording_Printer::Do_Text(text, x, y, font);
+    }
+};
+}  // namespace
+
+TEST_F(Printing, A_Page_Narrower_Than_The_Layout_Is_Scaled_To_Fit) {
+    Scale_Recorder a4;
+    a4.Portrait_Page = QSizeF((8.27 - 1.0) * 1440, (11.69 - 1.0) * 1440);
+    rt::Set_Test_Printer(&a4);
+    Shared.Report_Text = "hint";
+    Print_Report(10);
+    const double k = a4.Portrait_Page.width() / 12175;
+    ASSERT_FALSE(a4.scales.empty());
+    for (double s : a4.scales) EXPECT_NEAR(s, k, 1e-12);
+    // The rules of the layout reach 12175 twips; scaled, they end on the paper,
+    // and so does the right-aligned date.
+    const auto lines = a4.Lines(1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines[0].x2, 12175);
+    EXPECT_LE(lines[0].x2 * k, a4.Portrait_Page.width() + 1e-6);
+    EXPECT_DOUBLE_EQ(a4.Page_Scale(), 1.0);  // after the job no layout is in force
+
+    // Landscape: a layout 15800 wide on paper 11.69 - 1 inches wide.
+    a4.Set_Orientation(rt::Orientation_Landscape);
+    a4.Set_Layout_Width(15800);
+    EXPECT_NEAR(a4.Page_Scale(), a4.Portrait_Page.height() / 15800, 1e-12);
+    // Letter without margins is wide enough: no scaling.
+    a4.Portrait_Page = QSizeF(12240, 15840);
+    a4.Set_Orientation(rt::Orientation_Portrait);
+    a4.Set_Layout_Width(12175);
+    EXPECT_DOUBLE_EQ(a4.Page_Scale(), 1.0);
+    rt::Set_Test_Printer(&rec);
+}
+
 TEST_F(Printing, Header_Company_Lines_Follow_The_Chosen_Location) {
     Main& M = rt::the<Main>();
     auto boxes = Company_Panel_Of(M).Boxes;

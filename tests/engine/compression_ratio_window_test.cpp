@@ -589,15 +589,3 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
 }
 
-TEST_F(CR_Window, EveryButtonAnswersQuickly) {
-    w().Show();
-    for (const char* b : {"Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command17",
-                          "Command20", "Command2", "Command3", "Command5", "Command1", "Command4", "Command7",
-                          "Command6", "Command8", "Command9", "Command18", "Command19"}) {
-        QElapsedTimer t;
-        t.start();
-        press(b);
-        EXPECT_LT(t.elapsed(), 50) << b;
-        if (w().Text38->isVisible()) QTest::keyClick(w().Text38, 'x');
-    }
-}

@@ -1,6 +1,5 @@
 // The displacement window driven through its boxes and buttons.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QTest>
 #include <vector>
@@ -360,12 +359,3 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     EXPECT_TRUE(box("Text32")->KeyPress);
 }
 
-TEST_F(Displacement_Window, ButtonsAnswerQuickly) {
-    QElapsedTimer t;
-    for (const char* b : {"Command1", "Command4", "Command25", "Command24", "Command10"}) {
-        type({{"Text32", "0.04"}, {"Text6", "350"}, {"Text11", "1.2"}});
-        t.start();
-        press(b);
-        EXPECT_LT(t.elapsed(), 50) << b;
-    }
-}

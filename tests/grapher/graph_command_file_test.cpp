@@ -128,9 +128,10 @@ TEST(Graph_File_Command, ColoursStylesWidthsAndGridCounts) {
         EXPECT_EQ(g.Text, s.text) << s.line;
     }
 
-    // Pen widths round halves to the even number and stay within 1 to 20 pixels;
+    // Pen widths round halves to the even number and are taken as they are (the
+    // picture refuses what it cannot draw);
     // grid counts round the same way, above 40 become 40 and 0 or below become 2.
-    const std::pair<const char*, int> widths[] = {{"2.5", 2}, {"3.5", 4}, {"0", 1}, {"-4", 1}, {"50", 20}, {"20", 20}};
+    const std::pair<const char*, int> widths[] = {{"2.5", 2}, {"3.5", 4}, {"0", 0}, {"0.4", 0}, {"-4", -4}, {"25", 25}, {"20", 20}};
     for (auto [text, w] : widths)
         EXPECT_EQ(Parse_Graph_Command(QStringLiteral("drawwidth = ") + text, Read_New_Graph).Width, w) << text;
     const std::pair<const char*, int> counts[] = {{"100", 40}, {"-3", 2}, {"0.4", 2}, {"2.5", 2}, {"12", 12}, {"40.5", 40}};

@@ -151,6 +151,17 @@ TEST_F(Graph_File, ABadLineStopsTheReadingAndSaysWhere) {
     EXPECT_EQ(grapher->Base_YLow, 0);
 }
 
+TEST_F(Graph_File, APenWidthOfZeroEndsTheRead) {
+    const QString path = Write("width0.txt",
+                               "xlow = 0\r\nxhigh = 100\r\nylow = 0\r\nyhigh = 100\r\ndrawwidth = 3\r\n"
+                               "drawwidth = 0\r\nline = 10,10,90,10\r\n");
+    Read(path);
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"Graph File Reading Stopped at Line 6 - drawwidth = 0", "6 Records Read"}));
+    EXPECT_EQ(pic->DrawWidth, 3);               // the width before stays
+    EXPECT_FALSE(Near_Data(50, 10, Green, 2));  // the line after it is not drawn
+}
+
 TEST_F(Graph_File, InvalidLinesAskWhetherToGoOn) {
     // A blank line, answered OK, then an unknown command, answered Cancel.
     Read(Data("invalid.txt"), {rt::vbOK, rt::vbCancel});
@@ -187,7 +198,7 @@ TEST_F(Graph_File, LimitsNotInOrderAreDoubledAndAZeroSpanKeepsThePreviousGraph) 
 TEST_F(Graph_File, FileCommandsSetGridPenAndStyleAndPointCommandsJoin) {
     const QString path = Write("pen.txt",
                                "xlow = 0\r\nxhigh = 100\r\nylow = 0\r\nyhigh = 100\r\ncolor = red\r\n"
-                               "line = 10,10,90,10\r\ngrid x l = 100\r\ndrawwidth = 55\r\ndrawstyle = 12\r\n"
+                               "line = 10,10,90,10\r\ngrid x l = 100\r\ndrawwidth = 25\r\ndrawstyle = 12\r\n"
                                "reset =\r\nx = 50\r\ny = 50\r\ncolor = purple\r\ndrawstyle = 9\r\n");
     Read(path);
     EXPECT_EQ(rt::Script().Messages(),
@@ -196,7 +207,7 @@ TEST_F(Graph_File, FileCommandsSetGridPenAndStyleAndPointCommandsJoin) {
     EXPECT_EQ(rt::Script().shown[1].title, rt::Default_Msg_Title);
     EXPECT_EQ(Shared.Grid_Lines_X, 40);
     EXPECT_FALSE(Near(300, 540, Red, 1));  // the grid line count cleared what was drawn
-    EXPECT_EQ(pic->DrawWidth, 20);         // held to 20 pixels
+    EXPECT_EQ(pic->DrawWidth, 25);         // wider than 20 draws as asked
     EXPECT_EQ(pic->DrawStyle, rt::Draw_Dash);
     // "y = " joins from (0, 0), where "reset =" put the current point, to (50, 50).
     EXPECT_TRUE(Near_Data(25, 25, Red, 1));

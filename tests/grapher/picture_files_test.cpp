@@ -251,6 +251,30 @@ TEST_F(Picture_Files, ReadBmpTakesJpegAndGifAndSaysWhenNothingIsLoaded) {
     }
 }
 
+TEST_F(Picture_Files, ABitmapWhoseDataEndsEarlyIsNotLoaded) {
+    // 354 bytes whose header claims 5000 x 5000 pixels of 24 bits.
+    const QString truncated = QStringLiteral(TORVEL_TEST_DATA "/grapher/truncated_5000x5000.bmp");
+    const QByteArray bytes = rt::Read_File(truncated).value_or(QByteArray());
+    ASSERT_EQ(bytes.size(), 354);
+    EXPECT_FALSE(Bmp_Data_Complete(bytes));
+    EXPECT_TRUE(Picture_From_Bytes(bytes).isNull());
+    rt::Script().Answer(truncated);
+    grapher->Command5->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded"});
+
+    // A whole bitmap loads; the same one short of its last byte does not.
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    const QString whole = dir.filePath("whole.bmp");
+    Save_Picture_File(whole, picture, 30, 20, 100);
+    const QByteArray good = rt::Read_File(whole).value_or(QByteArray());
+    EXPECT_TRUE(Bmp_Data_Complete(good));
+    EXPECT_FALSE(Picture_From_Bytes(good).isNull());
+    EXPECT_FALSE(Bmp_Data_Complete(good.left(good.size() - 1)));
+    EXPECT_TRUE(Picture_From_Bytes(good.left(good.size() - 1)).isNull());
+    EXPECT_FALSE(Bmp_Data_Complete(good.left(20)));
+}
+
 // Alt+J is one action per window: on the grapher it presses "PrtSC &JPG", on a
 // calculator it runs the window's screenshot key; each writes one picture.
 TEST_F(Picture_Files, AltJWritesOneScreenshotPerWindow) {

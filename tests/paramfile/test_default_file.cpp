@@ -1,53 +1,125 @@
-// The default parameter file shipped beside the program, and the read at start-up.
-//
-// The shipped file is what the writer writes from the start-up defaults. When a
-// window adds its keys, regenerate it with
-//   TORVEL_WRITE_DEFAULT_PRM=1 ./torvel_tests --gtest_filter='Default_File.*'
+// The default parameter file made beside the program at build time, and the read
+// at start-up: a start with it leaves the shared values as a start without it.
 #include <QCoreApplication>
+#include <cmath>
 
+#include "app/default_file.h"
 #include "app/program.h"
 #include "paramfile/notes_window.h"
 #include "param_test_support.h"
 
 namespace {
 
-const QString Shipped = QStringLiteral(TORVEL_TEST_DATA "/../../data/zxqvwu00.prm");
+QString Shipped() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"); }
 
 class Default_File : public Param_File_Test {};
 
-TEST_F(Default_File, ShippedFileIsWhatTheWriterWritesFromTheDefaults) {
-    const auto w = pf::Build_Parameter_File();
-    ASSERT_TRUE(w.Ok) << w.Failed_Key.toStdString();
-    if (qEnvironmentVariableIsSet("TORVEL_WRITE_DEFAULT_PRM")) {
-        ASSERT_FALSE(rt::Write_Lines_Whole(Shipped, w.Lines).has_value());
-        GTEST_SKIP() << "written " << Shipped.toStdString();
+// ---- comparing two sets of shared values, member by member
+
+// Figures in the file carry four or five decimals.
+bool Same(double a, double b) { return a == b || std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(a)); }
+template <class T>
+    requires std::is_integral_v<T>
+bool Same(T a, T b) { return a == b; }
+bool Same(const QString& a, const QString& b) { return a == b; }
+bool Same(const Variant_Value& a, const Variant_Value& b) {
+    if (a == b) return true;
+    try {
+        return Same(a.To_Double(), b.To_Double());
+    } catch (const std::exception&) {
+        return false;
     }
-    const QStringList shipped = File_Lines(Shipped);
-    EXPECT_EQ(shipped, w.Lines) << "the shipped default parameter file differs from the defaults; regenerate it "
-                                   "with TORVEL_WRITE_DEFAULT_PRM=1 (see this file's head)";
-    EXPECT_TRUE(File_Bytes(Shipped).endsWith("\r\n"));
+}
+template <class T, std::size_t N>
+bool Same(const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!Same(a[i], b[i])) return false;
+    return true;
 }
 
-TEST_F(Default_File, ShippedFileLiesBesideTheProgram) {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm");
-    EXPECT_EQ(File_Bytes(beside), File_Bytes(Shipped)) << beside.toStdString();
+// The names of the members that differ.
+QStringList Differences(const Shared_Values& a, const Shared_Values& b) {
+    QStringList out;
+#define X(name) \
+    if (!Same(a.name, b.name)) out << QStringLiteral(#name);
+#include "shared_fields.inc"
+#undef X
+    return out;
+}
+
+TEST(Shared_Value_Comparison, FindsEveryKindOfMember) {
+    Shared_Values a, b;
+    a.Bore = b.Bore = 4.0;
+    EXPECT_TRUE(Differences(a, b).isEmpty());
+    b.Bore = 4.00001;  // the written figure's rounding is no difference
+    b.Deck_Clearance = 0.016;
+    b.Accel_Count = 51;
+    b.Accel_RPM[50] = 10000;
+    b.Section_Heads[3] = "x";
+    b.SG_Table[11][13] = 1;
+    b.Spline_D[80] = 1;  // the last member
+    EXPECT_EQ(Differences(a, b),
+              (QStringList{"Section_Heads", "Deck_Clearance", "Accel_Count", "Accel_RPM", "SG_Table", "Spline_D"}));
+}
+
+TEST_F(Default_File, TheFileBesideTheProgramIsWhatTheWriterWritesFromTheDefaults) {
+    const QStringList lines = Default_Parameter_File_Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(File_Lines(Shipped()), lines) << Shipped().toStdString();
+    EXPECT_TRUE(File_Bytes(Shipped()).endsWith("\r\n"));
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// Start-up without the file, then with it: the same shared values, but for the
+// reader's own bookkeeping (the lines counted, the file and its delimiter).
+TEST_F(Default_File, StartUpWithAndWithoutTheFileLeavesTheSameSharedValues) {
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    const Shared_Values without = Shared;
+
+    ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    ASSERT_GT(Shared.Records_Read, 100);
+    Shared_Values with = Shared;
+    with.Records_Read = without.Records_Read;
+    with.Delimiter = without.Delimiter;
+    with.Report_Text = without.Report_Text;  // the reader's line buffer
+    // The graph options' keys create the grapher, which measures its plot and
+    // keeps its last colour choice when it is created.
+    with.Color_Pick = without.Color_Pick;
+    with.Plot_Height_Px = without.Plot_Height_Px;
+    with.Plot_Width_Px = without.Plot_Width_Px;
+    with.Plot_Right_Px = without.Plot_Right_Px;
+    with.Plot_Bottom_Px = without.Plot_Bottom_Px;
+    with.Graph_Height = without.Graph_Height;
+    with.Graph_Width = without.Graph_Width;
+    EXPECT_EQ(Differences(without, with).join(" ").toStdString(), "");
+    EXPECT_EQ(Shared.Deck_Clearance, 0.0);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+    EXPECT_EQ(Shared.Road_HP_MPH_Time[0], 1.6829);
+    EXPECT_EQ(Shared.Horse_Power_Increase, 0.0);
 }
 
 TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
-    ASSERT_TRUE(QFile::copy(Shipped, Path("zxqvwu00.prm")));
+    ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
     Reset_Program();
     rt::Script().Start();
     Start_Program();
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
-    EXPECT_EQ(Shared.Records_Read, File_Lines(Shipped).size());
-    // Read back, the defaults stand, with the torque table's gaps filled in and the
-    // road runs' times counted from their first rows.
+    EXPECT_EQ(Shared.Records_Read, File_Lines(Shipped()).size());
+    // Read back, the defaults stand; the tables are not in the file and keep
+    // their default rows.
     EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Cubic_Inches, 326.7256);  // as written: four decimals from 100 up
-    EXPECT_EQ(Shared.Accel_Count, 51);
-    EXPECT_EQ(Shared.Accel_RPM[50], 10000);
-    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
-    EXPECT_EQ(Shared.Road_HP_MPH_Time[0], 0);
+    EXPECT_EQ(Line_Starting(File_Lines(Shipped()), "Acceleration ="), -1);
+    EXPECT_EQ(Line_Starting(File_Lines(Shipped()), "Road HP ="), -1);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Accel_RPM[10], 10000);
     EXPECT_EQ(Shared.Data_Modified, 0);
     EXPECT_TRUE(Notes_Text().isEmpty());
 }
@@ -60,8 +132,9 @@ TEST_F(Default_File, MissingOrDamagedDefaultFile) {
     Reset_Program();
     rt::Script().Start();
     Start_Program();
-    EXPECT_EQ(rt::Script().Messages().size(), 2);
-    EXPECT_EQ(Shared.Bore, 4.1);
+    // Cancel on the first message ends the read; nothing of the file is set.
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Rod_Length, 5.7);
     EXPECT_TRUE(rt::Is_Loaded<Main>());
 }

@@ -15,15 +15,15 @@ const QString Invalid = QStringLiteral("Invalid Input Record # - ");
 const QString Error_Mail = QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ");
 
 TEST_F(Reader, CommentsAreCountedAndOtherwiseIgnored) {
-    EXPECT_EQ(pf::Read_Parameter_Lines({";   Data for CR", ";", "; anything = 5"}), Read_End::Completed);
-    EXPECT_EQ(Shared.Records_Read, 3);
+    EXPECT_EQ(pf::Read_Parameter_Lines({";   Data for CR", ";", "; anything = 5", "Bore = 4"}), Read_End::Completed);
+    EXPECT_EQ(Shared.Records_Read, 4);
     EXPECT_TRUE(rt::Script().shown.empty());
 }
 
 TEST_F(Reader, AnEmptyLineIsAnInvalidRecordWithItsNumber) {
     QStringList lines;
     for (int i = 0; i < 11; ++i) lines << ";";
-    lines << "" << ";";
+    lines << "" << "Bore = 4";
     rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);  // OK goes on
     ASSERT_EQ(rt::Script().shown.size(), 1u);
@@ -85,6 +85,7 @@ TEST_F(Reader, BypassedRecordsShowTheirOwnMessageAndTheReadGoesOn) {
 TEST_F(Reader, AFailedRecordShowsBothMessagesAndTheReadGoesOn) {
     // Records belong to the second error group.
     const QStringList lines = {"Acceleration = 5000", "Acceleration = 5000 700", "Road HP = 30", "Road HP = 30 1"};
+    for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
     const QStringList msgs = rt::Script().Messages();
     ASSERT_EQ(msgs.size(), 4);
@@ -101,7 +102,7 @@ TEST_F(Reader, TablesWithoutRecords) {
     // The torque table stays as it was (count and rows); a road run without
     // records ends with no rows in use.
     Shared.Accel_Count = 5;
-    EXPECT_EQ(pf::Read_Parameter_Lines({";"}), Read_End::Completed);
+    EXPECT_EQ(pf::Read_Parameter_Lines({";", "Bore = 4"}), Read_End::Completed);
     EXPECT_EQ(Shared.Accel_Count, 5);
     EXPECT_EQ(Shared.Accel_RPM[4], 7000);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 0);
@@ -111,6 +112,7 @@ TEST_F(Reader, TablesWithoutRecords) {
 
 TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {
     Shared.Report_Text = "earlier";
+    rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_File(Path("missing.prm")), Read_End::Not_Opened);
     EXPECT_EQ(rt::Script().Messages(), (QStringList{Invalid + "0   Data --> earlier", Error_Mail + pf::Support_Email}));
     EXPECT_EQ(Shared.Records_Read, 0);
@@ -120,7 +122,7 @@ TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {
 
 TEST_F(Reader, AnEmptyFileReadsNothing) {
     Write_Text_File(Path("empty.prm"), {});
-    EXPECT_EQ(pf::Read_Parameter_File(Path("empty.prm")), Read_End::Completed);
+    EXPECT_EQ(pf::Read_Parameter_File(Path("empty.prm")), Read_End::No_Parameters);
     EXPECT_EQ(Shared.Records_Read, 0);
     EXPECT_EQ(Shared.Accel_Count, 11);
     EXPECT_TRUE(rt::Script().shown.empty());
@@ -147,7 +149,7 @@ TEST_F(Reader, NotesLineCases) {
         {{"Notes = ", "b"}, "\r\nb"},            // an empty first line
         {{"Notes =", "b", ""}, "\r\nb\r\n"},     // an empty last line
         {{"Notes = a"}, "a"},
-        {{";"}, ""},                             // a file without notes empties them
+        {{";", "Bore = 4"}, ""},                 // a file without notes empties them
     };
     for (const auto& c : cases) {
         Notes_Text() = "old";

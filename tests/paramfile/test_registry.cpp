@@ -170,7 +170,8 @@ TEST_F(Key_Registry, TwoTablesAtOnePlaceAreWrittenInTheirOrderAndReadBack) {
     EXPECT_DOUBLE_EQ(Gamma, 3.125);
     // The program's own keys are not known to this registry.
     rt::Script().Answer(rt::vbOK);
-    EXPECT_EQ(pf::Read_Parameter_Lines({"bore = 4"}, reg), pf::Read_End::Completed);
+    // (a file without one of its keys holds no parameters for it and changes nothing)
+    EXPECT_EQ(pf::Read_Parameter_Lines({"bore = 4"}, reg), pf::Read_End::No_Parameters);
     EXPECT_EQ(rt::Script().Messages().size(), 1);
 }
 

@@ -34,6 +34,24 @@ TEST_F(Engine_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(cr.Text14->Text(), "0.041");
     EXPECT_EQ(Shared.RPM, 7200.4);
     EXPECT_EQ(Shared.Horse_Power_Increase, 12.5);
+    EXPECT_EQ(f1.Text28->Text(), "12.5");  // written from the box, so read into it too
+}
+
+// Save, read back into a fresh program, save again, read and save once more: the
+// gain written from its box stays, though the window was never opened between.
+TEST_F(Engine_Keys, HorsePowerIncreaseSurvivesTwoRoundTrips) {
+    rt::the<Form1>().Text28->Set_Text("14.25");
+    QStringList lines = pf::Build_Parameter_File().Lines;
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(lines.contains("Horse Power Increase = 14.25")) << round;
+        Restart();
+        ASSERT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed) << round;
+        EXPECT_EQ(Shared.Horse_Power_Increase, 14.25) << round;
+        const auto w = pf::Build_Parameter_File();
+        ASSERT_TRUE(w.Ok) << round;
+        lines = w.Lines;
+    }
+    EXPECT_TRUE(lines.contains("Horse Power Increase = 14.25"));
 }
 
 TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
@@ -84,7 +102,8 @@ TEST_F(Engine_Keys, GraphChoiceTravelsAsItsElementNumber) {
     const auto w = pf::Build_Parameter_File();
     EXPECT_TRUE(w.Lines.contains("Cubicin Option = 21"));
     // An element that has no button ends the read (a first-group key).
-    EXPECT_EQ(pf::Read_Parameter_Lines({"Cubicin Option = 24", "Bore = 5"}), Read_End::Stopped_On_Error);
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"Bore = 5", "Cubicin Option = 24"}), Read_End::Stopped_On_Error);
     EXPECT_NE(Shared.Bore, 5);
 }
 
@@ -128,13 +147,16 @@ TEST_F(Engine_Keys, LaterLineWinsAndEmptyValueReadsAsZero) {
     EXPECT_EQ(Shared.Torque, 0);
 }
 
-TEST_F(Engine_Keys, FirstGroupErrorEndsTheReadAndLeavesTablesAndNotes) {
+TEST_F(Engine_Keys, FirstGroupErrorEndsTheReadAndChangesNothing) {
     Notes_Text() = "kept";
+    Shared.Data_Modified = 1;
+    rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("first_group_error.prm")), Read_End::Stopped_On_Error);
     EXPECT_EQ(rt::Script().Messages(),
               (QStringList{"Invalid Input Record # - 4   Data --> Bore = abc", Error_Mail}));
-    EXPECT_EQ(Shared.Bore, 4.1);     // the line before stays
+    EXPECT_EQ(Shared.Bore, 4.0);     // the line before is not set either
     EXPECT_EQ(Shared.Stroke, 3.25);  // the lines after are not read
+    EXPECT_EQ(Shared.Data_Modified, 1);
     EXPECT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Shared.Accel_RPM[1], 5500);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
@@ -143,6 +165,7 @@ TEST_F(Engine_Keys, FirstGroupErrorEndsTheReadAndLeavesTablesAndNotes) {
 }
 
 TEST_F(Engine_Keys, SecondGroupErrorIsReportedAndTheReadGoesOn) {
+    for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("second_group_error.prm")), Read_End::Completed);
     EXPECT_EQ(rt::Script().Messages(),
               (QStringList{"Invalid Input Record # - 2   Data --> Acceleration = 5000 7x0", Error_Mail,
@@ -183,18 +206,19 @@ TEST_F(Engine_Keys, DecimalCommaFileReadsInDecimalCommaMode) {
     EXPECT_TRUE(w.Lines.contains("Acceleration = 5000 350,5 12,5 0,45 12,8 40,1 5,7"));
 }
 
-TEST_F(Engine_Keys, SaveThatFailsOnAValueNamesItsKeyAndKeepsTheOldFile) {
-    Write_Text_File(Path("old.prm"), {"; the old file", "Bore = 3.9"});
-    rt::the<Form1>().Text28->Set_Text("abc");  // written from the box as a number
+TEST_F(Engine_Keys, SaveAfterAFailedResultWritesTheBoxAsEmpty) {
+    // A result box that holds no number (a failed "HP &Increase", Clear All) is
+    // written as an empty box is, and reads back to a fresh program's value.
+    rt::the<Form1>().Text28->Set_Text("abc");
+    Shared.Horse_Power_Increase = 12;
     Shared.Data_Modified = 1;
-    rt::Script().Answer(Path("old.prm"));
-    EXPECT_FALSE(pf::Write_Click());
-    const QStringList msgs = rt::Script().Messages();
-    ASSERT_EQ(msgs.size(), 1);
-    EXPECT_TRUE(msgs[0].startsWith("Parameter File has NOT been Saved")) << msgs[0].toStdString();
-    EXPECT_TRUE(msgs[0].contains("\"Horse Power Increase\"")) << msgs[0].toStdString();
-    EXPECT_EQ(File_Lines(Path("old.prm")), (QStringList{"; the old file", "Bore = 3.9"}));
-    EXPECT_EQ(Shared.Data_Modified, 1);
+    rt::Script().Answer(Path("new.prm"));
+    EXPECT_TRUE(pf::Write_Click());
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_TRUE(File_Lines(Path("new.prm")).contains("Horse Power Increase = 0.0"));
+    EXPECT_EQ(Shared.Data_Modified, 0);
+    EXPECT_EQ(pf::Read_Parameter_File(Path("new.prm")), Read_End::Completed);
+    EXPECT_EQ(Shared.Horse_Power_Increase, 0);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(Graph_Option_Keys, CaptionPlacesAndOptionGroups) {
 }
 
 TEST_F(Graph_Option_Keys, AnElementThatDoesNotExistIsReportedAndTheReadGoesOn) {
+    for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     Read({"Graph Font Size = 9", "Grid Switch = 2"});
     EXPECT_EQ(rt::Script().Messages(), (QStringList{"Invalid Input Record # - 1   Data --> Graph Font Size = 9", Error_Mail}));
     EXPECT_EQ(Shared.Grid_Switch, 2);
@@ -151,6 +152,7 @@ TEST_F(Graph_Option_Keys, MetricModeAndPrintHeads) {
 TEST_F(Graph_Option_Keys, WithoutTheMainWindowThereAreNoOptions) {
     rt::Unload<Main>();
     rt::Flush_Unloaded();
+    rt::Script().Answer(rt::vbOK);
     Read({"Bore = 4.2", "Graph Heads = Yes"});  // reported; the read goes on
     EXPECT_EQ(Shared.Bore, 4.2);
     EXPECT_EQ(rt::Script().Messages().size(), 2);

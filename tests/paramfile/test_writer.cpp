@@ -195,13 +195,17 @@ TEST_F(Writer, ReadMenuCommandDoesNotReadOverDataWhoseSaveFailed) {
     EXPECT_EQ(Shared.Data_Modified, 1);
 }
 
-TEST_F(Writer, ReadingAMissingFileReportsZeroRecords) {
+TEST_F(Writer, ReadingAMissingFileNamesNothingAndChangesNothing) {
+    Shared.Parameter_File_Name = "before.prm";
+    Shared.Data_Modified = 0;
     rt::Script().Answer(Path("nothing.prm"));
+    rt::Script().Answer(rt::vbOK);
     pf::Read_Click();
     const QStringList msgs = rt::Script().Messages();
     ASSERT_EQ(msgs.size(), 3);
     EXPECT_TRUE(msgs[0].startsWith("Invalid Input Record # - 0   Data --> "));
-    EXPECT_EQ(msgs[2], "0 Records Read");
+    EXPECT_EQ(msgs[2], "Parameter File has Not been Read\r\n\r\nThe file could not be opened: " + Path("nothing.prm"));
+    EXPECT_EQ(Shared.Parameter_File_Name, "before.prm");
 }
 
 TEST_F(Writer, TablesAndNotesRoundTrip) {

@@ -1,0 +1,158 @@
+#include "fuzz_entries.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <cmath>
+#include <cstring>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "cam/cam_card.h"
+#include "cam/lift_profile.h"
+#include "catalogues/engine_tables.h"
+#include "common/company_info.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "grapher/grapher_window.h"
+#include "grapher/picture_files.h"
+#include "paramfile/param_file.h"
+#include "paramfile/records.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
+
+namespace fuzz {
+
+namespace {
+
+// Message boxes are answered OK this many times per input, then Cancel, so a
+// read goes on past its first invalid line and still ends.
+constexpr int Ok_Answers = 24;
+
+void Answer_Boxes() {
+    rt::Script().Start();
+    for (int i = 0; i < Ok_Answers; ++i) rt::Script().Answer(rt::vbOK);
+}
+
+QStringList Lines_Of(const QByteArray& bytes) { return rt::Split_Lines(QString::fromLatin1(bytes)); }
+
+void Use_Comma(bool comma) {
+    rt::Locale().Decimal = comma ? QChar(',') : QChar('.');
+    rt::Locale().Group = comma ? QChar('.') : QChar(',');
+    Shared.Decimal_Comma = comma ? 1 : 0;
+}
+
+void Parameter_File(const QByteArray& bytes, bool comma) {
+    Prepare();
+    Answer_Boxes();
+    Use_Comma(comma);
+    pf::Read_Parameter_Lines(Lines_Of(bytes));
+    // What was read is written again (the writer never fails on what it holds).
+    const pf::Write_Result w = pf::Build_Parameter_File();
+    if (!w.Ok) __builtin_trap();
+    Use_Comma(false);
+}
+
+}  // namespace
+
+void Prepare() {
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "torvel_fuzz";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        QImageReader::setAllocationLimit(64);  // megabytes: no picture larger than that is decoded
+    }
+    rt::Script().Start();
+    if (!rt::Is_Loaded<Main>()) rt::the<Main>();
+}
+
+void Parameter_File_Point(const QByteArray& bytes) { Parameter_File(bytes, false); }
+void Parameter_File_Comma(const QByteArray& bytes) { Parameter_File(bytes, true); }
+
+void Graph_Command_File(const QByteArray& bytes) {
+    Prepare();
+    Answer_Boxes();
+    Form8& grapher = rt::the<Form8>();
+    grapher.Read_Mode = 0;
+    grapher.Read_Graph_Command_File(Lines_Of(bytes));
+}
+
+void User_Engine_List(const QByteArray& bytes) {
+    for (const QString& line : Lines_Of(bytes)) {
+        const Engine_Row row = Parse_Engine_Row(line);
+        if (row.count < 0 || row.count > 4) __builtin_trap();
+        if (row.ok())
+            for (int i = 0; i < row.count; ++i)
+                if (!std::isfinite(row.value[size_t(i)])) __builtin_trap();
+    }
+}
+
+void Company_File(const QByteArray& bytes) {
+    Company_Lines texts;
+    for (const QString& line : Lines_Of(bytes)) {
+        const int key = Company_Line_Key(line);
+        if (key < -1 || key > 4) __builtin_trap();
+        if (key >= 0) texts[size_t(key)] = line.mid(Company_Keys[size_t(key)].size());
+    }
+    // Written and read again, the texts come back (line breaks cannot be in them).
+    const QStringList again = Company_File_Lines(texts);
+    for (int i = 0; i < 5; ++i)
+        if (Company_Line_Key(again[i]) != i) __builtin_trap();
+}
+
+void Picture(const QByteArray& bytes) {
+    Prepare();
+    const QImage image = Picture_From_Bytes(bytes);
+    if (!image.isNull() && (image.width() <= 0 || image.height() <= 0)) __builtin_trap();
+    (void)Bmp_Data_Complete(bytes);
+}
+
+void Number_Text(const QByteArray& bytes) {
+    const QString text = QString::fromLatin1(bytes);
+    for (bool comma : {false, true}) {
+        Use_Comma(comma);
+        double v = 0;
+        if (rt::Try([&] { v = Num(text); }) && !std::isfinite(v)) __builtin_trap();
+        if (rt::Try([&] { v = rt::CDbl(text); }) && !std::isfinite(v)) __builtin_trap();
+        int count = 0;
+        rt::Try([&] { pf::Record_Fields(QStringLiteral("acceleration = ") + text, 16, 7, count); });
+        if (count < 0 || count > 7) __builtin_trap();
+    }
+    Use_Comma(false);
+}
+
+// A cam-lift file under the names that choose its layout (own, Cam Doctor).
+void Cam_Lift_File(const QByteArray& bytes) {
+    cam::Fuzz_Cam_Lift_File(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+// A cam card of every kind, with and without its 0.050 block.
+void Cam_Card(const QByteArray& bytes) {
+    cam::Fuzz_Cam_Card(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = {
+        {"parameter_file_point", Parameter_File_Point},
+        {"parameter_file_comma", Parameter_File_Comma},
+        {"graph_command_file", Graph_Command_File},
+        {"user_engine_list", User_Engine_List},
+        {"company_file", Company_File},
+        {"picture", Picture},
+        {"number_text", Number_Text},
+        {"cam_lift_file", Cam_Lift_File},
+        {"cam_card", Cam_Card},
+    };
+    return entries;
+}
+
+const Entry* Find(const char* name) {
+    for (const Entry& e : Entries())
+        if (std::strcmp(e.name, name) == 0) return &e;
+    return nullptr;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,24 @@
+// The unit conversion: one typed value in the unit of an option button, listed in
+// every unit of its quantity (from the tables of unit_tables.h), and the
+// temperature and vacuum conversions. Every line is the value as an 11-character
+// field (Fmt_Max11), the unit text and CR LF.
+#pragma once
+
+#include <QString>
+
+namespace units {
+
+struct Listing {
+    QString Text;          // the lines built (all of them when Complete)
+    bool Complete = false; // false: a step failed and the listing stopped there
+};
+
+// The listing of `value` typed with option button `option`: a quantity's listing,
+// the four temperatures, or the one line of the vacuum pair. An option that
+// converts nothing gives an empty, incomplete listing.
+Listing Convert(int option, double value);
+
+// Whether an option button converts anything.
+bool Is_Unit_Option(int option);
+
+}  // namespace units

@@ -1,0 +1,287 @@
+// The calculation buttons of the weather window: vapour pressure, dew point and
+// correction factors, air density, horsepower changes, the barometer at an
+// altitude, pulley ratios, jet and metering-rod changes and the jet report.
+//
+// The arithmetic works in US units. In metric mode the boxes hold millibar,
+// degrees C, metres, kW, millimetres and kg/m^3: the values are taken to US units
+// before the arithmetic and every figure with a unit is shown in the unit its box
+// holds. Boxes without a unit of their own (factors, percentages, grains, the
+// "Super Flow" column) show the same figure in either mode.
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "common/report_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+#include "tools/weather.h"
+#include "tools/weather_window.h"
+
+using rt::Set;
+using weather::Figure;
+using weather::Unit;
+
+// ------------------------------------------------------------------ weather state
+
+weather::Air_State Form7::US_State() {
+    auto& S = Shared;
+    auto us = [this](Unit u, double v) { return Metric() ? weather::US_Of(u, v) : v; };
+    weather::Air_State s;
+    s.Barometric_Pressure = us(Unit::Pressure, S.Barometric_Pressure);
+    s.Temperature = us(Unit::Temperature, S.Temperature);
+    s.Humidity = S.Humidity;
+    s.Vapor_Pressure = us(Unit::Pressure, S.Vapor_Pressure);
+    s.Saturation_Vapor_Pressure = us(Unit::Pressure, S.Saturation_Vapor_Pressure);
+    s.Dew_Point = us(Unit::Temperature, S.Dew_Point);
+    s.Dyno_Correction = S.Dyno_Correction;
+    s.Air_Density = us(Unit::Density, S.Air_Density);
+    s.Air_Density_Percent = S.Air_Density_Percent;
+    s.Density_Altitude = us(Unit::Altitude, S.Density_Altitude);
+    return s;
+}
+
+void Form7::Keep_State(const weather::Air_State& s) {
+    auto& S = Shared;
+    auto held = [this](Unit u, double v) { return Metric() ? weather::Metric_Of(u, v) : v; };
+    S.Humidity = s.Humidity;
+    S.Vapor_Pressure = held(Unit::Pressure, s.Vapor_Pressure);
+    S.Saturation_Vapor_Pressure = held(Unit::Pressure, s.Saturation_Vapor_Pressure);
+    S.Dew_Point = held(Unit::Temperature, s.Dew_Point);
+    S.Dyno_Correction = s.Dyno_Correction;
+    S.Air_Density = held(Unit::Density, s.Air_Density);
+    S.Air_Density_Percent = s.Air_Density_Percent;
+    S.Density_Altitude = held(Unit::Altitude, s.Density_Altitude);
+}
+
+// ------------------------------------------------------------------ vapour pressure
+
+void Form7::Calc_Vapor_Pressure() {
+    auto& S = Shared;
+    const double celsius = Metric() ? S.Temperature : weather::Celsius_Of(S.Temperature);
+    const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity);
+    if (!std::isfinite(v.Saturation)) return;
+    S.Humidity = v.Humidity;
+    S.Saturation_Vapor_Pressure = Metric() ? v.Saturation * weather::Millibar_Per_InHg : v.Saturation;
+    S.Vapor_Pressure = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
+    Text13->Set_Text(Fmt_Max8(S.Vapor_Pressure));
+    Text17->Set_Text(Fmt_Max8(S.Saturation_Vapor_Pressure));
+}
+
+void Form7::Calc_Vapor_Pressure_New() {
+    auto& S = Shared;
+    const double celsius = Metric() ? S.Temperature_New : weather::Celsius_Of(S.Temperature_New);
+    const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity_New);
+    if (!std::isfinite(v.Saturation)) return;
+    S.Humidity_New = v.Humidity;
+    S.Saturation_Vapor_Pressure_New = v.Saturation;  // inHg in either mode
+    S.Vapor_Pressure_New = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
+}
+
+// ------------------------------------------------------------------ "&VP DP DC", "&Air Density"
+
+void Form7::Command5_Click() {
+    Read_Standards();
+    const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
+    Read_Inputs();
+    weather::Air_State s = US_State();
+    const weather::Weather_Figures f = weather::Weather_Report(s, Ps, Std_Temperature);
+    Keep_State(s);
+
+    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
+    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
+    Show_Figure(Text5, f.J816, Unit::None, Fmt_Value);
+    Show_Figure(Text35, f.J607_Ford, Unit::None, Fmt_Value);
+    Show_Figure(Text38, f.J607_DTS, Unit::None, Fmt_Value);
+    Show_Figure(Text46, f.SF_J607_DTS, Unit::None, Fmt_Value);
+    Show_Figure(Text23, f.J1349_No_Root, Unit::None, Fmt_Value);
+    Show_Figure(Text7, f.J1349, Unit::None, Fmt_Value);
+    Show_Figure(Text24, f.SAE_Jun90, Unit::None, Fmt_Value);
+    Show_Figure(Text45, f.SF_J1349, Unit::None, Fmt_Value);
+    Show_Figure(Text25, f.ET_Factor, Unit::None, Fmt_Value);
+    Show_Figure(Text16, f.Air_Density_Percent, Unit::None, Fmt_Max8);
+    Show_Figure(Text14, f.Dew_Point, Unit::Temperature, Fmt_Max8);
+    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
+    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
+    Show_Figure(Text6, f.Density_Altitude, Unit::Altitude, Fmt_Max8);
+    Show_Figure(Text33, f.Corrected_Barometer, Unit::Pressure, Fmt_Max8);
+    Show_Figure(Text34, f.Pressure_Altitude, Unit::Altitude, Fmt_Max8);
+    Show_Figure(Text36, f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8);
+    Show_Figure(Text37, f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8);
+    Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
+    Show_Figure(Text40, f.Grains, Unit::None, Fmt_P2);
+    Show_Figure(Text41, f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8);
+    Show_Figure(Text42, f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8);
+    Show_Figure(Text44, f.SF_Density_Altitude, Unit::None, Fmt_Value);
+}
+
+void Form7::Command8_Click() {
+    Read_Inputs();
+    weather::Air_State s = US_State();
+    const weather::Weather_Figures f = weather::Air_Density_Only(s);
+    Keep_State(s);
+    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
+    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
+    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
+    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
+}
+
+// ------------------------------------------------------------------ horsepower change
+
+void Form7::Show_HP_Increase(const Figure& change_hp) {
+    if (!change_hp) {
+        Text18->Set_Text(QString());
+        return;
+    }
+    Shared.Horse_Power_Increase = Metric() ? *change_hp * weather::KW_Per_HP : *change_hp;
+    Text18->Set_Text(Fmt_Max8(Shared.Horse_Power_Increase));
+}
+
+void Form7::Command1_Click() {
+    const double HP = Get_Horse_Power();
+    const double T = Get_Temperature();
+    const double Tn = Get_Temperature_New();
+    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn));
+}
+
+void Form7::Command2_Click() {
+    Read_Inputs();
+    const double HP = Get_Horse_Power();
+    Show_HP_Increase(weather::HP_Change_Humidity(HP, Shared.Humidity, Shared.Humidity_New));
+}
+
+void Form7::Command3_Click() {
+    const double P = Get_Barometer();
+    const double Pn = Get_Barometer_New();
+    const double HP = Get_Horse_Power();
+    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn));
+}
+
+void Form7::Command4_Click() {
+    Read_Inputs();
+    const double HP = Get_Horse_Power();
+    // The rule is per 1000 ft: metres are taken to feet first.
+    const double A = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
+    const double An = Metric() ? Shared.Altitude_New / weather::Metres_Per_Foot : Shared.Altitude_New;
+    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An));
+}
+
+// ------------------------------------------------------------------ "&Estimate BP Altitude"
+
+void Form7::Command11_Click() {
+    Read_Standards();
+    Set(Shared.Altitude, Text8);
+    const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
+    const double feet = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
+    const Figure bp = weather::Barometer_At_Altitude(Ps, Std_Temperature, feet);
+    if (bp) Shared.Barometric_Pressure = Metric() ? *bp * weather::Millibar_Per_InHg : *bp;
+    Text10->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
+}
+
+// ------------------------------------------------------------------ "&Pulley Ratio"
+
+void Form7::Command9_Click() {
+    double crank = 0, accessory = 0, new_crank = 0, new_accessory = 0;
+    const bool read = Set(crank, Text26) && Set(accessory, Text27) && Set(new_crank, Text28) &&
+                      Set(new_accessory, Text29);
+    const auto ratios = read ? weather::Pulley_Ratios(crank, accessory, new_crank, new_accessory) : std::nullopt;
+    if (!ratios) {
+        rt::MsgBox(QStringLiteral("Enter the Diameters of all four Pulleys; none of them may be 0."),
+                   rt::vbExclamation, Shared.App_Title);
+        return;
+    }
+    Shared.Crank_Pulley = crank;
+    Shared.Accessory_Pulley = accessory;
+    Shared.New_Crank_Pulley = new_crank;
+    Shared.New_Accessory_Pulley = new_accessory;
+    Text30->Set_Text(Fmt_Max8(ratios->Original));
+    Text31->Set_Text(Fmt_Max8(ratios->New));
+    Text32->Set_Text(Fmt_Max8(ratios->Change));
+}
+
+// ------------------------------------------------------------------ jets
+
+Figure Form7::Jet_Density_Ratio(double& T, double& Tn) {
+    Read_Inputs();
+    Calc_Vapor_Pressure();
+    Calc_Vapor_Pressure_New();
+    T = Get_Temperature();
+    Tn = Get_Temperature_New();
+    auto& S = Shared;
+    return weather::Density_Ratio(S.Barometric_Pressure, S.Vapor_Pressure, S.Barometric_Pressure_New,
+                                  S.Vapor_Pressure_New, T, Tn);
+}
+
+namespace {
+// The jet or rod box shows the new size and keeps it in its shared value; a size
+// that cannot be found leaves the box empty.
+void Show_Size(rt::TextBox* box, double& value, const Figure& size) {
+    if (size) value = *size;
+    box->Set_Text(size ? Fmt_Max8(*size) : QString());
+}
+}  // namespace
+
+void Form7::Command6_Click() {
+    double T = 0, Tn = 0;
+    const Figure k = Jet_Density_Ratio(T, Tn);
+    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt);
+}
+
+void Form7::Command10_Click() {
+    double T = 0, Tn = 0;
+    const Figure k = Jet_Density_Ratio(T, Tn);
+    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Bypass_Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt);
+}
+
+void Form7::Command7_Click() {
+    double T = 0, Tn = 0;
+    const Figure k = Jet_Density_Ratio(T, Tn);
+    Show_Size(Text22, Shared.Metering_Rod_Size_New,
+              k ? weather::Metering_Rod_Size_New(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt);
+}
+
+void Form7::Command13_Click() {
+    double T = 0, Tn = 0;
+    const Figure k = Jet_Density_Ratio(T, Tn);
+    Show_Size(Text20, Shared.Jet_Size_New,
+              k ? weather::Jet_Size_With_Rod(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt);
+}
+
+void Form7::Command12_Click() {
+    double T = 0, Tn = 0;
+    const Figure k = Jet_Density_Ratio(T, Tn);
+    auto& S = Shared;
+    switch (weather::Check_Jet_Report(S.Jet_Size)) {
+    case weather::Jet_Report_Check::Jet_Not_Positive:
+        rt::MsgBox(QStringLiteral("The Jet Size must be greater than 0 for the Jet Text Report."), rt::vbExclamation,
+                   S.App_Title);
+        return;
+    case weather::Jet_Report_Check::Too_Many_Rows:
+        rt::MsgBox(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than 10,000 Jet "
+                                  "Sizes."),
+                   rt::vbExclamation, S.App_Title);
+        return;
+    case weather::Jet_Report_Check::Ok: break;
+    }
+
+    Begin_Report();
+    Add_Report_Line(QStringLiteral("Barometric Pressure = ") + Fmt_Max8(S.Barometric_Pressure));
+    Add_Report_Line(QStringLiteral("Humidity = ") + Fmt_Max8(S.Humidity));
+    Add_Report_Line(QStringLiteral("Vapor Pressure = ") + Fmt_Max8(S.Vapor_Pressure));
+    Add_Report_Line(QStringLiteral("Temperature = ") + Fmt_Max8(T));
+    Add_Report_Line(QString());
+    Add_Report_Line(QStringLiteral("New Barometric Pressure = ") + Fmt_Max8(S.Barometric_Pressure_New));
+    Add_Report_Line(QStringLiteral("New Humidity = ") + Fmt_Max8(S.Humidity_New));
+    Add_Report_Line(QStringLiteral("New Vapor Pressure = ") + Fmt_Max8(S.Vapor_Pressure_New));
+    Add_Report_Line(QStringLiteral("New Temperature = ") + Fmt_Max8(Tn));
+    Add_Report_Line(QString());
+    Add_Report_Line(QStringLiteral("Original Jet Size = ") + Fmt_Max8(S.Jet_Size) +
+                    QStringLiteral(" - Original Metering Rod Size = ") + Fmt_Max8(S.Metering_Rod_Size));
+    Add_Report_Line(QString());
+    Add_Report_Line(QStringLiteral("  New      New"), QStringLiteral("_"));
+    Add_Report_Line(QStringLiteral("  Jet    Metering"), QStringLiteral("_"));
+    Add_Report_Line(QStringLiteral(" Size    Rod Size"), QStringLiteral("_"));
+    if (k)
+        for (const QString& row : weather::Jet_Report_Rows(S.Jet_Size, S.Metering_Rod_Size, *k)) Add_Report_Line(row);
+    Add_Report_Line(QString());
+    Show_Report_Box(Text78);
+}

@@ -1,0 +1,347 @@
+// The weather window driven through its boxes and buttons.
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "test_support.h"
+#include "engine/displacement_window.h"
+#include "tools/weather_window.h"
+
+namespace {
+
+struct Box_Text {
+    const char* box;
+    const char* text;
+};
+
+class Weather_Window : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Set_Shared_Defaults();
+    }
+    Form7& w() { return rt::the<Form7>(); }
+    rt::TextBox* box(const char* name) {
+        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    std::string text(const char* name) { return box(name)->Text().toStdString(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    void expect(const std::vector<Box_Text>& boxes, const std::string& what = {}) {
+        for (const Box_Text& b : boxes) EXPECT_EQ(text(b.box), b.text) << b.box << " " << what;
+    }
+    void Expect_No_Bad_Number() {
+        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
+            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
+            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(Weather_Window, LayoutAndDesignTexts) {
+    EXPECT_EQ(w().Caption(), "Weather / Pulley Ratio - Calculator");
+    expect({{"Text10", "29.92"}, {"Text11", "59"}, {"Text12", "5.0"}, {"Text1", "29.62"}, {"Text3", "60"},
+            {"Text4", "25.0"}, {"Text8", "33.33"}, {"Text9", "80"}, {"Text19", "0.082"}, {"Text21", "0.033"},
+            {"Text15", "555"}, {"Text26", "5.25"}, {"Text28", "6.25"}, {"Text27", "7.25"}, {"Text29", "7.25"},
+            {"Text39", "29.92"}});
+    EXPECT_TRUE(w().Option1[0]->Value());
+    EXPECT_EQ(w().Option1[1]->text(), "60 Deg");
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_FALSE(w().Text78->isVisible());
+    // Result boxes take no typing.
+    for (const char* name : {"Text13", "Text5", "Text24", "Text43", "Text47", "Text18", "Text30", "Text20"})
+        EXPECT_TRUE(box(name)->Locked()) << name;
+    EXPECT_FALSE(box("Text39")->Locked());
+    // Each box's caption is element N of Label1 for box TextN.
+    auto* caption = rt::Control_Element<rt::Label>(&w(), "Label1", 39);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Std Barometric Pressure");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 10)->text(), "Barometric Pressure");
+    EXPECT_EQ(rt::Control_Element<rt::Label>(&w(), "Label1", 32)->text(), "% Change");
+    const char* captions[] = {"Change &Temp", "Change &Humidity", "Change &Barometer", "Change &Altitude", "&VP DP DC",
+                              "Jet &Size", "&Metering Rod", "&Air Density", "&Pulley Ratio", "&Bypass Jet Size",
+                              "&Estimate BP Altitude", "Jet Text Report", "Jet Size W MR", "&Quit"};
+    for (const char* c : captions) {
+        bool found = false;
+        for (auto* b : w().findChildren<rt::CommandButton*>()) found = found || b->Caption() == c;
+        EXPECT_TRUE(found) << c;
+    }
+    // A minus sign only in the temperature boxes.
+    box("Text11")->Set_Text("");
+    box("Text11")->Type_Text("-5");
+    box("Text12")->Set_Text("");
+    box("Text12")->Type_Text("-5");
+    EXPECT_EQ(text("Text11"), "-5");
+    EXPECT_EQ(text("Text12"), "5");
+}
+
+TEST_F(Weather_Window, VapourPressureDewPointAndCorrections) {
+    press("Command5");
+    expect({{"Text13", "0.025153"}, {"Text17", "0.503061"}, {"Text14", "-11.8231"}, {"Text5", "0.99892"},
+            {"Text35", "0.99985"}, {"Text38", "0.99988"}, {"Text23", "0.94499"}, {"Text24", "0.95445"},
+            {"Text7", "0.95736"}, {"Text25", "0.98458"}, {"Text16", "99.91593"}, {"Text2", "0.076501"},
+            {"Text6", "10.21796"}, {"Text33", "29.89484"}, {"Text34", "0.0"}, {"Text36", "28.73804"},
+            {"Text37", "10.86080"}, {"Text40", "3.66"}, {"Text41", "59.4364"}, {"Text42", "59.16487"},
+            {"Text43", "0.07638"}, {"Text44", "8.57808"}, {"Text45", "0.96122"}, {"Text46", "0.99988"},
+            {"Text47", "3.74"}});
+    EXPECT_NEAR(Shared.Dyno_Correction, 0.954449, 1e-6);
+    EXPECT_EQ(Fmt_Max8(Shared.Air_Density), "0.076501");
+
+    // A hot, humid day.
+    type({{"Text10", "28.5"}, {"Text11", "90"}, {"Text12", "60"}});
+    press("Command5");
+    expect({{"Text14", "74.21050"}, {"Text24", "1.0827"}, {"Text5", "1.14457"}, {"Text25", "1.02684"},
+            {"Text2", "0.068005"}, {"Text6", "3978.933"}, {"Text34", "1339.275"}, {"Text40", "134.00"}});
+
+    // "60 Deg" moves the density percent and the altitudes, not the factors.
+    type({{"Text10", "29.92"}, {"Text11", "59"}, {"Text12", "5.0"}});
+    w().Option1[1]->Set_Value(true);
+    press("Command5");
+    expect({{"Text16", "100.1084"}, {"Text36", "-37.1585"}, {"Text24", "0.95445"}, {"Text5", "0.99892"}});
+
+    // No humidity: the box keeps its 0, the value is almost none.
+    type({{"Text12", "0"}});
+    press("Command5");
+    expect({{"Text12", "0"}, {"Text14", "-319.556"}, {"Text13", "0.0"}});
+    EXPECT_EQ(Shared.Humidity, 1e-33);
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, FiguresThatCannotBeWorkedOutStayEmpty) {
+    press("Command5");
+    // No barometer: the dry-air pressure is negative, so its fractional powers
+    // and the ET factor's logarithm have no value; the other figures stand.
+    type({{"Text10", "0"}});
+    press("Command5");
+    expect({{"Text35", ""}, {"Text25", ""}});
+    EXPECT_NE(text("Text5"), "");
+    EXPECT_EQ(text("Text14"), "-11.8231");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, AirDensityButtonWritesOnlyTheDensities) {
+    press("Command8");
+    expect({{"Text2", "0.076501"}, {"Text43", "0.07638"}, {"Text5", ""}, {"Text24", ""}, {"Text14", ""}});
+}
+
+TEST_F(Weather_Window, HorsepowerChangesAndTheBarometerAtAltitude) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Command1", "-1.06730"}, {"Command2", "-4.44"}, {"Command3", "-5.56484"}, {"Command4", "-0.90656"}};
+    for (auto [button, shown] : cases) {
+        press(button);
+        EXPECT_EQ(text("Text18"), shown) << button;
+    }
+    EXPECT_EQ(Fmt_Max8(Shared.Horse_Power_Increase), "-0.90656");
+    type({{"Text3", "59"}});
+    press("Command1");
+    EXPECT_EQ(text("Text18"), "0.0");
+
+    press("Command11");
+    EXPECT_EQ(text("Text10"), "29.88397");
+    w().Option1[1]->Set_Value(true);
+    press("Command11");
+    EXPECT_EQ(text("Text10"), "29.88404");
+    w().Option1[0]->Set_Value(true);
+    type({{"Text8", "5000"}});
+    press("Command11");
+    EXPECT_EQ(text("Text10"), "24.89477");
+    EXPECT_EQ(Fmt_Max8(Shared.Barometric_Pressure), "24.89477");
+}
+
+TEST_F(Weather_Window, PulleyRatio) {
+    press("Command9");
+    expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}});
+    EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
+    // An empty or zero diameter: a message, and nothing changes.
+    for (const char* bad : {"", "0"}) {
+        rt::Script().Start();
+        type({{"Text27", bad}, {"Text28", "9"}});
+        press("Command9");
+        ASSERT_EQ(rt::Script().shown.size(), 1u) << bad;
+        EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
+        expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}}, bad);
+        EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
+        type({{"Text27", "7.25"}, {"Text28", "6.25"}});
+    }
+}
+
+TEST_F(Weather_Window, JetsAndMeteringRods) {
+    press("Command6");
+    EXPECT_EQ(text("Text20"), "0.081364");
+    press("Command10");
+    EXPECT_EQ(text("Text20"), "0.082641");
+    press("Command13");
+    EXPECT_EQ(text("Text20"), "0.081467");
+    EXPECT_EQ(Fmt_Max8(Shared.Jet_Size_New), "0.081467");
+    press("Command7");
+    EXPECT_EQ(text("Text22"), "0.034294");
+    // Unchanged air: the old jet and rod.
+    type({{"Text1", "29.92"}, {"Text3", "59"}, {"Text4", "5.0"}});
+    press("Command6");
+    EXPECT_EQ(text("Text20"), "0.082");
+    press("Command7");
+    EXPECT_EQ(text("Text22"), "0.033");
+    // Air so much denser that the jet alone is too small: no rod.
+    type({{"Text1", "90"}});
+    press("Command7");
+    EXPECT_EQ(text("Text22"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, JetReport) {
+    w().Show();
+    press("Command12");
+    ASSERT_TRUE(w().Text78->isVisible());
+    const QStringList lines = w().Text78->Text().split(QRegularExpression("\r\n|\n"));
+    EXPECT_TRUE(lines.contains("New Vapor Pressure = 0.130328"));
+    EXPECT_TRUE(lines.contains("Temperature = 59.0"));
+    EXPECT_TRUE(lines.contains("Original Jet Size = 0.082 - Original Metering Rod Size = 0.033"));
+    EXPECT_TRUE(lines.contains(" Size    Rod Size"));  // markers are not shown
+    const int first = int(lines.indexOf("0.0750 - 0.00878"));
+    const int last = int(lines.indexOf("0.1060 - 0.07542"));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(last - first, 31);
+    EXPECT_EQ(lines[first - 1], " Size    Rod Size");
+    // The headings are kept for printing.
+    EXPECT_TRUE(Report_Box_Text(w().Text78).contains(" Size    Rod Size_\r\n"));
+    // Any key hides the box and empties the report.
+    QTest::keyClick(w().Text78, 'x');
+    EXPECT_FALSE(w().Text78->isVisible());
+    EXPECT_TRUE(Shared.Report_Text.isEmpty());
+}
+
+TEST_F(Weather_Window, JetReportSaveKeyOffersTheFile) {
+    w().Show();
+    press("Command12");
+    rt::Script().Start();
+    QTest::keyClick(w().Text78, '.');  // the dialog is cancelled: "File Not Saved"
+    ASSERT_GE(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].kind, rt::Shown_Dialog::Save);
+    EXPECT_FALSE(w().Text78->isVisible());
+}
+
+TEST_F(Weather_Window, JetReportRefusesJetsItCannotList) {
+    for (const char* jet : {"0", "20"}) {
+        rt::Script().Start();
+        type({{"Text19", jet}});
+        press("Command12");
+        EXPECT_EQ(rt::Script().shown.size(), 1u) << jet;
+        EXPECT_FALSE(w().Text78->isVisible()) << jet;
+    }
+}
+
+TEST_F(Weather_Window, MetricThereAndBack) {
+    press("Command5");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    expect({{"Text10", "1013.207"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text3", "15.55555"},
+            {"Text8", "10.15898"}, {"Text9", "24.384"}, {"Text15", "413.8640"}, {"Text19", "2.0828"},
+            {"Text21", "0.8382"}, {"Text39", "1013.207"}});
+    // Boxes without a unit keep their texts.
+    expect({{"Text24", "0.95445"}, {"Text26", "5.25"}, {"Text43", "0.07638"}});
+    EXPECT_EQ(text("Text33"), Fmt_Max8(29.89484 * 33.8638867).toStdString());
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    expect({{"Text10", "29.91998"}, {"Text11", "59.0"}, {"Text3", "59.99999"}, {"Text8", "33.32998"},
+            {"Text15", "554.9999"}, {"Text19", "0.082"}, {"Text26", "5.25"}, {"Text24", "0.95445"}});
+}
+
+TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
+    w().Check1->Set_Value(1);
+    press("Command1");
+    EXPECT_EQ(text("Text18"), "-0.79588");
+    press("Command5");
+    expect({{"Text24", "0.95445"}, {"Text5", "0.99892"}});  // the factors do not change
+    EXPECT_NEAR(Num(box("Text14")->Text()), (-11.8231 - 32) * 5 / 9, 1e-4);
+    EXPECT_NEAR(Num(box("Text13")->Text()), 0.025153 * 33.8638867, 1e-4);
+    EXPECT_NEAR(Num(box("Text2")->Text()), 0.076501 * 1.22556 / 0.07651, 1e-4);
+    press("Command6");
+    EXPECT_NEAR(Num(box("Text20")->Text()), 0.081364 * 25.4, 1e-4);
+    press("Command11");
+    EXPECT_NEAR(Num(box("Text10")->Text()), 29.88397 * 33.8638867, 2e-3);
+    press("Command4");
+    EXPECT_NEAR(Num(box("Text18")->Text()), -0.90656 * 0.745701, 1e-3);
+}
+
+TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {
+    Shared.Metric_Flag = 1;
+    Shared.Metric_Factor = 25.4;
+    Shared.Barometric_Pressure = 1000;
+    expect({{"Text10", "1013.207"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text19", "2.0828"},
+            {"Text39", "1013.207"}, {"Text26", "5.25"}});
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(Shared.Barometric_Pressure, 1000);  // converted once, by the window that switched
+    // Clearing the box takes the program back to US units.
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text19"), "0.082");
+}
+
+TEST_F(Weather_Window, AnotherWindowsMetricBoxConvertsThisWindowOnce) {
+    w();
+    rt::the<Form1>().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(w().Check1->Value(), 1);
+    expect({{"Text10", "1013.207"}, {"Text11", "15.0"}, {"Text19", "2.0828"}, {"Text24", ""}});
+    // Ticking this box again changes nothing; clearing it takes every window back.
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text10"), "1013.207");
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(rt::the<Form1>().Check1->Value(), 0);
+    EXPECT_EQ(text("Text10"), "29.91998");
+}
+
+TEST_F(Weather_Window, QuitReturnsToUSUnitsAndHides) {
+    w().Show();
+    w().Check1->Set_Value(1);
+    w().subend->Press();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text10"), "29.91998");
+}
+
+TEST_F(Weather_Window, MenuCommandFillsAndShows) {
+    Start_Program();
+    rt::Script().Start();
+    Shared.Temperature = 77;
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(text("Text11"), "77.0");
+    EXPECT_EQ(Shared.Form_Key, "Weather");
+    ASSERT_FALSE(rt::Script().shown.empty());  // the metric warning
+    EXPECT_TRUE(rt::Script().shown[0].text.contains("metric conversions"));
+}
+
+TEST_F(Weather_Window, HelpLineFollowsTheMouse) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w().Command9, &enter);
+    EXPECT_TRUE(w().Label7->text().startsWith("Calculate Pulley Drive Ratio and % Change in Drive Ratio"));
+    EXPECT_FALSE(w().Label7->isHidden());
+    QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w(), &over);
+    EXPECT_TRUE(w().Label7->isHidden());
+    QApplication::sendEvent(w().Text33, &over);
+    EXPECT_EQ(w().Label7->text(), "This is the above Barometeric Pressure at your location Uncorreted for Altitude "
+                                  "with Vapor Pressure removed.");
+    EXPECT_FALSE(w().Label7->isHidden());
+}
+
+}  // namespace
