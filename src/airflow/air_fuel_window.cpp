@@ -1,57 +1,395 @@
+// The air / fuel / exhaust window: its layout, the panels with their buttons, the
+// help label, the fuel type, the report box, Quit and Form_Load.
 #include "airflow/air_fuel_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include "common/input_box.h"
 #include "common/report_box.h"
+#include "common/shared_values.h"
+
+namespace {
+
+// The window's client area in twips; panels are placed in proportion to it.
+constexpr double Client_Width = 11865;
+constexpr double Client_Height = 8025;
+// The window's size on screen at load, pixels per twip.
+constexpr double Pixels_Per_Twip = 1.0 / 11.5;
+// A grid column beyond any a panel uses, which takes the spare width.
+constexpr int Spare_Column = 40;
+
+struct Panel_Button_Design {
+    int index;
+    const char* caption;
+    const char* description;
+    int row;  // of the two rows under "Sub Screens"
+};
+// The panel buttons of the main screen in their rows, left to right. Index 1
+// "Set Lambda Fuel" stands inside the main frame; indexes 2 and 4 do not exist.
+const Panel_Button_Design Panel_Buttons_Design[] = {
+    {9, "Analyze Flow Data", "Show Analyze Air Flow Data Form.", 0},
+    {7, "Exhaust / Header", "Show Exhaust / Header Sizing Data Form.", 0},
+    {8, "EFI - Sizing", "Show EFI - Sizing Data Form.", 0},
+    {6, "Valve Mach Sizing", "Show Valve / Mach - Sizing Data Form.", 0},
+    {5, "Port Time Area", "Show Analyze Port Time Area Form.", 1},
+    {3, "Port Flow / CSA", "Show Port Flow / CSA / Choke Form.", 1},
+    {0, "Calculators", "Show Calculators Form.", 1},
+    {10, "Mass Air Flow", "Show Mass Air Flow Form.", 1},
+};
+const char* const Set_Lambda_Description = "Select the Fuel Type for Lambda Value.";
+
+void Keep_Place_When_Hidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+}  // namespace
 
 Form4::Form4() : rt::Form("Form4", "Air / Fuel / Exhaust Calculator") {
     Screenshot_Name = QStringLiteral("AirFuel");
-    auto main = body().frame("Frame1", "Air Fuel Flow Details");
-    Text1 = main.box("Label1", "Engine Size", "Text1", "327");
-    Text2 = main.box("Label1", "RPM", "Text2", "6500");
-    Text3 = main.box("Label1", "Horsepower", "Text3", "1295");
-    Text4 = main.box("Label1", "Blower Pressure", "Text4", "7.5");
-    Text84 = main.box("Label1", "Comp Ratio", "Text84", "12.5");
-    Text11 = main.box("Label1", "Volumetric Efficiency", "Text11", ".85");
-    Text29 = main.box("Label1", "Number of Cylinders", "Text29", "8");
-    Text33 = main.box("Label1", "Port Diam", "Text33", "2.25");
-    Text32 = main.box("Label1", "Peak Torque RPM", "Text32", "5900");
-    for (rt::TextBox* b : {Text1, Text3, Text4, Text11, Text33}) Wire_Input(b, Key_Filter::Decimal);
-    for (rt::TextBox* b : {Text2, Text29, Text32}) Wire_Input(b, Key_Filter::Digits);
-    Wire_Input(Text84, Key_Filter::Decimal, Leave_Check::Not_Zero);
-
-    auto mach = body().frame("Frame7", "Valve Mach Sizing / Helmholtz Tuning", &Frame7);
-    Text52 = mach.box("Label1", "Bore", "Text52", "4.0");
-    Text53 = mach.box("Label1", "Stroke", "Text53", "20.23994");
-    auto cam = body().frame("Frame12", "Valve - Cam Details", &Frame12);
-    Text64 = cam.box("Label1", "Bore", "Text64", "4.0");
-    Text65 = cam.box("Label1", "Stroke", "Text65", "3.25");
-    Text66 = cam.box("Label1", "RPM", "Text66", "6500");
-    Text57 = cam.box("Label1", "Rod Lenght", "Text57", "5.7");
-    auto mass = body().frame("Frame13", "Mass Air Flow", &Frame13);
-    Text71 = mass.box("Label1", "Inlet Temperature", "Text71", "104.0");
-    Text79 = mass.box("Label1", "Barometric Pressure", "Text79", "29.53");
-    auto port = body().frame("Frame9", "Port Time Area", &Frame9);
-    Text72 = port.box("Label1", "Intake Rocker Arm Ratio", "Text72", "1.50");
-    Text73 = port.box("Label1", "Intake Lash", "Text73", "0.024");
-    Text75 = port.box("Label1", "Exhaust Rocker Arm Ratio", "Text75", "1.50");
-    Text76 = port.box("Label1", "Exhaust Lash", "Text76", "0.030");
-    Check1[4] = port.check("Check1", "Metric");
-    rt::Set_Index(Check1[4], 4);
-    for (rt::TextBox* b : {Text52, Text53, Text64, Text65, Text57, Text71, Text79, Text72, Text75})
-        Wire_Input(b, Key_Filter::Decimal, Leave_Check::Not_Zero);
-    Wire_Input(Text66, Key_Filter::Digits, Leave_Check::Not_Zero);
-    Wire_Input(Text73, Key_Filter::Decimal, Leave_Check::Blank);
-    Wire_Input(Text76, Key_Filter::Decimal, Leave_Check::Blank);
-    for (rt::Frame* f : {Frame7, Frame12, Frame13, Frame9}) f->hide();
-
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Text78 = body().area("Text78", 20);
-    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"), .Font_Size = [this] { return Print_Font_Size; }});
+    Build();
 }
+
+void Form4::Build() {
+    Build_Main_Screen();
+    Build_Panels();
+    Build_Boxes();
+    Build_Choices();
+    Build_EFI_Buttons();
+    Build_Mass_Air_Buttons();
+    Build_Estimate_Buttons();
+    Build_Report_Buttons();
+
+    // The report box covers the whole window when a report is shown.
+    Text78 = new rt::TextArea("Text78", this);
+    Text78->setFont(QFont(QStringLiteral("Courier New"), 12));
+    Text78->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette cyan = Text78->palette();
+    cyan.setColor(QPalette::Base, QColor(192, 255, 255));
+    Text78->setPalette(cyan);
+    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"), .Font_Size = [this] { return Print_Font_Size; }});
+
+    resize(int(Client_Width * Pixels_Per_Twip), int(Client_Height * Pixels_Per_Twip));
+}
+
+// ------------------------------------------------------------ main screen
+
+void Form4::Build_Main_Screen() {
+    rt::Grid_Builder& body = this->body();
+
+    // Left: the main frame (its boxes come from the box tables), the panel
+    // buttons under "Sub Screens" and the help label.
+    panels_.reserve(32);  // builders are handed out by reference while frames are added
+    rt::Grid_Builder main = body.frame("Frame1", "Air Fuel Flow Details", &Frame1);
+    panels_.push_back({Frame1, main, nullptr, 0, 0, 0, 0});
+
+    auto* rows = new QWidget(body.host());
+    auto* rows_grid = new QGridLayout(rows);
+    rows_grid->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new rt::Label("Label1", "Sub Screens", rows);
+    rt::Set_Index(heading, 62);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    rows_grid->addWidget(heading, 0, 0, 2, 1);
+    int in_row[2] = {0, 0};
+    for (const Panel_Button_Design& d : Panel_Buttons_Design) {
+        auto* b = new rt::CommandButton("Command35", QString::fromLatin1(d.caption), rows);
+        rt::Set_Index(b, d.index);
+        b->Description = QString::fromLatin1(d.description);
+        b->Click = [this, i = d.index] { Command35_Click(i); };
+        b->MouseMove = [this] { Show_Help_Label(QString()); };
+        rows_grid->addWidget(b, d.row, 1 + in_row[d.row]++);
+        Command35[size_t(d.index)] = b;
+        if (d.index == 3) {
+            // "&Valve Sizing" shares the second row, between "Port Flow / CSA" and "Calculators".
+            auto* v = new rt::CommandButton("Command50", "&Valve Sizing", rows);
+            rt::Set_Index(v, 2);
+            v->Click = [this] { Command50_Click(2); };
+            rows_grid->addWidget(v, d.row, 1 + in_row[d.row]++);
+            Command50[2] = v;
+        }
+    }
+    body.place(rows);
+
+    Label7 = body.label("Label7");
+    Label7->setWordWrap(true);
+    Label7->setAutoFillBackground(true);
+    QPalette yellow = Label7->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    Label7->setPalette(yellow);
+    Label7->setFont(bold);
+    Label7->setMinimumHeight(3 * Label7->fontMetrics().height());
+    Keep_Place_When_Hidden(Label7);
+    Label7->hide();
+    Help_Box = Label7;
+
+    // Right: the column of calculation buttons, Quit and the logo.
+    body.next_column();
+    auto* column = new QWidget(body.host());
+    calc_buttons_ = new QGridLayout(column);
+    calc_buttons_->setContentsMargins(0, 0, 0, 0);
+    calc_buttons_->setRowStretch(14, 1);  // the buttons stay together at the top
+    body.place(column);
+    Command8 = new rt::CommandButton("Command8", "Carb Size", column);
+    Command8->Description =
+        QStringLiteral("Calculate Carburetor Size in CFM. Using Engine Size, Rpm, and Volumetric Efficiency");
+    Command8->Click = [this] { Command8_Click(); };
+    Command27 = new rt::CommandButton("Command27", "Carb Size w BP", column);
+    Command27->Description = QStringLiteral(
+        "Calculate Carburetor Size in CFM. Using Engine Size, RPM, and Blower Pressure -- in 2.1.4 Volumetric "
+        "Efficiency was added. To get same results as previous versions use VE of 1");
+    Command27->Click = [this] { Command27_Click(); };
+    // Rows 0 and 1; the airflow, horsepower, runner, alcohol, VE and BSFC
+    // buttons take rows 2 to 13 of the same column.
+    calc_buttons_->addWidget(Command8, 0, 0);
+    calc_buttons_->addWidget(Command27, 1, 0);
+    for (rt::CommandButton* b : {Command8, Command27}) b->MouseMove = [this] { Show_Help_Label(QString()); };
+    body.grid()->setRowStretch(1, 1);
+    subend = new rt::CommandButton("subend", "&Quit", body.host());
+    subend->Click = [this] { subend_Click(); };
+    body.place(subend);
+    Image1 = body.image("Image1");
+
+    // The mouse over the window background hides the help label.
+    Hide_Help_Over(this);
+}
+
+// ------------------------------------------------------------ panels
+
+Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, int Left,
+                                     int Top, int Width, int Height, int Done_Index) {
+    auto* frame = new rt::Frame(Name, Caption, this);
+    frame->setAutoFillBackground(true);  // a shown panel covers what lies beneath
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
+    auto* boxes = new QWidget(frame);
+    auto* boxes_grid = new QGridLayout(boxes);
+    boxes_grid->setContentsMargins(0, 0, 0, 0);
+    boxes_grid->setVerticalSpacing(2);
+    boxes_grid->setColumnStretch(Spare_Column, 1);  // boxes keep their width at the left
+    layout->addWidget(boxes);
+    layout->addStretch(1);
+    auto* buttons = new QWidget(frame);
+    auto* buttons_grid = new QGridLayout(buttons);
+    buttons_grid->setContentsMargins(0, 0, 0, 0);
+    buttons_grid->setColumnStretch(Spare_Column, 1);
+    layout->addWidget(buttons);
+    if (Done_Index >= 0) {
+        auto* done_row = new QHBoxLayout();
+        done_row->addStretch(1);
+        auto* done = new rt::CommandButton("Command91", Done_Index == 2 ? "Done" : "&Done", frame);
+        rt::Set_Index(done, Done_Index);
+        done->Click = [this, Done_Index] { Command91_Click(Done_Index); };
+        done_row->addWidget(done);
+        layout->addLayout(done_row);
+        Command91[size_t(Done_Index)] = done;
+    }
+    frame->hide();
+    *Member = frame;
+    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid, Left, Top, Width, Height});
+    return panels_.back();
+}
+
+void Form4::Build_Panels() {
+    // Order of the list is the stacking order, the last one on top.
+    Add_Panel(&Frame12, "Frame12", "Valve - Cam Details", 120, 0, 11655, 6900, 5);
+    Add_Panel(&Frame11, "Frame11", "Air Flow Details", 120, 0, 11655, 6900, 9);
+    Add_Panel(&Frame10, "Frame10", "Calculators", 5100, 0, 6675, 6900, 0);
+    Add_Panel(&Frame15, "Frame15", "Port Flow / CSA", 5100, 0, 6675, 6150, 3);
+    Add_Panel(&Frame7, "Frame7", "Valve Mach Sizing / Helmholtz Tuning", 5100, 0, 6675, 6900, 6);
+    Add_Panel(&Frame2, "Frame2", "Exhaust/Header", 5100, 0, 6675, 6900, 7);
+    Add_Panel(&Frame3, "Frame3", "EFI - Injector Sizing", 5100, 0, 6675, 6900, 8);
+    Add_Panel(&Frame13, "Frame13", "Mass Air Flow", 5100, 0, 6675, 5625, 10);
+    Add_Panel(&Frame9, "Frame9", "Port Time Area", 5100, 0, 6675, 6900, -1);
+    Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", 5100, 0, 6675, 6900, -1);
+    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", 4320, 240, 4575, 6435, 4);
+    Add_Panel(&Frame16, "Frame16", "Graphing Options", 1800, 240, 2535, 6690, 2);
+    Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", 5100, 0, 6675, 6900, 1);
+
+    // "&Valve Sizing" on the cam and flow-bench panels, "Graphing" on the cam panel.
+    Command50[0] = Panel_Button(Frame12, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(0); });
+    rt::Set_Index(Command50[0], 0);
+    Command50[1] = Panel_Button(Frame11, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(1); });
+    rt::Set_Index(Command50[1], 1);
+    Command69 = Panel_Button(Frame12, 0, 1, "Command69", "Graphing", QString(), [this] { Command69_Click(); });
+
+    // The frames whose background hides the help label when the mouse moves over it.
+    for (rt::Frame* f : {Frame1, Frame2, Frame3, Frame7, Frame10, Frame11, Frame12, Frame13, Frame15})
+        Hide_Help_Over(f);
+}
+
+QGridLayout* Form4::Panel_Buttons(rt::Frame* Panel) const {
+    const Panel_Parts* p = Parts_Of(Panel);
+    return p ? p->Buttons : nullptr;
+}
+
+const Form4::Panel_Parts* Form4::Parts_Of(const rt::Frame* Frame) const {
+    for (const Panel_Parts& p : panels_)
+        if (p.Frame == Frame) return &p;
+    return nullptr;
+}
+
+rt::Grid_Builder& Form4::Boxes_Of(rt::Frame* Frame) {
+    for (Panel_Parts& p : panels_)
+        if (p.Frame == Frame) return p.Boxes;
+    // Every frame that holds boxes is registered where it is built.
+    throw std::logic_error("frame without a box builder");
+}
+
+rt::CommandButton* Form4::Panel_Button(rt::Frame* Panel, int Row, int Column, const QString& Name,
+                                       const QString& Caption, const QString& Description, rt::Event Click) {
+    QGridLayout* grid = Panel_Buttons(Panel);
+    auto* b = new rt::CommandButton(Name, Caption, grid->parentWidget());
+    b->Description = Description;
+    b->Click = std::move(Click);
+    if (!Description.isEmpty()) b->MouseMove = [this] { Show_Help_Label(QString()); };
+    grid->addWidget(b, Row, Column);
+    return b;
+}
+
+void Form4::Place_Panels() {
+    const double sx = width() / Client_Width;
+    const double sy = height() / Client_Height;
+    for (const Panel_Parts& p : panels_) {
+        if (p.Width == 0) continue;  // frames of the main screen
+        p.Frame->setGeometry(int(p.Left * sx), int(p.Top * sy), int(p.Width * sx), int(p.Height * sy));
+        p.Frame->raise();
+    }
+    if (Text78) {
+        // 50 twips from the top, over the whole window.
+        const int top = int(50 * sy);
+        Text78->setGeometry(0, top, width(), std::max(0, height() - top));
+        Text78->raise();
+    }
+}
+
+void Form4::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    Place_Panels();
+}
+
+// ------------------------------------------------------------ load and Quit
 
 void Form4::Form_Load() {
-    Centre();
+    // Centring keeps the window's size: the panels are placed in proportion to it.
+    const QSize size = this->size();
+    Standard_Load(Image1);
+    resize(size);
+    move(x() + (width() - size.width()) / 2, y() + (height() - size.height()) / 2);
     Print_Font_Size = 10;
+    Place_Panels();
+    Max_Graph_Lift = 1.7;
+    Flow_Filter_Index = 1;
+    Load_Intake_Stems();
+    Load_Exhaust_Stems();
+    Combo1->Set_Text(Text43->Text());
+    Combo2->Set_Text(Text46->Text());
+    for (const char* item : {"0.100", "0.050", "0.025", "0.010", "0.005"}) Combo3->AddItem(QString::fromLatin1(item));
+    for (const char* item : {"1.00", "0.75", "0.60", "0.50", "0.45", "0.40", "0.35", "0.30", "0.25", "0.20", "0.15",
+                             "0.10", "0.075", "0.05", "0.025"})
+        Combo4->AddItem(QString::fromLatin1(item));
+    Shared.Calculate_Every_Lift = 0.025;
+    Shared.Scale_Size = 1.0;
+    for (const char* item : {"5.000", "4.000", "3.000", "2.000", "1.000", "0.750", "0.667", "0.500", "0.333",
+                             "0.250", "0.100", "0.075", "0.067", "0.050", "0.033", "0.025", "0.010", "0.009",
+                             "0.008", "0.007", "0.006", "0.005", "0.004", "0.003", "0.002", "0.001"})
+        Combo5->AddItem(QString::fromLatin1(item));
+    for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) c->setCurrentIndex(-1);  // no item chosen at load
+    Shared.Scale_Size_2 = 1.0;
+    Stoich_AFR = 14.7;
+    Duty_Cycle_Warning = QStringLiteral("Warning! Duty Cycle is Greater Than 95%");
+    Pulse_Width_Warning = QStringLiteral("Warning! Pulse Width is to Great for Entered RPM");
+    Last_Flow_Graph = 0;
 }
 
-void Form4::subend_Click() { Hide(); }
+void Form4::subend_Click() { Quit(); }
+
+// ------------------------------------------------------------ panels shown and hidden
+
+namespace {
+rt::Frame* Form4::* const Panel_Of_Index[11] = {
+    &Form4::Frame10, &Form4::Frame18, &Form4::Frame16, &Form4::Frame15, &Form4::Frame8,  &Form4::Frame12,
+    &Form4::Frame7,  &Form4::Frame2,  &Form4::Frame3,  &Form4::Frame11, &Form4::Frame13,
+};
+}  // namespace
+
+void Form4::Command35_Click(int Index) {
+    // Indexes 2 and 4 have no button: their panels are shown by other buttons.
+    if (Index < 0 || Index > 10 || Index == 2 || Index == 4) return;
+    rt::Frame* panel = this->*Panel_Of_Index[Index];
+    panel->show();
+    panel->raise();
+    if (Text78->isVisible()) Text78->raise();
+}
+
+void Form4::Command91_Click(int Index) {
+    if (Index < 0 || Index > 10) return;
+    (this->*Panel_Of_Index[Index])->hide();
+}
+
+void Form4::Command50_Click(int) {
+    Frame8->show();
+    Frame8->raise();
+}
+
+void Form4::Command69_Click() {
+    Frame16->show();
+    Frame16->raise();
+}
+
+// ------------------------------------------------------------ help label
+
+void Form4::Show_Help_Label(const QString& Text) {
+    Label7->setVisible(true);
+    if (!Text.isEmpty()) Label7->Set_Caption(Text);
+}
+
+void Form4::Form_MouseMove() { Hide_Help(); }
+
+bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    // The stem lists: their typing passes the decimal filter with the list's
+    // text, and leaving a list copies its stem value into the hidden stem box.
+    for (rt::ComboBox* list : {Combo1, Combo2}) {
+        if (!list || watched != list->lineEdit()) continue;
+        if (e->type() == QEvent::KeyPress) {
+            int key = rt::Key_Ascii(static_cast<QKeyEvent*>(e));
+            if (key > 0) {
+                rt::Guard([&] { Key_Decimal2(list->currentText(), key); });
+                if (key == 0) return true;  // dropped
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            rt::Guard([this, list] { list == Combo1 ? Combo1_LostFocus() : Combo2_LostFocus(); });
+        }
+        return Form::eventFilter(watched, e);
+    }
+    // The report sizes and the flow bench's modes describe themselves like the buttons.
+    if (e->type() == QEvent::MouseMove) {
+        if (auto* o = qobject_cast<rt::OptionButton*>(watched))
+            rt::Guard([this, o] { Show_Help_Label(o->property("Description").toString()); });
+    }
+    return Form::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ fuel type
+
+void Form4::Option7_Click(int Index) { Stoich_AFR = airflow::Fuel_Stoich_AFR(Index); }
+
+// ------------------------------------------------------------ report box
+
+void Form4::Show_Report() {
+    Show_Report_Box(Text78);
+    Text78->raise();
+}
+
+void Form4::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+    Box->Set_Text(Ok ? Fmt(Value) : QString());
+}

@@ -79,6 +79,11 @@ void Set_Shared_Defaults() {
 
     // air and cam
     S.Volumetric_Efficiency = 0.85;
+    // The lift step and the graph scales the air / fuel window's load sets, so
+    // that they hold the same values whether or not the window exists yet.
+    S.Calculate_Every_Lift = 0.025;
+    S.Scale_Size = 1.0;
+    S.Scale_Size_2 = 1.0;
     S.Peak_Torque_RPM = 5900.0;
     S.Port_Diameter = 2.25;
     S.Type_Curve = 2.0;

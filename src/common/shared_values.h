@@ -185,6 +185,8 @@ struct Shared_Values {
     double Peak_Torque_RPM = 0, Port_Diameter = 0, Tube_Length = 0, Tube_Diameter = 0, Affected_RPM = 0;
     double Collector_Length = 0, Collector_Diameter = 0, Air_Filter_Diameter = 0, Mach_Number = 0,
            Mach_Valve_Diameter = 0;
+    double New_AirFlow = 0, Intake_Runner_Length = 0, Exhaust_System_Flow = 0, Air_Filter_Area = 0,
+           Air_Filter_Height = 0;
 
     // ---- weather, pulleys and correction
     double Barometric_Pressure = 0, Barometric_Pressure_New = 0, Temperature = 0, Temperature_New = 0;

@@ -82,6 +82,11 @@ const Kind Area{"Area", [](double v) { return v * MM2_Per_Square_Inch; },
 const Kind Power{"Power", [](double v) { return v * KW_Per_HP; }, [](double v) { return v / KW_Per_HP; }};
 const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v * Feet_Per_Metre; }};
 const Kind Pressure{"Pressure", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
+const Kind Weight{"Weight", [](double v) { return v * 0.4535923696; }, [](double v) { return v / 0.4535923696; }};
+const Kind Road_Speed{"Road_Speed", [](double v) { return v * 1.609344; }, [](double v) { return v / 1.609344; }};
+const Kind Torque{"Torque", [](double v) { return v * 0.13825499407704847; },
+                  [](double v) { return v / 0.13825499407704847; }};
+const Kind Bar{"Bar", [](double v) { return v * 0.0689475729; }, [](double v) { return v / 0.0689475729; }};
 const Kind Temperature{"Temperature", [](double v) { return (v - 32) * 5 / 9; },
                        [](double v) { return v * 9 / 5 + 32; }};
 const Kind Barometer{"Barometer", [](double v) { return v * 33.8638867; }, [](double v) { return v / 33.8638867; }};
@@ -151,6 +156,12 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"Metering_Rod_Size", &S::Metering_Rod_Size, &Length},
         {"Metering_Rod_Size_New", &S::Metering_Rod_Size_New, &Length},
         {"Air_Density", &S::Air_Density, &Air_Density},
+        // the ET window
+        {"Car_Weight", &S::Car_Weight, &Weight},
+        {"MPH", &S::MPH, &Road_Speed},
+        {"MPH8", &S::MPH8, &Road_Speed},
+        {"Torque", &S::Torque, &Torque},
+        {"BMEP", &S::BMEP, &Bar},
     };
     return table;
 }

@@ -41,6 +41,10 @@ extern const Kind Temperature;  // degrees F <-> degrees C
 extern const Kind Barometer;    // inches of mercury <-> millibar
 extern const Kind Altitude;     // feet <-> metres
 extern const Kind Air_Density;  // lb/ft^3 <-> kg/m^3
+extern const Kind Weight;       // pound <-> kilogram
+extern const Kind Road_Speed;   // mph <-> km/h
+extern const Kind Torque;       // lb-ft <-> kg-m
+extern const Kind Bar;          // psi <-> bar (BMEP)
 
 // One figure converted by its kind; false (and value kept) when the result is not finite.
 bool Convert(double& value, const Kind& kind, bool to_metric);

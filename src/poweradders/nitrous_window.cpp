@@ -1,19 +1,196 @@
+// The nitrous window: its build, loading, Quit and the close from the title bar.
+// The six calculation buttons are in nitrous_calculations.cpp.
 #include "poweradders/nitrous_window.h"
 
+#include <algorithm>
+
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/shared_values.h"
+#include "poweradders/nitrous_jets.h"
+
+namespace {
+
+// Input boxes light yellow, results light red (locked, no Tab stop), the boxes
+// that are typed into and also filled by a calculation light green.
+using F = Key_Filter;
+using C = Box_Colour;
+constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
+
+// The boxes by column (left, middle, right), top to bottom, with their place in
+// the tab order; rows line up across the columns.
+const Box_Design<Form17> Left_Boxes[] = {
+    {&Form17::Text6, "Text6", "Specific Gravity of Gas", F::Decimal, "0.740", Typed, 4},
+    {&Form17::Text5, "Text5", "Number of Cylinders", F::Digits, "8", Typed, 5},
+    {&Form17::Text11, "Text11", "Timing Retard Degrees", F::None, "0.0", Result},
+    {&Form17::Text18, "Text18", "Horse Power", F::Decimal, "0.0", Both},
+    {&Form17::Text7, "Text7", "Number of Fuel Jets", F::Digits, "8", Typed, 6},
+    {&Form17::Text9, "Text9", "Number of Fuel Jets", F::Digits, "2", Typed, 11},
+};
+const Box_Design<Form17> Middle_Boxes[] = {
+    {&Form17::Text1, "Text1", "Fuel Pressure", F::Decimal, "6.0", Both, 0},
+    {&Form17::Text2, "Text2", "Nitrous Pressure", F::Decimal, "950", Typed, 1},
+    {&Form17::Text3, "Text3", "Nitrous Jet Size", F::Decimal, "0.024", Typed, 2},
+    {&Form17::Text4, "Text4", "Number of NO Jets", F::Digits, "8", Typed, 3},
+    {&Form17::Text16, "Text16", "Plug Heat Range Colder", F::None, "0.0", Result},
+    {&Form17::Text19, "Text19", "Fuel (Gas) Jet Size", F::Decimal, "0.0", Both, 7},
+    {&Form17::Text8, "Text8", "Flow / Fuel Jet Size", F::None, "0.0", Result},
+    {&Form17::Text10, "Text10", "Fuel (Gas) Jet Size", F::Decimal, "0.048", Typed, 12},
+};
+const Box_Design<Form17> Right_Boxes[] = {
+    {&Form17::Text20, "Text20", "Methanol Jet Size", F::None, "0.0", Result},
+    {&Form17::Text21, "Text21", "Ethanol Jet Size", F::None, "0.0", Result},
+    {&Form17::Text12, "Text12", "Specific Gravity of Methanol", F::Decimal, "0.790", Typed, 13},
+    {&Form17::Text13, "Text13", "Specific Gravity of Ethanol", F::Decimal, "0.790", Typed, 14},
+    {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Result},
+    {&Form17::Text15, "Text15", "Specific Gravity of E85", F::Decimal, "0.780", Typed, 15},
+};
+
+// The fixed texts of the window (the first elements of the Label1 array).
+const char* const Note_Fuel_Pressure =
+    "By changing Fuel Pressure this will work for both a Carb (low pressure) and EFI (high pressure) setup.";
+const char* const Warning_Texts[5] = {
+    "Warning",
+    "Always read and follow the instructions that came with your nitrous kit.",
+    "This is a starting point and final tuning has to be done using an oxygen sensor, or EGT exhaust gas temperature "
+    "or reading your spark plugs.",
+    "It is up to the user to ensure that no damage will result from as a result of following these instructions.",
+    "Baseline calculations at 950 psi bottle pressure and fuel specific gravity of .740 and pressure at 6 psi.",
+};
+
+const char* const Option_Descriptions[6] = {
+    "This will calculate values that are the same as most web calculator.",
+    "This will calculate values that are like many NOS Fogger systems also Nitrous Express (NX) plate, Speedtech "
+    "plate, Nitrous Pro-Flow plate and a good number of Edelbrock Dual Stage Plate kits.",
+    "This will calculate values that are like many Nitrous-Oxide Systems (NOS) Cheater systems.",
+    "This will calculate values that are like some Cheater systems, Nitrous Works plate and ZEX plate.",
+    "This will calculate values that are Leaner than the others methods -- be VERY VERY careful about running these "
+    "setups.",
+    nullptr,  // "Base K-Y 5.5" has no description: the help line keeps its text
+};
+
+}  // namespace
 
 Form17::Form17() : rt::Form("Form17", "Nitrous Jet Size / HP") {
     Screenshot_Name = QStringLiteral("Nitrous");
-    auto frame = body().frame("Frame1", QString());
-    Text5 = frame.box("Label1", "Number of Cylinders", "Text5", "8");
-    Wire_Input(Text5, Key_Filter::Digits);
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Build();
 }
 
-void Form17::Form_Load() { Centre(); }
+void Form17::Build() {
+    rt::Grid_Builder& body = this->body();
+    rt::Grid_Builder frame = body.frame("Frame1", QString(), &Frame1);
+    // The fixed texts are elements of the caption array after the boxes' captions.
+    int note_index = 100;
+    auto note = [&](const char* text, bool bold) {
+        rt::Label* l = frame.label("Label1", QString::fromLatin1(text));
+        rt::Set_Index(l, note_index++);
+        l->setWordWrap(true);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+    };
+    auto boxes = [&](const auto& table) {
+        for (const Box_Design<Form17>& d : table) {
+            if (d.member == &Form17::Text9) note("Stage II", true);
+            Build_Box(*this, frame, d)->setAlignment(Qt::AlignCenter);
+        }
+    };
+    note(Note_Fuel_Pressure, false);
+    boxes(Left_Boxes);
+    frame.next_column();
+    boxes(Middle_Boxes);
+    frame.next_column();
+    for (int i = 0; i < 5; ++i) note(Warning_Texts[i], i == 0);
+    boxes(Right_Boxes);
+    // "Horse Power" is typed into but is no Tab stop.
+    Text18->setFocusPolicy(Qt::ClickFocus);
 
-void Form17::subend_Click() { Hide(); }
+    Command1 = body.button("Command1", "&Fuel Jet Size/NO HP",
+                           "Calculate Horse Power, Timing Retard in Degrees, Plug Heat Range Change, and Fuel Jet Size "
+                           "using Fuel Pressure, Nitrous Pressure, Nitrous Jet Size, and Number of Nitrous Jets used." +
+                               Shared.CR_LF +
+                               "NOTE: Number of Cylinders is ONLY used in Calculating Timing Retard in Degrees and Plug "
+                               "Heat Range Change.",
+                           [this] { Command1_Click(); });
+    auto* options = new QWidget(body.host());
+    auto* options_grid = new QGridLayout(options);
+    options_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder option_row(options, options_grid);
+    for (size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = option_row.option("Option1", QString::fromLatin1(nitrous::Methods[i].Caption));
+        rt::Set_Index(Option1[i], int(i));
+        if (const char* text = Option_Descriptions[i]) Option1[i]->Description = QString::fromLatin1(text);
+        option_row.next_column();
+    }
+    Option1[0]->Set_Value(true);
+    body.place(options);
+
+    auto* row = new QWidget(body.host());
+    auto* row_grid = new QGridLayout(row);
+    row_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder buttons(row, row_grid);
+    auto row_button = [&](const char* name, const char* caption, const QString& description, rt::Event click) {
+        rt::CommandButton* b = buttons.button(name, caption, description, std::move(click));
+        buttons.next_column();
+        return b;
+    };
+    Command2 = row_button("Command2", "Flow / Fuel Jet Size ",
+                          "Calculate Flow / Fuel Jet Size need to simulate the pressure at your Jets / Nozzles, using "
+                          "Fuel (Gas) Jet Size and Number of Fuels Jets.",
+                          [this] { Command2_Click(); });
+    Command3 = row_button("Command3", "Flow Jet Size 2 Stages",
+                          "Calculate Flow / Fuel Jet Size need to simulate the pressure at your Jets / Nozzles for TWO "
+                          "Stages, using Fuel (Gas) Jet Size and Number of Fuels Jets, Plus 'Stage II' Fuel (Gas) Jet "
+                          "Size and Number of Fuels Jets.",
+                          [this] { Command3_Click(); });
+    Command4 = row_button("Command4", "Convert Gas Jet Size",
+                          "Convert Gas Jet Size using Specific Gravity of Gas, Specific Gravity of E85, Specific Gravity "
+                          "of Ethanol, and Specific Gravity of Methanol giving E85, Ethanol, and Methanol Fuel Jet Sizes.",
+                          [this] { Command4_Click(); });
+    Command5 = row_button("Command5", "Fuel Pressure",
+                          "Calculate Fuel Pressure using Fuel Jet Size, Nitrous Pressure, Nitrous Jet Size.",
+                          [this] { Command5_Click(); });
+    Command6 = row_button("Command6", "Nitrous Jet Size",
+                          "Calculate Nitrous Jet Size, Timing Retard in Degrees, Plug Heat Range Change, and Fuel Jet "
+                          "Size using Fuel Pressure, Nitrous Pressure, Nitrous HP, and Number of Nitrous Jets used." +
+                              Shared.CR_LF +
+                              "NOTE: Number of Cylinders is ONLY used in Calculating Timing Retard in Degrees and Plug "
+                              "Heat Range Change.",
+                          [this] { Command6_Click(); });
+    Image1 = buttons.image("Image1");
+    buttons.next_column();
+    subend = row_button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    body.place(row);
+
+    Label7 = body.label("Label7");
+    Help_Box = Label7;
+    Label7->hide();
+
+    Hide_Help_Over(this);
+    Hide_Help_Over(options);
+    Title_Bar_Rule = Close_Rule::Hide;
+
+    // Tab order of the inputs, then the first three buttons; the rest follow.
+    std::vector<Tab_Stop> buttons_order = {{Command1, 8}, {Command2, 9}, {Command6, 10}, {Command3, 16},
+                                           {Command4, 17}, {Command5, 18}, {subend, 19}};
+    std::vector<Tab_Stop> all;
+    auto stops = [&](const auto& table) {
+        for (const Box_Design<Form17>& d : table)
+            if (d.tab >= 0) all.push_back({this->*d.member, d.tab});
+    };
+    stops(Left_Boxes);
+    stops(Middle_Boxes);
+    stops(Right_Boxes);
+    all.insert(all.end(), buttons_order.begin(), buttons_order.end());
+    std::stable_sort(all.begin(), all.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
+    for (size_t i = 1; i < all.size(); ++i) setTabOrder(all[i - 1].control, all[i].control);
+}
+
+void Form17::Form_Load() { Standard_Load(Image1); }
+
+void Form17::subend_Click() { Quit(); }
 
 void Form17::Form_Unload(int& Cancel) {
     if (Shared.Program_Exiting == 0) Cancel = 1;

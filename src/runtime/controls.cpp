@@ -333,6 +333,18 @@ OptionButton::OptionButton(const QString& name, const QString& caption, QWidget*
     });
 }
 
+void OptionButton::enterEvent(QEnterEvent* e) {
+    QRadioButton::enterEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* e) {
+    QRadioButton::mouseMoveEvent(e);
+    if (!Description.isEmpty())
+        if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
+}
+
 void OptionButton::Set_Value(bool v) {
     if (v == isChecked()) return;
     setChecked(v);

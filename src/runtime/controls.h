@@ -171,6 +171,12 @@ public:
     void Set_Value(bool v);
     int Index = -1;
     Event Click;
+    // Shown in the window's help line while the mouse is over the option.
+    QString Description;
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // A combo box: editable (style 0) or a drop-down list (style 2).

@@ -1,6 +1,7 @@
 #include "vehicle/acceleration_window.h"
 
 #include <QFont>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include "common/input_box.h"
@@ -92,25 +93,14 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     in(Text77, "Text77", "CVT RPM", "9500", Key_Filter::Digits);
     in(Text78, "Text78", "CVT Power Loss", "20.0", Key_Filter::Decimal);
     in(Text73, "Text73", "Track - BP or Air Density", "29.92126", Key_Filter::Decimal);
-    // Converter boxes wait for "Automatic Trans".
-    Text41->setEnabled(false);
-    Text30->setEnabled(false);
-    Text31->setEnabled(false);
     for (rt::TextBox* b : Frame1->findChildren<rt::TextBox*>()) {
         b->setAlignment(Qt::AlignCenter);
         Set_Background(b, b->Locked() ? QColor(255, 192, 192) : QColor(255, 255, 192));
     }
     Set_Background(Text65, QColor(192, 255, 192));
 
-    // ---- button rows (the switches of the screens and the window's own check boxes)
-    Check4 = body().check("Check4", "Hood Scoop");
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Check7 = body().check("Check7", "Show RPS Rate");
-    Check6 = body().check("Check6", "Throttle Stop");
-    Command15 = body().button("Command15", "Graph Accel / Dyno / Report", QString(), [this] { Command15_Click(); });
-    Command21 = body().button("Command21", "Trans/Shift RPM", QString(), [this] { Command21_Click(); });
-    Check1 = body().check("Check1", "Automatic Trans");
-    Check2 = body().check("Check2", "Primary Drive");
+    // ---- button rows
+    Build_Button_Rows();
     Image1 = body().image("Image1");
 
     // ---- graph and dyno sheet screen
@@ -121,16 +111,20 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     Text40->MaxLength = 2;
     Text7 = graph.box("Label_Text7", "Graph X High Value", "Text7", "10");
     Text39 = graph.box("Label_Text39", "Graph Y High Value", "Text39", "10");
-    Text3 = graph.box("Label_Text3", "Graph Y Low Value", "Text3", "0");
-    Check9 = graph.check("Check9", "Compact Text Report");
-    Check10 = graph.check("Check10", "Torque NM");
-    Check8 = graph.check("Check8", "Coast G's");
     graph.next_column();
     Text83 = graph.box("Label_Text83", "Dyno Baro Pressure", "Text83", "29.92");
     Text84 = graph.box("Label_Text84", "Dyno Vapor Pressure", "Text84", "0.45");
     Text85 = graph.box("Label_Text85", "Dyno Temperature", "Text85", "95.5");
-    Command16 = graph.button("Command16", "Done", QString(), [this] { Command16_Click(); });
+    auto* graph_buttons = new QWidget(Frame8);
+    auto* gb = new QGridLayout(graph_buttons);
+    gb->setContentsMargins(0, 0, 0, 0);
+    Build_Graph_Screen_Buttons(gb, 0);
+    g8->addWidget(graph_buttons, 4, 0, 1, 4);
     for (rt::TextBox* b : {Text7, Text39, Text3, Text83, Text84, Text85}) Wire_Input(b, Key_Filter::Decimal);
+    for (rt::TextBox* b : {Text40, Text7, Text39, Text3, Text83, Text84, Text85}) {
+        b->setAlignment(Qt::AlignCenter);
+        Set_Background(b, QColor(255, 255, 192));
+    }
 
     // ---- transmission screen: six columns side by side
     QGridLayout* g10 = nullptr;
@@ -176,6 +170,13 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
         Wire_Input(Text13[i], Key_Filter::Decimal);
     }
 
+    // ---- nitrous screen
+    Build_Nitrous_Screen();
+    for (rt::TextBox* b : Frame10->findChildren<rt::TextBox*>()) {
+        b->setAlignment(Qt::AlignCenter);
+        Set_Background(b, QColor(255, 255, 192));
+    }
+
     // ---- help box and report box
     Label7 = new rt::Label("Label7", QString(), this);
     Label7->setWordWrap(true);
@@ -191,6 +192,34 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form13"),
                              .Font_Size = [this] { return int16_t(Check9->Value() == 1 ? 10 : 9); }});
     Text58->hide();
+
+    // The converter boxes and their labels wait for "Automatic Trans".
+    Check1_Click();
+
+    // Help texts of the controls that have one; frames and the background hide the box.
+    const std::pair<rt::CheckBox*, const char*> check_help[] = {
+        {Check1, "If Automatic Trans Box is checked then user may enter  % Converter Slippage, Converter Stall Speed "
+                 "(For best results this should be about peak torque RPM) and Converter Torque Multiplier."},
+        {Check2, "NOTE: The Primary Drive can also be used for Gear Vendors and other Overdrive Unit."},
+        {Check3, "Lets the user have up to Four (7) time based and up to Seven (7) Tran Gear based Stages of Nitrous "
+                 "using Trans Gear, Nitrous HP, Nitrous RPM-Start, Nitrous HP Starting %, and Nitrous RPM Full or can "
+                 "have Nitrous start at the shift into any gear - - NOTES: 1) Set Trans Gear to 9 for any Stages you "
+                 "will not use.  2) If you want a given Stage to start at the beginning of a Trans Gear set Nitrous "
+                 "RPM Start to 1.  3) For non-progressive (all on at once) set Nitrous HP Starting % to 100."},
+        {Check4, "Lets the user have a Hood Scoop. The program will calculate a Ram Air factor / positive pressure in "
+                 "the intake track."},
+        {Check5, "Lets the user have the Nitrous rating based on Rear Wheel HP)"},
+        {Check6, "When Checked, Then the simulated run will use the Throttle S(top Start) RPM and Throttle S(top On) "
+                 "Time during the simulated Run."},
+        {Check7, "When Checked, the RPS (Revolutions Per Second) rate of acceleration will be shown on the Report"},
+        {Check8, "If Checked. Show the Coast Down G's. This also sets the Y-axis to -0.5 instead of 0"},
+    };
+    for (auto [c, text] : check_help) c->Description = QString::fromLatin1(text);
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame8),
+                       static_cast<QWidget*>(Frame10), static_cast<QWidget*>(this)})
+        Hide_Help_Over(w);
+    for (const char* name : {"Frame4", "Frame5"})
+        if (auto* f = findChild<rt::Frame*>(QString::fromLatin1(name))) Hide_Help_Over(f);
 }
 
 void Form13::Form_Load() {
@@ -206,6 +235,8 @@ void Form13::Place_Report_Box() {
     const int top = 3;
     Text58->setGeometry(0, top, width(), std::max(0, height() - top));
     Frame10->setGeometry(0, 0, width(), height());
+    Frame7->setGeometry(0, 0, width(), height());
+    Frame7->raise();
     Frame8->setGeometry(0, 0, width() / 2, height());
     Frame10->raise();
     Frame8->raise();
@@ -252,4 +283,277 @@ void Form13::Command22_Click() { Frame10->setVisible(false); }
 void Form13::Show_Report() {
     unsetCursor();
     Show_Report_Box(Text58);
+}
+
+// ------------------------------------------------------------------ rows and screens
+
+namespace {
+
+rt::CommandButton* Button(QWidget* host, QGridLayout* grid, int row, int col, const char* name, const char* caption,
+                          const QString& help, rt::Event click = {}, int col_span = 1) {
+    auto* b = new rt::CommandButton(QString::fromLatin1(name), QString::fromLatin1(caption), host);
+    b->Description = help;
+    b->Click = std::move(click);
+    grid->addWidget(b, row, col, 1, col_span);
+    return b;
+}
+
+rt::CheckBox* Check(QWidget* host, QGridLayout* grid, int row, int col, const char* name, const char* caption) {
+    auto* c = new rt::CheckBox(QString::fromLatin1(name), QString::fromLatin1(caption), host);
+    grid->addWidget(c, row, col);
+    return c;
+}
+
+// The texts of the run's graph buttons share their ending.
+QString Same_Inputs(const char* what) {
+    return QString::fromLatin1(what) + QStringLiteral(" using same inputs as Acceleration / Top Speed");
+}
+QString Same_Inputs_XY(const char* what) {
+    return Same_Inputs(what) + QStringLiteral(" and Graph X high value / Graph Y high value.");
+}
+
+}  // namespace
+
+void Form13::Build_Button_Rows() {
+    auto* rows = new QWidget(this);
+    rows->setObjectName(QStringLiteral("Button_Rows"));
+    auto* g = new QGridLayout(rows);
+    g->setContentsMargins(0, 0, 0, 0);
+    const QString prediction = QStringLiteral(
+        "Acceleration and Top Speed Prediction Chart with 60 foot, 330 foot, 1/8 Mile, and 1/4 Mile ET using RPM and "
+        "Torque from Parameter File also Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Diameter, "
+        "Tire Rolling Radius, ");
+    // Row 1
+    Command23 = Button(rows, g, 0, 0, "Command23", "&Wheel Torque",
+                       QStringLiteral("Calculate Drive Wheel Torque using Torque, Trans First Gear, Rear Gear Ratio, and "
+                                      "% Drive Train Power Loss also Wheel Thrust from Drive wheel torque and Tire "
+                                      "Rolling Radius"),
+                       [this] { Command23_Click(); });
+    Command24 = Button(rows, g, 0, 1, "Command24", "&Aero/Roll Hp",
+                       QStringLiteral("Calculate Aerodynamic Drag / HP Loss from Coefficient of Drag, Frontal Area, MPH, "
+                                      "and Track - BP or Air Density. --- Calculate Rolling Resistance / HP Loss from "
+                                      "Tire Rolling Resistance, Car Weight, and MPH"),
+                       [this] { Command24_Click(); });
+    Command25 = Button(rows, g, 0, 2, "Command25", "A&cceleration",
+                       prediction + QStringLiteral("Launch RPM, % Rear End Power Loss, % Power Loss, Vehicle Weight "
+                                                   "with Driver, Dyno Correction Factor, Shift RPMs, Tire Growth "
+                                                   "Percentages, Trans Gear Ratios, Shift Time."),
+                       [this] { Command25_Click(); });
+    Command26 = Button(rows, g, 0, 3, "Command26", "&Road HP",
+                       QStringLiteral("Horse Power Prediction Chart using MPH and Times from Parameter File also "
+                                      "Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Growth, Tire "
+                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."),
+                       [this] { Command26_Click(); });
+    Command27 = Button(rows, g, 0, 4, "Command27", "R&Oad HP",
+                       QStringLiteral("Horse Power Prediction Chart using RPM and Times from Parameter File also "
+                                      "Coefficient of Drag, Frontal Area, Tire Rolling Resistance, Tire Growth, Tire "
+                                      "Diameter, Vehicle Weight with Driver, Trans Gear (Ratio)."),
+                       [this] { Command27_Click(); });
+    Command28 = Button(rows, g, 0, 5, "Command28", "&Est Frontal Area",
+                       QStringLiteral("Est. Frontal Area (Sq. Ft.) from Width and Height (inches)."),
+                       [this] { Command28_Click(); });
+    Check4 = Check(rows, g, 0, 6, "Check4", "Hood Scoop");
+    subend = Button(rows, g, 0, 7, "subend", "&Quit", QString(), [this] { subend_Click(); });
+    // Row 2
+    Command8 = Button(rows, g, 1, 0, "Command8", "Shift Torq Data",
+                      QStringLiteral("This will Shift the Torque Curve Up / Increase 'XXXX' RPM or Down / Decrease "
+                                     "'-XXXX' RPM") +
+                          Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"),
+                      [this] { Command8_Click(); });
+    Command14 = Button(rows, g, 1, 1, "Command14", "DCF Torq Data",
+                       QStringLiteral("This will Modify the Torque Curve Up / Increase or Down / Decrease using Dyno "
+                                      "Correction Factor") +
+                           Shared.CR_LF + QStringLiteral("Note if Fuel lbs/hr is present it is also Modified"),
+                       [this] { Command14_Click(); });
+    Command17 = Button(rows, g, 1, 2, "Command17", "Top Speed HP",
+                       QStringLiteral("Estimate HP for Top Speed Prediction / MPH using MPH, Coefficient of Drag, "
+                                      "Frontal Area, Tire Rolling Resistance, Tire Diameter, % Rear End Power Loss, % "
+                                      "Power Loss, Dyno Correction Factor, Track - BP or Air Density. -- For "
+                                      "Bonneville try TRR = 0.09, DCF = 1.2134, Track BP = 25.65") +
+                           Shared.CR_LF + QStringLiteral("NOTE: This is NOT for 1/4 Mile or Drag Racing"),
+                       [this] { Command17_Click(); });
+    Command29 = Button(rows, g, 1, 3, "Command29", "Road HP",
+                       QStringLiteral("Horse Power Prediction Chart using MPH and Times from Parameter File and Vehicle "
+                                      "Weight with Driver. Also optional Coefficient of Drag, Frontal Area and Track BP "
+                                      "or Air Density for Calculating Aero Drag HP."),
+                       [this] { Command29_Click(); });
+    Check7 = Check(rows, g, 1, 4, "Check7", "Show RPS Rate");
+    Check6 = Check(rows, g, 1, 5, "Check6", "Throttle Stop");
+    Command13 = Button(rows, g, 1, 6, "Command13", "CVT",
+                       prediction + QStringLiteral("CVT RPM, CVT Power Loss, Vehicle Weight with Driver, Dyno "
+                                                   "Correction Factor, CVT."),
+                       [this] { Command13_Click(); });
+    // Row 3
+    g->addWidget(new rt::Label(QStringLiteral("Label_Sub_Screens"), QStringLiteral("Sub Screens"), rows), 2, 0);
+    Command11 = Button(rows, g, 2, 1, "Command11", "Nitrous Screen", QStringLiteral("Show Nitrous Entry Screen."),
+                       [this] { Command11_Click(); });
+    Command15 = Button(rows, g, 2, 2, "Command15", "Graph Accel / Dyno / Report",
+                       QStringLiteral("Show Graphing and Dyno Sheet / Text Report Screen."), [this] { Command15_Click(); });
+    Command21 = Button(rows, g, 2, 3, "Command21", "Trans/Shift RPM",
+                       QStringLiteral("Show Shift-RPM / Shift Time / Trans Ratio / Tire Growth / Power Loss Screen."),
+                       [this] { Command21_Click(); });
+    Command32 = Button(rows, g, 2, 4, "Command32", "SLR Chart",
+                       QStringLiteral("Produce a Automatic (Torque Convertor) or Manual (Clutch) Transmission - N/A "
+                                      "Starting Line Gear Ratio Chart Using Tire Diameter and Automatic Trans Check "
+                                      "Box."),
+                       [this] { Command32_Click(); });
+    Check1 = Check(rows, g, 2, 5, "Check1", "Automatic Trans");
+    Check1->Click = [this] { Check1_Click(); };
+    Check2 = Check(rows, g, 2, 6, "Check2", "Primary Drive");
+    body().place(rows);
+}
+
+void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
+    QWidget* host = g->parentWidget();
+    Command18 = Button(host, g, row++, 2, "Command18", "Text Report RPM/HP/Torq/BMEP",
+                       QStringLiteral("Text Report Engine RPM Torque Horse Power BMEP using Engine Size (CI), Torque "
+                                      "and RPM inputs for Acceleration / Top Speed"),
+                       [this] { Command18_Click(); }, 2);
+    g->addWidget(new rt::Label(QStringLiteral("Label_Graph_Dyno_Data"), QStringLiteral("Graph Dyno Data"), host), row,
+                 0, 1, 2);
+    Check9 = Check(host, g, row++, 2, "Check9", "Compact Text Report");
+    // The dyno graph array in rows of four: its help is the graph's name and the common note.
+    struct Dyno_Button {
+        int index;
+        const char* caption;
+        const char* help;
+        int row, col;
+    };
+    const Dyno_Button dyno[12] = {
+        {0, "Fuel lbs/hr", "Graph Fuel lbs/hr", 0, 0},      {1, "BSFC", "Graph BSFC", 0, 1},
+        {2, "A/F Ratio", "Graph Air / Fuel Ratio", 0, 2},   {3, "SCFM", "Graph SCFM", 0, 3},
+        {4, "% VE", "Graph % VE", 1, 0},                     {5, "UnCorr HP", "Graph UnCorrected HP", 1, 1},
+        {6, "UnCorr TQ", "Graph UnCorrected Torque", 1, 2}, {7, "UnCorr BMEP", "Graph UnCorrected BMEP", 1, 3},
+        {8, "Corr HP", "Graph Corrected HP", 2, 0},          {9, "Corr TQ", "Graph Corrected Torque", 2, 1},
+        {11, "BSAC", "Graph BSAC", 3, 0},                    {10, "Corr Factor", "Graph Corrected TorqueFactor", 3, 1},
+    };
+    const QString note = QStringLiteral(
+        " on Y-Axis, RPM on X-Axis, and uses Graph X High Value / Graph Y High Value / Graph Y Low Value.");
+    for (const Dyno_Button& d : dyno) {
+        const int index = d.index;
+        auto* b = Button(host, g, row + d.row, d.col, "Command31", d.caption, QString::fromLatin1(d.help) + note,
+                         [this, index] { Command31_Click(index); });
+        b->Index = d.index;
+        Command31[size_t(d.index)] = b;
+    }
+    auto* low_label = new rt::Label(QStringLiteral("Label_Text3"), QStringLiteral("Graph Y Low Value"), host);
+    g->addWidget(low_label, row + 2, 2);
+    Text3 = new rt::TextBox(QStringLiteral("Text3"), host);
+    Text3->Set_Text(QStringLiteral("0"));
+    g->addWidget(Text3, row + 2, 3);
+    Check10 = Check(host, g, row + 3, 2, "Check10", "Torque NM");
+    row += 4;
+    auto* line = new QFrame(host);
+    line->setFrameShape(QFrame::HLine);
+    g->addWidget(line, row++, 0, 1, 4);
+    g->addWidget(new rt::Label(QStringLiteral("Label_Graph_Acceleration_Data"),
+                               QStringLiteral("Graph Acceleration Data"), host),
+                 row, 0, 1, 2);
+    Check8 = Check(host, g, row++, 2, "Check8", "Coast G's");
+    Command10 = Button(host, g, row, 0, "Command10", "Torq/HP",
+                       QStringLiteral("Graph Engine RPM (X-axis) / Torque (BLUE) / Corrected Torque (YELLOW) / Horse "
+                                      "Power (GREEN) / Corrected Horse Power (RED) Y-axis using Torque and RPM inputs "
+                                      "for Acceleration / Top Speed"),
+                       [this] { Command10_Click(); });
+    Command1 = Button(host, g, row, 1, "Command1", "Wheel Torque",
+                      Same_Inputs("Graph Wheel Torque, RPM on X-axis and Wheel Torque on Y-axis"),
+                      [this] { Command1_Click(); });
+    Command2 = Button(host, g, row, 2, "Command2", "G Force Time",
+                      Same_Inputs("Graph G Forces, Time on X-axis and G force on Y-axis"),
+                      [this] { Command2_Click(); });
+    Command3 = Button(host, g, row++, 3, "Command3", "G Force RPM",
+                      Same_Inputs("Graph G Forces, RPM on X-axis and G force on Y-axis"),
+                      [this] { Command3_Click(); });
+    Command4 = Button(host, g, row, 0, "Command4", "Aero &Drag HP",
+                      Same_Inputs_XY("Graph MPH on X-axis, Aero Drag HP, Tire Rolling Resistance HP, Total HP Drag "
+                                     "(DARK BLUE) and Corrected HP at Drive Wheel(s) on Y-axis"),
+                      [this] { Command4_Click(); });
+    Command5 = Button(host, g, row, 1, "Command5", "MPH/E&T", Same_Inputs_XY("Graph MPH on X-axis, ET on Y-axis"),
+                      [this] { Command5_Click(); });
+    Command6 = Button(host, g, row, 2, "Command6", "MPH/RPM", Same_Inputs_XY("Graph MPH on X-axis, RPM on Y-axis"),
+                      [this] { Command6_Click(); });
+    Command20 = Button(host, g, row++, 3, "Command20", "RPM/MPH", Same_Inputs_XY("Graph RPM on X-axis, MPH on Y-axis"),
+                      [this] { Command20_Click(); });
+    Command7 = Button(host, g, row, 0, "Command7", "MPH/WTq",
+                      Same_Inputs_XY("Graph Wheel Torque, MPH on X-axis and Wheel Torque on Y-axis"),
+                      [this] { Command7_Click(); });
+    Command12 = Button(host, g, row, 1, "Command12", "ET/Nitr HP",
+                       Same_Inputs_XY("Graph ET on X-axis, Nitrous HP on Y-axis"),
+                      [this] { Command12_Click(); });
+    Command30 = Button(host, g, row++, 2, "Command30", "ET/RPS Rate",
+                       Same_Inputs_XY("Graph ET on X-axis, RPS Acceleration Rate on Y-axis"),
+                      [this] { Command30_Click(); });
+    auto* line2 = new QFrame(host);
+    line2->setFrameShape(QFrame::HLine);
+    g->addWidget(line2, row++, 0, 1, 4);
+    Command19 = Button(host, g, row, 0, "Command19", "Graph Plus", QString(), [this] { Command19_Click(); });
+    Command16 = Button(host, g, row, 3, "Command16", "Done", QString(), [this] { Command16_Click(); });
+}
+
+void Form13::Build_Nitrous_Screen() {
+    QGridLayout* g = nullptr;
+    Frame7 = Overlay_Frame(this, "Frame7", "Nitrous - Progressive - Multi Stage", &g);
+    const char* heads[2][6] = {
+        {"------------", "Trans Gear", "Nitrous HP", "Nitrous RPM Start", "Nitrous HP Starting %", "Nitrous RPM Full"},
+        {"------------", "N Stop Time", "Nitrous HP", "Nitrous Start Time", "Nitrous HP Starting %",
+         "Nitrous Full Time"},
+    };
+    // Initial texts of the stages: Text90 / Text91 / Text92 / Text93 / Text94.
+    const char* defaults[14][5] = {
+        {"1", "110", "1", "100", "1"},          {"2", "120", "2200", "75", "2220"},
+        {"3", "130", "3300", "50", "3330"},     {"4", "140", "4400", "25", "4440"},
+        {"5", "150", "5500", "0", "5550"},      {"9", "160", "6600", "0", "6660"},
+        {"9", "170", "7700", "0", "11050"},     {"46.54", "150", "0.65", "50", "1.1"},
+        {"9999", "150", "1.5", "75", "2.3"},    {"9999", "150", "2.8", "100", "2.8"},
+        {"9999", "150", "9999", "100", "9999"}, {"9999", "150", "9999", "100", "9999"},
+        {"9999", "150", "9999", "100", "9999"}, {"9999", "150", "9999", "100", "9999"},
+    };
+    std::array<rt::TextBox*, 14>* columns[5] = {&Text90, &Text91, &Text92, &Text93, &Text94};
+    const char* names[5] = {"Text90", "Text91", "Text92", "Text93", "Text94"};
+    int row = 0;
+    for (int block = 0; block < 2; ++block) {
+        if (block == 1) {
+            auto* line = new QFrame(Frame7);
+            line->setFrameShape(QFrame::HLine);
+            g->addWidget(line, row++, 0, 1, 6);
+        }
+        for (int c = 0; c < 6; ++c)
+            g->addWidget(new rt::Label(QStringLiteral("Label_Nitrous_Head"), QString::fromLatin1(heads[block][c]),
+                                       Frame7),
+                         row, c);
+        ++row;
+        for (int i = block * 7; i < block * 7 + 7; ++i, ++row) {
+            g->addWidget(new rt::Label(QStringLiteral("Label_Stage"), QStringLiteral("Stage %1").arg(i + 1), Frame7),
+                         row, 0);
+            const bool timed = i >= 7;
+            for (int c = 0; c < 5; ++c) {
+                auto* box = new rt::TextBox(QString::fromLatin1(names[c]), Frame7);
+                box->Index = i;
+                box->Set_Text(QString::fromLatin1(defaults[i][c]));
+                // Gear, start and full are whole RPM in the gear stages, seconds in the timed ones.
+                const bool time_column = c == 0 || c == 2 || c == 4;
+                Wire_Input(box, timed && time_column ? Key_Filter::Decimal : Key_Filter::Digits);
+                box->MaxLength = c == 0 ? (timed ? 5 : 1) : (c == 1 || c == 3) ? 3 : 5;
+                box->setAlignment(Qt::AlignCenter);
+                Set_Background(box, QColor(255, 255, 192));
+                (*columns[c])[size_t(i)] = box;
+                g->addWidget(box, row, c + 1);
+            }
+        }
+    }
+    Check3 = new rt::CheckBox(QStringLiteral("Check3"), QStringLiteral("Nitrous"), Frame7);
+    Check5 = new rt::CheckBox(QStringLiteral("Check5"), QStringLiteral("Rear Wheel HP"), Frame7);
+    g->addWidget(Check3, row, 1);
+    g->addWidget(Check5, row, 2);
+    Command9 = new rt::CommandButton(
+        QStringLiteral("Command9"), QStringLiteral("Done"), Frame7);
+    Command9->Description = QStringLiteral(
+        "For the Program to use the values that you have entered above The Nitrous Box MUST BE CHECKED.");
+    Command9->Click = [this] { Command9_Click(); };
+    g->addWidget(Command9, row, 4);
+}
+
+void Form13::Command11_Click() {
+    Frame7->setVisible(true);
+    Place_Report_Box();
 }

@@ -1,6 +1,13 @@
 // The ET / MPH / horsepower window: quarter- and eighth-mile estimates, power and
-// torque conversions, split times and the digital horsepower curve.
+// torque conversions, BMEP, the 60-foot figures, split times of three runs and
+// the generic digital horsepower curves.
+//
+//   et_window.cpp        the window, its build, the readers and writers of its
+//                        boxes, the metric and automatic switches, Quit
+//   et_calculations.cpp  the estimate buttons, split times and the curve generator
 #pragma once
+
+#include <array>
 
 #include "runtime/form.h"
 
@@ -9,22 +16,80 @@ class Form3 : public rt::Form {
 public:
     Form3();
     void Form_Load() override;
-    // A close from the title bar first clears "Metric", as Quit does.
-    void Title_Bar_Close() override;
 
     // ---- frame "Vehicle Details"
-    rt::TextBox *Text3 = nullptr, *Text5 = nullptr, *Text11 = nullptr, *Text2 = nullptr;
-    rt::TextBox *Text26 = nullptr, *Text16 = nullptr, *Text6 = nullptr, *Text15 = nullptr, *Text12 = nullptr;
+    rt::Frame *Frame1 = nullptr, *Frame3 = nullptr;
+    rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
+                *Text8 = nullptr, *Text9 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text14 = nullptr,
+                *Text15 = nullptr, *Text16 = nullptr, *Text18 = nullptr, *Text26 = nullptr, *Text35 = nullptr,
+                *Text36 = nullptr, *Text37 = nullptr, *Text39 = nullptr, *Text46 = nullptr;
+    // ---- frame "60 Foot"
+    rt::TextBox *Text19 = nullptr, *Text20 = nullptr, *Text25 = nullptr, *Text34 = nullptr;
+    // ---- split times: the five marks of each run, the segment times between
+    // them (Text7 0-3 run 1, 4-7 run 2, 8-11 run 3), peak and average horsepower
+    std::array<std::array<rt::TextBox*, 5>, 3> Marks{};
+    std::array<rt::TextBox*, 12> Text7{};
+    std::array<rt::TextBox*, 3> Peak_HP{}, Average_HP{};
+    rt::TextBox *Text4 = nullptr, *Text10 = nullptr, *Text13 = nullptr, *Text17 = nullptr, *Text21 = nullptr,
+                *Text22 = nullptr, *Text23 = nullptr, *Text24 = nullptr, *Text27 = nullptr, *Text28 = nullptr,
+                *Text29 = nullptr, *Text30 = nullptr, *Text31 = nullptr, *Text32 = nullptr, *Text33 = nullptr,
+                *Text40 = nullptr, *Text41 = nullptr, *Text42 = nullptr, *Text43 = nullptr, *Text44 = nullptr,
+                *Text45 = nullptr;
     rt::Label* Label10 = nullptr;  // caption of Text26 ("% Converter Slippage")
 
-    // ---- switches, report box, Quit
+    rt::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                      *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
+                      *Command13 = nullptr, *Command14 = nullptr, *Command15 = nullptr, *Command16 = nullptr,
+                      *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr,
+                      *Command21 = nullptr, *Command22 = nullptr, *Command23 = nullptr, *Command24 = nullptr,
+                      *Command27 = nullptr, *subend = nullptr;
     rt::CheckBox* Check3 = nullptr;  // "Acceleration Chart File"
     rt::CheckBox* Check2 = nullptr;  // "Automatic Trans"
     rt::CheckBox* Check1 = nullptr;  // "Metric"
     rt::TextArea* Text38 = nullptr;  // report box
-    rt::CommandButton* subend = nullptr;
+    rt::Label* Label7 = nullptr;     // help line
+    rt::Image* Image1 = nullptr;
 
     void Check1_Click();
     void Check2_Click();
     void subend_Click();
+
+    // All the value boxes into their shared values, and back.
+    void Read_Inputs();
+    void Show_Inputs();
+    // Single boxes in US units (horsepower, pounds, mph), converted from the
+    // metric boxes; the writers convert results back.
+    double Read_HP();
+    double Read_Weight();
+    double Read_MPH();
+    double Read_MPH8();
+    void Show_HP();
+    void Show_HP_Increase();
+    void Show_MPH();
+
+    void Command1_Click();   // "&ET"
+    void Command2_Click();   // "&MPH"
+    void Command3_Click();   // "1/4 E&T"
+    void Command9_Click();   // "ET &HP"
+    void Command10_Click();  // "MPH H&P"
+    void Command11_Click();  // "1/&8 ET"
+    void Command12_Click();  // "Conv HP - &Torque"
+    void Command24_Click();  // "Conv Tor&que - HP"
+    void Command13_Click();  // "BMEP - Tor&que"
+    void Command14_Click();  // "&BMEP - HP"
+    void Command15_Click();  // "&l MPH 33"
+    void Command16_Click();  // "1/&4 ET 33"
+    void Command17_Click();  // "&C MPH HP 33"
+    void Command18_Click();  // "&a MPH HP 33"
+    void Command20_Click();  // "ET/MPH &66 HP"
+    void Command21_Click();  // "ET/MPH &33 HP"
+    void Command22_Click();  // "6&0 Foot Time"
+    void Command23_Click();  // "60 F&oot MPH"
+    void Command27_Click();  // "60 Foot G'&s"
+    void Command4_Click();   // "1/4 Split Times"
+    void Command19_Click();  // "&Gen Digital HP"
+
+private:
+    void Build();
+    void HP_From_Speed_And_Time(bool Trap_33);
 };

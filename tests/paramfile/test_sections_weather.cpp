@@ -74,6 +74,7 @@ TEST_F(Weather_Keys, WrittenInTheirPlaceAndFromTheBoxesWhenZero) {
 
 TEST_F(Weather_Keys, AValueThatIsNoNumberEndsTheRead) {
     rt::Script().Start();
+    rt::Script().Answer(rt::vbOK);  // the "Invalid Input Record" box: OK goes on to the read error
     EXPECT_EQ(pf::Read_Parameter_Lines({"Jet Size = abc", "Metering Rod Size = 0.05"}), Read_End::Stopped_On_Error);
     EXPECT_NE(Shared.Metering_Rod_Size, 0.05);
 }

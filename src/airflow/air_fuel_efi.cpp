@@ -1,0 +1,238 @@
+// The ten buttons of the "EFI - Injector Sizing" panel: injector sizes, fuel
+// pressure, fuel flow, throttle-body flow, pulse width and duty cycle.
+#include <QGridLayout>
+
+#include "airflow/air_fuel_window.h"
+#include "airflow/injectors.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+
+using rt::Set;
+using namespace airflow;
+
+namespace {
+
+struct EFI_Button {
+    const char* caption;
+    const char* description;
+    void (Form4::*procedure)();
+};
+
+const char* const NA_Note = "For N/A engine make sure Blower Pressure is set to zero (0.0).";
+
+const EFI_Button EFI_Buttons[10] = {
+    {"&Injector Size",
+     "Calculate EFI Injector Size and Fuel Pump Flow needed from Horsepower, BSFC, Number of Injectors and Duty Cycle.",
+     &Form4::Injector_Size_From_HP},
+    {"Max &HP",
+     "Calculate Max Horsepower from EFI Injector Size, Fuel Pressure (Rated), New Fuel Pressure (Running) BSFC, Duty "
+     "Cycle, and Number of Injectors. NOTE: If you have not change fuel pressure set New Fuel Pressure the same as "
+     "Fuel Pressure.",
+     &Form4::Max_HP_From_Injectors},
+    {"Change &Press",
+     "Calculate change in Injector Flow Rating and Duty Cycle from Fuel Pressure Change, using Fuel Pressure, New Fuel "
+     "Pressure, Injector Size, and Duty Cycle.",
+     &Form4::Fuel_Pressure_Change},
+    {"&Needed Press",
+     "Calculate needed Fuel Pressure Change for Desired Injector Flow Rate from Injector Size, New Injector Size and "
+     "Fuel Pressure.",
+     &Form4::Needed_Fuel_Pressure},
+    {"Estim &Fuel Flow",
+     "Estimate Fuel Flow needed for a given Engine Size, RPM, Air Fuel Ratio and Volumetric Efficiency.",
+     &Form4::Estimate_Fuel_Flow},
+    {"Throttle Bdy Flow",
+     "Estimate Throttle Body Flow in CFM @ 28 inches of water. Using Engine Size, Rpm, and Volumetric Efficiency",
+     &Form4::Throttle_Body_Flow},
+    {"Pulse Width", "Calculate Pulse Width From Duty Cycle and RPM.", &Form4::Pulse_Width_From_Duty_Cycle},
+    {"Duty Cycle", "Calculate Duty Cycle From Pulse Width and RPM.", &Form4::Duty_Cycle_From_Pulse_Width},
+    {"Injector Size 2",
+     "Estimate Fuel Injector Size needed for a given Engine Size, RPM, Air Fuel Ratio, Duty Cycle, Number of "
+     "Injectors, Volumetric Efficiency and Blower Pressure.",
+     &Form4::Injector_Size_From_Duty_Cycle},
+    {"Injector Size 3",
+     "Estimate Fuel Injector Size needed for a given Engine Size, RPM, Air Fuel Ratio, Pulse Width, Number of "
+     "Injectors, Volumetric Efficiency, Injector Dead Time and Blower Pressure.",
+     &Form4::Injector_Size_From_Pulse_Width},
+};
+
+void Warn(const QString& text) { rt::MsgBox(text, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title); }
+
+}  // namespace
+
+void Form4::Build_EFI_Buttons() {
+    // Three rows at the bottom of the panel: four, four and two buttons.
+    for (int i = 0; i < 10; ++i) {
+        QString description = QString::fromLatin1(EFI_Buttons[i].description);
+        if (i >= 8) description += Shared.CR_LF + QString::fromLatin1(NA_Note);
+        CommandF3[size_t(i)] = Panel_Button(Frame3, i / 4, i % 4, QStringLiteral("CommandF3"),
+                                            QString::fromLatin1(EFI_Buttons[i].caption), description,
+                                            [this, i] { CommandF3_Click(i); });
+        rt::Set_Index(CommandF3[size_t(i)], i);
+    }
+}
+
+void Form4::CommandF3_Click(int Index) {
+    if (Index < 0 || Index > 9) return;
+    (this->*EFI_Buttons[Index].procedure)();
+}
+
+void Form4::Show_Injector_Flows() {
+    auto& S = Shared;
+    double grams = 0, cc = 0;
+    Show_Result(Text7[0], Set(grams, [&] { return Grams_Per_Minute(S.Lbs_Hour); }), grams, Fmt_Dec3);
+    Show_Result(Text7[1], Set(cc, [&] { return CC_Per_Minute(S.Lbs_Hour); }), cc, Fmt_Dec3);
+    Show_Result(Text28, Set(S.Fuel_Pump_Flow, [&] { return Fuel_Pump_Flow(S.Lbs_Hour, S.Number_Injectors, S.Duty_Cycle); }),
+                S.Fuel_Pump_Flow, Fmt_Max8);
+}
+
+namespace {
+// After an injector size: its other units and the pump flow, or, when the size
+// could not be worked out, those boxes left empty as the size's own box is.
+void Injector_Flows_Or_Empty(Form4& f, bool size_ok) {
+    if (size_ok) {
+        f.Show_Injector_Flows();
+        return;
+    }
+    for (rt::TextBox* b : {f.Text7[0], f.Text7[1], f.Text28}) b->Set_Text(QString());
+}
+}  // namespace
+
+void Form4::Injector_Size_From_HP() {
+    auto& S = Shared;
+    Set(S.BSFC, Text10);
+    Set(S.Horse_Power, Text3);
+    Set(S.Duty_Cycle, Text12);
+    Set(S.Number_Injectors, Text14);
+    const bool ok =
+        Set(S.Lbs_Hour, [&] { return airflow::Injector_Size_From_HP(S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle); });
+    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
+    Injector_Flows_Or_Empty(*this, ok);
+    Pulse_Width_From_Duty_Cycle();
+}
+
+void Form4::Max_HP_From_Injectors() {
+    auto& S = Shared;
+    Set(S.Old_Fuel_Pressure, Text8);
+    Set(S.New_Fuel_Pressure, Text9);
+    Set(S.BSFC, Text10);
+    Set(S.Duty_Cycle, Text12);
+    Set(S.Number_Injectors, Text14);
+    Set(S.Lbs_Hour, Text6);
+    Show_Result(Text3, Set(S.Horse_Power, [&] {
+                    return Max_HP(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour, S.Duty_Cycle,
+                                  S.Number_Injectors, S.BSFC);
+                }),
+                S.Horse_Power, Fmt_Max8);
+}
+
+void Form4::Fuel_Pressure_Change() {
+    auto& S = Shared;
+    Set(S.Old_Fuel_Pressure, Text8);
+    Set(S.New_Fuel_Pressure, Text9);
+    Set(S.Lbs_Hour, Text6);
+    Show_Result(Text13, Set(S.New_Lbs_Hour, [&] {
+                    return Rating_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour);
+                }),
+                S.New_Lbs_Hour, Fmt_Max8);
+    Set(S.Duty_Cycle, Text12);
+    double new_duty = 0;
+    Show_Result(Text125, Set(new_duty, [&] { return Duty_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Duty_Cycle); }),
+                new_duty, Fmt_Max8);
+    // The warning compares the duty cycle as shown.
+    double shown = 0;
+    if (Set(shown, Text125) && shown > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
+}
+
+void Form4::Needed_Fuel_Pressure() {
+    auto& S = Shared;
+    Set(S.Old_Fuel_Pressure, Text8);
+    Set(S.Lbs_Hour, Text6);
+    Set(S.New_Lbs_Hour, Text13);
+    Show_Result(Text9, Set(S.New_Fuel_Pressure, [&] {
+                    return Needed_Pressure(S.Old_Fuel_Pressure, S.Lbs_Hour, S.New_Lbs_Hour);
+                }),
+                S.New_Fuel_Pressure, Fmt_Max8);
+}
+
+void Form4::Estimate_Fuel_Flow() {
+    auto& S = Shared;
+    Set(S.Cubic_Inches, Text1);
+    Set(S.RPM, Text2);
+    rt::Try([this] { Read_Air_Fuel_Ratio(); });
+    Set(S.Volumetric_Efficiency, Text11);
+    Show_Result(Text31, Set(S.Fuel_Flow, [&] {
+                    return Estimated_Fuel_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio);
+                }),
+                S.Fuel_Flow, Fmt_Max8);
+}
+
+void Form4::Throttle_Body_Flow() {
+    auto& S = Shared;
+    Set(S.Cubic_Inches, Text1);
+    Set(S.RPM, Text2);
+    Set(S.Volumetric_Efficiency, Text11);
+    double flow = 0;
+    Show_Result(Text40, Set(flow, [&] { return airflow::Throttle_Body_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency); }),
+                flow, Fmt_P2);
+}
+
+void Form4::Pulse_Width_From_Duty_Cycle() {
+    auto& S = Shared;
+    Set(S.Duty_Cycle, Text12);
+    Set(S.RPM, Text2);
+    Show_Result(Text41, Set(S.Pulse_Width, [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }), S.Pulse_Width,
+                Fmt_Max8);
+    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+}
+
+void Form4::Duty_Cycle_From_Pulse_Width() {
+    auto& S = Shared;
+    Set(S.Pulse_Width, Text41);
+    Set(S.RPM, Text2);
+    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+    const bool ok = Set(S.Duty_Cycle, [&] { return Duty_For_Pulse_Width(S.RPM, S.Pulse_Width); });
+    Show_Result(Text12, ok, S.Duty_Cycle, Fmt_Max8);
+    if (ok && S.Duty_Cycle > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
+}
+
+void Form4::Injector_Size_From_Duty_Cycle() {
+    auto& S = Shared;
+    Set(S.Cubic_Inches, Text1);
+    Set(S.RPM, Text2);
+    rt::Try([this] { Read_Air_Fuel_Ratio(); });
+    Set(S.Volumetric_Efficiency, Text11);
+    Set(S.Duty_Cycle, Text12);
+    Set(S.Number_Injectors, Text14);
+    Set(S.Blower_Pressure, Text4);
+    const bool ok = Set(S.Lbs_Hour, [&] {
+        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,
+                                      S.Air_Fuel_Ratio, S.Duty_Cycle, S.Number_Injectors);
+    });
+    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
+    Injector_Flows_Or_Empty(*this, ok);
+    Pulse_Width_From_Duty_Cycle();
+}
+
+void Form4::Injector_Size_From_Pulse_Width() {
+    auto& S = Shared;
+    Set(S.Cubic_Inches, Text1);
+    Set(S.RPM, Text2);
+    rt::Try([this] { Read_Air_Fuel_Ratio(); });
+    Set(S.Volumetric_Efficiency, Text11);
+    Set(S.Pulse_Width, Text41);
+    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+    Set(S.Injector_Dead_Time, Text82);
+    // The effective duty cycle of this size only; Duty_Cycle keeps its value.
+    double duty = 0;
+    const bool duty_ok = Set(duty, [&] { return Effective_Duty(S.RPM, S.Pulse_Width, S.Injector_Dead_Time); });
+    Set(S.Number_Injectors, Text14);
+    Set(S.Blower_Pressure, Text4);
+    const bool ok = duty_ok && Set(S.Lbs_Hour, [&] {
+                        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure,
+                                                      S.Volumetric_Efficiency, S.Air_Fuel_Ratio, duty,
+                                                      S.Number_Injectors);
+                    });
+    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
+    Injector_Flows_Or_Empty(*this, ok);
+}

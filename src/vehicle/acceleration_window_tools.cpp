@@ -1,0 +1,90 @@
+// The acceleration window's one-shot estimates (wheel torque, aero and rolling
+// horsepower, frontal area, top-speed horsepower) and its starting-line ratio
+// chart. Each estimate runs statement by statement with errors ignored: a box
+// that holds no number leaves what it feeds as it was.
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/vehicle_estimates.h"
+
+void Form13::Command23_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Torque, Text45);
+    Set(S.Rear_Gear_Ratio, Text18);
+    double final_drive = S.Rear_Gear_Ratio;
+    if (Check2->Value() == 1) {
+        Get_Primary();
+        final_drive = S.Rear_Gear_Ratio * S.Primary_Drive;
+    }
+    Set(S.Percent_Drive_Train_Power_Loss, Text47);
+    Set(S.Tire_Rolling_Radius, Text49);
+    Get_TRAN();
+    double torque = 0, thrust = 0;
+    if (rt::Set(torque, [&] {
+            return Drive_Wheel_Torque(S.Torque, S.Trans_Ratios[0].To_Double(), final_drive,
+                                      S.Percent_Drive_Train_Power_Loss);
+        }))
+        Text46->Set_Text(Fmt_Dec2(torque));
+    if (rt::Set(thrust, [&] { return Wheel_Thrust(torque, S.Tire_Rolling_Radius); }))
+        Text48->Set_Text(Fmt_Dec2(thrust));
+    Set(S.Car_Weight, Text51);
+    if (rt::Set(S.Long_Acel_Gs, [&] { return rt::Div(thrust, S.Car_Weight); }))
+        Text50->Set_Text(Fmt_F5(S.Long_Acel_Gs));
+}
+
+void Form13::Command24_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Coefficient_of_Drag, Text64);
+    Set(S.Frontal_Area, Text65);
+    Set(S.MPH, Text1);
+    Set(S.Track_BP, Text73);
+    double aero = 0, rolling = 0, coefficient = 0;
+    if (rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); }))
+        Text63->Set_Text(Fmt_F5(aero));
+    Set(S.Car_Weight, Text51);
+    Set(coefficient, Text66);
+    if (rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); }))
+        Text68->Set_Text(Fmt_F5(rolling));
+}
+
+void Form13::Command28_Click() {
+    Shared_Values& S = Shared;
+    Set(S.Veh_Width, Text10);
+    Set(S.Veh_Height, Text11);
+    if (rt::Set(S.Frontal_Area, [&] { return Frontal_Area_Estimate(S.Veh_Width, S.Veh_Height); }))
+        Text65->Set_Text(Fmt_Max8(S.Frontal_Area));
+}
+
+void Form13::Command17_Click() {
+    Command24_Click();
+    // The drag as shown (five decimals) and the two losses, added.
+    double track_hp = 0;
+    const bool ok = rt::Set(track_hp, [&] {
+        return Top_Speed_Track_HP(Num(Text63->Text()), Num(Text68->Text()), Num(Text28->Text()),
+                                  Num(Text13[0]->Text()));
+    });
+    if (ok) Text81->Set_Text(Fmt_P1(track_hp));
+    Set(Shared.Dyno_Correction, Text67);
+    if (ok) Text82->Set_Text(Fmt_P1(track_hp * Shared.Dyno_Correction));
+}
+
+void Form13::Command32_Click() {
+    Shared_Values& S = Shared;
+    S.Report_Text.clear();
+    Set(S.Tire_Diameter, Text21);
+    if (S.Tire_Diameter < 17) {
+        rt::MsgBox(QStringLiteral("Tire Diameter Less Than 17 - Set to 17"), rt::vbOKOnly | rt::vbExclamation,
+                   S.App_Title);
+        S.Tire_Diameter = 17;
+        Text21->Set_Text(Fmt_Value(17));
+    }
+    if (S.Tire_Diameter > 35) {
+        rt::MsgBox(QStringLiteral("Tire Diameter Greater Than 35 - Set to 35"), rt::vbOKOnly | rt::vbExclamation,
+                   S.App_Title);
+        S.Tire_Diameter = 35;
+    }
+    S.Report_Text = S.Report_Header +
+                    Starting_Line_Chart(S.Tire_Diameter, Check1->Value() == 1, rt::Locale().Decimal.toLatin1());
+    Show_Report();
+}

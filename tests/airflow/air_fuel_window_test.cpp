@@ -1,0 +1,507 @@
+// The air / fuel / exhaust window driven through its boxes, panels and buttons.
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <vector>
+
+#include "airflow/air_fuel_window.h"
+#include "app/menu_commands.h"
+#include "app/program.h"
+#include "common/number_text.h"
+#include "common/report_text.h"
+#include "runtime/printer.h"
+#include "test_support.h"
+
+namespace {
+
+class Air_Fuel_Window : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Start_Program();
+        Fresh_Window();
+        rt::Script().Start();
+    }
+    // The window as it is built, with its design texts: the default parameter file
+    // read at start-up puts the start-up values (0 in most boxes) into them.
+    static void Fresh_Window() {
+        rt::Unload<Form4>();
+        rt::Flush_Unloaded();
+    }
+    Form4& w() { return rt::the<Form4>(); }
+    rt::TextBox* box(const char* name, int index = -1) {
+        for (rt::TextBox* b : w().findChildren<rt::TextBox*>(QString::fromLatin1(name)))
+            if (b->Index == index) return b;
+        ADD_FAILURE() << name << " " << index;
+        return nullptr;
+    }
+    std::string text(const char* name, int index = -1) { return box(name, index)->Text().toStdString(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name, int index = -1) {
+        for (rt::CommandButton* b : w().findChildren<rt::CommandButton*>(QString::fromLatin1(name)))
+            if (b->Index == index) return b->Press();
+        ADD_FAILURE() << "no button " << name << " " << index;
+    }
+    QStringList messages() const { return rt::Script().Messages(); }
+};
+
+// One press on a fresh window: the boxes typed first, the boxes expected after,
+// the messages shown.
+struct Case {
+    const char* what;
+    std::vector<Box_Text> inputs;
+    const char* button;
+    int index;
+    std::vector<Box_Text> expected;
+    std::vector<const char*> warnings;
+};
+
+const char* const Duty = "Warning! Duty Cycle is Greater Than 95%";
+const char* const Pulse = "Warning! Pulse Width is to Great for Entered RPM";
+
+}  // namespace
+
+TEST_F(Air_Fuel_Window, OpenedFromTheMenuFilledFromTheSharedValues) {
+    Shared.Cubic_Inches = 350;
+    Shared.RPM = 7000;
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(text("Text1"), "350.0");
+    EXPECT_EQ(text("Text2"), "7000");
+    EXPECT_EQ(w().windowTitle(), "Air / Fuel / Exhaust Calculator");
+    // Gasoline is chosen and used for lambda entries before the fuel panel is opened.
+    EXPECT_TRUE(w().Option7[0]->isChecked());
+    EXPECT_DOUBLE_EQ(w().Stoich_AFR, 14.7);
+    // Every panel and the report box wait hidden; the load's lists and members.
+    for (rt::Frame* f : {w().Frame2, w().Frame3, w().Frame7, w().Frame8, w().Frame9, w().Frame10, w().Frame11,
+                         w().Frame12, w().Frame13, w().Frame15, w().Frame16, w().Frame17, w().Frame18})
+        EXPECT_TRUE(f->isHidden()) << f->objectName().toStdString();
+    EXPECT_TRUE(w().Text78->isHidden());
+    EXPECT_EQ(w().Combo1->count(), 18);
+    EXPECT_EQ(w().Combo2->count(), 18);
+    EXPECT_EQ(w().Combo1->currentText(), "0.3415");
+    EXPECT_EQ(w().Combo3->count(), 5);
+    EXPECT_EQ(w().Combo4->count(), 15);
+    EXPECT_EQ(w().Combo5->count(), 26);
+    EXPECT_EQ(w().Combo5->currentIndex(), -1);  // no item chosen at load
+    EXPECT_DOUBLE_EQ(Shared.Calculate_Every_Lift, 0.025);
+    EXPECT_DOUBLE_EQ(w().Max_Graph_Lift, 1.7);
+    EXPECT_EQ(w().Print_Font_Size, 10);
+    EXPECT_TRUE(w().Check1[6]->isChecked());
+    // Quit only hides: the chosen fuel stays.
+    w().Option7[6]->Set_Value(true);
+    press("subend");
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    EXPECT_DOUBLE_EQ(w().Stoich_AFR, 17.2);
+}
+
+TEST_F(Air_Fuel_Window, PanelsOpenTogetherAndCloseOneByOne) {
+    w().Show();
+    struct Panel {
+        int index;
+        rt::Frame* Form4::*frame;
+        const char* caption;
+    };
+    const Panel panels[] = {
+        {0, &Form4::Frame10, "Calculators"},      {1, &Form4::Frame18, "Select Fuel Type for Use with Lambda Value"},
+        {3, &Form4::Frame15, "Port Flow / CSA"},  {5, &Form4::Frame12, "Valve - Cam Details"},
+        {6, &Form4::Frame7, "Valve Mach Sizing / Helmholtz Tuning"},
+        {7, &Form4::Frame2, "Exhaust/Header"},    {8, &Form4::Frame3, "EFI - Injector Sizing"},
+        {9, &Form4::Frame11, "Air Flow Details"}, {10, &Form4::Frame13, "Mass Air Flow"},
+    };
+    for (const Panel& p : panels) {
+        rt::Frame* f = w().*p.frame;
+        EXPECT_EQ(f->title(), p.caption);
+        press("Command35", p.index);
+        EXPECT_TRUE(f->isVisible()) << p.caption;
+        press("Command91", p.index);
+        EXPECT_TRUE(f->isHidden()) << p.caption;
+    }
+    // Two at once: each stays until its own Done.
+    press("Command35", 8);
+    press("Command35", 10);
+    EXPECT_TRUE(w().Frame3->isVisible());
+    EXPECT_TRUE(w().Frame13->isVisible());
+    press("Command91", 10);
+    EXPECT_TRUE(w().Frame3->isVisible());
+    EXPECT_TRUE(w().Frame13->isHidden());
+    // "&Valve Sizing" (any of the three) and "Graphing" show theirs; Done 4 and 2 hide them.
+    press("Command50", 2);
+    EXPECT_TRUE(w().Frame8->isVisible());
+    press("Command91", 4);
+    EXPECT_TRUE(w().Frame8->isHidden());
+    press("Command50", 1);
+    EXPECT_TRUE(w().Frame8->isVisible());
+    press("Command69");
+    EXPECT_TRUE(w().Frame16->isVisible());
+    EXPECT_EQ(w().Command91[2]->text(), "Done");
+    press("Command91", 2);
+    EXPECT_TRUE(w().Frame16->isHidden());
+    // The panel buttons tell what they show.
+    EXPECT_EQ(w().Command35[1]->Description, "Select the Fuel Type for Lambda Value.");
+    EXPECT_EQ(w().Command35[5]->Description, "Show Analyze Port Time Area Form.");
+}
+
+TEST_F(Air_Fuel_Window, HelpLabel) {
+    w().Show();
+    EXPECT_TRUE(w().Label7->isHidden());
+    w().Show_Help_Label(w().CommandF3[8]->Description);
+    EXPECT_TRUE(w().Label7->isVisible());
+    EXPECT_EQ(w().Label7->text().count("\r\n"), 1);  // two lines of description
+    // A box without a text of its own leaves the caption as it was.
+    w().Show_Help_Label(QString());
+    EXPECT_TRUE(w().Label7->text().startsWith("Estimate Fuel Injector Size"));
+    w().Form_MouseMove();
+    EXPECT_TRUE(w().Label7->isHidden());
+
+    // The mouse over an option box shows its description; over "Metric" only the label.
+    auto move_over = [](QWidget* target) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    move_over(w().Check1[7]);
+    EXPECT_TRUE(w().Label7->isVisible());
+    EXPECT_EQ(w().Label7->text(), "Checking this box will cause the Select Report to only produce a Single Grouping.");
+    move_over(w().Frame6);  // the "Air Flow" frame leaves it
+    EXPECT_TRUE(w().Label7->isVisible());
+    move_over(w().Check1[4]);
+    EXPECT_EQ(w().Label7->text(), "Checking this box will cause the Select Report to only produce a Single Grouping.");
+    move_over(w().Frame2);  // a panel's background hides it
+    EXPECT_TRUE(w().Label7->isHidden());
+    move_over(w().Option8[4]);
+    EXPECT_EQ(w().Label7->text(), "Added 4.4.2 - This has the Same number of Rows and Columns as the Original Text "
+                                  "Report but at a Quarter the increments.");
+    // Alt+J names its picture after the window.
+    EXPECT_EQ(w().Screenshot_Name, "AirFuel");
+}
+
+TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
+    struct Key_Case {
+        const char* box;
+        int index;
+        const char* start;
+        const char* typed;
+        const char* result;
+        bool message;
+    };
+    const Key_Case keys[] = {
+        {"Text1", -1, "", "3a2.7", "32.7", false},          // decimal: a letter dropped
+        {"Text1", -1, "2.02", ".", "2.02", true},           // a second point refused with a message
+        {"Text1", -1, "", "2,5", "25", false},              // a comma dropped in point mode
+        {"Text2", -1, "", "65.0x0", "6500", false},         // whole numbers only
+        {"Text24", -1, "", "7.5", "75", false},
+        {"Text91", -1, "", "-1.5", "-1.5", false},          // signed: one minus
+        {"Text91", -1, "-1", "-", "-1", true},
+        {"Text1", -1, "", "-1", "1", false},                // no minus elsewhere
+        {"Text62", -1, "", "12", "1", false},               // typing limit of one character
+        {"Text83", -1, "", "12345", "1234", false},
+        {"Text69", -1, "", "abc", "abc", false},            // no handlers at all
+        {"Text80", -1, "", "x.y.z", "x.y.z", false},
+        {"Text48", 5, "", "0.5a5", "0.55", false},          // table cells filter too
+        {"Text113", 3, "", "0.02", "0.02", false},
+    };
+    for (const Key_Case& k : keys) {
+        rt::Script().Start();
+        rt::TextBox* b = box(k.box, k.index);
+        b->Set_Text(QString::fromLatin1(k.start));
+        b->setCursorPosition(b->text().size());
+        Shared.Data_Modified = 0;
+        b->Type_Text(QString::fromLatin1(k.typed));
+        EXPECT_EQ(b->Text().toStdString(), k.result) << k.box << " " << k.typed;
+        EXPECT_EQ(!messages().isEmpty(), k.message) << k.box << " " << k.typed;
+        if (b->KeyPress) {
+            EXPECT_EQ(Shared.Data_Modified, 1) << k.box;
+        }
+    }
+
+    struct Leave_Case {
+        const char* box;
+        int index;
+        const char* text;
+        const char* message;  // nullptr: none
+    };
+    const char* zero = "Note: This field can not be blank and must have a value of other than zero.";
+    const char* blank = "Note: This field can not be blank.";
+    const Leave_Case leaves[] = {
+        {"Text84", -1, "0", zero},    {"Text84", -1, "-0", zero},  {"Text84", -1, ".", zero},
+        {"Text84", -1, "0.5", nullptr}, {"Text84", -1, "-3", nullptr}, {"Text71", -1, "", zero},
+        {"Text79", -1, "0.000", zero}, {"Text81", -1, "0", zero},  {"Text42", -1, "0", zero},
+        {"Text45", -1, "", zero},     {"Text82", -1, "", blank},   {"Text82", -1, "0", nullptr},
+        {"Text73", -1, "-", blank},   {"Text48", 3, "", blank},    {"Text59", 20, ".", blank},
+        {"Text48", 3, "0", nullptr},  {"Text1", -1, "", nullptr},  {"Text12", -1, "0.95", nullptr},
+        {"Text12", -1, "0.96", Duty}, {"Text12", -1, "1", Duty},   {"Text12", -1, "", nullptr},
+    };
+    for (const Leave_Case& l : leaves) {
+        rt::Script().Start();
+        rt::TextBox* b = box(l.box, l.index);
+        b->Set_Text(QString::fromLatin1(l.text));
+        if (b->LostFocus) b->LostFocus();
+        const QStringList want = l.message ? QStringList{QString::fromLatin1(l.message)} : QStringList{};
+        EXPECT_EQ(messages(), want) << l.box << " '" << l.text << "'";
+        EXPECT_EQ(b->Text().toStdString(), l.text) << l.box;  // no check changes the text
+    }
+
+    // Result boxes are locked; the first lift of the table cannot be changed.
+    for (const char* r : {"Text86", "Text39", "Text18", "Text36", "Text37", "Text125", "Text28", "Text31", "Text40",
+                          "Text26", "Text38", "Text100", "Text119"})
+        EXPECT_TRUE(box(r)->Locked()) << r;
+    EXPECT_TRUE(box("Text50", 7)->Locked());
+    EXPECT_TRUE(box("Text7", 1)->Locked());
+    EXPECT_FALSE(box("Text113", 0)->isEnabled());
+    EXPECT_EQ(text("Text113", 0), "0.000");
+    EXPECT_EQ(text("Text113", 27), "1.150");
+    EXPECT_EQ(text("Text49", 16), "66");
+    EXPECT_EQ(text("Text58", 31), "1.000");
+    EXPECT_EQ(text("Text59", 31), "5");
+}
+
+TEST_F(Air_Fuel_Window, StemLists) {
+    struct Stem_Case {
+        const char* list_text;
+        const char* stem;
+    };
+    const Stem_Case cases[] = {{" 1/4  | 0.25", "0.25"}, {"0.3", "0.3"}, {"", "0.3"}, {"6.55mm| 0.257874", "0.257874"}};
+    for (const Stem_Case& c : cases) {
+        w().Combo1->Set_Text(QString::fromLatin1(c.list_text));
+        w().Combo1_LostFocus();
+        EXPECT_EQ(text("Text43"), c.stem) << c.list_text;
+    }
+    w().Combo2->Set_Text(" 9mm  | 0.354331");
+    w().Combo2_LostFocus();
+    EXPECT_EQ(text("Text46"), "0.354331");
+    EXPECT_TRUE(box("Text43")->isHidden());
+}
+
+TEST_F(Air_Fuel_Window, FuelTypeAndTheLambdaRule) {
+    EXPECT_DOUBLE_EQ(w().Stoich_AFR, 14.7);
+    const double stoich[] = {14.7, 9.77, 9.0, 6.4, 14.6, 15.5, 17.2};
+    for (int i = 6; i >= 0; --i) {
+        w().Option7[size_t(i)]->Set_Value(true);
+        EXPECT_DOUBLE_EQ(w().Stoich_AFR, stoich[i]) << i;
+    }
+    w().Option7_Click(9);
+    EXPECT_DOUBLE_EQ(w().Stoich_AFR, 14.7);
+    w().Option7[1]->Set_Value(true);  // E85
+    type({{"Text30", "1.5"}});
+    w().Read_Air_Fuel_Ratio();
+    EXPECT_DOUBLE_EQ(Shared.Air_Fuel_Ratio, 1.5 * 9.77);
+    EXPECT_EQ(text("Text30"), "1.5");  // the box stays as typed
+    type({{"Text30", "1.51"}});
+    w().Read_Air_Fuel_Ratio();
+    EXPECT_DOUBLE_EQ(Shared.Air_Fuel_Ratio, 1.51);
+}
+
+TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
+    const Case cases[] = {
+        {"carb size of the design boxes", {}, "Command8", -1, {{"Text5", "522.76"}, {"Text86", "644.23"}}, {}},
+        {"carb size with 7.5 psi", {}, "Command27", -1, {{"Text5", "789.55"}, {"Text86", "973.01"}}, {}},
+        {"1.5 inHg: race size equals the size", {{"Text124", "1.5"}}, "Command8", -1,
+         {{"Text5", "522.76"}, {"Text86", "522.76"}}, {}},
+        {"no vacuum keeps the race box", {{"Text124", "0"}}, "Command8", -1, {{"Text5", "522.76"}, {"Text86", "801"}},
+         {}},
+        {"mass air flow", {}, "Command54", -1,
+         {{"Text80", "0.416468"}, {"Text81", "3305.359"}, {"Text69", "264.4287"}, {"Text3", "528.86"}}, {}},
+        {"mass air flow without boost", {{"Text4", "0"}}, "Command54", -1, {{"Text80", "0.274515"}}, {}},
+        {"air/fuel 0: no fuel flow, no horsepower", {{"Text30", "0"}}, "Command54", -1,
+         {{"Text80", "0.416468"}, {"Text69", "203.8"}, {"Text3", "1295"}}, {}},
+        {"BSFC 0 shows the kept horsepower", {{"Text10", "0"}}, "Command54", -1,
+         {{"Text69", "264.4287"}, {"Text3", "555.0"}}, {}},
+        {"kg/s to lbs/hr", {}, "Command3", -1, {{"Text81", "2174.639"}}, {}},
+        {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}}, {}},
+        {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5000"}}, {}},
+        {"injector size from horsepower", {{"Text3", "400"}}, "CommandF3", 0,
+         {{"Text6", "29.41176"}, {"Text7", "222.349"}, {"Text28", "32.25806"}, {"Text41", "15.69230"}}, {}},
+        {"0 injectors leave the sizes empty", {{"Text3", "400"}, {"Text14", "0"}}, "CommandF3", 0,
+         {{"Text6", ""}, {"Text7", ""}, {"Text28", ""}}, {}},
+        {"max horsepower", {{"Text9", "43.5"}, {"Text6", "29.411765"}}, "CommandF3", 1, {{"Text3", "400.0000"}}, {}},
+        {"pressure up", {{"Text9", "58"}}, "CommandF3", 2, {{"Text125", "0.736122"}, {"Text13", "20.78461"}}, {}},
+        {"pressure down", {{"Text8", "58"}, {"Text9", "43.5"}}, "CommandF3", 2, {{"Text125", "0.981495"}}, {Duty}},
+        {"needed pressure", {{"Text8", "43.5"}, {"Text6", "30"}, {"Text13", "36"}}, "CommandF3", 3,
+         {{"Text9", "62.64"}}, {}},
+        {"methanol lambda fuel flow", {{"Text30", "0.85"}}, "CommandF3", 4, {{"Text31", "420.8604"}}, {}},
+        {"throttle body", {}, "CommandF3", 5, {{"Text40", "612.56"}}, {}},
+        {"pulse width", {}, "CommandF3", 6, {{"Text41", "15.69230"}}, {}},
+        {"pulse width of a duty cycle of 1.1", {{"Text12", "1.1"}}, "CommandF3", 6, {{"Text41", "20.30769"}}, {Pulse}},
+        {"pulse width at 0 RPM", {{"Text2", "0"}}, "CommandF3", 6, {{"Text41", ""}}, {Pulse}},
+        {"duty cycle", {}, "CommandF3", 7, {{"Text12", "0.85"}}, {}},
+        {"duty cycle of 18 ms", {{"Text41", "18"}}, "CommandF3", 7, {{"Text12", "0.975"}}, {Duty}},
+        {"duty cycle of 20 ms", {{"Text41", "20"}}, "CommandF3", 7, {{"Text12", "1.083333"}}, {Pulse, Duty}},
+        {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", "0.0"}}, {Pulse}},
+        {"injector size from duty cycle", {{"Text4", "0"}}, "CommandF3", 8, {{"Text6", "26.93506"}}, {}},
+        {"injector size from pulse width at 6000", {{"Text2", "6000"}, {"Text41", "20"}, {"Text4", "0"}}, "CommandF3",
+         9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}}, {Pulse}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        Start_Program();
+        Fresh_Window();
+        rt::Script().Start();
+        w().Option7[3]->Set_Value(true);  // methanol: only lambda entries notice
+        Shared.Duty_Cycle = 0.8;          // a duty cycle stored earlier
+        type(c.inputs);
+        press(c.button, c.index);
+        for (const Box_Text& e : c.expected) {
+            rt::TextBox* b = QString::fromLatin1(e.box) == "Text7" ? box("Text7", 0) : box(e.box);
+            EXPECT_EQ(b->Text().toStdString(), e.text) << c.what << ": " << e.box;
+        }
+        QStringList want;
+        for (const char* m : c.warnings) want << QString::fromLatin1(m);
+        EXPECT_EQ(messages(), want) << c.what;
+        for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
+            EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << c.what;
+            EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << c.what;
+        }
+    }
+}
+
+TEST_F(Air_Fuel_Window, EstimateButtons) {
+    const Case cases[] = {
+        {"airflow conversion", {{"Text15", "10"}, {"Text17", "200"}}, "Command1", -1, {{"Text18", "334.664"}}, {}},
+        {"conversion in mm and m^3/s", {{"Text15", "254"}, {"Text17", "0.0944"}, {"Option3", "1"}, {"Option4", "1"}},
+         "Command1", -1, {{"Text18", "334.701"}, {"Text15", "254"}, {"Text17", "0.0944"}}, {}},
+        {"zero old depression", {{"Text15", "0"}}, "Command1", -1, {{"Text18", ""}}, {}},
+        {"Pro Stock airflow", {{"Text3", "800"}, {"Text1", "500"}, {"Text21", "0.75"}}, "Command6", -1,
+         {{"Text19", "318.75"}, {"Text20", "239.0625"}, {"Text27", "5666"}}, {}},
+        {"street airflow", {{"Text3", "400"}}, "Command16", -1, {{"Text19", "204.6875"}}, {}},
+        {"no cylinders", {{"Text29", "0"}}, "Command15", -1, {{"Text19", ""}, {"Text20", ""}, {"Text27", ""}}, {}},
+        {"street horsepower", {{"Text19", "204.6875"}}, "Command19", -1, {{"Text3", "400.0"}}, {}},
+        {"magazine horsepower", {{"Text19", "204.6875"}}, "Command20", -1, {{"Text3", "421.0667"}}, {}},
+        {"Pro Stock horsepower", {{"Text19", "318.75"}}, "Command17", -1, {{"Text3", "800.0"}}, {}},
+        {"racing horsepower", {{"Text19", "377.3"}}, "Command18", -1, {{"Text3", "800.0"}}, {}},
+        {"runner length", {}, "Command9", -1, {{"Text34", "7.554049"}}, {}},
+        {"runner length for power", {}, "Command28", -1, {{"Text34", "14.38461"}}, {}},
+        {"header tube length", {}, "CommandF2", 0, {{"Text22", "31.21130"}}, {}},
+        {"header tube length for power", {}, "CommandF2", 1, {{"Text22", "31.38461"}}, {}},
+        {"header tube diameter", {}, "CommandF2", 2, {{"Text23", "1.84763"}}, {}},
+        {"diameter for torque", {}, "CommandF2", 3, {{"Text23", "1.865845"}}, {}},
+        {"diameter for flow", {}, "CommandF2", 4, {{"Text23", "1.825856"}}, {}},
+        {"affected RPM", {}, "CommandF2", 5, {{"Text24", "7245"}}, {}},
+        {"collector length", {}, "CommandF2", 6, {{"Text25", "6.505458"}}, {}},
+        {"exhaust system", {}, "CommandF2", 7, {{"Text38", "3302.25"}}, {}},
+        {"peak torque RPM", {}, "CommandF2", 8, {{"Text32", "5190"}}, {}},
+        {"four cylinders", {{"Text29", "4"}}, "CommandF2", 0, {{"Text22", "62.42260"}}, {}},
+        {"paper filter", {}, "Command14", -1, {{"Text37", "84.830"}, {"Text36", "1.929"}}, {}},
+        {"foam filter", {}, "Command24", -1, {{"Text37", "74.087"}, {"Text36", "1.684"}}, {}},
+        {"alcohol", {}, "Command26", -1, {{"Text39", "1498.960"}}, {}},
+        {"VE", {{"Text3", "555"}}, "Command65", -1, {{"Text11", "1.125769"}}, {}},
+        {"BSFC", {{"Text84", "8"}}, "Command99", -1, {{"Text10", "0.4851"}}, {}},
+        {"calculate VE", {{"Text81", "3305.359"}}, "Command82", -1, {{"Text11", "0.85"}}, {}},
+        {"calculate RPM", {{"Text81", "3305.359"}}, "Command88", -1, {{"Text2", "6500"}}, {}},
+        {"calculate RPM of 2176.8", {}, "Command88", -1, {{"Text2", "4281"}}, {}},
+        {"calculate RPM, air flow unreadable", {{"Text81", ""}, {"Text2", "6123"}}, "Command88", -1,
+         {{"Text2", "6123"}}, {}},
+        {"calculate VE at RPM 0 shows the VE read", {{"Text2", "0"}, {"Text11", ".9"}}, "Command82", -1,
+         {{"Text11", "0.9"}}, {}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        Start_Program();
+        Fresh_Window();
+        rt::Script().Start();
+        for (const Box_Text& i : c.inputs) {
+            const QString name = QString::fromLatin1(i.box);
+            if (name == "Option3") w().Option3[1]->setChecked(true);
+            else if (name == "Option4") w().Option4[1]->setChecked(true);
+            else box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        }
+        press(c.button, c.index);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+        EXPECT_TRUE(messages().isEmpty()) << c.what;
+    }
+    // The estimate buttons describe themselves in the help label.
+    EXPECT_EQ(w().CommandF2[7]->Description,
+              "Estimate Exhaust/Muffler(s) airflow needed for no Horsepower lose using Horsepower.");
+    EXPECT_EQ(w().Command99->Description, "Estimate BSFC from Comp Ratio.");
+}
+
+TEST_F(Air_Fuel_Window, BoostOfOneAtmosphereDoublesTheInjector) {
+    type({{"Text4", "0"}});
+    press("CommandF3", 8);
+    const double plain = Num(w().Text6->Text());
+    type({{"Text4", "14.69595"}});
+    press("CommandF3", 8);
+    EXPECT_NEAR(Num(w().Text6->Text()), 2 * plain, 0.0001);
+    EXPECT_DOUBLE_EQ(Shared.Duty_Cycle, 0.85);
+}
+
+TEST_F(Air_Fuel_Window, MassAirReadingStopsAtTheFirstUnreadableBox) {
+    const airflow::Inlet_Air first = w().Read_Mass_Air_Inputs();
+    EXPECT_NEAR(first.T, 313.15, 1e-9);
+    type({{"Text71", "59"}, {"Text79", "x"}, {"Text1", "350"}});
+    const airflow::Inlet_Air second = w().Read_Mass_Air_Inputs();
+    EXPECT_DOUBLE_EQ(Shared.Cubic_Inches, 350);
+    EXPECT_DOUBLE_EQ(Shared.Temperature, 59);
+    EXPECT_NEAR(second.T, 288.15, 1e-9);  // read before the barometer
+    EXPECT_DOUBLE_EQ(second.P, first.P);  // the barometer could not be read
+    type({{"Text2", ""}, {"Text71", "100"}});
+    const airflow::Inlet_Air third = w().Read_Mass_Air_Inputs();
+    EXPECT_DOUBLE_EQ(third.T, second.T);  // stopped at the RPM: nothing after it changes
+    EXPECT_DOUBLE_EQ(Shared.Temperature, 59);
+}
+
+TEST_F(Air_Fuel_Window, ReportBoxShowsSavesAndPrints) {
+    QTemporaryDir dir;
+    auto build = [] {
+        Begin_Report();
+        Add_Report_Line("Mass Air Flow", "_");
+        Add_Report_Line("6500  3305.359");
+        Add_Report_Line("", "~");
+    };
+    w().Show();
+    build();
+    w().Show_Report();
+    EXPECT_TRUE(w().Text78->isVisible());
+    EXPECT_TRUE(w().Text78->Text().contains("Mass Air Flow\n6500  3305.359\n"));
+    EXPECT_FALSE(w().Text78->Text().contains("Flow_"));
+    EXPECT_TRUE(Shared.Report_Text.contains("Mass Air Flow_\r\n"));  // the buffer keeps its markers
+
+    const QString file = dir.filePath("airfuel.txt");
+    rt::Script().Answer(file);
+    QTest::keyClick(w().Text78, '.');
+    EXPECT_TRUE(w().Text78->isHidden());
+    EXPECT_EQ(Shared.Report_Text, "");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.contains("Mass Air Flow\r\n6500  3305.359\r\n"));
+
+    rt::Recording_Printer rec;
+    rt::Set_Test_Printer(&rec);
+    build();
+    w().Print_Font_Size = 9;
+    w().Show_Report();
+    QTest::keyClick(w().Text78, ',');
+    EXPECT_EQ(rec.Jobs_Ended, 1);
+    bool heading = false;
+    for (const auto& t : rec.Items)
+        if (t.kind == rt::Printed_Item::Text && t.text == "Mass Air Flow") heading = t.bold && t.size == 9;
+    EXPECT_TRUE(heading);
+    // Any other character closes the box and empties the report.
+    build();
+    w().Show_Report();
+    QTest::keyClick(w().Text78, 'x');
+    EXPECT_TRUE(w().Text78->isHidden());
+    EXPECT_EQ(Shared.Report_Text, "");
+    rt::Set_Test_Printer(nullptr);
+}
+
+TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {
+    Reset_Program();
+    Form4& w = rt::the<Form4>();
+    EXPECT_EQ(w.Text113[0]->Text(), "0.000");
+    EXPECT_EQ(w.Text113[5]->Text(), "0.050");
+    EXPECT_EQ(w.Text113[27]->Text(), "1.150");
+    EXPECT_EQ(w.Text48[13]->Text(), "1.00");
+    EXPECT_EQ(w.Text48[29]->Text(), "1.00");
+    EXPECT_EQ(w.Text49[16]->Text(), "66");
+    EXPECT_EQ(w.Text58[31]->Text(), "1.000");
+    EXPECT_EQ(w.Text59[16]->Text(), "300");
+    EXPECT_EQ(w.Combo5->currentIndex(), -1);  // no item chosen at load
+    EXPECT_EQ(w.Text53->Text(), "20.23994");
+    Reset_Program();
+}

@@ -1,0 +1,163 @@
+// The nitrous window driven through its boxes, options and buttons, and its keys
+// in the parameter file.
+#include <QTest>
+
+#include "paramfile/param_test_support.h"
+#include "poweradders/nitrous_window.h"
+
+namespace {
+
+class Nitrous_Window : public Param_File_Test {
+protected:
+    Form17* f = nullptr;
+    void SetUp() override {
+        Param_File_Test::SetUp();
+        f = &rt::the<Form17>();
+    }
+    QStringList Results() const {
+        return {f->Text18->Text(), f->Text11->Text(), f->Text16->Text(), f->Text19->Text(),
+                f->Text20->Text(), f->Text21->Text(), f->Text14->Text()};
+    }
+};
+
+TEST_F(Nitrous_Window, StartsWithTheDesignTextsAndStandard) {
+    const QStringList inputs = {f->Text1->Text(), f->Text2->Text(),  f->Text3->Text(),  f->Text4->Text(),
+                                f->Text6->Text(), f->Text7->Text(),  f->Text9->Text(),  f->Text10->Text(),
+                                f->Text12->Text(), f->Text13->Text(), f->Text15->Text(), f->Text18->Text()};
+    EXPECT_EQ(inputs, QStringList({"6.0", "950", "0.024", "8", "0.740", "8", "2", "0.048", "0.790", "0.790", "0.780",
+                                   "0.0"}));
+    EXPECT_TRUE(f->Option1[0]->Value());
+    EXPECT_EQ(f->Option1[5]->text(), "Base K-Y 5.5");
+    EXPECT_TRUE(f->Text11->Locked());
+    EXPECT_FALSE(f->Text19->Locked());
+}
+
+TEST_F(Nitrous_Window, HorsepowerAndJetsForEachMethod) {
+    struct Case {
+        int method;
+        QStringList expected;
+    } cases[] = {
+        {0, {"208.1", "5.5 - 8.3", "1.4 - 2.1", "0.022768", "0.034153", "0.029423", "0.026998"}},
+        {1, {"177.3", "4.7 - 7.1", "1.2 - 1.8", "0.024", "0.036", "0.031015", "0.028458"}},
+        {4, {"153.8", "6.2 - 7.7", ".9 - 1.1", "0.018435", "0.027652", "0.023823", "0.021859"}},
+    };
+    for (const Case& c : cases) {
+        f->Option1[size_t(c.method)]->Set_Value(true);
+        f->Command1->Press();
+        EXPECT_EQ(Results(), c.expected) << c.method;
+    }
+    f->Option1[5]->Set_Value(true);
+    f->Command1->Press();
+    EXPECT_EQ(f->Text18->Text(), "153.8");
+    EXPECT_EQ(f->Text19->Text(), "0.018038");
+    EXPECT_EQ(f->Base_Fuel_Pressure, 5.5);
+}
+
+TEST_F(Nitrous_Window, FollowOnButtons) {
+    f->Command1->Press();
+    f->Command5->Press();
+    EXPECT_EQ(f->Text1->Text(), "6.0004");
+    EXPECT_EQ(Shared.Fuel_Jet_Size, 0.022768);
+    f->Command2->Press();
+    EXPECT_EQ(f->Text8->Text(), "0.0644");
+    f->Command3->Press();
+    EXPECT_EQ(f->Text8->Text(), "0.0936");
+    f->Command4->Press();
+    EXPECT_EQ(f->Text20->Text(), "0.034152");
+    EXPECT_EQ(f->Text21->Text(), "0.029423");
+    EXPECT_EQ(f->Text14->Text(), "0.026997");
+}
+
+TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
+    f->Text18->Set_Text("208.1");
+    f->Text3->Set_Text("0.030");
+    f->Command6->Press();
+    EXPECT_EQ(f->Text3->Text(), "0.024");
+    EXPECT_EQ(f->Text11->Text(), "5.5 - 8.3");
+
+    f->Text18->Set_Text("0.0");
+    f->Command6->Press();
+    EXPECT_EQ(Results(), QStringList({"0.0", ".0 - .0", ".0 - .0", "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_EQ(f->Text3->Text(), "0.0");
+
+    // A target that is no number changes nothing.
+    f->Text3->Set_Text("0.024");
+    f->Text18->Set_Text("");
+    const QStringList before = Results();
+    f->Command6->Press();
+    EXPECT_EQ(Results(), before);
+    EXPECT_EQ(f->Text3->Text(), "0.024");
+}
+
+TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
+    f->Command1->Press();
+    // No cylinders: no advice; no gasoline gravity: no gasoline jet; the others stay computed.
+    f->Text5->Set_Text("0");
+    f->Text6->Set_Text("0");
+    f->Command1->Press();
+    EXPECT_EQ(f->Text18->Text(), "208.1");
+    EXPECT_EQ(f->Text11->Text(), "");
+    EXPECT_EQ(f->Text16->Text(), "");
+    EXPECT_EQ(f->Text19->Text(), "");
+    EXPECT_EQ(f->Text20->Text(), "0.034153");
+
+    // Fuel pressure with no nitrous jet keeps the pressure it had, shown again.
+    f->Text3->Set_Text("0");
+    f->Text19->Set_Text("0.0228");
+    f->Text1->Set_Text("7");
+    Shared.Fuel_Pressure = 7;
+    f->Command5->Press();
+    EXPECT_EQ(f->Text1->Text(), "7.0000");
+}
+
+TEST_F(Nitrous_Window, MoreJetsMoreHorsepowerSameFuelJets) {
+    f->Command1->Press();
+    const QStringList eight = Results();
+    f->Text4->Set_Text("16");
+    f->Command1->Press();
+    EXPECT_EQ(f->Text18->Text(), "416.2");
+    EXPECT_EQ(f->Text19->Text(), eight[3]);
+    // The cylinder count read here reaches the shared value.
+    f->Text5->Set_Text("6");
+    f->Command1->Press();
+    EXPECT_EQ(Shared.Number_of_Cylinders, 6);
+}
+
+TEST_F(Nitrous_Window, CloseFromTheTitleBarHidesAndKeepsEverything) {
+    f->Show();
+    f->Option1[3]->Set_Value(true);
+    f->Text2->Set_Text("1000");
+    f->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(rt::Is_Loaded<Form17>());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Text2->Text(), "1000");
+    EXPECT_TRUE(f->Option1[3]->Value());
+}
+
+TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
+    f->Option1[3]->Set_Value(true);
+    f->Text1->Set_Text("43.5");
+    f->Text9->Set_Text("4");
+    Shared.Fuel_Pressure = 0;  // a value of 0 is written from its box
+    Shared.Number_Fuel_Jets_S2 = 0;
+    const auto written = pf::Build_Parameter_File();
+    ASSERT_TRUE(written.Ok);
+    const int at = int(written.Lines.indexOf(";   Nitrous"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(written.Lines.mid(at + 1, 5),
+              QStringList({"Fuel Pressure = 43.5", "Nitrous Pressure = 950", "Nitrous Jet Size = 0.024",
+                           "Number Nitrous Jets = 8", "Nitrous Option = 3"}))
+        << written.Lines.mid(at + 1, 5).join(" | ").toStdString();
+    EXPECT_TRUE(written.Lines.contains("Number Fuel Jets S2 = 4"));
+
+    f->Option1[0]->Set_Value(true);
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Nitrous Option = 3", "Specific Gravity Gas = 0.75", "Number Fuel Jets = 6"}),
+              pf::Read_End::Completed);
+    EXPECT_TRUE(f->Option1[3]->Value());
+    EXPECT_EQ(Shared.Specific_Gravity_Gas, 0.75);
+    EXPECT_EQ(f->Text6->Text(), "0.75");
+    EXPECT_EQ(f->Text7->Text(), "6");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The ET / MPH / horsepower window driven through its boxes and buttons.
+#include <QTest>
+
+#include "common/number_text.h"
+#include "paramfile/param_test_support.h"
+#include "vehicle/et_window.h"
+
+namespace {
+
+class ET_Window : public Window_Test<Form3> {
+protected:
+    void SetUp() override {
+        Window_Test<Form3>::SetUp();
+        rt::the<Main>();  // the start-up defaults of the shared values
+        rt::Script().Start();
+    }
+    // The number a box shows.
+    double num(const char* name) { return text(name).toDouble(); }
+};
+
+TEST_F(ET_Window, EstimatesThroughTheButtons) {
+    type({{"Text2", "2350"}, {"Text5", "555"}});
+    press("Command1");
+    EXPECT_EQ(text("Text1"), "9.42369");
+    EXPECT_EQ(text("Text8"), "6.04083");
+    press("Command2");
+    EXPECT_EQ(text("Text3"), "145.0993");
+    EXPECT_EQ(text("Text9"), "117.9669");
+
+    // Behind a converter the speed shown is lower, and "1/4 E&T" restores it first.
+    w().Check2->Set_Value(1);
+    EXPECT_TRUE(w().Text26->isEnabled());
+    press("Command2");
+    EXPECT_EQ(text("Text3"), "140.3836");
+    press("Command3");
+    EXPECT_NEAR(num("Text1"), 9.3939, 0.00005);
+
+    w().Check2->Set_Value(0);
+    EXPECT_FALSE(w().Text26->isEnabled());
+    type({{"Text3", "150"}, {"Text2", "3000"}});
+    press("Command18");
+    EXPECT_NEAR(num("Text6"), 16.6458, 0.00005);
+
+    type({{"Text1", "10"}});
+    press("Command22");
+    EXPECT_EQ(text("Text19"), "1.42");
+    press("Command23");
+    EXPECT_NEAR(num("Text20"), 57.6184, 0.00005);
+    press("Command27");
+    EXPECT_NEAR(num("Text25"), 1.8497, 0.00005);
+    EXPECT_NEAR(num("Text34"), 1.3079, 0.00005);
+
+    type({{"Text2", "2350"}, {"Text1", "9.4237"}, {"Text3", "145.0993"}});
+    press("Command20");
+    EXPECT_NEAR(num("Text5"), 554.9987, 0.00005);
+    EXPECT_EQ(text("Text18"), "1367.37");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(ET_Window, AFailedFormulaKeepsItsValue) {
+    type({{"Text11", "0"}, {"Text12", "321"}});
+    Shared.Torque = 321;
+    press("Command12");  // RPM 0: the torque stays and is written back
+    EXPECT_EQ(text("Text12"), "321.0");
+    type({{"Text5", "0"}, {"Text1", "8.5"}});
+    Shared.ET = 8.5;
+    press("Command1");
+    EXPECT_EQ(text("Text1"), "8.5");
+    EXPECT_EQ(text("Text8"), Fmt_Value(8.5 / 1.56));
+    Expect_No_Bad_Number();
+}
+
+TEST_F(ET_Window, MetricThereAndBack) {
+    type({{"Text2", "2350"}, {"Text3", "192.453"}, {"Text5", "555"}});
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text2").left(9), "1065.9421");
+    EXPECT_EQ(text("Text3").left(8), "309.7231");
+    EXPECT_EQ(text("Text5").left(8), "413.8641");
+    // In metric mode "ET &HP" shows kilowatts, and "&ET" gives back the ET typed.
+    type({{"Text1", "10.5"}});
+    press("Command9");
+    press("Command1");
+    EXPECT_EQ(text("Text1"), "10.5");
+    // Quit clears the box and the values go back to US units.
+    type({{"Text5", "413.8641"}});
+    w().subend->Press();
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(text("Text2").left(6), "2350.0");
+    EXPECT_EQ(text("Text5").left(5), "555.0");
+}
+
+TEST_F(ET_Window, SplitTimesOfTheSampleRuns) {
+    type({{"Text2", "2350"}});
+    press("Command4");
+    const QStringList segments = {w().Text7[0]->Text(), w().Text7[1]->Text(), w().Text7[2]->Text(),
+                                  w().Text7[3]->Text()};
+    EXPECT_EQ(segments, QStringList({"4.054", "3.317", "2.848", "2.358"}));
+    EXPECT_EQ(w().Text7[11]->Text(), "2.321");
+    EXPECT_EQ(text("Text40"), "130.99");
+    EXPECT_EQ(text("Text41"), "98.91");
+    EXPECT_EQ(text("Text44"), "136.82");
+    EXPECT_EQ(text("Text45"), "106.26");
+    // Two equal marks: the peak is cleared, the average keeps its text.
+    type({{"Text22", "5.976"}});
+    press("Command4");
+    EXPECT_EQ(text("Text42"), ".00");
+    EXPECT_EQ(text("Text43"), "100.46");
+}
+
+TEST_F(ET_Window, DigitalHorsepowerCurve) {
+    type({{"Text16", "1"}, {"Text5", "555"}, {"Text11", "6500"}, {"Text15", "326.72564"}});
+    press("Command19");
+    EXPECT_FALSE(w().Text38->isHidden());
+    EXPECT_TRUE(w().Text38->Text().contains(" 414.883       4700        463.610        213.979"));
+    EXPECT_TRUE(w().Text38->Text().contains("Average based on = 65 points"));
+
+    // As a chart file: the records only, and the save drops the header.
+    w().Check3->Set_Value(1);
+    type({{"Text46", "0.5"}});
+    press("Command19");
+    EXPECT_TRUE(w().Text38->Text().contains("Acceleration =  4700 0463.6  207.442  .500"));
+
+    for (const char* bad : {"0", "12"}) {
+        rt::Script().Start();
+        const QString before = w().Text38->Text();
+        type({{"Text16", bad}});
+        press("Command19");
+        EXPECT_EQ(rt::Script().Messages(), QStringList{"Type of Curve may only be 1 Thru 11."}) << bad;
+        EXPECT_EQ(w().Text38->Text(), before);
+    }
+    rt::Script().Start();
+    type({{"Text16", "3"}, {"Text11", "0"}});
+    press("Command19");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"RPM may only be 1 Thru 30000."});
+}
+
+class ET_Keys : public Param_File_Test {};
+
+TEST_F(ET_Keys, SectionTravelsInTheParameterFile) {
+    auto& f = rt::the<Form3>();
+    f.Text18->Set_Text("1367.37");
+    Shared.Hook_Factor = 0;
+    Shared.ET = 9.5;
+    const auto written = pf::Build_Parameter_File();
+    ASSERT_TRUE(written.Ok);
+    const int at = int(written.Lines.indexOf(";   Data for ET/MPH/HP"));
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(written.Lines.mid(at).contains("Hook Factor = 1367.37"));
+    EXPECT_TRUE(written.Lines.mid(at).contains("ET = 9.5"));
+    ASSERT_EQ(pf::Read_Parameter_Lines({"ET60 = 1.25", "Car Weight = 3100", "MPH8 = 101.5"}), pf::Read_End::Completed);
+    EXPECT_EQ(f.Text19->Text(), "1.25");
+    EXPECT_EQ(Shared.Car_Weight, 3100);
+    EXPECT_EQ(f.Text9->Text(), "101.5");
+}
+
+}  // namespace

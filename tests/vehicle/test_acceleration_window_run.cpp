@@ -1,0 +1,232 @@
+// The acceleration window's run: the prediction chart from the boxes, the nitrous
+// screen's "Done", the converter boxes and the help box.
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "app/menu_commands.h"
+#include "common/report_box.h"
+#include "paramfile/param_file.h"
+#include "runtime/files.h"
+#include "test_support.h"
+#include "vehicle/acceleration_run.h"
+#include "vehicle/acceleration_window.h"
+
+namespace {
+
+class Acceleration_Window_Run : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        saved_path = rt::App_Path();
+        rt::Set_App_Path(dir.path());  // no default parameter file
+        Start_Program();
+        rt::Script().Start();
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_App_Path(saved_path);
+    }
+    // "&Acceleration" from the main menu, then "A&cceleration"; the report the box shows.
+    QString Press_Acceleration() {
+        Form13& f = rt::the<Form13>();
+        f.Command25->Press();
+        return Report_Box_Text(f.Text58);
+    }
+    QTemporaryDir dir;
+    QString saved_path;
+};
+
+QStringList Lines(const QString& s) { return s.split(QStringLiteral("\r\n")); }
+
+}  // namespace
+
+TEST_F(Acceleration_Window_Run, DefaultCarFromTheMenuGivesThePredictionChart) {
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("ACCELERATION")));
+    Form13& f = rt::the<Form13>();
+    EXPECT_EQ(f.Text21->Text(), "24.0") << "filled from the shared values";
+    const QString report = Press_Acceleration();
+    EXPECT_TRUE(f.Text58->isVisible());
+    EXPECT_TRUE(report.startsWith(Shared.Report_Header + "                Acceleration and Top Speed Prediction Chart.^"));
+    EXPECT_TRUE(report.endsWith(Shared.Report_Trailer));
+    // The report is the run's own, for the boxes as they stand.
+    const Acceleration_Result r = Acceleration_Run::Run(f.Run_Inputs());
+    EXPECT_EQ(report, r.Report + Shared.Report_Trailer);
+    EXPECT_TRUE(report.contains(">>>>--- Gear Change 4 -> 5^"));
+    EXPECT_TRUE(report.contains("\r\n1/4 Mile ET  = "));
+    // The timing results reach the shared values.
+    EXPECT_EQ(Shared.ET, r.ET);
+    EXPECT_EQ(Shared.ET60, r.ET60);
+    EXPECT_EQ(Shared.MPH8, r.MPH8);
+    EXPECT_GT(Shared.ET, 5);
+    EXPECT_LT(Shared.ET, 15);
+    // What the boxes held reaches the shared values.
+    EXPECT_DOUBLE_EQ(Shared.Coefficient_of_Mu, 5.0);
+    EXPECT_DOUBLE_EQ(Shared.Launch_RPM, 5200);
+    EXPECT_DOUBLE_EQ(Shared.Wheel_Base, 112.0) << "the chassis window's boxes";
+    EXPECT_DOUBLE_EQ(Shared.Vertical_CG, 63.5);
+    EXPECT_DOUBLE_EQ(Shared.Percent_Weight_Front, 50.0);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+TEST_F(Acceleration_Window_Run, PressingTwiceGivesTheSameReport) {
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("ACCELERATION")));
+    const QString first = Press_Acceleration();
+    Form13& f = rt::the<Form13>();
+    QTest::keyClick(f.Text58, Qt::Key_Q);  // any key closes the box
+    EXPECT_FALSE(f.Text58->isVisible());
+    const QString second = Press_Acceleration();
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(Lines(second).contains(" 5199.5    0.00     .000   708.0     0.0      .000     .000    .0000     -.979    .000"))
+        << "the standing-start row of the second run";
+}
+
+TEST_F(Acceleration_Window_Run, TorqueTableReadFromAParameterFile) {
+    const QStringList file = {"Acceleration = 3000 400.0", "Acceleration = 4000 450.0", "Acceleration = 5000 480.0",
+                              "Acceleration = 6000 460.0", "Acceleration = 7000 420.0"};
+    ASSERT_FALSE(rt::Write_Lines_Whole(dir.filePath("t.prm"), file).has_value());
+    ASSERT_EQ(pf::Read_Parameter_File(dir.filePath("t.prm")), pf::Read_End::Completed);
+    ASSERT_GE(Shared.Accel_Count, 5);
+    ASSERT_EQ(Shared.Accel_RPM[0], 3000);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("ACCELERATION")));
+    Form13& f = rt::the<Form13>();
+    f.Text69->Set_Text(QStringLiteral("3500"));
+    f.Text22[0]->Set_Text(QStringLiteral("7000"));
+    const QString report = Press_Acceleration();
+    // Launch at 3500: the standing start shows the last sub-step at or below 3500
+    // less one increment, in the table interval that holds 3500.
+    int row = 0;
+    while (Shared.Accel_RPM[size_t(row + 1)] <= 3500) ++row;
+    const double span = Shared.Accel_RPM[size_t(row + 1)] - Shared.Accel_RPM[size_t(row)];
+    const int steps = span >= 500 ? 1000 : span >= 400 ? 800 : span >= 300 ? 600 : span >= 200 ? 400 : 200;
+    const double inc = span / steps, torque_inc =
+        (Shared.Accel_Torque[size_t(row + 1)] - Shared.Accel_Torque[size_t(row)]) / steps;
+    const int k = int((3500 - Shared.Accel_RPM[size_t(row)]) / inc);  // sub-steps up to 3500
+    const QString standing = rt::Format(Shared.Accel_RPM[size_t(row)] + (k - 1) * inc, "0.0").rightJustified(7) +
+                             "    0.00     .000" +
+                             rt::Format(Shared.Accel_Torque[size_t(row)] + (k - 1) * torque_inc, "0.0").rightJustified(8) +
+                             "     0.0";
+    const QStringList lines = Lines(report);
+    const qsizetype title = lines.indexOf("                Acceleration and Top Speed Prediction Chart.^");
+    ASSERT_GE(title, 0);
+    EXPECT_TRUE(lines[title + 6].startsWith(standing)) << lines[title + 6].toStdString() << " / " << standing.toStdString();
+    // First gear runs to the shift RPM of the file's last row before the change.
+    const qsizetype change = report.indexOf(">>>>--- Gear Change 1 -> 2^");
+    ASSERT_GE(change, 0);
+    const QStringList before = Lines(report.left(change));
+    ASSERT_GE(before.size(), 2);
+    EXPECT_NEAR(rt::Val(before[before.size() - 2]), 7000, 200) << before[before.size() - 2].toStdString();
+}
+
+TEST_F(Acceleration_Window_Run, TractionCoefficientAtThePoleIsRefused) {
+    Form13& f = rt::the<Form13>();
+    f.Text42->Set_Text(QStringLiteral("5.15"));
+    Press_Acceleration();
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_TRUE(rt::Script().Messages().at(0).contains("Coefficient of Mu"));
+    EXPECT_FALSE(f.Text58->isVisible());
+}
+
+TEST_F(Acceleration_Window_Run, RunMessagesAndTheBoxesTheyCorrect) {
+    Form13& f = rt::the<Form13>();
+    f.Text21->Set_Text(QStringLiteral("27"));
+    f.Text49->Set_Text(QStringLiteral("14"));
+    f.Text37->Set_Text(QStringLiteral("10"));
+    f.Text38->Set_Text(QStringLiteral("400"));
+    f.Text69->Set_Text(QStringLiteral("12000"));
+    Press_Acceleration();
+    const QStringList m = rt::Script().Messages();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[0], "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2");
+    EXPECT_EQ(m[1], "Launch RPM to High -- Not Used");
+    EXPECT_EQ(f.Text21->Text(), "28.0");
+    EXPECT_DOUBLE_EQ(Shared.Tire_Diameter, 28);
+    EXPECT_EQ(f.Text38->Text(), "359");
+}
+
+TEST_F(Acceleration_Window_Run, AnEmptiedGearBoxIsNoGear) {
+    Form13& f = rt::the<Form13>();
+    Shared.Trans_Ratios[2] = 1.25;
+    f.Text2[2]->Set_Text(QString());
+    const QString report = Press_Acceleration();
+    EXPECT_TRUE(report.contains(">>>>--- Gear Change 1 -> 2^"));
+    EXPECT_FALSE(report.contains(">>>>--- Gear Change 2 -> 3^")) << "the gear list ends at the empty box";
+}
+
+TEST_F(Acceleration_Window_Run, NitrousDoneTakesTheStages) {
+    Form13& f = rt::the<Form13>();
+    f.Command11->Press();
+    EXPECT_FALSE(f.Frame7->isHidden());
+    // Unticked: the tables stay, the screen hides.
+    f.Command9->Press();
+    EXPECT_TRUE(f.Frame7->isHidden());
+    EXPECT_EQ(Shared.Nitrous_Stage_HP[0], 0);
+
+    f.Check3->Set_Value(1);
+    f.Text93[1]->Set_Text(QStringLiteral("150"));  // above 100 %
+    f.Text92[2]->Set_Text(QStringLiteral("4000"));  // start above its full RPM 3330
+    f.Text92[8]->Set_Text(QStringLiteral("2.75"));  // start above its full time 2.3
+    f.Command9->Press();
+    EXPECT_EQ(Shared.Nitrous_Stage_Gear[0], 1);
+    EXPECT_EQ(Shared.Nitrous_Stage_Stop[0], 9999);
+    EXPECT_EQ(Shared.Nitrous_Stage_HP[0], 110);
+    EXPECT_EQ(Shared.Nitrous_Stage_Ramp[0], 999999999999.0) << "100 % at the start: full at once";
+    EXPECT_EQ(Shared.Nitrous_Stage_Start_Pct[1], 100);
+    EXPECT_EQ(f.Text93[1]->Text(), "100");
+    EXPECT_EQ(Shared.Nitrous_Stage_Full[2], 4000);
+    EXPECT_EQ(f.Text94[2]->Text(), "4000");
+    EXPECT_DOUBLE_EQ(Shared.Nitrous_Stage_Ramp[3], (4440 - 4400) / 75.0);
+    EXPECT_EQ(Shared.Nitrous_Stage_Gear[7], 0);
+    EXPECT_DOUBLE_EQ(Shared.Nitrous_Stage_Stop[7], 46.54);
+    EXPECT_DOUBLE_EQ(Shared.Nitrous_Stage_Ramp[7], (1.1 - 0.65) / 50);
+    EXPECT_EQ(f.Text94[8]->Text(), "2.8") << "a time shown with one decimal";
+
+    // A stage box without a number: a message, the tables as they were.
+    f.Command11->Press();
+    f.Text91[4]->Set_Text(QString());
+    f.Text91[0]->Set_Text(QStringLiteral("200"));
+    f.Command9->Press();
+    EXPECT_EQ(rt::Script().Messages().last(), "Nitrous Stage 5 needs a number in every box.");
+    EXPECT_EQ(Shared.Nitrous_Stage_HP[0], 110);
+    EXPECT_FALSE(f.Frame7->isHidden());
+
+    // With the stages taken, the run's report has the nitrous column.
+    f.Text91[4]->Set_Text(QStringLiteral("150"));
+    f.Command9->Press();
+    const QString report = Press_Acceleration();
+    EXPECT_TRUE(report.contains("ration  Nitrous^"));
+}
+
+TEST_F(Acceleration_Window_Run, AutomaticTransEnablesTheConverterBoxes) {
+    Form13& f = rt::the<Form13>();
+    auto label = [&](const char* box) { return f.findChild<QLabel*>(QStringLiteral("Label_") + box); };
+    for (const char* b : {"Text30", "Text31", "Text41"}) EXPECT_FALSE(label(b)->isEnabled()) << b;
+    f.Check1->Set_Value(1);
+    for (rt::TextBox* b : {f.Text30, f.Text31, f.Text41}) EXPECT_TRUE(b->isEnabled());
+    for (const char* b : {"Text30", "Text31", "Text41"}) EXPECT_TRUE(label(b)->isEnabled()) << b;
+    f.Text41->Set_Text(QStringLiteral("7.5"));
+    f.Check1->Set_Value(0);
+    EXPECT_FALSE(f.Text30->isEnabled());
+    EXPECT_EQ(f.Text41->Text(), "7.5") << "texts kept";
+}
+
+TEST_F(Acceleration_Window_Run, HelpBoxFollowsTheMouse) {
+    Form13& f = rt::the<Form13>();
+    f.Show();
+    EXPECT_FALSE(f.Label7->isVisible());
+    auto enter = [](QWidget* w) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    enter(f.Check6);
+    EXPECT_TRUE(f.Label7->isVisible());
+    EXPECT_TRUE(f.Label7->text().startsWith("When Checked, Then the simulated run will use the Throttle S(top Start)"));
+    enter(f.Command31[10]);
+    EXPECT_EQ(f.Label7->text(), "Graph Corrected TorqueFactor" + f.Dyno_Graph_Note);
+    enter(f.Text1);  // a text box keeps the text
+    EXPECT_TRUE(f.Label7->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Frame1, &move);
+    EXPECT_FALSE(f.Label7->isVisible()) << "the mouse over a frame hides it";
+}
