@@ -15,7 +15,7 @@ namespace {
 #define FORM2_IT_VALUE(key, box, value) Number_Key(key, IT(BOX(Form2, box), SV(value)), Into(SV(value)))
 
 const Section_Registrar camshaft_section(Place::Camshafts, [] {
-    return std::vector<Key>{
+    std::vector<Key> keys{
         FORM2_IT("Intake Open", Text1, Intake_Open),
         Number_Key("Intake Close", ITD(SV(Intake_Close)), Into(SV(Intake_Close))),
         FORM2_IT("Intake Duration", Text6, Intake_Duration),
@@ -33,6 +33,11 @@ const Section_Registrar camshaft_section(Place::Camshafts, [] {
         FORM2_IT("Exhaust Valve LIft", Text21, Exhaust_Valve_Lift),
         FORM2_IT_VALUE("Exhaust Rocker Arm Ratio", Text22, Exhaust_Rocker_Arm_Ratio),
     };
+    // Valve_Lift is also the air/fuel window's "Mach Valve Lift": both lines carry
+    // the one value, and of two different figures in a file the later line wins.
+    for (Key& k : keys)
+        if (k.Name == QLatin1String("Valve LIft")) k.One_Way = true;
+    return keys;
 });
 
 }  // namespace
