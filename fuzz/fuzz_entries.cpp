@@ -7,6 +7,8 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "cam/cam_card.h"
+#include "cam/lift_profile.h"
 #include "catalogues/engine_tables.h"
 #include "common/company_info.h"
 #include "common/number_text.h"
@@ -122,6 +124,16 @@ void Number_Text(const QByteArray& bytes) {
     Use_Comma(false);
 }
 
+// A cam-lift file under the names that choose its layout (own, Cam Doctor).
+void Cam_Lift_File(const QByteArray& bytes) {
+    cam::Fuzz_Cam_Lift_File(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+// A cam card of every kind, with and without its 0.050 block.
+void Cam_Card(const QByteArray& bytes) {
+    cam::Fuzz_Cam_Card(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"parameter_file_point", Parameter_File_Point},
@@ -131,6 +143,8 @@ const std::vector<Entry>& Entries() {
         {"company_file", Company_File},
         {"picture", Picture},
         {"number_text", Number_Text},
+        {"cam_lift_file", Cam_Lift_File},
+        {"cam_card", Cam_Card},
     };
     return entries;
 }

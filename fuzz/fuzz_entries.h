@@ -35,5 +35,7 @@ void User_Engine_List(const QByteArray& bytes);
 void Company_File(const QByteArray& bytes);
 void Picture(const QByteArray& bytes);
 void Number_Text(const QByteArray& bytes);
+void Cam_Lift_File(const QByteArray& bytes);
+void Cam_Card(const QByteArray& bytes);
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "cam/lift_profile.h"
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/form.h"
@@ -29,5 +30,6 @@ void Reset_Program() {
     rt::Unload_All();
     rt::Flush_Unloaded();
     Reset_Shared();
+    cam::Reset_Lift_Store();
     Install_Window_Hooks();
 }

@@ -167,15 +167,11 @@ struct Shared_Values {
     double Exhaust_Open = 0, Exhaust_Close = 0, Exhaust_Duration = 0, Exhaust_CL = 0;
     double Lobe_Sep_Angle = 0, Advance_Retard = 0, Cam_Lift = 0, Valve_Lift = 0, Rocker_Arm_Ratio = 0;
     double Exhaust_Cam_Lift = 0, Exhaust_Valve_Lift = 0, Exhaust_Rocker_Arm_Ratio = 0;
-    double Lift_Step = 0, Intake_Lift_Step = 0, Exhaust_Lift_Step = 0;
-    int16_t Intake_Lift_Count = 0, Exhaust_Lift_Count = 0;
+    double Overlap = 0;  // written only by the camshaft window's timing buttons
+    // The cam-lift profile (lists, counts, steps, header) is one store of its own:
+    // cam::Lift_Store() in cam/lift_profile.h.
     double Calculate_Every_Lift = 0, Scale_Size = 0, Intake_Valve_Angle = 0, Exhaust_Valve_Angle = 0;
     double Intake_MCSA = 0, Exhaust_MCSA = 0;
-    QString Cam_File_Header;
-    Variant_Array<3602> Intake_Lift_Profile{};        // 0 To 3601
-    Variant_Array<3602> Exhaust_Lift_Profile{};       // 0 To 3601
-    Variant_Array<3602> Intake_Valve_Lift_Profile{};  // 0 To 3601
-    Variant_Array<3602> Exhaust_Valve_Lift_Profile{}; // 0 To 3601
     double Intake_Lash = 0, Exhaust_Lash = 0;
 
     // ---- air, fuel, flow and exhaust

@@ -131,6 +131,13 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"Dish_Depth", &S::Dish_Depth, &Length},
         {"Dish_Bore", &S::Dish_Bore, &Length},
         {"Dish_Radius", &S::Dish_Radius, &Length},
+        // the camshaft window
+        {"Cam_Lift", &S::Cam_Lift, &Length},
+        {"Valve_Lift", &S::Valve_Lift, &Length},
+        {"Exhaust_Cam_Lift", &S::Exhaust_Cam_Lift, &Length},
+        {"Exhaust_Valve_Lift", &S::Exhaust_Valve_Lift, &Length},
+        {"Intake_Lash", &S::Intake_Lash, &Length},
+        {"Exhaust_Lash", &S::Exhaust_Lash, &Length},
         // the weather window
         {"Barometric_Pressure", &S::Barometric_Pressure, &Barometer},
         {"Barometric_Pressure_New", &S::Barometric_Pressure_New, &Barometer},

@@ -17,7 +17,6 @@ TEST(Shared_Values, FreshStateIsZeroAndEmpty) {
 
 TEST(Shared_Values, ArrayBounds) {
     EXPECT_EQ(Shared.Accel_RPM.size(), 961u);
-    EXPECT_EQ(Shared.Intake_Lift_Profile.size(), 3602u);
     EXPECT_EQ(Shared.Trans_Ratios.size(), 19u);
     EXPECT_EQ(Shared.Nitrous_Stage_Ramp.size(), 14u);
     EXPECT_EQ(Shared.Nitrous_Stage_HP.size(), 15u);

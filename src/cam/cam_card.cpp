@@ -1,0 +1,120 @@
+#include "cam/cam_card.h"
+
+#include <QStringList>
+
+#include "cam/lift_profile.h"
+#include "runtime/files.h"
+
+namespace cam {
+
+namespace {
+
+struct Card_Stop {};
+
+class Card_Reader {
+public:
+    Card_Reader(const QString& text, Cam_Card_Read& r) : lines_(rt::Split_Lines(text)), r_(r) {}
+
+    bool At_End() const { return next_ >= lines_.size(); }
+    QString Line() {
+        if (At_End()) {
+            r_.Stop_Line = 0;
+            r_.Stop_Text.clear();
+            throw Card_Stop{};
+        }
+        ++r_.Records_Read;
+        last_ = lines_[next_++];
+        return last_;
+    }
+    void Skip(int n) {
+        for (int i = 0; i < n; ++i) Line();
+    }
+    // The value of the next line: its text from the second character on.
+    double Value() {
+        const QString l = Line();
+        const std::optional<double> v = File_Number(l.mid(1));
+        if (!v) {
+            r_.Stop_Line = r_.Records_Read;
+            r_.Stop_Text = l;
+            throw Card_Stop{};
+        }
+        return *v;
+    }
+    void Events(Card_Block& b) {
+        for (double& e : b.Events) e = Value();
+    }
+    const QString& Last() const { return last_; }
+
+private:
+    const QStringList lines_;
+    Cam_Card_Read& r_;
+    qsizetype next_ = 0;
+    QString last_;
+};
+
+bool Starts_Any(const QString& line, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (line.startsWith(QLatin1String(w))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Is_Timing_050_Card(const QString& File_Name) {
+    const QString end = File_Name.right(3).toLower();
+    return end == QLatin1String("cqu") || end == QLatin1String("dym");
+}
+
+Cam_Card_Read Parse_Cam_Card(const QString& File_Name, const QString& Text, bool Use_050) {
+    Cam_Card_Read r;
+    Card_Reader in(Text, r);
+    const bool card_050 = Is_Timing_050_Card(File_Name);
+    QString label = QStringLiteral("---");
+    try {
+        while (!in.At_End()) {
+            const QString line = in.Line();
+            if (Starts_Any(line, {"Roller", "Solid", "Hyd"})) label = line;
+            if (Starts_Any(line, {"0.500-L", "0.050-L", "Seat-To"})) {
+                Card_Block b;
+                label = label + QStringLiteral(" - ") + line.left(7);
+                if (card_050) in.Skip(1);
+                in.Skip(2);
+                b.Has_Lifts = true;
+                b.Intake_Valve_Lift = in.Value();
+                b.Exhaust_Valve_Lift = in.Value();
+                in.Skip(1);
+                in.Events(b);
+                b.Type_Label = label;
+                r.Blocks.push_back(b);
+                if (!Use_050 || !card_050) break;
+            }
+            if (card_050 && in.Last().startsWith(QLatin1String("0.050-"))) {
+                Card_Block b;
+                const qsizetype dash = label.indexOf(QLatin1String(" - "));
+                label = (dash < 0 ? QString() : label.left(dash)) + QStringLiteral(" - ") + in.Last();
+                in.Skip(1);
+                in.Events(b);
+                b.Type_Label = label;
+                r.Blocks.push_back(b);
+                break;
+            }
+        }
+        r.End = r.Blocks.empty() ? Card_Read_End::No_Info : Card_Read_End::Read;
+    } catch (const Card_Stop&) {
+        r.End = Card_Read_End::Problem;
+        r.Blocks.clear();
+    }
+    return r;
+}
+
+int Fuzz_Cam_Card(const uint8_t* Data, size_t Size) {
+    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(Data), qsizetype(Size));
+    for (const char* name : {"fuzz.cam", "fuzz.cqu", "fuzz.dym"})
+        for (bool use_050 : {false, true}) {
+            const Cam_Card_Read r = Parse_Cam_Card(QString::fromLatin1(name), text, use_050);
+            if (r.Blocks.size() > 2) __builtin_trap();
+        }
+    return 0;
+}
+
+}  // namespace cam

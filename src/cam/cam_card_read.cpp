@@ -1,0 +1,78 @@
+// "R&ead *.CAM Data": a cam card of another program fills the type label, the valve
+// lifts and the events, and the window's "&Duration" and "&Cam Lift" follow from
+// them. A card that cannot be read whole changes nothing.
+#include <QApplication>
+#include <QCursor>
+
+#include "cam/cam_card.h"
+#include "cam/camshaft_window.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+
+namespace {
+
+const QString Card_Filter = QStringLiteral(
+    "Cam Files (*.cam)|*.cam|Dyno Files (*.dyn)|*.dyn|Dynomation Files (*.dym)|*.dym|CamQuest6 Files (*.cqu)|*.cqu|"
+    "All Files (*.*)|*.*");
+
+// The hourglass while the card is read.
+struct Busy {
+    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Busy() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void Form2::Read_Click() {
+    const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Card_Filter, rt::App_Path(), QString(),
+                                           Card_Filter_Index);
+    // The dialog of the script tells no filter back; the one shown stays the one offered.
+    if (!path) {
+        rt::MsgBox(QStringLiteral("No Cam File Selected"));
+        return;
+    }
+    Shared.File_Name = *path;
+    const QString lower = path->toLower();
+    const char* const endings[] = {".cam", ".dyn", ".dym", ".cqu"};
+    for (int i = 0; i < 4; ++i)
+        if (lower.endsWith(QLatin1String(endings[i]))) Card_Filter_Index = int16_t(i + 1);
+    const auto bytes = rt::Read_File(*path);
+    if (!bytes) {
+        rt::MsgBox(QStringLiteral("No Cam File Selected"));
+        return;
+    }
+    cam::Cam_Card_Read r;
+    {
+        Busy busy;
+        r = cam::Parse_Cam_Card(*path, QString::fromLatin1(*bytes), Check2->Value() == 1);
+    }
+    Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));
+    switch (r.End) {
+    case cam::Card_Read_End::No_Info:
+        rt::MsgBox(QStringLiteral("NO Cam Infomation Found!!!"));
+        return;
+    case cam::Card_Read_End::Problem: {
+        QString where = r.Stop_Line > 0
+                            ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text
+                            : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        rt::MsgBox(QStringLiteral("Problem Reading Cam File -- May Not have all needed Information") + Shared.CR_LF +
+                   Shared.CR_LF + where);
+        rt::MsgBox(Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read"));
+        return;
+    }
+    case cam::Card_Read_End::Read: break;
+    }
+    for (const cam::Card_Block& b : r.Blocks) {
+        Label1[15]->Set_Caption(b.Type_Label);
+        if (b.Has_Lifts) {
+            Text13->Set_Text(Fmt_Value(b.Intake_Valve_Lift));
+            Text21->Set_Text(Fmt_Value(b.Exhaust_Valve_Lift));
+        }
+        rt::TextBox* events[4] = {Text1, Text2, Text3, Text4};
+        for (int i = 0; i < 4; ++i) events[i]->Set_Text(Fmt_Value(b.Events[i]));
+        Command1_Click();
+        Command5_Click();
+    }
+}

@@ -1,0 +1,67 @@
+// Read_Cam_Lift_File: the open dialog, the read into the profile store, the lash
+// carried into the shared values and the lash boxes of the camshaft and air/fuel
+// windows, the graph title and the messages.
+#include "airflow/air_fuel_window.h"
+#include "cam/camshaft_window.h"
+#include "cam/lift_profile.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+
+namespace {
+
+const QString Lift_Filter =
+    QStringLiteral("Cam Lift Files (*.cmm)|*.cmm|Cam Doctor (*.Cx)|*.c?|All Files (*.*)|*.*");
+
+void Count_Message(int records) { rt::MsgBox(Fmt_Thousands(records) + QStringLiteral(" Records Read")); }
+
+}  // namespace
+
+bool Read_Cam_Lift_File() {
+    const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Lift_Filter, rt::App_Path(), QString(), 1);
+    const auto bytes = path ? rt::Read_File(*path) : std::nullopt;
+    if (!bytes) {
+        rt::MsgBox(QStringLiteral("No Lift File Selected"));
+        return false;
+    }
+    Shared.File_Name = *path;
+    cam::Lift_Read_Setup setup;
+    setup.Rocker_Arm_Ratio = Shared.Rocker_Arm_Ratio;
+    setup.Exhaust_Rocker_Arm_Ratio = Shared.Exhaust_Rocker_Arm_Ratio;
+    setup.Intake_Lash = Shared.Intake_Lash;
+    setup.Exhaust_Lash = Shared.Exhaust_Lash;
+    cam::Lift_File_Read r = cam::Parse_Cam_Lift_File(*path, QString::fromLatin1(*bytes), setup);
+    Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));
+
+    switch (r.End) {
+    case cam::Lift_Read_End::No_Intake:
+        rt::MsgBox(QStringLiteral("NO Intake Lift Infomation Found!!!"));
+        return false;
+    case cam::Lift_Read_End::Problem: {
+        const QString where = r.Stop_Line > 0 ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text
+                                              : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
+                   Shared.CR_LF + where);
+        Count_Message(r.Records_Read);
+        return false;
+    }
+    case cam::Lift_Read_End::Read: break;
+    }
+
+    for (int i = 0; i < r.Invalid_Lines; ++i) rt::MsgBox(QStringLiteral("INVALID Data Format Found!!!"));
+    cam::Lift_Store() = std::move(r.Profile);
+    Shared.Graph_Title = r.Graph_Title;
+    if (r.Intake_Lash) {
+        Shared.Intake_Lash = *r.Intake_Lash;
+        rt::the<Form2>().Text23->Set_Text(Fmt_Value(Shared.Intake_Lash));
+        rt::the<Form4>().Text73->Set_Text(Fmt_Value(Shared.Intake_Lash));
+    }
+    if (r.Exhaust_Lash) {
+        Shared.Exhaust_Lash = *r.Exhaust_Lash;
+        rt::the<Form2>().Text24->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
+        rt::the<Form4>().Text76->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
+    }
+    Count_Message(r.Records_Read);
+    return true;
+}

@@ -1,0 +1,319 @@
+// The camshaft window driven through its boxes and buttons: the timing buttons,
+// the unit switch, Quit, the cam-card read, the help line and the report box.
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "cam/camshaft_window.h"
+#include "common/report_box.h"
+#include "runtime/files.h"
+#include "test_support.h"
+
+namespace {
+
+struct Box_Text {
+    const char* box;
+    const char* text;
+};
+
+QString Fixture(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/cam/") + QString::fromLatin1(name); }
+
+class Camshaft_Window : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Set_Shared_Defaults();
+    }
+    Form2& w() { return rt::the<Form2>(); }
+    rt::TextBox* box(const char* name) {
+        auto* b = rt::Control<rt::TextBox>(&w(), QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    std::string text(const char* name) { return box(name)->Text().toStdString(); }
+    void type(const std::vector<Box_Text>& inputs) {
+        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+    }
+    void press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+};
+
+struct Case {
+    const char* what;
+    std::vector<Box_Text> inputs;
+    const char* button;
+    std::vector<Box_Text> expected;
+};
+
+TEST_F(Camshaft_Window, TimingButtonFigures) {
+    const Case cases[] = {
+        {"durations from the design events", {}, "Command1",
+         {{"Text6", "318.0"}, {"Text9", "316.0"}, {"Text5", "116.5"}, {"Text8", "117.5"}, {"Text10", "117.0"},
+          {"Text11", "0.5"}, {"Text16", "83.0"}}},
+        {"events back from durations and centrelines",
+         {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}}, "Command2",
+         {{"Text1", "42.5"}, {"Text2", "95.5"}, {"Text3", "95.5"}, {"Text4", "40.5"}, {"Text10", "117.0"},
+          {"Text11", "0.5"}, {"Text16", "83.0"}}},
+        {"events from the intake centreline and the separation",
+         {{"Text5", "106"}, {"Text10", "110"}, {"Text6", "280"}, {"Text9", "290"}}, "Command3",
+         {{"Text8", "114.0"}, {"Text11", "4.0"}, {"Text10", "110"}, {"Text1", "34.0"}, {"Text2", "66.0"},
+          {"Text4", "31.0"}, {"Text3", "79.0"}, {"Text16", "65.0"}}},
+        {"valve lift, whatever the lash", {{"Text23", "0.5"}}, "Command4", {{"Text13", "0.6"}, {"Text21", "0.6"}}},
+        {"cam lift", {{"Text13", "0.6"}, {"Text21", "0.75"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.5"}}},
+        {"cam lift with a ratio of 0", {{"Text14", "0"}}, "Command5", {{"Text12", ""}, {"Text20", "0.4"}}},
+        {"duration from the compression ratio", {{"Text15", "10.5"}}, "Command6", {{"Text6", "284.75"}, {"Text1", "42.5"}}},
+        {"duration from ratio 0", {{"Text15", "0"}}, "Command6", {{"Text6", "180.0"}}},
+        {"advance shifts the centrelines", {{"Text11", "4"}}, "Command7",
+         {{"Text5", "112.5"}, {"Text8", "121.5"}, {"Text1", "46.5"}, {"Text2", "91.5"}, {"Text4", "36.5"},
+          {"Text3", "99.5"}, {"Text16", "83.0"}, {"Text10", "117.5"}, {"Text11", "4"}}},
+        {"retard shifts them the other way", {{"Text11", "-4"}}, "Command7", {{"Text5", "120.5"}, {"Text8", "113.5"}}},
+        {"advance 0 from the events", {{"Text11", "0"}, {"Text6", "1"}}, "Command8",
+         {{"Text1", "42.5"}, {"Text2", "95.5"}, {"Text3", "95.5"}, {"Text4", "40.5"}, {"Text6", "318.0"},
+          {"Text9", "316.0"}, {"Text5", "116.5"}, {"Text8", "117.5"}, {"Text10", "117.0"}, {"Text16", "83.0"}}},
+        {"advance 2 from the events", {{"Text11", "2"}}, "Command8",
+         {{"Text5", "114.5"}, {"Text8", "119.5"}, {"Text1", "44.5"}, {"Text4", "38.5"}, {"Text11", "2"}}},
+        {"duration from ratio, size, cylinders and speed",
+         {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text18", "350"}, {"Text19", "8"}}, "Command9",
+         {{"Text6", "278.8238"}}},
+        {"no cylinders: no speed term", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}}, "Command9",
+         {{"Text6", ""}}},
+        {"an empty event box keeps its value and text", {{"Text1", ""}}, "Command1",
+         {{"Text1", ""}, {"Text6", "275.5"}, {"Text16", "40.5"}}},  // the earlier intake opening, 0
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        Set_Shared_Defaults();
+        type(c.inputs);
+        press(c.button);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+        EXPECT_TRUE(rt::Script().shown.empty()) << c.what;
+    }
+}
+
+TEST_F(Camshaft_Window, AdvanceShiftsAgainAtEveryPress) {
+    type({{"Text11", "4"}});
+    press("Command7");
+    press("Command7");
+    EXPECT_EQ(text("Text5"), "108.5");
+    EXPECT_EQ(text("Text8"), "125.5");
+    EXPECT_EQ(Shared.Intake_CL, 108.5);
+    EXPECT_EQ(Shared.Overlap, 83.0);
+}
+
+TEST_F(Camshaft_Window, ResultsReachTheSharedValues) {
+    press("Command1");
+    EXPECT_EQ(Shared.Intake_Duration, 318);
+    EXPECT_EQ(Shared.Lobe_Sep_Angle, 117);
+    EXPECT_EQ(Shared.Overlap, 83);
+    type({{"Text14", "1.6"}});
+    press("Command4");
+    EXPECT_NEAR(Shared.Valve_Lift, 0.64, 1e-12);
+    EXPECT_EQ(Shared.Rocker_Arm_Ratio, 1.6);
+}
+
+TEST_F(Camshaft_Window, MetricThereAndBack) {
+    type({{"Text23", "0.024"}});
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text12"), "10.16");
+    EXPECT_EQ(text("Text13"), "15.24");
+    EXPECT_EQ(text("Text20"), "10.16");
+    EXPECT_EQ(text("Text21"), "15.24");
+    EXPECT_EQ(text("Text23"), "0.6096");
+    EXPECT_EQ(text("Text24"), "0.762");
+    EXPECT_EQ(text("Text1"), "42.5");  // timing values keep their numbers
+    EXPECT_EQ(text("Text14"), "1.5");
+    press("subend");
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text12"), "0.4");
+    EXPECT_EQ(text("Text23"), "0.024");
+    EXPECT_NEAR(Shared.Exhaust_Lash, 0.03, 1e-15);
+}
+
+TEST_F(Camshaft_Window, MetricSwitchSkipsABoxWithoutANumber) {
+    type({{"Text23", ""}, {"Text13", "."}});
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text23"), "");
+    EXPECT_EQ(text("Text13"), ".");
+    EXPECT_NEAR(Shared.Intake_Lash, 0.024 * 25.4, 1e-12);  // the value is converted all the same
+    EXPECT_EQ(text("Text24"), "0.762");                    // and the boxes after it too
+    // A tick that does not change the flag converts nothing.
+    w().Check1->Set_Value(0);
+    Shared.Metric_Flag = 1;
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text24"), "0.03");
+}
+
+TEST_F(Camshaft_Window, QuitWithoutMetricConvertsNothing) {
+    w().Show();
+    press("subend");
+    EXPECT_FALSE(w().Visible());
+    EXPECT_EQ(text("Text12"), "0.4");
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+}
+
+TEST_F(Camshaft_Window, TitleBarCloseBringsTheDesignTextsBack) {
+    type({{"Text1", "12"}});
+    w().Check1->Set_Value(1);
+    w().Title_Bar_Close();
+    rt::Flush_Unloaded();
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_FALSE(rt::Is_Loaded<Form2>());
+    EXPECT_EQ(text("Text1"), "42.5");
+    EXPECT_EQ(text("Text12"), "0.4");
+    EXPECT_EQ(w().Option2[2]->Value(), true);
+    EXPECT_EQ(w().Option1[0]->Value(), true);
+    EXPECT_EQ(w().Check3->Value(), 1);
+    EXPECT_EQ(w().Label1[15]->Caption(), "----");
+}
+
+TEST_F(Camshaft_Window, OpeningCommandFillsFromTheSharedValues) {
+    QTemporaryDir dir;  // a program folder without a default parameter file
+    const QString saved = rt::App_Path();
+    rt::Set_App_Path(dir.path());
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    rt::Set_App_Path(saved);
+    EXPECT_TRUE(w().Visible());
+    EXPECT_EQ(text("Text2"), "95.5");
+    EXPECT_EQ(text("Text9"), "320.0");
+    EXPECT_EQ(text("Text15"), "13.59405");
+    EXPECT_EQ(text("Text18"), "326.7256");
+    EXPECT_EQ(text("Text19"), "8");
+    EXPECT_EQ(text("Text17"), "6500");
+    EXPECT_EQ(text("Text23"), "0.024");
+    EXPECT_EQ(text("Text24"), "0.03");
+    EXPECT_EQ(text("Text1"), "42.5");
+    EXPECT_EQ(Shared.Form_Key, "Cam_Info");
+}
+
+TEST_F(Camshaft_Window, CamCardsFillTheBoxesAndRecompute) {
+    rt::Script().Answer(Fixture("roller.cam"));
+    press("Read");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());  // no count after a whole read
+    EXPECT_EQ(w().Label1[15]->Caption(), "Roller - 0.050-L");
+    EXPECT_EQ(text("Text13"), "0.51");
+    EXPECT_EQ(text("Text21"), "0.495");
+    EXPECT_EQ(text("Text1"), "18.0");
+    EXPECT_EQ(text("Text4"), "14.0");
+    EXPECT_EQ(text("Text6"), "244.0");
+    EXPECT_EQ(text("Text9"), "248.0");
+    EXPECT_EQ(text("Text5"), "104.0");
+    EXPECT_EQ(text("Text8"), "110.0");
+    EXPECT_EQ(text("Text10"), "107.0");
+    EXPECT_EQ(text("Text16"), "32.0");
+    EXPECT_EQ(text("Text12"), "0.34");
+    EXPECT_EQ(text("Text20"), "0.33");
+    ASSERT_FALSE(rt::Script().shown.empty());
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 1);
+    // The next dialog opens on the filter of the card read last.
+    rt::Script().Start();
+    w().Check2->Set_Value(1);
+    rt::Script().Answer(Fixture("hyd.cqu"));
+    press("Read");
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 1);
+    EXPECT_EQ(w().Label1[15]->Caption(), "Hydraulic flat tappet - 0.050-In Timing");
+    EXPECT_EQ(text("Text1"), "10.0");
+    EXPECT_EQ(text("Text13"), "0.48");  // the lifts of the timing block stay
+    EXPECT_EQ(text("Text6"), "230.0");
+    rt::Script().Start();
+    rt::Script().Answer(Fixture("roller.dym"));
+    press("Read");
+    EXPECT_EQ(rt::Script().shown[0].filter_index, 4);
+}
+
+TEST_F(Camshaft_Window, CardsThatCannotBeReadChangeNothing) {
+    const struct {
+        const char* file;
+        QStringList messages;
+    } cases[] = {
+        {"", {"No Cam File Selected"}},
+        {"none.cam", {"NO Cam Infomation Found!!!"}},
+        {"short.cam",
+         {"Problem Reading Cam File -- May Not have all needed Information\r\n\r\nThe file ends after line 9",
+          "9 Records Read"}},
+        {"comma.dyn",
+         {"Problem Reading Cam File -- May Not have all needed Information\r\n\r\nLine 6:  0,495", "6 Records Read"}},
+    };
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        rt::Script().Answer(*c.file ? Fixture(c.file) : QString());
+        press("Read");
+        EXPECT_EQ(rt::Script().Messages(), c.messages) << c.file;
+        EXPECT_EQ(text("Text1"), "42.5") << c.file;
+        EXPECT_EQ(text("Text13"), "0.6") << c.file;
+        EXPECT_EQ(text("Text6"), "318.0") << c.file;
+        EXPECT_EQ(w().Label1[15]->Caption(), "----") << c.file;
+    }
+}
+
+TEST_F(Camshaft_Window, HelpLine) {
+    w().Show();
+    EXPECT_FALSE(w().Label7->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w().Option2[9], &enter);
+    EXPECT_TRUE(w().Label7->isVisible());
+    EXPECT_EQ(w().Label7->text(), "Graph Acceration at Valve in fps on Y-Axis, Degrees on X-Axis.");
+    QApplication::sendEvent(w().Text25, &enter);
+    EXPECT_EQ(w().Label7->text(), "Valid Smoothing Options for Graphs or Text Reports  -- SG (Default) -- a1 a2 a3 a4 "
+                                   "a5 -- w1 w2 w3 w4 w5 -- s1 s2 s3 s4");
+    QApplication::sendEvent(w().Read, &enter);
+    EXPECT_TRUE(w().Label7->text().startsWith("Read in Cam Information from a file."));
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w().Frame4, &move);
+    EXPECT_FALSE(w().Label7->isVisible());
+    QApplication::sendEvent(w().Check7, &enter);
+    EXPECT_TRUE(w().Label7->text().contains("\nYou will only see a difference"));
+    QApplication::sendEvent(&w(), &move);
+    EXPECT_FALSE(w().Label7->isVisible());
+}
+
+TEST_F(Camshaft_Window, BoxesFilterTheirKeys) {
+    box("Text25")->Type_Text("a3x");
+    EXPECT_EQ(text("Text25"), "SG");  // at most two characters, unfiltered
+    box("Text25")->setText("");
+    box("Text25")->Type_Text("w5x");
+    EXPECT_EQ(text("Text25"), "w5");
+    EXPECT_EQ(Shared.Data_Modified, 0);
+    box("Text1")->setText("");
+    box("Text1")->Type_Text("-4x2.5");
+    EXPECT_EQ(text("Text1"), "-42.5");
+    box("Text17")->setText("");
+    box("Text17")->Type_Text("65.0");
+    EXPECT_EQ(text("Text17"), "650");
+    EXPECT_EQ(Shared.Data_Modified, 1);
+    EXPECT_TRUE(box("Text16")->Locked());
+}
+
+TEST_F(Camshaft_Window, ReportBoxKeysHideAndEmptyIt) {
+    Shared.Report_Text = "a report\r\n";
+    Show_Report_Box(w().Text38);
+    ASSERT_FALSE(w().Text38->isHidden());
+    QTest::keyClick(w().Text38, Qt::Key_A);
+    EXPECT_TRUE(w().Text38->isHidden());
+    EXPECT_TRUE(w().Text38->Text().isEmpty());
+    EXPECT_TRUE(Shared.Report_Text.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
+    Shared.Metric_Flag = 1;
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_EQ(text("Text12"), "10.16");
+    EXPECT_EQ(text("Text23"), "0.6096");
+    EXPECT_EQ(text("Text1"), "42.5");
+    EXPECT_EQ(w().Screenshot_Name, "Cam_Info");
+    press("subend");
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(text("Text12"), "0.4");
+}
+
+}  // namespace
