@@ -1,6 +1,10 @@
 // Road and wheel horsepower of the acceleration window from the logged runs of
 // the parameter file.
+#include <algorithm>
+
+#include "cam/smoothing.h"
 #include "common/number_text.h"
+#include "common/report_text.h"
 #include "common/shared_values.h"
 #include "grapher/dyno_curves.h"
 #include "runtime/dialogs.h"
@@ -85,12 +89,17 @@ void Form13::Road_HP(bool By_RPM) {
     S.Report_Text = r.Report;
     Show_Report();
     if (Text40->Text().toLower() != QLatin1String("n")) {
-        // Smoothing the torque column needs the curve smoother of the camshaft
-        // window's services, which this program does not have yet: the chart
-        // says so under the table.
+        // The torque column smoothed by the mode in "Smooth HP Graph", listed under
+        // the chart; the graph then shows the smoothed torque.
         S.Report_Text = S.Report_Text.left(S.Report_Text.size() - S.Report_Trailer.size()) + S.CR_LF +
-                        QStringLiteral("  Smoothed") + S.CR_LF + QStringLiteral("   Torque -- not available") +
-                        S.CR_LF;
+                        QStringLiteral("  Smoothed") + S.CR_LF + QStringLiteral("   Torque") + S.CR_LF;
+        const int count = std::min<int>(S.Accel_Count, int(S.Smooth_Data.size()));
+        for (int i = 0; i < count; ++i) S.Smooth_Data[size_t(i)] = S.Accel_Torque[size_t(i)];
+        Smooth_Curve(Text40->Text(), count);
+        for (int i = 0; i < count; ++i) {
+            S.Accel_Torque[size_t(i)] = S.Smooth_Data[size_t(i)];
+            Add_Field_P3(9, S.Accel_Torque[size_t(i)]);
+        }
         Show_Report();
     }
     S.Graph_Title3 = (By_RPM ? QStringLiteral("Weight / Req. Inertia = ") : QStringLiteral("Car Weight = ")) +

@@ -77,6 +77,20 @@ TEST_F(Road_HP, SpeedLogRebuildsTheTorqueTable) {
     EXPECT_NEAR(Shared.Accel_Torque[1], p * 5252 / rpm1, 1e-9);
 }
 
+TEST_F(Road_HP, SmoothedTorqueIsListedUnderTheChart) {
+    Form13& f = rt::the<Form13>();
+    f.Command26->Press();
+    std::vector<double> raw(Shared.Accel_Torque.begin(), Shared.Accel_Torque.begin() + Shared.Accel_Count);
+    f.Text40->Set_Text("a1");  // running means of three points
+    f.Command26->Press();
+    ASSERT_EQ(Shared.Accel_Count, int16_t(raw.size()));
+    // The ends keep their values; a point between is the mean of three.
+    EXPECT_DOUBLE_EQ(Shared.Accel_Torque[0], raw[0]);
+    EXPECT_NEAR(Shared.Accel_Torque[5], (raw[4] + raw[5] + raw[6]) / 3, 1e-9);
+    const QString report = Report_Box_Text(f.Text58);
+    EXPECT_TRUE(report.contains("  Smoothed\r\n   Torque\r\n" + rt::Format(raw[0], ".000").rightJustified(9)));
+}
+
 TEST_F(Road_HP, NoLogAndBadGear) {
     Form13& f = rt::the<Form13>();
     Shared.Road_HP_MPH_Count = 0;
