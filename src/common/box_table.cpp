@@ -32,11 +32,11 @@ void Apply_Box_Colour(rt::TextBox* box, Box_Colour colour) {
 }
 
 rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* caption, Key_Filter filter,
-                       const char* text, Box_Colour colour, const QString& caption_array) {
+                       const char* text, Box_Colour colour, const QString& caption_array, int caption_index) {
     const QString box_name = QString::fromLatin1(name);
     rt::Label* label = nullptr;
     rt::TextBox* b = g.box(caption_array, QString::fromLatin1(caption), box_name, QString::fromLatin1(text), &label);
-    const int n = Box_Number(box_name);
+    const int n = caption_index >= 0 ? caption_index : Box_Number(box_name);
     if (label && n >= 0) rt::Set_Index(label, n);
     if (filter != Key_Filter::None) Wire_Input(b, filter);
     Apply_Box_Colour(b, colour);

@@ -32,8 +32,10 @@ int Box_Number(const QString& name);
 // Paints a box in its colour and locks a result box.
 void Apply_Box_Colour(rt::TextBox* box, Box_Colour colour);
 // Builds one box and its caption into g (a row of caption and box).
+// The caption is element Caption_Index of the caption array (-1: the box's number).
 rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* caption, Key_Filter filter,
-                       const char* text, Box_Colour colour, const QString& caption_array = QStringLiteral("Label1"));
+                       const char* text, Box_Colour colour, const QString& caption_array = QStringLiteral("Label1"),
+                       int caption_index = -1);
 
 template <class Form_T>
 rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_T>& d,

@@ -5,21 +5,12 @@
 #include <limits>
 
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 #include "poweradders/nitrous_jets.h"
 #include "poweradders/nitrous_window.h"
 
 using rt::Set;
-
-namespace {
-
-// Writes a result that was computed; one that could not be leaves its box empty
-// rather than showing a figure of an earlier calculation.
-void Show_Value(rt::TextBox* Box, double Value, QString (*Fmt)(double)) {
-    Box->Set_Text(std::isfinite(Value) ? Fmt(Value) : QString());
-}
-
-}  // namespace
 
 int Form17::Method_Index() const {
     for (size_t i = 0; i < Option1.size(); ++i)
@@ -50,17 +41,17 @@ void Form17::Calc_Timing_Plugs_Jets(double HP) {
     Text16->Set_Text(std::isfinite(a.Plugs_Low) ? Fmt_P1(a.Plugs_Low) + " - " + Fmt_P1(a.Plugs_High) : QString());
     const double d0 =
         nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure, S.Fuel_Pressure, Base_Fuel_Pressure);
-    Show_Value(Text19, nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas), Fmt_Max8);
-    Show_Value(Text20, nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
-    Show_Value(Text21, nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
-    Show_Value(Text14, nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
+    Show_Result(Text19, true, nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas), Fmt_Max8);
+    Show_Result(Text20, true, nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
+    Show_Result(Text21, true, nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
+    Show_Result(Text14, true, nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
 }
 
 void Form17::Command1_Click() {
     Read_Nitrous_Inputs();
     const double hp = nitrous::Horsepower(Shared.Nitrous_Jet_Size, Shared.Number_Nitrous_Jets, HP_Per_Square_Inch,
                                           Shared.Nitrous_Pressure);
-    Show_Value(Text18, hp, Fmt_P1);
+    Show_Result(Text18, true, hp, Fmt_P1);
     Calc_Timing_Plugs_Jets(hp);
 }
 
@@ -80,7 +71,7 @@ void Form17::Command6_Click() {
 void Form17::Command2_Click() {
     Set(Shared.Fuel_Jet_Size, Text19);
     Set(Shared.Number_Fuel_Jets, Text7);
-    Show_Value(Text8, nitrous::Flow_Jet(Shared.Fuel_Jet_Size, Shared.Number_Fuel_Jets), Fmt_F4);
+    Show_Result(Text8, true, nitrous::Flow_Jet(Shared.Fuel_Jet_Size, Shared.Number_Fuel_Jets), Fmt_F4);
 }
 
 void Form17::Command3_Click() {
@@ -88,7 +79,7 @@ void Form17::Command3_Click() {
     Set(Shared.Number_Fuel_Jets, Text7);
     Set(Shared.Fuel_Jet_Size_S2, Text10);
     Set(Shared.Number_Fuel_Jets_S2, Text9);
-    Show_Value(Text8,
+    Show_Result(Text8, true,
          nitrous::Flow_Jet(Shared.Fuel_Jet_Size, Shared.Number_Fuel_Jets, Shared.Fuel_Jet_Size_S2,
                            Shared.Number_Fuel_Jets_S2),
          Fmt_F4);
@@ -102,9 +93,9 @@ void Form17::Command4_Click() {
     double gas = std::numeric_limits<double>::quiet_NaN();
     Set(gas, Text19);
     const auto& S = Shared;
-    Show_Value(Text20, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
-    Show_Value(Text21, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
-    Show_Value(Text14, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
+    Show_Result(Text20, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
+    Show_Result(Text21, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
+    Show_Result(Text14, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
 }
 
 void Form17::Command5_Click() {

@@ -2,8 +2,6 @@
 // The six calculation buttons are in nitrous_calculations.cpp.
 #include "poweradders/nitrous_window.h"
 
-#include <algorithm>
-
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/shared_values.h"
@@ -173,19 +171,15 @@ void Form17::Build() {
     Title_Bar_Rule = Close_Rule::Hide;
 
     // Tab order of the inputs, then the first three buttons; the rest follow.
-    std::vector<Tab_Stop> buttons_order = {{Command1, 8}, {Command2, 9}, {Command6, 10}, {Command3, 16},
-                                           {Command4, 17}, {Command5, 18}, {subend, 19}};
-    std::vector<Tab_Stop> all;
-    auto stops = [&](const auto& table) {
+    std::vector<Tab_Stop> others = {{Command1, 8}, {Command2, 9}, {Command6, 10}, {Command3, 16},
+                                    {Command4, 17}, {Command5, 18}, {subend, 19}};
+    auto add = [&](const auto& table) {
         for (const Box_Design<Form17>& d : table)
-            if (d.tab >= 0) all.push_back({this->*d.member, d.tab});
+            if (d.tab >= 0) others.push_back({this->*d.member, d.tab});
     };
-    stops(Left_Boxes);
-    stops(Middle_Boxes);
-    stops(Right_Boxes);
-    all.insert(all.end(), buttons_order.begin(), buttons_order.end());
-    std::stable_sort(all.begin(), all.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
-    for (size_t i = 1; i < all.size(); ++i) setTabOrder(all[i - 1].control, all[i].control);
+    add(Middle_Boxes);
+    add(Right_Boxes);
+    Apply_Tab_Order(*this, Left_Boxes, std::move(others));
 }
 
 void Form17::Form_Load() { Standard_Load(Image1); }

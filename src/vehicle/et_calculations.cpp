@@ -5,6 +5,7 @@
 // then hold.
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "vehicle/digital_hp_curve.h"
@@ -86,8 +87,8 @@ void Form3::Command13_Click() {
     const bool l_ok = Set(per_litre, [&] {
         return rt::Div(S.Torque, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000);
     });
-    Text35->Set_Text(ci_ok ? Fmt_Value(per_ci) : QString());
-    Text36->Set_Text(l_ok ? Fmt_Value(per_litre) : QString());
+    Show_Result(Text35, ci_ok, per_ci, Fmt_Value);
+    Show_Result(Text36, l_ok, per_litre, Fmt_Value);
 }
 
 void Form3::Command14_Click() {
@@ -106,8 +107,8 @@ void Form3::Command14_Click() {
     const bool l_ok = Set(per_litre, [&] {
         return rt::Div(S.Horse_Power, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000);
     });
-    Text37->Set_Text(ci_ok ? Fmt_Value(per_ci) : QString());
-    Text39->Set_Text(l_ok ? Fmt_Value(per_litre) : QString());
+    Show_Result(Text37, ci_ok, per_ci, Fmt_Value);
+    Show_Result(Text39, l_ok, per_litre, Fmt_Value);
 }
 
 void Form3::Command15_Click() {
@@ -165,8 +166,8 @@ void Form3::Command27_Click() {
     double g = 0, g2 = 0;
     const bool ok = Set(g, [] { return et::G60(Shared.ET60); });
     const bool ok2 = Set(g2, [] { return et::G60_Second(Shared.ET60); });
-    Text25->Set_Text(ok ? Fmt_Value(g) : QString());
-    Text34->Set_Text(ok2 ? Fmt_Value(g2) : QString());
+    Show_Result(Text25, ok, g, Fmt_Value);
+    Show_Result(Text34, ok2, g2, Fmt_Value);
 }
 
 // ---------------------------------------------------------------- split times

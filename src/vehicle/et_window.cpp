@@ -122,13 +122,8 @@ const Button_Design Buttons[] = {
 const int Button_Row_Ends[4] = {6, 12, 17, 22};
 
 rt::TextBox* Place_Box(Form3& f, rt::Grid_Builder& g, const ET_Box& d) {
-    rt::Label* caption = nullptr;
-    rt::TextBox* b = g.box("Label1", QString::fromLatin1(d.caption), QString::fromLatin1(d.name),
-                           QString::fromLatin1(d.text), &caption);
-    rt::Set_Index(caption, d.caption_index);
-    if (d.filter != F::None) Wire_Input(b, d.filter);
-    else b->Set_Locked(true);
-    Apply_Box_Colour(b, d.colour);
+    rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, QStringLiteral("Label1"), d.caption_index);
+    if (d.filter == F::None) b->Set_Locked(true);
     f.*d.member = b;
     return b;
 }
