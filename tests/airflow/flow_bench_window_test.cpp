@@ -106,6 +106,28 @@ TEST_F(Flow_Bench_Window, Text_Reports_Start_With_The_Valve_Header) {
     EXPECT_EQ(Shared.Wrist_Pin_Offset, 0);
 }
 
+TEST_F(Flow_Bench_Window, A_Box_That_Holds_No_Number_Still_Gives_A_Report) {
+    // The bore box empty: the header keeps the bore last read, the report is whole.
+    w().Text64->Set_Text("");
+    w().Text42->Set_Text("abc");
+    Shared.Bore = 3.5;
+    press("Command51");
+    EXPECT_TRUE(Shared.Report_Text.startsWith(Shared.Report_Header));
+    EXPECT_TRUE(Shared.Report_Text.contains("Bore = 3.5     Stroke = 3.25"));
+    // The valve size is 0 before any analysis read it: its quotients are blank.
+    EXPECT_TRUE(Shared.Report_Text.contains(QString("Intake Valve Lift =  Inches").leftJustified(43) + "Exhaust Valve Lift = 0.4 Inches"))
+        << Shared.Report_Text.toStdString();
+    EXPECT_TRUE(Shared.Report_Text.contains("     Exhaust      % Step"));
+    // Metric: the swept volume of a 100 by 80 mm cylinder in cubic centimetres.
+    Shared.Metric_Flag = 1;
+    w().Text64->Set_Text("100");
+    w().Text65->Set_Text("80");
+    w().Write_Valve_Header_RPM();
+    EXPECT_NEAR(Shared.Scratch_13, 628.3185, 5e-5);
+    EXPECT_EQ(Shared.RPM, 6500);
+    Shared.Metric_Flag = 0;
+}
+
 TEST_F(Flow_Bench_Window, Graphs_And_Graph_Plus_Colours) {
     std::vector<rt::PictureBox::Printed_Text> log;
     rt::the<Form8>().Picture1->Print_Log = &log;
