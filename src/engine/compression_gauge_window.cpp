@@ -1,6 +1,8 @@
+// The compression-gauge window: its build, loading, help line and the exponent list.
 #include "engine/compression_gauge_window.h"
 
 #include "common/input_box.h"
+#include "common/shared_values.h"
 
 namespace {
 
@@ -8,6 +10,42 @@ const char* const Graph_Kinds[15] = {
     "DCR",          "CR",        "CGP/Cam",         "CGP/BP (PSI)", "CGP/BP (In Hg)",
     "IVC/BP (In Hg)", "IVC/CR CGP", "CGP",           "Cylinder Pressure", "Piston Pressure",
     "Turning Force", "CGP VE",   "Turning Force 4.3.1", "Constant T Force", "Octane Req.",
+};
+
+// The help line of each graph choice, by element.
+const char* const Graph_Help[15] = {
+    "Graph change in DCR (Dynamic Compression Ratio) for change in Intake Valve Closing. Using Bore, Rod Length, "
+    "Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in CR (Compression Ratio) for change in Intake Valve Closing. Using Bore, Rod Length, Stroke, "
+    "Dynamic Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Intake Valve Closing. Using Barometric Pressure, "
+    "Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Barometric Pressure (PSI) with a fixed Intake Valve "
+    "Closing. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Barometric Pressure (In Hg) with a fixed Intake "
+    "Valve Closing. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Intake Valve Closing for change in Barometric Pressure (In Hg) with a fixed Cranking "
+    "Compression Pressure. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph Intake Valve Closing and CR for with a fixed Cranking Compression Pressure. Using Bore, Rod Length, "
+    "Stroke, Barometric Pressure (In Hg), Wrist Pin Offset, and Cranking Compression Compression.",
+    "Graph change in Cranking Compression Pressure against change in Intake Valve Closing with a fixed Compression "
+    "Ratio. Using Bore, Rod Length, Stroke, Barometric Pressure (In Hg), Compression Ratio, and Wrist Pin Offset.",
+    "Graph change in Cylinder Pressure against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression "
+    "Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure), Wrist "
+    "Pin Offset and k exponent.",
+    "Graph change in Piston Pressure against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression "
+    "Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and "
+    "Wrist Pin Offset.",
+    "Graph Turning Force against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression Ratio, Crank "
+    "Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and Wrist Pin Offset.",
+    "Graph change in Cylinder Pressure against change in Volumetric Efficiency. Using Bore, Rod Length, Stroke, "
+    "Compression Ratio, Barometric Pressure (In Hg).",
+    "Graph Turning Force against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression Ratio, Crank "
+    "Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and Wrist Pin Offset.",
+    "Graph Cylinder Pressure Needed against Crank Rotational Angle to Produce the USER Entered Turning Force. Using "
+    "Bore, Rod Length, Stroke, Compression Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression "
+    "Gauge (Max Cylinder Pressure), Wrist Pin Offset and k exponent.",
+    nullptr,  // "Octane Req.": two lines, set in the build
 };
 
 const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25",
@@ -18,7 +56,7 @@ const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25
 Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements") {
     Screenshot_Name = QStringLiteral("CompGaug");
 
-    auto details = body().frame("Frame1", "Engine / Weather Details");
+    auto details = body().frame("Frame1", "Engine / Weather Details", &Frame1);
     auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter) {
         box = details.box(QStringLiteral("Label_") + name, caption, name, text);
         Wire_Input(box, filter);
@@ -56,36 +94,55 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     body().next_column();
     Command18 = body().button("Command18", "Compress &Gauge",
                               "Estimate the Compression Gauge from the Compression Ratio, Cylinder Size, Rod Length, "
-                              "Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.");
+                              "Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.",
+                              [this] { Command18_Click(); });
     Command8 = body().button("Command8", "Comp G&auge DOS",
                              "Estimate the Compression Gauge (Same as DOS Version) from the Compression Ratio, Cylinder "
                              "Size, Rod Length, Intake Closing Cam Timing, Barometric Pressure, Temperature, Wrist Pin "
-                             "Offset, and Humidity.");
+                             "Offset, and Humidity.",
+                             [this] { Command8_Click(); });
     Command19 = body().button("Command19", "CR Comp Ga&uge",
                               "Estimate the Compression Ratio from the Compression Gauge Reading, Cylinder Size, Rod "
-                              "Length, Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.");
+                              "Length, Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.",
+                              [this] { Command19_Click(); });
     Command9 = body().button("Command9", "&CR Comp Ga DOS",
                              "Estimate the Compression Ratio (Same as DOS Version) from the Compression Gauge Reading, "
                              "Cylinder Size, Rod Length, Intake Closing Cam Timing, Barometric Pressure, Temperature, "
-                             "Wrist Pin Offset, and Humidity.");
+                             "Wrist Pin Offset, and Humidity.",
+                             [this] { Command9_Click(); });
     Command7 = body().button("Command7", "DCR -> Comp &Ratio",
                              "Calculate Compression Ratio from Dynamic Compression Ratio, Stroke, Rod Length, Wrist Pin "
-                             "Offset, and Intake Valve Closing Degrees.");
+                             "Offset, and Intake Valve Closing Degrees.",
+                             [this] { Command7_Click(); });
     Command10 = body().button("Command10", "Offset Needed",
                               "Calculate amount of offset required for crank angle, to have the piston to be at TDC. "
-                              "Using Crank Angle, Rod Length, and Stroke.");
+                              "Using Crank Angle, Rod Length, and Stroke.",
+                              [this] { Command10_Click(); });
     Command1 = body().button("Command1", "Intake Close DCR",
                              "Calculate Intake Valve Close ABDC using Bore, Stroke, Rod Length, Comp Ratio, Dynamic CR "
-                             "and Wrist Pin Offset.");
+                             "and Wrist Pin Offset.",
+                             [this] { Command1_Click(); });
     Command2 = body().button("Command2", "Intake Close PSI",
                              "Calculate Intake Valve Close ABDC using Bore, Stroke, Rod Length, Comp Ratio, Barometric "
-                             "Pressure, Temperature, Humidity and Compression Gauge Reading.");
-    Command6 = body().button("Command6", "Graph First", QString());
-    Command5 = body().button("Command5", "Graph +1", QString());
-    Check1 = body().check("Check1", "Metric");
+                             "Pressure, Temperature, Humidity and Compression Gauge Reading.",
+                             [this] { Command2_Click(); });
+    Command6 = body().button("Command6", "Graph First",
+                             "Graph First based on selected option, this clears and starts a new Graph.",
+                             [this] { Command6_Click(); });
+    Command5 = body().button("Command5", "Graph +1",
+                             "Graph Second or more based on selected option, this adds to an existing Graph.",
+                             [this] { Command5_Click(); });
+    Check1 = body().check("Check1", "Metric", [this] { Check1_Click(); });
     Check2 = body().check("Check2", "IC PSI - DOS");
     Check3 = body().check("Check3", "Use PSI / Hg Limit [CR]");
-    Combo1 = body().combo("Combo1");
+    Check3->Description = "If Checked the Program will use the User Entered BP In Hg As X-Axis High Value." +
+                          Shared.CR_LF +
+                          "4.7.2 - The Program will use the User Entered CR As the Y-Axis High Value for the IVC/CR "
+                          "CGP Graph.";
+    body().label("Label_Combo1", "k - exponent");
+    // Editable, so that an exponent read from a parameter file shows as read.
+    Combo1 = body().combo("Combo1", true);
+    Combo1->Click = [this] { Combo1_Click(); };
     subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
 
     body().next_column();
@@ -93,22 +150,27 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     for (int i = 0; i < 15; ++i) {
         Option1[i] = graphs.option("Option1", Graph_Kinds[i]);
         rt::Set_Index(Option1[i], i);
+        if (Graph_Help[i]) Option1[i]->Description = QString::fromLatin1(Graph_Help[i]);
     }
+    Option1[14]->Description =
+        "Graph change in Octane Requirement for change in Intake Valve Closing. Using Barometric Pressure, Bore, Rod "
+        "Length, Stroke, Compression Ratio, Wrist Pin Offset, Running Inlet Air Temp, and Water Temp." +
+        Shared.CR_LF +
+        "NOTE: This is only an approximation and not an absolute, as there are too many other factors not include.";
+    Option1[0]->setChecked(true);
     Image1 = body().image("Image1");
 
     Label7 = new rt::Label("Label7", QString(), this);
     Label7->setWordWrap(true);
+    Label7->setVisible(false);
     root()->addWidget(Label7);
     Help_Box = Label7;
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
+    Attach_Units();
 }
 
 void Form12::Form_Load() {
     Standard_Load(Image1);
     for (const char* e : Exponents) Combo1->AddItem(e);
-}
-
-void Form12::subend_Click() {
-    // Clearing a ticked "Metric" runs its click, which converts back to US units.
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Hide();
 }
