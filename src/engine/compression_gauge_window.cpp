@@ -55,6 +55,9 @@ const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25
 
 Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements") {
     Screenshot_Name = QStringLiteral("CompGaug");
+    // Created once at start-up and never unloaded: closing it hides it, so the
+    // exponent set at start-up or read from a parameter file stays.
+    Title_Bar_Rule = Close_Rule::Hide;
 
     auto details = body().frame("Frame1", "Engine / Weather Details", &Frame1);
     auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter) {

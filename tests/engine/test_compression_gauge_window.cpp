@@ -202,12 +202,18 @@ TEST_F(Gauge_Window, MetricThereAndBack) {
                                                    {"Text31", 80}, {"Text35", 199.4778}, {"Text6", 120}};
     // Up to the rounding of the eight-character boxes.
     for (auto [box, v] : back) EXPECT_NEAR(num(box), v, 5e-4) << box;
-    // Quit clears a ticked box, back to US units.
-    w().Check1->Set_Value(1);
-    press("subend");
-    EXPECT_EQ(w().Check1->Value(), 0);
-    EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_FALSE(w().isVisible());
+    // Quit and the title-bar close clear a ticked box, back to US units, and hide the window.
+    for (int close = 0; close < 2; ++close) {
+        w().Show();
+        w().Check1->Set_Value(1);
+        if (close == 0) press("subend");
+        else w().Title_Bar_Close();
+        EXPECT_EQ(w().Check1->Value(), 0) << close;
+        EXPECT_EQ(Shared.Metric_Flag, 0) << close;
+        EXPECT_FALSE(w().isVisible()) << close;
+        EXPECT_TRUE(rt::Is_Loaded<Form12>()) << close;
+        EXPECT_EQ(w().Base_Exponent, 1.0) << "the exponent stays with the window";
+    }
 }
 
 TEST_F(Gauge_Window, GraphFirstLimitsAndPointsOfEveryKind) {
