@@ -2,6 +2,8 @@
 // calculation buttons with the figures of a 4.000 x 3.25 engine with a 5.7 rod,
 // the metric switch there and back, the exponent list, the help line, and every
 // graph kind's limits and point count through the graph state.
+#include <QApplication>
+#include <QTest>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -45,6 +47,8 @@ TEST_F(Gauge_Window, LoadAndDesign) {
     EXPECT_TRUE(f.Option1[14]->Description.endsWith("as there are too many other factors not include."));
     EXPECT_EQ(f.Command6->Description, "Graph First based on selected option, this clears and starts a new Graph.");
     EXPECT_TRUE(f.Check3->Description.contains(Shared.CR_LF + "4.7.2 - The Program"));
+    for (rt::OptionButton* o : f.Option1) EXPECT_TRUE(o->Description.startsWith("Graph ")) << o->text().toStdString();
+    EXPECT_EQ(f.Option1[10]->Description, f.Option1[12]->Description);
     // A new exponent from the list.
     f.Combo1->Set_ListIndex(10);
     EXPECT_DOUBLE_EQ(f.Base_Exponent, 1.48);
@@ -352,4 +356,38 @@ TEST_F(Gauge_Window, PressureCurvesFollowTheExponent) {
     graph_first(8);
     EXPECT_EQ(Shared.Graph_YHigh, std::floor(165.5 * 5.171507));
     EXPECT_NEAR(w().Last_Curve[800].y, 22.75 * 5.171507, 0.06);
+}
+
+TEST_F(Gauge_Window, AltJTakesTheScreenshotNamedCompGaug) {
+    w().Show();
+    QApplication::setActiveWindow(&w());
+    QString shot;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& f) { shot = f.Screenshot_Name; };
+    QTest::keyClick(&w(), Qt::Key_J);
+    EXPECT_EQ(shot, "");
+    QTest::keyClick(&w(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shot, "");
+    QTest::keyClick(&w(), Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(shot, "CompGaug");
+    rt::Screenshot_Handler() = saved;
+}
+
+TEST_F(Gauge_Window, ZeroSpanLimitsDrawNothingAndNothingFails) {
+    // No barometer: the inlet pressure is 0, so the VE graph's limits are 0 and 0.
+    type({{"Text30", "0"}});
+    graph_first(11);
+    EXPECT_EQ(Shared.Graph_YLow, 0);
+    EXPECT_EQ(Shared.Graph_YHigh, 0);
+    EXPECT_FALSE(Graph_Has_Span());
+    EXPECT_EQ(Shared.Graph_Title, "Cylinder Pressure vs VE%     IVC = 95.5") << "no base VE without inlet pressure";
+    // Every kind with a box that holds no number, and again with a compression ratio of 1.
+    for (const char* cr : {"x", "1"}) {
+        type({{"Text17", cr}, {"Text30", "29.92"}});
+        for (int kind = 0; kind < 15; ++kind) {
+            graph_first(kind);
+            press("Command5");
+        }
+    }
+    Expect_No_Bad_Number();
 }
