@@ -6,7 +6,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "grapher/plotting.h"
 #include "test_support.h"
@@ -389,5 +392,27 @@ TEST_F(Gauge_Window, ZeroSpanLimitsDrawNothingAndNothingFails) {
             press("Command5");
         }
     }
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, TheMenuOpensItFilledAndTickedInMetricMode) {
+    rt::the<Main>();  // start-up: the shared values' defaults
+    Shared.Compression_Ratio = 10.5;
+    ASSERT_TRUE(Run_Menu_Command("CompGauge"));
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(text("Text17"), "10.5");
+    EXPECT_EQ(text("Text1"), "4.0");
+    press("Command18");
+    const double dcr = num("Text45"), octane = num("Text5"), gauge = num("Text35");
+    w().subend->Press();
+    // Metric from another window: the menu shows the box ticked and converts nothing twice.
+    units::Switch_To(1);
+    ASSERT_TRUE(Run_Menu_Command("CompGauge"));
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_NEAR(num("Text1"), 101.6, 1e-9);
+    EXPECT_NEAR(num("Text35"), gauge * 5.171507, 1e-3);
+    press("Command18");
+    EXPECT_NEAR(num("Text45"), dcr, 1e-5);
+    EXPECT_NEAR(num("Text5"), octane, 1e-4);
     Expect_No_Bad_Number();
 }
