@@ -168,6 +168,7 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     middle.label("Label_Combo1", "k - exponent");
     // Editable, so that an exponent read from a parameter file shows as read.
     Combo1 = middle.combo("Combo1", true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->Click = [this] { Combo1_Click(); };
     subend = middle.button("subend", "&Quit", QString(), [this] { subend_Click(); });
 
