@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -272,6 +273,8 @@ struct List_Check {
     bool blank_first;    // the list opens with a blank row
     bool blank_last;     // the list ends with a blank row
     int fewest, most;    // ratios in a data row (gearbox lists)
+    // Where the list counts its rows by their number of ratios: ratios -> rows.
+    std::map<int, int> rows_with;
 };
 
 template <size_t N>
@@ -281,15 +284,16 @@ std::vector<Section> Of(const Section (&s)[N]) {
 
 const std::vector<List_Check>& Lists() {
     static const std::vector<List_Check> lists = {
-        {"Load_Auto", Kind::Gearbox, Of(Auto_Sections), 289, false, true, 2, 10},
-        {"Load_Auto_GM", Kind::Gearbox, Of(Auto_GM_Sections), 214, false, false, 2, 10},
-        {"Load_3_4_Speed", Kind::Gearbox, Of(Speed_3_4_Sections), 181, false, false, 3, 4},
-        {"Load_5_6_7_Speed", Kind::Gearbox, Of(Speed_5_6_7_Sections), 424, false, false, 5, 10},
-        {"Load_Tremec", Kind::Gearbox, Of(Tremec_Sections), 168, false, false, 5, 8},
-        {"Load_Motorcycle", Kind::Gearbox, Of(Motorcycle_Sections), 105, false, false, 4, 6},
-        {"Load_Quaife", Kind::Gearbox, Of(Quaife_Sections), 116, false, false, 4, 6},
-        {"American", Kind::Vehicle, Of(American_Sections), 257, true, false, 0, 0},
-        {"Other", Kind::Vehicle, Of(Other_Sections), 528, false, false, 0, 0},
+        {"Load_Auto", Kind::Gearbox, Of(Auto_Sections), 289, false, true, 2, 10, {}},
+        {"Load_Auto_GM", Kind::Gearbox, Of(Auto_GM_Sections), 214, false, false, 2, 10, {}},
+        {"Load_3_4_Speed", Kind::Gearbox, Of(Speed_3_4_Sections), 181, false, false, 3, 4, {}},
+        {"Load_5_6_7_Speed", Kind::Gearbox, Of(Speed_5_6_7_Sections), 424, false, false, 5, 10,
+         {{5, 224}, {6, 120}, {7, 2}, {10, 1}}},
+        {"Load_Tremec", Kind::Gearbox, Of(Tremec_Sections), 168, false, false, 5, 8, {{5, 84}, {6, 47}, {7, 6}, {8, 1}}},
+        {"Load_Motorcycle", Kind::Gearbox, Of(Motorcycle_Sections), 105, false, false, 4, 6, {{4, 3}, {5, 35}, {6, 42}}},
+        {"Load_Quaife", Kind::Gearbox, Of(Quaife_Sections), 116, false, false, 4, 6, {{4, 21}, {5, 64}, {6, 29}}},
+        {"American", Kind::Vehicle, Of(American_Sections), 257, true, false, 0, 0, {}},
+        {"Other", Kind::Vehicle, Of(Other_Sections), 528, false, false, 0, 0, {}},
     };
     return lists;
 }
@@ -357,6 +361,7 @@ TEST(Catalogue_Lists, SectionsInOrder) {
 TEST(Catalogue_Lists, EveryDataRowPicksCleanly) {
     int without_ratios = 0, zero_drag = 0;
     for (const List_Check& l : Lists()) {
+        std::map<int, int> with;  // ratios -> rows
         for (const QString& r : Rows_Of(l)) {
             const std::string row = std::string(l.name) + ": " + r.toStdString();
             const qsizetype bar = r.indexOf(QLatin1Char('|'));
@@ -376,6 +381,7 @@ TEST(Catalogue_Lists, EveryDataRowPicksCleanly) {
                 EXPECT_EQ(int(f.ratios.size()), int(fields.size())) << row;  // every field a number
                 EXPECT_GE(int(f.ratios.size()), l.fewest) << row;
                 EXPECT_LE(int(f.ratios.size()), l.most) << row;
+                ++with[int(f.ratios.size())];
                 if (!motorcycle) {
                     for (const char* marker : {" P-", " S-", " PT-", " ST-"})
                         EXPECT_FALSE(r.left(bar).contains(QLatin1String(marker))) << row;
@@ -396,6 +402,12 @@ TEST(Catalogue_Lists, EveryDataRowPicksCleanly) {
                     EXPECT_TRUE(*f.frontal_area >= 3.4 && *f.frontal_area <= 46.5) << row;
                     EXPECT_LE(Decimals(fields[1]), 2) << row;
                 }
+            }
+        }
+        if (!l.rows_with.empty()) {
+            for (const auto& [ratios, rows] : with) {
+                ASSERT_TRUE(l.rows_with.count(ratios)) << l.name << ": a row of " << ratios << " ratios";
+                EXPECT_LE(rows, l.rows_with.at(ratios)) << l.name << ": rows of " << ratios << " ratios";
             }
         }
     }
