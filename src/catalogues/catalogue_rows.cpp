@@ -8,23 +8,17 @@
 
 namespace {
 
-// The lines of one data file, each the row text between a double quote at either end.
+// The rows of one list file of the program's resources.
 QStringList Read_Rows(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical("Catalogue list %s is missing from the program's resources", qUtf8Printable(path));
         return {};
     }
-    QStringList rows;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.isEmpty()) continue;
-        if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"'))
-            rows.append(QString::fromLatin1(line.mid(1, line.size() - 2)));
-        else
-            qCritical("Catalogue list %s holds a row without its quotes: %s", qUtf8Printable(path), line.constData());
-    }
-    return rows;
+    Catalogue_File list = Read_Catalogue_File(file.readAll());
+    for (int line : list.bad_lines)
+        qCritical("Catalogue list %s: line %d is no row between double quotes", qUtf8Printable(path), line);
+    return list.rows;
 }
 
 // The number of a field as a box would read it, or nothing.
@@ -58,6 +52,31 @@ bool Teeth(const QString& row, const QString& marker, std::optional<double>& a, 
 }
 
 }  // namespace
+
+std::optional<QString> Catalogue_Line_Row(const QByteArray& line) {
+    if (!line.startsWith('"')) return std::nullopt;
+    for (qsizetype close = line.indexOf('"', 1); close > 0; close = line.indexOf('"', close + 1)) {
+        qsizetype after = close + 1;
+        while (after < line.size() && (line[after] == ' ' || line[after] == '\t')) ++after;
+        if (after == line.size() || line[after] == '#') return QString::fromLatin1(line.mid(1, close - 1));
+    }
+    return std::nullopt;
+}
+
+Catalogue_File Read_Catalogue_File(const QByteArray& contents) {
+    Catalogue_File out;
+    const QList<QByteArray> lines = contents.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty()) continue;
+        if (const std::optional<QString> row = Catalogue_Line_Row(line))
+            out.rows.append(*row);
+        else
+            out.bad_lines.append(int(i + 1));
+    }
+    return out;
+}
 
 const QStringList& Trans_Table(const QString& loader) {
     static const QHash<QString, QStringList> tables = [] {

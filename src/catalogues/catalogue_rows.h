@@ -6,14 +6,34 @@
 // The rows live in src/catalogues/data/trans/<loader>.txt and data/drag/<list>.txt,
 // compiled in through catalogues.qrc; each line of such a file is one list row
 // between double quotes, so the leading blanks of the headings and the blanks of
-// the blank rows survive editors that trim lines.
+// the blank rows survive editors that trim lines. A row taken from a published
+// source carries the source's address after its closing quote as a comment:
+//     "T50 TRD Package #1 | 2.630 1.891 1.380 1.00 0.861" # https://...
+// The comment is not part of the row; a "#" inside the quotes is.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <utility>
 #include <vector>
+
+// ---------------------------------------------------------------- list files
+
+// The row of one line of a list file (Latin-1, without its line end): the text
+// between the opening quote at the start of the line and the closing quote, which
+// is the first quote followed by nothing but blanks, or by blanks and a "#"
+// comment. Nothing when the line is not such a row.
+std::optional<QString> Catalogue_Line_Row(const QByteArray& line);
+
+struct Catalogue_File {
+    QStringList rows;       // the rows in file order
+    QList<int> bad_lines;   // numbers (from 1) of the lines that are no quoted row
+};
+// All rows of a list file. Lines end at LF or CR LF; empty lines are skipped.
+Catalogue_File Read_Catalogue_File(const QByteArray& contents);
 
 // ---------------------------------------------------------------- gearboxes
 

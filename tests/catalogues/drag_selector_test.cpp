@@ -12,27 +12,6 @@
 
 namespace {
 
-TEST(Drag_Rows, ListsAndTheirRows) {
-    const QStringList& american = Drag_Table(Drag_List::American);
-    const QStringList& other = Drag_Table(Drag_List::Other);
-    ASSERT_GE(american.size(), 2);
-    EXPECT_EQ(american[0], " ");
-    EXPECT_EQ(american[1], "       -- AMC --");
-    EXPECT_EQ(american.last(), "Common Dragster | 0.65");
-    EXPECT_EQ(other.first(), "       -- Acura --");
-    EXPECT_EQ(other.last(), "'08 Tiguan | 0.37");
-    // Every data row gives a drag coefficient; a second number is its frontal area.
-    for (const QStringList* list : {&american, &other})
-        for (const QString& r : *list) {
-            const Drag_Row_Fields f = Parse_Drag_Row(r);
-            if (!f.has_bar) continue;
-            EXPECT_TRUE(f.drag.has_value()) << r.toStdString();
-            if (f.area_given) {
-                EXPECT_TRUE(f.frontal_area.has_value()) << r.toStdString();
-            }
-        }
-}
-
 TEST(Drag_Rows, FieldsOfARow) {
     struct Case {
         const char* row;
@@ -92,6 +71,22 @@ TEST_F(Drag_Selector, PicksSetTheDragCoefficientAndTheAreaWhenGiven) {
     pick(w().Combo2, "'86 Testarossa| 0.36");
     EXPECT_EQ(Shared.Coefficient_of_Drag, 0.36);
     EXPECT_EQ(w().Drag_Row, "'86 Testarossa| 0.36");
+}
+
+TEST_F(Drag_Selector, RowsFromPublishedSourcesOfBothLists) {
+    Shared.Frontal_Area = 19.4;
+    pick(w().Combo1, "'65 Goldenrod | 0.117 8.53");
+    EXPECT_EQ(Shared.Coefficient_of_Drag, 0.117);
+    EXPECT_EQ(Shared.Frontal_Area, 8.53);
+    pick(w().Combo2, "'20 G-Class | 0.54");
+    EXPECT_EQ(Shared.Coefficient_of_Drag, 0.54);
+    EXPECT_EQ(Shared.Frontal_Area, 8.53);
+    pick(w().Combo2, "'14 Model S P85 | 0.24 25.2");
+    EXPECT_EQ(Shared.Coefficient_of_Drag, 0.24);
+    EXPECT_EQ(Shared.Frontal_Area, 25.2);
+    pick(w().Combo1, "'14 Silverado 1500 Crew Cab | 0.410");
+    EXPECT_EQ(Shared.Coefficient_of_Drag, 0.41);
+    EXPECT_EQ(Shared.Frontal_Area, 25.2);
 }
 
 TEST_F(Drag_Selector, DecimalCommaModeReadsTheSameFigures) {

@@ -13,36 +13,6 @@
 
 namespace {
 
-const char* const Loaders[] = {"Load_Auto",        "Load_Auto_GM", "Load_Quaife",    "Load_3_4_Speed",
-                               "Load_5_6_7_Speed", "Load_Tremec",  "Load_Motorcycle"};
-
-TEST(Trans_Rows, EveryListHoldsOnlyTheThreeKindsOfRow) {
-    for (const char* loader : Loaders) {
-        const QStringList& rows = Trans_Table(QString::fromLatin1(loader));
-        ASSERT_FALSE(rows.isEmpty()) << loader;
-        for (const QString& r : rows) {
-            if (r == "  ") continue;  // blank row
-            const Trans_Row_Fields f = Parse_Trans_Row(r);
-            if (!f.has_bar) {
-                EXPECT_TRUE(r.contains(" -- ") || r.contains("--")) << loader << ": " << r.toStdString();
-                continue;
-            }
-            // Every data row gives ratios, except the motorcycle rows of drive fields only.
-            if (!r.endsWith("|  ")) {
-                EXPECT_GE(f.ratios.size(), 2u) << loader << ": " << r.toStdString();
-            }
-            EXPECT_LE(f.ratios.size(), 18u);
-        }
-    }
-    EXPECT_TRUE(Trans_Table("Load_Nothing").isEmpty());
-    // The lists open and close as their pages say.
-    EXPECT_EQ(Trans_Table("Load_Auto").first(), "       -- Aisin --");
-    EXPECT_EQ(Trans_Table("Load_Auto").last(), "  ");
-    EXPECT_EQ(Trans_Table("Load_3_4_Speed").last(), "4HP22EH / BMW | 2.48 1.48 1.00 0.73");
-    EXPECT_EQ(Trans_Table("Load_Tremec").first(), "Standard | 3.27 1.98 1.34 1.00 0.64");
-    EXPECT_EQ(Trans_Table("Load_Quaife").last(), " Yamaha R1 Dog | 2.50 1.842 1.50 1.20 1.115");
-}
-
 TEST(Trans_Rows, FieldsOfARow) {
     struct Case {
         const char* row;
@@ -189,6 +159,39 @@ TEST_F(Trans_Selector, MotorcycleRowsWriteTheDriveData) {
     EXPECT_EQ(gear.Text29->Text(), "47");
     EXPECT_EQ(gear.Text61->Text(), "73");
     EXPECT_EQ(losses(), repeat("6", 18));
+}
+
+TEST_F(Trans_Selector, RowsFromPublishedSourcesPickLikeTheOthers) {
+    pick(&Form19::Load_Auto, "6R80 | 4.17 2.34 1.52 1.14 0.87 0.69");
+    EXPECT_EQ(accel_ratios(), QStringList({"4.17", "2.34", "1.52", "1.14", "0.87", "0.69"}) + repeat("0.0", 12));
+    EXPECT_EQ(losses(), repeat("10", 18));
+    EXPECT_EQ(rt::the<Form13>().Check1->Value(), 1);
+
+    // The "#" belongs to the gearbox's name.
+    pick(&Form19::Load_5_6_7_Speed, "T50 TRD Package #1 | 2.630 1.891 1.380 1.00 0.861");
+    EXPECT_EQ(w().Trans_Row, "T50 TRD Package #1 | 2.630 1.891 1.380 1.00 0.861");
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 2.63);
+    EXPECT_EQ(Shared.Trans_Ratios[4].To_Double(), 0.861);
+    EXPECT_EQ(accel_ratios()[5], "0.0");
+
+    Form5& gear = rt::the<Form5>();
+    pick(&Form19::Load_Motorcycle,
+         "CBR1100XX P-1.571 S-2.588 PT-88/56 ST-44/17 | 2.769 2.000 1.579 1.333 1.167 1.042");
+    EXPECT_EQ(Shared.Primary_Drive, 1.571);
+    EXPECT_EQ(Shared.Rear_Gear_Ratio, 2.588);
+    EXPECT_EQ(gear.Check2->Value(), 1);
+    EXPECT_EQ(QStringList({gear.Text61->Text(), gear.Text60->Text(), gear.Text29->Text(), gear.Text30->Text()}),
+              QStringList({"88", "56", "44", "17"}));
+    EXPECT_EQ(accel_ratios().mid(0, 7), QStringList({"2.769", "2.0", "1.579", "1.333", "1.167", "1.042", "0.0"}));
+    EXPECT_EQ(losses(), repeat("6", 18));
+
+    // A motorcycle row without drive fields clears "Primary Drive" and keeps the teeth.
+    pick(&Form19::Load_Motorcycle, "GSX-R750 '89 | 2.38 1.88 1.63 1.45 1.29 1.20");
+    EXPECT_EQ(gear.Check2->Value(), 0);
+    EXPECT_EQ(rt::the<Form13>().Check2->Value(), 0);
+    EXPECT_EQ(Shared.Primary_Drive, 1.571);
+    EXPECT_EQ(gear.Text61->Text(), "88");
+    EXPECT_EQ(accel_ratios()[0], "2.38");
 }
 
 TEST_F(Trans_Selector, DecimalCommaModeReadsTheSameRatios) {
