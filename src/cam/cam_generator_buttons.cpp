@@ -27,6 +27,12 @@ void Form33::Finish(const cam::Gen_Run& Run) {
     if (Run.Ratio_Box) Text21->Set_Text(*Run.Ratio_Box);
     for (const cam::Gen_Message& m : Run.Messages) rt::MsgBox(m.Text, m.Style, m.Title);
     Work_String = Run.Work_String;
+    if (!Run.Title.isEmpty()) {
+        Max_Lift = Run.Lobe.Max_Lift;
+        Zero_Lift_Duration = Run.Lobe.Zero_Lift_Duration;
+        Open_Half_Duration = Run.Lobe.Open_Half_Duration;
+        Close_Half_Duration = Run.Lobe.Close_Half_Duration;
+    }
     Gen_Lift = Run.Values;
     if (!Run.Write) return;
     Busy_Pointer busy(*this);
@@ -55,15 +61,10 @@ void Form33::Do_Gen_Curv() {
     Finish(cam::Generate_Curve_Data(Table(), Method(), Shared.Gen_Every_X_Degrees, Curve_Output_Both == 1));
 }
 
-namespace {
-// The title the set-up wrote: the first comment line of the work text.
-QString Title_Of(const QString& work) { return work.section(QStringLiteral("\r\n"), 0, 0).mid(3); }
-}  // namespace
-
 void Form33::Shape_Click(const cam::Lift_Shape& Shape) {
     cam::Lift_Table t = Table();
     const cam::Gen_Run run = cam::Generate_Shape(Shape, t, Inputs());
-    Shared.Report_Text = Title_Of(run.Work_String);
+    Shared.Report_Text = run.Title;
     Finish(run);
 }
 
@@ -80,7 +81,7 @@ void Form33::Command14_Click() {
     Ramp_Type_Setup();
     cam::Lift_Table t = Table();
     const cam::Gen_Run run = cam::Constant_Lash_Ramp({Ramp_Order, Ramp_Type}, t, Inputs());
-    Shared.Report_Text = Title_Of(run.Work_String);
+    Shared.Report_Text = run.Title;
     Finish(run);
 }
 
@@ -89,7 +90,7 @@ void Form33::Command21_Click() {
     cam::Lift_Table t = Table();
     const cam::Gen_Run run = cam::User_Rate_Lash_Ramp({Ramp_Order, Ramp_Type}, false, t, Inputs());
     Ramp_Order = Ramp_Order - 1;
-    Shared.Report_Text = Title_Of(run.Work_String);
+    Shared.Report_Text = run.Title;
     Finish(run);
 }
 
@@ -98,6 +99,6 @@ void Form33::Command22_Click() {
     cam::Lift_Table t = Table();
     const cam::Gen_Run run = cam::User_Rate_Lash_Ramp({Ramp_Order, Ramp_Type}, true, t, Inputs());
     Ramp_Order = Ramp_Order - 1;
-    Shared.Report_Text = Title_Of(run.Work_String);
+    Shared.Report_Text = run.Title;
     Finish(run);
 }

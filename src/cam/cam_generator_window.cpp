@@ -76,6 +76,17 @@ void Form33::Build() {
     Make_Column(Text63, "Text63", table, grid, 6, Key_Filter::Signed_Decimal, design, &cam::Lift_Table::Report_Close);
     Text58[0]->setEnabled(false);
     Text60[0]->setEnabled(false);
+    // Tab runs along a row, then to the next row.
+    QWidget* previous = nullptr;
+    for (size_t r = 0; r < 25; ++r)
+        for (QWidget* b : {static_cast<QWidget*>(Text58[r]), r < 24 ? static_cast<QWidget*>(Text59[r]) : nullptr,
+                           static_cast<QWidget*>(Text60[r]), r < 24 ? static_cast<QWidget*>(Text61[r]) : nullptr,
+                           r < 24 ? static_cast<QWidget*>(Text62[r]) : nullptr,
+                           r < 24 ? static_cast<QWidget*>(Text63[r]) : nullptr}) {
+            if (!b) continue;
+            if (previous) QWidget::setTabOrder(previous, b);
+            previous = b;
+        }
     row_layout->addWidget(table);
 
     // Inputs, options and buttons.

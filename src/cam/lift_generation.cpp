@@ -219,6 +219,8 @@ Setup Do_SetUp(Lift_Table& T, const Profile_Inputs& In, const QString& Title, Ge
         Warn(Run, QStringLiteral("This will Generate more than 3600 data point --> 360 Degrees Used"), Title_Generation);
         s.Open_Half_Duration = 180;
     }
+    Run.Title = Title;
+    Run.Lobe = s;
     QString& w = Run.Work_String;
     w = QStringLiteral(";  ") + Title + CR_LF();
     w += QStringLiteral(";  ") + Max8(Locale_Number(T.Duration[0])) + QStringLiteral(" - ") +

@@ -52,9 +52,17 @@ struct Profile_Inputs {
     double Step = 1.0;          // Gen_Every_X_Degrees
 };
 
+// The common set-up of the built-in profiles: the key inputs checked, the halves
+// of the duration and the file's header up to "intake".
+struct Setup {
+    double Max_Lift = 0, Zero_Lift_Duration = 0, Open_Half_Duration = 0, Close_Half_Duration = 0;
+};
+
 // What a generator leaves: the work text, whether it goes to the writer, the
 // messages in order and the box texts it sets.
 struct Gen_Run {
+    QString Title;  // the profile's title (built-in profiles and ramps)
+    Setup Lobe;     // what the set-up took from the boxes
     bool Write = false;
     QString Work_String;
     std::vector<Gen_Message> Messages;
@@ -65,11 +73,6 @@ struct Gen_Run {
     std::vector<double> Values;
 };
 
-// The common set-up of the built-in profiles: the key inputs checked, the halves
-// of the duration and the file's header up to "intake".
-struct Setup {
-    double Max_Lift = 0, Zero_Lift_Duration = 0, Open_Half_Duration = 0, Close_Half_Duration = 0;
-};
 Setup Do_SetUp(Lift_Table& Table, const Profile_Inputs& In, const QString& Title, Gen_Run& Run);
 
 // ---- the analytic shapes

@@ -2,7 +2,9 @@
 // list, Asymmetrical, Metric there and back, the tappet and table buttons, a
 // profile written and read back by the camshaft window's reader, a cancelled
 // save, S96 output; and its keys in the parameter file.
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "cam/cam_generator_window.h"
 #include "cam/lift_profile.h"
@@ -148,6 +150,29 @@ TEST_F(Cam_Generator_Window, AProfileIsWrittenAndReadBackByTheCamshaftReader) {
     EXPECT_EQ(p.Lift_Step, 1.0);
 }
 
+TEST_F(Cam_Generator_Window, DecimalCommaBoxesWriteAPointFile) {
+    Use_Decimal_Comma(true);
+    f->Text58[24]->Set_Text("0,5");
+    f->Text59[0]->Set_Text("6");
+    f->Text21->Set_Text("0,48");
+    rt::Script().Answer(Path("ellipse.cmm"));
+    Button("Command15")->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(Shared.Report_Text, "Modified Ellipse\r\n;  M E Ratio 0.48");
+    EXPECT_EQ(f->Max_Lift, 0.5);
+    EXPECT_EQ(f->Close_Half_Duration, 3);
+    const QStringList lines = File_Lines(Path("ellipse.cmm"));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[1], ";  M E Ratio 0.48");
+    EXPECT_EQ(lines[2], ";  6.0 - 0.0");
+    EXPECT_EQ(lines[4], "every x degrees = 1.0");
+    // At a third of the flank: 1/2 (1 - (1/2) / sqrt(1 - 0.48 * 3/4)) = 0.1875, times 0.5.
+    EXPECT_EQ(lines[6], "0.09375");
+    EXPECT_EQ(lines[8], "0.5");
+    EXPECT_EQ(lines[12], "0.0");
+    Use_Decimal_Comma(false);
+}
+
 TEST_F(Cam_Generator_Window, ACancelledSaveWritesNothing) {
     Button("Command1")->Press();
     EXPECT_EQ(rt::Script().Messages(), QStringList{"File Not Saved"});
@@ -217,6 +242,25 @@ TEST_F(Cam_Generator_Window, CurveDataAndARampThroughTheButtons) {
     EXPECT_EQ(f->Ramp_Type, "C-5");
     EXPECT_EQ(f->Ramp_Order, 4);
     EXPECT_EQ(cam::Lift_Store().Intake_Lift_Profile.At(1), 0.123);
+}
+
+TEST_F(Cam_Generator_Window, HelpLineTabOrderAndScreenshotKey) {
+    f->Show();
+    EXPECT_EQ(f->Help_Box, f->Label7);
+    EXPECT_TRUE(f->Command26->Description.startsWith("Using Open and Close for each Lift from a Cam Report."));
+    EXPECT_EQ(f->Command26->Description.count("\r\n"), 2);
+    EXPECT_EQ(f->Option1[3]->Description,
+              "Lets the User Select which type of Constant Lash Ramp he wants to Generate.");
+    EXPECT_TRUE(Button("Command16")->Description.isEmpty());  // the profiles show none
+    EXPECT_EQ(f->Text58[3]->nextInFocusChain(), f->Text59[3]);  // along the row
+    EXPECT_EQ(f->Text63[3]->nextInFocusChain(), f->Text58[4]);  // then the next row
+    QApplication::setActiveWindow(f);
+    QStringList shots;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& form) { shots << form.Screenshot_Name; };
+    QTest::keyClick(f, Qt::Key_J, Qt::AltModifier);
+    rt::Screenshot_Handler() = saved;
+    EXPECT_EQ(shots, QStringList{"Gen_Cam_File"});
 }
 
 // ---------------------------------------------------------------- parameter file
