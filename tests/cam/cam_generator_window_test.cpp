@@ -9,6 +9,7 @@
 #include "cam/cam_generator_window.h"
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "paramfile/param_test_support.h"
 
 namespace {
@@ -90,6 +91,20 @@ TEST_F(Cam_Generator_Window, MetricThereAndBack) {
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(f->Check1->Value(), 0);
     EXPECT_EQ(f->Text58[2]->Text(), "0.01");
+}
+
+TEST_F(Cam_Generator_Window, CreatedInMetricModeShowsMillimetresOnce) {
+    rt::Unload<Form33>();
+    units::Switch_To(1);
+    Form33& g = rt::the<Form33>();
+    EXPECT_EQ(g.Check1->Value(), 1);
+    EXPECT_EQ(g.Text58[1]->Text(), "0.1524");
+    EXPECT_EQ(g.Text5->Text(), "21.3868");
+    g.Check1->Set_Value(1);  // no change of the flag: nothing converts again
+    EXPECT_EQ(g.Text58[1]->Text(), "0.1524");
+    g.subend->Press();
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(g.Text58[1]->Text(), "0.006");
 }
 
 TEST_F(Cam_Generator_Window, TappetButtons) {
