@@ -89,10 +89,18 @@ void Form33::Build() {
         }
     row_layout->addWidget(table);
 
-    // Inputs, options and buttons.
+    // Inputs, options and buttons: three columns of their own.
     auto* side = new QWidget(row);
-    auto* side_grid = new QGridLayout(side);
-    rt::Grid_Builder g(side, side_grid);
+    auto* side_layout = new QHBoxLayout(side);
+    auto column = [&] {
+        auto* w = new QWidget(side);
+        auto* grid = new QGridLayout(w);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setRowStretch(40, 1);
+        side_layout->addWidget(w, 0, Qt::AlignTop);
+        return rt::Grid_Builder(w, grid);
+    };
+    rt::Grid_Builder g = column();
     Text5 = g.box("Label1", "Tappet / Bucket Diameter", "Text5", ".842");
     Text1 = g.box("Label1", "Max Velocity", "Text1", ".007");
     Text20 = g.box("Label1", ".000 Duration --->", "Text20", "370");
@@ -101,6 +109,7 @@ void Form33::Build() {
     Wire_Input(Text1, Key_Filter::Decimal);
     Wire_Input(Text20, Key_Filter::Decimal);
     Wire_Input(Text21, Key_Filter::Signed_Decimal);
+    for (rt::TextBox* b : {Text5, Text1, Text20, Text21}) b->setFixedWidth(72);
     Text20->setEnabled(false);
     g.label("Label3", "Every x Degrees");
     Combo1 = g.combo("Combo1");
@@ -152,7 +161,7 @@ void Form33::Build() {
             "  Exhaust   Open  BBDC +   ABDC -   |   Close  ATDC +   BTDC - ",
         [this] { Command26_Click(); });
 
-    g.next_column();
+    g = column();
     Generate = g.button("Generate", "Generate Lift Data",
                         "Generate a Lift Data File using User supplied Duration for different Lift points. Note this "
                         "will only Generate a Symmetrical Profile.",
@@ -181,17 +190,18 @@ void Form33::Build() {
                          "Generate a Constant Velocity, Acceleration, Jerk, or Snap Lash Ramp using .000 Lift Duration "
                          "for the Acceleration Rate, and Max Lift Value for Max Lifter Raise and User Selected Option.",
                          [this] { Command22_Click(); });
+    rt::Grid_Builder ramps_end = g;
     // The built-in profiles show no description.
     for (size_t i = 0; i < cam::Lift_Shapes.size(); ++i) {
         const cam::Lift_Shape& shape = cam::Lift_Shapes[i];
-        if (i == 8) g.next_column();
+        if (i == 0) g = column();
         Shape_Buttons[i] = g.button(QString::fromLatin1(shape.Control), QString::fromLatin1(shape.Caption), QString(),
                                     [this, &shape] { Shape_Click(shape); });
     }
     Command1 = rt::Control<rt::CommandButton>(this, QStringLiteral("Command1"));
     Command11 = rt::Control<rt::CommandButton>(this, QStringLiteral("Command11"));
-    Image1 = g.image("Image1");
-    subend = g.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = ramps_end.image("Image1");
+    subend = ramps_end.button("subend", "&Quit", QString(), [this] { subend_Click(); });
     row_layout->addWidget(side);
     body.place(row);
 
