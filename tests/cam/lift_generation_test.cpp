@@ -527,6 +527,55 @@ TEST_F(Lift_Generation, CalculateFromCamReport) {
     EXPECT_EQ(none.Open[24], "175");
 }
 
+// Hostile tables (huge, tiny and negative figures) end every generator with a
+// text or a message, never with "inf" or "nan" in the file or a loop that runs on.
+TEST_F(Lift_Generation, HostileTablesNeverHangOrWriteBadNumbers) {
+    struct Case {
+        const char *lift, *duration, *asym;
+        double step;
+    } cases[] = {
+        {"1e308", "1e308", "1e308", 0.001}, {".43", "-350", "-370", 1},   {"-1e300", "1e20", "5", 500},
+        {".43", "0.0001", "1e-300", 0.001}, {"1e200", "360", "360", 0.1}, {".43", "3600", "7200", 1},
+    };
+    for (const Case& c : cases) {
+        Lift_Table table = cam::Default_Lift_Table();
+        table.Lift[24] = QString::fromLatin1(c.lift);
+        table.Duration[0] = QString::fromLatin1(c.duration);
+        table.Close[0] = QString::fromLatin1(c.duration);
+        table.Open[24] = QString::fromLatin1(c.asym);
+        table.Duration[5] = QString::fromLatin1(c.asym);
+        cam::Profile_Inputs p;
+        p.Asymmetrical = true;
+        p.Asymmetrical_Duration = QString::fromLatin1(c.asym);
+        p.Ratio = QStringLiteral("0.9999");
+        p.Step = c.step;
+        std::vector<Gen_Run> runs;
+        for (const cam::Lift_Shape& s : cam::Lift_Shapes) {
+            Lift_Table t2 = table;
+            runs.push_back(cam::Generate_Shape(s, t2, p));
+        }
+        for (int order = 1; order <= 4; ++order) {
+            Lift_Table t2 = table;
+            runs.push_back(cam::Constant_Lash_Ramp({double(order), "R"}, t2, p));
+            runs.push_back(cam::User_Rate_Lash_Ramp({double(order), "R"}, false, t2, p));
+            runs.push_back(cam::User_Rate_Lash_Ramp({double(order), "R"}, true, t2, p));
+        }
+        for (Fit_Method m : {Fit_Method::Poly, Fit_Method::Spline, Fit_Method::Spline_I}) {
+            runs.push_back(cam::Generate_Lift_Data(table, m, c.step));
+            runs.push_back(cam::Generate_Lift_Data_OC(table, m, c.step));
+            runs.push_back(cam::Generate_Curve_Data(table, m, c.step, true));
+        }
+        for (const Gen_Run& r : runs) {
+            EXPECT_FALSE(r.Work_String.contains("inf", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
+            EXPECT_FALSE(r.Work_String.contains("nan", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
+            EXPECT_LE(r.Values.size(), size_t(2 * cam::Max_List_Values + 1));
+            if (!r.Write) {
+                EXPECT_FALSE(r.Messages.empty()) << c.lift << " " << c.duration << " " << r.Title.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Lift_Generation, TappetLimits) {
     EXPECT_EQ(Fmt_Max8(cam::Tappet_Max_Velocity(0.842)), "0.007173");
     EXPECT_EQ(Fmt_Value(cam::Tappet_Min_Diameter(0.007173)), "0.84197");
