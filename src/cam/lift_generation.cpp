@@ -425,18 +425,19 @@ void Fit_And_Sample(Gen_Run& run, Fit_Method method, double step) {
     const double x_last = Shared.Fit_X[size_t(Shared.Fit_Count - 1)];
     if (method == Fit_Method::Poly) {
         const double N = Round_Half_Even(x_last / step);
-        if (N + 1 > Max_List_Values) return Too_Many(run);
+        if (!(N + 1 <= Max_List_Values)) return Too_Many(run);
         const std::vector<double> c =
             PolynomialCurveFit(Shared.Fit_X.data(), Shared.Fit_Y.data(), Shared.Fit_Count, Shared.Fit_Count - 2);
         run.Work_String += Step_Lines(step);
-        for (int j = 0; j <= int(N); ++j) {
+        const int last = N < 0 ? -1 : int(N);  // a last knot before 0 gives no value
+        for (int j = 0; j <= last; ++j) {
             double sum = 0;
             for (size_t k = 0; k < c.size(); ++k) sum += c[k] * std::pow(j * step, double(k));
             Append(run, sum);
         }
     } else {
         const double M = x_last / step;
-        if (std::floor(M) + 1 > Max_List_Values) return Too_Many(run);
+        if (!(std::floor(M) + 1 <= Max_List_Values)) return Too_Many(run);
         if (!Fit_Spline(run, method, step)) return;
         run.Work_String += Method_Line(method) + CR_LF() + Step_Lines(step);
         for (double t = 0; t <= M; t += 1) Append(run, Spline_Value(method, t, step));
