@@ -403,7 +403,7 @@ TEST_F(Lift_Generation, CurveDataThroughThreePoints) {
     r = cam::Generate_Curve_Data(table, Fit_Method::Spline_I, 5, false);
     EXPECT_EQ(Value_Lines(r.Work_String), QStringList({"0.1", "0.125", "0.2", "0.3125", "0.4"}));
     EXPECT_TRUE(Lines(r.Work_String).contains(";  Spline Interp"));
-    // The rows' 0 and the maximum-lift row play no part.
+    // Row 0 and the maximum-lift row have no effect.
     Lift_Table more = table;
     more.Duration[0] = QStringLiteral("5");
     more.Lift[24] = QStringLiteral("9");
