@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "grapher/grapher_window.h"
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/unit_switch.h"
@@ -186,6 +188,21 @@ TEST_F(Cam_Generator_Window, DecimalCommaBoxesWriteAPointFile) {
     EXPECT_EQ(lines[8], "0.5");
     EXPECT_EQ(lines[12], "0.0");
     Use_Decimal_Comma(false);
+}
+
+TEST_F(Cam_Generator_Window, TheCamshaftWindowGraphsAGeneratedProfile) {
+    f->Text58[24]->Set_Text("0.5");
+    f->Text59[0]->Set_Text("40");
+    rt::Script().Answer(Path("harmonic.cmm"));
+    Button("Command6")->Press();
+    rt::Script().Start();
+    rt::Script().Answer(Path("harmonic.cmm"));
+    Form2& cam_info = rt::the<Form2>();
+    cam_info.Command11->Press();  // "Graph First"
+    EXPECT_EQ(Shared.Graph_Title, "harmonic.cmm  ");
+    EXPECT_EQ(cam::Lift_Store().Intake_Lift_Count, 42);  // 41 values and the closing zero
+    EXPECT_GT(cam_info.Plot_Count, 0);
+    EXPECT_TRUE(rt::the<Form8>().isVisible());
 }
 
 TEST_F(Cam_Generator_Window, ACancelledSaveWritesNothing) {
