@@ -292,7 +292,7 @@ struct Shared_Values {
     int32_t Fit_Count = 0;
     Double_Array<81> Spline_X{};  // 0 To 80
     Double_Array<81> Spline_Y{};  // 0 To 80
-    double Gen_Every_X_Degrees = 0;
+    double Gen_Every_X_Degrees = 1.0;  // the generator's step until one is chosen
     // The spline coefficients of the fit through Spline_X / Spline_Y, one per point.
     Double_Array<81> Spline_B{};
     Double_Array<81> Spline_C{};

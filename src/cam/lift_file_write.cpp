@@ -1,0 +1,90 @@
+#include "cam/lift_file_write.h"
+
+#include "cam/lift_profile.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+
+namespace cam {
+
+QString File_Number_Text(const QString& Locale_Text) {
+    QString t = Locale_Text;
+    const QChar dec = rt::Locale().Decimal;
+    if (dec != QLatin1Char('.')) t.replace(dec, QLatin1Char('.'));
+    return t;
+}
+
+QString File_Dec8(double Value) { return File_Number_Text(Fmt_Dec8(Value)); }
+
+QByteArray Cam_Lift_File_Bytes(const QString& Work_String) {
+    return rt::To_Latin1(Work_String + QString::fromLatin1(rt::CR_LF_Bytes));
+}
+
+QString Lift_List_Of(const QString& Work_String) {
+    const qsizetype p = Work_String.indexOf(QStringLiteral("intake"));
+    if (p < 0) return QString();
+    return Work_String.mid(p + 8);
+}
+
+std::optional<QByteArray> S96_File_Bytes(const QString& Work_String) {
+    const QString list = Lift_List_Of(Work_String);
+    const QString end = QString::fromLatin1(rt::CR_LF_Bytes);
+    int n = 0, m = 0;
+    double largest = 0;
+    if (!list.isEmpty()) {
+        for (const QString& line : list.split(end)) {
+            const std::optional<double> v = File_Number(line);
+            if (!v) return std::nullopt;
+            if (*v > largest) {
+                largest = *v;
+                m = n + 1;
+            }
+            ++n;
+        }
+    }
+    QString out;
+    const QString pad = QString::fromLatin1(S96_Pad) + end;
+    for (int k = 1; k <= S96_Peak_Line - m; ++k) out += pad;
+    if (n > 0) out += list + end;
+    for (int k = 1; k <= S96_Lines - ((S96_Peak_Line - m) + n); ++k) out += pad;
+    return rt::To_Latin1(out);
+}
+
+}  // namespace cam
+
+namespace {
+const QString Writer_Title = QStringLiteral("Cam File Generator");
+const QString Save_Filter = QStringLiteral(
+    "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Cam Files (*.cmm)|*.cmm|Printer Files (*.prt)|*.prt|S96 Files "
+    "(*.S96)|*.S96");
+
+cam::Write_End Not_Saved(const QString& detail = QString()) {
+    rt::MsgBox(detail.isEmpty() ? QStringLiteral("File Not Saved") : QStringLiteral("File Not Saved") + Shared.CR_LF + detail,
+               rt::vbExclamation, Writer_Title);
+    return cam::Write_End::Not_Saved;
+}
+}  // namespace
+
+cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, double Step) {
+    if (Output_S96 && Step != 2.0) {
+        rt::MsgBox(QStringLiteral("For S96 Files - Every x Degree 'MUST BE 2' File can not be Generated"),
+                   rt::vbExclamation, Writer_Title);
+        return cam::Write_End::Wrong_Step;
+    }
+    const std::optional<QString> path =
+        rt::Save_File_Dialog(QString(), Save_Filter, rt::App_Path(), QString(), Output_S96 ? 5 : 3);
+    if (!path || path->isEmpty()) return Not_Saved();
+    Shared.File_Name = *path;
+    QByteArray bytes;
+    if (Output_S96) {
+        Shared.Report_Text = cam::Lift_List_Of(Work_String);
+        const std::optional<QByteArray> s96 = cam::S96_File_Bytes(Work_String);
+        if (!s96) return Not_Saved();
+        bytes = *s96;
+    } else {
+        bytes = cam::Cam_Lift_File_Bytes(Work_String);
+    }
+    if (const std::optional<QString> error = rt::Write_File_Whole(*path, bytes)) return Not_Saved(*path + ": " + *error);
+    return cam::Write_End::Written;
+}
