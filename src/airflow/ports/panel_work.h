@@ -13,6 +13,8 @@ struct Panel_Work {
     double CSA = 3.4321, Velocity = 321, CD = 0.321, Ports = 1, Sound_Speed = 1150;
     int16_t H_Factor = 77;  // a 16-bit whole number: the text rounded, halves to even
     double Runner_Length = 7.55, Torque_RPM = 5900;
+    // "Port Flow / CSA": the user's port velocity, ft/s
+    double User_FPS = 280;
     // "Calculators"
     double Port_Height = 1.95, Port_Width = 1.5;
     double Top_Left = 0.15, Top_Right = 0.25, Bottom_Left = 0.375, Bottom_Right = 0;

@@ -121,7 +121,7 @@ void Form4::Build_Port_Sizing() {
         rt::Set_Index(CommandF10[size_t(i)], i);
     }
     (void)calculators;
-    // Build_Port_Flow_Buttons();
+    Build_Port_Flow_Buttons();
 }
 
 void Form4::CommandF7_Click(int Index) {
