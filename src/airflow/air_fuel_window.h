@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "airflow/mass_air.h"
+#include "airflow/mass_air_reports.h"
 #include "airflow/ports/panel_work.h"
 #include "airflow/ports/port_flow.h"
 #include "airflow/valves/valve_geometry.h"
@@ -379,4 +380,7 @@ public:
     void Port_Flow_Table();
     // The table's inputs as the choke and valve headers left them.
     airflow::ports::Port_Flow_Inputs Port_Flow_Inputs_Now() const;
+    // "Text Rep Dyno" with "Single Grouping": the sheet at the entered speed on the
+    // valve and choke headers (air_fuel_reports.cpp).
+    void Dyno_Single_Speed_Report(const airflow::Dyno_Report& Engine);
 };

@@ -112,7 +112,6 @@ void Form4::Build_Port_Sizing() {
                                             [this, i] { CommandF7_Click(i); });
         rt::Set_Index(CommandF7[size_t(i)], i);
     }
-    QGridLayout* calculators = Panel_Buttons(Frame10);
     for (int i = 0; i < 10; ++i) {
         const Panel_Button_Design& d = Calculator_Buttons[i];
         CommandF10[size_t(i)] = Panel_Button(Frame10, d.row, d.column, QStringLiteral("CommandF10"),
@@ -120,7 +119,6 @@ void Form4::Build_Port_Sizing() {
                                              [this, i] { CommandF10_Click(i); });
         rt::Set_Index(CommandF10[size_t(i)], i);
     }
-    (void)calculators;
     Build_Port_Flow_Buttons();
 }
 
