@@ -190,6 +190,11 @@ TEST_F(Port_Panels, HelmholtzGraph) {
 }
 
 TEST_F(Port_Panels, PortCalculators) {
+    // The result boxes' design texts before any calculation.
+    EXPECT_EQ(text("Text100"), "2.9129");
+    EXPECT_EQ(text("Text119"), "23.52");
+    EXPECT_EQ(text("Text126", 0), "1.914");
+    EXPECT_EQ(text("Text126", 2), "1.854");
     const Press_Case cases[] = {
         {"port CSA", {}, "CommandF10", 0, {{"Text100", "2.8766"}}},
         {"average CSA", {}, "CommandF10", 1, {{"Text111", "1.9542"}}},
