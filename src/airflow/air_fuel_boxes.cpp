@@ -163,8 +163,7 @@ const Box_Design Box_Designs[] = {
     {&Form4::Text107, "Text107", "Top Right Arc", P::Calc_CSA, "0.25", C::Yellow, K::Decimal, L::Not_Blank},
     {&Form4::Text106, "Text106", "Bottom Left Arc", P::Calc_CSA, "0.375", C::Yellow, K::Decimal, L::Not_Blank},
     {&Form4::Text104, "Text104", "Bottom Right Arc", P::Calc_CSA, "0.0", C::Yellow, K::Decimal, L::Not_Blank},
-    {&Form4::Text100, "Text100", "Port CSA", P::Calc_CSA, "", C::Red, K::Result},
-    {&Form4::Text119, "Text119", "Side Length", P::Calc_CSA, "", C::Red, K::Result},
+    {&Form4::Text100, "Text100", "Port CSA", P::Calc_CSA, "2.9129", C::Red, K::Result},
     {&Form4::Text103, "Text103", "Port cc's", P::Calc_Average, "165.5", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text110, "Text110", "Port Length", P::Calc_Average, "5.168", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text111, "Text111", "Port Avg CSA", P::Calc_Average, "1.9542", C::Green, K::Decimal, L::Not_Zero},
@@ -176,6 +175,7 @@ const Box_Design Box_Designs[] = {
     {&Form4::Text116, "Text116", "Large End Diameter", P::Calc_Taper, "4.0", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text117, "Text117", "Taper Degrees", P::Calc_Taper, "2.436", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text118, "Text118", "Port Length", P::Calc_Taper, "23.5", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text119, "Text119", "Side Length", P::Calc_Taper, "23.52", C::Red, K::Result},
     // ---- "Valve - Cam Details" (single boxes above the cam table)
     {&Form4::Text64, "Text64", "Bore", P::Cam_Details, "4.0", C::Yellow, K::Decimal, L::Not_Zero},
     {&Form4::Text65, "Text65", "Stroke", P::Cam_Details, "3.25", C::Yellow, K::Decimal, L::Not_Zero},
@@ -401,7 +401,9 @@ void Form4::Build_Boxes() {
         h->setFont(bold);
         run(where, calculators);
         if (diameter < 0) return;
-        rt::TextBox* b = calculators.box(QStringLiteral("Label1"), QStringLiteral("Diameter"), QStringLiteral("Text126"));
+        static const char* const design[3] = {"1.914", "1.577", "1.854"};
+        rt::TextBox* b = calculators.box(QStringLiteral("Label1"), QStringLiteral("Diameter"), QStringLiteral("Text126"),
+                                         QString::fromLatin1(design[diameter]));
         rt::Set_Index(b, diameter);
         b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);

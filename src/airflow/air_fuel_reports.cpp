@@ -2,6 +2,7 @@
 // "Text Rep RPM" and "Text Rep Dyno". The text is written by airflow/mass_air_reports.*;
 // these handlers read the boxes, set the ranges and show the report.
 #include <QGridLayout>
+#include <cmath>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air_reports.h"
@@ -133,13 +134,6 @@ void Form4::Command123_Click() {
     if (!Speeds_Fit(d.Group_Start, d.Group_End)) return;
     Group_Start = d.Group_Start;
     Group_End = d.Group_End;
-    if (single) {
-        // The single-speed sheet starts from the valve header of the port-flow
-        // screen, which this window does not have yet.
-        rt::MsgBox(QStringLiteral("The single-speed dyno report needs the valve header of the Port Flow / CSA screen."),
-                   rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-        return;
-    }
     d.Cubic_Inches = S.Cubic_Inches;
     d.Number_of_Cylinders = S.Number_of_Cylinders;
     d.RPM = S.RPM;
@@ -151,11 +145,77 @@ void Form4::Command123_Click() {
     d.Barometric_Pressure = Locale_Number(Text79);
     d.Temperature = Locale_Number(Text71);
     Text78->Set_Text(QString());
+    if (single) {
+        Dyno_Single_Speed_Report(d);
+        return;
+    }
     Begin_Report();
     const Dyno_Step last = Write_Dyno_Range_Report(d);
     // The shared flows and power of the last row.
     Set(S.Mass_Air_Flow, [&] { return last.Mass_Air_Flow; });
     Set(S.Fuel_Flow, [&] { return last.Fuel_Flow; });
     Set(S.Horse_Power, [&] { return last.Horse_Power; });
+    Show_Report();
+}
+
+void Form4::Dyno_Single_Speed_Report(const Dyno_Report& Engine) {
+    auto& S = Shared;
+    Dyno_Single_Report r;
+    r.Engine = Engine;
+    // The engine header is set aside while the choke header fills Report_Text.
+    S.Report_Text.clear();
+    Write_Dyno_Header(Engine, true);
+    r.Engine_Header = S.Report_Text;
+    // The one row of the speed loop, at the entered speed rounded to a whole number.
+    rt::Try([&] {
+        const std::vector<int16_t> speeds = Speed_Values(Engine.Group_Start, Engine.Group_End, 100);
+        if (speeds.empty()) return;
+        const double n = speeds.front();
+        if (n == 0) {
+            r.Step = Dyno_Mass_Air(Engine, 0, Engine.VE);
+            return;
+        }
+        r.Step = Dyno_Mass_Air(Engine, n, Engine.VE * std::pow(Engine.RPM / n, n <= Engine.RPM ? 0.75 : 1.275));
+        if (n > Engine.RPM) {
+            const Dyno_Step flow = Dyno_Mass_Air(Engine, n, Engine.VE);
+            r.Step.Kg_S = flow.Kg_S;
+            r.Step.Mass_Air_Flow = flow.Mass_Air_Flow;
+            r.Step.Fuel_Flow = flow.Fuel_Flow;
+        }
+    });
+
+    // The choke calculation of this sheet always takes the new exhaust logic.
+    Port_Flow_Mode = 0;
+    const bool old_logic = Option9[0]->isChecked();
+    if (old_logic) Option9[1]->setChecked(true);
+    rt::Try([this] { Write_Choke_Header(); });
+    if (old_logic) Option9[0]->setChecked(true);
+
+    Set(S.Compression_Ratio, Text84);
+    r.Compression_Ratio = S.Compression_Ratio;
+    double value = 0;
+    if (Set(value, Text79)) r.Barometer = value;
+    if (Set(value, Text71)) r.Temperature = value;
+    if (Set(value, Text19)) r.User_Intake_Flow = value;
+    if (Set(value, Text20)) r.User_Exhaust_Flow = value;
+    Dyno_Valve_Values& v = r.Valves;
+    v.Valve_Header = S.Line_Text;
+    v.Min_Intake_Lift = Choke.Min_Intake_Lift;
+    v.Min_Exhaust_Lift = Choke.Min_Exhaust_Lift;
+    v.Intake_Valve_Dia = Intake_Valve_Dia;
+    v.Exhaust_Valve_Dia = Exhaust_Valve_Dia;
+    v.Number_of_Intake_Valves = S.Number_of_Intake_Valves;
+    v.Number_of_Exhaust_Valves = S.Number_of_Exhaust_Valves;
+    v.Bore = S.Bore;
+    v.Stroke = S.Stroke;
+    v.Rod_Length = S.Rod_Length;
+    v.Wrist_Pin_Offset = S.Wrist_Pin_Offset;
+    v.Volumetric_Efficiency = S.Volumetric_Efficiency;
+    v.Max_Velocity_Angle = Choke.Max_Velocity_Crank;
+    Write_Dyno_Single_Report(r);
+    // The shared flows and power of the entered speed.
+    Set(S.Mass_Air_Flow, [&] { return r.Step.Mass_Air_Flow; });
+    Set(S.Fuel_Flow, [&] { return r.Step.Fuel_Flow; });
+    Set(S.Horse_Power, [&] { return rt::Div(r.Step.Fuel_Flow, Engine.BSFC); });
     Show_Report();
 }

@@ -67,6 +67,7 @@ void Form4::Build() {
     Build_Estimate_Buttons();
     Build_Report_Buttons();
     Build_Flow_Bench_Buttons();
+    Build_Port_Sizing();
 
     // The report box covers the whole window when a report is shown.
     Text78 = new rt::TextArea("Text78", this);

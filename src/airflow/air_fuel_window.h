@@ -22,6 +22,9 @@
 #include <vector>
 
 #include "airflow/mass_air.h"
+#include "airflow/mass_air_reports.h"
+#include "airflow/ports/panel_work.h"
+#include "airflow/ports/port_flow.h"
 #include "airflow/valves/valve_geometry.h"
 #include "runtime/form.h"
 
@@ -327,4 +330,57 @@ private:
     // The builder of a frame's boxes (main-screen frames and panels).
     rt::Grid_Builder& Boxes_Of(rt::Frame* Frame);
     QGridLayout* calc_buttons_ = nullptr;
+
+    // ---- port and valve sizing: the panels "Valve Mach Sizing / Helmholtz Tuning",
+    // "Calculators" and "Port Flow / CSA" (airflow/ports/port_sizing_panels.cpp and
+    // airflow/ports/port_flow_panel.cpp; the arithmetic in airflow/ports/*.h)
+public:
+    std::array<rt::CommandButton*, 12> CommandF7{};   // Mach sizing and Helmholtz tuning
+    std::array<rt::CommandButton*, 10> CommandF10{};  // the port calculators
+    rt::CommandButton *Command57 = nullptr, *Command60 = nullptr;  // "&Calculate - Text", "&Graph"
+    // 0 the text report, 1 compute only, 2 to 13 draw the graph kind (mode - 2).
+    int16_t Port_Flow_Mode = 0;
+    airflow::ports::Choke_Values Choke{};      // the choke header's quantities and minimum lifts
+    airflow::ports::Port_Flow_Row Flow_Row{};  // the last row of the lift table
+    double Graph_Base_VE = 0;                  // the main screen's VE when "&Graph" was pressed
+    airflow::ports::Panel_Work Port_Work{};
+    void Build_Port_Sizing();
+    void Build_Port_Flow_Buttons();
+    void CommandF7_Click(int Index);
+    void Calc_Valve_Mach();
+    void Calc_Mach_RPM();
+    void Calc_Mach_Lift();
+    void Calc_Mach_Valve_Diameter();
+    void Calc_CSA_Mach();
+    void Calc_CSA_From_Velocity();
+    void Calc_CD_Mach();
+    void Graph_CD_Mach();
+    void Graph_CD_Velocity();
+    void Calc_Helmholtz_RPM();
+    void Calc_Helmholtz_Length();
+    void Graph_Helmholtz_Length();
+    void CommandF10_Click(int Index);
+    void Calc_Port_CSA();
+    void Calc_Port_Average_CSA();
+    void Calc_Port_FPS();
+    void Calc_Port_CFM();
+    void Calc_Port_CSA_From_Flow();
+    void Calc_Port_Taper();
+    void Calc_Taper_Length();
+    void Calc_Taper_Large_End();
+    void Calc_Port_Volume();
+    void Calc_Port_Length();
+    void Command57_Click();
+    void Command60_Click();
+    // Reads "RPM Max HP", writes the valve header and the choke lines into
+    // Report_Text and sets Choke (its minimum lifts in modes 0 and 1 only).
+    void Write_Choke_Header();
+    // The choke header and the lift table: in mode 0 the report with its closing
+    // tables, shown; in mode 1 the rows only (the last one into Flow_Row).
+    void Port_Flow_Table();
+    // The table's inputs as the choke and valve headers left them.
+    airflow::ports::Port_Flow_Inputs Port_Flow_Inputs_Now() const;
+    // "Text Rep Dyno" with "Single Grouping": the sheet at the entered speed on the
+    // valve and choke headers (air_fuel_reports.cpp).
+    void Dyno_Single_Speed_Report(const airflow::Dyno_Report& Engine);
 };
