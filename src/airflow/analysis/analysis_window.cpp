@@ -372,7 +372,7 @@ void Form4::Command53_Click() {
         Set(S.Intake_Valve_Angle, Text87);
         Set(S.Exhaust_Valve_Angle, Text88);
         for (int k = 0; k < 28; ++k) Set(Lift_Checkpoints[size_t(k)], Text113[size_t(k)]);
-        Default_Port_MCSA(*this);
+        Default_Port_MCSA();
         Set(S.Rocker_Arm_Ratio, Text72);
         Set(S.Intake_Lash, Text73);
         if (S.Intake_Lash <= 0) S.Intake_Lash = 1e-20;

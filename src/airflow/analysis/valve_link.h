@@ -1,6 +1,6 @@
 // What the cam and port analysis takes of the window's valve geometry: the valve
-// header run with the RPM of the "Valve - Cam Details" panel, the seat areas of
-// each side and the port minimum cross-sections.
+// header run with the RPM of the "Valve - Cam Details" panel and the seat areas of
+// each side.
 #pragma once
 
 #include "airflow/analysis/cam_port_analysis.h"
@@ -22,7 +22,5 @@ struct Window_Valves {
 Window_Valves Valve_Header_RPM(Form4& W);
 // The seat-area procedure of one side (intake or exhaust) as a function of the lift.
 Seat_Area_Function Seat_Area_Of(Form4& W, bool Intake);
-// Intake_MCSA and Exhaust_MCSA from their boxes, or from the valve sizes when 0.
-void Default_Port_MCSA(Form4& W);
 
 }  // namespace analysis
