@@ -54,7 +54,8 @@ public:
     void Run(QString& text);
 
 private:
-    void Line(QString& text, const Point& p, bool open) const;
+    void Line(QString& text, const Point& p, bool open);
+    Line_Builder line_;
 
     const Analysis_Input& in_;
     const Side_Input& side_;
@@ -153,33 +154,36 @@ void Section_Walk::Run(QString& text) {
     }
 }
 
-void Section_Walk::Line(QString& text, const Point& p, bool open) const {
-    QString l;
-    l.reserve(130);
-    if (in_.Metric_Profile) l += Pad(F_P3(p.Cam_Lift), 6);
-    else l += F_F4(p.Cam_Lift);
-    l += Pad(F_P4(p.Valve_Lift), 8);
-    l += Pad(Crank_Angle_Text(p.Crank_Angle), 7);
+void Section_Walk::Line(QString& text, const Point& p, bool open) {
+    Line_Builder& l = line_;
+    l.Clear();
+    const bool mm = in_.Metric_Profile;
+    if (mm) l.Field(p.Cam_Lift, 3, false, 6);
+    else l.Field(p.Cam_Lift, 4, true, 0);
+    l.Field(p.Valve_Lift, 4, false, 8);
+    const double a = p.Crank_Angle;
+    if (a == 0 || a == 360 || a == -360 || a == 180 || a == -180) l.Text(Crank_Angle_Text(a), 7);
+    else l.Field(a, 1, false, 7);
     if (!open) {
-        l += QString(16, QLatin1Char(' '));
+        l.Spaces(16);
     } else {
-        l += Pad(F_P4(p.Time_Area), 8);
-        l += Pad(F_P4(p.Time_Area_CC), 8);
+        l.Field(p.Time_Area, 4, false, 8);
+        l.Field(p.Time_Area_CC, 4, false, 8);
     }
-    l += Pad(F_P4(p.Valve_Velocity), 9);
-    l += Pad(F_P4(p.Valve_Acceleration), 9);
+    l.Field(p.Valve_Velocity, 4, false, 9);
+    l.Field(p.Valve_Acceleration, 4, false, 9);
     if (open) {
-        l += Pad(in_.Metric_Profile ? F_P3(p.Lift_Vertical) : F_F4(p.Lift_Vertical), 7);
-        l += Pad(F_P4(p.Lift_Horizontal), 7);
-        l += Pad(in_.Metric_Profile ? F_P3(p.Piston_Travel * 25.4) : F_F4(p.Piston_Travel), 8);
-        l += Pad(F_P3(p.Cylinder_Volume), 9);
-        l += Pad(F_F2(p.Supplied_Flow), 8);
-        l += Pad(F_P4(p.Curtain_DC), 7);
-        l += Pad(F_P4(p.LD_Ratio), 7);
+        if (mm) l.Field(p.Lift_Vertical, 3, false, 7);
+        else l.Field(p.Lift_Vertical, 4, true, 7);
+        l.Field(p.Lift_Horizontal, 4, false, 7);
+        if (mm) l.Field(p.Piston_Travel * 25.4, 3, false, 8);
+        else l.Field(p.Piston_Travel, 4, true, 8);
+        l.Field(p.Cylinder_Volume, 3, false, 9);
+        l.Field(p.Supplied_Flow, 2, true, 8);
+        l.Field(p.Curtain_DC, 4, false, 7);
+        l.Field(p.LD_Ratio, 4, false, 7);
     }
-    if (in_.Mode == 6) text += l.left(21);
-    else text += l;
-    text += QLatin1String("\r\n");
+    l.Append_To(text, in_.Mode == 6 ? 21 : -1);
 }
 
 // ---- the report blocks of a section

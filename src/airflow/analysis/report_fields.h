@@ -6,12 +6,37 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace analysis {
 
 // Value with Decimals decimals; Lead_Zero false drops the 0 before the point of a
 // value below 1 (".0240"), as a pattern that starts with "." does.
 QString Fixed(double Value, int Decimals, bool Lead_Zero);
+// The same into Out (room for Fixed_Max characters) for a finite Value; returns the length.
+inline constexpr int Fixed_Max = 400;
+int Fixed_Chars(char* Out, double Value, int Decimals, bool Lead_Zero);
+
+// A report line assembled field by field in one buffer (the per-point lines).
+class Line_Builder {
+public:
+    Line_Builder() { buf_.reserve(160); }
+    // Value with Decimals decimals, right-justified to Width (0: not padded).
+    void Field(double Value, int Decimals, bool Lead_Zero, int Width);
+    // A text right-justified to Width.
+    void Text(const QString& Value, int Width);
+    void Spaces(int Count) { buf_.append(size_t(Count), ' '); }
+    void Clear() { buf_.clear(); }
+    // Appends the first Length characters (all when negative) and CR LF to Report.
+    void Append_To(QString& Report, int Length = -1) const {
+        const size_t n = Length < 0 ? buf_.size() : std::min(buf_.size(), size_t(Length));
+        Report.append(QLatin1String(buf_.data(), qsizetype(n)));
+        Report.append(QLatin1String("\r\n"));
+    }
+
+private:
+    std::string buf_;
+};
 
 inline QString F_F0(double v) { return Fixed(v, 0, true); }
 inline QString F_F2(double v) { return Fixed(v, 2, true); }

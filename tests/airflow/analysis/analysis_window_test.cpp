@@ -213,6 +213,18 @@ TEST_F(Analysis_Window, PistonTravelGraphNamesTheEngineEachTime) {
     EXPECT_EQ(Shared.Graph_Title.count(QStringLiteral(" - Bore = 4.0  Stroke = 3.25")), 2);
 }
 
+TEST_F(Analysis_Window, GraphServedByACamOnlyRunNamesNoEngine) {
+    // "Graph", then "Just Cam Spec2": the run of mode 4 starts its report afresh.
+    w().Option6[Kind_Time_Area]->setChecked(true);
+    press("Command67");
+    w().Command111[1]->Press();
+    rt::Script().Answer(Fixture());
+    w().Command53->Press();
+    EXPECT_TRUE(Shared.Graph_Title.startsWith(QStringLiteral("sine_lobe.cmm")));
+    EXPECT_FALSE(Shared.Graph_Title.contains(QStringLiteral("Bore")));
+    EXPECT_TRUE(rt::the<Form8>().isVisible());
+}
+
 TEST_F(Analysis_Window, PistonOverlaysThroughTheDisplacementWindow) {
     w().Option6[Kind_Lift]->setChecked(true);
     press("Command67");

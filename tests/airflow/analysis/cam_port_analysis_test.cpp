@@ -291,4 +291,32 @@ TEST(Report_Fields, FixedDecimalsAsTheProgramFormats) {
         for (const auto& p : patterns)
             EXPECT_EQ(Fixed(v, p.decimals, p.lead), rt::Format(v, QString::fromLatin1(p.pattern)))
                 << v << " " << p.pattern;
+    // Values near a half of the last place and a spread of magnitudes, from a
+    // fixed sequence: the same text as the program's Format every time.
+    const double halves[] = {0.125, 2.675, 1.005, 0.0005, 0.00015, 1234.5, 0.45, -0.045, 8.345, 1.0000005};
+    for (const double v : halves)
+        for (const auto& p : patterns)
+            EXPECT_EQ(Fixed(v, p.decimals, p.lead), rt::Format(v, QString::fromLatin1(p.pattern))) << v;
+    unsigned long long seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = double(seed >> 11) / double(1ULL << 53);
+        const double v = (unit - 0.3) * std::pow(10.0, int(seed % 9) - 4);
+        const auto& p = patterns[i % 8];
+        EXPECT_EQ(Fixed(v, p.decimals, p.lead), rt::Format(v, QString::fromLatin1(p.pattern))) << v;
+    }
+}
+
+TEST(Cam_Port_Analysis, MetricProgramAreasInSquareCentimetres) {
+    // Millimetres throughout: a 1/pi mm valve lifted .2 mm has a curtain of .2 mm²,
+    // .002 cm², for 10 degrees of 1 ms.
+    Analysis_Input in = Five_Point_Run(2);
+    in.Metric_Flag = 1;
+    in.Metric_Profile = true;
+    const Analysis_Result r = Run_Analysis(in);
+    EXPECT_NEAR(r.Intake.Total_Time_Area, (0.2 + 0.5 + 0.2) * 0.01 * 10, 1e-12);
+    // With "Metric" the cam lift is .000 in 6 characters (the intake's index 1 and
+    // the exhaust's index 3 lie at TDC) and no intensities are written.
+    EXPECT_EQ(Lines(r.Report).filter(QRegularExpression(QStringLiteral("^  \\.200   \\.2000 TDC"))).size(), 2);
+    EXPECT_FALSE(r.Report.contains(QStringLiteral("Minor Intensity")));
 }
