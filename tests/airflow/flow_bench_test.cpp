@@ -239,6 +239,49 @@ TEST(Flow_Graphs, Axes_And_Points_Of_The_Design_Intake) {
     EXPECT_EQ(airflow::Lift_Graph_Code(airflow::Lift_Graph::CFM_Sq_In, false), 172);
 }
 
+struct Graph_Case {
+    airflow::Lift_Graph kind;
+    bool intake;
+    double x_high;
+    int grid_x;
+    double first[4], last[4];  // curtain, throat, valve, MCSA at the first and last row with flow
+    double tolerance;
+};
+
+TEST(Flow_Graphs, Discharge_Coefficient_And_Velocity_Of_Both_Sides) {
+    const std::vector<Graph_Case> cases = {
+        {airflow::Lift_Graph::DC, true, 0.9, 12, {0.9177, 0.2273, 0.1817, 0.2340}, {0.5254, 1.1712, 0.9364, 1.2058}, 5e-5},
+        {airflow::Lift_Graph::FPS, true, 0.9, 12, {321.5, 79.6, 63.7, 82.0}, {184.1, 410.3, 328.0, 422.4}, 0.05},
+        {airflow::Lift_Graph::DC, false, 0.85, 11, {0.8996, 0.2874, 0.2249, 0.2855}, {0, 0, 0, 0}, 5e-5},
+    };
+    for (const Graph_Case& c : cases) {
+        airflow::Flow_Graph_Side s = Design_Graph_Side();
+        if (!c.intake) {
+            const airflow::Flow_Report_Side r = Design_Report_Side(false);
+            s.Valve_Dia = 1.6;
+            s.Throat_Area = *r.Throat_Area;
+            s.MCSA = r.MCSA;
+            s.Lift = r.Lift;
+            s.Flow = r.Flow;
+        }
+        const airflow::Flow_Graph_Axes a = airflow::Lift_Graph_Axes(c.kind, s);
+        EXPECT_DOUBLE_EQ(a.XHigh, c.x_high);
+        EXPECT_EQ(a.Grid_X, c.grid_x);
+        for (int k = 0; k < 4; ++k) {
+            const auto p = airflow::Lift_Curve_Points(c.kind, k, s);
+            ASSERT_FALSE(p.empty());
+            EXPECT_NEAR(p.front().Y, c.first[k], c.tolerance) << k;
+            if (c.intake) {
+                EXPECT_NEAR(p.back().Y, c.last[k], c.tolerance) << k;
+            }
+        }
+    }
+    // A test pressure of 0: no discharge coefficient can be formed.
+    airflow::Flow_Graph_Side none = Design_Graph_Side();
+    none.Ideal_Flow = 0;
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(airflow::Lift_Curve_Points(airflow::Lift_Graph::DC, k, none).empty());
+}
+
 struct CFM_Case {
     double top, y_high;
     int divisions;

@@ -68,7 +68,7 @@ void Form4::Build_Flow_Bench_Buttons() {
         Command62[size_t(i)] = Panel_Button(Frame11, 1, 2 + i, "Command62", QStringLiteral("Graph %1 fps").arg(sides[i]),
                                             QString(), [this, i] { Command62_Click(i); });
         Command72[size_t(i)] = Panel_Button(Frame11, 1, 4 + i, "Command72",
-                                            QStringLiteral("Graph %1 Sq In").arg(sides[i]), QString(),
+                                            QStringLiteral("Graph %1 Sq Inch").arg(sides[i]), QString(),
                                             [this, i] { Command72_Click(i); });
         for (auto* b : {Command61[size_t(i)], Command62[size_t(i)], Command72[size_t(i)]}) rt::Set_Index(b, i);
     }

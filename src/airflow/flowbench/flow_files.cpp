@@ -116,6 +116,7 @@ std::optional<Flow_File_Data> Flow_Test_From_Table(const std::array<std::optiona
         if (!Lift[size_t(row)] || !Flow[size_t(row)]) return std::nullopt;
         const double L = *Lift[size_t(row)], Q = *Flow[size_t(row)];
         if (L == 0 || Q == 0) continue;
+        if (!std::isfinite(Q * scale)) return std::nullopt;
         (row < Flow_Side_Rows ? d.Intake : d.Exhaust).push_back({L, Q * scale});
     }
     return d;
@@ -190,7 +191,10 @@ Flow_Read_Result Read_Flow_File(const QByteArray& Bytes, const QString& File_Nam
             const double scale = std::sqrt(28 / p);
             points.resize(size_t(n));
             for (Flow_Point& pt : points) pt.Lift = Value_Of(in.Next());
-            for (Flow_Point& pt : points) pt.Flow = scale * Value_Of(in.Next());
+            for (Flow_Point& pt : points) {
+                pt.Flow = scale * Value_Of(in.Next());
+                if (!std::isfinite(pt.Flow)) throw Stop{};
+            }
         };
         side(ni, d.Intake);
         d.Exhaust_Valve_Dia = Value_Of(in.Next());
