@@ -5,6 +5,7 @@
 // airflow/analysis/cam_port_analysis.h and analysis_graph.h.
 #include <QApplication>
 #include <QGridLayout>
+#include <cmath>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/analysis/analysis_graph.h"
@@ -380,7 +381,7 @@ void Form4::Command53_Click() {
         const int kind = Analysis_Graph_Kind();
         const bool keep_profile = kind == Kind_Piston_Travel || Plus_Only(kind);
         if (!keep_profile) {
-            Read_Cam_Lift_File();
+            rt::Try([] { Read_Cam_Lift_File(); });
             if (!lp.Cam_File_Header.isEmpty())
                 S.Report_Text += S.CR_LF + QStringLiteral("C1 File - Header Information") + S.CR_LF +
                                  lp.Cam_File_Header + S.CR_LF;
@@ -470,12 +471,13 @@ void Form4::Command53_Click() {
         }
         const Analysis_Result r = Run_Analysis(in, listener);
         lp.Lift_Step = lp.Exhaust_Lift_Step;
+        S.Crank_Degrees = std::fabs(r.Last_Crank_Angle);
         S.Version_Text = r.Cam_Positions;
         S.Report_Text += r.Report;
         if (graph && kind == Kind_Piston_Travel) drawing.Piston_Travel_Curve();
         if (kind == Kind_Piston_Velocity) S.Piston_Graph_Type = 0;
         if (kind == Kind_Piston_Acceleration) S.Piston_Graph_Type = 1;
-        if (graph) Piston_Overlays(*this, kind);
+        if (graph) rt::Try([&] { Piston_Overlays(*this, kind); });
     }
 
     // The end of every run.

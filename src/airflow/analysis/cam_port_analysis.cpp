@@ -134,6 +134,7 @@ void Section_Walk::Run(QString& text) {
             Keep(p.Lift_Vertical, V * cos_a);
             Keep(p.Lift_Horizontal, V * sin_a);
             Keep(p.Piston_Travel, Piston_Travel(std::fabs(a), in_.Stroke, in_.Rod_Length));
+            out_.Last_Crank_Angle = a;
             const double volume_unit = in_.Metric_Flag == 1 ? 1000 : Cubic_Inch_CC;
             Keep(p.Cylinder_Volume, (in_.Bore / 2) * (in_.Bore / 2) * Pi * p.Piston_Travel / volume_unit);
             Keep(p.Lift_Inches, in_.Metric_Profile ? V / 25.4 : V);

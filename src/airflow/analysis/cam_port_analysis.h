@@ -129,6 +129,7 @@ struct Analysis_Result {
     double Exhaust_Closing = 0;   // the exhaust valve's last open crank angle
     double Intake_Opening = 0;    // the intake valve's first open crank angle
     double Ms_Per_Degree = 0;
+    double Last_Crank_Angle = 0;  // of the last open point (the piston position's angle)
     QString Report;               // the text the run appends after the header
     QString Cam_Positions;        // the collected intake cam position lines
 };
