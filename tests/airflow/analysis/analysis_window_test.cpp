@@ -1,6 +1,8 @@
 // The cam and port analysis of the air / fuel window, driven through its buttons:
 // the six analyses on a loaded cam-lift file, the checkpoint sort, the graphs and
 // their piston curves through the graph state, and "Calculate".
+#include <cmath>
+
 #include "airflow/air_fuel_window.h"
 #include "airflow/analysis/analysis_graph.h"
 #include "cam/lift_profile.h"
@@ -211,6 +213,36 @@ TEST_F(Analysis_Window, PistonTravelGraphNamesTheEngineEachTime) {
         w().Command53->Press();
     }
     EXPECT_EQ(Shared.Graph_Title.count(QStringLiteral(" - Bore = 4.0  Stroke = 3.25")), 2);
+}
+
+TEST_F(Analysis_Window, EveryKindDrawsAsGraphAndGraphPlus) {
+    // A profile in memory first, for the kinds that read no file.
+    Run(w().Command71[0]);
+    for (int kind = 0; kind < Graph_Kind_Count; ++kind) {
+        SCOPED_TRACE(kind);
+        const bool reads = kind != Kind_Piston_Travel && !Plus_Only(kind);
+        w().Option6[size_t(kind)]->setChecked(true);
+        if (!Plus_Only(kind)) {
+            press("Command67");
+            if (reads) rt::Script().Answer(Fixture());
+            w().Command53->Press();
+            // The valve kinds leave the exhaust curve counted; piston travel none.
+            EXPECT_EQ(Shared.Curve_Count, reads ? 1 : 0);
+            EXPECT_GT(Shared.Graph_YHigh, 0);
+            EXPECT_TRUE(std::isfinite(Shared.Graph_YScale));
+        }
+        const int before = Shared.Curve_Count;
+        const double top = Shared.Graph_YHigh;
+        press("Command68");
+        if (reads) rt::Script().Answer(Fixture());
+        w().Command53->Press();
+        const int added = reads ? 2 : kind == Kind_Piston_Travel || kind == Kind_Piston_Flow ? 1 : 2;
+        EXPECT_EQ(Shared.Curve_Count, before + added);
+        EXPECT_DOUBLE_EQ(Shared.Graph_YHigh, top);
+        EXPECT_EQ(w().Graph_Request, 0);
+        EXPECT_EQ(Shared.Degree_Axis, 0);
+        EXPECT_TRUE(rt::the<Form8>().isVisible());
+    }
 }
 
 TEST_F(Analysis_Window, GraphServedByACamOnlyRunNamesNoEngine) {
