@@ -168,25 +168,28 @@ void Form4::Command68_Click() {
 void Form4::Command46_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto& S = Shared;
+    // The twelve boxes, each into its value (the valve entries are the window's,
+    // the others shared); one that holds no number leaves its value as it was.
     Time_Port_Input in;
     in.Intake_Valve_Dia = Box(Text42);
-    Box(Text43);
-    Box(Text44);
+    Set(Intake_Stem_Dia, Text43);
+    Set(Intake_Throat, Text44);
     in.Intake_Valves = Box(Text62);
     in.Exhaust_Valve_Dia = Box(Text45);
-    Box(Text46);
-    Box(Text47);
+    Set(Exhaust_Stem_Dia, Text46);
+    Set(Exhaust_Throat, Text47);
     in.Exhaust_Valves = Box(Text63);
     in.Bore = Box(Text64);
     in.Stroke = Box(Text65);
     in.RPM = Box(Text66);
-    const std::optional<double> rod = Box(Text57);
+    Set(S.Rod_Length, Text57);
+    if (in.Intake_Valve_Dia) Intake_Valve_Dia = *in.Intake_Valve_Dia;
+    if (in.Exhaust_Valve_Dia) Exhaust_Valve_Dia = *in.Exhaust_Valve_Dia;
     if (in.Intake_Valves) S.Number_of_Intake_Valves = *in.Intake_Valves;
     if (in.Exhaust_Valves) S.Number_of_Exhaust_Valves = *in.Exhaust_Valves;
     if (in.Bore) S.Bore = *in.Bore;
     if (in.Stroke) S.Stroke = *in.Stroke;
     if (in.RPM) S.RPM = *in.RPM;
-    if (rod) S.Rod_Length = *rod;
     in.Metric_Flag = S.Metric_Flag;
     for (int i = 0; i < 32; ++i) {
         in.Lift[size_t(i)] = Cell(Text58[size_t(i)]);
