@@ -445,6 +445,8 @@ void Form4::Command53_Click() {
         in.Checkpoints = Lift_Checkpoints;
 
         Run_Graph drawing(*this, kind);
+        const double throat[2] = {in.Intake.Throat_CSA, in.Exhaust.Throat_CSA};
+        const double mcsa[2] = {in.Intake.MCSA, in.Exhaust.MCSA};
         Analysis_Listener listener;
         if (graph) {
             Y_Top_Input top;
@@ -462,8 +464,6 @@ void Form4::Command53_Click() {
             top.Metric_Flag = S.Metric_Flag;
             top.Metric_Profile = in.Metric_Profile;
             drawing.Prepare(top);
-            const double throat[2] = {in.Intake.Throat_CSA, in.Exhaust.Throat_CSA};
-            const double mcsa[2] = {in.Intake.MCSA, in.Exhaust.MCSA};
             listener.Section_Start = [&](bool intake) {
                 lp.Lift_Step = intake ? lp.Intake_Lift_Step : lp.Exhaust_Lift_Step;
                 drawing.Section_Start(intake);
