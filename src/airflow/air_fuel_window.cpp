@@ -68,6 +68,7 @@ void Form4::Build() {
     Build_Report_Buttons();
     Build_Flow_Bench_Buttons();
     Build_Port_Sizing();
+    Build_Analysis();
 
     // The report box covers the whole window when a report is shown.
     Text78 = new rt::TextArea("Text78", this);

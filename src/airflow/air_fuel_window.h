@@ -383,4 +383,30 @@ public:
     // "Text Rep Dyno" with "Single Grouping": the sheet at the entered speed on the
     // valve and choke headers (air_fuel_reports.cpp).
     void Dyno_Single_Speed_Report(const airflow::Dyno_Report& Engine);
+
+public:
+    // ---- the cam and port analysis (airflow/analysis/): its buttons, the graph
+    // kinds, the checkpoint sort and "Calculate" of the lift / duration table
+    std::array<rt::OptionButton*, 15> Option6{};  // the graph kind of the analysis
+    rt::CommandButton *Command52 = nullptr, *Command53 = nullptr, *Command87 = nullptr, *Command92 = nullptr,
+                      *Command46 = nullptr, *Command67 = nullptr, *Command68 = nullptr;
+    std::array<rt::CommandButton*, 2> Command71{};   // "Port Time Area 2", "Just Cam Lift"
+    std::array<rt::CommandButton*, 3> Command111{};  // "Just Cam Spec", "Just Cam Spec2", "Just Cam Cam"
+    int16_t Analysis_Mode = 0;   // 1 port time-area table ... 6 cam and valve lift per point
+    int16_t Graph_Request = 0;   // 0 report, 51 new graph, 52 curves added
+    double Intake_Profile_Start = 0, Exhaust_Profile_Start = 0, Profile_Offset = 0;
+    std::array<double, 28> Lift_Checkpoints{};
+    double Ms_Per_Degree = 0;
+    void Build_Analysis();        // the controls and their handlers
+    void Command52_Click();       // "Port Time Area"
+    void Command71_Click(int Index);
+    void Command111_Click(int Index);
+    void Command87_Click();       // "Set Lift Table"
+    void Command92_Click();       // "Done": hides the checkpoint table and sorts it
+    void Command53_Click();       // "&Done": runs the analysis
+    void Command46_Click();       // "Calculate": the time-port areas
+    void Command67_Click();       // "Graph"
+    void Command68_Click();       // "Graph Plus"
+    // The selected graph kind (element of Option6), -1 when none.
+    int Analysis_Graph_Kind() const;
 };

@@ -1,0 +1,136 @@
+// The lift / duration table of the "Valve - Cam Details" panel: the port
+// time-area table of the analysis (mode 1) and the "Calculate" time-port areas.
+#include <cmath>
+
+#include "airflow/analysis/cam_port_analysis.h"
+#include "airflow/analysis/report_fields.h"
+
+namespace analysis {
+
+namespace {
+
+inline void Keep(double& target, double v) {
+    if (std::isfinite(v)) target = v;
+}
+
+double Area_Factor(int Metric_Flag) { return Metric_Flag == 1 ? 0.01 : 6.4516; }
+double Volume_Unit(int Metric_Flag) { return Metric_Flag == 1 ? 1000 : 0.061023744; }
+
+// Rounds to a whole number, halves to the even one.
+double Round_Even(double x) { return std::nearbyint(x); }
+
+}  // namespace
+
+Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
+    Mode_One_Result out;
+    const QString E = QStringLiteral("\r\n");
+    QString& t = out.Report;
+    t += E + E;
+    t += QStringLiteral("Valve  Duration Time Port Time Port Piston   Cylinder   Valve  Degrees Piston Curtain  Depress- "
+                        "Depress- Throat_") + E;
+    t += QStringLiteral("Lift            Area cm^2   Area    Travel    Volume   Velocity  ATDC  Flow @  Area    ion for  "
+                        "ion for  Area    Eff._") + E;
+    t += QStringLiteral("                           cm^2/cc              cc     Inch/Deg       28\" CFM Velocity DC of 1  "
+                        "User DC Velocity Area Velocity_") + E;
+
+    const double k = Area_Factor(In.Metric_Flag);
+    double ms = 0;
+    Keep(ms, 1000 / (In.RPM * 6));
+    const double r = In.Stroke / 2, L = In.Rod_Length;
+    const double T = In.Degree_TDC;
+    double sum_dc1 = 0, sum_user = 0;
+    double prev_lift = In.Lift[0].value_or(0);
+    Mode_One_Row row;  // every quantity keeps its value when it cannot be computed
+    for (int i = 0; i < 15; ++i) {
+        const auto& l0 = In.Lift[size_t(i)];
+        const auto& l1 = In.Lift[size_t(i + 1)];
+        const auto& d0 = In.Duration[size_t(i)];
+        const auto& d1 = In.Duration[size_t(i + 1)];
+        // A segment gives rows only from numbers whose durations fall within 0 to 720.
+        if (!l0 || !l1 || !d0 || !d1) continue;
+        if (!(*d0 > *d1) || *d0 > 720 || *d1 < 0) continue;
+        double y = *l0;
+        const double g = (*l1 - *l0) / (*d0 - *d1);
+        const double end = i == 14 ? *d1 : *d1 + 0.01;
+        for (double d = Round_Even(*d0); d >= end; d -= 1) {
+            if (d <= T) {
+                row.Lift = y;
+                row.Duration = d;
+                double A = 0;
+                Keep(A, In.Valve_Dia * Pi * y * In.Valves * k);
+                const double time = ms * d;
+                Keep(row.Time_Area, A * time);
+                Keep(row.Time_Area_CC, A / In.Cylinder_Volume * time);
+                row.Crank_Angle = (T - d) / 2;
+                const double theta = row.Crank_Angle * Pi / 180;
+                Keep(row.Piston_Travel, Piston_Travel(row.Crank_Angle, In.Stroke, L));
+                Keep(row.Cylinder_Volume,
+                     (In.Bore / 2) * (In.Bore / 2) * Pi * row.Piston_Travel / Volume_Unit(In.Metric_Flag));
+                row.Lift_Velocity = y - prev_lift;
+                const double q = r * std::sin(theta) / L;
+                double v_p = std::nan("");
+                if (q >= -1 && q <= 1)
+                    v_p = Pi * In.RPM * In.Stroke / 720 * (std::sin(theta) + std::cos(theta) * std::tan(std::asin(q)));
+                Keep(row.Piston_Flow, (In.Bore / 2) * (In.Bore / 2) * Pi / 144 * v_p * 60 / 2);
+                const double Q = row.Piston_Flow;
+                Keep(row.Curtain_Velocity, Q / (In.Valve_Dia * Pi * y * In.Valves) * 2.4);
+                Keep(row.Depression_DC1, std::pow(row.Curtain_Velocity / 66.2, 2));
+                Keep(row.Depression_User, std::pow(row.Curtain_Velocity / In.User_DC / 66.2, 2));
+                sum_dc1 += row.Depression_DC1;
+                sum_user += row.Depression_User;
+                Keep(row.Throat_Velocity, Q / In.Throat_CSA * 2.4);
+                if (In.Seat_Area) {
+                    try {
+                        Keep(row.Effective_Area, In.Seat_Area(y).Flow);
+                    } catch (const std::exception&) {
+                    }
+                }
+                Keep(row.Effective_Velocity, Q / row.Effective_Area * 2.4);
+                out.Rows.push_back(row);
+
+                t += F_F5(row.Lift) + Pad(F_F2(row.Duration), 8) + Pad(F_F5(row.Time_Area), 9) +
+                     Pad(F_F5(row.Time_Area_CC), 9) + Pad(F_F5(row.Piston_Travel), 9) +
+                     Pad(F_F5(row.Cylinder_Volume), 11) + Pad(F_F5(row.Lift_Velocity), 9) +
+                     Pad(F_F2(row.Crank_Angle), 7) + Pad(F_F2(row.Piston_Flow), 8) +
+                     Pad(F_F2(row.Curtain_Velocity), 8) + Pad(F_P3(row.Depression_DC1), 8) +
+                     Pad(F_P3(row.Depression_User), 8) + Pad(F_F2(row.Throat_Velocity), 8) +
+                     Pad(F_P3(row.Effective_Area), 8) + Pad(F_F2(row.Effective_Velocity), 8) + E;
+            }
+            prev_lift = y;
+            y += g;
+        }
+    }
+    if (!out.Rows.empty()) {
+        out.Average_DC1 = sum_dc1 / double(out.Rows.size());
+        out.Average_User = sum_user / double(out.Rows.size());
+    }
+    t += QStringLiteral("Average") + QString(78, QLatin1Char(' '));
+    t += Pad(out.Average_DC1 ? F_P3(*out.Average_DC1) : QString(), 8);
+    t += Pad(out.Average_User ? F_P3(*out.Average_User) : QString(), 8);
+    t += QStringLiteral("~");
+    return out;
+}
+
+std::array<Time_Port_Row, 32> Time_Port_Areas(const Time_Port_Input& In) {
+    std::array<Time_Port_Row, 32> rows{};
+    if (!In.Bore || !In.Stroke || !In.RPM) return rows;
+    const double volume = (*In.Bore / 2) * (*In.Bore / 2) * Pi * *In.Stroke / Volume_Unit(In.Metric_Flag);
+    const double ms = 1000 / (*In.RPM * 6);
+    if (!std::isfinite(volume) || volume == 0 || !std::isfinite(ms)) return rows;
+    for (int i = 0; i < 32; ++i) {
+        const bool intake = i < 16;
+        const auto& dia = intake ? In.Intake_Valve_Dia : In.Exhaust_Valve_Dia;
+        const auto& valves = intake ? In.Intake_Valves : In.Exhaust_Valves;
+        const auto& lift = In.Lift[size_t(i)];
+        const auto& duration = In.Duration[size_t(i)];
+        if (!dia || !valves || !lift || !duration) continue;
+        const double A = *lift * (*dia * Pi) * *valves * Area_Factor(In.Metric_Flag);
+        const double t = *duration * ms;
+        const double area = A * t, per_cc = A / volume * t;
+        if (std::isfinite(area)) rows[size_t(i)].Area = area;
+        if (std::isfinite(per_cc)) rows[size_t(i)].Area_Per_CC = per_cc;
+    }
+    return rows;
+}
+
+}  // namespace analysis
