@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace file_tools {
@@ -31,5 +33,15 @@ struct Read_Stop {
 
 // The line named in a failure message: "Line 12: " and its text.
 QString Stop_Text(const Read_Stop& stop);
+
+}  // namespace file_tools
+
+namespace file_tools {
+
+// The fuzz entry: reads any bytes with every reader of the file tools (the dyno
+// log in each mode and with several delimiters, the cam-lift copy, the S96 list,
+// the axis swap, the dyno-file import under each type). Never crashes, hangs or
+// keeps more lines than its list holds.
+int Fuzz_File_Tools(const uint8_t* Data, size_t Size);
 
 }  // namespace file_tools
