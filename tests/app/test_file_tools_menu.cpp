@@ -426,3 +426,31 @@ TEST_F(File_Tools, AFailedSaveKeepsTheOldFile) {
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
+    m().Show();
+    Run_Menu_Command("CheckH");
+    box("Text13")->Set_Text("1");
+    box("Text12")->Set_Text("2");
+    box("Text11")->Set_Text("T");
+    answer(Fixture("tab_run.txt"));
+    ok(2);
+    answer(Out("hp.prm"));
+    press("Command6");
+    EXPECT_EQ(messages(), (QStringList{"Record Skipped --> RPM\tHP", "2 Records Read -- 1 Records Skipped",
+                                       "2 Records Written"}));
+    EXPECT_EQ(Lines(Out("hp.prm")).mid(36), (QStringList{"Accelerat HP = 2500 147.8", "Accelerat HP = 2600 156"}));
+    EXPECT_EQ(Shared.Delimiter, "\t");
+
+    rt::Script().Start();
+    Run_Menu_Command("CheckT");
+    box("Text11")->Set_Text(",");
+    answer(Fixture("empty_log.txt"));
+    ok(2);
+    answer(Out("empty.prm"));
+    press("Command6");
+    EXPECT_EQ(messages().mid(1), (QStringList{"0 Records Read -- 1 Records Skipped", "0 Records Written"}));
+    const QStringList empty = Lines(Out("empty.prm"));
+    ASSERT_EQ(empty.size(), 36);
+    EXPECT_EQ(empty.first(), ";Bore =");
+}
