@@ -22,6 +22,7 @@
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
+#include "tools/file_tools/tool_text.h"
 
 namespace fuzz {
 
@@ -148,6 +149,12 @@ void Flow_File(const QByteArray& bytes) {
     }
 }
 
+// The readers of the main window's file tools (dyno logs, cam-lift copies, S96
+// lists, graph files, dyno result files).
+void File_Tools(const QByteArray& bytes) {
+    file_tools::Fuzz_File_Tools(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"parameter_file_point", Parameter_File_Point},
@@ -160,6 +167,7 @@ const std::vector<Entry>& Entries() {
         {"cam_lift_file", Cam_Lift_File},
         {"cam_card", Cam_Card},
         {"flow_file", Flow_File},
+        {"file_tools", File_Tools},
     };
     return entries;
 }

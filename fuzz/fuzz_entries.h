@@ -38,5 +38,6 @@ void Number_Text(const QByteArray& bytes);
 void Cam_Lift_File(const QByteArray& bytes);
 void Cam_Card(const QByteArray& bytes);
 void Flow_File(const QByteArray& bytes);
+void File_Tools(const QByteArray& bytes);
 
 }  // namespace fuzz

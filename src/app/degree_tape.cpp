@@ -92,11 +92,14 @@ void Timing_Tape_Click() {
 void Command13_Click() {
     Main& M = rt::the<Main>();
     auto* box = rt::Control<rt::TextBox>(&M, QStringLiteral("Text18"));
-    // A box that holds no number prints nothing: the panel stays for a diameter.
-    if (!box || !Set(Shared.Balancer_Diameter, box)) {
+    // A box that holds no number, or a diameter of 0, prints nothing: the panel
+    // stays for a diameter.
+    double diameter = 0;
+    if (!box || !Set(diameter, box) || !(diameter > 0)) {
         rt::MsgBox(Shared.Msg_Not_Zero, rt::vbExclamation);
         return;
     }
+    Shared.Balancer_Diameter = diameter;
     if (auto* f = rt::Control<rt::Frame>(&M, QStringLiteral("Frame13"))) f->hide();
     Print_Degree_Tape();
 }

@@ -228,7 +228,7 @@ void Main::Form_Load() {
 
     // 15, 16
     rt::the<Form12>().Base_Exponent = 1.0;
-    Dyno_Log_Mode = 0;
+    Convert_Mode = 0;
 
     // 17
     Set_Defaults();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,16 @@ public:
     int16_t Title_Limit = 0;    // title animation: resting Top of the letters (twips)
     int16_t Title_Step = 0;     // twips per tick
     int16_t Title_Threshold = 0;  // Top a letter must reach before the next one falls
-    int16_t Dyno_Log_Mode = 0;  // conversion mode of the delimited-dyno-log converter
+    // The file tools of the "Tools" menu (app/file_tools_menu.cpp): the converter's
+    // mode (6 graph file, 22 torque, 23 horsepower, 24 dyno sheet), the key and the
+    // separator of its records, the fuel mode of the dyno sheet, what the cam-lift
+    // copy does to each lift (1 to 4), and the lines of the last conversion.
+    int16_t Convert_Mode = 0;
+    QString Record_Prefix;
+    QString Output_Separator;
+    int16_t Fuel_Mode = 0;
+    int16_t Lift_Change_Mode = 0;
+    QStringList Converted_Records;
     // Target window size of the screen modes (pixels); the custom graph size
     // writes the graph width (hundreds of pixels) and height here as well.
     double Custom_Graph_W = 0;

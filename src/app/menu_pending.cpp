@@ -9,10 +9,6 @@ static const char* const Pending[] = {
     "CommandFont", "FrameColor", "QuitColor",
     // File: the screen modes
     "LrgScrRes", "FullScrRes", "ScrRes",
-    // Tools: the cam-file converters
-    "CMM_Inches_MM", "CMM_MM_Inches", "Mod_Lift", "Mod_Lift2", "Cx_File", "S96_File",
-    // Tools: the dyno-log and graph-file converters
-    "CheckT", "CheckT_All", "CheckT_All_AB", "CheckT_All_AFR", "CheckH", "CheckTORVEL", "CheckCQU", "CheckAxis",
 };
 
 const QStringList& Pending_Menu_Items() {

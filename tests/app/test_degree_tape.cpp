@@ -134,4 +134,12 @@ TEST_F(Tape, The_Panel_Reads_The_Diameter_Hides_Itself_And_Prints) {
     EXPECT_TRUE(rec.Items.empty());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(rt::Script().Messages().size(), 1);
+
+    // A diameter of 0 prints nothing either, and the diameter keeps its value.
+    box->Set_Text("0");
+    rt::Control<rt::CommandButton>(&M, "Command13")->Press();
+    EXPECT_TRUE(rec.Items.empty());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_DOUBLE_EQ(Shared.Balancer_Diameter, 4);
+    EXPECT_EQ(rt::Script().Messages().size(), 2);
 }

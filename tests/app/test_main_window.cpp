@@ -216,7 +216,7 @@ TEST_F(Startup, WindowsAndListsAfterStartup) {
                            "dark green", "dark red", "light gray", "light green", "light yellow", "orange"}));
     EXPECT_EQ(m.Data_Cleared, 0);
     EXPECT_FALSE(m.Metric_Mode);
-    EXPECT_EQ(m.Dyno_Log_Mode, 0);
+    EXPECT_EQ(m.Convert_Mode, 0);
     EXPECT_TRUE(m.Graph_Options_Panel->isHidden());
     EXPECT_TRUE(m.Frame95->isHidden());
 }

@@ -1,0 +1,79 @@
+#include "tools/file_tools/dyno_file_import.h"
+
+namespace file_tools {
+
+namespace {
+
+qsizetype Skip_Spaces(const QString& s, qsizetype p) {
+    while (p < s.size() && s[p] == ' ') ++p;
+    return p;
+}
+
+}  // namespace
+
+Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines) {
+    Dyno_Import r;
+    const QString type = file_name.right(3).toLower();
+    QString start_line;
+    if (type == QLatin1String("dyn")) start_line = QStringLiteral("19");
+    else if (type == QLatin1String("cqu")) start_line = QStringLiteral("28");
+    else if (type == QLatin1String("dym")) start_line = QStringLiteral("56");
+    const bool zero_ends = type == QLatin1String("cqu") || type == QLatin1String("dym");
+
+    bool searching = true;
+    double previous_rpm = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (searching) {
+            if ((!start_line.isEmpty() && line == start_line) || line.left(5) == QLatin1String("RPM  ")) {
+                searching = false;
+                r.Found = true;
+            }
+            continue;
+        }
+        if (type == QLatin1String("dym") && r.Records_Read == 0 && line.size() < 12) {
+            searching = true;
+            continue;
+        }
+        const Read_Stop here{int(i + 1), line};
+        auto fail = [&] {
+            r.Stop = here;
+            r.Records.clear();
+            r.Last_RPM.reset();
+            r.Last_Torque.reset();
+            return r;
+        };
+        QString row = line;
+        row.remove(QLatin1Char('\t'));
+
+        // The RPM: from the row's first character to the space after its first value.
+        const qsizetype rpm_end = row.indexOf(QLatin1Char(' '), Skip_Spaces(row, 0));
+        if (rpm_end < 0) return fail();
+        const QString rpm_text = row.left(rpm_end);
+        const std::optional<double> rpm = File_Number(rpm_text);
+        if (!rpm) return fail();
+        r.Last_RPM = *rpm;
+        if (*rpm < previous_rpm) break;
+
+        // The torque is the third value; a row of fewer values cannot be read.
+        const qsizetype second_end = row.indexOf(QLatin1Char(' '), Skip_Spaces(row, rpm_end));
+        if (second_end < 0) return fail();
+        const qsizetype torque_start = Skip_Spaces(row, second_end);
+        if (torque_start >= row.size()) return fail();
+        const qsizetype torque_end = row.indexOf(QLatin1Char(' '), torque_start);
+        const QString torque_text =
+            torque_end < 0 ? row.mid(torque_start) : row.mid(torque_start, torque_end - torque_start);
+        const std::optional<double> torque = File_Number(torque_text);
+        if (!torque) return fail();
+        r.Last_Torque = *torque;
+        if (zero_ends && *torque == 0 && r.Records_Read > 0) break;
+
+        if (r.Records.size() >= Record_Limit) return fail();
+        r.Records << QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
+        previous_rpm = *rpm;
+        ++r.Records_Read;
+    }
+    return r;
+}
+
+}  // namespace file_tools

@@ -1,0 +1,35 @@
+// Dyno result files of outside engine-simulation programs (".dyn", ".cqu",
+// ".dym"): the table of results after its start line becomes one "Acceleration = "
+// record (RPM and torque) a row.
+//
+// The start line is "19" in a ".dyn" file, "28" in a ".cqu" file, "56" in a
+// ".dym" file, or in any file a line beginning "RPM  ". Each following line is a
+// row: Tab characters removed, values separated by spaces, the first value the
+// RPM, the third the torque (lb-ft). The table ends at the end of the file, at a
+// row whose RPM is below the previous one, or in ".cqu" and ".dym" files at a row
+// after the first with a torque of 0; that row is not converted. In a ".dym" file
+// a first row shorter than 12 characters sends the search back to start lines.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "tools/file_tools/tool_text.h"
+
+namespace file_tools {
+
+struct Dyno_Import {
+    QStringList Records;       // "Acceleration = " RPM text, " ", torque text
+    int Records_Read = 0;      // rows converted
+    bool Found = false;        // a start line was found
+    // The RPM of the last row read and the torque of the last row that passed the
+    // RPM test (what the program's RPM and torque take after the import).
+    std::optional<double> Last_RPM, Last_Torque;
+    std::optional<Read_Stop> Stop;  // a row that cannot be read, or one row too many
+};
+
+// Reads the lines of the file; its type is the last three characters of its name.
+Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines);
+
+}  // namespace file_tools

@@ -1,0 +1,81 @@
+// The delimited dyno-log converter: dyno programs and data loggers save a run as
+// delimited text, one sample a line. The user names the field of each quantity and
+// the delimiter; every data line becomes an acceleration record of a parameter
+// file ("Acceleration = ", "Accelerat HP = ") or a point of a graph command file
+// ("Line = ", "Line To = ").
+//
+// A data line begins with a digit, a space, "." or "-"; other lines are skipped
+// with a message, lines shorter than 4 characters are shown as "Blank Record", and
+// a line without the delimiter is skipped silently. Field texts go into the
+// records as they stand.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace file_tools {
+
+inline constexpr int Field_Count = 199;  // fields 1 to 199 of a line
+
+// The fields of one line, 1 to 199 (entry 0 unused); every field the line does
+// not supply reads "0". Nothing when the delimiter does not occur after the first
+// field's start (the line is skipped). With a space as delimiter, a run of spaces
+// is one separator and leading spaces are passed over. A field reads "0" when its
+// first character is not a digit, "-" or ".", or when it is "-" or "." alone and
+// a delimiter follows.
+using Line_Fields = std::array<QString, Field_Count + 1>;
+std::optional<Line_Fields> Split_Fields(const QString& line, const QString& delimiter);
+
+// The delimiter that the box text names: a capital "T" alone is the Tab character.
+QString Delimiter_Of(const QString& box_text);
+
+// The output modes and what their records carry.
+enum Convert_Mode_Value : int {
+    Mode_Graph = 6,          // graph command file: X and Y
+    Mode_Torque = 22,        // "Acceleration = " RPM and torque
+    Mode_HP = 23,            // "Accelerat HP = " RPM and horsepower
+    Mode_Dyno_Sheet = 24,    // "Acceleration = " RPM, torque, fuel, BSFC and A/F
+};
+// Fuel modes of the dyno-sheet mode: fuel, BSFC and A/F from their own fields;
+// fuel as field A plus field B; A/F as the average of fields A and B.
+enum Fuel_Mode_Value : int { Fuel_Own = 0, Fuel_A_Plus_B = 1, Fuel_Average_AF = 2 };
+
+struct Dyno_Log_Options {
+    int Convert_Mode = Mode_Torque;
+    QString Record_Prefix = QStringLiteral("Acceleration = ");
+    QString Output_Separator = QStringLiteral(" ");
+    int Fuel_Mode = Fuel_Own;
+    QString Delimiter = QStringLiteral(",");
+    // Field numbers (1 to 199); those the mode does not use are not read.
+    int X = 1, Y = 2, Fuel = 1, BSFC = 1, AF = 1, A = 1, B = 1;
+};
+
+struct Dyno_Log_Read {
+    QStringList Records;          // the records kept, at most Record_Limit
+    int Records_Read = 0;         // data lines converted, the ones left out included
+    int Left_Out = 0;             // data lines past the kept records
+    int Skipped = 0;              // lines skipped, with or without a message
+    QStringList Skip_Messages;    // "Record Skipped --> " and the line, one per message shown
+    double X_Min = 9999999999.0, X_Max = -9999999999.0;
+    double Y_Min = 9999999999.0, Y_Max = -9999999999.0;
+};
+
+// Converts the lines of a dyno log.
+Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& options);
+
+// The lines of the output file: the mode's header, then the records. The colour
+// line is the last colour chosen ("color = " and a name), or "color = white".
+// Records_Written counts the records, and in the graph mode the eight plot lines.
+struct Dyno_Log_Output {
+    QStringList Lines;
+    int Records_Written = 0;
+};
+Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& options, const Dyno_Log_Read& read,
+                              const QString& colour_line);
+
+// The read message: "1,234 Records Read -- 3 Records Skipped".
+QString Dyno_Log_Read_Message(const Dyno_Log_Read& read);
+
+}  // namespace file_tools

@@ -1,0 +1,177 @@
+// The delimited dyno-log converter: the field splitter, each output mode, the fuel
+// modes, the header lines and the records kept.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+#include "tools/file_tools/dyno_log.h"
+
+using namespace file_tools;
+
+namespace {
+
+class Dyno_Log : public Fresh_Program {};
+
+Dyno_Log_Options Mode(int mode, const char* prefix, const char* sep, int x, int y, const char* delimiter = ",") {
+    Dyno_Log_Options o;
+    o.Delimiter = QString::fromLatin1(delimiter);
+    o.Convert_Mode = mode;
+    o.Record_Prefix = QString::fromLatin1(prefix);
+    o.Output_Separator = QString::fromLatin1(sep);
+    o.X = x;
+    o.Y = y;
+    return o;
+}
+
+}  // namespace
+
+TEST_F(Dyno_Log, SplitterReadsFieldsAsTheyStand) {
+    struct Case {
+        const char* line;
+        QString delimiter;
+        std::vector<const char*> fields;  // fields 1, 2, ... (the rest read "0")
+    };
+    const std::vector<Case> cases = {
+        {"2500,,310.5", ",", {"2500", "0", "310.5"}},           // an empty field
+        {"2500, 310.5", ",", {"2500", "0"}},                     // a field starting with a space
+        {"2500,-,310.5", ",", {"2500", "0", "310.5"}},           // "-" alone
+        {"2500,.,310.5", ",", {"2500", "0", "310.5"}},           // "." alone
+        {"  2500   310.5", " ", {"2500", "310.5"}},              // space runs are one separator
+        {"2500\t310.5\t12", Delimiter_Of("T"), {"2500", "310.5", "12"}},  // "T" is the Tab
+        {"2500t310.5", Delimiter_Of("t"), {"2500", "310.5"}},   // "t" is a letter
+        {"2500,310.5,3", ",", {"2500", "310.5", "3"}},          // a last field of one character
+        {"2500,12abc,rpm", ",", {"2500", "12abc", "0"}},        // text kept, a letter first reads "0"
+        {"2500,310.5,", ",", {"2500", "310.5", "0"}},           // a delimiter at the end
+        {"2500,310.5 ,x", ",", {"2500", "310.5 ", "0"}},        // trailing spaces kept
+    };
+    for (const Case& c : cases) {
+        const auto f = Split_Fields(QString::fromLatin1(c.line), c.delimiter);
+        ASSERT_TRUE(f) << c.line;
+        for (size_t k = 0; k < c.fields.size(); ++k) EXPECT_EQ((*f)[k + 1], c.fields[k]) << c.line << " field " << k + 1;
+        EXPECT_EQ((*f)[c.fields.size() + 1], "0") << c.line;
+        EXPECT_EQ((*f)[199], "0") << c.line;
+    }
+    // No delimiter after the first field's start: the line is skipped.
+    EXPECT_FALSE(Split_Fields("2500", ","));
+    EXPECT_FALSE(Split_Fields("   2500", " "));
+    // A line of 200 fields: field 199 is read, the 200th is not.
+    QStringList many;
+    for (int k = 1; k <= 200; ++k) many << QString::number(k);
+    const auto f = Split_Fields(many.join(','), ",");
+    ASSERT_TRUE(f);
+    EXPECT_EQ((*f)[1], "1");
+    EXPECT_EQ((*f)[199], "199");
+}
+
+TEST_F(Dyno_Log, TorqueModeSkipsTheHeaderRowWithAMessage) {
+    const QStringList log = {"RPM,Torque,HP", "2500,310.5,147.8", "abc", "2600", "2600,315.2,156.0"};
+    const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
+    EXPECT_EQ(r.Records, (QStringList{"Acceleration = 2500 310.5", "Acceleration = 2600 315.2"}));
+    // The header row and the short line are shown; the line without a delimiter is not.
+    EXPECT_EQ(r.Skip_Messages, (QStringList{"Record Skipped --> RPM,Torque,HP", "Record Skipped --> Blank Record"}));
+    EXPECT_EQ(r.Skipped, 3);
+    EXPECT_EQ(r.Records_Read, 2);
+    EXPECT_EQ(Dyno_Log_Read_Message(r), "2 Records Read -- 3 Records Skipped");
+    // A skipped line's text is cut to 65 characters.
+    const QString long_head = QString(80, QChar('H'));
+    const Dyno_Log_Read cut = Convert_Dyno_Log({long_head}, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
+    EXPECT_EQ(cut.Skip_Messages.value(0), "Record Skipped --> " + QString(65, QChar('H')));
+}
+
+TEST_F(Dyno_Log, HorsepowerAndDynoSheetRecords) {
+    // Fields: RPM, torque, fuel A, fuel B, BSFC, A/F A, A/F B, horsepower.
+    const QStringList log = {"2500;310.5;20.25;25.5;.52;12.8;13.4;147.8", "2600;315.2;0.25;0.25;.50;12.6;x;156"};
+    EXPECT_EQ(Convert_Dyno_Log(log, Mode(Mode_HP, "Accelerat HP = ", " ", 1, 8, ";")).Records,
+              (QStringList{"Accelerat HP = 2500 147.8", "Accelerat HP = 2600 156"}));
+
+    struct Case {
+        int fuel_mode;
+        int fuel, bsfc, af, a, b;
+        QStringList records;
+    };
+    const std::vector<Case> cases = {
+        {Fuel_Own, 3, 5, 6, 1, 1, {"Acceleration = 2500 310.5 20.25 .52 12.8", "Acceleration = 2600 315.2 0.25 .50 12.6"}},
+        // 20.25 + 25.5 = 45.75; 0.25 + 0.25 = .50
+        {Fuel_A_Plus_B, 1, 5, 6, 3, 4, {"Acceleration = 2500 310.5 45.75 .52 12.8", "Acceleration = 2600 315.2 .50 .50 12.6"}},
+        // (12.8 + 13.4) / 2 = 13.10; field B "x" counts as 0: 12.6 / 2 = 6.30
+        {Fuel_Average_AF, 3, 5, 1, 6, 7, {"Acceleration = 2500 310.5 20.25 .52 13.10", "Acceleration = 2600 315.2 0.25 .50 6.30"}},
+    };
+    for (const Case& c : cases) {
+        Dyno_Log_Options o = Mode(Mode_Dyno_Sheet, "Acceleration = ", " ", 1, 2);
+        o.Delimiter = ";";
+        o.Fuel_Mode = c.fuel_mode;
+        o.Fuel = c.fuel;
+        o.BSFC = c.bsfc;
+        o.AF = c.af;
+        o.A = c.a;
+        o.B = c.b;
+        EXPECT_EQ(Convert_Dyno_Log(log, o).Records, c.records) << c.fuel_mode;
+    }
+}
+
+TEST_F(Dyno_Log, GraphModeDrawsFromTheFirstPointAndKeepsTheLimits) {
+    const QStringList log = {"2500,310.5", "2600,315.2", "2400,305", "2450,12abc"};
+    Dyno_Log_Options o = Mode(Mode_Graph, "Line To = ", ",", 1, 2);
+    const Dyno_Log_Read r = Convert_Dyno_Log(log, o);
+    EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305",
+                                      "Line To = 2450,12abc"}));
+    // "12abc" is no number: it takes no part in the limits.
+    EXPECT_DOUBLE_EQ(r.X_Min, 2400);
+    EXPECT_DOUBLE_EQ(r.X_Max, 2600);
+    EXPECT_DOUBLE_EQ(r.Y_Min, 305);
+    EXPECT_DOUBLE_EQ(r.Y_Max, 315.2);
+    const Dyno_Log_Output out = Dyno_Log_File(o, r, "color = red");
+    ASSERT_EQ(out.Lines.size(), 34 + 4);
+    EXPECT_EQ(out.Lines.mid(26, 8), (QStringList{"xlow = 2400.0", "xhigh = 2600.0", "ylow = 305.0", "yhigh = 315.2",
+                                                "reset = ", "color = red", "drawstyle = 1", "drawwidth = 2"}));
+    EXPECT_EQ(out.Records_Written, 12);
+}
+
+TEST_F(Dyno_Log, EmptyLogsWriteTheirHeadersOnly) {
+    const Dyno_Log_Read none = Convert_Dyno_Log({}, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
+    const Dyno_Log_Output prm = Dyno_Log_File(Mode(Mode_Torque, "Acceleration = ", " ", 1, 2), none, QString());
+    ASSERT_EQ(prm.Lines.size(), 36);
+    EXPECT_EQ(prm.Lines.first(), ";Bore =");
+    EXPECT_EQ(prm.Lines[28], ";Dyno BP = 29.92");
+    EXPECT_EQ(prm.Lines.last(), ";                           lb/hr      Ratio");
+    for (const QString& l : prm.Lines) EXPECT_TRUE(l.startsWith(';')) << l.toStdString();
+    EXPECT_EQ(prm.Records_Written, 0);
+
+    const Dyno_Log_Output graph = Dyno_Log_File(Mode(Mode_Graph, "Line To = ", ",", 1, 2), none, "colour red");
+    ASSERT_EQ(graph.Lines.size(), 34);
+    EXPECT_EQ(graph.Lines.first(), ";overlay");
+    EXPECT_EQ(graph.Lines[15], "Caption11 = Caption11  - User Supplied Text");
+    EXPECT_EQ(graph.Lines[24], "Caption20 = Caption20  - User Supplied Text");
+    EXPECT_EQ(graph.Lines.mid(26), (QStringList{"xlow = 9999999999.0", "xhigh = -9999999999.0", "ylow = 9999999999.0",
+                                               "yhigh = -9999999999.0", "reset = ", "color = white", "drawstyle = 1",
+                                               "drawwidth = 2"}));
+    EXPECT_EQ(graph.Records_Written, 8);
+}
+
+TEST_F(Dyno_Log, KeepsTheFirst7202RecordsAndSaysHowManyWereLeftOut) {
+    QStringList log;
+    for (int i = 0; i < 7205; ++i) log << QStringLiteral("%1,100").arg(1000 + i);
+    const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
+    EXPECT_EQ(r.Records.size(), 7202);
+    EXPECT_EQ(r.Records.last(), "Acceleration = 8201 100");
+    EXPECT_EQ(r.Records_Read, 7205);
+    EXPECT_EQ(r.Left_Out, 3);
+    EXPECT_EQ(Dyno_Log_Read_Message(r),
+              "7,205 Records Read -- 0 Records Skipped\r\n\r\nOnly the first 7,202 Records are Kept -- 3 Records Left Out");
+    // The limits take in every line read.
+    EXPECT_DOUBLE_EQ(r.X_Max, 8204);
+}
+
+TEST_F(Dyno_Log, NumbersAreWrittenWithAPointInDecimalCommaMode) {
+    Use_Decimal_Comma(true);
+    Dyno_Log_Options o = Mode(Mode_Dyno_Sheet, "Acceleration = ", " ", 1, 2);
+    o.Fuel_Mode = Fuel_A_Plus_B;
+    o.A = 3;
+    o.B = 4;
+    o.BSFC = 5;
+    o.AF = 6;
+    const Dyno_Log_Read r = Convert_Dyno_Log({"2500,310.5,20.25,25.5,.52,12.8"}, o);
+    EXPECT_EQ(r.Records, QStringList{"Acceleration = 2500 310.5 45.75 .52 12.8"});
+    const Dyno_Log_Output out = Dyno_Log_File(Mode(Mode_Graph, "Line To = ", ",", 1, 2), r, QString());
+    EXPECT_EQ(out.Lines[26], "xlow = 2500.0");
+    EXPECT_EQ(out.Lines[29], "yhigh = 310.5");
+}
