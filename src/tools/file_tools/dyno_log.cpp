@@ -104,6 +104,24 @@ std::optional<Line_Fields> Split_Fields(const QString& line, const QString& deli
     return f;
 }
 
+namespace {
+
+// Every field the mode copies into its record reads as a number. Fields A and B
+// are summed or averaged, not copied, and count as 0 when they are none.
+bool Record_Fields_Are_Numbers(const Line_Fields& f, const Dyno_Log_Options& o) {
+    QList<int> used{o.X, o.Y};
+    if (o.Convert_Mode == Mode_Dyno_Sheet) {
+        if (o.Fuel_Mode != Fuel_A_Plus_B) used << o.Fuel;
+        used << o.BSFC;
+        if (o.Fuel_Mode != Fuel_Average_AF) used << o.AF;
+    }
+    for (const int k : used)
+        if (!File_Number(f[size_t(k)])) return false;
+    return true;
+}
+
+}  // namespace
+
 Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& o) {
     Dyno_Log_Read r;
     const QString& sep = o.Output_Separator;
@@ -122,6 +140,13 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
         const Line_Fields& f = *split;
         const QString& x = f[size_t(o.X)];
         const QString& y = f[size_t(o.Y)];
+        // A field the record carries that starts like a number but is none ("12abc",
+        // "1,234") would give a record the file's reader refuses: the line is skipped.
+        if (!Record_Fields_Are_Numbers(f, o)) {
+            r.Skip_Messages << QStringLiteral("Record Skipped --> ") + line.left(65);
+            ++r.Skipped;
+            continue;
+        }
         // A field that is no number takes no part in the limits.
         if (const auto v = File_Number(y)) {
             if (*v < r.Y_Min) r.Y_Min = *v;

@@ -112,18 +112,19 @@ TEST_F(Dyno_Log, GraphModeDrawsFromTheFirstPointAndKeepsTheLimits) {
     const QStringList log = {"2500,310.5", "2600,315.2", "2400,305", "2450,12abc"};
     Dyno_Log_Options o = Mode(Mode_Graph, "Line To = ", ",", 1, 2);
     const Dyno_Log_Read r = Convert_Dyno_Log(log, o);
-    EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305",
-                                      "Line To = 2450,12abc"}));
-    // "12abc" is no number: it takes no part in the limits.
+    EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305"}));
+    // "12abc" is no number: its line is skipped, named, and takes no part in the limits.
+    EXPECT_EQ(r.Skip_Messages, QStringList{"Record Skipped --> 2450,12abc"});
+    EXPECT_EQ(r.Records_Read, 3);
     EXPECT_DOUBLE_EQ(r.X_Min, 2400);
     EXPECT_DOUBLE_EQ(r.X_Max, 2600);
     EXPECT_DOUBLE_EQ(r.Y_Min, 305);
     EXPECT_DOUBLE_EQ(r.Y_Max, 315.2);
     const Dyno_Log_Output out = Dyno_Log_File(o, r, "color = red");
-    ASSERT_EQ(out.Lines.size(), 34 + 4);
+    ASSERT_EQ(out.Lines.size(), 34 + 3);
     EXPECT_EQ(out.Lines.mid(26, 8), (QStringList{"xlow = 2400.0", "xhigh = 2600.0", "ylow = 305.0", "yhigh = 315.2",
                                                 "reset = ", "color = red", "drawstyle = 1", "drawwidth = 2"}));
-    EXPECT_EQ(out.Records_Written, 12);
+    EXPECT_EQ(out.Records_Written, 11);
 }
 
 TEST_F(Dyno_Log, EmptyLogsWriteTheirHeadersOnly) {
