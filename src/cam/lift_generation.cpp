@@ -276,8 +276,10 @@ Gen_Run Generate_Shape(const Lift_Shape& Shape, Lift_Table& Table, const Profile
                 Append(run, s.Max_Lift * Shape.f(g / s.Zero_Lift_Duration, r));
         } else {
             const double close_from = s.Close_Half_Duration - (Shape.Close_One_Step_Down ? step : 0);
-            if (Count_Loop(step, s.Open_Half_Duration, step, Max_List_Values) > Max_List_Values ||
-                Count_Loop(close_from, 0, -step, Max_List_Values) > Max_List_Values)
+            // Both flanks go into one list, which the reader takes up to its limit.
+            if (Count_Loop(step, s.Open_Half_Duration, step, Max_List_Values) +
+                    Count_Loop(close_from, 0, -step, Max_List_Values) >
+                Max_List_Values)
                 return Too_Many(run);
             for (double g = step; g <= s.Open_Half_Duration; g += step)
                 Append(run, s.Max_Lift * Shape.f(g / s.Open_Half_Duration, r));
@@ -296,8 +298,10 @@ Gen_Run Constant_Lash_Ramp(const Ramp_Style& Style, Lift_Table& Table, const Pro
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - ") + Style.Ramp_Type, run);
     const double step = In.Step;
     Guarded(run, [&] {
-        if (Count_Loop(step, s.Zero_Lift_Duration, step, Max_List_Values) > Max_List_Values ||
-            Count_Loop(s.Zero_Lift_Duration, step, -step, Max_List_Values) > Max_List_Values)
+        // Rise, nose and fall go into one list, which the reader takes up to its limit.
+        if (Count_Loop(step, s.Zero_Lift_Duration, step, Max_List_Values) + 1 +
+                Count_Loop(s.Zero_Lift_Duration, step, -step, Max_List_Values) >
+            Max_List_Values)
             return Too_Many(run);
         auto lift = [&](double g) { return rt::Pow(g / s.Zero_Lift_Duration, Style.Ramp_Order) * s.Max_Lift; };
         for (double g = step; g <= s.Zero_Lift_Duration; g += step) Append(run, lift(g));
@@ -339,8 +343,9 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
                                         rt::vbExclamation, Shared.App_Title});
                 return;
             }
-            // The fall mirrors the rise and its start: at most 3600 rise values.
-            if (int(work.size()) > Max_List_Values - 1) return Too_Many(run);
+            // The fall mirrors the rise and its start into the same list, which the
+            // reader takes up to its limit.
+            if (2 * (int(work.size()) + 1) > Max_List_Values) return Too_Many(run);
             L = rt::Finite(L + increment);
             text += CR_LF() + File_Dec8(L);
             work.push_back(L);

@@ -186,10 +186,20 @@ TEST_F(Lift_Generation, ModifiedEllipseRatio) {
 
 TEST_F(Lift_Generation, AProfileOfMoreValuesThanTheReaderTakesIsRefused) {
     Lobe(".43", "350", 0.01);  // the opening half falls to 180 degrees: 18000 values
-    const Gen_Run r = Shape("Command1");
+    Gen_Run r = Shape("Command1");
     EXPECT_FALSE(r.Write);
     EXPECT_EQ(Messages(r).last(), QString::fromLatin1(cam::Msg_Too_Many_Points));
     EXPECT_TRUE(r.Values.empty());
+    // Each flank fits, both together do not: 175 / 0.09 = 1944 values a flank.
+    Lobe(".43", "350", 0.09);
+    r = Shape("Command1");
+    EXPECT_FALSE(r.Write);
+    EXPECT_EQ(Messages(r).last(), QString::fromLatin1(cam::Msg_Too_Many_Points));
+    // At 0.1 degree 1750 a flank, 3500 in all: written.
+    Lobe(".43", "350", 0.1);
+    r = Shape("Command1");
+    EXPECT_TRUE(r.Write);
+    EXPECT_LE(r.Values.size(), size_t(cam::Max_List_Values));
 }
 
 // ---------------------------------------------------------------- lash ramps
@@ -233,10 +243,12 @@ TEST_F(Lift_Generation, RateFromTheDurationRunsUntilTheLiftPassesTheMaximum) {
     EXPECT_NEAR(r.Values[15], 0.0105, 1e-12);
     EXPECT_NEAR(r.Values[13], 0.0091, 1e-12);
 
-    // A rate of 0 runs the whole 3600 degrees: 3600 rise values of 0 and their mirror.
+    // A rate of 0 would run the whole 3600 degrees: 3600 rise values of 0 and their
+    // mirror, twice what the reader takes in one list: refused.
     t.Duration[0] = QStringLiteral("0");
     r = cam::User_Rate_Lash_Ramp({2, "A-2"}, true, t, in);
-    EXPECT_EQ(r.Values.size(), 1u + 3600u + 3601u);
+    EXPECT_FALSE(r.Write);
+    EXPECT_EQ(Messages(r).last(), QString::fromLatin1(cam::Msg_Too_Many_Points));
     // At half a degree the rise would need 7200 values: refused.
     in.Step = 0.5;
     t.Duration[0] = QStringLiteral("0");
