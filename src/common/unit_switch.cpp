@@ -88,6 +88,7 @@ const Kind Road_Speed{"Road_Speed", [](double v) { return v * 1.609344; }, [](do
 const Kind Torque{"Torque", [](double v) { return v * 0.13825499407704847; },
                   [](double v) { return v / 0.13825499407704847; }};
 const Kind Bar{"Bar", [](double v) { return v * 0.0689475729; }, [](double v) { return v / 0.0689475729; }};
+const Kind Gauge_Pressure{"Gauge_Pressure", [](double v) { return v * 5.171507; }, [](double v) { return v / 5.171507; }};
 const Kind Temperature{"Temperature", [](double v) { return (v - 32) * 5 / 9; },
                        [](double v) { return v * 9 / 5 + 32; }};
 const Kind Barometer{"Barometer", [](double v) { return v * 33.8638867; }, [](double v) { return v / 33.8638867; }};
@@ -168,6 +169,8 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"IC_Pressure_Loss", &S::IC_Pressure_Loss, &Boost},
         {"IC_In_Temp", &S::IC_In_Temp, &Temperature},
         {"IC_Out_Temp", &S::IC_Out_Temp, &Temperature},
+        // the compression-gauge window
+        {"Compression_Gauge", &S::Compression_Gauge, &Gauge_Pressure},
     };
     return table;
 }

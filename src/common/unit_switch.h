@@ -46,6 +46,7 @@ extern const Kind Weight;       // pound <-> kilogram
 extern const Kind Road_Speed;   // mph <-> km/h
 extern const Kind Torque;       // lb-ft <-> kg-m
 extern const Kind Bar;          // psi <-> bar (BMEP)
+extern const Kind Gauge_Pressure;  // psi <-> psi x 5.171507 (the compression gauge's metric unit)
 
 // One figure converted by its kind; false (and value kept) when the result is not finite.
 bool Convert(double& value, const Kind& kind, bool to_metric);

@@ -1,6 +1,12 @@
+// The compression-gauge window: its build, loading, help line and the exponent list.
 #include "engine/compression_gauge_window.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+
+#include "common/box_table.h"
 #include "common/input_box.h"
+#include "common/shared_values.h"
 
 namespace {
 
@@ -10,6 +16,74 @@ const char* const Graph_Kinds[15] = {
     "Turning Force", "CGP VE",   "Turning Force 4.3.1", "Constant T Force", "Octane Req.",
 };
 
+// The help line of each graph choice, by element.
+const char* const Graph_Help[15] = {
+    "Graph change in DCR (Dynamic Compression Ratio) for change in Intake Valve Closing. Using Bore, Rod Length, "
+    "Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in CR (Compression Ratio) for change in Intake Valve Closing. Using Bore, Rod Length, Stroke, "
+    "Dynamic Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Intake Valve Closing. Using Barometric Pressure, "
+    "Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Barometric Pressure (PSI) with a fixed Intake Valve "
+    "Closing. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Cranking Compression Pressure for change in Barometric Pressure (In Hg) with a fixed Intake "
+    "Valve Closing. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph change in Intake Valve Closing for change in Barometric Pressure (In Hg) with a fixed Cranking "
+    "Compression Pressure. Using Bore, Rod Length, Stroke, Compression Ratio and Wrist Pin Offset.",
+    "Graph Intake Valve Closing and CR for with a fixed Cranking Compression Pressure. Using Bore, Rod Length, "
+    "Stroke, Barometric Pressure (In Hg), Wrist Pin Offset, and Cranking Compression Compression.",
+    "Graph change in Cranking Compression Pressure against change in Intake Valve Closing with a fixed Compression "
+    "Ratio. Using Bore, Rod Length, Stroke, Barometric Pressure (In Hg), Compression Ratio, and Wrist Pin Offset.",
+    "Graph change in Cylinder Pressure against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression "
+    "Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure), Wrist "
+    "Pin Offset and k exponent.",
+    "Graph change in Piston Pressure against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression "
+    "Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and "
+    "Wrist Pin Offset.",
+    "Graph Turning Force against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression Ratio, Crank "
+    "Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and Wrist Pin Offset.",
+    "Graph change in Cylinder Pressure against change in Volumetric Efficiency. Using Bore, Rod Length, Stroke, "
+    "Compression Ratio, Barometric Pressure (In Hg).",
+    "Graph Turning Force against Crank Rotational Angle Using Bore, Rod Length, Stroke, Compression Ratio, Crank "
+    "Angle (Degrees ATDC of Max Cylinder Pressure), Compression Gauge (Max Cylinder Pressure) and Wrist Pin Offset.",
+    "Graph Cylinder Pressure Needed against Crank Rotational Angle to Produce the USER Entered Turning Force. Using "
+    "Bore, Rod Length, Stroke, Compression Ratio, Crank Angle (Degrees ATDC of Max Cylinder Pressure), Compression "
+    "Gauge (Max Cylinder Pressure), Wrist Pin Offset and k exponent.",
+    nullptr,  // "Octane Req.": two lines, set in the build
+};
+
+// The boxes: name, caption, key filter, design text, colour. Green boxes are
+// inputs, red ones results (locked); the gauge reading and the ratios are both.
+using F = Key_Filter;
+using C = Box_Colour;
+const Box_Design<Form12> Box_Designs[] = {
+    {&Form12::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Input},
+    {&Form12::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Input},
+    {&Form12::Text4, "Text4", "Rod Length", F::Decimal, "5.7", C::Input},
+    {&Form12::Text22, "Text22", "Wrist Pin Offset", F::Signed_Decimal, "0.0", C::Input},
+    {&Form12::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input},
+    {&Form12::Text36, "Text36", "Intake Closes ABDC", F::Decimal, "95.5", C::Input},
+    {&Form12::Text30, "Text30", "Barometric Pressure", F::Decimal, "29.92", C::Input},
+    {&Form12::Text31, "Text31", "Temperature", F::Decimal, "80", C::Input},
+    {&Form12::Text32, "Text32", "Humidity", F::Decimal, "5.0", C::Input},
+    {&Form12::Text33, "Text33", "Vapor Pressure", F::None, "0.563", C::Result},
+    {&Form12::Text37, "Text37", "Sat Vapor Pressure", F::None, "1.03028", C::Result},
+    {&Form12::Text34, "Text34", "Dew Point", F::None, "55.0", C::Result},
+    {&Form12::Text35, "Text35", "Compression Gauge", F::Decimal, "165.5", C::Input},
+    {&Form12::Text6, "Text6", "Running Inlet Air Temperature", F::Decimal, "120", C::Input},
+    {&Form12::Text2, "Text2", "Water Temperature", F::Decimal, "170", C::Input},
+    {&Form12::Text45, "Text45", "Dynamic CR", F::Decimal, "7.432", C::Input},
+    {&Form12::Text46, "Text46", "% Cylinder Vol @ Intake Closing", F::None, "52.123", C::Result},
+    {&Form12::Text5, "Text5", "Est. Octane Needed Iron Heads", F::None, "96.16", C::Result},
+    {&Form12::Text8, "Text8", "Dynamic Stroke", F::None, "1.7036", C::Result},
+    {&Form12::Text9, "Text9", "Actual Piston Stroke", F::None, "3.25", C::Result},
+    {&Form12::Text12, "Text12", "Swept / Cylinder Volume", F::None, "669.259", C::Result},
+    {&Form12::Text7, "Text7", "Cylinder Vol @ Intake Close cc's", F::None, "350.8098", C::Result},
+    {&Form12::Text11, "Text11", "Cylinder Vol @ Intake Close ci", F::None, "21.40772", C::Result},
+    {&Form12::Text10, "Text10", "Crank Angle", F::Signed_Decimal, "10", C::Input},
+    {&Form12::Text13, "Text13", "", F::Decimal, "74.32", C::Optional},
+};
+
 const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25",
                                    "1.30", "1.35", "1.40", "1.45", "1.48", "1.50"};
 
@@ -17,98 +91,112 @@ const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25
 
 Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements") {
     Screenshot_Name = QStringLiteral("CompGaug");
+    // Created once at start-up and never unloaded: closing it hides it, so the
+    // exponent set at start-up or read from a parameter file stays.
+    Title_Bar_Rule = Close_Rule::Hide;
 
-    auto details = body().frame("Frame1", "Engine / Weather Details");
-    auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter) {
-        box = details.box(QStringLiteral("Label_") + name, caption, name, text);
-        Wire_Input(box, filter);
+    // Three columns side by side, each flowing from the top: the frame of boxes,
+    // the buttons and switches, the graph choice with the logo.
+    QGridLayout* top = body().grid();
+    auto column = [&](int at) {
+        auto* host = new QWidget(body().host());
+        auto* g = new QGridLayout(host);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(3);
+        top->addWidget(host, 0, at, Qt::AlignTop);
+        return rt::Grid_Builder(host, g);
     };
-    auto out = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text) {
-        box = details.box(QStringLiteral("Label_") + name, caption, name, text);
-    };
-    in(Text1, "Text1", "Bore", "4.000", Key_Filter::Decimal);
-    in(Text3, "Text3", "Stroke", "3.25", Key_Filter::Decimal);
-    in(Text4, "Text4", "Rod Length", "5.7", Key_Filter::Decimal);
-    in(Text22, "Text22", "Wrist Pin Offset", "0.0", Key_Filter::Signed_Decimal);
-    in(Text17, "Text17", "Comp Ratio", "13.5", Key_Filter::Decimal);
-    in(Text36, "Text36", "Intake Closes ABDC", "95.5", Key_Filter::Decimal);
-    in(Text30, "Text30", "Barometric Pressure", "29.92", Key_Filter::Decimal);
-    in(Text31, "Text31", "Temperature", "80", Key_Filter::Decimal);
-    in(Text32, "Text32", "Humidity", "5.0", Key_Filter::Decimal);
-    out(Text33, "Text33", "Vapor Pressure", "0.563");
-    out(Text37, "Text37", "Sat Vapor Pressure", "1.03028");
-    out(Text34, "Text34", "Dew Point", "55.0");
-    in(Text35, "Text35", "Compression Gauge", "165.5", Key_Filter::Decimal);
-    in(Text6, "Text6", "Running Inlet Air Temperature", "120", Key_Filter::Decimal);
-    in(Text2, "Text2", "Water Temperature", "170", Key_Filter::Decimal);
-    details.next_column();
-    in(Text45, "Text45", "Dynamic CR", "7.432", Key_Filter::Decimal);
-    out(Text46, "Text46", "% Cylinder Vol @ Intake Closing", "52.123");
-    out(Text5, "Text5", "Est. Octane Needed Iron Heads", "96.16");
-    out(Text8, "Text8", "Dynamic Stroke", "1.7036");
-    out(Text9, "Text9", "Actual Piston Stroke", "3.25");
-    out(Text12, "Text12", "Swept / Cylinder Volume", "669.259");
-    out(Text7, "Text7", "Cylinder Vol @ Intake Close cc's", "350.8098");
-    out(Text11, "Text11", "Cylinder Vol @ Intake Close ci", "21.40772");
-    in(Text10, "Text10", "Crank Angle", "10", Key_Filter::Signed_Decimal);
-    in(Text13, "Text13", "Graph Limit", "74.32", Key_Filter::Decimal);
+    rt::Grid_Builder left = column(0), middle = column(1), right = column(2);
+    const int box_width = QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000000000")) + 12;
 
-    body().next_column();
-    Command18 = body().button("Command18", "Compress &Gauge",
+    auto details = left.frame("Frame1", "Engine / Weather Details", &Frame1);
+    for (const Box_Design<Form12>& d : Box_Designs) {
+        if (qstrcmp(d.name, "Text13") == 0) continue;  // under its check box
+        if (qstrcmp(d.name, "Text45") == 0) details.next_column();
+        Build_Box(*this, details, d)->setFixedWidth(box_width);
+    }
+
+    Command18 = middle.button("Command18", "Compress &Gauge",
                               "Estimate the Compression Gauge from the Compression Ratio, Cylinder Size, Rod Length, "
-                              "Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.");
-    Command8 = body().button("Command8", "Comp G&auge DOS",
+                              "Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.",
+                              [this] { Command18_Click(); });
+    Command8 = middle.button("Command8", "Comp G&auge DOS",
                              "Estimate the Compression Gauge (Same as DOS Version) from the Compression Ratio, Cylinder "
                              "Size, Rod Length, Intake Closing Cam Timing, Barometric Pressure, Temperature, Wrist Pin "
-                             "Offset, and Humidity.");
-    Command19 = body().button("Command19", "CR Comp Ga&uge",
+                             "Offset, and Humidity.",
+                             [this] { Command8_Click(); });
+    Command19 = middle.button("Command19", "CR Comp Ga&uge",
                               "Estimate the Compression Ratio from the Compression Gauge Reading, Cylinder Size, Rod "
-                              "Length, Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.");
-    Command9 = body().button("Command9", "&CR Comp Ga DOS",
+                              "Length, Intake Closing Cam Timing, Barometric Pressure, Wrist Pin Offset, and Temperature.",
+                              [this] { Command19_Click(); });
+    Command9 = middle.button("Command9", "&CR Comp Ga DOS",
                              "Estimate the Compression Ratio (Same as DOS Version) from the Compression Gauge Reading, "
                              "Cylinder Size, Rod Length, Intake Closing Cam Timing, Barometric Pressure, Temperature, "
-                             "Wrist Pin Offset, and Humidity.");
-    Command7 = body().button("Command7", "DCR -> Comp &Ratio",
+                             "Wrist Pin Offset, and Humidity.",
+                             [this] { Command9_Click(); });
+    Command7 = middle.button("Command7", "DCR -> Comp &Ratio",
                              "Calculate Compression Ratio from Dynamic Compression Ratio, Stroke, Rod Length, Wrist Pin "
-                             "Offset, and Intake Valve Closing Degrees.");
-    Command10 = body().button("Command10", "Offset Needed",
+                             "Offset, and Intake Valve Closing Degrees.",
+                             [this] { Command7_Click(); });
+    Command10 = middle.button("Command10", "Offset Needed",
                               "Calculate amount of offset required for crank angle, to have the piston to be at TDC. "
-                              "Using Crank Angle, Rod Length, and Stroke.");
-    Command1 = body().button("Command1", "Intake Close DCR",
+                              "Using Crank Angle, Rod Length, and Stroke.",
+                              [this] { Command10_Click(); });
+    Command1 = middle.button("Command1", "Intake Close DCR",
                              "Calculate Intake Valve Close ABDC using Bore, Stroke, Rod Length, Comp Ratio, Dynamic CR "
-                             "and Wrist Pin Offset.");
-    Command2 = body().button("Command2", "Intake Close PSI",
+                             "and Wrist Pin Offset.",
+                             [this] { Command1_Click(); });
+    Command2 = middle.button("Command2", "Intake Close PSI",
                              "Calculate Intake Valve Close ABDC using Bore, Stroke, Rod Length, Comp Ratio, Barometric "
-                             "Pressure, Temperature, Humidity and Compression Gauge Reading.");
-    Command6 = body().button("Command6", "Graph First", QString());
-    Command5 = body().button("Command5", "Graph +1", QString());
-    Check1 = body().check("Check1", "Metric");
-    Check2 = body().check("Check2", "IC PSI - DOS");
-    Check3 = body().check("Check3", "Use PSI / Hg Limit [CR]");
-    Combo1 = body().combo("Combo1");
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
+                             "Pressure, Temperature, Humidity and Compression Gauge Reading.",
+                             [this] { Command2_Click(); });
+    Command6 = middle.button("Command6", "Graph First",
+                             "Graph First based on selected option, this clears and starts a new Graph.",
+                             [this] { Command6_Click(); });
+    Command5 = middle.button("Command5", "Graph +1",
+                             "Graph Second or more based on selected option, this adds to an existing Graph.",
+                             [this] { Command5_Click(); });
+    Check1 = middle.check("Check1", "Metric", [this] { Check1_Click(); });
+    Check2 = middle.check("Check2", "IC PSI - DOS");
+    Check3 = middle.check("Check3", "Use PSI / Hg Limit [CR]");
+    for (const Box_Design<Form12>& d : Box_Designs)
+        if (qstrcmp(d.name, "Text13") == 0) Build_Box(*this, middle, d)->setFixedWidth(box_width);
+    Check3->Description = "If Checked the Program will use the User Entered BP In Hg As X-Axis High Value." +
+                          Shared.CR_LF +
+                          "4.7.2 - The Program will use the User Entered CR As the Y-Axis High Value for the IVC/CR "
+                          "CGP Graph.";
+    middle.label("Label_Combo1", "k - exponent");
+    // Editable, so that an exponent read from a parameter file shows as read.
+    Combo1 = middle.combo("Combo1", true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->Click = [this] { Combo1_Click(); };
+    subend = middle.button("subend", "&Quit", QString(), [this] { subend_Click(); });
 
-    body().next_column();
-    auto graphs = body().frame("Frame2", "Graph");
+    auto graphs = right.frame("Frame2", "Graph");
     for (int i = 0; i < 15; ++i) {
         Option1[i] = graphs.option("Option1", Graph_Kinds[i]);
         rt::Set_Index(Option1[i], i);
+        if (Graph_Help[i]) Option1[i]->Description = QString::fromLatin1(Graph_Help[i]);
     }
-    Image1 = body().image("Image1");
+    Option1[14]->Description =
+        "Graph change in Octane Requirement for change in Intake Valve Closing. Using Barometric Pressure, Bore, Rod "
+        "Length, Stroke, Compression Ratio, Wrist Pin Offset, Running Inlet Air Temp, and Water Temp." +
+        Shared.CR_LF +
+        "NOTE: This is only an approximation and not an absolute, as there are too many other factors not include.";
+    Option1[0]->setChecked(true);
+    Image1 = right.image("Image1");
 
     Label7 = new rt::Label("Label7", QString(), this);
     Label7->setWordWrap(true);
+    Label7->setVisible(false);
     root()->addWidget(Label7);
     Help_Box = Label7;
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
+    Attach_Units();
 }
 
 void Form12::Form_Load() {
     Standard_Load(Image1);
     for (const char* e : Exponents) Combo1->AddItem(e);
-}
-
-void Form12::subend_Click() {
-    // Clearing a ticked "Metric" runs its click, which converts back to US units.
-    if (Check1->Value() == 1) Check1->Set_Value(0);
-    Hide();
 }

@@ -1,34 +1,418 @@
-// The compression-gauge window as far as it is built: load, design texts, Quit.
+// The compression-gauge window driven through its controls: design, the eight
+// calculation buttons with the figures of a 4.000 x 3.25 engine with a 5.7 rod,
+// the metric switch there and back, the exponent list, the help line, and every
+// graph kind's limits and point count through the graph state.
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
+#include "grapher/plotting.h"
 #include "test_support.h"
 
-using Compression_Gauge_Window = Fresh_Program;
+namespace {
 
-TEST_F(Compression_Gauge_Window, LoadAndDesign) {
-    Form12& f = rt::the<Form12>();
+class Gauge_Window : public Window_Test<Form12> {
+protected:
+    void SetUp() override {
+        Window_Test<Form12>::SetUp();
+        w().Base_Exponent = 1.0;  // as the main window's start-up leaves it
+    }
+    double num(const char* name) { return Num(text(name)); }
+    void graph_first(int kind) {
+        w().Option1[size_t(kind)]->Set_Value(true);
+        press("Command6");
+    }
+};
+
+}  // namespace
+
+TEST_F(Gauge_Window, LoadAndDesign) {
+    Form12& f = w();
     EXPECT_EQ(f.windowTitle(), "Compression Gauge / Octane Requirements");
     EXPECT_EQ(f.Screenshot_Name, "CompGaug");
-    EXPECT_DOUBLE_EQ(f.Base_Exponent, 0.0) << "start-up sets it, not the window";
     QStringList exps;
     for (int i = 0; i < f.Combo1->ListCount(); ++i) exps << f.Combo1->List(i);
     EXPECT_EQ(exps, (QStringList{"1.00", "1.05", "1.10", "1.15", "1.20", "1.25", "1.30", "1.35", "1.40", "1.45",
                                  "1.48", "1.50"}));
     const std::pair<rt::TextBox*, const char*> boxes[] = {
-        {f.Text1, "4.000"}, {f.Text3, "3.25"}, {f.Text4, "5.7"},   {f.Text22, "0.0"},   {f.Text17, "13.5"},
-        {f.Text36, "95.5"}, {f.Text30, "29.92"}, {f.Text31, "80"}, {f.Text32, "5.0"},   {f.Text45, "7.432"},
+        {f.Text1, "4.000"}, {f.Text3, "3.25"},   {f.Text4, "5.7"},   {f.Text22, "0.0"},    {f.Text17, "13.5"},
+        {f.Text36, "95.5"}, {f.Text30, "29.92"}, {f.Text31, "80"},   {f.Text32, "5.0"},    {f.Text45, "7.432"},
         {f.Text10, "10"},   {f.Text13, "74.32"}, {f.Text35, "165.5"}, {f.Text11, "21.40772"},
     };
-    for (auto [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->objectName().toStdString();
+    for (auto [box, t] : boxes) EXPECT_EQ(box->Text(), t) << box->objectName().toStdString();
+    EXPECT_TRUE(f.Option1[0]->Value()) << "DCR is chosen when the window opens";
     EXPECT_EQ(f.Option1[14]->text(), "Octane Req.");
-    EXPECT_EQ(f.Command18->Description.left(38), "Estimate the Compression Gauge from th");
+    EXPECT_TRUE(f.Option1[14]->Description.endsWith("as there are too many other factors not include."));
+    EXPECT_EQ(f.Command6->Description, "Graph First based on selected option, this clears and starts a new Graph.");
+    EXPECT_TRUE(f.Check3->Description.contains(Shared.CR_LF + "4.7.2 - The Program"));
+    for (rt::OptionButton* o : f.Option1) EXPECT_TRUE(o->Description.startsWith("Graph ")) << o->text().toStdString();
+    EXPECT_EQ(f.Option1[10]->Description, f.Option1[12]->Description);
+    // A new exponent from the list.
+    f.Combo1->Set_ListIndex(10);
+    EXPECT_DOUBLE_EQ(f.Base_Exponent, 1.48);
 }
 
-TEST_F(Compression_Gauge_Window, QuitClearsMetricAndHides) {
-    Form12& f = rt::the<Form12>();
-    f.Show();
-    f.Check1->Set_Value(1);
-    f.subend->Press();
-    EXPECT_EQ(f.Check1->Value(), 0);
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(rt::Is_Loaded<Form12>());
+TEST_F(Gauge_Window, GaugeFromTheCompressionRatio) {
+    // Plain: the whole barometer; 95.5 ABDC is 275.5 degrees after the top.
+    press("Command18");
+    EXPECT_EQ(w().DOS_Flag, 0);
+    EXPECT_DOUBLE_EQ(w().IVC_Crank_Angle, 275.5);
+    struct Case {
+        const char* box;
+        double value, tol;
+    };
+    const Case plain[] = {
+        {"Text8", 1.703573, 2e-6},  {"Text9", 3.25, 0},         {"Text12", 669.2592, 2e-4}, {"Text7", 350.8098, 2e-4},
+        {"Text11", 21.40773, 2e-5}, {"Text46", 52.41763, 2e-5}, {"Text45", 7.552204, 2e-6}, {"Text35", 199.4778, 2e-4},
+        {"Text5", 95.89555, 2e-5},
+    };
+    for (const Case& c : plain) EXPECT_NEAR(num(c.box), c.value, c.tol) << c.box;
+    EXPECT_NEAR(w().Inlet_Pressure, 14.69533, 5e-6);
+    EXPECT_NEAR(w().Clearance_Volume, 53.54074, 5e-6);
+    EXPECT_NEAR(Shared.Compression_Gauge, 199.4778, 1e-4);
+    // DOS: the dry air of 80 F and 5 % humidity, the reading above the inlet pressure.
+    press("Command8");
+    EXPECT_EQ(w().DOS_Flag, 1);
+    const Case dos[] = {{"Text37", 1.030276, 2e-6}, {"Text33", 0.05151378, 1e-6}, {"Text35", 184.4643, 2e-4},
+                        {"Text5", 92.89286, 2e-5}};
+    for (const Case& c : dos) EXPECT_NEAR(num(c.box), c.value, c.tol) << c.box;
+    EXPECT_NEAR(w().Inlet_Pressure, 14.67003, 5e-6);
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, CompressionRatioFromAGaugeReading) {
+    press("Command19");
+    EXPECT_NEAR(num("Text17"), 11.55835, 2e-5);
+    EXPECT_NEAR(num("Text5"), 89.1, 1e-9);
+    EXPECT_EQ(text("Text45"), "7.432") << "the inverse writes no dynamic ratio";
+    // DOS there and back: the reading of a ratio gives the ratio again.
+    const double ratio = num("Text17");
+    press("Command8");
+    type({{"Text17", "9"}});
+    press("Command9");
+    EXPECT_NEAR(num("Text17"), ratio, 1e-4);
+    // A reading that is no number: no ratio, no octane.
+    type({{"Text35", "abc"}});
+    press("Command19");
+    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(text("Text5"), "");
+}
+
+TEST_F(Gauge_Window, RatioForADynamicRatioAndTheOffsetNeeded) {
+    press("Command7");
+    EXPECT_NEAR(num("Text17"), 13.27068, 2e-5);
+    EXPECT_EQ(w().DOS_Flag, 0) << "left as it was";
+    struct Case {
+        const char* angle;
+        double offset;
+    };
+    const Case cases[] = {{"10", 1.271973}, {"0", 0}, {"-10", -1.271973}};
+    for (const Case& c : cases) {
+        type({{"Text10", c.angle}});
+        press("Command10");
+        EXPECT_NEAR(num("Text22"), c.offset, 2e-6) << c.angle;
+        EXPECT_NEAR(Shared.Wrist_Pin_Offset, c.offset, 2e-6) << c.angle;
+    }
+    // The intake closing at the top: no dynamic stroke, no ratio.
+    type({{"Text22", "0"}, {"Text36", "180"}});
+    press("Command7");
+    EXPECT_EQ(text("Text17"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, IntakeClosingForADynamicRatio) {
+    press("Command1");
+    struct Case {
+        const char* box;
+        double value, tol;
+    };
+    const Case plain[] = {{"Text9", 3.25, 0},        {"Text12", 669.2592, 2e-4}, {"Text7", 344.374, 2e-4},
+                          {"Text11", 21.01499, 2e-5}, {"Text8", 1.67232, 2e-5}};
+    for (const Case& c : plain) EXPECT_NEAR(num(c.box), c.value, c.tol) << c.box;
+    EXPECT_EQ(text("Text36"), "96.575");
+    EXPECT_NEAR(Shared.Intake_Close, 96.57451, 5e-5);
+    // With an offset, by the search.
+    type({{"Text22", "0.05"}});
+    press("Command1");
+    EXPECT_NEAR(num("Text9"), 3.250136, 2e-6);
+    EXPECT_NEAR(num("Text12"), 669.2873, 2e-4);
+    EXPECT_NEAR(num("Text8"), 1.67239, 2e-5);
+    EXPECT_NEAR(Shared.Intake_Close, 96.77006, 5e-4);
+    EXPECT_EQ(text("Text36"), "96.77");
+    // The closing found gives the dynamic stroke back.
+    const QString x = text("Text8");
+    press("Command18");
+    EXPECT_NEAR(num("Text8"), Num(x), 2e-5);
+    // Equal ratios: the message, and nothing computed.
+    type({{"Text45", "13.5"}, {"Text36", "95.5"}});
+    rt::Script().Answer(rt::vbOK);
+    press("Command1");
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_EQ(rt::Script().Messages().front(), "Comp Ratio is Less Than or Equal to Dynamic CR");
+    EXPECT_EQ(text("Text36"), "95.5");
+}
+
+TEST_F(Gauge_Window, IntakeClosingForAGaugeReading) {
+    press("Command2");
+    EXPECT_EQ(w().DOS_Flag, 0);
+    EXPECT_NEAR(num("Text36"), 104.5198, 2e-4);
+    EXPECT_EQ(text("Text35"), "165.5") << "the box keeps the reading entered";
+    EXPECT_NEAR(Shared.Compression_Gauge, 165.5, 0.01) << "the gauge calculation at that closing";
+    EXPECT_NEAR(num("Text45"), std::pow(165.5 / (29.92 * 0.4911542), 1 / 1.29), 1e-4);
+    // A reading at or below the inlet pressure has no closing: the boxes stay.
+    type({{"Text35", "10"}, {"Text36", "95.5"}});
+    const QString dcr = text("Text45");
+    press("Command2");
+    EXPECT_EQ(text("Text36"), "95.5");
+    EXPECT_EQ(text("Text45"), dcr);
+    // The DOS variant follows "IC PSI - DOS".
+    w().Check2->Set_Value(1);
+    type({{"Text35", "165.5"}});
+    press("Command2");
+    EXPECT_EQ(w().DOS_Flag, 1);
+    EXPECT_LT(num("Text36"), 104.5198) << "a reading above the inlet pressure needs more trapped charge";
+}
+
+TEST_F(Gauge_Window, MetricThereAndBack) {
+    press("Command18");
+    const QString octane = text("Text5"), dcr = text("Text45");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    struct Case {
+        const char* box;
+        double metric, tol;
+    };
+    const Case cases[] = {
+        {"Text1", 101.6, 1e-9},         {"Text3", 82.55, 1e-9},          {"Text4", 144.78, 1e-9},
+        {"Text30", 29.92 * 33.8638867, 1e-3}, {"Text31", (80 - 32) * 5.0 / 9, 1e-5},
+        {"Text35", 199.4778 * 5.171507, 2e-3}, {"Text6", (120 - 32) * 5.0 / 9, 1e-5}, {"Text2", (170 - 32) * 5.0 / 9, 1e-5},
+        {"Text8", 1.703573 * 25.4, 1e-4},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(num(c.box), c.metric, c.tol) << c.box;
+    EXPECT_NEAR(Shared.Compression_Gauge, 199.4778 * 5.171507, 2e-3);
+    // The same engine in metric units: the same ratio and octane, the volumes in cc.
+    press("Command18");
+    EXPECT_NEAR(num("Text45"), Num(dcr), 1e-5);
+    EXPECT_NEAR(num("Text5"), Num(octane), 1e-4);
+    EXPECT_NEAR(num("Text12"), 669.2592, 2e-3);
+    EXPECT_NEAR(num("Text7"), 350.8098, 2e-3);
+    EXPECT_NEAR(num("Text35"), 199.4778 * 5.171507, 5e-3);
+    // And back.
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    const std::pair<const char*, double> back[] = {{"Text1", 4},  {"Text3", 3.25},    {"Text30", 29.92},
+                                                   {"Text31", 80}, {"Text35", 199.4778}, {"Text6", 120}};
+    // Up to the rounding of the eight-character boxes.
+    for (auto [box, v] : back) EXPECT_NEAR(num(box), v, 5e-4) << box;
+    // Quit and the title-bar close clear a ticked box, back to US units, and hide the window.
+    for (int close = 0; close < 2; ++close) {
+        w().Show();
+        w().Check1->Set_Value(1);
+        if (close == 0) press("subend");
+        else w().Title_Bar_Close();
+        EXPECT_EQ(w().Check1->Value(), 0) << close;
+        EXPECT_EQ(Shared.Metric_Flag, 0) << close;
+        EXPECT_FALSE(w().isVisible()) << close;
+        EXPECT_TRUE(rt::Is_Loaded<Form12>()) << close;
+        EXPECT_EQ(w().Base_Exponent, 1.0) << "the exponent stays with the window";
+    }
+}
+
+TEST_F(Gauge_Window, GraphFirstLimitsAndPointsOfEveryKind) {
+    // Worked by hand for 13.5:1, 95.5 ABDC, 29.92 inHg, 80 F, 5 %, 165.5 psi, 10 degrees:
+    //  1: CR at 140 ABDC = 6.432 x 3.25 / 0.476702 + 1 = 44.85;
+    //  2: dry inlet 14.67003 psi, 13.5^1.29 x 14.67003 - 14.67003 + 9.99999 -> 410;
+    // 14: octane of 410 psi = 138 -> 140, and 140 / 30 -> 30 below;
+    //  3, 4: 7.552204^1.29 x 19.646168 - 19.646168 = 247.0 -> 250;
+    //  7: 13.5^1.29 x 14.69533 = 422.0 -> 430;
+    // 11: 14.69533 x (13.5^1.29 - 1) x 0.45 = 183.3 -> 180, x 1.35 = 549.9 -> 550;
+    //  9: 165.5 x 4 pi = 2079.7; 10, 12: x 0.40 x 3.25 / 24 = 112.7; 13: 112 x 0.4 -> 450.
+    struct Case {
+        int kind;
+        double xl, xh, yl, yh;
+        size_t points;
+    };
+    const Case cases[] = {
+        {0, 0, 180, 0, 14, 1802},   {1, 0, 140, 7, 45, 1802},    {2, 0, 180, 0, 410, 1802},
+        {3, 7, 20, 0, 250, 2502},   {4, 15, 41, 0, 250, 2502},   {5, 20, 31, 50, 180, 1100},
+        {6, 0, 140, 5, 25, 2000},   {7, 0, 180, 0, 430, 1801},   {8, 0, 180, 0, 165, 1701},
+        {9, 0, 180, 0, 2079, 1701}, {10, 0, 180, 0, 112, 1701},  {11, 0.45, 1.35, 180, 550, 19},
+        {12, 0, 180, 0, 112, 1701}, {13, 0, 180, 0, 450, 1701},  {14, 0, 180, 30, 140, 1802},
+    };
+    for (const Case& c : cases) {
+        graph_first(c.kind);
+        EXPECT_DOUBLE_EQ(Shared.Graph_XLow, c.xl) << c.kind;
+        EXPECT_DOUBLE_EQ(Shared.Graph_XHigh, c.xh) << c.kind;
+        EXPECT_DOUBLE_EQ(Shared.Graph_YLow, c.yl) << c.kind;
+        EXPECT_DOUBLE_EQ(Shared.Graph_YHigh, c.yh) << c.kind;
+        EXPECT_EQ(w().Last_Curve.size(), c.points) << c.kind;
+        EXPECT_EQ(Shared.Curve_Count, 0) << c.kind;
+        EXPECT_EQ(Shared.Plot_Green, 255) << "the first curve is green";
+        EXPECT_FALSE(Shared.Graph_Title.isEmpty()) << c.kind;
+    }
+}
+
+TEST_F(Gauge_Window, GraphTitlesAndCurvesOfTheFirstGraph) {
+    graph_first(0);
+    EXPECT_EQ(Shared.Graph_Title, "DCR vs Intake Valve Close ABDC");
+    EXPECT_EQ(w().Last_Curve.front().x, -10);
+    EXPECT_EQ(w().Last_Curve.front().y, 13.5);
+    graph_first(5);
+    EXPECT_TRUE(Shared.Graph_Title.endsWith("     IVC = 95.5"));
+    const auto at = [&](double x) {
+        for (const cg::Point& p : w().Last_Curve)
+            if (std::fabs(p.x - x) < 1e-6) return p.y;
+        return -1.0;
+    };
+    EXPECT_NEAR(at(29.92), 75.48, 0.01) << "180 - 104.5198";
+    EXPECT_EQ(w().DOS_Flag, 0);
+    // The octane graph restores the flag for the next cam graph.
+    graph_first(14);
+    EXPECT_EQ(w().Octane_Graph, 0);
+    EXPECT_EQ(w().DOS_Flag, 1);
+    EXPECT_TRUE(Shared.Graph_Title.startsWith("Octane Requirement vs Intake Valve Close ABDC"));
+    EXPECT_TRUE(Shared.Graph_Title.endsWith("  Air Temp = 120"));
+    // The user's limits: the Y axis of kind 6 to 15 for a limit not above 5.
+    w().Check3->Set_Value(1);
+    type({{"Text13", "4"}});
+    graph_first(6);
+    EXPECT_EQ(Shared.Graph_YHigh, 15);
+    type({{"Text13", "12"}});
+    graph_first(4);
+    EXPECT_EQ(Shared.Graph_XLow, 15);
+    EXPECT_EQ(Shared.Graph_XHigh, 17) << "the curve runs 15 to 16; the axis keeps a unit";
+    EXPECT_NEAR(w().Last_Curve.back().x, 16, 1e-6);
+    // A compression ratio of 1 draws no DCR curve beyond its start, and nothing is "nan".
+    type({{"Text17", "1"}});
+    graph_first(0);
+    EXPECT_EQ(w().Last_Curve.size(), 1u);
+    graph_first(7);
+    EXPECT_TRUE(w().Last_Curve.empty());
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, GraphPlusOneAddsColouredCurvesOverTheGraphShown) {
+    graph_first(0);
+    const std::vector<cg::Point> first = w().Last_Curve;
+    press("Command5");
+    EXPECT_EQ(Shared.Curve_Count, 1);
+    EXPECT_EQ(Shared.Curve_Legend, "Bore = 4.0  Stroke = 3.25  Rod = 5.7  CR = 13.5:1   Red");
+    EXPECT_EQ(w().Last_Curve.size(), first.size());
+    press("Command5");
+    EXPECT_EQ(Shared.Curve_Count, 2);
+    EXPECT_TRUE(Shared.Curve_Legend.endsWith("Blue"));
+    // Another kind draws into the plot window of the graph shown.
+    w().Option1[8]->Set_Value(true);
+    press("Command5");
+    EXPECT_EQ(Shared.Graph_YHigh, 14);
+    EXPECT_EQ(Shared.Curve_Legend,
+              "Bore = 4.0  Stroke = 3.25  Rod = 5.7  CR = 13.5:1   Max Pressure = 165.5 @ 10 ATDC - k-exp = 1.0 "
+              "Offset = 0.0  Cyan");
+    EXPECT_EQ(w().Last_Curve.size(), 1701u);
+    // The CGP/BP curve keeps the intake closing of its graph's title.
+    graph_first(4);
+    const std::vector<cg::Point> baro = w().Last_Curve;
+    type({{"Text36", "60"}});
+    press("Command5");
+    ASSERT_EQ(w().Last_Curve.size(), baro.size());
+    EXPECT_DOUBLE_EQ(w().Last_Curve.back().y, baro.back().y);
+    // A legend box that holds no number keeps the legend before, with the new colour.
+    w().Option1[2]->Set_Value(true);
+    type({{"Text30", "x"}});
+    const QString before = Shared.Curve_Legend;
+    press("Command5");
+    EXPECT_EQ(Shared.Curve_Legend, before + "Blue");
+}
+
+TEST_F(Gauge_Window, PressureCurvesFollowTheExponent) {
+    struct Case {
+        double k, at90;
+    };
+    const Case cases[] = {{1.0, 22.75}, {1.3, 12.55}};
+    for (const Case& c : cases) {
+        w().Base_Exponent = c.k;
+        graph_first(8);
+        ASSERT_EQ(w().Last_Curve.size(), 1701u);
+        EXPECT_DOUBLE_EQ(w().Last_Curve[0].y, 165.5);
+        EXPECT_NEAR(w().Last_Curve[800].y, c.at90, 0.01) << c.k;
+    }
+    // The axis factor: 9.99 degrees and 60 degrees.
+    w().Base_Exponent = 1.0;
+    type({{"Text10", "9.99"}});
+    graph_first(10);
+    EXPECT_EQ(Shared.Graph_YHigh, 101);
+    type({{"Text10", "60"}});
+    graph_first(10);
+    EXPECT_EQ(Shared.Graph_YHigh, 312);
+    // A crank angle of 0 divides by zero for the constant force: no curve.
+    type({{"Text10", "0"}});
+    graph_first(13);
+    EXPECT_TRUE(w().Last_Curve.empty());
+    // Metric: the peak in the window's unit, the cylinder pressure back in it.
+    type({{"Text10", "10"}});
+    w().Check1->Set_Value(1);
+    graph_first(8);
+    EXPECT_EQ(Shared.Graph_YHigh, std::floor(165.5 * 5.171507));
+    EXPECT_NEAR(w().Last_Curve[800].y, 22.75 * 5.171507, 0.06);
+}
+
+TEST_F(Gauge_Window, AltJTakesTheScreenshotNamedCompGaug) {
+    w().Show();
+    QApplication::setActiveWindow(&w());
+    QString shot;
+    auto saved = rt::Screenshot_Handler();
+    rt::Screenshot_Handler() = [&](rt::Form& f) { shot = f.Screenshot_Name; };
+    QTest::keyClick(&w(), Qt::Key_J);
+    EXPECT_EQ(shot, "");
+    QTest::keyClick(&w(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shot, "");
+    QTest::keyClick(&w(), Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(shot, "CompGaug");
+    rt::Screenshot_Handler() = saved;
+}
+
+TEST_F(Gauge_Window, ZeroSpanLimitsDrawNothingAndNothingFails) {
+    // No barometer: the inlet pressure is 0, so the VE graph's limits are 0 and 0.
+    type({{"Text30", "0"}});
+    graph_first(11);
+    EXPECT_EQ(Shared.Graph_YLow, 0);
+    EXPECT_EQ(Shared.Graph_YHigh, 0);
+    EXPECT_FALSE(Graph_Has_Span());
+    EXPECT_EQ(Shared.Graph_Title, "Cylinder Pressure vs VE%     IVC = 95.5") << "no base VE without inlet pressure";
+    // Every kind with a box that holds no number, and again with a compression ratio of 1.
+    for (const char* cr : {"x", "1"}) {
+        type({{"Text17", cr}, {"Text30", "29.92"}});
+        for (int kind = 0; kind < 15; ++kind) {
+            graph_first(kind);
+            press("Command5");
+        }
+    }
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, TheMenuOpensItFilledAndTickedInMetricMode) {
+    rt::the<Main>();  // start-up: the shared values' defaults
+    Shared.Compression_Ratio = 10.5;
+    ASSERT_TRUE(Run_Menu_Command("CompGauge"));
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(text("Text17"), "10.5");
+    EXPECT_EQ(text("Text1"), "4.0");
+    press("Command18");
+    const double dcr = num("Text45"), octane = num("Text5"), gauge = num("Text35");
+    w().subend->Press();
+    // Metric from another window: the menu shows the box ticked and converts nothing twice.
+    units::Switch_To(1);
+    ASSERT_TRUE(Run_Menu_Command("CompGauge"));
+    EXPECT_EQ(w().Check1->Value(), 1);
+    EXPECT_NEAR(num("Text1"), 101.6, 1e-9);
+    EXPECT_NEAR(num("Text35"), gauge * 5.171507, 1e-3);
+    press("Command18");
+    EXPECT_NEAR(num("Text45"), dcr, 1e-5);
+    EXPECT_NEAR(num("Text5"), octane, 1e-4);
+    Expect_No_Bad_Number();
 }

@@ -1,0 +1,135 @@
+// The compression-gauge window's eight calculation buttons: the gauge reading from
+// the compression ratio and the ratio from a reading (each plain and "DOS"), the
+// ratio for a dynamic ratio, the pin offset for a crank angle, and the intake
+// closing for a dynamic ratio or for a gauge reading.
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
+#include "engine/compression_gauge_window.h"
+#include "runtime/dialogs.h"
+
+using namespace cg;
+
+namespace {
+bool Metric() { return Shared.Metric_Flag == 1; }
+
+// An intake closing below 1 degree with five decimals, from 1 on with one to three.
+QString Fmt_Intake_Close(double v) { return v < 1 ? Fmt_F5(v) : Fmt_Dec3(v); }
+}  // namespace
+
+void Form12::Command18_Click() {
+    DOS_Flag = 0;
+    Calc_Cranking_Pressure();
+}
+
+void Form12::Command8_Click() {
+    DOS_Flag = 1;
+    Calc_Cranking_Pressure();
+}
+
+void Form12::Command19_Click() {
+    DOS_Flag = 0;
+    Calc_CR_From_Gauge();
+}
+
+void Form12::Command9_Click() {
+    DOS_Flag = 1;
+    Calc_CR_From_Gauge();
+}
+
+// "DCR -> Comp &Ratio": (D - 1) x s / x + 1; bore and volumes cancel.
+void Form12::Command7_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    const bool ivc_ok = Set(S.Intake_Close, Text36);
+    const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
+    const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
+    double s = 0, x = 0;
+    const bool ok = ivc_ok && d_ok && rt::Try([&] {
+                        s = S.Wrist_Pin_Offset == 0 ? S.Stroke : Effective_Stroke(c);
+                        x = Piston_Travel(c, cg::IVC_Crank_Angle(c, S.Intake_Close));
+                    }) &&
+                    Set(S.Compression_Ratio, [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); });
+    Show_Result(Text17, ok, S.Compression_Ratio);
+}
+
+// "Offset Needed": the offset that puts the piston at the top at the crank angle.
+void Form12::Command10_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    double a = 0;
+    const bool ok = Set(a, Text10) &&
+                    Set(S.Wrist_Pin_Offset, [&] { return Offset_Needed(a, S.Stroke, S.Rod_Length); });
+    Show_Result(Text22, ok, S.Wrist_Pin_Offset, Fmt_Max11);
+}
+
+// "Intake Close DCR": the volume at intake closing for the dynamic ratio, its
+// piston travel, and the crank angle of that travel.
+void Form12::Command1_Click() {
+    auto& S = Shared;
+    Read_Inputs();
+    const bool cr_ok = Set(S.Compression_Ratio, Text17);
+    const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
+    if (S.Compression_Ratio <= S.Dynamic_Compression_Ratio) {
+        rt::MsgBox("Comp Ratio is Less Than or Equal to Dynamic CR", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        return;
+    }
+    const double r = S.Stroke / 2, L = S.Rod_Length, e = S.Wrist_Pin_Offset;
+    const Crank c = Crank_Of(S.Stroke, L, e);
+    double s = 0;
+    const bool s_ok = Set(s, [&] { return e == 0 ? S.Stroke : Effective_Stroke(c); });
+    Show_Result(Text9, s_ok, s);
+    const double area = (S.Bore / 2) * (S.Bore / 2) * Pi;
+    double Vs = 0, Vc = 0, V = 0, x = 0;
+    const bool vs_ok = s_ok && Set(Vs, [&] { return area * s / (Metric() ? 1000 : CI_Per_CC); });
+    Show_Result(Text12, vs_ok, Vs);
+    const bool v_ok = vs_ok && cr_ok && d_ok && Set(Vc, [&] { return rt::Div(Vs, S.Compression_Ratio - 1); }) &&
+                      Set(V, [&] { return S.Dynamic_Compression_Ratio * Vc - Vc; });
+    const double V_ci = V * CI_Per_CC;
+    Show_Result(Text7, v_ok, V);
+    Show_Result(Text11, v_ok, V_ci);
+    const bool x_ok = v_ok && Set(x, [&] { return rt::Div(Metric() ? V * 1000 : V * CI_Per_CC, area); });
+    Show_Result(Text8, x_ok, x);
+    if (!x_ok) return;
+    // Without offset by the law of cosines, with one by a search of the crank angle;
+    // no angle gives the travel: the closing box stays as it was.
+    std::optional<double> ivc;
+    if (e == 0) {
+        double angle = 0;
+        if (Set(angle, [&] { return Angle_Before_Top(r, L, x); })) ivc = 180 - angle;
+    } else {
+        ivc = IVC_For_Travel(c, x);
+    }
+    if (!ivc) return;
+    S.Intake_Close = *ivc;
+    Text36->Set_Text(Fmt_Intake_Close(S.Intake_Close));
+}
+
+// "Intake Close PSI": the travel whose compression reaches the reading, its crank
+// angle, then the gauge calculation at that closing.
+void Form12::Command2_Click() {
+    auto& S = Shared;
+    DOS_Flag = Check2->Value() == 1 ? 1 : 0;
+    Read_Inputs();
+    const bool cr_ok = Set(S.Compression_Ratio, Text17);
+    double G = 0;
+    const bool g_ok = Set(G, Text35);
+    Calc_Inlet_Pressure();
+    Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
+    // The plain stroke here, without the pin offset.
+    double Vc = 0;
+    if (!cr_ok || !g_ok || !Inlet_Ok_ ||
+        !Set(Vc, [&] { return rt::Div(Volume_CC(S.Piston_Area, S.Stroke), S.Compression_Ratio - 1); }))
+        return;
+    const std::optional<double> h = Travel_For_Pressure(G, S.Piston_Area, Vc, Inlet_Pressure, DOS_Flag == 1);
+    if (!h) return;
+    double angle = 0;
+    if (!Set(angle, [&] { return Angle_Before_Top(S.Stroke / 2, S.Rod_Length, *h); })) return;
+    S.Intake_Close = 180 - angle;
+    Text36->Set_Text(Fmt_Max8(S.Intake_Close));
+    Calc_Cranking_Pressure();
+    // The box keeps the reading entered; the shared value keeps the one computed.
+    Text35->Set_Text(Fmt_Max8(G));
+}
+
+void Form12::subend_Click() { Quit(); }

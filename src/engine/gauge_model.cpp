@@ -1,0 +1,159 @@
+// The compression-gauge window's cranking-pressure model: the boxes read into the
+// shared values, the vapour and inlet pressures, the volumes at intake closing,
+// the gauge reading from the compression ratio and the ratio from a gauge
+// reading, each with its octane estimate; and the "Metric" box through the unit
+// switch. Every statement runs with errors ignored; a result that cannot be
+// computed leaves its box empty.
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
+#include "common/unit_switch.h"
+#include "engine/compression_gauge_window.h"
+
+using namespace cg;
+
+namespace {
+bool Metric() { return Shared.Metric_Flag == 1; }
+}  // namespace
+
+cg::Engine Form12::Engine_Now() const {
+    return {Shared.Bore, Shared.Stroke, Shared.Rod_Length, Shared.Wrist_Pin_Offset};
+}
+
+void Form12::Read_Inputs() {
+    auto& S = Shared;
+    Set(S.Bore, Text1);
+    Set(S.Stroke, Text3);
+    if (S.Stroke <= 0) S.Stroke = 0.00001;
+    Set(S.Rod_Length, Text4);
+    Set(S.Wrist_Pin_Offset, Text22);
+    Set(S.Barometric_Pressure, Text30);
+    Set(S.Temperature, Text31);
+    Set(S.Humidity, Text32);
+    Set(S.Vapor_Pressure, Text33);
+    Set(S.Dew_Point, Text34);
+    Gauge_Read_Ok_ = Set(S.Compression_Gauge, Text35);
+    Set(S.Saturation_Vapor_Pressure, Text37);
+}
+
+void Form12::Calc_Vapor_Pressure() {
+    auto& S = Shared;
+    Vapor v;
+    const bool ok = rt::Try([&] { v = Vapor_Pressure(S.Temperature, S.Humidity, Metric()); });
+    if (ok) {
+        S.Saturation_Vapor_Pressure = v.Saturation;
+        S.Humidity = v.Humidity;
+        S.Vapor_Pressure = v.Pressure;
+    }
+    Show_Result(Text33, ok, S.Vapor_Pressure);
+    Show_Result(Text37, ok, S.Saturation_Vapor_Pressure);
+}
+
+void Form12::Calc_Inlet_Pressure() {
+    auto& S = Shared;
+    if (DOS_Flag == 1) Calc_Vapor_Pressure();
+    Inlet_Ok_ = Set(Inlet_Pressure,
+                    [&] { return cg::Inlet_Pressure(S.Barometric_Pressure, S.Vapor_Pressure, DOS_Flag == 1, Metric()); });
+}
+
+void Form12::Calc_IVC_Volume() {
+    auto& S = Shared;
+    Read_Inputs();
+    Set(S.Intake_Close, Text36);
+    Crank_Radius = S.Stroke / 2;
+    const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
+    const bool angle_ok = Set(IVC_Crank_Angle, [&] { return cg::IVC_Crank_Angle(c, S.Intake_Close); });
+    const bool x_ok = angle_ok && Set(Dynamic_Stroke, [&] { return Piston_Travel(c, IVC_Crank_Angle); });
+    Show_Result(Text8, x_ok, Dynamic_Stroke);
+    const bool area_ok = Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
+    const bool s_ok = Set(Actual_Stroke, [&] { return Effective_Stroke(c); });
+    Show_Result(Text9, s_ok, Actual_Stroke);
+    Swept_Ok_ = area_ok && s_ok && Set(Swept_Volume, [&] { return Volume_CC(S.Piston_Area, Actual_Stroke); });
+    const double swept_shown = Metric() ? Swept_Volume * CI_Per_CC / 1000 : Swept_Volume;
+    Show_Result(Text12, Swept_Ok_, swept_shown);
+    IVC_Ok_ = area_ok && x_ok && Set(IVC_Volume, [&] { return Volume_CC(S.Piston_Area, Dynamic_Stroke); });
+}
+
+void Form12::Show_Octane(double Gauge) {
+    double Ta = 0, Tw = 0, O = 0;
+    const bool ok = Set(Ta, Text6) && Set(Tw, Text2) && Set(O, [&] { return Octane(Gauge, Ta, Tw, Metric()); });
+    Show_Result(Text5, ok, O);
+}
+
+void Form12::Calc_Cranking_Pressure() {
+    auto& S = Shared;
+    Read_Inputs();
+    const bool cr_ok = Set(S.Compression_Ratio, Text17);
+    Crank_Radius = S.Stroke / 2;
+    Calc_Inlet_Pressure();
+    Calc_IVC_Volume();
+    const bool vc_ok =
+        cr_ok && Swept_Ok_ && Set(Clearance_Volume, [&] { return rt::Div(Swept_Volume, S.Compression_Ratio - 1); });
+    double D = 0;
+    const bool d_ok = vc_ok && IVC_Ok_ &&
+                      Set(D, [&] { return rt::Div(Clearance_Volume + IVC_Volume, Clearance_Volume); });
+    const bool g_ok =
+        d_ok && Inlet_Ok_ && Set(S.Compression_Gauge, [&] { return Cranking_Pressure(D, Inlet_Pressure, DOS_Flag == 1); });
+    Show_Result(Text35, g_ok, S.Compression_Gauge);
+    Show_Result(Text45, d_ok, D);
+    double share = 0;
+    Show_Result(Text46, IVC_Ok_ && Swept_Ok_ && Set(share, [&] { return rt::Div(IVC_Volume, Swept_Volume) * 100; }),
+                share);
+    // The volume at intake closing in cc and cubic inches, in both unit systems.
+    const double cc = Metric() ? IVC_Volume * CI_Per_CC / 1000 : IVC_Volume;
+    const double ci = cc * CI_Per_CC;
+    Show_Result(Text7, IVC_Ok_, cc);
+    Show_Result(Text11, IVC_Ok_, ci);
+    if (g_ok) Show_Octane(S.Compression_Gauge);
+    else Text5->Set_Text(QString());
+}
+
+void Form12::Calc_CR_From_Gauge() {
+    auto& S = Shared;
+    Read_Inputs();
+    Crank_Radius = S.Stroke / 2;
+    Calc_Inlet_Pressure();
+    Calc_IVC_Volume();
+    const bool ok = Gauge_Read_Ok_ && Inlet_Ok_ && Swept_Ok_ && IVC_Ok_ && Set(S.Compression_Ratio, [&] {
+                        return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume,
+                                                IVC_Volume);
+                    });
+    Show_Result(Text17, ok, S.Compression_Ratio);
+    if (Gauge_Read_Ok_) Show_Octane(S.Compression_Gauge);
+    else Text5->Set_Text(QString());
+}
+
+void Form12::Combo1_Click() { Set(Base_Exponent, [&] { return Num(Combo1->Text()); }); }
+
+// ------------------------------------------------------------------ metric
+
+void Form12::Attach_Units() {
+    auto& S = Shared;
+    units::Window_Units w;
+    w.metric_box = Check1;
+    w.boxes = {
+        {Text1, &units::Length, &S.Bore},
+        {Text3, &units::Length, &S.Stroke},
+        {Text4, &units::Length, &S.Rod_Length},
+        {Text22, &units::Length, &S.Wrist_Pin_Offset, Fmt_Max11},
+        {Text8, &units::Length},  // the dynamic stroke: the box's own figure
+        {Text30, &units::Barometer, &S.Barometric_Pressure},
+        {Text31, &units::Temperature, &S.Temperature},
+        {Text33, &units::Barometer, &S.Vapor_Pressure},
+        {Text34, &units::Temperature, &S.Dew_Point},
+        {Text35, &units::Gauge_Pressure, &S.Compression_Gauge},
+        {Text37, &units::Barometer, &S.Saturation_Vapor_Pressure},
+        {Text6, &units::Temperature},  // running inlet air
+        {Text2, &units::Temperature},  // water
+    };
+    w.read_boxes = [this] { Read_Inputs(); };
+    w.convert_more = [this](const units::Change& c) { Convert_Units(c); };
+    units::Attach(*this, std::move(w));
+}
+
+// The piston area follows the converted bore.
+void Form12::Convert_Units(const units::Change&) {
+    Set(Shared.Piston_Area, [] { return cg::Piston_Area(Shared.Bore); });
+}
+
+void Form12::Check1_Click() { units::Metric_Box_Click(*this); }
