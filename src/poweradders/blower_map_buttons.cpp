@@ -45,7 +45,8 @@ blower::Map_Inputs Form14::Map_Inputs_From_Boxes(Map_Kind Kind) {
     // Boxes that hold no number give no value (the map refuses a missing divisor).
     const bool metric = S.Metric_Flag == 1;
     if (Kind != Map_Kind::PR) {
-        if (auto t = Box_Value(Text12)) in.Temperature = metric ? blower::C_To_F(*t) : *t;
+        // A temperature box with no number leaves the temperature read before.
+        in.Temperature = metric ? blower::C_To_F(S.Temperature) : S.Temperature;
         if (auto b = Box_Value(Text30)) in.Barometer = metric ? *b / blower::Mbar_Per_InHg : *b;
         in.IC_Out_Temp = metric ? blower::C_To_F(S.IC_Out_Temp) : S.IC_Out_Temp;
         in.IC_Pressure_Loss = metric ? S.IC_Pressure_Loss / blower::KPa_Per_PSI : S.IC_Pressure_Loss;

@@ -174,7 +174,6 @@ QString Refusal(Map_Kind Kind, const Map_Inputs& In) {
     if (Kind != Map_Kind::PR) {
         if (!Usable_Divisor(In.Blower_Efficiency)) return QStringLiteral("Blower Efficiency") + tail;
         if (!Usable_Divisor(In.Barometer)) return QStringLiteral("Barometric Pressure") + tail;
-        if (!In.Temperature) return QStringLiteral("Temperature must be a Number -- no Flow Map.");
     }
     if (In.Unit == HP_Unit) {
         if (!Usable_Divisor(In.BSAC)) return QStringLiteral("B S A C") + tail;
