@@ -3,6 +3,8 @@
 #include "poweradders/blower_window.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "common/box_table.h"
 #include "common/input_box.h"
@@ -103,8 +105,11 @@ void Form14::Build() {
     rt::Grid_Builder details = panel_builder.frame("Frame1", "Blower / Turbo Details", &Frame1);
     auto boxes = [&](rt::Grid_Builder& g, const auto& table) {
         // Captions are elements of Label11 (box number): Label1 holds the tables' RPMs.
-        for (const Box_Design<Form14>& d : table)
-            Build_Box(*this, g, d, QStringLiteral("Label11"))->setAlignment(Qt::AlignCenter);
+        for (const Box_Design<Form14>& d : table) {
+            rt::TextBox* b = Build_Box(*this, g, d, QStringLiteral("Label11"));
+            b->setAlignment(Qt::AlignCenter);
+            b->setMinimumWidth(80);
+        }
     };
     auto heading = [&](rt::Grid_Builder& g, const char* name, const char* text) {
         rt::Label* l = g.label(name, QString::fromLatin1(text));
@@ -132,11 +137,14 @@ void Form14::Build() {
     boxes(details, Intercooler3);
     details.label("Label9", "Flow Map Units");
     {
+        // Three rows: four units, four units, then "HP - lbs / min".
         rt::Grid_Builder units = Row_Of(details);
         for (int i = 0; i < blower::Unit_Count; ++i) {
-            if (i == 4 || i == 8) units.next_column();
-            Option1[size_t(i)] = units.option("Option1", QString::fromLatin1(blower::Unit_Of(i).Caption));
-            rt::Set_Index(Option1[size_t(i)], i);
+            auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(blower::Unit_Of(i).Caption),
+                                           units.host());
+            units.grid()->addWidget(o, i / 4, i % 4);
+            rt::Set_Index(o, i);
+            Option1[size_t(i)] = o;
         }
         Option1[0]->Set_Value(true);
     }
@@ -163,6 +171,8 @@ void Form14::Build() {
             Apply_Box_Colour(cells[size_t(i)], Typed);
             Wire_Input(cells[size_t(i)], Key_Filter::Decimal);
         }
+        // Opaque, so that the details under the table do not show through.
+        (*frame)->setAutoFillBackground(true);
         (*frame)->hide();
         return g;
     };
@@ -175,39 +185,47 @@ void Form14::Build() {
     Command27 = bsac.button("Command27", "Reset", "Reset ALL BSAC values to Value of BSAC on the Main screen.",
                             [this] { Command27_Click(); });
     Command26 = bsac.button("Command26", "Done", QString(), [this] { Command26_Click(); });
-    body.place(panels);
-
-    // The column of buttons to the right of the panels.
-    body.next_column();
-    Command4 = body.button("Command4", "HP Incr &from BP", "Estimate Horsepower (Increase) from Adding Blower Pressure",
+    // The panels with the column of buttons to their right.
+    auto* top = new QWidget(body.host());
+    auto* top_row = new QHBoxLayout(top);
+    top_row->setContentsMargins(0, 0, 0, 0);
+    top_row->addWidget(panels, 1);
+    auto* column = new QWidget(top);
+    auto* column_grid = new QGridLayout(column);
+    column_grid->setContentsMargins(0, 0, 0, 0);
+    column_grid->setVerticalSpacing(2);
+    top_row->addWidget(column, 0, Qt::AlignTop);
+    rt::Grid_Builder buttons(column, column_grid);
+    body.place(top);
+    Command4 = buttons.button("Command4", "HP Incr &from BP", "Estimate Horsepower (Increase) from Adding Blower Pressure",
                            [this] { Command4_Click(); });
-    Command5 = body.button("Command5", "&BP from HP Incr",
+    Command5 = buttons.button("Command5", "&BP from HP Incr",
                            "Estimate Blower Pressure needed from engine Horsepower and Horsepower Increase wanted",
                            [this] { Command5_Click(); });
-    Command6 = body.button("Command6", "HP f&rom BP",
+    Command6 = buttons.button("Command6", "HP f&rom BP",
                            "Estimate Orginal (N/A - Normal) Horsepower from Horsepower and Blower Pressure",
                            [this] { Command6_Click(); });
-    Command7 = body.button("Command7", "&Effective CR",
+    Command7 = buttons.button("Command7", "&Effective CR",
                            "Estimate Effective Compression Ratio from Compression Ratio and Blower Pressure",
                            [this] { Command7_Click(); });
-    Command8 = body.button("Command8", "&Max CR",
+    Command8 = buttons.button("Command8", "&Max CR",
                            "Estimate Max Compression Ratio with Blower Pressure from normal (unblown) Max Compression "
                            "Ratio Running the same fuel",
                            [this] { Command8_Click(); });
-    Command9 = body.button("Command9", "BP <- &Effect. CR",
+    Command9 = buttons.button("Command9", "BP <- &Effect. CR",
                            "Estimate Blower Pressure needed from Effective Compression Ratio wanted and Compression "
                            "Ratio.",
                            [this] { Command9_Click(); });
-    Command10 = body.button("Command10", "Drive Ratio/RPM",
+    Command10 = buttons.button("Command10", "Drive Ratio/RPM",
                             "Calculate Blower Drive Ratio and Blower RPM from RPM, Blower Gear and Crank Gear Tooth count",
                             [this] { Command10_Click(); });
-    Command11 = body.button("Command11", "Crank Gear", "Calculate Crank Gear from RPM, Blower Gear and Blower RPM",
+    Command11 = buttons.button("Command11", "Crank Gear", "Calculate Crank Gear from RPM, Blower Gear and Blower RPM",
                             [this] { Command11_Click(); });
-    Command12 = body.button("Command12", "Blower Gear", "Calculate Blower Gear from RPM, Crank Gear and Blower RPM",
+    Command12 = buttons.button("Command12", "Blower Gear", "Calculate Blower Gear from RPM, Crank Gear and Blower RPM",
                             [this] { Command12_Click(); });
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Check1 = body.check("Check1", "Metric", [this] { Check1_Click(); });
-    Image1 = body.image("Image1");
+    subend = buttons.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Check1 = buttons.check("Check1", "Metric", [this] { Check1_Click(); });
+    Image1 = buttons.image("Image1");
 
     // Three rows of buttons under the panels.
     auto* rows = new QWidget(body.host());

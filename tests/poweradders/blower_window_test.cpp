@@ -248,7 +248,7 @@ TEST_F(Blower_Window, MaxRPMBelow2000) {
 TEST_F(Blower_Window, BoostMapReportInBothUnitSystems) {
     Worked_Engine();
     press("Command3");
-    EXPECT_TRUE(w().Text58->isVisible() || !w().Text58->isHidden());
+    EXPECT_FALSE(w().Text58->isHidden());
     EXPECT_FALSE(w().Text58->Text().contains("_\r\n"));
     const QString us_row = Report_Line(" 10.00");
     EXPECT_EQ(us_row.mid(41 + 8 * 7, 7), "  597.3");
