@@ -306,7 +306,10 @@ void Form14::Build() {
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);
 
-    Text58 = body.area("Text58", 20);
+    // The report box covers the details while it is shown.
+    Text58 = panel_builder.area("Text58", 20);
+    panels_grid->removeWidget(Text58);
+    panels_grid->addWidget(Text58, 0, 0);
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form14"), .Font_Size = [this] {
                                  // Maps above 7000 RPM print in landscape (printing sets portrait again).
                                  const int16_t size = Report_Font_Size();
