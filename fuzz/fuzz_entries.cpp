@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "airflow/flowbench/flow_files.h"
 #include "cam/cam_card.h"
 #include "cam/lift_profile.h"
 #include "catalogues/engine_tables.h"
@@ -134,6 +135,19 @@ void Cam_Card(const QByteArray& bytes) {
     cam::Fuzz_Cam_Card(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
 }
 
+// A flow file under every kind its name can give; what reads whole writes back
+// and reads again the same.
+void Flow_File(const QByteArray& bytes) {
+    for (const char* name : {"f.flw", "f.dfw", "f.dyn", "f.cqu", "f.dym"}) {
+        const airflow::Flow_Read_Result r = airflow::Read_Flow_File(bytes, QString::fromLatin1(name));
+        if (r.Result != airflow::Flow_Read_Result::Outcome::Read) continue;
+        if (r.Data.Intake.size() > 16 || r.Data.Exhaust.size() > 16) __builtin_trap();
+        const QByteArray back = airflow::Write_DFW(r.Data, QStringLiteral("TORVEL"));
+        if (airflow::Read_Flow_File(back, QStringLiteral("back.dfw")).Result != airflow::Flow_Read_Result::Outcome::Read)
+            __builtin_trap();
+    }
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"parameter_file_point", Parameter_File_Point},
@@ -145,6 +159,7 @@ const std::vector<Entry>& Entries() {
         {"number_text", Number_Text},
         {"cam_lift_file", Cam_Lift_File},
         {"cam_card", Cam_Card},
+        {"flow_file", Flow_File},
     };
     return entries;
 }

@@ -37,5 +37,6 @@ void Picture(const QByteArray& bytes);
 void Number_Text(const QByteArray& bytes);
 void Cam_Lift_File(const QByteArray& bytes);
 void Cam_Card(const QByteArray& bytes);
+void Flow_File(const QByteArray& bytes);
 
 }  // namespace fuzz

@@ -66,6 +66,7 @@ void Form4::Build() {
     Build_Mass_Air_Buttons();
     Build_Estimate_Buttons();
     Build_Report_Buttons();
+    Build_Flow_Bench_Buttons();
 
     // The report box covers the whole window when a report is shown.
     Text78 = new rt::TextArea("Text78", this);

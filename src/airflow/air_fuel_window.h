@@ -18,9 +18,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "airflow/mass_air.h"
+#include "airflow/valves/valve_geometry.h"
 #include "runtime/form.h"
 
 class QGridLayout;
@@ -241,6 +243,58 @@ public:
     // Writes a result: Fmt(Value) when it was computed, else an empty box.
     static void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double));
 
+    // ==== valve geometry and the valve report header (airflow/valves/) ====
+    // The entries as the header read them last (inches unless the window works in mm).
+    double Intake_Valve_Dia = 0, Intake_Stem_Dia = 0, Intake_Throat = 0;
+    double Exhaust_Valve_Dia = 0, Exhaust_Stem_Dia = 0, Exhaust_Throat = 0;
+    double Degree_TDC = 0, User_DC = 0, First_Intake_Lift = 0;
+    // pi x (D / 2)^2 x valves, and the throat flow areas of the cylinder, stems deducted.
+    double Intake_Valve_Area = 0, Intake_Throat_CSA = 0, Exhaust_Throat_CSA = 0;
+    // The seats as Get_Intake_Seat and Get_Exhaust_Seat read them.
+    airflow::Valve_Seat Intake_Seat{}, Exhaust_Seat{};
+    // The last seat-area call (either side): working values and results.
+    double Seat_Slant_Height = 0, Seat_Area_Low_Lift = 0, Seat_Area_High_Lift = 0;
+    double Seat_Flow_Area = 0, Seat_Curtain_Area = 0;
+    // How the throat entries are meant: the first chosen element of Option1.
+    airflow::Throat_Entry Throat_Entry_Mode() const;
+    // Reads the valve, stem, throat, engine and cam entries, computes the valve and
+    // throat areas and the seats, and starts Report_Text with the valve header.
+    void Write_Valve_Header();
+    // RPM from the "Valve - Cam Details" panel (Text66), then Write_Valve_Header.
+    void Write_Valve_Header_RPM();
+    void Get_Intake_Seat();
+    void Get_Exhaust_Seat();
+    // Seat_Flow_Area and Seat_Curtain_Area at Lift (a seat angle of 0 keeps them).
+    void Intake_Seat_Area(double Lift);
+    void Exhaust_Seat_Area(double Lift);
+    // ==== end of valve geometry ====
+
+    // ==== flow bench (airflow/flowbench/) ====
+    double Test_Pressure = 0, Ideal_Flow_Per_Sq_In = 0;  // inches of water; CFM per sq. in.
+    double Graph_Throat_Area = 0;  // of one valve of the side of the last lift graph
+    int16_t Curve_Started = 0, Saved_Grid_Lines_X = 0, Saved_Grid_Lines_Y = 0;
+    rt::CommandButton *Command66 = nullptr, *Command33 = nullptr, *Command51 = nullptr, *Command95 = nullptr;
+    std::array<rt::CommandButton*, 2> Command61{}, Command62{}, Command72{};  // intake, exhaust
+    rt::CommandButton *Command63 = nullptr, *Command64 = nullptr;
+    rt::CommandButton *Export_Flow_Data = nullptr, *Read = nullptr;
+    void Command66_Click();  // "Clear Fields"
+    void Command33_Click();  // "&Calculate"
+    // Intake_MCSA and Exhaust_MCSA from their boxes, or by default from the valves.
+    void Default_Port_MCSA();
+    void Command51_Click();  // "Text Report"
+    void Command95_Click();  // "Text Report 2"
+    void Write_Intake_Valve_Header();
+    void Command61_Click(int Index);  // discharge coefficient graphs
+    void Command62_Click(int Index);  // velocity graphs
+    void Command72_Click(int Index);  // CFM per square inch graphs
+    void Command63_Click();           // "Graph CFM"
+    void Command64_Click();           // "Graph Plus"
+    void Export_Flow_Data_Click();
+    void Read_Click();
+    // The number of a table cell, empty when it holds none.
+    std::optional<double> Flow_Cell(const rt::TextBox* Cell) const;
+    // ==== end of flow bench ====
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -267,6 +321,7 @@ private:
     void Build_Mass_Air_Buttons();  // air_fuel_carb.cpp
     void Build_Estimate_Buttons();  // air_fuel_estimates.cpp
     void Build_Report_Buttons();    // air_fuel_reports.cpp
+    void Build_Flow_Bench_Buttons();  // flowbench/air_fuel_flow_bench.cpp
     void Mass_Air_Text_Report(int Kind);
     void Place_Panels();
     // The builder of a frame's boxes (main-screen frames and panels).

@@ -181,6 +181,9 @@ struct Shared_Values {
     double Old_Fuel_Pressure = 0, New_Fuel_Pressure = 0, Fuel_Pump_Flow = 0, Injector_Dead_Time = 0;
     double Intake_Flow = 0, Exhaust_Flow = 0, Intake_Exhaust_Ratio = 0;
     double Number_of_Intake_Valves = 0, Number_of_Exhaust_Valves = 0, RPM_Max_Horse_Power = 0;
+    // Left by the valve header for the port time-area analysis: pi / 180, the crank
+    // radius, the crank radius plus the rod length, the swept volume of one cylinder (cc).
+    double Scratch_8 = 0, Scratch_9 = 0, Scratch_10 = 0, Scratch_13 = 0;
     double Air_Fuel_Ratio = 0, Volumetric_Efficiency = 0, Fuel_Flow = 0, Carb_Size = 0, Jet_Size = 0,
            Metering_Rod_Size = 0;
     double Peak_Torque_RPM = 0, Port_Diameter = 0, Tube_Length = 0, Tube_Diameter = 0, Affected_RPM = 0;

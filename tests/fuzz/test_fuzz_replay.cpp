@@ -28,7 +28,7 @@ TEST_F(Fuzz_Replay, EveryKeptInputOfEveryTargetReadsWithoutFailing) {
 }
 
 TEST_F(Fuzz_Replay, EveryTargetIsFoundByItsName) {
-    EXPECT_EQ(fuzz::Entries().size(), 9u);
+    EXPECT_EQ(fuzz::Entries().size(), 10u);
     for (const fuzz::Entry& e : fuzz::Entries()) EXPECT_EQ(fuzz::Find(e.name), &e);
     EXPECT_EQ(fuzz::Find("no such target"), nullptr);
 }

@@ -1,0 +1,59 @@
+#include "airflow/valves/valve_geometry.h"
+
+#include <cmath>
+
+#include "runtime/vb.h"
+
+namespace airflow {
+
+double Circle_Area(double Diameter) { return Valve_Pi * (Diameter / 2) * (Diameter / 2); }
+
+double Throat_Area_One_Valve(Throat_Entry Entry, double Valve_Dia, double Throat, double Stem_Dia) {
+    const double stem = Circle_Area(Stem_Dia);
+    switch (Entry) {
+    case Throat_Entry::Percent_Of_Valve: return rt::Finite(Circle_Area(Valve_Dia * Throat) - stem);
+    case Throat_Entry::Area: return rt::Finite(Throat - stem);
+    case Throat_Entry::Diameter: return rt::Finite(Circle_Area(Throat) - stem);
+    case Throat_Entry::None: break;
+    }
+    rt::Raise(rt::Err_Invalid_Call);
+}
+
+double Valve_Head_Area(double Valve_Dia, double Count) { return rt::Finite(Circle_Area(Valve_Dia) * Count); }
+
+double Swept_Volume_CC(double Bore, double Stroke, bool Metric) {
+    const double v = (Bore / 2) * (Bore / 2) * Valve_Pi * Stroke;
+    return rt::Finite(Metric ? v / 1000 : v / 0.061023744);
+}
+
+double Lift_For_Area(double Area, double Valve_Dia) { return rt::Div(Area, Valve_Dia * Valve_Pi); }
+
+Valve_Seat Make_Seat(double Angle, double Width) {
+    Valve_Seat s;
+    s.Angle = Angle;
+    s.Width = Width;
+    const double r = Angle * Valve_Pi / 180;
+    s.Sin = std::sin(r);
+    s.Cos = std::cos(r);
+    s.Projection = s.Cos * Width;
+    return s;
+}
+
+Seat_Area Seat_Flow_Area(double Lift, double Valve_Dia, double Count, const Valve_Seat& Seat, double Throat_CSA) {
+    const double d = Valve_Dia, N = Count, w = Seat.Width, p = Seat.Projection, s = Seat.Sin, c = Seat.Cos;
+    const double L = Lift;
+    Seat_Area a;
+    a.Area_Low_Lift = rt::Finite(((d - 2 * p) + L * s * c) * (L * c * (N * Valve_Pi)));
+    a.Slant_Height = L <= 0 ? 0 : rt::Sqr((L - w * s) * (L - w * s) + p * p);
+    a.Area_High_Lift = rt::Finite((d - p) * (N * Valve_Pi) * a.Slant_Height);
+    const double transition = rt::Div(w, s);
+    if (transition > L) {
+        a.Flow_Area = a.Curtain_Area = a.Area_Low_Lift;
+        return a;
+    }
+    a.Flow_Area = a.Curtain_Area = a.Area_High_Lift;
+    if (Throat_CSA < a.Area_High_Lift) a.Flow_Area = Throat_CSA;
+    return a;
+}
+
+}  // namespace airflow
