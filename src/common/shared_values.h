@@ -157,6 +157,7 @@ struct Shared_Values {
     double Blower_Pressure = 0, Blower_Gear = 0, Blower_Ratio = 0, Blower_RPM = 0;
     double IC_In_Temp = 0, IC_Out_Temp = 0, IC_Pressure_Loss = 0, Pressure_Ratio = 0, Blower_Density_Ratio = 0;
     double Number_of_Turbos = 0, Crank_Gear = 0, Fuel_Pressure = 0, Nitrous_Pressure = 0;
+    double Old_Density_Ratio = 0, New_Density_Ratio = 0;
     double Nitrous_Jet_Size = 0, Number_Nitrous_Jets = 0;
     double Specific_Gravity_Gas = 0, Specific_Gravity_Methanol = 0, Specific_Gravity_Ethanol = 0,
            Specific_Gravity_E85 = 0;

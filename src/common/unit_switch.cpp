@@ -82,6 +82,7 @@ const Kind Area{"Area", [](double v) { return v * MM2_Per_Square_Inch; },
 const Kind Power{"Power", [](double v) { return v * KW_Per_HP; }, [](double v) { return v / KW_Per_HP; }};
 const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v * Feet_Per_Metre; }};
 const Kind Pressure{"Pressure", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
+const Kind Boost{"Boost", [](double v) { return v * 6.89475729; }, [](double v) { return v / 6.89475729; }};
 const Kind Weight{"Weight", [](double v) { return v * 0.4535923696; }, [](double v) { return v / 0.4535923696; }};
 const Kind Road_Speed{"Road_Speed", [](double v) { return v * 1.609344; }, [](double v) { return v / 1.609344; }};
 const Kind Torque{"Torque", [](double v) { return v * 0.13825499407704847; },
@@ -163,6 +164,11 @@ const std::vector<Shared_Unit>& Shared_Table() {
         {"MPH8", &S::MPH8, &Road_Speed},
         {"Torque", &S::Torque, &Torque},
         {"BMEP", &S::BMEP, &Bar},
+        // the blower window
+        {"Blower_Pressure", &S::Blower_Pressure, &Boost},
+        {"IC_Pressure_Loss", &S::IC_Pressure_Loss, &Boost},
+        {"IC_In_Temp", &S::IC_In_Temp, &Temperature},
+        {"IC_Out_Temp", &S::IC_Out_Temp, &Temperature},
         // the compression-gauge window
         {"Compression_Gauge", &S::Compression_Gauge, &Gauge_Pressure},
     };

@@ -37,6 +37,7 @@ extern const Kind Area;         // square inch <-> square millimetre
 extern const Kind Power;        // horsepower <-> kilowatt
 extern const Kind Speed;        // feet <-> metres (ft/s, ft/min)
 extern const Kind Pressure;     // psi <-> kPa
+extern const Kind Boost;        // psi <-> kPa, as the blower window converts boost (6.89475729)
 extern const Kind Temperature;  // degrees F <-> degrees C
 extern const Kind Barometer;    // inches of mercury <-> millibar
 extern const Kind Altitude;     // feet <-> metres

@@ -1,42 +1,354 @@
+// The blower window: its build, loading, Quit, the metric switch and the read and
+// show procedures of the horsepower and boost boxes.
 #include "poweradders/blower_window.h"
-#include "common/unit_switch.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
+#include "common/unit_switch.h"
+#include "poweradders/blower_formulas.h"
 #include "runtime/printer.h"
+
+namespace {
+
+// Input boxes light yellow, boxes typed into and also filled by a calculation
+// light green, results light red (locked, no Tab stop).
+using F = Key_Filter;
+using C = Box_Colour;
+constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
+
+// The four columns of "Blower / Turbo Details", top to bottom. Headings and the
+// other controls stand between rows as Build places them.
+const Box_Design<Form14> Column1[] = {
+    {&Form14::Text4, "Text4", "Blower Pressure", F::Decimal, "7.348", Both},
+    {&Form14::Text21, "Text21", "Blower Gear Tooth Count or Diameter", F::Decimal, "35", Both},
+    {&Form14::Text11, "Text11", "RPM", F::Digits, "6500", Typed},
+    {&Form14::Text30, "Text30", "Barometric Pressure", F::Decimal, "29.92", Typed},
+    {&Form14::Text16, "Text16", "Density Ratio", F::Decimal, "0.0", Both},
+    {&Form14::Text26, "Text26", "Number of Turbos", F::Digits, "1", Typed},
+};
+const Box_Design<Form14> Intercooler1[] = {
+    {&Form14::Text2, "Text2", "Efficiency", F::Decimal, "0.0", Typed},
+    {&Form14::Text1, "Text1", "Density Ratio", F::None, "0.0", Result},
+};
+const Box_Design<Form14> Change1[] = {
+    {&Form14::Text7, "Text7", "Old Density Ratio", F::Decimal, "1.0", Typed},
+    {&Form14::Text31, "Text31", "Graph X Max", F::Decimal, "0.0", Typed},
+};
+const Box_Design<Form14> Column2[] = {
+    {&Form14::Text6, "Text6", "HP Increase", F::Decimal, "0.0", Both},
+    {&Form14::Text22, "Text22", "Crank Gear Tooth Count or Diameter", F::Decimal, "35", Both},
+    {&Form14::Text24, "Text24", "Blower RPM", F::Decimal, "6500", Both},
+    {&Form14::Text12, "Text12", "Temperature", F::Decimal, "59", Typed},
+    {&Form14::Text18, "Text18", "Engine Size", F::Decimal, "326.5", Typed},
+};
+const Box_Design<Form14> Intercooler2[] = {
+    {&Form14::Text3, "Text3", "Inlet Temperature", F::Decimal, "175.5", Typed},
+    {&Form14::Text9, "Text9", "Pressure Loss", F::Decimal, "1.5", Typed},
+};
+const Box_Design<Form14> Change2[] = {
+    {&Form14::Text27, "Text27", "New Density Ratio", F::Decimal, "1.39", Typed},
+    {&Form14::Text32, "Text32", "Graph Y Max", F::Decimal, "0.0", Typed},
+    {&Form14::Text33, "Text33", "Max RPM", F::Digits, "14000", Typed},
+};
+const Box_Design<Form14> Column3[] = {
+    {&Form14::Text5, "Text5", "Horsepower", F::Decimal, "1295", Both},
+    {&Form14::Text23, "Text23", "Blower Drive Ratio", F::None, "1.0", Result},
+    {&Form14::Text20, "Text20", "Pressure Ratio", F::Decimal, "0.0", Both},
+    {&Form14::Text14, "Text14", "Blower Efficiency", F::Decimal, ".75", Typed},
+    {&Form14::Text19, "Text19", "Volumetric Efficiency", F::Decimal, ".85", Typed},
+    {&Form14::Text35, "Text35", "B S A C", F::Decimal, "6.1", Typed},
+};
+const Box_Design<Form14> Intercooler3[] = {
+    {&Form14::Text8, "Text8", "Outlet Temperature", F::Decimal, "82.5", Both},
+};
+const Box_Design<Form14> Column4[] = {
+    {&Form14::Text17, "Text17", "Comp Ratio", F::Decimal, "0.0", Typed},
+    {&Form14::Text10, "Text10", "Max. CR", F::Decimal, "9.5", Typed},
+    {&Form14::Text13, "Text13", "Effective CR", F::Decimal, "0.0", Both},
+    {&Form14::Text15, "Text15", "Compressed Air Temp (Outlet)", F::Decimal, "175.5", Both},
+    {&Form14::Text25, "Text25", "Compressor Inlet Flow CFM", F::None, "0.0", Result},
+    {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result},
+};
+
+// A row of controls side by side (the button rows under the frame, the options).
+rt::Grid_Builder Row_Of(rt::Grid_Builder& parent) {
+    auto* row = new QWidget(parent.host());
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    parent.place(row);
+    return rt::Grid_Builder(row, grid);
+}
+
+}  // namespace
 
 Form14::Form14() : rt::Form("Form14", "Blower / SuperCharger / Turbo") {
     Screenshot_Name = QStringLiteral("Blowers");
-    auto details = body().frame("Frame1", "Blower / Turbo Details");
-    Text4 = details.box("Label1", "Blower Pressure", "Text4", "7.348");
-    Text5 = details.box("Label1", "Horsepower", "Text5", "1295");
-    Text17 = details.box("Label1", "Comp Ratio", "Text17", "0.0");
-    Text11 = details.box("Label1", "RPM", "Text11", "6500");
-    Text30 = details.box("Label1", "Barometric Pressure", "Text30", "29.92");
-    Text12 = details.box("Label1", "Temperature", "Text12", "59");
-    Text18 = details.box("Label1", "Engine Size", "Text18", "326.5");
-    Text19 = details.box("Label1", "Volumetric Efficiency", "Text19", ".85");
-    Text33 = details.box("Label1", "Max RPM", "Text33", "14000");
-    for (rt::TextBox* b : {Text4, Text5, Text17, Text30, Text12, Text18, Text19}) Wire_Input(b, Key_Filter::Decimal);
-    Wire_Input(Text11, Key_Filter::Digits);
-    Wire_Input(Text33, Key_Filter::Digits);
+    Build();
+}
 
-    subend = body().button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Check1 = body().check("Check1", "Metric", [this] { Check1_Click(); });
-    Text58 = body().area("Text58", 20);
+void Form14::Build() {
+    rt::Grid_Builder& body = this->body();
+    // The three panels share one place: the details, or one of the two tables over them.
+    auto* panels = new QWidget(body.host());
+    auto* panels_grid = new QGridLayout(panels);
+    panels_grid->setContentsMargins(0, 0, 0, 0);
+    rt::Grid_Builder panel_builder(panels, panels_grid);
+
+    rt::Grid_Builder details = panel_builder.frame("Frame1", "Blower / Turbo Details", &Frame1);
+    auto boxes = [&](rt::Grid_Builder& g, const auto& table) {
+        // Captions are elements of Label11 (box number): Label1 holds the tables' RPMs.
+        for (const Box_Design<Form14>& d : table) {
+            rt::TextBox* b = Build_Box(*this, g, d, QStringLiteral("Label11"));
+            b->setAlignment(Qt::AlignCenter);
+            b->setMinimumWidth(80);
+        }
+    };
+    auto heading = [&](rt::Grid_Builder& g, const char* name, const char* text) {
+        rt::Label* l = g.label(name, QString::fromLatin1(text));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    };
+    boxes(details, Column1);
+    heading(details, "Label2", "Intercooler");
+    boxes(details, Intercooler1);
+    heading(details, "Label3", "Add / Change Blower");
+    boxes(details, Change1);
+    details.label("Label4", "RPM Step");
+    Combo1 = details.combo("Combo1");
+    Combo1->Click = [this] { Combo1_Click(); };
+    details.next_column();
+    boxes(details, Column2);
+    details.label("Label5", QString());
+    boxes(details, Intercooler2);
+    details.label("Label6", QString());
+    boxes(details, Change2);
+    details.next_column();
+    boxes(details, Column3);
+    details.label("Label8", QString());
+    boxes(details, Intercooler3);
+    details.label("Label9", "Flow Map Units");
+    {
+        // Three rows: four units, four units, then "HP - lbs / min".
+        rt::Grid_Builder units = Row_Of(details);
+        for (int i = 0; i < blower::Unit_Count; ++i) {
+            auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(blower::Unit_Of(i).Caption),
+                                           units.host());
+            units.grid()->addWidget(o, i / 4, i % 4);
+            rt::Set_Index(o, i);
+            Option1[size_t(i)] = o;
+        }
+        Option1[0]->Set_Value(true);
+    }
+    Check2 = details.check("Check2", "Rotary / 2-Stroke Engines");
+    Check3 = details.check("Check3", "Graph Results");
+    details.next_column();
+    boxes(details, Column4);
+    Text26->setMaxLength(1);
+
+    // The two tables: 54 rows in four columns (0-13, 14-27, 28-40, 41-53), Reset and Done.
+    auto table = [&](const char* frame_name, const char* caption, rt::Frame** frame, const char* box_name,
+                     std::array<rt::TextBox*, blower::Table_Size>& cells, const char* design, int first_label) {
+        rt::Grid_Builder g = panel_builder.frame(frame_name, caption, frame);
+        panels_grid->removeWidget(*frame);
+        panels_grid->addWidget(*frame, 0, 0);
+        for (int i = 0; i < blower::Table_Size; ++i) {
+            if (i == 14 || i == 28 || i == 41) g.next_column();
+            rt::Label* label = nullptr;
+            cells[size_t(i)] = g.box("Label1", Fmt_F0(blower::Row_RPM(i, 500)), box_name,
+                                     QString::fromLatin1(design), &label);
+            rt::Set_Index(label, first_label + i);
+            rt::Set_Index(cells[size_t(i)], i);
+            cells[size_t(i)]->setAlignment(Qt::AlignCenter);
+            Apply_Box_Colour(cells[size_t(i)], Typed);
+            Wire_Input(cells[size_t(i)], Key_Filter::Decimal);
+        }
+        // Opaque, so that the details under the table do not show through.
+        (*frame)->setAutoFillBackground(true);
+        (*frame)->hide();
+        return g;
+    };
+    rt::Grid_Builder ve = table("Frame2", "Volumetric Efficiency - RPMs Table", &Frame2, "Text29", Text29, "0.75", 32);
+    Command24 = ve.button("Command24", "Reset",
+                          "Reset ALL Volumetric Efficiency values to Value of Volumetric Efficiency on the Main screen.",
+                          [this] { Command24_Click(); });
+    Command23 = ve.button("Command23", "Done", QString(), [this] { Command23_Click(); });
+    rt::Grid_Builder bsac = table("Frame3", "B S A C - RPMs Table", &Frame3, "Text34", Text34, "6.0", 86);
+    Command27 = bsac.button("Command27", "Reset", "Reset ALL BSAC values to Value of BSAC on the Main screen.",
+                            [this] { Command27_Click(); });
+    Command26 = bsac.button("Command26", "Done", QString(), [this] { Command26_Click(); });
+    // The panels with the column of buttons to their right.
+    auto* top = new QWidget(body.host());
+    auto* top_row = new QHBoxLayout(top);
+    top_row->setContentsMargins(0, 0, 0, 0);
+    top_row->addWidget(panels, 1);
+    auto* column = new QWidget(top);
+    auto* column_grid = new QGridLayout(column);
+    column_grid->setContentsMargins(0, 0, 0, 0);
+    column_grid->setVerticalSpacing(2);
+    top_row->addWidget(column, 0, Qt::AlignTop);
+    rt::Grid_Builder buttons(column, column_grid);
+    body.place(top);
+    Command4 = buttons.button("Command4", "HP Incr &from BP", "Estimate Horsepower (Increase) from Adding Blower Pressure",
+                           [this] { Command4_Click(); });
+    Command5 = buttons.button("Command5", "&BP from HP Incr",
+                           "Estimate Blower Pressure needed from engine Horsepower and Horsepower Increase wanted",
+                           [this] { Command5_Click(); });
+    Command6 = buttons.button("Command6", "HP f&rom BP",
+                           "Estimate Orginal (N/A - Normal) Horsepower from Horsepower and Blower Pressure",
+                           [this] { Command6_Click(); });
+    Command7 = buttons.button("Command7", "&Effective CR",
+                           "Estimate Effective Compression Ratio from Compression Ratio and Blower Pressure",
+                           [this] { Command7_Click(); });
+    Command8 = buttons.button("Command8", "&Max CR",
+                           "Estimate Max Compression Ratio with Blower Pressure from normal (unblown) Max Compression "
+                           "Ratio Running the same fuel",
+                           [this] { Command8_Click(); });
+    Command9 = buttons.button("Command9", "BP <- &Effect. CR",
+                           "Estimate Blower Pressure needed from Effective Compression Ratio wanted and Compression "
+                           "Ratio.",
+                           [this] { Command9_Click(); });
+    Command10 = buttons.button("Command10", "Drive Ratio/RPM",
+                            "Calculate Blower Drive Ratio and Blower RPM from RPM, Blower Gear and Crank Gear Tooth count",
+                            [this] { Command10_Click(); });
+    Command11 = buttons.button("Command11", "Crank Gear", "Calculate Crank Gear from RPM, Blower Gear and Blower RPM",
+                            [this] { Command11_Click(); });
+    Command12 = buttons.button("Command12", "Blower Gear", "Calculate Blower Gear from RPM, Crank Gear and Blower RPM",
+                            [this] { Command12_Click(); });
+    subend = buttons.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Check1 = buttons.check("Check1", "Metric", [this] { Check1_Click(); });
+    Image1 = buttons.image("Image1");
+
+    // Three rows of buttons under the panels.
+    auto* rows = new QWidget(body.host());
+    auto* rows_grid = new QVBoxLayout(rows);
+    rows_grid->setContentsMargins(0, 0, 0, 0);
+    auto button_row = [&] {
+        auto* row = new QWidget(rows);
+        auto* grid = new QGridLayout(row);
+        grid->setContentsMargins(0, 0, 0, 0);
+        rows_grid->addWidget(row);
+        return rt::Grid_Builder(row, grid);
+    };
+    auto add = [](rt::Grid_Builder& g, const char* name, const char* caption, const char* help, rt::Event click) {
+        rt::CommandButton* b = g.button(name, caption, help ? QString::fromLatin1(help) : QString(), std::move(click));
+        g.next_column();
+        return b;
+    };
+    rt::Grid_Builder r1 = button_row();
+    Command13 = add(r1, "Command13", "Pressure Ratio", "Calculate Pressure Ratio from Blower Pressure and Barometric Pressure",
+                    [this] { Command13_Click(); });
+    Command14 = add(r1, "Command14", "Intercooler Efficiency",
+                    "Calculate Intercooler Efficiency from Blower Outlet / Intercooler Inlet Temperature, Intercooler "
+                    "Outlet Temperature and Air Temperature",
+                    [this] { Command14_Click(); });
+    Command15 = add(r1, "Command15", "IC Density Ratio",
+                    "Calculate Intercooler Density Ratio from Blower Pressure, Barometric Pressure, Intercooler Inlet "
+                    "Temperature, Intercooler Outlet Temperature, and Intercooler Pressure Loss",
+                    [this] { Command15_Click(); });
+    Command19 = add(r1, "Command19", "IC Outlet Temp",
+                    "Calculate Intercooler Outlet Temperature from Intercooler Efficiency, Blower Outlet / Intercooler "
+                    "Inlet Temperature, and Air Temperature",
+                    [this] { Command19_Click(); });
+    Command16 = add(r1, "Command16", "Comp. Air Temp",
+                    "Estimate Compressed Air Temperature from Pressure Ratio, Temperature, and Blower Efficiency",
+                    [this] { Command16_Click(); });
+    Command17 = add(r1, "Command17", "Blow Density Ratio",
+                    "Calculate Blower Density Ratio from Blower Pressure, Barometric Pressure, Blower Inlet "
+                    "Temperature, and Blower Outlet Temperature.",
+                    [this] { Command17_Click(); });
+    rt::Grid_Builder r2 = button_row();
+    Command18 = add(r2, "Command18", "Compr Inlet Flow",
+                    "Calculate Compressor Inlet Flow in CFM per Turbo. Using Engine Size, Rpm, Volumetric Efficiency, "
+                    "Blower Density Ratio, and Number of Turbos.",
+                    [this] { Command18_Click(); });
+    Command1 = add(r2, "Command1", "HP from Add / Chg",
+                   "Graph HP and Torque also New HP and Torque. Using Old and New Density Ratio's. Note when adding a "
+                   "Blower to Naturally Aspirated engine use an Old Density Ratio of 1.",
+                   [this] { Command1_Click(); });
+    Command2 = add(r2, "Command2", "Air Flow Map - PR",
+                   "Generate Blower / Turbo Flow Map Driven by Pressure Ratio using Engine Size and Volumetric "
+                   "Efficiency.",
+                   [this] { Command2_Click(); });
+    Command3 = add(r2, "Command3", "Air Flow Map - BR",
+                   "Generate Blower / Turbo Flow Map Driven by Boost Pressure and Density Ratio using Engine Size, "
+                   "Volumetric Efficiency, Temperature, Blower Efficiency and Barometric Pressure.",
+                   [this] { Command3_Click(); });
+    Command20 = add(r2, "Command20", "Air Flow Map-BR/IC",
+                    "Generate Blower / Turbo Flow Map Driven by Boost Pressure and Density Ratio using Engine Size, "
+                    "Volumetric Efficiency, Temperature, Blower Efficiency, Barometric Pressure, Intercooler Outlet "
+                    "Temperature, and Intercooler Pressure Loss.",
+                    [this] { Command20_Click(); });
+    Command21 = add(r2, "Command21", "System Density Ratio",
+                    "Calculate System Density Ratio from Intercooler Density Ratio and Blower Density Ratio",
+                    [this] { Command21_Click(); });
+    rt::Grid_Builder r3 = button_row();
+    Check4 = r3.check("Check4", "Use VE Table");
+    r3.next_column();
+    Command22 = add(r3, "Command22", "Volumetric Eff. Table", nullptr, [this] { Command22_Click(); });
+    Check5 = r3.check("Check5", "Use BSAC Table");
+    r3.next_column();
+    Command25 = add(r3, "Command25", "B S A C Table", nullptr, [this] { Command25_Click(); });
+    body.place(rows);
+
+    Label7 = body.label("Label7");
+    Label7->setWordWrap(true);
+    Help_Box = Label7;
+    Label7->hide();
+    Hide_Help_Over(this);
+    Hide_Help_Over(Frame1);
+
+    // The report box covers the details while it is shown.
+    Text58 = panel_builder.area("Text58", 20);
+    panels_grid->removeWidget(Text58);
+    panels_grid->addWidget(Text58, 0, 0);
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form14"), .Font_Size = [this] {
                                  // Maps above 7000 RPM print in landscape (printing sets portrait again).
                                  const int16_t size = Report_Font_Size();
                                  if (Max_RPM_Box() > 7000) rt::Printer().Set_Orientation(rt::Orientation_Landscape);
                                  return size;
                              }});
+
+    // The metric switch converts horsepower to kW, boost and intercooler loss to
+    // kPa, the barometer to millibar and the temperatures to Celsius; everything
+    // else (ratios, gears, RPMs, the engine size, BSAC, the flow) keeps its text.
+    units::Window_Units u;
+    u.metric_box = Check1;
+    u.boxes = {
+        {Text3, &units::Temperature, &Shared.IC_In_Temp},
+        {Text8, &units::Temperature, &Shared.IC_Out_Temp},
+        {Text9, &units::Boost, &Shared.IC_Pressure_Loss},
+        {Text12, &units::Temperature, &Shared.Temperature},
+        {Text15, &units::Temperature, nullptr},
+        {Text30, &units::Barometer, &Shared.Barometric_Pressure},
+        {Text4, &units::Boost, &Shared.Blower_Pressure},
+        {Text5, &units::Power, &Shared.Horse_Power},
+        {Text6, &units::Power, &Shared.Horse_Power_Increase},
+    };
+    u.read_boxes = [this] { Read_All_Inputs(); };
+    units::Attach(*this, std::move(u));
 }
 
 void Form14::Form_Load() {
-    Centre();
-    units::Attach(*this, Check1);
+    Standard_Load(Image1);
+    Engine_RPM = 0;
+    Max_Pressure_Ratio = blower::Max_Pressure_Ratio;
+    Max_Boost = blower::Max_Boost;
+    Max_RPM = 14000;
+    Max_RPM_End = 14001;
+    RPM_Step = 500;
+    Max_RPM_Limit = 27500;
+    Combo1->Clear();
+    for (const char* step : {"100", "200", "250", "500"}) Combo1->AddItem(QString::fromLatin1(step));
+    Combo1->setCurrentIndex(-1);
 }
 
 // The whole part of the maximum RPM of the flow maps; a box that holds no number counts as 0.
@@ -55,16 +367,65 @@ int16_t Form14::Report_Font_Size() const {
     return 7;
 }
 
-// The window's own conversion comes with its calculations; the switch already
-// keeps the program's unit system in step with its tick.
 void Form14::Check1_Click() { units::Metric_Box_Click(*this); }
 
-void Form14::subend_Click() {
-    units::Clear_Metric_Box(*this);
-    Hide();
+void Form14::subend_Click() { Quit(); }
+
+// ---- the read and show procedures
+
+namespace {
+bool Metric() { return Shared.Metric_Flag == 1; }
+}  // namespace
+
+double Form14::Read_HP_Box() {
+    Set(Shared.Horse_Power, Text5);
+    return Metric() ? Shared.Horse_Power / blower::KW_Per_HP : Shared.Horse_Power;
 }
 
-void Form14::Title_Bar_Close() {
-    units::Clear_Metric_Box(*this);
-    rt::Form::Title_Bar_Close();
+double Form14::Read_HP_Increase_Box() {
+    Set(Shared.Horse_Power_Increase, Text6);
+    return Metric() ? Shared.Horse_Power_Increase / blower::KW_Per_HP : Shared.Horse_Power_Increase;
+}
+
+double Form14::Read_Boost_Box() {
+    Set(Shared.Blower_Pressure, Text4);
+    return Metric() ? Shared.Blower_Pressure / blower::KPa_Per_PSI : Shared.Blower_Pressure;
+}
+
+void Form14::Show_HP_Box(bool Ok) {
+    if (Ok && Metric()) Shared.Horse_Power *= blower::KW_Per_HP;
+    Show_Result(Text5, Ok, Shared.Horse_Power);
+}
+
+void Form14::Show_HP_Increase_Box(bool Ok) {
+    if (Ok && Metric()) Shared.Horse_Power_Increase *= blower::KW_Per_HP;
+    Show_Result(Text6, Ok, Shared.Horse_Power_Increase);
+}
+
+void Form14::Show_Boost_Box(bool Ok) {
+    if (Ok && Metric()) Shared.Blower_Pressure *= blower::KPa_Per_PSI;
+    Show_Result(Text4, Ok, Shared.Blower_Pressure);
+}
+
+void Form14::Read_All_Inputs() {
+    auto& S = Shared;
+    Set(S.Blower_Pressure, Text4);
+    Set(S.Horse_Power, Text5);
+    Set(S.Horse_Power_Increase, Text6);
+    // An RPM beyond the 16-bit range leaves Engine_RPM as it was; the results
+    // that need it are then left empty.
+    double rpm = 0;
+    RPM_Too_Large = Set(rpm, Text11) && !Set(Engine_RPM, [&] { return rpm; });
+    Set(S.Barometric_Pressure, Text30);
+    Set(S.Temperature, Text12);
+    Set(S.IC_In_Temp, Text3);
+    Set(S.IC_Out_Temp, Text8);
+    Set(S.IC_Pressure_Loss, Text9);
+    Set(S.Pressure_Ratio, Text20);
+}
+
+void Form14::Show_HP_Boost_Boxes() {
+    Text4->Set_Text(Fmt_Max8(Shared.Blower_Pressure));
+    Text5->Set_Text(Fmt_Max8(Shared.Horse_Power));
+    Text6->Set_Text(Fmt_Max8(Shared.Horse_Power_Increase));
 }

@@ -1,0 +1,202 @@
+// The single-formula buttons of the blower window and its before-and-after dyno
+// graph. The horsepower and boost formulas work in HP and psi: the read and show
+// procedures convert on the way in and out in metric mode. The ratio formulas
+// work in the units of the boxes. A result that cannot be computed (a division by
+// zero, a box that holds no number for a value read only for the calculation, an
+// RPM too large for the window) leaves its box empty.
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/show_result.h"
+#include "grapher/dyno_curves.h"
+#include "poweradders/blower_formulas.h"
+#include "poweradders/blower_window.h"
+
+namespace {
+
+using namespace blower;
+
+bool Metric() { return Shared.Metric_Flag == 1; }
+QString Fmt_Two(double v) { return rt::Format(v, QStringLiteral("0.00")); }
+
+// A box read for the calculation only.
+std::optional<double> Box_Value(const rt::TextBox* box) {
+    double v = 0;
+    if (Set(v, box)) return v;
+    return std::nullopt;
+}
+
+// Shows Expr's value in Box when every value it needs is there, else empties the box.
+template <class F>
+void Show_Working(rt::TextBox* Box, F&& Expr, QString (*Fmt)(double) = nullptr) {
+    double v = 0;
+    const bool ok = Set(v, [&] { return Expr(); });
+    Show_Result(Box, ok, v, Fmt);
+}
+
+double Need(const std::optional<double>& v) {
+    if (!v) rt::Raise(rt::Err_Type_Mismatch);
+    return *v;
+}
+
+}  // namespace
+
+void Form14::Command4_Click() {
+    const double b = Read_Boost_Box();
+    const double P = Read_HP_Box();
+    Show_HP_Box(Set(Shared.Horse_Power, [&] { return HP_With_Boost(b, P); }));
+    Show_HP_Increase_Box(Set(Shared.Horse_Power_Increase, [&] { return HP_Increase_From_Boost(b, P); }));
+}
+
+void Form14::Command5_Click() {
+    const double P = Read_HP_Box();
+    const double I = Read_HP_Increase_Box();
+    Show_Boost_Box(Set(Shared.Blower_Pressure, [&] { return Boost_For_HP_Increase(P, I); }));
+}
+
+void Form14::Command6_Click() {
+    const double P = Read_HP_Box();
+    const double b = Read_Boost_Box();
+    Show_HP_Box(Set(Shared.Horse_Power, [&] { return HP_Without_Boost(P, b); }));
+}
+
+void Form14::Command7_Click() {
+    const double b = Read_Boost_Box();
+    Set(Shared.Compression_Ratio, Text17);
+    Show_Result(Text13, Set(Shared.Effective_Compression_Ratio, [&] { return Effective_CR(b, Shared.Compression_Ratio); }),
+                Shared.Effective_Compression_Ratio);
+}
+
+void Form14::Command8_Click() {
+    const double b = Read_Boost_Box();
+    const std::optional<double> M = Box_Value(Text10);
+    Show_Result(Text17, Set(Shared.Compression_Ratio, [&] { return Max_CR_With_Boost(b, Need(M)); }),
+                Shared.Compression_Ratio);
+}
+
+void Form14::Command9_Click() {
+    Set(Shared.Compression_Ratio, Text17);
+    Set(Shared.Effective_Compression_Ratio, Text13);
+    Show_Boost_Box(Set(Shared.Blower_Pressure, [] {
+        return Boost_For_Effective_CR(Shared.Effective_Compression_Ratio, Shared.Compression_Ratio);
+    }));
+}
+
+void Form14::Command10_Click() {
+    auto& S = Shared;
+    Read_All_Inputs();
+    Set(S.Blower_Gear, Text21);
+    Set(S.Crank_Gear, Text22);
+    const bool ratio = Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); });
+    Show_Result(Text23, ratio, S.Blower_Ratio);
+    Show_Result(Text24, ratio && !RPM_Too_Large && Set(S.Blower_RPM, [&] { return Engine_RPM * S.Blower_Ratio; }),
+                S.Blower_RPM, Fmt_Two);
+}
+
+void Form14::Command11_Click() {
+    auto& S = Shared;
+    Read_All_Inputs();
+    Set(S.Blower_Gear, Text21);
+    Set(S.Blower_RPM, Text24);
+    const bool gear = !RPM_Too_Large &&
+                      Set(S.Crank_Gear, [&] { return Crank_Gear_For(S.Blower_Gear, S.Blower_RPM, Engine_RPM); });
+    Show_Result(Text22, gear, S.Crank_Gear, Fmt_Two);
+    Show_Result(Text23, gear && Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); }),
+                S.Blower_Ratio);
+}
+
+void Form14::Command12_Click() {
+    auto& S = Shared;
+    Read_All_Inputs();
+    Set(S.Crank_Gear, Text22);
+    Set(S.Blower_RPM, Text24);
+    const bool gear = !RPM_Too_Large &&
+                      Set(S.Blower_Gear, [&] { return Blower_Gear_For(S.Crank_Gear, Engine_RPM, S.Blower_RPM); });
+    Show_Result(Text21, gear, S.Blower_Gear, Fmt_Two);
+    Show_Result(Text23, gear && Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); }),
+                S.Blower_Ratio);
+}
+
+void Form14::Command13_Click() {
+    Read_All_Inputs();
+    const auto& S = Shared;
+    Show_Working(Text20, [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
+}
+
+void Form14::Command14_Click() {
+    Read_All_Inputs();
+    const auto& S = Shared;
+    Show_Working(Text2, [&] { return Intercooler_Efficiency(S.IC_In_Temp, S.IC_Out_Temp, S.Temperature); });
+}
+
+void Form14::Command19_Click() {
+    Read_All_Inputs();
+    auto& S = Shared;
+    const std::optional<double> E = Box_Value(Text2);
+    Show_Result(Text8, Set(S.IC_Out_Temp, [&] { return IC_Outlet_Temp(S.IC_In_Temp, Need(E), S.Temperature); }),
+                S.IC_Out_Temp);
+}
+
+void Form14::Command15_Click() {
+    Read_All_Inputs();
+    const auto& S = Shared;
+    const bool m = Metric();
+    Show_Working(Text1, [&] {
+        return IC_Density_Ratio(Absolute(m, S.IC_In_Temp), Absolute(m, S.IC_Out_Temp),
+                                Working(m, S.Barometric_Pressure, S.Blower_Pressure, S.IC_Pressure_Loss));
+    });
+}
+
+void Form14::Command16_Click() {
+    Read_All_Inputs();
+    const auto& S = Shared;
+    const std::optional<double> E = Box_Value(Text14);
+    Show_Working(Text15, [&] {
+        const double T = Metric() ? C_To_F(S.Temperature) : S.Temperature;
+        const double outlet = Compressed_Air_Temp_F(T, S.Pressure_Ratio, Need(E));
+        return Metric() ? F_To_C(outlet) : outlet;
+    });
+}
+
+void Form14::Command17_Click() {
+    Read_All_Inputs();
+    const auto& S = Shared;
+    const bool m = Metric();
+    const std::optional<double> T2 = Box_Value(Text15);
+    Show_Working(Text16, [&] {
+        return Blower_Density_Ratio(Absolute(m, S.Temperature), Absolute(m, Need(T2)),
+                                    Working(m, S.Barometric_Pressure, S.Blower_Pressure));
+    });
+}
+
+void Form14::Command21_Click() {
+    const std::optional<double> ic = Box_Value(Text1), blower = Box_Value(Text16);
+    Show_Working(Text28, [&] { return rt::Finite(Need(ic) * Need(blower)); });
+}
+
+void Form14::Command18_Click() {
+    auto& S = Shared;
+    Set(S.Cubic_Inches, Text18);
+    double rpm = 0;
+    RPM_Too_Large = Set(rpm, Text11) && !Set(Engine_RPM, [&] { return rpm; });
+    Set(S.Volumetric_Efficiency, Text19);
+    Set(S.Blower_Pressure, Text4);
+    Set(S.Blower_Density_Ratio, Text16);
+    Set(S.Number_of_Turbos, Text26);
+    Show_Working(
+        Text25,
+        [&] {
+            if (RPM_Too_Large) rt::Raise(rt::Err_Overflow);
+            return Compressor_Inlet_CFM(S.Cubic_Inches, Engine_RPM, S.Volumetric_Efficiency, S.Blower_Density_Ratio,
+                                        S.Number_of_Turbos);
+        },
+        Fmt_Two);
+}
+
+void Form14::Command1_Click() {
+    auto& S = Shared;
+    Set(S.Old_Density_Ratio, Text7);
+    Set(S.New_Density_Ratio, Text27);
+    double factor = 0;
+    // An old density ratio of 0 draws nothing.
+    if (Set(factor, [&] { return rt::Div(S.New_Density_Ratio, S.Old_Density_Ratio); })) Plot_Dyno_Curves(factor, 0);
+}

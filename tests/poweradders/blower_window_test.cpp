@@ -1,0 +1,410 @@
+// The blower window driven through its boxes, buttons, tables and maps, with
+// message boxes answered by the script.
+#include <QTest>
+
+#include "common/number_text.h"
+#include "common/report_box.h"
+#include "grapher/grapher_window.h"
+#include "paramfile/param_test_support.h"
+#include "poweradders/blower_window.h"
+
+namespace {
+
+struct Expect_Box {
+    const char* box;
+    const char* text;
+};
+
+class Blower_Window : public Window_Test<Form14> {
+protected:
+    void Check(const std::vector<Expect_Box>& expected, const std::string& what) {
+        for (const Expect_Box& e : expected) EXPECT_EQ(text(e.box), e.text) << what << " " << e.box;
+    }
+    void Tick_Metric(int v) { w().Check1->Set_Value(v); }
+    // The worked engine of the maps: 350 cubic inches, VE .85, one turbo.
+    void Worked_Engine() { type({{"Text18", "350"}, {"Text19", ".85"}, {"Text26", "1"}, {"Text8", "100"}}); }
+    QString Report_Line(const QString& start) const {
+        for (const QString& l : Shared.Report_Text.split(Shared.CR_LF))
+            if (l.startsWith(start)) return l;
+        return QString();
+    }
+};
+
+TEST_F(Blower_Window, StartsWithItsDesign) {
+    Check({{"Text4", "7.348"}, {"Text6", "0.0"}, {"Text5", "1295"}, {"Text17", "0.0"}, {"Text21", "35"},
+           {"Text22", "35"}, {"Text23", "1.0"}, {"Text10", "9.5"}, {"Text11", "6500"}, {"Text24", "6500"},
+           {"Text14", ".75"}, {"Text15", "175.5"}, {"Text26", "1"}, {"Text35", "6.1"}, {"Text3", "175.5"},
+           {"Text8", "82.5"}, {"Text9", "1.5"}, {"Text7", "1.0"}, {"Text27", "1.39"}, {"Text33", "14000"}},
+          "design");
+    EXPECT_TRUE(w().Option1[0]->Value());
+    EXPECT_EQ(w().Option1[8]->text(), "HP - lbs / min");
+    for (rt::CheckBox* c : {w().Check1, w().Check2, w().Check3, w().Check4, w().Check5}) EXPECT_EQ(c->Value(), 0);
+    EXPECT_EQ(w().Combo1->ListIndex(), -1);
+    EXPECT_EQ(w().Combo1->ListCount(), 4);
+    for (const char* result : {"Text1", "Text23", "Text25", "Text28"}) EXPECT_TRUE(box(result)->Locked()) << result;
+    EXPECT_FALSE(box("Text4")->Locked());
+    EXPECT_EQ(w().Text26->maxLength(), 1);
+    EXPECT_TRUE(w().Frame2->isHidden());
+    EXPECT_TRUE(w().Frame3->isHidden());
+    EXPECT_TRUE(w().Label7->isHidden());
+    EXPECT_EQ(w().Text29[53]->Text(), "0.75");
+    EXPECT_EQ(w().Text34[0]->Text(), "6.0");
+    EXPECT_EQ(w().Table_Label(false, 0)->Caption(), "1000");
+    EXPECT_EQ(w().Table_Label(true, 53)->Caption(), "27500");
+    EXPECT_EQ(w().Command4->Description, "Estimate Horsepower (Increase) from Adding Blower Pressure");
+}
+
+struct Formula_Case {
+    std::vector<Box_Text> inputs;
+    const char* button;
+    std::vector<Expect_Box> expected;
+};
+
+TEST_F(Blower_Window, FormulasGiveTheirFigures) {
+    const std::vector<Formula_Case> cases = {
+        {{{"Text5", "500"}, {"Text4", "7.348"}}, "Command4", {{"Text5", "750.0008"}, {"Text6", "250.0008"}}},
+        {{{"Text5", "500"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.347975"}}},
+        {{{"Text5", "750.0008"}, {"Text4", "7.348"}}, "Command6", {{"Text5", "499.9999"}}},
+        {{{"Text17", "9.5"}, {"Text4", "14.69595"}}, "Command7", {{"Text13", "19.0"}}},
+        {{{"Text10", "9.5"}, {"Text4", "14.69595"}}, "Command8", {{"Text17", "6.717514"}}},
+        {{{"Text17", "9.5"}, {"Text13", "19"}}, "Command9", {{"Text4", "14.69595"}}},
+        {{{"Text21", "35"}, {"Text22", "35"}, {"Text11", "6500"}}, "Command10", {{"Text23", "1.0"}, {"Text24", "6500.00"}}},
+        {{{"Text21", "35"}, {"Text24", "13000"}, {"Text11", "6500"}}, "Command11", {{"Text22", "70.00"}, {"Text23", "2.0"}}},
+        {{{"Text22", "35"}, {"Text24", "13000"}, {"Text11", "6500"}}, "Command12", {{"Text21", "17.50"}, {"Text23", "2.0"}}},
+        {{{"Text4", "7.348"}, {"Text30", "29.92"}}, "Command13", {{"Text20", "1.500023"}}},
+        {{{"Text3", "175.5"}, {"Text8", "82.5"}, {"Text12", "59"}}, "Command14", {{"Text2", "0.798283"}}},
+        {{{"Text2", "0.8"}, {"Text3", "175.5"}, {"Text12", "59"}}, "Command19", {{"Text8", "82.3"}}},
+        {{{"Text4", "7.348"}, {"Text30", "29.92"}, {"Text3", "175.5"}, {"Text8", "82.5"}, {"Text9", "1.5"}},
+         "Command15", {{"Text1", "1.091715"}}},
+        {{{"Text20", "2"}, {"Text12", "59"}, {"Text14", ".75"}}, "Command16", {{"Text15", "208.9718"}}},
+        {{{"Text4", "7.348"}, {"Text30", "29.92"}, {"Text12", "59"}, {"Text15", "175.5"}}, "Command17",
+         {{"Text16", "1.225038"}}},
+        {{{"Text18", "326.5"}, {"Text11", "6500"}, {"Text19", ".85"}, {"Text16", "1.39"}, {"Text26", "1"}},
+         "Command18", {{"Text25", "725.53"}}},
+        {{{"Text1", "1.2"}, {"Text16", "1.3"}}, "Command21", {{"Text28", "1.56"}}},
+    };
+    for (const Formula_Case& c : cases) {
+        type(c.inputs);
+        press(c.button);
+        Check(c.expected, c.button);
+    }
+    // "Pressure Ratio" and "Blow Density Ratio" leave their shared values to the next read.
+    EXPECT_EQ(Shared.Pressure_Ratio, 2.0);
+}
+
+TEST_F(Blower_Window, FormulasInMetricMode) {
+    // The boxes as the metric switch shows the US figures of the Part.
+    Tick_Metric(1);
+    const std::vector<Formula_Case> cases = {
+        {{{"Text4", "50.66267"}, {"Text30", "1013.207"}}, "Command13", {{"Text20", "1.500023"}}},
+        {{{"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text3", "79.72222"}, {"Text8", "28.05555"},
+          {"Text9", "10.34213"}},
+         "Command15", {{"Text1", "1.091813"}}},
+        // kW and kPa in, kW out: 1294.999 HP with 7.348 psi.
+        {{{"Text5", "965.6827"}, {"Text4", "50.66267"}}, "Command4", {{"Text5", "1448.525"}, {"Text6", "482.8429"}}},
+        // The engine size stays cubic inches and the flow CFM.
+        {{{"Text18", "326.5"}, {"Text11", "6500"}, {"Text19", ".85"}, {"Text16", "1.39"}, {"Text26", "1"}},
+         "Command18", {{"Text25", "725.53"}}},
+    };
+    for (const Formula_Case& c : cases) {
+        type(c.inputs);
+        press(c.button);
+        Check(c.expected, c.button);
+    }
+    // The temperatures of the boxes stay in the shared values.
+    EXPECT_DOUBLE_EQ(Shared.IC_In_Temp, 79.72222);
+    EXPECT_DOUBLE_EQ(Shared.IC_Out_Temp, 28.05555);
+}
+
+TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
+    const std::vector<Formula_Case> cases = {
+        {{{"Text5", "0"}, {"Text6", "250"}}, "Command5", {{"Text4", ""}}},
+        {{{"Text17", "0"}, {"Text13", "19"}}, "Command9", {{"Text4", ""}}},
+        {{{"Text21", "0"}, {"Text11", "6500"}}, "Command10", {{"Text23", ""}, {"Text24", ""}}},
+        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", ""}, {"Text23", ""}}},
+        {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", ""}, {"Text23", ""}}},
+        {{{"Text30", "0"}}, "Command13", {{"Text20", ""}}},
+        {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", ""}}},
+        {{{"Text14", "0"}}, "Command16", {{"Text15", ""}}},
+        {{{"Text2", ""}}, "Command19", {{"Text8", ""}}},
+        {{{"Text26", "0"}}, "Command18", {{"Text25", ""}}},
+        {{{"Text1", ""}}, "Command21", {{"Text28", ""}}},
+    };
+    for (const Formula_Case& c : cases) {
+        type({{"Text1", "1.2"}, {"Text16", "1.3"}, {"Text3", "175.5"}, {"Text12", "59"}, {"Text14", ".75"},
+              {"Text26", "1"}, {"Text21", "35"}, {"Text24", "6500"}, {"Text30", "29.92"}, {"Text11", "6500"}});
+        type(c.inputs);
+        press(c.button);
+        Check(c.expected, c.button);
+    }
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Blower_Window, AnRPMTooLargeForTheWindowLeavesItsResultsEmpty) {
+    type({{"Text11", "6500"}});
+    press("Command10");
+    EXPECT_EQ(text("Text24"), "6500.00");
+    type({{"Text11", "40000"}, {"Text22", "70"}});
+    press("Command10");
+    EXPECT_EQ(text("Text23"), "2.0");
+    EXPECT_EQ(text("Text24"), "");  // never 13000 from the RPM held before
+    EXPECT_EQ(w().Engine_RPM, 6500);
+    press("Command18");
+    EXPECT_EQ(text("Text25"), "");
+    press("Command11");
+    EXPECT_EQ(text("Text22"), "");
+}
+
+TEST_F(Blower_Window, MetricThereAndBack) {
+    Check({{"Text5", "1295"}, {"Text4", "7.348"}}, "before");
+    Tick_Metric(1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    Check({{"Text5", "965.6827"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
+           {"Text3", "79.72222"}, {"Text15", "79.72222"}, {"Text8", "28.05555"}, {"Text9", "10.34213"},
+           {"Text6", "0.0"}, {"Text18", "326.5"}, {"Text11", "6500"}, {"Text35", "6.1"}, {"Text20", "0.0"}},
+          "metric");
+    Tick_Metric(0);
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    Check({{"Text5", "1294.999"}, {"Text4", "7.347999"}, {"Text30", "29.91998"}, {"Text12", "59.0"},
+           {"Text3", "175.4999"}, {"Text15", "175.4999"}, {"Text8", "82.49999"}, {"Text9", "1.499999"}},
+          "back");
+    // A compressed-air box with no number is left as it is; the rest convert.
+    type({{"Text15", ""}});
+    Tick_Metric(1);
+    Check({{"Text15", ""}, {"Text12", "15.0"}}, "empty");
+}
+
+TEST_F(Blower_Window, QuitAndTheTitleBarCloseGoBackToUSUnits) {
+    Tick_Metric(1);
+    press("subend");
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(w().Check1->Value(), 0);
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_NEAR(Shared.Horse_Power, 1295, 1e-3);
+    Tick_Metric(1);
+    w().Title_Bar_Close();
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_NEAR(Shared.Blower_Pressure, 7.348, 1e-6);
+}
+
+TEST_F(Blower_Window, TablesResetAndTheRPMStep) {
+    press("Command22");
+    EXPECT_FALSE(w().Frame2->isHidden());
+    press("Command25");
+    EXPECT_FALSE(w().Frame3->isHidden());
+    press("Command23");
+    EXPECT_TRUE(w().Frame2->isHidden());
+    EXPECT_FALSE(w().Frame3->isHidden());
+    press("Command26");
+    EXPECT_TRUE(w().Frame3->isHidden());
+
+    type({{"Text19", ".85"}, {"Text35", "5.5"}});
+    press("Command24");
+    press("Command27");
+    for (int i = 0; i < blower::Table_Size; ++i) {
+        EXPECT_EQ(w().Text29[size_t(i)]->Text(), ".85") << i;
+        EXPECT_EQ(w().Text34[size_t(i)]->Text(), "5.5") << i;
+    }
+    w().Text29[3]->Set_Text("0.9");
+    w().Combo1->Set_ListIndex(0);  // "100"
+    EXPECT_EQ(w().RPM_Step, 100);
+    EXPECT_EQ(w().Max_RPM_Limit, 6300);
+    for (bool bsac : {false, true}) {
+        EXPECT_EQ(w().Table_Label(bsac, 0)->Caption(), "1000");
+        EXPECT_EQ(w().Table_Label(bsac, 1)->Caption(), "1100");
+        EXPECT_EQ(w().Table_Label(bsac, 53)->Caption(), "6300");
+    }
+    EXPECT_EQ(w().Text29[3]->Text(), "0.9");  // values keep their rows
+    EXPECT_EQ(text("Text33"), "14000");       // the step does not touch Max RPM
+
+    // The next map holds Max RPM to the tables and says so.
+    press("Command2");
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Max RPM Greater Than 6300 -- Max Set to 6300"}));
+    EXPECT_EQ(text("Text33"), "6300");
+    EXPECT_TRUE(Report_Line("   PSI").endsWith("   6200   6300_"));
+    EXPECT_EQ(Report_Line("   PSI").size(), 18 + 54 * 7 + 1);
+}
+
+TEST_F(Blower_Window, MaxRPMBelow2000) {
+    const struct {
+        const char* box;
+        QStringList messages;
+        const char* after;
+    } cases[] = {
+        {"1500", {"Max RPM Less Than 2000 -- Max Set to 2000."}, "2000"},
+        {"", {"Max RPM Less Than 2000 -- Max Set to 2000."}, "2000"},
+        {"2000", {}, "2000"},
+        {"27500", {}, "27500"},
+    };
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        type({{"Text33", c.box}});
+        press("Command2");
+        EXPECT_EQ(rt::Script().Messages(), c.messages) << c.box;
+        EXPECT_EQ(text("Text33"), c.after) << c.box;
+    }
+}
+
+TEST_F(Blower_Window, BoostMapReportInBothUnitSystems) {
+    Worked_Engine();
+    press("Command3");
+    EXPECT_FALSE(w().Text58->isHidden());
+    EXPECT_FALSE(w().Text58->Text().contains("_\r\n"));
+    const QString us_row = Report_Line(" 10.00");
+    EXPECT_EQ(us_row.mid(41 + 8 * 7, 7), "  597.3");
+    press("Command20");
+    const QString us_ic_row = Report_Line(" 10.0 ");
+    EXPECT_EQ(us_ic_row.mid(50 + 8 * 7, 7), "  629.6");
+
+    // In metric mode the maps take US copies of the converted boxes.
+    Tick_Metric(1);
+    press("Command3");
+    EXPECT_EQ(Report_Line(" 10.00"), us_row);
+    press("Command20");
+    EXPECT_EQ(Report_Line(" 10.0 ").mid(50 + 8 * 7, 7), "  629.6");
+    // The boxes and shared values stay as shown.
+    EXPECT_EQ(text("Text12"), "15.0");
+    EXPECT_DOUBLE_EQ(Shared.Temperature, 15.0);
+    EXPECT_EQ(rt::Script().Messages(), QStringList());
+}
+
+TEST_F(Blower_Window, RefusalsComeAsOneMessageBeforeAnyRow) {
+    w().Option1[4]->Set_Value(true);  // "lbs / min - STP"
+    press("Command3");
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"This Option does NOT work with this Function."}));
+    EXPECT_TRUE(w().Text58->isHidden());
+    press("Command2");  // the PR map takes every unit
+    EXPECT_FALSE(w().Text58->isHidden());
+    w().Text58->hide();
+
+    rt::Script().Start();
+    w().Option1[0]->Set_Value(true);
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* button;
+        const char* starts;
+    } cases[] = {
+        {"Text26", "0", "Command2", "Number of Turbos"},
+        {"Text14", "0", "Command3", "Blower Efficiency"},
+        {"Text14", "", "Command20", "Blower Efficiency"},
+        {"Text30", "0", "Command3", "Barometric Pressure"},
+    };
+    for (const Case& c : cases) {
+        type({{"Text26", "1"}, {"Text14", ".75"}, {"Text30", "29.92"}});
+        type({{c.box, c.text}});
+        rt::Script().Start();
+        Shared.Report_Text.clear();
+        press(c.button);
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << c.box;
+        EXPECT_TRUE(rt::Script().Messages()[0].startsWith(c.starts)) << c.box;
+        EXPECT_TRUE(w().Text58->isHidden()) << c.box;
+        EXPECT_EQ(Shared.Report_Text, "") << c.box;
+    }
+}
+
+TEST_F(Blower_Window, MapGraphs) {
+    Worked_Engine();
+    w().Check3->Set_Value(1);
+    press("Command2");
+    Form8& g = rt::the<Form8>();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(Shared.Curve_Count, 27);
+    EXPECT_EQ(Shared.Report_Text, "");
+    EXPECT_EQ(Shared.Graph_Title, "RPM ---> 1000 to 14000 by 500");
+    EXPECT_DOUBLE_EQ(Shared.Graph_XHigh, 9650);
+    EXPECT_DOUBLE_EQ(Shared.Graph_YLow, 1.0);
+    EXPECT_DOUBLE_EQ(Shared.Graph_YHigh, 8.0);
+    EXPECT_EQ(g.Label3->Caption(), "<--- CFM");
+    EXPECT_EQ(g.Label4->Caption(), "<--- Pressure Ratio");
+
+    // With "Use VE Table" the range takes row 26; the shared VE keeps the box's.
+    w().Check4->Set_Value(1);
+    w().Text29[26]->Set_Text("0.5");
+    press("Command2");
+    EXPECT_DOUBLE_EQ(Shared.Volumetric_Efficiency, 0.85);
+    EXPECT_DOUBLE_EQ(Shared.Graph_XHigh, 5680);  // 350 x 0.5 / 3456 x 112000 = 5671.3
+
+    // A boost map's dots: the pen width comes back and no colour is asked.
+    Shared.Select_Line_Colors = 1;
+    type({{"Text31", "250"}, {"Text32", "4"}});
+    press("Command20");
+    EXPECT_EQ(g.Picture1->DrawWidth, 1);
+    EXPECT_EQ(Shared.Select_Line_Colors, 1);
+    EXPECT_DOUBLE_EQ(Shared.Graph_XHigh, 250);
+    EXPECT_DOUBLE_EQ(Shared.Graph_YHigh, 4);
+    EXPECT_TRUE(Shared.Graph_Title.startsWith("RPM ---> 1000 to 14000 by 500   IC Outlet Temp = 100.000"));
+    for (const rt::Shown_Dialog& d : rt::Script().shown) EXPECT_NE(d.kind, rt::Shown_Dialog::Colour);
+}
+
+TEST_F(Blower_Window, HPFromAddOrChangeDrawsTheDynoSheet) {
+    Set_Shared_Defaults();  // the default torque table
+    type({{"Text7", "0"}, {"Text27", "1.39"}});
+    press("Command1");
+    EXPECT_FALSE(rt::Is_Loaded<Form8>() && rt::the<Form8>().isVisible());
+    type({{"Text7", "1"}});
+    press("Command1");
+    EXPECT_TRUE(rt::the<Form8>().isVisible());
+    EXPECT_DOUBLE_EQ(Shared.New_Density_Ratio, 1.39);
+}
+
+// ---- the window's keys in the parameter file
+
+class Blower_Keys : public Param_File_Test {};
+
+TEST_F(Blower_Keys, TablesTravelAsRunsOf54Lines) {
+    Form14& f = rt::the<Form14>();
+    for (int i = 0; i < blower::Table_Size; ++i) {
+        f.Text29[size_t(i)]->Set_Text(QString::number(0.5 + i / 100.0));
+        f.Text34[size_t(i)]->Set_Text(QString::number(5 + i / 10.0));
+    }
+    const pf::Write_Result out = pf::Build_Parameter_File();
+    ASSERT_TRUE(out.Ok);
+    const QStringList& lines = out.Lines;
+    const int section = lines.indexOf(";   Data for Blowers");
+    ASSERT_GE(section, 0);
+    EXPECT_EQ(lines[section + 1], "Max Compression Ratio = 9.5");
+    const int ve = lines.indexOf("Use VE RPM Table = No");
+    ASSERT_GT(ve, section);
+    for (int i = 0; i < blower::Table_Size; ++i)
+        EXPECT_EQ(lines[ve + 1 + i], "VE RPM = " + Fmt_Max8(0.5 + i / 100.0)) << i;
+    EXPECT_EQ(lines[ve + 55], "BSAC = 6.1");
+    EXPECT_EQ(lines[ve + 56], "Use BSAC RPM Table = No");
+    EXPECT_EQ(lines[ve + 57 + 53], "BSAC RPM = 10.3");
+    EXPECT_EQ(lines[ve + 57 + 54], "Graph X Max = 0.0");
+    EXPECT_EQ(lines[ve + 57 + 56], "Max RPM = 14000");
+    EXPECT_EQ(lines[ve + 57 + 57], ";   Data for Camshafts");
+
+    // Ten lines fill rows 0 to 9 and leave the others; a 55th line is refused.
+    QStringList ten;
+    for (int i = 0; i < 10; ++i) ten << QStringLiteral("VE RPM = .6");
+    ASSERT_EQ(pf::Read_Parameter_Lines(ten), pf::Read_End::Completed);
+    EXPECT_EQ(f.Text29[9]->Text(), ".6");
+    EXPECT_EQ(f.Text29[10]->Text(), "0.6");
+    QStringList too_many;
+    for (int i = 0; i < 55; ++i) too_many << QStringLiteral("BSAC RPM = 7");
+    EXPECT_NE(pf::Read_Parameter_Lines(too_many), pf::Read_End::Completed);
+    EXPECT_EQ(f.Text34[0]->Text(), "5");  // a read that stops changes nothing
+}
+
+TEST_F(Blower_Keys, SwitchesOptionAndBoxes) {
+    Form14& f = rt::the<Form14>();
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Blower Option = 6", "Rotary 2-Stroke = Yes", "Blower Graph = yes",
+                                        "Use BSAC RPM Table = Yes", "Max RPM = 9000", "Graph X Max = 300",
+                                        "Blower Efficiency = .7", "IC Pressure Loss = 2", "Number of Turbos = 2"}),
+              pf::Read_End::Completed);
+    EXPECT_TRUE(f.Option1[6]->Value());
+    EXPECT_EQ(f.Flow_Unit(), 6);
+    EXPECT_EQ(f.Check2->Value(), 1);
+    EXPECT_EQ(f.Check3->Value(), 1);
+    EXPECT_EQ(f.Check4->Value(), 0);
+    EXPECT_EQ(f.Check5->Value(), 1);
+    EXPECT_EQ(f.Text33->Text(), "9000");
+    EXPECT_EQ(f.Text31->Text(), "300");
+    EXPECT_EQ(f.Text14->Text(), "0.7");
+    EXPECT_EQ(f.Text9->Text(), "2.0");
+    EXPECT_EQ(Shared.IC_Pressure_Loss, 2);
+    EXPECT_EQ(f.Text26->Text(), "2");
+}
+
+}  // namespace
