@@ -313,6 +313,12 @@ void Unload_All() {
     }
 }
 
-void Flush_Unloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Flush_Unloaded() {
+    // The events still queued for the windows' controls go first: a control that is
+    // destroyed with events pending searches the whole queue for them, and a queue
+    // that no event loop has emptied (a script driving the windows) makes that slow.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace rt
