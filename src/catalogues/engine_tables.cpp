@@ -1,5 +1,7 @@
 #include "catalogues/engine_tables.h"
 
+#include "catalogues/catalogue_rows.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
@@ -63,7 +65,7 @@ constexpr bool Table_List_In_Order() {
 }
 static_assert(Table_List_In_Order(), "Table_List must follow the order of Engine_Make");
 
-// The lines of one data file, each the row text between a double quote at either end.
+// The rows of one data file, each the text between its quotes.
 QStringList Read_Table_Resource(const char* procedure) {
     const QString path = QStringLiteral(":/catalogues/engines/%1.txt").arg(QLatin1String(procedure));
     QFile file(path);
@@ -71,16 +73,10 @@ QStringList Read_Table_Resource(const char* procedure) {
         qCritical("Engine table %s is missing from the program's resources", procedure);
         return {};
     }
-    QStringList rows;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.isEmpty()) continue;
-        if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"'))
-            rows.append(QString::fromLatin1(line.mid(1, line.size() - 2)));
-        else
-            qCritical("Engine table %s holds a row without its quotes: %s", procedure, line.constData());
-    }
-    return rows;
+    const Catalogue_File read = Read_Catalogue_File(file.readAll());
+    for (const int line : read.bad_lines)
+        qCritical("Engine table %s holds a row without its quotes at line %d", procedure, line);
+    return read.rows;
 }
 
 }  // namespace
