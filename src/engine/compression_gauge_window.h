@@ -119,6 +119,8 @@ public:
     void Plot_CGP_IVC_Curve();
     void Start_CGP_VE_Graph();
     void Plot_CGP_VE_Curve();
+    void Crank_Angle_Limits();
+    void Begin_Pressure_Graph(const char* Axis, const char* Legend);
     void Start_Cylinder_Pressure_Graph();
     void Start_Piston_Pressure_Graph();
     void Start_Turning_Force_Graph();

@@ -501,50 +501,49 @@ void Crank_Angle_Frame(Graph_Frame& g, const char* y_caption, const char* y_name
 
 }  // namespace
 
-void Form12::Start_Cylinder_Pressure_Graph() {
+// The common limits of the graphs against crank angle: 0 to 180 degrees from a
+// pressure of 0, with the ratio and the piston area of the boxes.
+void Form12::Crank_Angle_Limits() {
     auto& S = Shared;
     Set(S.Compression_Ratio, Text17);
     S.Graph_XLow = 0;
     S.Graph_XHigh = 180;
     S.Graph_YLow = 0;
     Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
-    Set(S.Graph_YHigh, [&] { return rt::Int(Num(Text35->Text())); });
+}
+
+// A pressure graph against crank angle within the limits set, with its curve.
+void Form12::Begin_Pressure_Graph(const char* Axis, const char* Legend) {
     Graph_Frame g = Frame_Of_Limits();
     g.Title = "Cylinder Pressure vs Crank Rotation Angle";
     g.Title2 = Pressure_Line(*this);
-    Crank_Angle_Frame(g, "<--- Cylinder Pressure", "Cylinder Pressure");
+    Crank_Angle_Frame(g, Axis, Legend);
     Begin_First_Graph(g);
     Plot_Pressure_Force_Curve();
+}
+
+void Form12::Start_Cylinder_Pressure_Graph() {
+    auto& S = Shared;
+    Crank_Angle_Limits();
+    Set(S.Graph_YHigh, [&] { return rt::Int(Num(Text35->Text())); });
+    Begin_Pressure_Graph("<--- Cylinder Pressure", "Cylinder Pressure");
 }
 
 void Form12::Start_Piston_Pressure_Graph() {
     auto& S = Shared;
     Read_Inputs();
-    Set(S.Compression_Ratio, Text17);
-    S.Graph_XLow = 0;
-    S.Graph_XHigh = 180;
-    S.Graph_YLow = 0;
-    Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
+    Crank_Angle_Limits();
     Set(S.Graph_YHigh, [&] {
         const double G = Num(Text35->Text());
         return rt::Int(Metric() ? G / Metric_Gauge * Bar_Per_PSI / 100 * S.Piston_Area : G * S.Piston_Area);
     });
-    Graph_Frame g = Frame_Of_Limits();
-    g.Title = "Cylinder Pressure vs Crank Rotation Angle";
-    g.Title2 = Pressure_Line(*this);
-    Crank_Angle_Frame(g, "<--- Piston Pressure", "Piston Pressure");
-    Begin_First_Graph(g);
-    Plot_Pressure_Force_Curve();
+    Begin_Pressure_Graph("<--- Piston Pressure", "Piston Pressure");
 }
 
 void Form12::Start_Turning_Force_Graph() {
     auto& S = Shared;
     Read_Inputs();
-    Set(S.Compression_Ratio, Text17);
-    S.Graph_XLow = 0;
-    S.Graph_XHigh = 180;
-    S.Graph_YLow = 0;
-    Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
+    Crank_Angle_Limits();
     const bool constant = Selected_Graph() == K_Constant;
     Set(S.Graph_YHigh, [&] {
         const double G = Num(Text35->Text());
