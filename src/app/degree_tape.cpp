@@ -69,15 +69,7 @@ void Build_Timing_Tape_Panel(Main& M) {
     auto* box = panel.box(QStringLiteral("Label44"), QStringLiteral("Balancer Diameter"), QStringLiteral("Text18"),
                           QStringLiteral("6.75"), &label);
     rt::Set_Index(label, 11);
-    Wire_Input(box, Key_Filter::Decimal);
-    box->GotFocus = [box] {
-        Select_All(box);
-        Shared.Ignore_Data_Modified = 1;
-    };
-    box->LostFocus = [box] {
-        Shared.Ignore_Data_Modified = 0;
-        Check_Not_Zero(box);
-    };
+    Wire_Panel_Input(box, Key_Filter::Decimal);
     panel.button(QStringLiteral("Command13"), QStringLiteral("E N T E R"),
                  QStringLiteral("Print a Timing Tape for this Balancer Diameter"), [] { Command13_Click(); });
     frame->hide();

@@ -101,31 +101,9 @@ void Enable_Optional(std::initializer_list<int> labels, bool on) {
 }
 void Disable_All_Optional() { Enable_Optional({8, 9, 10, 12, 13}, false); }
 
-// A field-number box: digits only, select-all, no change of the parameters counted.
-void Wire_Field_Box(rt::TextBox* box) {
-    Wire_Input(box, Key_Filter::Digits);
-    box->GotFocus = [box] {
-        Select_All(box);
-        Shared.Ignore_Data_Modified = 1;
-    };
-    box->LostFocus = [box] {
-        Shared.Ignore_Data_Modified = 0;
-        Check_Not_Zero(box);
-    };
-}
-
-// A decimal box of a panel (the lift change): select-all, not zero on leaving.
-void Wire_Decimal_Box(rt::TextBox* box) {
-    Wire_Input(box, Key_Filter::Decimal);
-    box->GotFocus = [box] {
-        Select_All(box);
-        Shared.Ignore_Data_Modified = 1;
-    };
-    box->LostFocus = [box] {
-        Shared.Ignore_Data_Modified = 0;
-        Check_Not_Zero(box);
-    };
-}
+// A field-number box: digits only; a decimal box of a panel (the lift change).
+void Wire_Field_Box(rt::TextBox* box) { Wire_Panel_Input(box, Key_Filter::Digits); }
+void Wire_Decimal_Box(rt::TextBox* box) { Wire_Panel_Input(box, Key_Filter::Decimal); }
 
 struct Field_Design {
     int Label;

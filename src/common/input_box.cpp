@@ -188,3 +188,15 @@ void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
     case Leave_Check::Not_Zero: Box->LostFocus = [Box] { Check_Not_Zero(Box); }; break;
     }
 }
+
+void Wire_Panel_Input(rt::TextBox* Box, Key_Filter filter) {
+    Wire_Input(Box, filter);
+    Box->GotFocus = [Box] {
+        Select_All(Box);
+        Shared.Ignore_Data_Modified = 1;
+    };
+    Box->LostFocus = [Box] {
+        Shared.Ignore_Data_Modified = 0;
+        Check_Not_Zero(Box);
+    };
+}

@@ -34,3 +34,6 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
 // The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,
 // GotFocus selects all, KeyPress runs the filter, LostFocus runs the check.
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check = Leave_Check::None);
+// A box of a main-window tool panel: wired as above with the check for zero on
+// leaving, and typing into it counts as no change of the parameters.
+void Wire_Panel_Input(rt::TextBox* Box, Key_Filter filter);
