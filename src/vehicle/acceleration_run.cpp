@@ -9,20 +9,7 @@
 
 namespace {
 
-// A fault of the run (a division by zero, a result that is no number): the run
-// ends at that point and the summary is built from the values reached.
-struct Run_Fault {};
-
-[[noreturn, gnu::cold, gnu::noinline]] void Fault() { throw Run_Fault{}; }
-
-inline double Dv(double a, double b) {
-    if (b == 0) [[unlikely]]
-        Fault();
-    const double r = a / b;
-    if (!std::isfinite(r)) [[unlikely]]
-        Fault();
-    return r;
-}
+inline double Dv(double a, double b) { return Run_Divide(a, b); }
 
 inline double Root(double x) {
     if (x < 0 || !std::isfinite(x)) throw Run_Fault{};
@@ -36,6 +23,8 @@ constexpr double Max_Launch_Steps = 400000;  // quarter-RPM steps: launches up t
 const char* const CR_LF = "\r\n";
 
 }  // namespace
+
+void Raise_Run_Fault() { throw Run_Fault{}; }
 
 const std::array<Distance_Marker, Marker_Count> Distance_Markers = {{
     {"1/2 Mile", 2640},   {"1 KM", 3280.84},    {"1 Mile", 5280},     {"2 KM", 6561.68},    {"3 KM", 9842.51},
@@ -496,7 +485,7 @@ inline void Acceleration_Run::Step_Forces(bool In_Gear) {
     Run_Velocity = velocity;
     Run_Prev_Velocity = velocity;
     if (RPM == 0) [[unlikely]]
-        Fault();
+        Raise_Run_Fault();
 
     const double engine_torque = Run_Step_Torque * Run_Efficiency;
     double ram = 1;

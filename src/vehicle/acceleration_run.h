@@ -12,9 +12,25 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
+
+// A fault of a run (a division by zero, a result that is no number): the run
+// ends at that point and its summary is built from the values reached. The
+// geared, CVT and road-horsepower runs raise and catch it alike.
+struct Run_Fault {};
+[[noreturn, gnu::cold, gnu::noinline]] void Raise_Run_Fault();
+// a / b, or a fault when b is 0 or the quotient is no finite number.
+inline double Run_Divide(double a, double b) {
+    if (b == 0) [[unlikely]]
+        Raise_Run_Fault();
+    const double r = a / b;
+    if (!std::isfinite(r)) [[unlikely]]
+        Raise_Run_Fault();
+    return r;
+}
 
 // The nitrous stages as the nitrous panel's "Done" takes them: index 0..6 the
 // stages by gear and RPM, 7..13 the stages by time.

@@ -5,13 +5,7 @@
 
 namespace {
 
-struct Fault {};
-double Dv(double a, double b) {
-    if (b == 0) throw Fault{};
-    const double r = a / b;
-    if (!std::isfinite(r)) throw Fault{};
-    return r;
-}
+double Dv(double a, double b) { return Run_Divide(a, b); }
 
 constexpr double G_Feet = 32.17405;
 const char* const CR_LF = "\r\n";
@@ -314,7 +308,7 @@ void CVT::End() {
     auto attempt = [](auto&& f) {
         try {
             f();
-        } catch (const Fault&) {
+        } catch (const Run_Fault&) {
         }
     };
     attempt([&] {
@@ -389,7 +383,7 @@ CVT_Result Run_CVT(const Acceleration_Inputs& in, double cvt_rpm, double loss) {
     run.body.reserve(1 << 15);
     try {
         run.Run();
-    } catch (const Fault&) {
+    } catch (const Run_Fault&) {
         out.Ended_By_Fault = true;
     }
     run.End();

@@ -8,13 +8,7 @@
 
 namespace {
 
-struct Fault {};
-double Dv(double a, double b) {
-    if (b == 0) throw Fault{};
-    const double r = a / b;
-    if (!std::isfinite(r)) throw Fault{};
-    return r;
-}
+double Dv(double a, double b) { return Run_Divide(a, b); }
 
 double Head_Wind(const Road_HP_Inputs& in, bool& capped) {
     double direction = in.Wind_Direction;
@@ -120,7 +114,7 @@ Road_HP_Result Road_HP_Chart(const Road_HP_Inputs& in) {
             }
             out.RPM.push_back(rpm);
             out.Torque.push_back(torque);
-        } catch (const Fault&) {
+        } catch (const Run_Fault&) {
         }
     }
     // The first row has no earlier point to measure from: it takes the second's torque.
@@ -197,7 +191,7 @@ Wheel_HP_Result Wheel_HP_Chart(const Road_HP_Inputs& in) {
                 ++out.Counted;
                 sum += pw;
             }
-        } catch (const Fault&) {
+        } catch (const Run_Fault&) {
         }
     }
     if (out.Counted > 0) {
