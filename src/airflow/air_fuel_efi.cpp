@@ -1,5 +1,6 @@
 // The ten buttons of the "EFI - Injector Sizing" panel: injector sizes, fuel
 // pressure, fuel flow, throttle-body flow, pulse width and duty cycle.
+#include <functional>
 #include <QGridLayout>
 
 #include "airflow/air_fuel_window.h"
@@ -74,7 +75,7 @@ void Form4::Build_EFI_Buttons() {
 
 void Form4::CommandF3_Click(int Index) {
     if (Index < 0 || Index > 9) return;
-    (this->*EFI_Buttons[Index].procedure)();
+    std::invoke(EFI_Buttons[size_t(Index)].procedure, this);
 }
 
 void Form4::Show_Injector_Flows() {

@@ -1,6 +1,7 @@
 // The main screen's estimates (airflow conversion, airflow and horsepower per
 // kind of engine, intake runner length, air filter, alcohol, VE, BSFC), the
 // buttons of the "Exhaust/Header" panel, and VE and RPM from a mass air flow.
+#include <functional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -236,7 +237,7 @@ void Form4::Command28_Click() {
 
 void Form4::CommandF2_Click(int Index) {
     if (Index < 0 || Index > 8) return;
-    (this->*Header_Buttons[Index].procedure)();
+    std::invoke(Header_Buttons[size_t(Index)].procedure, this);
 }
 
 void Form4::Header_Tube_Length() {

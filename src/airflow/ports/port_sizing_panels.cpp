@@ -5,6 +5,7 @@
 // "Calculators" (port CSA with corner radii, average CSA, volume and length, air
 // speed, flow and CSA, taper). The arithmetic is in airflow/ports/mach_sizing.h
 // and airflow/ports/port_calculators.h.
+#include <functional>
 #include <QGridLayout>
 
 #include "airflow/air_fuel_window.h"
@@ -124,12 +125,12 @@ void Form4::Build_Port_Sizing() {
 
 void Form4::CommandF7_Click(int Index) {
     if (Index < 0 || Index > 11) return;
-    (this->*Mach_Buttons[Index].procedure)();
+    std::invoke(Mach_Buttons[size_t(Index)].procedure, this);
 }
 
 void Form4::CommandF10_Click(int Index) {
     if (Index < 0 || Index > 9) return;
-    (this->*Calculator_Buttons[Index].procedure)();
+    std::invoke(Calculator_Buttons[size_t(Index)].procedure, this);
 }
 
 // ------------------------------------------------------------ valve Mach sizing
