@@ -18,8 +18,8 @@ void Graph_Menu_Click() {
 void Build_Main_Panel(Main& m) {
     if (!m.Graph_Options_Panel) return;
     Graph_Options* o = Build_Graph_Options(m.Graph_Options_Panel);
-    o->Graph_W_Store = &m.Custom_Graph_W;
-    o->Graph_H_Store = &m.Custom_Graph_H;
+    o->Graph_W_Store = &m.Target_Width;
+    o->Graph_H_Store = &m.Target_Height;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenuBar>
+#include <cmath>
 #include <map>
 
 #include "app/about_window.h"
@@ -52,7 +53,14 @@ int Main::Top(const rt::Label* label) { return label->property("Top_Twips").toIn
 
 void Main::Set_Top(rt::Label* label, int twips) {
     label->setProperty("Top_Twips", twips);
-    label->move(label->x(), Px(twips));
+    // The title area may have been enlarged for a larger screen (the screen
+    // modes): the letters then fall in proportion to it.
+    double k = 1;
+    if (const QWidget* area = label->parentWidget()) {
+        const int design = area->property("Design_Height").toInt();
+        if (design > 0 && area->height() > 0) k = double(area->height()) / design;
+    }
+    label->move(label->x(), int(std::lround(Px(twips) * k)));
 }
 
 void Main::Build_Panels() {
@@ -60,6 +68,7 @@ void Main::Build_Panels() {
     auto* title_area = new QWidget(this);
     title_area->setObjectName("Title_Area");
     title_area->setFixedSize(Px(5000), Px(5600));
+    title_area->setProperty("Design_Height", Px(5600));
     title_area->setAutoFillBackground(true);
     QPalette pal = title_area->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 96));
@@ -271,20 +280,20 @@ void Main::Get_Large_Screen_Size() {
     const int px = rt::Screen_Width_Px();
     const int py = rt::Screen_Height_Px();
     if (px >= 1020 && py >= 700) {
-        Custom_Graph_W = 1000;
-        Custom_Graph_H = 700;
+        Target_Width = 1000;
+        Target_Height = 700;
         LrgScrRes->setEnabled(true);
         FullScrRes->setEnabled(true);
     }
     for (int i = 0; i <= 35; ++i) {
         if (rt::Screen_Width_Px() >= 1050 + 100 * i) {
-            Custom_Graph_W = 1000 + 100 * i;
+            Target_Width = 1000 + 100 * i;
             LrgScrRes->setEnabled(true);
         }
     }
     for (int j = 0; j <= 23; ++j) {
         if (rt::Screen_Height_Px() >= 750 + 100 * j) {
-            Custom_Graph_H = 700 + 100 * j;
+            Target_Height = 700 + 100 * j;
             LrgScrRes->setEnabled(true);
         }
     }

@@ -43,10 +43,25 @@ public:
     int16_t Fuel_Mode = 0;
     int16_t Lift_Change_Mode = 0;
     QStringList Converted_Records;
-    // Target window size of the screen modes (pixels); the custom graph size
-    // writes the graph width (hundreds of pixels) and height here as well.
-    double Custom_Graph_W = 0;
-    double Custom_Graph_H = 0;
+    // ---- screen modes (appearance/screen_scaling.cpp): every window but the
+    // grapher enlarged once per run to the screen, by one set of factors (large
+    // screen) or each calculator window towards the target size (full screen).
+    // Target window size in pixels, 0 until the screen search finds one. The
+    // custom graph size writes the graph width (hundreds of pixels) and height
+    // here as well; a mode searches again when either is below 100.
+    double Target_Width = 0;
+    double Target_Height = 0;
+    int16_t Screen_Scaled = 0;     // 1 once a scaling run has started: no mode runs again
+    int16_t Full_Screen_Mode = 0;  // 0 large-screen mode, 1 full-screen mode
+    void LrgScrRes_Click();
+    void FullScrRes_Click();
+    void ScrRes_Click();
+    // Computes the factors and rescales the windows of both lists (hourglass meanwhile).
+    void Scale_All_Windows();
+    // Rescales one window by Scale_X, Scale_Y and Scale_Font and centres it.
+    void Scale_Window(rt::Form& F);
+    // Sets the factors from the window's own size against the target, then as Scale_Window.
+    void Scale_Window_Full(rt::Form& F);
 
     // ---- menu items (the QAction of every item is also found by its object name)
     QAction* Item(const QString& name) const;

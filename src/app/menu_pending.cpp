@@ -7,8 +7,6 @@ static const char* const Pending[] = {
     // File > "User Selectable Entry GUI Options"
     "Classic_Lab", "Classic_Comm", "EntryFont", "EntryAlig", "T_B_Style", "O_C_Style", "LabelFont", "LabelColor",
     "CommandFont", "FrameColor", "QuitColor",
-    // File: the screen modes
-    "LrgScrRes", "FullScrRes", "ScrRes",
 };
 
 const QStringList& Pending_Menu_Items() {

@@ -50,8 +50,8 @@ public:
     // ---- members of the main window that belong to the options
     int16_t Move_Grid_Lines = 0;
     // The graph size last applied: the width in hundreds of pixels and the height in
-    // pixels. The host of the panel may keep them (the main window's Custom_Graph_W
-    // and Custom_Graph_H, which the screen modes share) by setting the two stores;
+    // pixels. The host of the panel may keep them (the main window's Target_Width
+    // and Target_Height, the target size of the screen modes) by setting the two stores;
     // without them the panel keeps its own.
     double& Custom_Graph_W();
     double& Custom_Graph_H();

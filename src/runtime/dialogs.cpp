@@ -64,8 +64,15 @@ QString Qt_Filter(const QString& filter) {
 
 }  // namespace
 
+static int Show_Message(const QString& prompt, int style, const QString& shown_title);
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
-    const QString shown_title = title.isEmpty() ? Default_Msg_Title : title;
+    return Show_Message(prompt, style, title.isEmpty() ? Default_Msg_Title : title);
+}
+
+int MsgBox_Untitled(const QString& prompt, int style) { return Show_Message(prompt, style, QString()); }
+
+static int Show_Message(const QString& prompt, int style, const QString& shown_title) {
     const int buttons = style & 7;
     auto& s = Script();
     if (s.active) {

@@ -38,6 +38,8 @@ inline const QString Default_Msg_Title = QStringLiteral("TORVEL");
 
 // Shows a modal message box and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// The same with an empty title bar (a box whose title is given as the empty text).
+int MsgBox_Untitled(const QString& prompt, int style = vbOKOnly);
 
 // Shows a text input box (the program's InputBox); an empty result means Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& default_text = QString());

@@ -255,11 +255,26 @@ QString Format_Date(const QDateTime& t, const QString& pattern, const QLocale* n
 
 static QScreen* Primary() { return QGuiApplication::primaryScreen(); }
 
-int Screen_Width_Px() { return Primary() ? Primary()->geometry().width() : 1024; }
-int Screen_Height_Px() { return Primary() ? Primary()->geometry().height() : 768; }
+static std::optional<Screen_Metrics>& Set_Metrics() {
+    static std::optional<Screen_Metrics> m;
+    return m;
+}
+
+void Set_Screen(std::optional<Screen_Metrics> screen) { Set_Metrics() = screen; }
+
+int Screen_Width_Px() {
+    if (Set_Metrics()) return Set_Metrics()->Width_Px;
+    return Primary() ? Primary()->geometry().width() : 1024;
+}
+int Screen_Height_Px() {
+    if (Set_Metrics()) return Set_Metrics()->Height_Px;
+    return Primary() ? Primary()->geometry().height() : 768;
+}
 int Screen_DPI_Measured() {
+    if (Set_Metrics()) return Set_Metrics()->DPI > 0 ? Set_Metrics()->DPI : 96;
     return Primary() ? int(std::lround(Primary()->logicalDotsPerInch())) : 96;
 }
+QPoint Screen_Origin() { return Primary() ? Primary()->geometry().topLeft() : QPoint(0, 0); }
 double Twips_Per_Pixel() { return 1440.0 / Screen_DPI_Measured(); }
 
 }  // namespace rt

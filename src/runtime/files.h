@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -71,6 +72,16 @@ QString Format_Date(const QDateTime& t, const QString& pattern, const QLocale* n
 int Screen_Width_Px();
 int Screen_Height_Px();
 int Screen_DPI_Measured();
+// A screen of the given size and resolution in place of the real one (tests of
+// the screen modes on any screen); nothing gives the real screen back.
+struct Screen_Metrics {
+    int Width_Px = 800;
+    int Height_Px = 600;
+    int DPI = 96;
+};
+void Set_Screen(std::optional<Screen_Metrics> screen);
+// The screen's top-left corner on the desktop, in pixels.
+QPoint Screen_Origin();
 // Twips per pixel (15 at 96 pixels per inch).
 double Twips_Per_Pixel();
 

@@ -331,6 +331,6 @@ TEST_F(Fresh_Program, GraphMenuShowsThePanelOfTheMainWindow) {
     o->Text6->Set_Text("7");
     o->Text7->Set_Text("5");
     o->Command5->Press();
-    EXPECT_EQ(m.Custom_Graph_W, 7);
-    EXPECT_EQ(m.Custom_Graph_H, 500);
+    EXPECT_EQ(m.Target_Width, 7);
+    EXPECT_EQ(m.Target_Height, 500);
 }

@@ -1,0 +1,54 @@
+#include "appearance/screen_factors.h"
+
+#include <cmath>
+
+#include "runtime/vb.h"
+
+namespace appearance {
+
+namespace {
+
+// The font grows with the width, but never more than a tenth beyond the height.
+void Font_Within_Height(Scale_Factors& f) {
+    rt::Set(f.Font, [&] { return 1.1 * f.Y >= f.X ? f.X : 1.1 * f.Y; });
+}
+
+}  // namespace
+
+void Large_Screen_Factors(Scale_Factors& f, double target_width, double target_height, double dpi) {
+    rt::Set(f.X, [&] { return rt::Div(96, dpi) * (target_width / 800); });
+    rt::Set(f.Y, [&] { return rt::Div(96, dpi) * (target_height / 600); });
+    Font_Within_Height(f);
+}
+
+void Full_Screen_Factors(Scale_Factors& f, double target_width, double target_height, double window_width_px,
+                         double window_height_px, double dpi) {
+    // The window's size is taken at single precision.
+    const float wpx = float(window_width_px), hpx = float(window_height_px);
+    rt::Set(f.X, [&] { return rt::Div(target_width, wpx) * rt::Div(96, dpi); });
+    rt::Set(f.Y, [&] { return rt::Div(target_height, hpx) * rt::Div(96, dpi); });
+    // A window stretched much more in height than in width gets a little more
+    // font than its width alone would give.
+    rt::Set(f.Font, [&] {
+        if (1.1 * f.Y < f.X) return 1.1 * f.Y;
+        if (1.2 * f.X < f.Y) return 1.1 * f.X;
+        if (1.1 * f.X < f.Y) return 1.05 * f.X;
+        return f.X;
+    });
+}
+
+QPoint Centred_Place(int screen_width_px, int screen_height_px, int window_width_px, int window_height_px,
+                     double twips_per_pixel) {
+    const int left = (screen_width_px - window_width_px) / 2;
+    // The margin in whole twips, then in whole pixels.
+    int top = 0;
+    rt::Try([&] {
+        const double margin_twips = (screen_height_px - window_height_px) * twips_per_pixel / 2;
+        const int32_t twips_per_px = rt::CLng(twips_per_pixel);
+        const int32_t margin_px = twips_per_px > 0 ? rt::CLng(margin_twips) / twips_per_px : 0;
+        if (margin_px > 25) top = (screen_height_px - window_height_px) / 2;
+    });
+    return {left, top};
+}
+
+}  // namespace appearance

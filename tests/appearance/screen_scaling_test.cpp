@@ -1,0 +1,318 @@
+// The screen modes: the target size found on the screen, the factors, the
+// rescale of the windows (once per run, never the grapher), the marker files
+// and the resolution message.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "airflow/air_fuel_window.h"
+#include "app/main_window.h"
+#include "appearance/screen_factors.h"
+#include "cam/cam_generator_window.h"
+#include "engine/displacement_window.h"
+#include "grapher/grapher_window.h"
+#include "runtime/files.h"
+#include "test_support.h"
+#include "tools/equivalence_window.h"
+#include "twostroke/port_timing_window.h"
+
+namespace {
+
+using appearance::Scale_Factors;
+
+// Start-ups on a screen of the test's choosing, in an empty program folder.
+class Screen_Modes : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        saved_path = rt::App_Path();
+        rt::Set_App_Path(dir.path());
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_Screen(std::nullopt);
+        rt::Set_App_Path(saved_path);
+    }
+    Main& Start(int width, int height, int dpi = 96) {
+        rt::Set_Screen(rt::Screen_Metrics{width, height, dpi});
+        Main& m = Start_Program();
+        m.Timer2->Set_Enabled(false);
+        return m;
+    }
+    void Marker(const char* name) {
+        QFile f(rt::App_File(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+    }
+    // The window's size with its layout settled, as the rescale measures it.
+    static QSize Settled(rt::Form& F) {
+        if (QLayout* l = F.layout()) l->activate();
+        return F.size().expandedTo(F.minimumSize());
+    }
+    static void Expect_Factors(double x, double y, double font) {
+        EXPECT_NEAR(Shared.Scale_X, x, 1e-9);
+        EXPECT_NEAR(Shared.Scale_Y, y, 1e-9);
+        EXPECT_NEAR(Shared.Scale_Font, font, 1e-9);
+    }
+    QTemporaryDir dir;
+    QString saved_path;
+};
+
+// The calculator, catalogue and About windows that a scaling run rescales.
+const char* const Rescaled_Windows[] = {"Main",  "Form15", "Form19", "Form20", "Form21", "Form4",  "Form2",  "Form12",
+                                        "Form1", "Form1CR", "Form10", "Form5",  "Form9",  "Form7",  "Form13", "Form14",
+                                        "Form33", "Form6", "Form3",  "Form11", "Form17", "Form16", "Form18"};
+
+QStringList Loaded_Names() {
+    QStringList out;
+    for (rt::Form* f : rt::Loaded_Forms()) out << f->Name();
+    return out;
+}
+
+// ------------------------------------------------------------------ target size
+
+TEST_F(Screen_Modes, TargetSizeAndModeItemsFollowTheScreen) {
+    const struct {
+        int px, py;
+        double width, height;
+        bool large, full;
+    } cases[] = {
+        {1024, 768, 1000, 700, true, true},  {1280, 1024, 1200, 900, true, true}, {1920, 1080, 1800, 1000, true, true},
+        {1049, 749, 1000, 700, true, true},  // only the first search step
+        {1000, 800, 0, 700, true, false},    // wide enough for no target width
+        {800, 600, 0, 0, false, false},     {5000, 4000, 4500, 3000, true, true},  // the largest targets
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        Main& m = Start(c.px, c.py);
+        const std::string at = std::to_string(c.px) + "x" + std::to_string(c.py);
+        EXPECT_EQ(m.Target_Width, c.width) << at;
+        EXPECT_EQ(m.Target_Height, c.height) << at;
+        EXPECT_EQ(m.LrgScrRes->isEnabled(), c.large) << at;
+        EXPECT_EQ(m.FullScrRes->isEnabled(), c.full) << at;
+        EXPECT_TRUE(m.Item("ScrRes")->isEnabled()) << at;
+        EXPECT_EQ(m.Screen_Scaled, 0) << at;
+    }
+}
+
+// ------------------------------------------------------------------ factors
+
+TEST(Screen_Factors, LargeScreenFactorsAndTheirShareAt120Dpi) {
+    const struct {
+        double width, height, x, y, font;
+    } cases[] = {
+        {1000, 700, 1.25, 700.0 / 600, 1.25},
+        {1200, 900, 1.5, 1.5, 1.5},
+        {1800, 1000, 2.25, 1000.0 / 600, 1.1 * 1000.0 / 600},  // the font held by the height
+    };
+    for (const auto& c : cases) {
+        Scale_Factors at96, at120;
+        appearance::Large_Screen_Factors(at96, c.width, c.height, 96);
+        EXPECT_NEAR(at96.X, c.x, 1e-12) << c.width;
+        EXPECT_NEAR(at96.Y, c.y, 1e-12) << c.width;
+        EXPECT_NEAR(at96.Font, c.font, 1e-12) << c.width;
+        appearance::Large_Screen_Factors(at120, c.width, c.height, 120);
+        EXPECT_NEAR(at120.X, 0.8 * c.x, 1e-12) << c.width;
+        EXPECT_NEAR(at120.Y, 0.8 * c.y, 1e-12) << c.width;
+        EXPECT_NEAR(at120.Font, 0.8 * c.font, 1e-12) << c.width;
+    }
+}
+
+TEST(Screen_Factors, FullScreenFactorsFromTheWindowsOwnSize) {
+    const struct {
+        double target_w, target_h, window_w, window_h, dpi, x, y, font;
+    } cases[] = {
+        {1000, 700, 500, 700, 96, 2.0, 1.0, 1.1},     // much wider: the font held by the height
+        {1000, 700, 1000, 350, 96, 1.0, 2.0, 1.1},    // much taller: a tenth more than the width gives
+        {1000, 1150, 1000, 1000, 96, 1.0, 1.15, 1.05},  // a little taller
+        {1000, 1050, 1000, 1000, 96, 1.0, 1.05, 1.0},   // about even: the width's factor
+        {1000, 700, 800, 600, 120, 1.0, 0.8 * 700 / 600, 1.0},
+    };
+    for (const auto& c : cases) {
+        Scale_Factors f;
+        appearance::Full_Screen_Factors(f, c.target_w, c.target_h, c.window_w, c.window_h, c.dpi);
+        EXPECT_NEAR(f.X, c.x, 1e-12) << c.window_w << "x" << c.window_h;
+        EXPECT_NEAR(f.Y, c.y, 1e-12) << c.window_w << "x" << c.window_h;
+        EXPECT_NEAR(f.Font, c.font, 1e-12) << c.window_w << "x" << c.window_h;
+    }
+}
+
+TEST(Screen_Factors, FactorsThatCannotBeComputedKeepTheirValues) {
+    Scale_Factors f{1.5, 1.25, 1.4};
+    appearance::Large_Screen_Factors(f, 1200, 900, 0);  // no pixels per inch
+    EXPECT_EQ(f.X, 1.5);
+    EXPECT_EQ(f.Y, 1.25);
+    EXPECT_EQ(f.Font, 1.375);  // from the factors kept
+    Scale_Factors g{1.5, 1.25, 1.4};
+    appearance::Full_Screen_Factors(g, 1200, 900, 0, 0, 96);  // a window of no size
+    EXPECT_EQ(g.X, 1.5);
+    EXPECT_EQ(g.Y, 1.25);
+    EXPECT_EQ(g.Font, 1.375);
+}
+
+TEST(Screen_Factors, WindowCentredAcrossAndDownUnlessTheMarginIs25PixelsOrLess) {
+    const struct {
+        int screen_w, screen_h, window_w, window_h;
+        double twips_per_pixel;
+        int left, top;
+    } cases[] = {
+        {1280, 1024, 1000, 974, 15, 140, 0},    // a margin of exactly 25 pixels: at the top
+        {1280, 1024, 1000, 973, 15, 140, 0},    // 25.5 pixels count as 25
+        {1280, 1024, 1000, 972, 15, 140, 26},   // 26 pixels: centred
+        {1280, 1024, 900, 600, 15, 190, 212},
+        {1280, 1024, 1000, 1100, 15, 140, 0},   // taller than the screen
+        {1920, 1080, 1000, 1028, 12, 460, 26},  // 120 pixels per inch
+    };
+    for (const auto& c : cases) {
+        const QPoint p = appearance::Centred_Place(c.screen_w, c.screen_h, c.window_w, c.window_h, c.twips_per_pixel);
+        EXPECT_EQ(p.x(), c.left) << c.window_w << "x" << c.window_h;
+        EXPECT_EQ(p.y(), c.top) << c.window_w << "x" << c.window_h;
+    }
+}
+
+// ------------------------------------------------------------------ scaling runs
+
+TEST_F(Screen_Modes, LargeScreenRescalesEveryWindowButTheGrapherOncePerRun) {
+    Main& m = Start(1280, 1024);
+    // The grapher exists before the run: the run leaves it as it is.
+    Form8& grapher = rt::the<Form8>();
+    const QSize grapher_size = Settled(grapher);
+    const QFont grapher_font = grapher.findChild<rt::CommandButton*>()->font();
+    Form1& f1 = rt::the<Form1>();
+    const QSize f1_size = Settled(f1);
+    const double text1_points = f1.Text1->font().pointSizeF();
+    const QRect chart_box = rt::the<Form10>().Text38->geometry();
+    const int letter_left = m.Label1->x();
+
+    m.Item("LrgScrRes")->trigger();
+
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_EQ(m.Full_Screen_Mode, 0);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+    EXPECT_FALSE(m.FullScrRes->isEnabled());
+    EXPECT_EQ(m.cursor().shape(), Qt::ArrowCursor) << "the hourglass is gone";
+    Expect_Factors(1.5, 1.5, 1.5);
+    const QStringList loaded = Loaded_Names();
+    for (const char* name : Rescaled_Windows) EXPECT_TRUE(loaded.contains(QString::fromLatin1(name))) << name;
+    for (rt::Form* f : rt::Loaded_Forms()) EXPECT_EQ(f->isVisible(), f == &m) << f->Name().toStdString();
+
+    // A window and a control's font; a control at a fixed place; its place on the screen.
+    const QSize scaled(int(std::lround(f1_size.width() * 1.5)), int(std::lround(f1_size.height() * 1.5)));
+    EXPECT_EQ(f1.size(), scaled);
+    EXPECT_DOUBLE_EQ(f1.Text1->font().pointSizeF(), text1_points * 1.5);
+    const QRect box = rt::the<Form10>().Text38->geometry();
+    EXPECT_EQ(box, QRect(int(std::lround(chart_box.x() * 1.5)), int(std::lround(chart_box.y() * 1.5)),
+                         int(std::lround(chart_box.width() * 1.5)), int(std::lround(chart_box.height() * 1.5))));
+    EXPECT_EQ(f1.pos(), rt::Screen_Origin() + appearance::Centred_Place(1280, 1024, scaled.width(), scaled.height(), 15));
+    // The title letters keep falling in the enlarged title area.
+    EXPECT_EQ(m.Label1->x(), int(std::lround(letter_left * 1.5)));
+    Main::Set_Top(m.Label1, 4400);
+    EXPECT_NEAR(m.Label1->y(), 4400 / 15.0 * 1.5, 1.0);
+
+    EXPECT_EQ(Settled(grapher), grapher_size);
+    EXPECT_EQ(grapher.findChild<rt::CommandButton*>()->font(), grapher_font);
+
+    // Once per run: neither mode rescales again.
+    m.LrgScrRes_Click();
+    m.FullScrRes_Click();
+    EXPECT_EQ(f1.size(), scaled);
+    EXPECT_DOUBLE_EQ(f1.Text1->font().pointSizeF(), text1_points * 1.5);
+    Expect_Factors(1.5, 1.5, 1.5);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+
+    // Shown from the menu, the window keeps its new size.
+    m.Item("CubicInch")->trigger();
+    EXPECT_TRUE(f1.isVisible());
+    EXPECT_EQ(f1.size(), scaled);
+}
+
+TEST_F(Screen_Modes, FullScreenStretchesEachCalculatorWindowToTheTarget) {
+    Main& m = Start(1920, 1080);
+    const QSize f18_size = Settled(rt::the<Form18>());
+    m.Item("FullScrRes")->trigger();
+
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_EQ(m.Full_Screen_Mode, 1);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+    EXPECT_FALSE(m.FullScrRes->isEnabled());
+    // The factors left are those of the last window of the list.
+    Scale_Factors last;
+    appearance::Full_Screen_Factors(last, 1800, 1000, f18_size.width(), f18_size.height(), 96);
+    Expect_Factors(last.X, last.Y, last.Font);
+    // Each calculator window now has the target height, and the target width
+    // unless its controls at their new fonts need a little more; it stays on the screen.
+    for (rt::Form* f : {static_cast<rt::Form*>(&rt::the<Form18>()), static_cast<rt::Form*>(&rt::the<Form1>()),
+                        static_cast<rt::Form*>(&rt::the<Form33>()), static_cast<rt::Form*>(&rt::the<Form4>())}) {
+        EXPECT_NEAR(f->height(), 1000, 2) << f->Name().toStdString();
+        EXPECT_GE(f->width(), 1798) << f->Name().toStdString();
+        EXPECT_LE(f->width(), 1920) << f->Name().toStdString();
+        EXPECT_GE(f->x(), 0) << f->Name().toStdString();
+    }
+    // Main and the catalogues took the one set of factors of the screen.
+    const QStringList loaded = Loaded_Names();
+    for (const char* name : Rescaled_Windows) EXPECT_TRUE(loaded.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(rt::Is_Loaded<Form8>());
+}
+
+TEST_F(Screen_Modes, MarkerFilesStartAModeAndTheLargeScreenOneWins) {
+    Marker("torvel.lrg");
+    Marker("torvel.ful");
+    Main& m = Start(1024, 768);
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_EQ(m.Full_Screen_Mode, 0);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+    EXPECT_FALSE(m.FullScrRes->isEnabled());
+    Expect_Factors(1.25, 700.0 / 600, 1.25);
+    EXPECT_TRUE(rt::Is_Loaded<Form33>());
+    EXPECT_FALSE(rt::Is_Loaded<Form8>());
+}
+
+TEST_F(Screen_Modes, FullScreenMarkerAlone) {
+    Marker("torvel.ful");
+    Main& m = Start(1024, 768);
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_EQ(m.Full_Screen_Mode, 1);
+    EXPECT_FALSE(m.FullScrRes->isEnabled());
+    EXPECT_NEAR(rt::the<Form4>().width(), 1000, 2);
+    EXPECT_NEAR(rt::the<Form4>().height(), 700, 2);
+}
+
+TEST_F(Screen_Modes, SmallScreenRunRescalesNothingAndEndsTheModes) {
+    Main& m = Start(1000, 800);
+    ASSERT_TRUE(m.LrgScrRes->isEnabled());
+    const QSize main_size = Settled(m);
+    const QStringList loaded = Loaded_Names();
+    m.Item("LrgScrRes")->trigger();
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+    EXPECT_FALSE(m.FullScrRes->isEnabled());
+    Expect_Factors(1.0, 1.0, 1.0);
+    EXPECT_EQ(Settled(m), main_size);
+    EXPECT_EQ(Loaded_Names(), loaded) << "no window is created";
+    EXPECT_EQ(m.cursor().shape(), Qt::ArrowCursor);
+}
+
+// ------------------------------------------------------------------ resolution message
+
+TEST_F(Screen_Modes, ShowScreenResolutionMessage) {
+    const struct {
+        int px, py, dpi;
+        const char* text;
+    } cases[] = {
+        {1024, 768, 96, "Screen Resolution: 1024 X 768   <-->   Screen DPI: 96"},
+        {1920, 1080, 120, "Screen Resolution: 1920 X 1080   <-->   Screen DPI: 120"},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        Main& m = Start(c.px, c.py, c.dpi);
+        rt::Script().Start();
+        m.Item("ScrRes")->trigger();
+        ASSERT_EQ(rt::Script().shown.size(), 1u) << c.text;
+        const rt::Shown_Dialog& box = rt::Script().shown[0];
+        EXPECT_EQ(box.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(box.title, QString());
+        EXPECT_EQ(box.style, rt::vbInformation);
+        EXPECT_EQ(m.Screen_Scaled, 0) << "showing the resolution scales nothing";
+    }
+}
+
+}  // namespace
