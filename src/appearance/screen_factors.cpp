@@ -1,5 +1,6 @@
 #include "appearance/screen_factors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/vb.h"
@@ -35,6 +36,18 @@ void Full_Screen_Factors(Scale_Factors& f, double target_width, double target_he
         if (1.1 * f.X < f.Y) return 1.05 * f.X;
         return f.X;
     });
+}
+
+Scale_Factors Within_Target(const Scale_Factors& f, double window_width_px, double window_height_px,
+                            double target_width, double target_height) {
+    double r = 1;
+    if (target_width > 0 && window_width_px * f.X > target_width) r = target_width / (window_width_px * f.X);
+    if (target_height > 0 && window_height_px * f.Y > target_height)
+        r = std::min(r, target_height / (window_height_px * f.Y));
+    if (!std::isfinite(r) || r >= 1) return f;
+    // Reduced, but not below 1 where the factor was above it.
+    const auto reduce = [r](double v) { return std::max(std::min(v, 1.0), v * r); };
+    return {reduce(f.X), reduce(f.Y), reduce(f.Font)};
 }
 
 QPoint Centred_Place(int screen_width_px, int screen_height_px, int window_width_px, int window_height_px,

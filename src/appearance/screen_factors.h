@@ -24,6 +24,13 @@ void Large_Screen_Factors(Scale_Factors& f, double target_width, double target_h
 void Full_Screen_Factors(Scale_Factors& f, double target_width, double target_height, double window_width_px,
                          double window_height_px, double dpi);
 
+// The factors for one window of the given size in pixels: those given, all
+// reduced alike where they would take the window past the target size, but
+// never below 1 (a window is never made smaller than it is). No target (0)
+// limits nothing.
+Scale_Factors Within_Target(const Scale_Factors& f, double window_width_px, double window_height_px,
+                            double target_width, double target_height);
+
 // Where a window of the given size goes on the screen (pixels from the screen's
 // top-left corner): centred across; down, centred when the margin above and
 // below would be more than 25 pixels, otherwise at the top.

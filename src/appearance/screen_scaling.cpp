@@ -94,11 +94,14 @@ void Collect_Controls(QWidget* host, std::vector<QWidget*>& out) {
 struct Control_Before {
     QWidget* w;
     QRect geometry;
+    QSize minimum, maximum;
     bool placed_by_layout;
-    bool fixed_width, fixed_height;
     double point_size;
     int pixel_size;
 };
+
+// A size limit set on the control (0 and the largest size are no limits).
+int Scaled_Limit(int v, double f) { return v > 0 && v < QWIDGETSIZE_MAX ? std::max(1, Scaled(v, f)) : v; }
 
 void Scale_Controls(QWidget& window, double sx, double sy, double sf) {
     std::vector<QWidget*> controls;
@@ -107,24 +110,26 @@ void Scale_Controls(QWidget& window, double sx, double sy, double sf) {
     before.reserve(controls.size());
     for (QWidget* w : controls) {
         const QFont f = w->font();
-        before.push_back({w, w->geometry(), Laid_Out(w),
-                          w->minimumWidth() == w->maximumWidth() && w->maximumWidth() < QWIDGETSIZE_MAX,
-                          w->minimumHeight() == w->maximumHeight() && w->maximumHeight() < QWIDGETSIZE_MAX,
-                          f.pointSizeF(), f.pixelSize()});
+        before.push_back(
+            {w, w->geometry(), w->minimumSize(), w->maximumSize(), Laid_Out(w), f.pointSizeF(), f.pixelSize()});
     }
+    if (!Usable(sx)) sx = 1;
+    if (!Usable(sy)) sy = 1;
     for (const Control_Before& c : before) {
         QWidget* w = c.w;
         const QRect g = c.geometry;
-        const int top = Usable(sy) ? Scaled(g.y(), sy) : g.y();
-        const int height = Usable(sy) ? std::max(1, Scaled(g.height(), sy)) : g.height();
-        const int left = Usable(sx) ? Scaled(g.x(), sx) : g.x();
-        const int width = Usable(sx) ? std::max(1, Scaled(g.width(), sx)) : g.width();
-        // A control of fixed size keeps being so, at the new size.
-        if (auto* picture = dynamic_cast<rt::PictureBox*>(w); picture && c.fixed_width && c.fixed_height) {
+        const int top = Scaled(g.y(), sy), height = std::max(1, Scaled(g.height(), sy));
+        const int left = Scaled(g.x(), sx), width = std::max(1, Scaled(g.width(), sx));
+        // The size limits set on the control (its design size where a layout
+        // places it); a picture box of fixed size keeps its picture.
+        auto* picture = dynamic_cast<rt::PictureBox*>(w);
+        if (picture && c.minimum == c.maximum) {
             picture->Set_Size(width, height);
         } else {
-            if (c.fixed_width) w->setFixedWidth(width);
-            if (c.fixed_height) w->setFixedHeight(height);
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            w->setMinimumSize(Scaled_Limit(c.minimum.width(), sx), Scaled_Limit(c.minimum.height(), sy));
+            w->setMaximumSize(Scaled_Limit(c.maximum.width(), sx), Scaled_Limit(c.maximum.height(), sy));
         }
         if (!c.placed_by_layout) w->setGeometry(left, top, width, height);
         if (Usable(sf)) {
@@ -207,8 +212,11 @@ void Main::Scale_All_Windows() {
 }
 
 void Main::Scale_Window(rt::Form& F) {
-    const double sx = Shared.Scale_X, sy = Shared.Scale_Y, sf = Shared.Scale_Font;
     const QSize design = Settled_Size(F);
+    // Our windows may be larger than the 800 x 600 design: none is enlarged past the target size.
+    const appearance::Scale_Factors f =
+        appearance::Within_Target(Shared_Factors(), design.width(), design.height(), Target_Width, Target_Height);
+    const double sx = f.X, sy = f.Y, sf = f.Font;
     Scale_Controls(F, sx, sy, sf);
     // The window itself; its layout then places the controls at their new fonts.
     F.resize(Usable(sx) ? Scaled(design.width(), sx) : design.width(),

@@ -149,6 +149,26 @@ TEST(Screen_Factors, FactorsThatCannotBeComputedKeepTheirValues) {
     EXPECT_EQ(g.Font, 1.375);
 }
 
+TEST(Screen_Factors, NoWindowEnlargedPastTheTarget) {
+    const struct {
+        double window_w, window_h, target_w, target_h;
+        Scale_Factors given, expected;
+    } cases[] = {
+        {600, 400, 1200, 900, {1.5, 1.5, 1.5}, {1.5, 1.5, 1.5}},      // fits
+        {1000, 500, 1200, 900, {1.5, 1.5, 1.5}, {1.2, 1.2, 1.2}},     // the width stops at the target
+        {600, 750, 1200, 900, {1.5, 1.5, 1.5}, {1.2, 1.2, 1.2}},      // the height does
+        {1500, 655, 1200, 900, {1.5, 1.5, 1.5}, {1.0, 1.0, 1.0}},     // already past it: kept as it is
+        {1300, 500, 1000, 700, {1.0, 0.8 * 700 / 600, 1.0}, {1.0, 0.8 * 700 / 600, 1.0}},  // factors below 1 stay
+        {5000, 5000, 0, 0, {2.25, 1.5, 1.65}, {2.25, 1.5, 1.65}},     // no target
+    };
+    for (const auto& c : cases) {
+        const Scale_Factors f = appearance::Within_Target(c.given, c.window_w, c.window_h, c.target_w, c.target_h);
+        EXPECT_NEAR(f.X, c.expected.X, 1e-12) << c.window_w << "x" << c.window_h;
+        EXPECT_NEAR(f.Y, c.expected.Y, 1e-12) << c.window_w << "x" << c.window_h;
+        EXPECT_NEAR(f.Font, c.expected.Font, 1e-12) << c.window_w << "x" << c.window_h;
+    }
+}
+
 TEST(Screen_Factors, WindowCentredAcrossAndDownUnlessTheMarginIs25PixelsOrLess) {
     const struct {
         int screen_w, screen_h, window_w, window_h;
@@ -177,11 +197,15 @@ TEST_F(Screen_Modes, LargeScreenRescalesEveryWindowButTheGrapherOncePerRun) {
     Form8& grapher = rt::the<Form8>();
     const QSize grapher_size = Settled(grapher);
     const QFont grapher_font = grapher.findChild<rt::CommandButton*>()->font();
-    Form1& f1 = rt::the<Form1>();
-    const QSize f1_size = Settled(f1);
-    const double text1_points = f1.Text1->font().pointSizeF();
-    const QRect chart_box = rt::the<Form10>().Text38->geometry();
+    // The equivalence charts fit the target at the screen's factors; the
+    // air/fuel window is wider than the design screen.
+    Form10& charts = rt::the<Form10>();
+    const QSize charts_size = Settled(charts);
+    const double chart_points = charts.Text38->font().pointSizeF();
+    const QRect chart_box = charts.Text38->geometry();
+    const QSize air_fuel_size = Settled(rt::the<Form4>());
     const int letter_left = m.Label1->x();
+    const int title_design_height = m.findChild<QWidget*>("Title_Area")->height();
 
     m.Item("LrgScrRes")->trigger();
 
@@ -195,18 +219,27 @@ TEST_F(Screen_Modes, LargeScreenRescalesEveryWindowButTheGrapherOncePerRun) {
     for (const char* name : Rescaled_Windows) EXPECT_TRUE(loaded.contains(QString::fromLatin1(name))) << name;
     for (rt::Form* f : rt::Loaded_Forms()) EXPECT_EQ(f->isVisible(), f == &m) << f->Name().toStdString();
 
-    // A window and a control's font; a control at a fixed place; its place on the screen.
-    const QSize scaled(int(std::lround(f1_size.width() * 1.5)), int(std::lround(f1_size.height() * 1.5)));
-    EXPECT_EQ(f1.size(), scaled);
-    EXPECT_DOUBLE_EQ(f1.Text1->font().pointSizeF(), text1_points * 1.5);
-    const QRect box = rt::the<Form10>().Text38->geometry();
-    EXPECT_EQ(box, QRect(int(std::lround(chart_box.x() * 1.5)), int(std::lround(chart_box.y() * 1.5)),
-                         int(std::lround(chart_box.width() * 1.5)), int(std::lround(chart_box.height() * 1.5))));
-    EXPECT_EQ(f1.pos(), rt::Screen_Origin() + appearance::Centred_Place(1280, 1024, scaled.width(), scaled.height(), 15));
+    // A window, a control's font, a control at a fixed place, the window's place on the screen.
+    const auto times = [](int v, double f) { return int(std::lround(v * f)); };
+    const QSize scaled(times(charts_size.width(), 1.5), times(charts_size.height(), 1.5));
+    EXPECT_EQ(charts.size(), scaled);
+    EXPECT_DOUBLE_EQ(charts.Text38->font().pointSizeF(), chart_points * 1.5);
+    EXPECT_EQ(charts.Text38->geometry(), QRect(times(chart_box.x(), 1.5), times(chart_box.y(), 1.5),
+                                               times(chart_box.width(), 1.5), times(chart_box.height(), 1.5)));
+    EXPECT_EQ(charts.pos(),
+              rt::Screen_Origin() + appearance::Centred_Place(1280, 1024, scaled.width(), scaled.height(), 15));
+    // A window that the factors would take past the target stops at it.
+    const Scale_Factors f4 =
+        appearance::Within_Target({1.5, 1.5, 1.5}, air_fuel_size.width(), air_fuel_size.height(), 1200, 900);
+    ASSERT_LT(f4.X, 1.5);
+    EXPECT_EQ(rt::the<Form4>().size(), QSize(times(air_fuel_size.width(), f4.X), times(air_fuel_size.height(), f4.Y)));
+    EXPECT_LE(rt::the<Form4>().width(), 1200);
     // The title letters keep falling in the enlarged title area.
-    EXPECT_EQ(m.Label1->x(), int(std::lround(letter_left * 1.5)));
+    const int title_height = m.findChild<QWidget*>("Title_Area")->height();
+    EXPECT_GT(title_height, title_design_height);
+    EXPECT_GT(m.Label1->x(), letter_left);
     Main::Set_Top(m.Label1, 4400);
-    EXPECT_NEAR(m.Label1->y(), 4400 / 15.0 * 1.5, 1.0);
+    EXPECT_NEAR(m.Label1->y(), 4400.0 / 5600 * title_height, 1.0);
 
     EXPECT_EQ(Settled(grapher), grapher_size);
     EXPECT_EQ(grapher.findChild<rt::CommandButton*>()->font(), grapher_font);
@@ -214,15 +247,15 @@ TEST_F(Screen_Modes, LargeScreenRescalesEveryWindowButTheGrapherOncePerRun) {
     // Once per run: neither mode rescales again.
     m.LrgScrRes_Click();
     m.FullScrRes_Click();
-    EXPECT_EQ(f1.size(), scaled);
-    EXPECT_DOUBLE_EQ(f1.Text1->font().pointSizeF(), text1_points * 1.5);
+    EXPECT_EQ(charts.size(), scaled);
+    EXPECT_DOUBLE_EQ(charts.Text38->font().pointSizeF(), chart_points * 1.5);
     Expect_Factors(1.5, 1.5, 1.5);
     EXPECT_FALSE(m.LrgScrRes->isEnabled());
 
     // Shown from the menu, the window keeps its new size.
-    m.Item("CubicInch")->trigger();
-    EXPECT_TRUE(f1.isVisible());
-    EXPECT_EQ(f1.size(), scaled);
+    m.Item("EQUIV")->trigger();
+    EXPECT_TRUE(charts.isVisible());
+    EXPECT_EQ(charts.size(), scaled);
 }
 
 TEST_F(Screen_Modes, FullScreenStretchesEachCalculatorWindowToTheTarget) {
