@@ -1,5 +1,6 @@
 #include "appearance/appearance_rules.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "runtime/form.h"
@@ -117,7 +118,21 @@ void Apply_Font(QWidget* w, const Font_Choice& c) {
 }
 
 bool Keeps_Label_Font(const QString& window, const QWidget* w) { return In(Label_Font_Keepers(), window, w); }
-bool Keeps_Label_Color(const QString& window, const QWidget* w) { return In(Label_Color_Keepers(), window, w); }
+// The gear window numbers its caption arrays its own way: its per-gear labels are
+// known by their captions.
+bool Is_Gear_Label(const QString& window, const QWidget* w) {
+    if (window != QLatin1String("Form5") || rt::Kind_Of(w) != Control_Kind::Label) return false;
+    static const QStringList captions = {
+        "Front Sprocket", "Rear Sprocket", "Primary Gear Ratio", "1st Gear", "2nd Gear", "3rd Gear", "4th Gear",
+        "5th Gear",       "6th Gear",      "7th Gear",           "8th Gear", "9th Gear", "10th Gear", "1 - 2",
+        "2 - 3",          "3 - 4",         "4 - 5",              "5 - 6",    "6 - 7",    "7 - 8",     "8 - 9",
+        "9 - 10"};
+    return captions.contains(static_cast<const QLabel*>(w)->text());
+}
+
+bool Keeps_Label_Color(const QString& window, const QWidget* w) {
+    return In(Label_Color_Keepers(), window, w) || Is_Gear_Label(window, w);
+}
 bool Is_Value_Label(const QString& window, const QWidget* w) { return In(Value_Labels(), window, w); }
 
 void Entry_Font(rt::Form& F, const Font_Choice& c) {

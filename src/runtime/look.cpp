@@ -176,7 +176,21 @@ int32_t Back_Color(const QWidget* w) { return Read_Color(w, Back_Property, Back_
 void Set_Back_Color(QWidget* w, int32_t value) { Write_Color(w, Back_Property, Back_Roles(w), value, true); }
 
 int32_t Fore_Color(const QWidget* w) { return Read_Color(w, Fore_Property, Fore_Roles(w)); }
-void Set_Fore_Color(QWidget* w, int32_t value) { Write_Color(w, Fore_Property, Fore_Roles(w), value, false); }
+void Set_Fore_Color(QWidget* w, int32_t value) {
+    const std::vector<QPalette::ColorRole> roles = Fore_Roles(w);
+    if (Kind_Of(w) == Control_Kind::Frame && !roles.empty()) {
+        // A frame's text colour is its caption's only: the controls inside keep
+        // the colour they show now instead of taking the frame's.
+        Color_Of(value);  // a bad colour changes nothing
+        for (QWidget* inner : w->findChildren<QWidget*>()) {
+            QPalette p = inner->palette();
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(r, p.color(r));
+            inner->setPalette(p);
+        }
+    }
+    Write_Color(w, Fore_Property, roles, value, false);
+}
 
 int32_t Line_Color(const QWidget* w) {
     if (Kind_Of(w) != Control_Kind::Line) Raise(Err_No_Property);
