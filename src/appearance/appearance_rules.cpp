@@ -111,10 +111,14 @@ void Classic(rt::Form& F, Control_Kind kind) {
 }  // namespace
 
 void Apply_Font(QWidget* w, const Font_Choice& c) {
-    rt::Try([&] { rt::Set_Font_Name(w, c.Name); });
-    rt::Try([&] { rt::Set_Font_Size(w, double(float(rt::CDbl(c.Size)))); });
-    rt::Try([&] { rt::Set_Font_Bold(w, c.Bold != 0); });
-    rt::Try([&] { rt::Set_Font_Italic(w, c.Italic); });
+    // The four parts are set one by one on a copy and given to the control at
+    // once: a part the control refuses keeps its value, the others still change.
+    QFont f = w->font();
+    rt::Try([&] { f.setFamily(rt::Family_Named(f, c.Name)); });
+    rt::Try([&] { f.setPointSizeF(rt::Checked_Font_Size(double(float(rt::CDbl(c.Size))))); });
+    f.setBold(c.Bold != 0);
+    f.setItalic(c.Italic);
+    rt::Try([&] { rt::Set_Font(w, f); });
 }
 
 bool Keeps_Label_Font(const QString& window, const QWidget* w) { return In(Label_Font_Keepers(), window, w); }

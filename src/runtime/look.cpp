@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -208,44 +209,56 @@ double Font_Size(const QWidget* w) { return Font_Of(w).pointSizeF(); }
 bool Font_Bold(const QWidget* w) { return Font_Of(w).bold(); }
 bool Font_Italic(const QWidget* w) { return Font_Of(w).italic(); }
 
-void Set_Font_Name(QWidget* w, const QString& name) {
-    Require_Font(w);
+QString Family_Named(const QFont& current, const QString& name) {
     if (name.trimmed().isEmpty()) Raise(Err_Invalid_Property);
-    QFont f = w->font();
     // A name in another case names the same font: it takes the font's own
     // spelling, as a font installed under that name gives it.
+    if (current.family().compare(name, Qt::CaseInsensitive) == 0) return current.family();
+    static QHash<QString, QString> installed_names;
+    auto it = installed_names.constFind(name);
+    if (it != installed_names.constEnd()) return *it;
     QString family = name;
-    if (f.family().compare(name, Qt::CaseInsensitive) == 0) family = f.family();
-    else
-        for (const QString& installed : QFontDatabase::families())
-            if (installed.compare(name, Qt::CaseInsensitive) == 0) {
-                family = installed;
-                break;
-            }
-    f.setFamily(family);
-    w->setFont(f);
+    for (const QString& installed : QFontDatabase::families())
+        if (installed.compare(name, Qt::CaseInsensitive) == 0) {
+            family = installed;
+            break;
+        }
+    installed_names.insert(name, family);
+    return family;
+}
+
+double Checked_Font_Size(double points) {
+    if (!std::isfinite(points) || points <= 0 || points > 2048) Raise(Err_Invalid_Property);
+    return points;
+}
+
+void Set_Font(QWidget* w, const QFont& f) {
+    Require_Font(w);
+    if (f != w->font()) w->setFont(f);
+}
+
+void Set_Font_Name(QWidget* w, const QString& name) {
+    QFont f = w->font();
+    f.setFamily(Family_Named(f, name));
+    Set_Font(w, f);
 }
 
 void Set_Font_Size(QWidget* w, double points) {
-    Require_Font(w);
-    if (!std::isfinite(points) || points <= 0 || points > 2048) Raise(Err_Invalid_Property);
     QFont f = w->font();
-    f.setPointSizeF(points);
-    w->setFont(f);
+    f.setPointSizeF(Checked_Font_Size(points));
+    Set_Font(w, f);
 }
 
 void Set_Font_Bold(QWidget* w, bool bold) {
-    Require_Font(w);
     QFont f = w->font();
     f.setBold(bold);
-    w->setFont(f);
+    Set_Font(w, f);
 }
 
 void Set_Font_Italic(QWidget* w, bool italic) {
-    Require_Font(w);
     QFont f = w->font();
     f.setItalic(italic);
-    w->setFont(f);
+    Set_Font(w, f);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -64,7 +65,14 @@ double Font_Size(const QWidget* w);
 bool Font_Bold(const QWidget* w);
 bool Font_Italic(const QWidget* w);
 // An empty name is refused; a size must be above 0 and at most 2048 points.
+// Setting a font the control already has changes nothing.
+void Set_Font(QWidget* w, const QFont& f);
 void Set_Font_Name(QWidget* w, const QString& name);
+// The family a font name gives next to the current font (its own spelling when
+// only the case differs); raises for an empty name.
+QString Family_Named(const QFont& current, const QString& name);
+// The size itself; raises for one that no font can take.
+double Checked_Font_Size(double points);
 void Set_Font_Size(QWidget* w, double points);
 void Set_Font_Bold(QWidget* w, bool bold);
 void Set_Font_Italic(QWidget* w, bool italic);

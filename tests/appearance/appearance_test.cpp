@@ -87,7 +87,9 @@ TEST_F(Appearance, LabelFontSparesHeadingsAndValueLabelsButReachesChecksAndOptio
     for (QWidget* kept : {Control("Form6", "Label1", 93), Control("Form11", "Label82"), Control("Main", "Label1")})
         EXPECT_NE(rt::Font_Name(kept), "Arial") << kept->objectName().toStdString();
     for (rt::Label* l : rt::the<Form5>().Label2)
-        if (l) EXPECT_NE(rt::Font_Name(l), "Arial");
+        if (l) {
+            EXPECT_NE(rt::Font_Name(l), "Arial");
+        }
 }
 
 TEST_F(Appearance, CancelledFontDialogChangesNothingAndALaterChoiceAppliesItsOwnFont) {
