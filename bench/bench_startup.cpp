@@ -26,15 +26,31 @@
 
 namespace {
 
-// The program folder: empty, or with the default parameter file.
+// The program folder: empty, or with the default parameter file. The default
+// file holds the appearance section, whose Quit/Done and help-box lines create
+// every window they name at start-up; with a saved look its font, colour and
+// style lines also walk every window of their lists.
 struct Program_Folder {
     QTemporaryDir dir;
-    explicit Program_Folder(bool with_default_file) {
+    explicit Program_Folder(bool with_default_file, bool with_saved_look = false) {
         rt::Script().Start();
         rt::Set_App_Path(dir.path());
         if (with_default_file) {
-            const QStringList lines = Default_Parameter_File_Lines();
+            QStringList lines = Default_Parameter_File_Lines();
             Reset_Program();
+            if (with_saved_look)
+                for (QString& l : lines) {
+                    if (l.startsWith(QStringLiteral("Entry Box Font Size")) ||
+                        l.startsWith(QStringLiteral("Label Box Font Size")) ||
+                        l.startsWith(QStringLiteral("Command Button Font Size")))
+                        l = l.section(QLatin1Char('='), 0, 0) + QStringLiteral("= 11");
+                    else if (l.startsWith(QStringLiteral("BackGround Color")))
+                        l = QStringLiteral("BackGround Color = 12648447");
+                    else if (l.startsWith(QStringLiteral("Label Box Color")))
+                        l = QStringLiteral("Label Box Color = 8388608");
+                    else if (l.startsWith(QStringLiteral("Entry Box Alignment")))
+                        l = QStringLiteral("Entry Box Alignment = 2");
+                }
             rt::Write_Lines_Whole(dir.filePath(QStringLiteral("zxqvwu00.prm")), lines);
         }
     }
@@ -45,8 +61,8 @@ struct Program_Folder {
     }
 };
 
-void Startup(benchmark::State& state, bool with_default_file) {
-    Program_Folder folder(with_default_file);
+void Startup(benchmark::State& state, bool with_default_file, bool with_saved_look = false) {
+    Program_Folder folder(with_default_file, with_saved_look);
     for (auto _ : state) {
         Start_Program();
         QCoreApplication::processEvents();
@@ -58,6 +74,9 @@ void Startup(benchmark::State& state, bool with_default_file) {
 
 void BM_Startup(benchmark::State& state) { Startup(state, true); }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+void BM_Startup_With_Saved_Look(benchmark::State& state) { Startup(state, true, true); }
+BENCHMARK(BM_Startup_With_Saved_Look)->Unit(benchmark::kMillisecond);
 
 void BM_Startup_Without_Default_File(benchmark::State& state) { Startup(state, false); }
 BENCHMARK(BM_Startup_Without_Default_File)->Unit(benchmark::kMillisecond);

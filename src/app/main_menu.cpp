@@ -232,6 +232,21 @@ static const std::map<QString, void (Main::*)()>& Own_Commands() {
         {QStringLiteral("Metric"), &Main::Metric_Click},
         {QStringLiteral("Print_CI"), &Main::Print_CI_Click},
         {QStringLiteral("Print_Head_Location"), &Main::Print_Head_Location_Click},
+        // the appearance settings (src/appearance)
+        {QStringLiteral("Fonts"), &Main::Fonts_Click},
+        {QStringLiteral("BoxFColor"), &Main::BoxFColor_Click},
+        {QStringLiteral("BoxColor"), &Main::BoxColor_Click},
+        {QStringLiteral("Classic_Lab"), &Main::Classic_Lab_Click},
+        {QStringLiteral("Classic_Comm"), &Main::Classic_Comm_Click},
+        {QStringLiteral("EntryFont"), &Main::EntryFont_Click},
+        {QStringLiteral("EntryAlig"), &Main::EntryAlig_Click},
+        {QStringLiteral("T_B_Style"), &Main::T_B_Style_Click},
+        {QStringLiteral("O_C_Style"), &Main::O_C_Style_Click},
+        {QStringLiteral("LabelFont"), &Main::LabelFont_Click},
+        {QStringLiteral("LabelColor"), &Main::LabelColor_Click},
+        {QStringLiteral("CommandFont"), &Main::CommandFont_Click},
+        {QStringLiteral("FrameColor"), &Main::FrameColor_Click},
+        {QStringLiteral("QuitColor"), &Main::QuitColor_Click},
     };
     return own;
 }

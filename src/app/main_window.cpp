@@ -105,12 +105,22 @@ void Main::Build_Panels() {
     Label8 = body().label("Label8");
 
     // The lists of the appearance settings, hidden until their menu item shows one.
-    Combo3 = body().combo("Combo3");
-    Combo4 = body().combo("Combo4");
-    Combo5 = body().combo("Combo5");
-    Combo3->hide();
-    Combo4->hide();
-    Combo5->hide();
+    // The three lie at one place; each shows when its menu item asks for it.
+    auto* lists = new QWidget(this);
+    lists->setObjectName("Appearance_Lists");
+    auto* lists_grid = new QGridLayout(lists);
+    lists_grid->setContentsMargins(0, 0, 0, 0);
+    Combo3 = new rt::ComboBox("Combo3", false, lists);
+    Combo4 = new rt::ComboBox("Combo4", false, lists);
+    Combo5 = new rt::ComboBox("Combo5", false, lists);
+    for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) {
+        lists_grid->addWidget(c, 0, 0);
+        c->hide();
+    }
+    Combo3->Click = [this] { Combo3_Click(); };
+    Combo4->Click = [this] { Combo4_Click(); };
+    Combo5->Click = [this] { Combo5_Click(); };
+    body().place(lists);
 
     body().next_column();
 
@@ -154,6 +164,7 @@ void Main::Form_Load() {
     for (const char* s : {"0 - Left", "1 - Right", "2 - Center (Default)"}) Combo3->AddItem(s);
     for (const char* s : {"0 - None", "1 - 3d Fixed (Default)"}) Combo4->AddItem(s);
     for (const char* s : {"0 - Flat", "1 - 3d Fixed (Default)"}) Combo5->AddItem(s);
+    for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) c->setCurrentIndex(-1);  // nothing picked yet
     for (const char* s : {"white", "black", "green", "blue", "cyan", "red", "magenta", "yellow", "brown", "dark gray",
                           "dark green", "dark red", "light gray", "light green", "light yellow", "orange"})
         Combo6->AddItem(s);

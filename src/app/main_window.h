@@ -120,6 +120,64 @@ public:
     void Check_Large_Screen_File();
     void Check_Full_Screen_File();
 
+    // ---- appearance settings (src/appearance). The last font choice, shared by
+    // the four font targets (entry boxes, labels, command buttons, help boxes);
+    // the alignment and the style value last chosen (the entry-box border and the
+    // option/check box look both use Box_Style).
+    QString Font_Name_Choice;
+    QString Font_Size_Choice;     // the size as text, as the locale writes it
+    int16_t Font_Bold_Choice = 0;  // -1 bold, 0 regular
+    bool Font_Italic_Choice = false;
+    int16_t Font_Cancelled = 0;   // 1 when the last font dialog was cancelled
+    int16_t Entry_Alignment = 0;  // 0 left, 1 right, 2 centre
+    int16_t Box_Style = 0;
+    // The font and colour dialogs of the appearance commands.
+    void Get_Font();
+    void Get_Color();
+    // "&Help Box Options" and "User Selectable Entry GUI Options"
+    void Fonts_Click();
+    void BoxFColor_Click();
+    void BoxColor_Click();
+    void Classic_Lab_Click();
+    void Classic_Comm_Click();
+    void EntryFont_Click();
+    void EntryAlig_Click();
+    void T_B_Style_Click();
+    void O_C_Style_Click();
+    void LabelFont_Click();
+    void LabelColor_Click();
+    void CommandFont_Click();
+    void FrameColor_Click();
+    void QuitColor_Click();
+    // A pick in one of the three lists.
+    void Combo3_Click();
+    void Combo4_Click();
+    void Combo5_Click();
+    // A setting carried to every window of its list (the parameter-file reader
+    // runs them too).
+    void Set_Entry_Font_All();
+    void Set_Entry_Alignment_All();
+    void Set_Entry_Style_All();
+    void Set_Option_Style_All();
+    void Set_Label_Font_All();
+    void Set_Label_Color_All();
+    void Set_Command_Font_All();
+    void Set_Help_Font();
+    void Set_Help_Fore_Color();
+    void Set_Help_Back_Color();
+    void Set_Quit_Color();
+    void Set_Frame_Color();
+    // The same for one window.
+    void Set_Entry_Font(rt::Form& Frm);
+    void Set_Entry_Alignment(rt::Form& Frm);
+    void Set_Entry_Style(rt::Form& Frm);
+    void Set_Option_Style(rt::Form& Frm);
+    void Set_Label_Font(rt::Form& Frm);
+    void Set_Label_Color(rt::Form& Frm);
+    void Set_Command_Font(rt::Form& Frm);
+    void Classic_Label_Font(rt::Form& Frm);
+    void Classic_Command_Font(rt::Form& Frm);
+
 protected:
     void changeEvent(QEvent* e) override;
 

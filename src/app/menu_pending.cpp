@@ -2,11 +2,6 @@
 
 // One item per line, by menu; remove an item when its command is registered.
 static const char* const Pending[] = {
-    // File > "&Help Box Options"
-    "Fonts", "BoxFColor", "BoxColor",
-    // File > "User Selectable Entry GUI Options"
-    "Classic_Lab", "Classic_Comm", "EntryFont", "EntryAlig", "T_B_Style", "O_C_Style", "LabelFont", "LabelColor",
-    "CommandFont", "FrameColor", "QuitColor",
 };
 
 const QStringList& Pending_Menu_Items() {

@@ -32,8 +32,10 @@
 #include "poweradders/nitrous_window.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "runtime/look.h"
 #include "runtime/menu_rows.h"
 #include "runtime/picture_box.h"
+#include "runtime/vb.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
 #include "tools/weather_window.h"
@@ -132,12 +134,13 @@ void Scale_Controls(QWidget& window, double sx, double sy, double sf) {
             w->setMaximumSize(Scaled_Limit(c.maximum.width(), sx), Scaled_Limit(c.maximum.height(), sy));
         }
         if (!c.placed_by_layout) w->setGeometry(left, top, width, height);
-        if (Usable(sf)) {
+        // A size that no font can take leaves the font as it is.
+        if (Usable(sf)) rt::Try([&] {
             QFont f = w->font();
-            if (c.point_size > 0) f.setPointSizeF(c.point_size * sf);
+            if (c.point_size > 0) f.setPointSizeF(rt::Checked_Font_Size(c.point_size * sf));
             else if (c.pixel_size > 0) f.setPixelSize(std::max(1, Scaled(c.pixel_size, sf)));
             w->setFont(f);
-        }
+        });
     }
 }
 

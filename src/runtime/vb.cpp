@@ -17,6 +17,8 @@ QString Error_Text(int number) {
     case Err_Type_Mismatch: return QStringLiteral("Type mismatch");
     case Err_File_Not_Found: return QStringLiteral("File not found");
     case Err_Path_Access: return QStringLiteral("Path/File access error");
+    case Err_Invalid_Property: return QStringLiteral("Invalid property value");
+    case Err_No_Property: return QStringLiteral("Object doesn't support this property or method");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

@@ -33,6 +33,8 @@ enum Error_Code : int {
     Err_Type_Mismatch = 13,
     Err_File_Not_Found = 53,
     Err_Path_Access = 75,
+    Err_Invalid_Property = 380,
+    Err_No_Property = 438,
 };
 
 [[noreturn]] void Raise(int number);

@@ -147,7 +147,7 @@ void Form9::Build() {
     heading_font.setBold(true);
 
     Label1[0] = new rt::Label(QStringLiteral("Label1"), QStringLiteral("Input Value"), canvas);
-    Label1[0]->Index = 0;
+    rt::Set_Index(Label1[0], 0);
     Label1[0]->setFont(big);
     at(Label1[0], 8265, 0, 1845, 375);
 
@@ -183,14 +183,14 @@ void Form9::Build() {
 
     for (const Unit_Option& o : Unit_Options) {
         auto* b = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(o.caption), canvas);
-        b->Index = o.index;
+        rt::Set_Index(b, o.index);
         b->setFont(tahoma);
         at(b, o.left, o.top, o.width, 375);
         Option1[size_t(o.index)] = b;
     }
     for (const Heading& h : Headings) {
         auto* l = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(h.caption), canvas);
-        l->Index = h.index;
+        rt::Set_Index(l, h.index);
         l->setFont(heading_font);
         at(l, h.left, h.top, h.width, 255);
         Label1[size_t(h.index)] = l;

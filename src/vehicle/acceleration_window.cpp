@@ -433,7 +433,7 @@ void Form13::Build_Graph_Screen_Buttons(QGridLayout* g, int row) {
         const int index = d.index;
         auto* b = Button(host, g, row + d.row, d.col, "Command31", d.caption, QString::fromLatin1(d.help) + note,
                          [this, index] { Command31_Click(index); });
-        b->Index = d.index;
+        rt::Set_Index(b, d.index);
         Command31[size_t(d.index)] = b;
     }
     auto* low_label = new rt::Label(QStringLiteral("Label_Text3"), QStringLiteral("Graph Y Low Value"), host);
@@ -528,7 +528,7 @@ void Form13::Build_Nitrous_Screen() {
             const bool timed = i >= 7;
             for (int c = 0; c < 5; ++c) {
                 auto* box = new rt::TextBox(QString::fromLatin1(names[c]), Frame7);
-                box->Index = i;
+                rt::Set_Index(box, i);
                 box->Set_Text(QString::fromLatin1(defaults[i][c]));
                 // Gear, start and full are whole RPM in the gear stages, seconds in the timed ones.
                 const bool time_column = c == 0 || c == 2 || c == 4;

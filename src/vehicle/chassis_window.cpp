@@ -55,6 +55,25 @@ Cell Arr(int element) { return {nullptr, "Text35", F::None, "", C::Result, eleme
 // A captioned group of boxes laid out as a table: column titles, then rows of a
 // caption and one box per column. The caption of box TextN is element N of the
 // caption array Label1; that of element n of Text35 is element n of Label2.
+// The element numbers of the column headings in the caption array Label1.
+int Heading_Element(const char* caption) {
+    static const std::pair<const char*, int> headings[] = {
+        {"Spring Rates", 78},
+        {"Suspension Frequency CPM", 79},
+        {"Suspension Frequency Hz", 80},
+        {"Spring Wheel Rates", 93},
+        {"Sway Bar Wheel Rates", 98},
+        {"Sway Bar Rates", 103},
+        {"Wheel Track Width", 108},
+        {"Static Deflection / Wheel", 114},
+        {"Spring Mov't @ 1\" Wheel Mov't", 116},
+        {"Sway Bar Mov't @ 1\" Wheel Mov't", 138},
+    };
+    for (const auto& [text, element] : headings)
+        if (qstrcmp(text, caption) == 0) return element;
+    return -1;
+}
+
 class Group {
 public:
     Group(Form6& f, rt::Grid_Builder& parent, const QString& caption, std::initializer_list<const char*> titles = {})
@@ -65,6 +84,12 @@ public:
         int c = 1;
         for (const char* t : titles) {
             auto* title = new rt::Label(QStringLiteral("Column_Title"), QString::fromLatin1(t), host_);
+            // The section headings are elements of the caption array, so the
+            // appearance settings can find them and let them keep their font.
+            if (const int e = Heading_Element(t); e >= 0) {
+                title->setObjectName(QStringLiteral("Label1"));
+                rt::Set_Index(title, e);
+            }
             title->setWordWrap(true);
             title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             grid_->addWidget(title, 0, c++);

@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 
 #include "airflow/air_fuel_window.h"
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "appearance/screen_factors.h"
 #include "cam/cam_generator_window.h"
 #include "engine/displacement_window.h"
 #include "grapher/grapher_window.h"
+#include "paramfile/param_file.h"
 #include "runtime/files.h"
 #include "test_support.h"
 #include "tools/equivalence_window.h"
@@ -56,6 +58,33 @@ protected:
     QTemporaryDir dir;
     QString saved_path;
 };
+
+// The parameter file as the program writes it now.
+QStringList Written() {
+    const pf::Write_Result w = pf::Build_Parameter_File();
+    EXPECT_TRUE(w.Ok);
+    return w.Lines;
+}
+
+// The value of the first "Key = value" line, or "(none)".
+QString Value_Of(const QStringList& lines, const QString& key) {
+    for (const QString& l : lines)
+        if (l.startsWith(key + " = ")) return l.mid(key.size() + 3);
+    return QStringLiteral("(none)");
+}
+
+// Reads the file as the program writes it now, with one line changed.
+void Read_With(const QString& key, const QString& value) {
+    QStringList lines = Written();
+    bool found = false;
+    for (QString& l : lines)
+        if (l.startsWith(key + " = ")) {
+            l = key + " = " + value;
+            found = true;
+        }
+    ASSERT_TRUE(found) << key.toStdString();
+    pf::Read_Parameter_Lines(lines);
+}
 
 // The calculator, catalogue and About windows that a scaling run rescales.
 const char* const Rescaled_Windows[] = {"Main",  "Form15", "Form19", "Form20", "Form21", "Form4",  "Form2",  "Form12",
@@ -297,6 +326,14 @@ TEST_F(Screen_Modes, MarkerFilesStartAModeAndTheLargeScreenOneWins) {
     Expect_Factors(1.25, 700.0 / 600, 1.25);
     EXPECT_TRUE(rt::Is_Loaded<Form33>());
     EXPECT_FALSE(rt::Is_Loaded<Form8>());
+    // The parameter file keeps the mode, and a "yes" read now changes nothing.
+    EXPECT_EQ(Value_Of(Written(), "Large Screen"), "Yes");
+    EXPECT_EQ(Value_Of(Written(), "Full Screen"), "No");
+    const QSize about = rt::the<Form15>().size();
+    Read_With("Full Screen", "yes");
+    EXPECT_EQ(m.Full_Screen_Mode, 0);
+    Expect_Factors(1.25, 700.0 / 600, 1.25);
+    EXPECT_EQ(rt::the<Form15>().size(), about);
 }
 
 TEST_F(Screen_Modes, FullScreenMarkerAlone) {
@@ -307,6 +344,25 @@ TEST_F(Screen_Modes, FullScreenMarkerAlone) {
     EXPECT_FALSE(m.FullScrRes->isEnabled());
     EXPECT_NEAR(rt::the<Form4>().width(), 1000, 2);
     EXPECT_NEAR(rt::the<Form4>().height(), 700, 2);
+    EXPECT_EQ(Value_Of(Written(), "Large Screen"), "No");
+    EXPECT_EQ(Value_Of(Written(), "Full Screen"), "Yes");
+    Read_With("Large Screen", "Yes");
+    EXPECT_EQ(m.Full_Screen_Mode, 1);
+}
+
+TEST_F(Screen_Modes, ParameterFileLineStartsAModeOncePerRun) {
+    Main& m = Start(1000, 800);  // a run here rescales nothing
+    EXPECT_EQ(Value_Of(Written(), "Large Screen"), "No");
+    EXPECT_EQ(Value_Of(Written(), "Full Screen"), "No");
+    Read_With("Large Screen", "maybe");
+    EXPECT_EQ(m.Screen_Scaled, 0) << "only yes starts a mode";
+    Read_With("Large Screen", "Yes");
+    EXPECT_EQ(m.Screen_Scaled, 1);
+    EXPECT_EQ(m.Full_Screen_Mode, 0);
+    EXPECT_FALSE(m.LrgScrRes->isEnabled());
+    EXPECT_EQ(Value_Of(Written(), "Large Screen"), "Yes");
+    Read_With("Full Screen", "Yes");
+    EXPECT_EQ(m.Full_Screen_Mode, 0);
 }
 
 TEST_F(Screen_Modes, SmallScreenRunRescalesNothingAndEndsTheModes) {

@@ -1,0 +1,275 @@
+// The appearance commands of the main window: the font and colour dialogs, the
+// three lists, and the procedures that carry a setting to every window of its
+// list. A window that a procedure reaches and that does not exist yet is created
+// on the way (hidden) and keeps the setting for the rest of the run.
+#include <QFont>
+
+#include "app/main_window.h"
+#include "appearance/appearance_rules.h"
+#include "appearance/window_names.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "grapher/graph_options.h"
+#include "runtime/dialogs.h"
+#include "runtime/look.h"
+#include "runtime/vb.h"
+
+namespace {
+
+using appearance::Setting;
+
+// The hourglass on the main window while a procedure walks its windows.
+struct Hourglass {
+    Main& m;
+    explicit Hourglass(Main& main) : m(main) { m.setCursor(Qt::WaitCursor); }
+    ~Hourglass() { m.unsetCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// Element 1 of an array of the displacement window, or one of its controls: the
+// reference controls that the same-value tests and the parameter file read.
+QWidget* Reference(const QString& name, int index = -1) {
+    rt::Form* f = Window_Named(QStringLiteral("Form1"));
+    QWidget* w = index < 0 ? rt::Control<QWidget>(f, name) : rt::Control_Element<QWidget>(f, name, index);
+    if (!w) rt::Raise(rt::Err_Invalid_Call);
+    return w;
+}
+
+// Color_Pick as a colour Long: raises when it is no whole number of that size or
+// no colour, before anything is changed.
+int32_t Pick_Color() {
+    const int32_t c = rt::CLng(rt::CDbl(Shared.Color_Pick));
+    rt::Color_Of(c);
+    return c;
+}
+
+// Color_Pick as a number, for the same-value tests.
+double Pick_Number() { return rt::CDbl(Shared.Color_Pick); }
+
+}  // namespace
+
+// ------------------------------------------------------------ dialogs
+
+void Main::Get_Font() {
+    // The dialog starts from the font of its last use.
+    static QFont last;
+    std::optional<QFont> f = rt::Font_Dialog(last);
+    if (!f) {
+        rt::MsgBox(QStringLiteral("No Font Selected"), rt::vbExclamation, Shared.App_Title);
+        Font_Cancelled = 1;
+        return;
+    }
+    last = *f;
+    Font_Name_Choice = f->family();
+    Font_Size_Choice = rt::Str_Locale(double(float(f->pointSizeF())));
+    Font_Bold_Choice = f->bold() ? -1 : 0;
+    Font_Italic_Choice = f->italic();
+    Font_Cancelled = 0;
+}
+
+void Main::Get_Color() { ::Get_Color(); }
+
+// ------------------------------------------------------------ menu commands
+
+namespace {
+
+void Font_Command(Main& m, void (Main::*apply)()) {
+    rt::Try([&] {
+        m.Get_Font();
+        if (m.Font_Cancelled == 0) (m.*apply)();
+    });
+}
+
+void Color_Command(Main& m, void (Main::*apply)()) {
+    Shared.Color_Pick.clear();
+    m.Get_Color();
+    if (!Shared.Color_Pick.isEmpty()) (m.*apply)();
+}
+
+// The first character of the picked item, as a whole number.
+int16_t Picked_Value(const rt::ComboBox* list) {
+    return rt::CInt(rt::Fix(rt::CDbl(Num_Text(rt::Left(list->Text(), 1)))));
+}
+
+}  // namespace
+
+void Main::Fonts_Click() { Font_Command(*this, &Main::Set_Help_Font); }
+void Main::EntryFont_Click() { Font_Command(*this, &Main::Set_Entry_Font_All); }
+void Main::LabelFont_Click() { Font_Command(*this, &Main::Set_Label_Font_All); }
+void Main::CommandFont_Click() { Font_Command(*this, &Main::Set_Command_Font_All); }
+
+void Main::BoxFColor_Click() { Color_Command(*this, &Main::Set_Help_Fore_Color); }
+void Main::BoxColor_Click() { Color_Command(*this, &Main::Set_Help_Back_Color); }
+void Main::LabelColor_Click() { Color_Command(*this, &Main::Set_Label_Color_All); }
+void Main::FrameColor_Click() { Color_Command(*this, &Main::Set_Frame_Color); }
+void Main::QuitColor_Click() { Color_Command(*this, &Main::Set_Quit_Color); }
+
+void Main::EntryAlig_Click() { Combo3->setVisible(true); }
+void Main::T_B_Style_Click() { Combo4->setVisible(true); }
+void Main::O_C_Style_Click() { Combo5->setVisible(true); }
+
+void Main::Combo3_Click() {
+    rt::Try([this] {
+        Entry_Alignment = Picked_Value(Combo3);
+        Combo3->setVisible(false);
+        Set_Entry_Alignment_All();
+    });
+}
+
+void Main::Combo4_Click() {
+    rt::Try([this] {
+        Box_Style = Picked_Value(Combo4);
+        Combo4->setVisible(false);
+        Set_Entry_Style_All();
+    });
+}
+
+void Main::Combo5_Click() {
+    rt::Try([this] {
+        Box_Style = Picked_Value(Combo5);
+        Combo5->setVisible(false);
+        Set_Option_Style_All();
+    });
+}
+
+void Main::Classic_Lab_Click() {
+    Hourglass busy(*this);
+    for (const QString& name : appearance::Windows_Of(Setting::Classic_Label))
+        rt::Try([&] { Classic_Label_Font(*Window_Named(name)); });
+}
+
+void Main::Classic_Comm_Click() {
+    Hourglass busy(*this);
+    for (const QString& name : appearance::Windows_Of(Setting::Classic_Command))
+        rt::Try([&] { Classic_Command_Font(*Window_Named(name)); });
+}
+
+// ------------------------------------------------------------ the walks
+
+namespace {
+
+// A same-value test first (when it holds or cannot be made, nothing happens),
+// then the hourglass and every window of the setting's list.
+void Walk(Main& m, Setting s, const std::function<bool()>& already_so, void (Main::*per_window)(rt::Form&)) {
+    if (already_so) {
+        bool same = true;
+        if (!rt::Try([&] { same = already_so(); }) || same) return;
+    }
+    Hourglass busy(m);
+    for (const QString& name : appearance::Windows_Of(s))
+        rt::Try([&] {
+            if (rt::Form* f = Window_Named(name)) (m.*per_window)(*f);
+        });
+}
+
+}  // namespace
+
+void Main::Set_Entry_Font_All() { Walk(*this, Setting::Entry_Font, {}, &Main::Set_Entry_Font); }
+
+void Main::Set_Entry_Alignment_All() {
+    Walk(
+        *this, Setting::Alignment,
+        [this] {
+            return Entry_Alignment == rt::Alignment(Reference(QStringLiteral("Text1"))) || Entry_Alignment < 0 ||
+                   Entry_Alignment > 3;
+        },
+        &Main::Set_Entry_Alignment);
+}
+
+void Main::Set_Entry_Style_All() {
+    Walk(
+        *this, Setting::Border_Style,
+        [this] { return Box_Style == rt::Border_Style(Reference(QStringLiteral("Text1"))); },
+        &Main::Set_Entry_Style);
+}
+
+void Main::Set_Option_Style_All() {
+    Walk(
+        *this, Setting::Option_Style,
+        [this] { return Box_Style == rt::Appearance(Reference(QStringLiteral("Option1"), 1)); },
+        &Main::Set_Option_Style);
+}
+
+void Main::Set_Label_Font_All() { Walk(*this, Setting::Label_Font, {}, &Main::Set_Label_Font); }
+
+void Main::Set_Label_Color_All() {
+    Walk(
+        *this, Setting::Label_Color,
+        [] { return Pick_Number() == double(rt::Fore_Color(Reference(QStringLiteral("Label1"), 1))); },
+        &Main::Set_Label_Color);
+}
+
+void Main::Set_Command_Font_All() { Walk(*this, Setting::Command_Font, {}, &Main::Set_Command_Font); }
+
+// ------------------------------------------------------------ one window
+
+namespace {
+
+appearance::Font_Choice Choice(const Main& m) {
+    return {m.Font_Name_Choice, m.Font_Size_Choice, m.Font_Bold_Choice, m.Font_Italic_Choice};
+}
+
+}  // namespace
+
+void Main::Set_Entry_Font(rt::Form& Frm) { appearance::Entry_Font(Frm, Choice(*this)); }
+void Main::Set_Entry_Alignment(rt::Form& Frm) { appearance::Entry_Alignment(Frm, Entry_Alignment); }
+void Main::Set_Entry_Style(rt::Form& Frm) { appearance::Entry_Style(Frm, Box_Style); }
+void Main::Set_Option_Style(rt::Form& Frm) { appearance::Option_Style(Frm, Box_Style); }
+void Main::Set_Label_Font(rt::Form& Frm) { appearance::Label_Font(Frm, Choice(*this)); }
+void Main::Set_Command_Font(rt::Form& Frm) { appearance::Command_Font(Frm, Choice(*this)); }
+void Main::Classic_Label_Font(rt::Form& Frm) { appearance::Classic_Label_Font(Frm); }
+void Main::Classic_Command_Font(rt::Form& Frm) { appearance::Classic_Command_Font(Frm); }
+
+void Main::Set_Label_Color(rt::Form& Frm) {
+    int32_t c = 0;
+    if (rt::Try([&] { c = Pick_Color(); })) appearance::Label_Color(Frm, c);
+}
+
+// ------------------------------------------------------------ help boxes, Quit/Done, backgrounds
+
+namespace {
+
+QWidget* Help_Label(const QString& window) {
+    rt::Form* f = Window_Named(window);
+    return f ? rt::Control<QWidget>(f, QStringLiteral("Label7")) : nullptr;
+}
+
+// Sets a colour on listed controls, window by window; the colour is checked
+// before the first window is touched, so a bad one changes nothing.
+void Color_Listed(const std::vector<appearance::Listed_Controls>& list, void (*set)(QWidget*, int32_t)) {
+    const int32_t c = Pick_Color();
+    for (const appearance::Listed_Controls& l : list) {
+        rt::Form* f = Window_Named(l.Window);
+        if (!f) continue;
+        for (const QString& item : l.Items)
+            for (QWidget* w : appearance::Controls_Named(*f, item)) rt::Try([&] { set(w, c); });
+    }
+}
+
+void Color_Help(void (*set)(QWidget*, int32_t)) {
+    const int32_t c = Pick_Color();
+    for (const QString& window : appearance::Help_Color_Windows())
+        if (QWidget* l = Help_Label(window)) rt::Try([&] { set(l, c); });
+}
+
+}  // namespace
+
+void Main::Set_Help_Font() {
+    const appearance::Font_Choice c = Choice(*this);
+    for (const QString& window : appearance::Help_Font_Windows())
+        rt::Try([&] {
+            if (QWidget* l = Help_Label(window)) appearance::Apply_Font(l, c);
+        });
+}
+
+void Main::Set_Help_Fore_Color() { Color_Help(&rt::Set_Fore_Color); }
+void Main::Set_Help_Back_Color() { Color_Help(&rt::Set_Back_Color); }
+
+void Main::Set_Quit_Color() { Color_Listed(appearance::Quit_Buttons(), &rt::Set_Back_Color); }
+
+void Main::Set_Frame_Color() {
+    const int32_t now = rt::Back_Color(Reference(QStringLiteral("Frame1")));
+    if (Pick_Number() == double(now)) return;
+    Color_Listed(appearance::Background_Controls(), &rt::Set_Back_Color);
+}

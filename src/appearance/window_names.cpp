@@ -1,0 +1,56 @@
+#include "appearance/window_names.h"
+
+#include <map>
+
+#include "airflow/air_fuel_window.h"
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "catalogues/drag_selector_window.h"
+#include "catalogues/engine_selector_window.h"
+#include "catalogues/trans_selector_window.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "grapher/grapher_window.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
+#include "tools/equivalence_window.h"
+#include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
+
+namespace {
+
+template <class F>
+rt::Form* Get() {
+    return &rt::the<F>();
+}
+
+}  // namespace
+
+rt::Form* Window_Named(const QString& name) {
+    static const std::map<QString, rt::Form* (*)()> windows = {
+        {QStringLiteral("Main"), &Get<Main>},       {QStringLiteral("Form1"), &Get<Form1>},
+        {QStringLiteral("Form1CR"), &Get<Form1CR>}, {QStringLiteral("Form2"), &Get<Form2>},
+        {QStringLiteral("Form3"), &Get<Form3>},     {QStringLiteral("Form4"), &Get<Form4>},
+        {QStringLiteral("Form5"), &Get<Form5>},     {QStringLiteral("Form6"), &Get<Form6>},
+        {QStringLiteral("Form7"), &Get<Form7>},     {QStringLiteral("Form8"), &Get<Form8>},
+        {QStringLiteral("Form9"), &Get<Form9>},     {QStringLiteral("Form10"), &Get<Form10>},
+        {QStringLiteral("Form11"), &Get<Form11>},   {QStringLiteral("Form12"), &Get<Form12>},
+        {QStringLiteral("Form13"), &Get<Form13>},   {QStringLiteral("Form14"), &Get<Form14>},
+        {QStringLiteral("Form15"), &Get<Form15>},   {QStringLiteral("Form16"), &Get<Form16>},
+        {QStringLiteral("Form17"), &Get<Form17>},   {QStringLiteral("Form18"), &Get<Form18>},
+        {QStringLiteral("Form19"), &Get<Form19>},   {QStringLiteral("Form20"), &Get<Form20>},
+        {QStringLiteral("Form21"), &Get<Form21>},   {QStringLiteral("Form33"), &Get<Form33>},
+    };
+    auto it = windows.find(name);
+    return it == windows.end() ? nullptr : it->second();
+}

@@ -1,0 +1,152 @@
+// The appearance section of the parameter file: what the writer reads back from
+// the reference controls, and what reading it restores.
+#include "app/about_window.h"
+#include "appearance/window_names.h"
+#include "engine/displacement_window.h"
+#include "paramfile/param_test_support.h"
+#include "runtime/look.h"
+#include "vehicle/springs_window.h"
+
+namespace {
+
+class Appearance_Keys : public Param_File_Test {
+protected:
+    static QWidget* Form1_Control(const char* name, int index = -1) {
+        rt::Form* f = Window_Named("Form1");
+        return index < 0 ? rt::Control<QWidget>(f, name) : rt::Control_Element<QWidget>(f, name, index);
+    }
+    static QString Value_Of(const QStringList& lines, const QString& key) {
+        const int at = Line_Starting(lines, key + " = ");
+        return at < 0 ? QString("(none)") : lines[at].mid(key.size() + 3);
+    }
+    QStringList Written() {
+        const auto w = pf::Build_Parameter_File();
+        EXPECT_TRUE(w.Ok);
+        return w.Lines;
+    }
+};
+
+TEST_F(Appearance_Keys, SectionIsWrittenInItsOrderBeforeMetricMode) {
+    const QStringList lines = Written();
+    const int head = Line_Starting(lines, ";   User Selected GUI Options -- Keep This Order");
+    ASSERT_GE(head, 0);
+    const QStringList keys = {"Quit BackGround Color",  "BackGround Color",          "Option Check Box Style",
+                              "Large Screen",           "Full Screen",               "Entry Box Font Name",
+                              "Entry Box Font Size",    "Entry Box Font Bold",       "Entry Box Font Italic",
+                              "Entry Box Alignment",    "Entry Box Style",           "Label Box Font Name",
+                              "Label Box Font Size",    "Label Box Font Bold",       "Label Box Font Italic",
+                              "Label Box Color",        "Command Button Font Name",  "Command Button Font Size",
+                              "Command Button Font Bold", "Command Button Font Italic", "Help Box Font Name",
+                              "Help Box Font Size",     "Help Box Font Bold",        "Help Box Font Italic",
+                              "Help Box Font Color",    "Help BackGround Color",     "Metric Mode"};
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_TRUE(lines[head + 1 + i].startsWith(keys[i] + " = ")) << lines[head + 1 + i].toStdString();
+    EXPECT_EQ(lines[head + 4], "Large Screen = No");
+    EXPECT_EQ(lines[head + 5], "Full Screen = No");
+}
+
+TEST_F(Appearance_Keys, ALookSavedComesBackAtTheNextStartWithWholeFontSizes) {
+    Main& m = rt::the<Main>();
+    m.Font_Name_Choice = "Arial";
+    m.Font_Size_Choice = "8.25";
+    m.Font_Bold_Choice = -1;
+    m.Font_Italic_Choice = true;
+    m.Set_Entry_Font_All();
+    m.Entry_Alignment = 1;
+    m.Set_Entry_Alignment_All();
+    Shared.Color_Pick = QString::number(rt::Pack_RGB(10, 20, 30));
+    m.Set_Quit_Color();
+    Shared.Color_Pick = QString::number(rt::Pack_RGB(200, 0, 0));
+    m.Set_Label_Color_All();
+    const QStringList lines = Written();
+    EXPECT_EQ(Value_Of(lines, "Entry Box Font Name"), "Arial");
+    EXPECT_EQ(Value_Of(lines, "Entry Box Font Size"), "8");
+    EXPECT_EQ(Value_Of(lines, "Entry Box Font Bold"), "-1");
+    EXPECT_EQ(Value_Of(lines, "Entry Box Font Italic"), "-1");
+    EXPECT_EQ(Value_Of(lines, "Entry Box Alignment"), "1");
+    EXPECT_EQ(Value_Of(lines, "Quit BackGround Color"), QString::number(rt::Pack_RGB(10, 20, 30)));
+    EXPECT_EQ(Value_Of(lines, "Label Box Color"), QString::number(rt::Pack_RGB(200, 0, 0)));
+
+    Write_Text_File(Path("look.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("look.prm")), pf::Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    // A window the file never named by itself takes the look too.
+    QWidget* box = rt::the<Form16>().findChild<rt::TextBox*>();
+    // Names come back as the file's reader gives them, in lower case.
+    EXPECT_EQ(rt::Font_Name(box).toLower(), "arial");
+    EXPECT_EQ(rt::Font_Size(box), 8.0);
+    EXPECT_TRUE(rt::Font_Bold(box));
+    EXPECT_TRUE(rt::Font_Italic(box));
+    EXPECT_EQ(rt::Alignment(box), 1);
+    EXPECT_EQ(rt::Back_Color(rt::Control<QWidget>(&rt::the<Form15>(), "subend")), rt::Pack_RGB(10, 20, 30));
+    EXPECT_EQ(rt::Fore_Color(Form1_Control("Label1", 1)), rt::Pack_RGB(200, 0, 0));
+    // And it writes the same section again.
+    const QStringList again = Written();
+    const int from = Line_Starting(lines, ";   User Selected GUI");
+    ASSERT_EQ(Line_Starting(again, ";   User Selected GUI"), from);
+    const int to = Line_Starting(lines, "Print Heads = ");
+    ASSERT_GT(to, from);
+    for (int i = from; i <= to; ++i) EXPECT_EQ(again[i].toLower(), lines[i].toLower()) << lines[i].toStdString();
+}
+
+TEST_F(Appearance_Keys, BadAndOutOfRangeValuesChangeNothing) {
+    QWidget* quit = rt::Control<QWidget>(&rt::the<Form15>(), "subend");
+    const int32_t before = rt::Back_Color(quit);
+    const int alignment = rt::Alignment(Form1_Control("Text1"));
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"Quit BackGround Color = red", "entry box alignment = 7"}),
+              pf::Read_End::Completed);
+    EXPECT_EQ(rt::Back_Color(quit), before);
+    ASSERT_FALSE(rt::Script().shown.empty());
+    EXPECT_TRUE(rt::Script().shown.front().text.startsWith("Invalid Input Record # - "));
+    EXPECT_FALSE(rt::Is_Loaded<Form16>());  // 7 is out of range: no window walked
+    // 3 passes the range test, walks the windows and no box takes it.
+    EXPECT_EQ(pf::Read_Parameter_Lines({"entry box alignment = 3"}), pf::Read_End::Completed);
+    EXPECT_TRUE(rt::Is_Loaded<Form16>());
+    EXPECT_EQ(rt::Alignment(Form1_Control("Text1")), alignment);
+    // A style beyond 16 bits is a bad value.
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbOK);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"entry box style = 40000"}), pf::Read_End::Completed);
+    ASSERT_FALSE(rt::Script().shown.empty());
+    EXPECT_TRUE(rt::Script().shown.front().text.startsWith("Invalid Input Record # - "));
+    EXPECT_EQ(rt::Border_Style(Form1_Control("Text1")), 1);
+}
+
+TEST_F(Appearance_Keys, SystemColourShowsThePaletteColourAndIsWrittenBackUnchanged) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"quit background color = -2147483633"}), pf::Read_End::Completed);
+    QWidget* quit = rt::Control<QWidget>(&rt::the<Form15>(), "subend");
+    EXPECT_EQ(rt::Back_Color(quit), rt::System_Button_Face);
+    EXPECT_EQ(quit->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(Value_Of(Written(), "Quit BackGround Color"), "-2147483633");
+}
+
+TEST_F(Appearance_Keys, FontLinesEqualToTheLookInPlaceWalkNoWindow) {
+    QWidget* text1 = Form1_Control("Text1");
+    const QStringList lines = {
+        "Entry Box Font Name = " + rt::Font_Name(text1),
+        "Entry Box Font Size = " + QString::number(rt::Font_Size(text1)),
+        "Entry Box Font Bold = 0",
+        "Entry Box Font Italic = 0",
+        "Option Check Box Style = 1",
+        "Entry Box Style = 1",
+    };
+    ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
+    EXPECT_FALSE(rt::Is_Loaded<Form16>());
+    // A different size walks the windows with the whole font choice.
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Entry Box Font Size = 14"}), pf::Read_End::Completed);
+    EXPECT_EQ(rt::Font_Size(rt::the<Form16>().findChild<rt::TextBox*>()), 14.0);
+}
+
+TEST_F(Appearance_Keys, HelpFontLinesApplyEveryTime) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Help Box Font Name = Courier", "Help Box Font Bold = -1"}),
+              pf::Read_End::Completed);
+    for (const char* w : {"Form1", "Form16", "Form18"}) {
+        QWidget* help = rt::Control<QWidget>(Window_Named(w), "Label7");
+        EXPECT_EQ(rt::Font_Name(help).toLower(), "courier") << w;
+        EXPECT_TRUE(rt::Font_Bold(help)) << w;
+    }
+}
+
+}  // namespace
