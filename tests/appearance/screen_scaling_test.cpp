@@ -107,7 +107,7 @@ TEST_F(Screen_Modes, TargetSizeAndModeItemsFollowTheScreen) {
     } cases[] = {
         {1024, 768, 1000, 700, true, true},  {1280, 1024, 1200, 900, true, true}, {1920, 1080, 1800, 1000, true, true},
         {1049, 749, 1000, 700, true, true},  // only the first search step
-        {1000, 800, 0, 700, true, false},    // wide enough for no target width
+        {1000, 800, 0, 700, true, false},    // too narrow for a target width
         {800, 600, 0, 0, false, false},     {5000, 4000, 4500, 3000, true, true},  // the largest targets
     };
     for (const auto& c : cases) {
