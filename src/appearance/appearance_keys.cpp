@@ -13,13 +13,6 @@
 namespace pf {
 namespace {
 
-// The main window stands from start-up to exit; the reader needs it loaded.
-Main& Main_Window() {
-    Main* m = rt::Find_Loaded<Main>();
-    if (!m) rt::Raise(rt::Err_Invalid_Call);
-    return *m;
-}
-
 QWidget* Form1_Control(const char* name, int index = -1) {
     rt::Form* f = Window_Named(QStringLiteral("Form1"));
     QWidget* w = index < 0 ? rt::Control<QWidget>(f, QLatin1String(name))

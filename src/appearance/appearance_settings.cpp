@@ -109,29 +109,23 @@ void Main::EntryAlig_Click() { Combo3->setVisible(true); }
 void Main::T_B_Style_Click() { Combo4->setVisible(true); }
 void Main::O_C_Style_Click() { Combo5->setVisible(true); }
 
-void Main::Combo3_Click() {
-    rt::Try([this] {
-        Entry_Alignment = Picked_Value(Combo3);
-        Combo3->setVisible(false);
-        Set_Entry_Alignment_All();
+namespace {
+
+// A pick in one of the lists: the member takes the item's value, the list hides
+// and the setting goes to every window of its list.
+void List_Pick(Main& m, rt::ComboBox* list, int16_t Main::*member, void (Main::*apply)()) {
+    rt::Try([&] {
+        m.*member = Picked_Value(list);
+        list->setVisible(false);
+        (m.*apply)();
     });
 }
 
-void Main::Combo4_Click() {
-    rt::Try([this] {
-        Box_Style = Picked_Value(Combo4);
-        Combo4->setVisible(false);
-        Set_Entry_Style_All();
-    });
-}
+}  // namespace
 
-void Main::Combo5_Click() {
-    rt::Try([this] {
-        Box_Style = Picked_Value(Combo5);
-        Combo5->setVisible(false);
-        Set_Option_Style_All();
-    });
-}
+void Main::Combo3_Click() { List_Pick(*this, Combo3, &Main::Entry_Alignment, &Main::Set_Entry_Alignment_All); }
+void Main::Combo4_Click() { List_Pick(*this, Combo4, &Main::Box_Style, &Main::Set_Entry_Style_All); }
+void Main::Combo5_Click() { List_Pick(*this, Combo5, &Main::Box_Style, &Main::Set_Option_Style_All); }
 
 void Main::Classic_Lab_Click() {
     Hourglass busy(*this);

@@ -17,7 +17,13 @@
 #include "runtime/form.h"
 #include "runtime/vb.h"
 
+class Main;
+
 namespace pf {
+
+// The main window, for keys whose values live on it; raises when it is not
+// loaded (loading it from the reader would run the start-up again).
+Main& Main_Window();
 
 // A shared value of any number type, read and set as a Double (setting checks
 // the target's range: a 16-bit value raises Overflow beyond it).

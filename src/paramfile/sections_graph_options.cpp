@@ -9,7 +9,6 @@
 #include "runtime/dialogs.h"
 
 namespace pf {
-namespace {
 
 // The options panel lives on the main window, which stands from start-up to exit.
 // Without it there are no options to read or write: loading it here would run the
@@ -19,6 +18,9 @@ Main& Main_Window() {
     if (!m) rt::Raise(rt::Err_Invalid_Call);
     return *m;
 }
+
+namespace {
+
 
 Graph_Options& Panel() {
     Main_Window();

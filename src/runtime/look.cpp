@@ -8,7 +8,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
@@ -67,18 +72,20 @@ QPalette::ColorRole System_Role(int index) {
     return roles[index];
 }
 
-// The palette roles that show a control's background and its text.
+// The palette roles that show a control's background and its text. A control
+// fills its background with its own background role (buttons, check boxes and
+// option buttons the button colour, boxes the base colour).
 std::vector<QPalette::ColorRole> Back_Roles(const QWidget* w) {
     if (w->isWindow()) return {QPalette::Window};
     switch (Kind_Of(w)) {
-    case Control_Kind::Command_Button: return {QPalette::Button};
     case Control_Kind::Text_Box:
     case Control_Kind::Report_Box: return {QPalette::Base};
     case Control_Kind::Combo_Box: return {QPalette::Base, QPalette::Button};
+    case Control_Kind::Command_Button:
     case Control_Kind::Label:
     case Control_Kind::Check_Box:
     case Control_Kind::Option_Button:
-    case Control_Kind::Frame: return {QPalette::Window};
+    case Control_Kind::Frame: return {w->backgroundRole()};
     default: return {};
     }
 }
@@ -319,11 +326,64 @@ int Appearance(const QWidget* w) {
     return v.isValid() ? v.toInt() : 1;
 }
 
+namespace {
+
+// Draws the box of a check box and the circle of an option button flat: a plain
+// one-pixel outline on the box colour, without the raised bevel.
+class Flat_Indicator_Style : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        if (pe != PE_IndicatorCheckBox && pe != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, pe == PE_IndicatorRadioButton);
+        const QRectF r = QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QColor ink = opt->palette.color(QPalette::Text);
+        p->setPen(QPen(ink, 1));
+        p->setBrush(opt->palette.color(QPalette::Base));
+        if (pe == PE_IndicatorCheckBox) {
+            p->drawRect(r);
+            if (opt->state & State_On) {
+                p->setPen(QPen(ink, 2));
+                const QRectF m = r.adjusted(3, 3, -3, -3);
+                p->drawLine(QPointF(m.left(), m.center().y()), QPointF(m.center().x(), m.bottom()));
+                p->drawLine(QPointF(m.center().x(), m.bottom()), QPointF(m.right(), m.top()));
+            } else if (opt->state & State_NoChange) {
+                p->fillRect(r.adjusted(3, 3, -3, -3), opt->palette.color(QPalette::Mid));
+            }
+        } else {
+            p->drawEllipse(r);
+            if (opt->state & State_On) {
+                p->setBrush(ink);
+                p->setPen(Qt::NoPen);
+                p->drawEllipse(r.adjusted(3.5, 3.5, -3.5, -3.5));
+            }
+        }
+        p->restore();
+    }
+};
+
+QStyle* Flat_Style() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new Flat_Indicator_Style(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);  // goes with the application
+    }
+    return style;
+}
+
+}  // namespace
+
 void Set_Appearance(QWidget* w, int value) {
     const Control_Kind k = Kind_Of(w);
     if (k != Control_Kind::Check_Box && k != Control_Kind::Option_Button) Raise(Err_No_Property);
     if (value != 0 && value != 1) Raise(Err_Invalid_Property);
+    if (Appearance(w) == value) return;
     w->setProperty(Appearance_Property, value);
+    w->setStyle(value == 0 ? Flat_Style() : nullptr);
 }
 
 }  // namespace rt
