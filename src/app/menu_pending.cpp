@@ -1,8 +1,10 @@
 #include "app/menu_pending.h"
 
+#include <vector>
+
 // One item per line, by menu; remove an item when its command is registered.
-static const char* const Pending[] = {
-};
+// Every item of the menu has its command now.
+static const std::vector<const char*> Pending = {};
 
 const QStringList& Pending_Menu_Items() {
     static const QStringList items = [] {
