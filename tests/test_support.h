@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <vector>
 
 #include "app/program.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
 
@@ -31,6 +33,24 @@ protected:
         rt::Script().Stop();
         Reset_Program();
         Use_Decimal_Comma(false);
+    }
+};
+
+// A fresh program whose program folder is an empty temporary folder: a start
+// finds no default parameter file and no marker files there.
+class Fresh_Program_In_Empty_Folder : public Fresh_Program {
+protected:
+    QTemporaryDir dir;
+    QString saved_path;
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        saved_path = rt::App_Path();
+        rt::Set_App_Path(dir.path());
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_App_Path(saved_path);
     }
 };
 

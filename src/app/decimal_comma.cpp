@@ -37,12 +37,6 @@ QString With_Comma(const QString& text) {
     return text.left(p) + Shared.Comma + text.mid(p + 1);
 }
 
-// The hourglass on the main window from the first window to the last.
-struct Busy_Pointer {
-    Main& m;
-    explicit Busy_Pointer(Main& main) : m(main) { m.setCursor(Qt::WaitCursor); }
-    ~Busy_Pointer() { m.unsetCursor(); }
-};
 
 template <class F>
 void Convert() {
@@ -79,7 +73,7 @@ void Clear_Form_Boxes(rt::Form& Frm) {
 }
 
 void Main::Set_Decimal_Comma_All() {
-    Busy_Pointer busy(*this);
+    rt::Busy_Pointer busy(*this);
     Convert<Form4>();
     Convert<Form2>();
     Convert<Form8>();
@@ -108,7 +102,7 @@ void Clear_Click() {
     Main& m = rt::the<Main>();
     m.Data_Cleared = 1;
     {
-        Busy_Pointer busy(m);
+        rt::Busy_Pointer busy(m);
         Clear<Form8>();
         Clear<Form4>();
         Clear<Form2>();

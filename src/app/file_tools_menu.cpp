@@ -25,17 +25,6 @@ namespace {
 
 // ------------------------------------------------------------------ the tool skeleton
 
-// The hourglass on the main window while a file is read or written.
-class Hourglass {
-public:
-    explicit Hourglass(Main& m) : m_(m) { m_.setCursor(Qt::WaitCursor); }
-    ~Hourglass() { m_.unsetCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    Main& m_;
-};
 
 Main& M() { return rt::the<Main>(); }
 
@@ -64,7 +53,7 @@ std::optional<QString> Ask_Open(const QString& filter, int index) {
 
 // The lines of the chosen file; nothing when it cannot be read.
 std::optional<QStringList> Read_Text(const QString& path) {
-    Hourglass busy(M());
+    rt::Busy_Pointer busy(M());
     return rt::Read_Lines(path);
 }
 
@@ -76,7 +65,7 @@ std::optional<QString> Save_Lines(const QString& filter, int index, const QStrin
     const auto path = rt::Save_File_Dialog(QStringLiteral("Save As"), filter, rt::App_Path(), QString(), index);
     if (!path) return QString();
     Shared.File_Name = *path;
-    Hourglass busy(M());
+    rt::Busy_Pointer busy(M());
     if (auto err = rt::Write_Lines_Whole(*path, lines)) return *path + QStringLiteral(" -- ") + *err;
     return std::nullopt;
 }
@@ -408,7 +397,7 @@ void Cx_File_Click() {
         Cam_Tool_Warn(With(Cmm_Not_Saved, QStringLiteral("The file read holds no Cam Doctor summary")));
         return;
     }
-    Hourglass busy(M());
+    rt::Busy_Pointer busy(M());
     if (auto err = rt::Write_Lines_Whole(*path, lines)) {
         Cam_Tool_Warn(With(Cmm_Not_Saved, *path + QStringLiteral(" -- ") + *err));
         return;

@@ -18,14 +18,6 @@ namespace {
 
 using appearance::Setting;
 
-// The hourglass on the main window while a procedure walks its windows.
-struct Hourglass {
-    Main& m;
-    explicit Hourglass(Main& main) : m(main) { m.setCursor(Qt::WaitCursor); }
-    ~Hourglass() { m.unsetCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 // Element 1 of an array of the displacement window, or one of its controls: the
 // reference controls that the same-value tests and the parameter file read.
@@ -128,13 +120,13 @@ void Main::Combo4_Click() { List_Pick(*this, Combo4, &Main::Box_Style, &Main::Se
 void Main::Combo5_Click() { List_Pick(*this, Combo5, &Main::Box_Style, &Main::Set_Option_Style_All); }
 
 void Main::Classic_Lab_Click() {
-    Hourglass busy(*this);
+    rt::Busy_Pointer busy(*this);
     for (const QString& name : appearance::Windows_Of(Setting::Classic_Label))
         rt::Try([&] { Classic_Label_Font(*Window_Named(name)); });
 }
 
 void Main::Classic_Comm_Click() {
-    Hourglass busy(*this);
+    rt::Busy_Pointer busy(*this);
     for (const QString& name : appearance::Windows_Of(Setting::Classic_Command))
         rt::Try([&] { Classic_Command_Font(*Window_Named(name)); });
 }
@@ -150,7 +142,7 @@ void Walk(Main& m, Setting s, const std::function<bool()>& already_so, void (Mai
         bool same = true;
         if (!rt::Try([&] { same = already_so(); }) || same) return;
     }
-    Hourglass busy(m);
+    rt::Busy_Pointer busy(m);
     for (const QString& name : appearance::Windows_Of(s))
         rt::Try([&] {
             if (rt::Form* f = Window_Named(name)) (m.*per_window)(*f);

@@ -152,17 +152,6 @@ QSize Settled_Size(rt::Form& F) {
     return F.size().expandedTo(F.minimumSize());
 }
 
-// The hourglass on the main window while the windows are rescaled.
-class Hourglass {
-public:
-    explicit Hourglass(QWidget& w) : w_(w) { w_.setCursor(Qt::WaitCursor); }
-    ~Hourglass() { w_.unsetCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    QWidget& w_;
-};
 
 template <class... W>
 void Each_Window(const std::function<void(rt::Form&)>& rescale) {
@@ -193,7 +182,7 @@ void Main::LrgScrRes_Click() { Screen_Mode(*this, 0); }
 void Main::FullScrRes_Click() { Screen_Mode(*this, 1); }
 
 void Main::Scale_All_Windows() {
-    Hourglass busy(*this);
+    rt::Busy_Pointer busy(*this);
     Screen_Scaled = 1;
     if (rt::Screen_Width_Px() < 1020 || rt::Screen_Height_Px() < 700) return;
 

@@ -6,19 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "runtime/form.h"
+
 class Form8;
 
-// Shows the hourglass over a window while it lives.
-class Busy_Pointer {
-public:
-    explicit Busy_Pointer(QWidget& w) : w_(w) { w_.setCursor(Qt::WaitCursor); }
-    ~Busy_Pointer() { w_.unsetCursor(); }
-    Busy_Pointer(const Busy_Pointer&) = delete;
-    Busy_Pointer& operator=(const Busy_Pointer&) = delete;
-
-private:
-    QWidget& w_;
-};
+// The hourglass while a button works.
+using rt::Busy_Pointer;
 
 // The plot window from low to high limit on each axis has a span that the mapping
 // of data to pixels can divide by; a window with equal limits is refused, and the

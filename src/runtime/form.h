@@ -143,6 +143,19 @@ private:
     std::vector<QObject*> help_hiders_;
 };
 
+// Shows the hourglass over a window while it lives (a long run of a button or
+// a command).
+class Busy_Pointer {
+public:
+    explicit Busy_Pointer(QWidget& w) : w_(w) { w_.setCursor(Qt::WaitCursor); }
+    ~Busy_Pointer() { w_.unsetCursor(); }
+    Busy_Pointer(const Busy_Pointer&) = delete;
+    Busy_Pointer& operator=(const Busy_Pointer&) = delete;
+
+private:
+    QWidget& w_;
+};
+
 // What Alt+J does in any window (set by the screenshot writer).
 std::function<void(Form&)>& Screenshot_Handler();
 // The program's logo for the windows' logo boxes and the main window's icon

@@ -19,25 +19,13 @@
 namespace {
 
 // A start-up in an empty program folder (no parameter file, no marker files).
-class Startup : public Fresh_Program {
+class Startup : public Fresh_Program_In_Empty_Folder {
 protected:
-    void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
-    }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
     Main& Start() {
         Main& m = Start_Program();
         m.Timer2->Set_Enabled(false);  // the animation is driven by hand where a test needs it
         return m;
     }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 // Replaces a registered menu command for one test and puts the old one back.

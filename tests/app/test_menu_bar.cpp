@@ -16,18 +16,8 @@
 
 namespace {
 
-class Menu_Bar : public Fresh_Program {
+class Menu_Bar : public Fresh_Program_In_Empty_Folder {
 protected:
-    void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
-    }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
     Main& Start() {
         Main& m = Start_Program();
         m.Timer2->Set_Enabled(false);
@@ -56,8 +46,6 @@ protected:
             for (QToolButton* b : row->findChildren<QToolButton*>())
                 EXPECT_FALSE(b->isVisible()) << "an overflow button at width " << m.width();
     }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 void Leaf_Items(QMenu* menu, QStringList& out) {

@@ -23,18 +23,12 @@ namespace {
 
 // A started program whose folder holds no parameter file, so that it starts
 // with the windows' own look and creates only the windows start-up needs.
-class Appearance : public Fresh_Program {
+class Appearance : public Fresh_Program_In_Empty_Folder {
 protected:
-    QTemporaryDir folder;
     Main& m() { return rt::the<Main>(); }
     void SetUp() override {
-        Fresh_Program::SetUp();
-        rt::Set_App_Path(folder.path());
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
-    }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(QString());
     }
     static QWidget* Control(const char* window, const char* name, int index = -1) {
         rt::Form* f = Window_Named(QString::fromLatin1(window));

@@ -22,18 +22,11 @@ namespace {
 using appearance::Scale_Factors;
 
 // Start-ups on a screen of the test's choosing, in an empty program folder.
-class Screen_Modes : public Fresh_Program {
+class Screen_Modes : public Fresh_Program_In_Empty_Folder {
 protected:
-    void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
-    }
     void TearDown() override {
-        Fresh_Program::TearDown();
+        Fresh_Program_In_Empty_Folder::TearDown();
         rt::Set_Screen(std::nullopt);
-        rt::Set_App_Path(saved_path);
     }
     Main& Start(int width, int height, int dpi = 96) {
         rt::Set_Screen(rt::Screen_Metrics{width, height, dpi});
@@ -55,8 +48,6 @@ protected:
         EXPECT_NEAR(Shared.Scale_Y, y, 1e-9);
         EXPECT_NEAR(Shared.Scale_Font, font, 1e-9);
     }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 // The parameter file as the program writes it now.
