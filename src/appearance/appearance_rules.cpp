@@ -335,13 +335,13 @@ std::vector<QWidget*> Controls_Named(rt::Form& F, const QString& item) {
     }
     // The elements in the order the item lists them.
     std::vector<int> elements;
-    const QString spec = item.mid(colon + 1);
-    if (spec.contains(QLatin1Char('-'))) {
-        const int from = spec.section(QLatin1Char('-'), 0, 0).toInt();
-        const int to = spec.section(QLatin1Char('-'), 1, 1).toInt();
+    const QString listed = item.mid(colon + 1);
+    if (listed.contains(QLatin1Char('-'))) {
+        const int from = listed.section(QLatin1Char('-'), 0, 0).toInt();
+        const int to = listed.section(QLatin1Char('-'), 1, 1).toInt();
         for (int e = from; e <= to; ++e) elements.push_back(e);
     } else {
-        for (const QString& e : spec.split(QLatin1Char(','))) elements.push_back(e.toInt());
+        for (const QString& e : listed.split(QLatin1Char(','))) elements.push_back(e.toInt());
     }
     for (int e : elements)
         for (QWidget* w : named)
