@@ -166,7 +166,7 @@ void Form4::Command68_Click() {
 // ------------------------------------------------------------ "Calculate"
 
 void Form4::Command46_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    rt::Busy_Pointer busy(*this);
     auto& S = Shared;
     // The twelve boxes, each into its value (the valve entries are the window's,
     // the others shared); one that holds no number leaves its value as it was.
@@ -201,7 +201,6 @@ void Form4::Command46_Click() {
         Text60[size_t(i)]->Set_Text(r.Area ? Fmt_Max8(*r.Area) : QString());
         Text61[size_t(i)]->Set_Text(r.Area_Per_CC ? Fmt_Max8(*r.Area_Per_CC) : QString());
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ------------------------------------------------------------ the run
@@ -345,6 +344,8 @@ void Piston_Overlays(Form4& w, int Kind) {
 
 void Form4::Command53_Click() {
     auto& S = Shared;
+    // The hourglass over the window until the report or the graph is shown.
+    std::optional<rt::Busy_Pointer> busy(std::in_place, *this);
     cam::Lift_Profile& lp = cam::Lift_Store();
     Frame9->hide();
     const Window_Valves valves = Valve_Header_RPM(*this);
@@ -484,6 +485,7 @@ void Form4::Command53_Click() {
     }
 
     // The end of every run.
+    busy.reset();
     if (Graph_Request == 0) Show_Report();
     else Show_Graph();
     Graph_Request = 0;
