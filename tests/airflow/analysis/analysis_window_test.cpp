@@ -55,7 +55,7 @@ TEST_F(Analysis_Window, TheInitialModeRunsTheTable) {
     w().Command53->Press();  // Analysis_Mode is still 0
     EXPECT_TRUE(Shared.Report_Text.contains(QStringLiteral("Valve  Duration Time Port")));
     EXPECT_EQ(Shown_Dialogs(), 0);
-    EXPECT_FALSE(w().testAttribute(Qt::WA_SetCursor));  // the hourglass is gone once the report shows
+    EXPECT_NE(w().cursor().shape(), Qt::WaitCursor);  // the hourglass is gone once the report shows
 }
 
 TEST_F(Analysis_Window, EachButtonSetsItsModeAndReportsTheFile) {
