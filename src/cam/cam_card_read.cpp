@@ -26,18 +26,16 @@ struct Busy {
 }  // namespace
 
 void Form2::Read_Click() {
+    int chosen = Card_Filter_Index;
     const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Card_Filter, rt::App_Path(), QString(),
-                                           Card_Filter_Index);
-    // The dialog of the script tells no filter back; the one shown stays the one offered.
+                                           Card_Filter_Index, &chosen);
     if (!path) {
         rt::MsgBox(QStringLiteral("No Cam File Selected"));
         return;
     }
     Shared.File_Name = *path;
-    const QString lower = path->toLower();
-    const char* const endings[] = {".cam", ".dyn", ".dym", ".cqu"};
-    for (int i = 0; i < 4; ++i)
-        if (lower.endsWith(QLatin1String(endings[i]))) Card_Filter_Index = int16_t(i + 1);
+    // The next read opens on the file type chosen this time.
+    Card_Filter_Index = int16_t(chosen);
     const auto bytes = rt::Read_File(*path);
     if (!bytes) {
         rt::MsgBox(QStringLiteral("No Cam File Selected"));

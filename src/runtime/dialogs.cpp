@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -123,14 +125,31 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return ok ? r : QString();
 }
 
+int Filter_Entry_Matching(const QString& filter, const QString& path) {
+    const QStringList parts = filter.split('|');
+    const QString name = QFileInfo(path).fileName();
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern.trimmed()),
+                                        QRegularExpression::CaseInsensitiveOption);
+            if (re.match(name).hasMatch()) return i / 2 + 1;
+        }
+    return 0;
+}
+
 static std::optional<QString> File_Dialog(bool save, const QString& title, const QString& filter,
                                           const QString& start_folder, const QString& default_name,
-                                          int filter_index = 1) {
+                                          int filter_index, int* chosen_filter) {
     auto& s = Script();
     if (s.active) {
         s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index});
         auto a = Next_Answer<QString>();
         if (!a || a->isEmpty()) return std::nullopt;
+        // A scripted answer picks the first entry that shows its file.
+        if (chosen_filter) {
+            const int entry = Filter_Entry_Matching(filter, *a);
+            *chosen_filter = entry > 0 ? entry : filter_index;
+        }
         return a;
     }
     QFileDialog dlg(QApplication::activeWindow(), title, start_folder, Qt_Filter(filter));
@@ -140,17 +159,21 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!default_name.isEmpty()) dlg.selectFile(default_name);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    if (chosen_filter) {
+        const int entry = int(labels.indexOf(dlg.selectedNameFilter()));
+        *chosen_filter = entry >= 0 ? entry + 1 : filter_index;
+    }
     return dlg.selectedFiles().first();
 }
 
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name, int filter_index) {
-    return File_Dialog(false, title, filter, start_folder, default_name, filter_index);
+                                        const QString& default_name, int filter_index, int* chosen_filter) {
+    return File_Dialog(false, title, filter, start_folder, default_name, filter_index, chosen_filter);
 }
 
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name, int filter_index) {
-    return File_Dialog(true, title, filter, start_folder, default_name, filter_index);
+    return File_Dialog(true, title, filter, start_folder, default_name, filter_index, nullptr);
 }
 
 std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title) {

@@ -80,9 +80,13 @@ Dialog_Script& Script();
 
 // Open and save dialogs. Filter as the program writes it: "Text (*.txt)|*.txt|All (*.*)|*.*".
 // Returns the chosen path, or nothing when cancelled.
-// filter_index preselects an entry of the filter (1-based; the first when 0).
+// filter_index preselects an entry of the filter (1-based; the first when 0);
+// chosen_filter, when given, receives the entry the user left the dialog with.
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
-                                        const QString& default_name = QString(), int filter_index = 1);
+                                        const QString& default_name = QString(), int filter_index = 1,
+                                        int* chosen_filter = nullptr);
+// The first entry (1-based) of a filter whose patterns show the file; 0 when none does.
+int Filter_Entry_Matching(const QString& filter, const QString& path);
 // filter_index preselects an entry of the filter (1-based; the first when 0).
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name = QString(), int filter_index = 1);

@@ -175,6 +175,19 @@ TEST_F(Flow_Bench_Window, Graphs_And_Graph_Plus_Colours) {
     rt::the<Form8>().Picture1->Print_Log = nullptr;
 }
 
+// The import opens on the file type of the last file read.
+TEST_F(Flow_Bench_Window, Read_Remembers_The_File_Type) {
+    rt::Script().Answer(QStringLiteral(TORVEL_TEST_DATA "/airflow/small.dyn"));
+    press("Read");
+    rt::Script().Answer(QStringLiteral(TORVEL_TEST_DATA "/airflow/small.cqu"));
+    press("Read");
+    press("Read");  // cancelled
+    std::vector<int> offered;
+    for (const rt::Shown_Dialog& d : rt::Script().shown)
+        if (d.kind == rt::Shown_Dialog::Open) offered.push_back(d.filter_index);
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(Flow_Bench_Window, Export_And_Read_Back) {
     QTemporaryDir dir;
     const QString path = dir.filePath("head.dfw");

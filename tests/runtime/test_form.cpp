@@ -140,3 +140,16 @@ TEST(Files, DatesUseTheProgramsTokens) {
     EXPECT_EQ(rt::Format_Date(t, "hh:nn:ss"), "09:05:07");
     EXPECT_EQ(rt::Format_Date(t, "mm/dd/yy"), "12/16/26");
 }
+
+// The entry of a file filter that shows a file: the first whose pattern matches.
+TEST(File_Filter, EntryThatShowsTheFile) {
+    const QString filter = QStringLiteral(
+        "Flow Files (*.flw, *.dfw)|*.flw; *.dfw|DeskTop Dyno Files (*.dyn)|*.dyn|All Files (*.*)|*.*");
+    struct Case {
+        const char* path;
+        int entry;
+    };
+    const Case cases[] = {{"/a/head.DFW", 1}, {"head.flw", 1}, {"run.dyn", 2}, {"notes.txt", 3}};
+    for (const Case& c : cases) EXPECT_EQ(rt::Filter_Entry_Matching(filter, c.path), c.entry) << c.path;
+    EXPECT_EQ(rt::Filter_Entry_Matching(QStringLiteral("Cam Files (*.cam)|*.cam"), "lobe.cmm"), 0);
+}

@@ -405,14 +405,17 @@ void Form4::Export_Flow_Data_Click() {
 }
 
 void Form4::Read_Click() {
+    int chosen = Flow_Filter_Index;
     const auto name = rt::Open_File_Dialog(QString(), QString::fromLatin1(Flow_Filter), rt::App_Path(), QString(),
-                                           Flow_Filter_Index);
+                                           Flow_Filter_Index, &chosen);
     QFile file(name ? *name : QString());
     if (!name || name->isEmpty() || !file.open(QIODevice::ReadOnly)) {
         rt::MsgBox(QStringLiteral("No Flow File Selected"));
         return;
     }
     Shared.File_Name = *name;
+    // The next import opens on the file type chosen this time.
+    Flow_Filter_Index = int16_t(chosen);
     setCursor(Qt::WaitCursor);
     const airflow::Flow_Read_Result r = airflow::Read_Flow_File(file.readAll(), *name);
     file.close();
