@@ -1,10 +1,9 @@
 #include "vehicle/acceleration_run.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include "common/fixed_text.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -42,127 +41,9 @@ double Nitrous_Ramp(double Start, double Full, double Start_Pct) {
 
 // ------------------------------------------------------------------ number fields
 
-namespace {
-
-// The fixed pattern of Decimals digits for the common case: a value whose scaled
-// fraction is clearly away from one half rounds the same way whether from its
-// shortest decimal form or from its binary value, so integer arithmetic does.
-// Returns 0 when the value needs the exact way.
-int Format_Fixed_Fast(char* buf, double value, int decimals, bool lead_zero, char decimal) {
-    static constexpr double Scale[6] = {1, 10, 100, 1000, 10000, 100000};
-    if (decimals > 5) return 0;
-    const double x = std::fabs(value) * Scale[decimals];
-    if (!(x < 1e13)) return 0;
-    const double whole = std::floor(x);
-    const double frac = x - whole;
-    if (std::fabs(frac - 0.5) < 1e-6) return 0;
-    unsigned long long n = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
-    char digits[24];
-    int nd = 0;
-    do {
-        digits[nd++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    // digits holds the number backwards; pad to more than the decimals.
-    const bool is_zero = nd == 1 && digits[0] == '0';
-    while (nd <= decimals) digits[nd++] = '0';
-    int len = 0;
-    if (value < 0 && !is_zero) buf[len++] = '-';
-    const int n_whole = nd - decimals;
-    const bool whole_zero = n_whole == 1 && digits[nd - 1] == '0';
-    if (!whole_zero || lead_zero)
-        for (int i = nd - 1; i >= decimals; --i) buf[len++] = digits[i];
-    if (decimals > 0) {
-        buf[len++] = decimal;
-        for (int i = decimals - 1; i >= 0; --i) buf[len++] = digits[i];
-    }
-    return len;
-}
-
-// The fixed pattern of Decimals digits, built in buf; returns its length.
-int Format_Fixed(char* buf, double value, int decimals, bool lead_zero, char decimal) {
-    if (const int len = Format_Fixed_Fast(buf, value, decimals, lead_zero, decimal)) return len;
-    // Digits of the shortest form of |value| and the exponent of the first digit.
-    char sci[40];
-    int n_digits = 1;
-    int exponent = 0;
-    char digits[40] = {'0'};
-    if (value != 0.0) {
-        auto res = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(value), std::chars_format::scientific);
-        *res.ptr = '\0';
-        const char* e = static_cast<const char*>(std::memchr(sci, 'e', size_t(res.ptr - sci)));
-        n_digits = 0;
-        for (const char* p = sci; p < e; ++p)
-            if (*p != '.') digits[n_digits++] = *p;
-        const char* q = e + 1;
-        const bool negative = *q == '-';
-        if (*q == '-' || *q == '+') ++q;
-        exponent = 0;
-        while (*q >= '0' && *q <= '9') exponent = exponent * 10 + (*q++ - '0');
-        if (negative) exponent = -exponent;
-    }
-    // Round half away from zero at the last decimal kept.
-    const int keep = exponent + 1 + decimals;
-    if (keep < 0) {
-        digits[0] = '0';
-        n_digits = 1;
-        exponent = 0;
-    } else if (keep < n_digits) {
-        const bool up = digits[keep] >= '5';
-        n_digits = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                digits[i]++;
-            } else {
-                std::memmove(digits + 1, digits, size_t(n_digits));
-                digits[0] = '1';
-                ++n_digits;
-                ++exponent;
-            }
-        }
-        if (n_digits == 0) {
-            digits[0] = '0';
-            n_digits = 1;
-            exponent = 0;
-        }
-    }
-    auto digit = [&](int k) { return (k >= 0 && k < n_digits) ? digits[k] : '0'; };
-    char whole[32];
-    int n_whole = 0;
-    bool leading = true;
-    for (int place = std::max(exponent, 0); place >= 0; --place) {
-        const char d = digit(exponent - place);
-        if (leading && d == '0') continue;
-        leading = false;
-        whole[n_whole++] = d;
-    }
-    char frac[32];
-    bool frac_zero = true;
-    for (int j = 1; j <= decimals; ++j) {
-        frac[j - 1] = digit(exponent + j);
-        if (frac[j - 1] != '0') frac_zero = false;
-    }
-    const bool is_zero = n_whole == 0 && frac_zero;
-    int len = 0;
-    if (value < 0 && !is_zero) buf[len++] = '-';
-    if (n_whole == 0 && lead_zero) buf[len++] = '0';
-    std::memcpy(buf + len, whole, size_t(n_whole));
-    len += n_whole;
-    if (decimals > 0) {
-        buf[len++] = decimal;
-        std::memcpy(buf + len, frac, size_t(decimals));
-        len += decimals;
-    }
-    return len;
-}
-
-}  // namespace
-
 void Append_Fixed(std::string& s, double Value, int Decimals, bool Lead_Zero, int Width, char Decimal) {
     if (std::isfinite(Value) && !(std::fabs(Value) < 1e15)) {
-        // Numbers this large take the general formatter (the fast one keeps 15 whole digits).
+        // Numbers this large are written by the general formatter.
         QString pattern = QString(Lead_Zero ? QStringLiteral("0") : QString());
         if (Decimals > 0) pattern += QLatin1Char('.') + QString(Decimals, QLatin1Char('0'));
         std::string t = rt::Format(Value, pattern).toStdString();
@@ -173,10 +54,9 @@ void Append_Fixed(std::string& s, double Value, int Decimals, bool Lead_Zero, in
         s += t;
         return;
     }
-    char buf[96];
+    char buf[Fixed_Text_Max];
     int len = 0;
-    if (std::isfinite(Value) && Decimals >= 0 && Decimals <= 20)
-        len = Format_Fixed(buf, Value, Decimals, Lead_Zero, Decimal);
+    if (std::isfinite(Value) && Decimals >= 0 && Decimals <= 20) len = Write_Fixed(buf, Value, Decimals, Lead_Zero, Decimal);
     if (len < Width) s.append(size_t(Width - len), ' ');
     s.append(buf, size_t(len));
 }

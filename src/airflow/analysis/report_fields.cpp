@@ -1,122 +1,16 @@
 // Fixed-decimal fields of the analysis reports.
 #include "airflow/analysis/report_fields.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "common/fixed_text.h"
 #include "common/number_text.h"
 #include "runtime/vb.h"
 
 namespace analysis {
 
-namespace {
-
-constexpr double Powers_Of_Ten[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
-// The fast way for the usual values: |Value| x 10^Decimals well inside the exact
-// integers and not near a half, where rounding the value itself and rounding its
-// shortest decimal digits agree. Returns -1 when the digit way must decide.
-int Fixed_Fast(char* Out, double Value, int Decimals, bool Lead_Zero) {
-    if (Decimals > 9) return -1;
-    const double x = std::fabs(Value) * Powers_Of_Ten[Decimals];
-    if (!(x < 1e14)) return -1;
-    const double whole = std::floor(x);
-    const double frac = x - whole;
-    if (std::fabs(frac - 0.5) < 1e-6) return -1;
-    auto q = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
-    const auto scale = static_cast<unsigned long long>(Powers_Of_Ten[Decimals]);
-    unsigned long long int_part = q / scale, frac_part = q % scale;
-    int o = 0;
-    if (Value < 0 && q != 0) Out[o++] = '-';
-    char tmp[24];
-    int t = 0;
-    while (int_part > 0) {
-        tmp[t++] = char('0' + int_part % 10);
-        int_part /= 10;
-    }
-    if (t == 0 && (Lead_Zero || Decimals == 0)) tmp[t++] = '0';
-    while (t > 0) Out[o++] = tmp[--t];
-    if (Decimals > 0) {
-        Out[o++] = char(rt::Locale().Decimal.toLatin1());
-        for (int j = Decimals - 1; j >= 0; --j) {
-            Out[o + j] = char('0' + frac_part % 10);
-            frac_part /= 10;
-        }
-        o += Decimals;
-    }
-    return o;
-}
-
-}  // namespace
-
 int Fixed_Chars(char* Out, double Value, int Decimals, bool Lead_Zero) {
-    const int fast = Fixed_Fast(Out, Value, Decimals, Lead_Zero);
-    if (fast >= 0) return fast;
-    // Shortest round-trip digits of |v| and the place of the first one.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific);
-    char digits[24];
-    int n = 0;
-    const char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
-    if (Value == 0) {
-        digits[0] = '0';
-        n = 1;
-        exponent = 0;
-    }
-    // Round to the decimals kept, half away from zero.
-    const int keep = exponent + 1 + Decimals;
-    if (keep < 0) {
-        digits[0] = '0';
-        n = 1;
-        exponent = 0;
-    } else if (keep < n) {
-        const bool up = digits[keep] >= '5';
-        n = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                digits[i]++;
-            } else {
-                for (int j = n; j > 0; --j) digits[j] = digits[j - 1];
-                digits[0] = '1';
-                ++n;
-                ++exponent;
-            }
-        }
-        if (n == 0) {
-            digits[0] = '0';
-            n = 1;
-            exponent = 0;
-        }
-    }
-    auto digit_at = [&](int k) { return k >= 0 && k < n ? digits[k] : '0'; };
-    // Whole part without leading zeros, then the decimals.
-    char whole[340];
-    int w = 0;
-    for (int place = std::max(exponent, 0); place >= 0; --place) {
-        const char c = digit_at(exponent - place);
-        if (c != '0' || w > 0) whole[w++] = c;
-    }
-    bool any_digit = w > 0;
-    char frac[40];
-    for (int j = 1; j <= Decimals; ++j) {
-        frac[j - 1] = digit_at(exponent + j);
-        if (frac[j - 1] != '0') any_digit = true;
-    }
-    int o = 0;
-    if (Value < 0 && any_digit) Out[o++] = '-';
-    for (int i = 0; i < w; ++i) Out[o++] = whole[i];
-    if (w == 0 && (Lead_Zero || Decimals == 0)) Out[o++] = '0';
-    if (Decimals > 0) {
-        Out[o++] = char(rt::Locale().Decimal.toLatin1());
-        for (int j = 0; j < Decimals; ++j) Out[o++] = frac[j];
-    }
-    return o;
+    return Write_Fixed(Out, Value, Decimals, Lead_Zero, char(rt::Locale().Decimal.toLatin1()));
 }
 
 QString Fixed(double Value, int Decimals, bool Lead_Zero) {

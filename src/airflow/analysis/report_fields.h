@@ -14,7 +14,7 @@ namespace analysis {
 // value below 1 (".0240"), as a pattern that starts with "." does.
 QString Fixed(double Value, int Decimals, bool Lead_Zero);
 // The same into Out (room for Fixed_Max characters) for a finite Value; returns the length.
-inline constexpr int Fixed_Max = 400;
+inline constexpr int Fixed_Max = 400;  // as Fixed_Text_Max
 int Fixed_Chars(char* Out, double Value, int Decimals, bool Lead_Zero);
 
 // A report line assembled field by field in one buffer (the per-point lines).
