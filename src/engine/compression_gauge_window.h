@@ -103,6 +103,9 @@ public:
     void Command6_Click();  // "Graph First"
     void Command5_Click();  // "Graph +1"
     int Selected_Graph() const;
+    // Starts the graph of a kind with its first curve, or adds a curve of that
+    // kind to the graph shown.
+    void Draw_Kind(int kind, bool new_graph);
     void Start_DCR_Graph();
     void Plot_DCR_Curve();
     void Start_CR_Graph();

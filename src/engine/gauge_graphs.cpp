@@ -6,6 +6,8 @@
 // fixed reading, the cranking pressure against volumetric efficiency, and the
 // pressure and turning force over the power stroke.
 #include <QCursor>
+#include <functional>
+#include <iterator>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -73,6 +75,41 @@ void Form12::Draw(const std::vector<Point>& points) {
 
 void Form12::Begin_First_Graph(const Graph_Frame& g) { Begin_Graph(g); }
 
+void Form12::Draw_Kind(int kind, bool new_graph) {
+    // Per kind in the order of Option1: the start of its graph, its further
+    // curve, and the barometer unit of the two barometer kinds (-1: none). The
+    // octane kind draws the CGP/Cam curves as octane.
+    struct Entry {
+        void (Form12::*start)();
+        void (Form12::*plot)();
+        int16_t baro_in_hg;
+    };
+    static const Entry entries[] = {
+        {&Form12::Start_DCR_Graph, &Form12::Plot_DCR_Curve, -1},
+        {&Form12::Start_CR_Graph, &Form12::Plot_CR_Curve, -1},
+        {&Form12::Start_CGP_Cam_Graph, &Form12::Plot_CGP_Cam_Curve, -1},
+        {&Form12::Start_CGP_Baro_Graph, &Form12::Plot_CGP_Baro_Curve, 0},
+        {&Form12::Start_CGP_Baro_Graph, &Form12::Plot_CGP_Baro_Curve, 1},
+        {&Form12::Start_IVC_Baro_Graph, &Form12::Plot_IVC_Baro_Curve, -1},
+        {&Form12::Start_IVC_CR_Graph, &Form12::Plot_IVC_CR_Curve, -1},
+        {&Form12::Start_CGP_IVC_Graph, &Form12::Plot_CGP_IVC_Curve, -1},
+        {&Form12::Start_Cylinder_Pressure_Graph, &Form12::Plot_Pressure_Force_Curve, -1},
+        {&Form12::Start_Piston_Pressure_Graph, &Form12::Plot_Pressure_Force_Curve, -1},
+        {&Form12::Start_Turning_Force_Graph, &Form12::Plot_Pressure_Force_Curve, -1},
+        {&Form12::Start_CGP_VE_Graph, &Form12::Plot_CGP_VE_Curve, -1},
+        {&Form12::Start_Turning_Force_Graph, &Form12::Plot_Pressure_Force_Curve, -1},
+        {&Form12::Start_Turning_Force_Graph, &Form12::Plot_Pressure_Force_Curve, -1},
+        {&Form12::Start_CGP_Cam_Graph, &Form12::Plot_CGP_Cam_Curve, -1},
+    };
+    static_assert(std::size(entries) == K_Octane + 1);
+    if (kind < 0 || kind > K_Octane) return;
+    const Entry& e = entries[kind];
+    if (e.baro_in_hg >= 0) Baro_In_Hg = e.baro_in_hg;
+    if (kind == K_Octane) Octane_Graph = 1;
+    std::invoke(new_graph ? e.start : e.plot, this);
+    if (kind == K_Octane) Octane_Graph = 0;
+}
+
 // ------------------------------------------------------------------ the buttons
 
 void Form12::Command6_Click() {
@@ -85,28 +122,7 @@ void Form12::Command6_Click() {
     Read_Inputs();
     Pen_ = Curve::Fixed(0, 255, 0);
     setCursor(Qt::WaitCursor);
-    switch (Selected_Graph()) {
-    case K_DCR: Start_DCR_Graph(); break;
-    case K_CR: Start_CR_Graph(); break;
-    case K_CGP_Cam: Start_CGP_Cam_Graph(); break;
-    case K_CGP_BP_PSI: Baro_In_Hg = 0; Start_CGP_Baro_Graph(); break;
-    case K_CGP_BP_Hg: Baro_In_Hg = 1; Start_CGP_Baro_Graph(); break;
-    case K_IVC_BP: Start_IVC_Baro_Graph(); break;
-    case K_IVC_CR: Start_IVC_CR_Graph(); break;
-    case K_CGP: Start_CGP_IVC_Graph(); break;
-    case K_Cylinder: Start_Cylinder_Pressure_Graph(); break;
-    case K_Piston: Start_Piston_Pressure_Graph(); break;
-    case K_Turning:
-    case K_Turning_2:
-    case K_Constant: Start_Turning_Force_Graph(); break;
-    case K_CGP_VE: Start_CGP_VE_Graph(); break;
-    case K_Octane:
-        Octane_Graph = 1;
-        Start_CGP_Cam_Graph();
-        Octane_Graph = 0;
-        break;
-    default: break;
-    }
+    Draw_Kind(Selected_Graph(), true);
     Pen_.reset();
     unsetCursor();
     Show_Graph();
@@ -151,26 +167,7 @@ void Form12::Command5_Click() {
         S.Curve_Legend += "Max Pressure = " + F(S.Compression_Gauge) + " @ " + Text10->Text() + " ATDC - k-exp = " +
                           F(Base_Exponent) + " Offset = " + F(S.Wrist_Pin_Offset) + "  ";
     Pen_ = Add_Curve(S.Curve_Legend);
-    switch (kind) {
-    case K_DCR: Plot_DCR_Curve(); break;
-    case K_CR: Plot_CR_Curve(); break;
-    case K_CGP_Cam: Plot_CGP_Cam_Curve(); break;
-    case K_CGP_BP_PSI: Baro_In_Hg = 0; Plot_CGP_Baro_Curve(); break;
-    case K_CGP_BP_Hg: Baro_In_Hg = 1; Plot_CGP_Baro_Curve(); break;
-    case K_IVC_BP: Plot_IVC_Baro_Curve(); break;
-    case K_IVC_CR: Plot_IVC_CR_Curve(); break;
-    case K_CGP: Plot_CGP_IVC_Curve(); break;
-    case K_Cylinder: case K_Piston: case K_Turning: case K_Turning_2: case K_Constant:
-        Plot_Pressure_Force_Curve();
-        break;
-    case K_CGP_VE: Plot_CGP_VE_Curve(); break;
-    case K_Octane:
-        Octane_Graph = 1;
-        Plot_CGP_Cam_Curve();
-        Octane_Graph = 0;
-        break;
-    default: break;
-    }
+    Draw_Kind(kind, false);
     Pen_.reset();
     unsetCursor();
     Show_Graph();
