@@ -8,15 +8,6 @@
 
 namespace cam {
 
-QString File_Number_Text(const QString& Locale_Text) {
-    QString t = Locale_Text;
-    const QChar dec = rt::Locale().Decimal;
-    if (dec != QLatin1Char('.')) t.replace(dec, QLatin1Char('.'));
-    return t;
-}
-
-QString File_Dec8(double Value) { return File_Number_Text(Fmt_Dec8(Value)); }
-
 QByteArray Cam_Lift_File_Bytes(const QString& Work_String) {
     return rt::To_Latin1(Work_String + QString::fromLatin1(rt::CR_LF_Bytes));
 }

@@ -19,12 +19,6 @@ inline const char* const S96_Pad = "0.00000000";
 inline constexpr int S96_Peak_Line = 180;
 inline constexpr int S96_Lines = 396;
 
-// A lift written into a file: "0.0#######" with "." as the separator whatever
-// the locale, so the cam-lift reader takes it back.
-QString File_Dec8(double Value);
-// A number text of the locale written with "." as the separator.
-QString File_Number_Text(const QString& Locale_Text);
-
 // The bytes of a cam-lift file: the work text and one line end.
 QByteArray Cam_Lift_File_Bytes(const QString& Work_String);
 

@@ -32,8 +32,8 @@ double Locale_Number(const QString& text) {
     return v;
 }
 // Comment numbers are written as the values are: "." whatever the locale.
-QString Max8(double v) { return File_Number_Text(Fmt_Max8(v)); }
-QString Dec11(double v) { return File_Number_Text(Fmt_Dec11(v)); }
+QString Max8(double v) { return Dot_Decimal(Fmt_Max8(v)); }
+QString Dec11(double v) { return Dot_Decimal(Fmt_Dec11(v)); }
 
 void Warn(Gen_Run& run, const QString& text, const char* title) {
     run.Messages.push_back({text, rt::vbExclamation, QString::fromLatin1(title)});

@@ -31,6 +31,15 @@ double Num(const QString& S) { return rt::CDbl(Num_Text(S)); }
 
 QString Fmt_Thousands(double Value) { return Format(Value, "#,##0"); }
 QString Fmt_Dec8(double Value) { return Format(Value, "0.0#######"); }
+
+QString Dot_Decimal(const QString& Locale_Text) {
+    QString t = Locale_Text;
+    const QChar dec = rt::Locale().Decimal;
+    if (dec != QLatin1Char('.')) t.replace(dec, QLatin1Char('.'));
+    return t;
+}
+
+QString File_Dec8(double Value) { return Dot_Decimal(Fmt_Dec8(Value)); }
 QString Fmt_Dec11(double Value) { return Format(Value, "0.0##########"); }
 QString Fmt_2Digit(double Value) { return Format(Value, "00"); }
 QString Fmt_3Digit(double Value) { return Format(Value, "000"); }

@@ -16,6 +16,11 @@ double Num(const QString& S);
 
 QString Fmt_Thousands(double Value);  // "#,##0"
 QString Fmt_Dec8(double Value);       // "0.0#######"
+// A number text of the formatters with "." as the decimal point whatever the
+// locale: the files the program writes always use ".", so its readers take
+// them back. File_Dec8 is "0.0#######" so.
+QString Dot_Decimal(const QString& Locale_Text);
+QString File_Dec8(double Value);
 QString Fmt_Dec11(double Value);      // "0.0##########"
 QString Fmt_2Digit(double Value);     // "00"
 QString Fmt_3Digit(double Value);     // "000"

@@ -2,6 +2,7 @@
 // dialog answered by the test: the step check, a cancel, a failed S96 scan.
 #include <QTemporaryDir>
 
+#include "common/number_text.h"
 #include "cam/lift_file_write.h"
 #include "common/shared_values.h"
 #include "runtime/files.h"
@@ -12,7 +13,7 @@ namespace {
 // A work text with a header and the given lift values.
 QString Work(const std::vector<double>& values) {
     QString w = QStringLiteral(";  Test\r\nevery x degrees = 2.0\r\nintake");
-    for (double v : values) w += QStringLiteral("\r\n") + cam::File_Dec8(v);
+    for (double v : values) w += QStringLiteral("\r\n") + File_Dec8(v);
     return w;
 }
 
@@ -51,10 +52,10 @@ TEST(Lift_File_Layout, S96PutsTheFirstLargestLiftOnLine180) {
         const QStringList lines = Lines_Of(*bytes);
         ASSERT_EQ(lines.size(), c.leading + c.n + c.trailing) << c.n;
         for (int i = 0; i < c.leading; ++i) EXPECT_EQ(lines[i], "0.00000000");
-        for (int i = 0; i < c.n; ++i) EXPECT_EQ(lines[c.leading + i], cam::File_Dec8(v[size_t(i)]));
+        for (int i = 0; i < c.n; ++i) EXPECT_EQ(lines[c.leading + i], File_Dec8(v[size_t(i)]));
         for (int i = 0; i < c.trailing; ++i) EXPECT_EQ(lines[c.leading + c.n + i], "0.00000000");
         if (c.peak <= 180) {
-            EXPECT_EQ(lines[179], cam::File_Dec8(0.001 * c.peak)) << c.n;
+            EXPECT_EQ(lines[179], File_Dec8(0.001 * c.peak)) << c.n;
         }
     }
 }
@@ -75,8 +76,8 @@ TEST(Lift_File_Layout, S96RefusesALineThatIsNoNumber) {
 
 TEST(Lift_File_Layout, NumbersUseAPointInDecimalCommaMode) {
     Use_Decimal_Comma(true);
-    EXPECT_EQ(cam::File_Dec8(0.125), "0.125");
-    EXPECT_EQ(cam::File_Dec8(3), "3.0");
+    EXPECT_EQ(File_Dec8(0.125), "0.125");
+    EXPECT_EQ(File_Dec8(3), "3.0");
     Use_Decimal_Comma(false);
 }
 

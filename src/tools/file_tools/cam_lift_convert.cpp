@@ -1,3 +1,4 @@
+#include "common/number_text.h"
 #include "tools/file_tools/cam_lift_convert.h"
 
 #include <cmath>

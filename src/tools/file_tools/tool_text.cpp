@@ -8,14 +8,6 @@ namespace file_tools {
 
 std::optional<double> File_Number(const QString& text) { return Graph_File_Number(text); }
 
-QString Dot_Decimal(const QString& formatted) {
-    QString s = formatted;
-    const QChar dec = rt::Locale().Decimal;
-    if (dec != QLatin1Char('.')) s.replace(dec, QLatin1Char('.'));
-    return s;
-}
-
-QString File_Dec8(double value) { return Dot_Decimal(Fmt_Dec8(value)); }
 QString File_Dec11(double value) { return Dot_Decimal(Fmt_Dec11(value)); }
 QString File_P2(double value) { return Dot_Decimal(Fmt_P2(value)); }
 

@@ -18,10 +18,8 @@ inline constexpr int Record_Limit = 7202;
 // separator or trailing text.
 std::optional<double> File_Number(const QString& text);
 
-// A number formatted by the program's patterns, with "." as the decimal point
-// whatever the locale (files are written with ".").
-QString Dot_Decimal(const QString& formatted);
-QString File_Dec8(double value);   // "0.0#######"
+// Numbers formatted by the program's patterns with "." as the decimal point
+// whatever the locale (Dot_Decimal and File_Dec8 of common/number_text.h).
 QString File_Dec11(double value);  // "0.0##########"
 QString File_P2(double value);     // ".00"
 
