@@ -1,6 +1,6 @@
-#include "common/number_text.h"
 #include "tools/file_tools/cam_lift_convert.h"
 
+#include "common/number_text.h"
 #include <cmath>
 
 namespace file_tools {
