@@ -1,7 +1,6 @@
 // "R&ead *.CAM Data": a cam card of another program fills the type label, the valve
 // lifts and the events, and the window's "&Duration" and "&Cam Lift" follow from
 // them. A card that cannot be read whole changes nothing.
-#include <QApplication>
 #include <QCursor>
 
 #include "cam/cam_card.h"
@@ -16,12 +15,6 @@ namespace {
 const QString Card_Filter = QStringLiteral(
     "Cam Files (*.cam)|*.cam|Dyno Files (*.dyn)|*.dyn|Dynomation Files (*.dym)|*.dym|CamQuest6 Files (*.cqu)|*.cqu|"
     "All Files (*.*)|*.*");
-
-// The hourglass while the card is read.
-struct Busy {
-    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Busy() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -43,7 +36,7 @@ void Form2::Read_Click() {
     }
     cam::Cam_Card_Read r;
     {
-        Busy busy;
+        rt::Busy_Pointer busy(*this);
         r = cam::Parse_Cam_Card(*path, QString::fromLatin1(*bytes), Check2->Value() == 1);
     }
     Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));

@@ -3,7 +3,6 @@
 // dialog or a failed read it works on the profile read before. "S L D" smooths a
 // working copy of the profile for the analysis in hand, never the profile itself,
 // so repeated runs do not pile the smoothing up.
-#include <QApplication>
 
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"
@@ -19,11 +18,6 @@
 using rt::Set;
 
 namespace {
-
-struct Busy {
-    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Busy() { QApplication::restoreOverrideCursor(); }
-};
 
 struct Function_Caption {
     const char* Caption;  // Form8.Label4
@@ -104,7 +98,7 @@ void Form2::Draw_Series(const std::vector<double>& Series) {
 void Form2::Command11_Click() {
     auto& S = Shared;
     Set(Spike_Limit, Text27);
-    Busy busy;
+    rt::Busy_Pointer busy(*this);
     Set(S.Rocker_Arm_Ratio, Text14);
     Set(S.Intake_Lash, Text23);
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
@@ -226,7 +220,7 @@ void Form2::Command11_Click() {
 // "Text Report Cam": the cam lift of the chosen side with velocity, acceleration and jerk.
 void Form2::Command13_Click() {
     Load_Lift_Data();
-    Busy busy;
+    rt::Busy_Pointer busy(*this);
     const bool intake = Intake_Chosen();
     const cam::Lift_Side side = cam::Side_Of(Analysis_Profile, intake, 0, 0);
     cam::Lift_Store().Lift_Step = side.Step;
@@ -254,7 +248,7 @@ void Form2::Command14_Click() {
     Set(S.Exhaust_Lash, Text24);
     Set(S.RPM, Text17);
     Load_Lift_Data();
-    Busy busy;
+    rt::Busy_Pointer busy(*this);
     const bool intake = Intake_Chosen();
     Side_Rocker_Ratio = intake ? S.Rocker_Arm_Ratio : S.Exhaust_Rocker_Arm_Ratio;
     Side_Lash = intake ? S.Intake_Lash : S.Exhaust_Lash;
@@ -297,7 +291,7 @@ void Form2::Draw_Series_Shifted(const std::vector<double>& Series, int Count, do
 // graph shown, centred on the span of the curve that "Graph First" drew.
 void Form2::Command12_Click() {
     auto& S = Shared;
-    Busy busy;
+    rt::Busy_Pointer busy(*this);
     Set(S.Rocker_Arm_Ratio, Text14);
     Set(S.Intake_Lash, Text23);
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
@@ -371,7 +365,7 @@ void Form2::Command12_Click() {
 void Form2::Command10_Click() {
     auto& S = Shared;
     Load_Lift_Data();
-    Busy busy;
+    rt::Busy_Pointer busy(*this);
     Set(S.Rocker_Arm_Ratio, Text14);
     Set(S.Intake_Lash, Text23);
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
