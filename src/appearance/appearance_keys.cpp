@@ -4,35 +4,21 @@
 // appearance commands run, so reading a file restores the look of every window.
 // The font keys share one font choice: a group's four lines (name, size, bold,
 // italic) restore their target only in that order.
-#include "app/about_window.h"
 #include "app/main_window.h"
-#include "appearance/window_names.h"
+#include "appearance/appearance_rules.h"
 #include "paramfile/key_builders.h"
 #include "runtime/look.h"
 
 namespace pf {
 namespace {
 
-QWidget* Form1_Control(const char* name, int index = -1) {
-    rt::Form* f = Window_Named(QStringLiteral("Form1"));
-    QWidget* w = index < 0 ? rt::Control<QWidget>(f, QLatin1String(name))
-                           : rt::Control_Element<QWidget>(f, QLatin1String(name), index);
-    if (!w) rt::Raise(rt::Err_Invalid_Call);
-    return w;
-}
-
-QWidget* Entry_Reference() { return Form1_Control("Text1"); }
-QWidget* Label_Reference() { return Form1_Control("Label1", 1); }
-QWidget* Command_Reference() { return Form1_Control("Command1"); }
-QWidget* Help_Reference() { return Form1_Control("Label7"); }
-QWidget* Frame_Reference() { return Form1_Control("Frame1"); }
-QWidget* Option_Reference() { return Form1_Control("Option1", 1); }
-
-QWidget* Quit_Reference() {
-    QWidget* w = rt::Control<QWidget>(&rt::the<Form15>(), QStringLiteral("subend"));
-    if (!w) rt::Raise(rt::Err_Invalid_Call);
-    return w;
-}
+using appearance::Command_Reference;
+using appearance::Entry_Reference;
+using appearance::Frame_Reference;
+using appearance::Help_Reference;
+using appearance::Label_Reference;
+using appearance::Option_Reference;
+using appearance::Quit_Reference;
 
 // "-1" and "0", or "true" and "false", as a truth value.
 bool Truth(const QString& text) {

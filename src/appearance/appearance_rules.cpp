@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "appearance/window_names.h"
 #include "runtime/form.h"
 #include "runtime/look.h"
 #include "runtime/vb.h"
@@ -109,6 +110,27 @@ void Classic(rt::Form& F, Control_Kind kind) {
 }
 
 }  // namespace
+
+namespace {
+
+QWidget* Control_Of(const char* window, const char* name, int index = -1) {
+    rt::Form* f = Window_Named(QLatin1String(window));
+    QWidget* w = !f ? nullptr
+                 : index < 0 ? rt::Control<QWidget>(f, QLatin1String(name))
+                             : rt::Control_Element<QWidget>(f, QLatin1String(name), index);
+    if (!w) rt::Raise(rt::Err_Invalid_Call);
+    return w;
+}
+
+}  // namespace
+
+QWidget* Entry_Reference() { return Control_Of("Form1", "Text1"); }
+QWidget* Label_Reference() { return Control_Of("Form1", "Label1", 1); }
+QWidget* Command_Reference() { return Control_Of("Form1", "Command1"); }
+QWidget* Help_Reference() { return Control_Of("Form1", "Label7"); }
+QWidget* Frame_Reference() { return Control_Of("Form1", "Frame1"); }
+QWidget* Option_Reference() { return Control_Of("Form1", "Option1", 1); }
+QWidget* Quit_Reference() { return Control_Of("Form15", "subend"); }
 
 void Apply_Font(QWidget* w, const Font_Choice& c) {
     // The four parts are set one by one on a copy and given to the control at

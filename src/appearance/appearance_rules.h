@@ -28,6 +28,19 @@ struct Font_Choice {
 // is no number changes that property only).
 void Apply_Font(QWidget* w, const Font_Choice& c);
 
+// ---- the reference controls: the look that the same-value tests compare with
+// and the parameter file writes. The displacement window's bore box, "Bore"
+// label, "&Engine Size" button, help box, "Engine Details" frame and element 1
+// of its option array; the About window's OK button. Each creates its window
+// when needed and raises when the control is missing.
+QWidget* Entry_Reference();
+QWidget* Label_Reference();
+QWidget* Command_Reference();
+QWidget* Help_Reference();
+QWidget* Frame_Reference();
+QWidget* Option_Reference();
+QWidget* Quit_Reference();
+
 // ---- the per-window rules
 void Entry_Font(rt::Form& F, const Font_Choice& c);
 void Entry_Alignment(rt::Form& F, int alignment);

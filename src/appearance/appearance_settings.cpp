@@ -18,16 +18,6 @@ namespace {
 
 using appearance::Setting;
 
-
-// Element 1 of an array of the displacement window, or one of its controls: the
-// reference controls that the same-value tests and the parameter file read.
-QWidget* Reference(const QString& name, int index = -1) {
-    rt::Form* f = Window_Named(QStringLiteral("Form1"));
-    QWidget* w = index < 0 ? rt::Control<QWidget>(f, name) : rt::Control_Element<QWidget>(f, name, index);
-    if (!w) rt::Raise(rt::Err_Invalid_Call);
-    return w;
-}
-
 // Color_Pick as a colour Long: raises when it is no whole number of that size or
 // no colour, before anything is changed.
 int32_t Pick_Color() {
@@ -157,7 +147,7 @@ void Main::Set_Entry_Alignment_All() {
     Walk(
         *this, Setting::Alignment,
         [this] {
-            return Entry_Alignment == rt::Alignment(Reference(QStringLiteral("Text1"))) || Entry_Alignment < 0 ||
+            return Entry_Alignment == rt::Alignment(appearance::Entry_Reference()) || Entry_Alignment < 0 ||
                    Entry_Alignment > 3;
         },
         &Main::Set_Entry_Alignment);
@@ -166,14 +156,14 @@ void Main::Set_Entry_Alignment_All() {
 void Main::Set_Entry_Style_All() {
     Walk(
         *this, Setting::Border_Style,
-        [this] { return Box_Style == rt::Border_Style(Reference(QStringLiteral("Text1"))); },
+        [this] { return Box_Style == rt::Border_Style(appearance::Entry_Reference()); },
         &Main::Set_Entry_Style);
 }
 
 void Main::Set_Option_Style_All() {
     Walk(
         *this, Setting::Option_Style,
-        [this] { return Box_Style == rt::Appearance(Reference(QStringLiteral("Option1"), 1)); },
+        [this] { return Box_Style == rt::Appearance(appearance::Option_Reference()); },
         &Main::Set_Option_Style);
 }
 
@@ -182,7 +172,7 @@ void Main::Set_Label_Font_All() { Walk(*this, Setting::Label_Font, {}, &Main::Se
 void Main::Set_Label_Color_All() {
     Walk(
         *this, Setting::Label_Color,
-        [] { return Pick_Number() == double(rt::Fore_Color(Reference(QStringLiteral("Label1"), 1))); },
+        [] { return Pick_Number() == double(rt::Fore_Color(appearance::Label_Reference())); },
         &Main::Set_Label_Color);
 }
 
@@ -255,7 +245,7 @@ void Main::Set_Help_Back_Color() { Color_Help(&rt::Set_Back_Color); }
 void Main::Set_Quit_Color() { Color_Listed(appearance::Quit_Buttons(), &rt::Set_Back_Color); }
 
 void Main::Set_Frame_Color() {
-    const int32_t now = rt::Back_Color(Reference(QStringLiteral("Frame1")));
+    const int32_t now = rt::Back_Color(appearance::Frame_Reference());
     if (Pick_Number() == double(now)) return;
     Color_Listed(appearance::Background_Controls(), &rt::Set_Back_Color);
 }
