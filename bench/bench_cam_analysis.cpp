@@ -1,6 +1,9 @@
 // The cam analysis: reading a cam-lift file of 3601 values per lobe (the finest
 // step the generator writes), and the jerk and valve-acceleration series of one
 // lobe with Savitzky-Golay smoothing, as "Graph First" builds them.
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The cam-lift generator's heaviest runs: a 3601-value profile fitted through the
 // lift/duration table by each method (.000 duration 360 at the step 0.1), and a
 // built-in shape over the same number of values.
+#include <QStringLiteral>
 #include <benchmark/benchmark.h>
 
 #include "cam/lift_generation.h"

@@ -1,7 +1,11 @@
 // The buttons of the displacement and compression-ratio windows: each press
 // reads the boxes, computes and writes its results (and reports or graphs).
+#include <QString>
+#include <QStringLiteral>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "common/shared_values.h"

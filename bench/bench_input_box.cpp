@@ -1,5 +1,8 @@
 // Input boxes: pasting a long text into a filtered box (filtered once, inserted in
 // one step, so the time grows with the text's length, not its square).
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
 #include <benchmark/benchmark.h>
 
 #include "common/input_box.h"

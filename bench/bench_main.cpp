@@ -1,5 +1,6 @@
 // Benchmarks of the heavy paths; one QApplication on the offscreen platform.
 #include <QApplication>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {

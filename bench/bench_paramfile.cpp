@@ -1,6 +1,9 @@
 // Parameter file: writing and reading a full file (every registered section, a
 // torque table of 961 rows with fuel and air columns, two road runs of 961 rows
 // and notes).
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 

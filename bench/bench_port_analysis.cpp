@@ -1,5 +1,6 @@
 // The cam and port analysis of the air / fuel window: a full per-point run (mode
 // 2, report included) over an intake and an exhaust profile of 3601 points each.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <cmath>

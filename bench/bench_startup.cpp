@@ -2,13 +2,21 @@
 // window with the same menu bar and 40 boxes; and the parts of start-up on their
 // own (the windows it creates, the default parameter file), to see where its
 // time goes.
+#include <QAction>
+#include <QChar>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include "app/about_window.h"

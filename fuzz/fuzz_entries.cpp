@@ -1,9 +1,17 @@
 #include "fuzz_entries.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QChar>
+#include <QImage>
 #include <QImageReader>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"

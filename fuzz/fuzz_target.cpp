@@ -1,5 +1,7 @@
 // One libFuzzer target; TORVEL_FUZZ_TARGET names the entry of fuzz_entries.h it
 // drives (the build makes one program per entry).
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,10 @@
 // Writes the default parameter file beside the program at build time:
 //   torvel_write_default_file <path of zxqvwu00.prm>
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <cstdio>
 
 #include "app/default_file.h"

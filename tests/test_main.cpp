@@ -1,5 +1,6 @@
 // Test entry: one QApplication on the offscreen platform for every test.
 #include <QApplication>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

@@ -1,6 +1,9 @@
 // Shared test helpers: a fresh program per test, scripted dialogs, locales.
 #pragma once
 
+#include <QChar>
+#include <QString>
+#include <Qt>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -2,9 +2,20 @@
 // design text, colour, key filter and leaving check, the result boxes, the tables
 // of the flow bench, the cam details and the lift checkpoints; then the option
 // groups, check boxes and lists, the stem lists and their handlers.
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <array>
+#include <functional>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/injectors.h"

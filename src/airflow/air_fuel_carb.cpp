@@ -1,6 +1,7 @@
 // "Carb Size", "Carb Size w BP" and the buttons of the "Mass Air Flow" panel:
 // the mass air flow of the engine, its fuel flow and the horsepower that fuel gives.
 #include <QGridLayout>
+#include <QStringLiteral>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air.h"

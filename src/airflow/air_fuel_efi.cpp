@@ -1,7 +1,9 @@
 // The ten buttons of the "EFI - Injector Sizing" panel: injector sizes, fuel
 // pressure, fuel flow, throttle-body flow, pulse width and duty cycle.
-#include <functional>
 #include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <functional>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/injectors.h"

@@ -1,9 +1,14 @@
 // The main screen's estimates (airflow conversion, airflow and horsepower per
 // kind of engine, intake runner length, air filter, alcohol, VE, BSFC), the
 // buttons of the "Exhaust/Header" panel, and VE and RPM from a mass air flow.
-#include <functional>
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <functional>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/estimates.h"

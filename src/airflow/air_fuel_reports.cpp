@@ -2,7 +2,11 @@
 // "Text Rep RPM" and "Text Rep Dyno". The text is written by airflow/mass_air_reports.*;
 // these handlers read the boxes, set the ranges and show the report.
 #include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air_reports.h"

@@ -2,13 +2,26 @@
 // help label, the fuel type, the report box, Quit and Form_Load.
 #include "airflow/air_fuel_window.h"
 
+#include <QColor>
 #include <QEvent>
-#include <QKeyEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QSize>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "common/input_box.h"
 #include "common/report_box.h"

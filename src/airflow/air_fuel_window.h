@@ -15,6 +15,10 @@
 // The arithmetic is in airflow/mass_air.h, airflow/injectors.h and airflow/estimates.h.
 #pragma once
 
+#include <QEvent>
+#include <QGridLayout>
+#include <QObject>
+#include <QResizeEvent>
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -1,8 +1,12 @@
 // The A/F, BSFC, RPM and dyno text reports of the "Mass Air Flow" panel.
 #include "airflow/mass_air_reports.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/report_text.h"

@@ -1,5 +1,10 @@
 #include "app/about_window.h"
 
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringLiteral>
+
 #include "app/main_window.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"

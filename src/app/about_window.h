@@ -3,6 +3,7 @@
 // document or web address to the desktop.
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 

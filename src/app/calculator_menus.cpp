@@ -6,6 +6,11 @@
 // "Metric" box in metric mode (ticking a box that is already ticked changes and
 // converts nothing); store the screenshot key in Form_Key; switch the grapher's
 // own controls off for a calculator that draws on it (on for the grapher itself).
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+#include <cstddef>
+
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"
 #include "app/main_window.h"

@@ -1,5 +1,10 @@
 #include "app/company_panel.h"
 
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <optional>
+
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/company_info.h"

@@ -4,6 +4,10 @@
 // changed on its own with errors ignored: a box that refuses keeps its text.
 #include "app/decimal_comma.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <cstddef>
+
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -1,5 +1,9 @@
 #include "app/default_file.h"
 
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+
 #include "app/main_window.h"
 #include "app/program.h"
 #include "common/shared_values.h"

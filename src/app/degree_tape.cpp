@@ -1,5 +1,8 @@
 #include "app/degree_tape.h"
 
+#include <QString>
+#include <QStringLiteral>
+
 #include "common/input_box.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"

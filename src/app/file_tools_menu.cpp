@@ -1,9 +1,16 @@
 #include "app/file_tools_menu.h"
 
 #include <QGridLayout>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

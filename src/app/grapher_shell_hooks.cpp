@@ -1,4 +1,6 @@
 // The shell's part of the grapher: the logo of the About window and the main window.
+#include <QWidget>
+
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "grapher/grapher_shell.h"

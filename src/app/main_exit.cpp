@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QStringLiteral>
+#include <Qt>
+#include <vector>
 
 #include "app/main_window.h"
 #include "common/shared_values.h"

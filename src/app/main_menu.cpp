@@ -1,5 +1,11 @@
 // The menu bar of the main window, in the order the user sees it.
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QObject>
+#include <QString>
+#include <QStringLiteral>
+#include <map>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -1,11 +1,22 @@
 // The main window: its controls, its panels and the start-up sequence.
 #include "app/main_window.h"
 
+#include <QChar>
+#include <QColor>
 #include <QFile>
+#include <QFont>
+#include <QGridLayout>
+#include <QIODevice>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPalette>
+#include <QString>
+#include <QStringLiteral>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/about_window.h"
 #include "app/menu_commands.h"

@@ -9,9 +9,12 @@
 #pragma once
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>

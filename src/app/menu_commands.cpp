@@ -1,6 +1,9 @@
 #include "app/menu_commands.h"
 
+#include <QString>
+#include <QStringList>
 #include <map>
+#include <utility>
 
 #include "runtime/controls.h"
 

@@ -1,5 +1,7 @@
 #include "app/menu_pending.h"
 
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 // One item per line, by menu; remove an item when its command is registered.

@@ -4,6 +4,7 @@
 // command of an item removes the item from the list in menu_pending.cpp.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 const QStringList& Pending_Menu_Items();

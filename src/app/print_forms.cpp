@@ -1,7 +1,12 @@
 #include "app/print_forms.h"
 
+#include <QImage>
 #include <QLayout>
 #include <QPixmap>
+#include <QSize>
+#include <QSizeF>
+#include <QStringLiteral>
+#include <algorithm>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QIcon>
+
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "cam/lift_profile.h"

@@ -3,6 +3,7 @@
 // down, then the two overlaid name labels fall a little further. One move per
 // tick (two when a letter drags the next one along); the timer stops itself.
 #include <array>
+#include <cstddef>
 
 #include "app/main_window.h"
 

@@ -4,6 +4,14 @@
 // appearance commands run, so reading a file restores the look of every window.
 // The font keys share one font choice: a group's four lines (name, size, bold,
 // italic) restore their target only in that order.
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "app/main_window.h"
 #include "appearance/appearance_rules.h"
 #include "paramfile/key_builders.h"

@@ -1,7 +1,17 @@
 #include "appearance/appearance_rules.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "appearance/window_names.h"
 #include "runtime/form.h"

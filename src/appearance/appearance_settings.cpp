@@ -3,6 +3,12 @@
 // list. A window that a procedure reaches and that does not exist yet is created
 // on the way (hidden) and keeps the setting for the rest of the run.
 #include <QFont>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "appearance/appearance_rules.h"

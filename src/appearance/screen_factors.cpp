@@ -1,5 +1,6 @@
 #include "appearance/screen_factors.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 

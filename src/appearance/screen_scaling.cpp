@@ -7,11 +7,23 @@
 // control that stands at a fixed place (not in a layout) has its place and size
 // scaled as well, and a control of fixed size gets its size scaled.
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLayout>
+#include <QLayoutItem>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

@@ -1,5 +1,7 @@
 #include "appearance/window_names.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <map>
 
 #include "airflow/air_fuel_window.h"

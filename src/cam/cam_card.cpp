@@ -1,6 +1,12 @@
 #include "cam/cam_card.h"
 
+#include <QLatin1String>
+#include <QString>
 #include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <initializer_list>
+#include <optional>
 
 #include "cam/lift_profile.h"
 #include "runtime/files.h"

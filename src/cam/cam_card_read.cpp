@@ -2,6 +2,9 @@
 // lifts and the events, and the window's "&Duration" and "&Cam Lift" follow from
 // them. A card that cannot be read whole changes nothing.
 #include <QCursor>
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
 
 #include "cam/cam_card.h"
 #include "cam/camshaft_window.h"

@@ -5,6 +5,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <array>
+#include <utility>
 
 #include "common/input_box.h"
 #include "common/number_text.h"

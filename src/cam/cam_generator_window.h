@@ -9,6 +9,9 @@
 //   lift_file_write.*           the cam-lift and S96 file layouts and Write_WorkString
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QStringLiteral>
 #include <array>
 #include <vector>
 

@@ -1,9 +1,23 @@
 // The camshaft window: its build, the help line, the unit switch and Quit.
 #include "cam/camshaft_window.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QObject>
+#include <QPalette>
 #include <QResizeEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

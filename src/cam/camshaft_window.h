@@ -9,9 +9,15 @@
 //   lift_file_read.cpp   Read_Cam_Lift_File, the cam-lift file dialog and its messages
 #pragma once
 
+#include <QEvent>
 #include <QHash>
+#include <QObject>
+#include <QResizeEvent>
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "cam/cam_timing.h"
 #include "cam/lift_series.h"

@@ -1,6 +1,9 @@
 #include "cam/curve_fit.h"
 
+#include <QString>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "runtime/vb.h"
 

@@ -4,6 +4,12 @@
 // working copy of the profile for the analysis in hand, never the profile itself,
 // so repeated runs do not pile the smoothing up.
 
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"
 #include "cam/lift_series.h"

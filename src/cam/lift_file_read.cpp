@@ -1,6 +1,12 @@
 // Read_Cam_Lift_File: the open dialog, the read into the profile store, the lash
 // carried into the shared values and the lash boxes of the camshaft and air/fuel
 // windows, the graph title and the messages.
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "airflow/air_fuel_window.h"
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"

@@ -1,5 +1,11 @@
 #include "cam/lift_file_write.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <optional>
+
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -1,6 +1,14 @@
 #include "cam/lift_generation.h"
 
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "cam/curve_fit.h"
 #include "cam/lift_file_write.h"

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <array>
 #include <optional>
 #include <vector>

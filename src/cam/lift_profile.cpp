@@ -1,7 +1,17 @@
 #include "cam/lift_profile.h"
 
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/files.h"
 #include "runtime/vb.h"

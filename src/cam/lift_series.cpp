@@ -1,8 +1,14 @@
 #include "cam/lift_series.h"
 
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "cam/smoothing.h"
 #include "common/number_text.h"

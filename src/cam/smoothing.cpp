@@ -1,7 +1,11 @@
 #include "cam/smoothing.h"
 
+#include <QLatin1String>
+#include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "common/shared_values.h"

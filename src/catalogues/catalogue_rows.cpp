@@ -1,8 +1,18 @@
 #include "catalogues/catalogue_rows.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QFile>
 #include <QHash>
+#include <QIODevice>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <optional>
 
 #include "common/number_text.h"
 

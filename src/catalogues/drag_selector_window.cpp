@@ -1,6 +1,12 @@
 #include "catalogues/drag_selector_window.h"
 
+#include <QFont>
 #include <QHBoxLayout>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
 
 #include "catalogues/catalogue_rows.h"
 #include "common/shared_values.h"

@@ -4,6 +4,9 @@
 // the row gives one, its frontal area.
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include "runtime/form.h"
 
 class Form20 : public rt::Form {

@@ -2,7 +2,14 @@
 // user's list, and the applying of a chosen engine row.
 #include "catalogues/engine_selector_window.h"
 
+#include <QFont>
 #include <QHBoxLayout>
+#include <QLatin1String>
+#include <QLayout>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

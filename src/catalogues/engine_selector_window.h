@@ -7,6 +7,10 @@
 // show the window (catalogues/engine_menu.cpp).
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
 #include "catalogues/engine_tables.h"
 #include "runtime/form.h"
 

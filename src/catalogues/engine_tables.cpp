@@ -3,9 +3,18 @@
 #include "catalogues/catalogue_rows.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QFile>
 #include <QIODevice>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QStringView>
 #include <QtDebug>
+#include <QtGlobal>
+#include <array>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 // so that the leading blanks of the section headers and the single blank of the
 // blank rows survive editors and tools that trim lines.
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>

@@ -1,6 +1,11 @@
 #include "catalogues/trans_selector_window.h"
 
 #include <QHBoxLayout>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
 
 #include "catalogues/catalogue_rows.h"
 #include "common/number_text.h"

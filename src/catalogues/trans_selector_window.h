@@ -5,6 +5,9 @@
 // the acceleration and ET windows, and a motorcycle's drive data to the gear window.
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include "runtime/form.h"
 
 class Form19 : public rt::Form {

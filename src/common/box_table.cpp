@@ -1,5 +1,10 @@
 #include "common/box_table.h"
 
+#include <QColor>
+#include <QPalette>
+#include <QString>
+#include <Qt>
+
 namespace {
 const QColor Light_Green(192, 255, 192);
 const QColor Light_Yellow(255, 255, 192);

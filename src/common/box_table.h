@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 

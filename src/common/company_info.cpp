@@ -1,5 +1,10 @@
 #include "common/company_info.h"
 
+#include <QChar>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
 
 QStringList Company_File_Lines(const Company_Lines& Texts) {
     QStringList lines;

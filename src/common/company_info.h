@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 #include <array>
 #include <functional>
 

@@ -1,5 +1,9 @@
 #include "common/input_box.h"
 
+#include <QChar>
+#include <QString>
+#include <Qt>
+
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"

@@ -1,5 +1,8 @@
 #include "common/number_text.h"
 
+#include <QChar>
+#include <QLatin1Char>
+#include <QString>
 #include <cmath>
 
 #include "common/shared_values.h"

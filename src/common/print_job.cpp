@@ -1,7 +1,10 @@
 #include "common/print_job.h"
 
 #include <QCoreApplication>
+#include <QString>
+#include <QStringLiteral>
 #include <exception>
+#include <functional>
 
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <functional>
 
 // Runs Body as one print job. The job opens before Body runs; when it cannot

@@ -1,5 +1,12 @@
 #include "common/report_box.h"
 
+#include <QChar>
+#include <QObject>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <utility>
+
 #include "common/report_print.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"

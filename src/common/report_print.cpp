@@ -1,5 +1,14 @@
 #include "common/report_print.h"
 
+#include <QChar>
+#include <QDateTime>
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QStringView>
+#include <QtGlobal>
+
 #include "common/company_info.h"
 #include "common/number_text.h"
 #include "common/print_job.h"

@@ -1,5 +1,8 @@
 #include "common/report_text.h"
 
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
 
 #include "common/shared_values.h"

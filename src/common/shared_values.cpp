@@ -1,6 +1,8 @@
 #include "common/shared_values.h"
 
+#include <QString>
 #include <memory>
+#include <variant>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

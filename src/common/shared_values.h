@@ -10,7 +10,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 

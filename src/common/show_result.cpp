@@ -1,5 +1,6 @@
 #include "common/show_result.h"
 
+#include <QString>
 #include <cmath>
 
 #include "common/number_text.h"

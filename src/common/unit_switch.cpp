@@ -1,8 +1,11 @@
 #include "common/unit_switch.h"
 
 #include <QPointer>
+#include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -1,8 +1,13 @@
 // The compression-gauge window: its build, loading, help line and the exponent list.
 #include "engine/compression_gauge_window.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

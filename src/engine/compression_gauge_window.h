@@ -10,6 +10,7 @@
 // The arithmetic itself is in engine/cranking_pressure.h.
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <vector>

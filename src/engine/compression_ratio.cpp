@@ -1,6 +1,7 @@
 #include "engine/compression_ratio.h"
 
 #include <cmath>
+#include <vector>
 
 #include "runtime/vb.h"
 

@@ -3,11 +3,21 @@
 // plausibility warnings, and the "C&R" button.
 #include "engine/compression_ratio_window.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QResizeEvent>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

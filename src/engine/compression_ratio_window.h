@@ -11,6 +11,8 @@
 //   cr_charts.cpp                 the five charts
 #pragma once
 
+#include <QObject>
+#include <QResizeEvent>
 #include <QString>
 #include <cstdint>
 #include <map>

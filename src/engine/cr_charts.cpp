@@ -3,6 +3,7 @@
 // or gasket thickness around the ratio computed from all inputs. Each is a report
 // in the window's report box. Every chart has its fixed number of rows: the loops
 // count rows and add the step to the running ratio.
+#include <QString>
 #include <functional>
 #include <limits>
 

@@ -1,6 +1,9 @@
 // The compression-ratio window's horsepower estimate of a new ratio, and its
 // curves of the ratio against the total clearance volume and against the
 // combustion chamber volume on the grapher, with further curves over the same axes.
+#include <Qt>
+#include <vector>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "engine/compression_ratio_window.h"

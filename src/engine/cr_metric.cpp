@@ -1,6 +1,8 @@
 // The compression-ratio window's "Metric" box: it switches the program's unit
 // system through the unit switch. The window lists its lengths (inch and mm) and
 // powers (HP and kW); volumes in cc stay as they are.
+#include <utility>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"

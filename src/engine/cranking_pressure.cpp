@@ -1,6 +1,9 @@
 #include "engine/cranking_pressure.h"
 
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -2,6 +2,8 @@
 // US units (inch, cubic inch, ft/min, HP, ft/s) and metric units (mm, cc, m/min,
 // kW, m/s) through the unit switch; the window lists its boxes and their kind of
 // unit, and converts the boxes recomputed from the converted values itself.
+#include <utility>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"

@@ -3,8 +3,16 @@
 #include "engine/displacement_window.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

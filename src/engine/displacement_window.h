@@ -12,6 +12,9 @@
 //   piston_graphs.cpp        "Graph First", "Graph +1" and the graph range
 #pragma once
 
+#include <QObject>
+#include <QResizeEvent>
+#include <QString>
 #include <array>
 
 #include "common/show_result.h"

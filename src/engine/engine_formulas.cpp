@@ -2,6 +2,8 @@
 // engine dimension and writes it back. Errors are ignored step by step; a result
 // that cannot be computed (a zero cylinder count, bore, RPM or ratio) leaves its
 // box empty and its shared value as it was.
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "engine/displacement_window.h"

@@ -1,6 +1,7 @@
 #include "engine/engine_geometry.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -2,6 +2,9 @@
 // the compression ratio and the ratio from a reading (each plain and "DOS"), the
 // ratio for a dynamic ratio, the pin offset for a crank angle, and the intake
 // closing for a dynamic ratio or for a gauge reading.
+#include <QString>
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"

@@ -6,8 +6,12 @@
 // fixed reading, the cranking pressure against volumetric efficiency, and the
 // pressure and turning force over the power stroke.
 #include <QCursor>
+#include <QString>
+#include <Qt>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -4,6 +4,9 @@
 // reading, each with its octane estimate; and the "Metric" box through the unit
 // switch. Every statement runs with errors ignored; a result that cannot be
 // computed leaves its box empty.
+#include <QString>
+#include <utility>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"

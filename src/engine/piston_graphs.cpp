@@ -3,7 +3,12 @@
 // captions, a green first curve), "Graph +1" adds one more curve of that kind to
 // the graph shown, in the next colour, with a legend naming its inputs.
 #include <QApplication>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -1,7 +1,11 @@
 #include "engine/piston_motion.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -5,6 +5,9 @@
 // Travel and crank degrees need numbers in their boxes and a geometry the rod can
 // reach. Where an input is missing or the rod cannot reach, the result is not
 // computed and its boxes keep what they showed: nothing new is known about them.
+#include <QStringLiteral>
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "engine/displacement_window.h"

@@ -2,6 +2,8 @@
 // run the table (engine/piston_motion.h) and show it in the report box; while a
 // graph button runs them (Graph_Mode) they plot the rows of the selected kind.
 #include <QApplication>
+#include <QPointF>
+#include <Qt>
 
 #include "common/number_text.h"
 #include "common/report_box.h"

@@ -1,6 +1,11 @@
 // The scale and the titles of a graph: division values along both axes, the title
 // rows in the top-left corner and the axis headings.
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
 #include <QStringList>
+#include <QStringLiteral>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

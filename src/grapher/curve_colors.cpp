@@ -1,4 +1,6 @@
 // The colour cycle of the curves of one graph and the legend row of each curve.
+#include <QString>
+#include <QStringLiteral>
 #include <array>
 
 #include "common/shared_values.h"

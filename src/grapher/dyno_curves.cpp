@@ -1,6 +1,7 @@
 #include "grapher/dyno_curves.h"
 
 #include <QString>
+#include <QStringLiteral>
 #include <algorithm>
 #include <functional>
 #include <limits>

@@ -1,9 +1,18 @@
 #include "grapher/graph_command_file.h"
 
+#include <QChar>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 

@@ -1,8 +1,14 @@
 // The grapher's graph-command-file buttons: "&Read PRM" plots a file as a new graph
 // or, when it starts with "overlay", over the graph shown; "-" and "+" read the
 // file shown last again with the lower limits of the plot window moved.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

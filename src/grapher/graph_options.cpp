@@ -1,10 +1,26 @@
 #include "grapher/graph_options.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QImageReader>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringLiteral>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "common/input_box.h"
 #include "common/number_text.h"

@@ -8,8 +8,11 @@
 // that the parameter file can set the boxes and call the handlers.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "grapher/grapher_busy.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
 
 #include "common/shared_values.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QWidget>
 #include <functional>
 
 class QWidget;

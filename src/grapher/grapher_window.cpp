@@ -1,10 +1,25 @@
 #include "grapher/grapher_window.h"
 
+#include <QColor>
+#include <QFont>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QStringLiteral>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "common/company_info.h"
 #include "common/input_box.h"

@@ -4,6 +4,8 @@
 // type-curve, graph-file and picture buttons.
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>

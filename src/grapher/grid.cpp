@@ -1,5 +1,6 @@
 // The background grid of a graph: lines over the whole plot, or the semi grid of
 // division marks along the edges and the centre lines.
+#include <QColor>
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,15 @@
 #include "grapher/image_writers.h"
 
 #include <QBuffer>
+#include <QByteArray>
+#include <QChar>
+#include <QIODevice>
+#include <QImage>
 #include <QPainter>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <cstddef>
 #include <cstring>
 
 #include "runtime/files.h"

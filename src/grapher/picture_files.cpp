@@ -5,9 +5,18 @@
 #include "grapher/picture_files.h"
 
 #include <QBuffer>
+#include <QByteArray>
+#include <QDateTime>
 #include <QFile>
+#include <QIODevice>
+#include <QImage>
 #include <QImageReader>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/print_job.h"

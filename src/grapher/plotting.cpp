@@ -2,6 +2,9 @@
 // switch of the grapher's own controls, and the simple graph API built on them.
 #include "grapher/plotting.h"
 
+#include <QColor>
+#include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>

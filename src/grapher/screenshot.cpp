@@ -1,10 +1,25 @@
 // Window screenshots: Alt+J in any window saves it as a dated JPEG in the
 // program folder.
 #include <QBuffer>
+#include <QByteArray>
 #include <QCursor>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QIODevice>
+#include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPixmap>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
 
 #include "common/shared_values.h"
 #include "grapher/grapher_shell.h"

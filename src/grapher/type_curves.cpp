@@ -2,9 +2,12 @@
 // "&Graph", "-" and "+" buttons that draw and zoom them.
 #include "grapher/type_curves.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -1,6 +1,9 @@
 #include "paramfile/key_builders.h"
 
+#include <QString>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace pf {
 

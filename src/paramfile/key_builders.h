@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -1,6 +1,12 @@
 #include "paramfile/key_registry.h"
 
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace pf {
 

@@ -1,5 +1,9 @@
 #include "paramfile/notes_window.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <vector>
+
 #include "app/menu_commands.h"
 #include "common/shared_values.h"
 #include "paramfile/key_builders.h"

@@ -3,6 +3,7 @@
 // back from the "notes =" line to the end of the file.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include "runtime/form.h"

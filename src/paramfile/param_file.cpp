@@ -1,8 +1,19 @@
 #include "paramfile/param_file.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCursor>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
+#include <QtGlobal>
+#include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -6,6 +6,9 @@
 #include "runtime/files.h"
 #include "runtime/vb.h"
 
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <cmath>
 
 namespace pf {

@@ -1,6 +1,9 @@
 #include "paramfile/records.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/number_text.h"

@@ -4,6 +4,17 @@
 // with other windows: "Automatic Trans" with the ET window, "Use Primary Drive"
 // with the gear window. These places belong to the reader's second error group,
 // except ten keys of the first section that end the read when they fail.
+#include <QChar>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/et_window.h"

@@ -3,6 +3,10 @@
 // Mach and port time-area panels. The section is written in runs (orders 0, 20,
 // 40, 60); the record runs of the flow-bench, valve-cam and lift tables stand
 // between them (orders 10, 30, 50, paramfile/sections_flow_tables.cpp).
+#include <QString>
+#include <utility>
+#include <vector>
+
 #include "airflow/air_fuel_window.h"
 #include "paramfile/key_builders.h"
 

@@ -1,5 +1,9 @@
 // Keys of the blower / supercharger / turbo window (Form14, ";   Data for Blowers"),
 // with its two tables of 54 rows ("VE RPM", "BSAC RPM") written in row order.
+#include <QString>
+#include <array>
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "poweradders/blower_window.h"
 

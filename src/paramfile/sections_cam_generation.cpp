@@ -1,6 +1,11 @@
 // Keys of the cam-lift generator window (Form33, ";   Cam Generation"): the six
 // columns of its lift/duration table as runs of lines in row order, its boxes,
 // switches and option groups.
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+#include <vector>
+
 #include "cam/cam_generator_window.h"
 #include "paramfile/key_builders.h"
 

@@ -2,6 +2,9 @@
 // durations, centrelines, lobe separation, advance, cam and valve lifts and the
 // rocker ratios. A value that is not 0 is written from its shared value, else
 // from its box; most are read into the shared value and their box.
+#include <QLatin1String>
+#include <vector>
+
 #include "cam/camshaft_window.h"
 #include "paramfile/key_builders.h"
 

@@ -2,6 +2,8 @@
 // Bars"), of the chassis window (Form6, ";   Data for Chassis"), and the chassis
 // window's longitudinal acceleration, written last among the track and cornering
 // keys under ";   Trans Gear Ratios" (after the gear window's own table there).
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "vehicle/chassis_window.h"
 #include "vehicle/springs_window.h"

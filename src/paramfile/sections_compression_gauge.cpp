@@ -1,6 +1,8 @@
 // Keys of the compression-gauge window (Form12), ";   Data for Compression Gauge":
 // the dynamic compression ratio, the gauge reading, the crank angle of the
 // pressure graphs and the exponent of the pressure graphs with its list.
+#include <vector>
+
 #include "engine/compression_gauge_window.h"
 #include "paramfile/key_builders.h"
 

@@ -1,6 +1,8 @@
 // Keys of the section ";   --": the built-in horsepower-curve shape of the
 // grapher, the crank-angle range of the displacement window's tables and the time
 // range of the gear window's lap-speed chart.
+#include <vector>
+
 #include "engine/displacement_window.h"
 #include "grapher/grapher_window.h"
 #include "paramfile/key_builders.h"

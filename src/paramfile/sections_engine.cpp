@@ -1,6 +1,8 @@
 // Keys of the engine values with the displacement window (Form1), and of the
 // compression-ratio window (Form1CR, ";   Data for CR"). In the file the engine
 // keys follow the opening comments directly.
+#include <vector>
+
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "paramfile/key_builders.h"

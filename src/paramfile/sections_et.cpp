@@ -1,4 +1,6 @@
 // Keys of the ET / MPH / horsepower window (Form3, ";   Data for ET/MPH/HP").
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "vehicle/et_window.h"
 

@@ -4,6 +4,13 @@
 // ("IntakeLift", "ExhaustLift": lift and duration) and the lift checkpoints of
 // the time-area analysis ("Lift Table"). Their runs stand between the runs of
 // the section's keys (paramfile/sections_air_fuel.cpp).
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "airflow/air_fuel_window.h"
 #include "paramfile/key_builders.h"
 

@@ -2,6 +2,13 @@
 // window's switches at the end of the GUI options. The reader hands most values to
 // the same handlers that the options panel's buttons run, so a read changes the
 // graphs at once. These keys belong to the reader's second error group.
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "app/main_window.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_window.h"

@@ -1,4 +1,6 @@
 // Keys of the nitrous window (Form17, ";   Nitrous").
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "poweradders/nitrous_window.h"
 

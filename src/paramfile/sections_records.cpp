@@ -1,6 +1,11 @@
 // The record sections at the end of the file: the torque table (always written,
 // read with its unit variants) and the two logged road runs (written only when
 // they hold rows; their keys are matched in their exact case).
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
+#include <vector>
+
 #include "common/shared_values.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/records.h"

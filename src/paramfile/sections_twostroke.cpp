@@ -1,5 +1,7 @@
 // Keys of the two-stroke exhaust window (Form11, ";   2 Stroke Exhaust") and of
 // the two-stroke port timing window (Form18, ";   2 stroke Port Timing Form").
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "twostroke/exhaust_window.h"
 #include "twostroke/port_timing_window.h"

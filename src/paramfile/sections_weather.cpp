@@ -1,6 +1,8 @@
 // Keys of the weather / pulley ratio window (Form7), ";   Data for Weather": the
 // barometer, temperature and humidity as shared values, the new conditions, the
 // altitudes, the pulley diameters and the jetting boxes with their shared values.
+#include <vector>
+
 #include "paramfile/key_builders.h"
 #include "tools/weather_window.h"
 

@@ -4,6 +4,10 @@
 // work in the units of the boxes. A result that cannot be computed (a division by
 // zero, a box that holds no number for a value read only for the calculation, an
 // RPM too large for the window) leaves its box empty.
+#include <QString>
+#include <QStringLiteral>
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"

@@ -2,6 +2,11 @@
 // as graphs on the grapher. The maps compute in US units: in metric mode they
 // take US copies of the temperature, barometer and intercooler boxes, while the
 // boxes and shared values stay as shown.
+#include <QString>
+#include <QStringLiteral>
+#include <optional>
+#include <vector>
+
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"

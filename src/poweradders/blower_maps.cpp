@@ -1,6 +1,13 @@
 #include "poweradders/blower_maps.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/report_text.h"

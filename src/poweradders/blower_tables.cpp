@@ -1,6 +1,10 @@
 // The VE and BSAC tables of the blower window, the RPM step that spaces their
 // rows and the maps' columns, and the rule that holds "Max RPM" to what the
 // tables cover.
+#include <QString>
+#include <QStringLiteral>
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "poweradders/blower_window.h"

@@ -2,9 +2,16 @@
 // show procedures of the horsepower and boost boxes.
 #include "poweradders/blower_window.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QString>
+#include <QStringLiteral>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <Qt>
+#include <array>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

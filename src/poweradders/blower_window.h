@@ -9,6 +9,7 @@
 // blower_map_buttons.cpp (the air-flow maps as reports and graphs).
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 // The six calculation buttons of the nitrous window. Each statement runs with
 // errors ignored: a box that holds no number leaves its shared value as it was,
 // and a formula that fails leaves its result as it was.
+#include <QString>
 #include <cmath>
 #include <limits>
 

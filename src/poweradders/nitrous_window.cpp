@@ -2,6 +2,15 @@
 // The six calculation buttons are in nitrous_calculations.cpp.
 #include "poweradders/nitrous_window.h"
 
+#include <QFont>
+#include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <utility>
+#include <vector>
+
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/shared_values.h"

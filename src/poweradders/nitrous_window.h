@@ -3,6 +3,7 @@
 // jets and fuel pressure. US units only: the window has no metric box.
 #pragma once
 
+#include <QObject>
 #include <array>
 
 #include "runtime/form.h"

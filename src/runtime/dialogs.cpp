@@ -1,16 +1,27 @@
 #include "runtime/dialogs.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QFont>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
+#include <optional>
+#include <variant>
+#include <vector>
 
 namespace rt {
 

@@ -5,10 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 

@@ -1,22 +1,36 @@
 #include "runtime/files.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLocale>
+#include <QPoint>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
 #include <QUrl>
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace rt {
 

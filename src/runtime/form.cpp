@@ -2,10 +2,27 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QShowEvent>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <Qt>
+#include <functional>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "runtime/menu_rows.h"
 #include <QScreen>

@@ -4,12 +4,24 @@
 // afresh), and all of them are unloaded by one call at exit or between tests.
 #pragma once
 
+#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QObject>
 #include <QPixmap>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <Qt>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 

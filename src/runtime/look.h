@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <vector>
 

@@ -1,11 +1,25 @@
 #include "runtime/menu_rows.h"
 
+#include <QAction>
 #include <QActionEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QList>
 #include <QMenuBar>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QResizeEvent>
+#include <QSize>
+#include <QSizePolicy>
+#include <QStringLiteral>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <Qt>
 #include <algorithm>
+#include <vector>
 
 namespace rt {
 

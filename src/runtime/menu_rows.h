@@ -7,6 +7,12 @@
 // whenever the width or the items change.
 #pragma once
 
+#include <QEvent>
+#include <QMenuBar>
+#include <QObject>
+#include <QResizeEvent>
+#include <QSize>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <vector>
 

@@ -1,9 +1,22 @@
 #include "runtime/picture_box.h"
 
+#include <QColor>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 #include "runtime/controls.h"
 

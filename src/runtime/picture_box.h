@@ -11,7 +11,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <QStringLiteral>
 #include <QWidget>
+#include <Qt>
 #include <functional>
 #include <memory>
 #include <vector>

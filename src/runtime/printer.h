@@ -12,11 +12,19 @@
 // without output. End_Doc hands a finished job over.
 #pragma once
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringLiteral>
+#include <Qt>
 #include <memory>
 #include <vector>
 

@@ -1,10 +1,18 @@
 #include "runtime/vb.h"
 
+#include <QChar>
 #include <QLocale>
-#include <charconv>
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <string>
+#include <system_error>
 
 namespace rt {
 

@@ -3,9 +3,12 @@
 // with their rounding and overflow, and a few string helpers.
 #pragma once
 
+#include <QChar>
+#include <QLocale>
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>

@@ -2,6 +2,10 @@
 // tables built for them when the equivalence window loads.
 #include "tools/equivalence_charts.h"
 
+#include <QChar>
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
 #include <iterator>
 #include <numeric>
 

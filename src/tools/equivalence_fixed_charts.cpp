@@ -1,6 +1,10 @@
 // The fixed reference charts of the equivalence window as data: tap drills for
 // National Coarse and Fine threads, pipe taps, metric taps, the SAE steel
 // numbering system and AN dash sizes.
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <cstddef>
 #include <iterator>
 
 #include "common/shared_values.h"

@@ -1,6 +1,11 @@
 #include "tools/equivalence_window.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
 
 #include "common/report_box.h"
 #include "common/shared_values.h"

@@ -3,6 +3,7 @@
 // AN sizes) as text, shown in one large fixed-pitch chart box.
 #pragma once
 
+#include <QObject>
 #include <array>
 
 #include "runtime/form.h"

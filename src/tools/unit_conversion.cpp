@@ -1,7 +1,10 @@
 #include "tools/unit_conversion.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <array>
 #include <cmath>
+#include <exception>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

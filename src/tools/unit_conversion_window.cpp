@@ -1,8 +1,17 @@
 // The unit conversion window: its build, the conversion, Quit and closing.
 #include "tools/unit_conversion_window.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFontInfo>
 #include <QFrame>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <vector>
 
 #include "common/input_box.h"
 #include "common/number_text.h"

@@ -2,6 +2,8 @@
 // other units of its quantity.
 #pragma once
 
+#include <QFrame>
+#include <QObject>
 #include <array>
 
 #include "runtime/form.h"

@@ -1,6 +1,7 @@
 // The unit tables: slots, entries, chains and listing lines of every quantity.
 #include "tools/unit_tables.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace units {

@@ -1,6 +1,10 @@
 #include "tools/weather.h"
 
+#include <QStringList>
+#include <QStringLiteral>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -7,7 +7,10 @@
 // before the arithmetic and every figure with a unit is shown in the unit its box
 // holds. Boxes without a unit of their own (factors, percentages, grains, the
 // "Super Flow" column) show the same figure in either mode.
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/report_box.h"

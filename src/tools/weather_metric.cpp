@@ -1,6 +1,8 @@
 // The "Metric" box of the weather window: its boxes and their kinds of unit for
 // the program's unit switch (hp / kW, inHg / millibar, degrees F / C, feet /
 // metres, inches / millimetres, lb/ft^3 / kg/m^3).
+#include <utility>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"

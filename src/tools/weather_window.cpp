@@ -1,12 +1,25 @@
 // The weather window: its build, loading, reading the boxes, Quit and the help line.
 #include "tools/weather_window.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
-#include <algorithm>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPalette>
 #include <QResizeEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

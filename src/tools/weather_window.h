@@ -7,6 +7,10 @@
 //   weather_metric.cpp  the "Metric" box and the unit conversion of the boxes
 #pragma once
 
+#include <QEvent>
+#include <QObject>
+#include <QResizeEvent>
+#include <QString>
 #include <array>
 
 #include "runtime/form.h"

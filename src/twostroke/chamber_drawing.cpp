@@ -1,6 +1,15 @@
 #include "twostroke/chamber_drawing.h"
 
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 #include <vector>
 
 namespace {

@@ -2,6 +2,9 @@
 // under it and the diameter labels above it, in the order of the results column.
 #pragma once
 
+#include <QObject>
+#include <QPaintEvent>
+#include <QSize>
 #include <QWidget>
 
 class Chamber_Drawing : public QWidget {

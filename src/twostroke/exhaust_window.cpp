@@ -1,5 +1,15 @@
 #include "twostroke/exhaust_window.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -3,6 +3,8 @@
 // program's unit system; the shared engine values it writes follow that system.
 #pragma once
 
+#include <QObject>
+
 #include "runtime/form.h"
 #include "twostroke/expansion_chamber.h"
 

@@ -2,6 +2,17 @@
 // revolution-time helpers, the metric switch and Quit.
 #include "twostroke/port_timing_window.h"
 
+#include <QColor>
+#include <QGridLayout>
+#include <QPalette>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <memory>
+#include <utility>
+
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"

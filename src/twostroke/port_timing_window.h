@@ -8,6 +8,7 @@
 //   squish_buttons.cpp      squish area, volume, velocity and the squish graphs
 #pragma once
 
+#include <QObject>
 #include <memory>
 
 #include "runtime/form.h"

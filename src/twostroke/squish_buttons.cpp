@@ -1,6 +1,9 @@
 // The port timing window's squish buttons: squish area and volume, the highest
 // and mean squish velocity every 0.01 degree or every degree, and the squish
 // velocity graphs on the grapher.
+#include <QStringLiteral>
+#include <Qt>
+
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"

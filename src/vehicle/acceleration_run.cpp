@@ -1,7 +1,14 @@
 #include "vehicle/acceleration_run.h"
 
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/vb.h"

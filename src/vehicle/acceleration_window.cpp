@@ -1,8 +1,19 @@
 #include "vehicle/acceleration_window.h"
 
+#include <QColor>
 #include <QFont>
+#include <QFrame>
+#include <QGridLayout>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QResizeEvent>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "common/input_box.h"
 #include "common/number_text.h"

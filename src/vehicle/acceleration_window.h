@@ -3,8 +3,13 @@
 // screens laid over the main panel and a report box over everything.
 #pragma once
 
+#include <QGridLayout>
 #include <QHash>
+#include <QObject>
+#include <QResizeEvent>
 #include <QSet>
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 

@@ -1,6 +1,11 @@
 // The acceleration window's dyno sheet and dyno graphs, and the two tools that
 // change the torque table: shifting it in RPM and dividing it by the dyno
 // correction factor.
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/dyno_curves.h"

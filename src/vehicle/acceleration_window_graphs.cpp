@@ -2,6 +2,11 @@
 // its graph code (wheel torque, G force, speed, elapsed time, drag horsepower,
 // nitrous horsepower, RPS rate), one curve segment per gear; "Graph Plus" draws the
 // last graph again over the one shown in the next colours.
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/dyno_curves.h"

@@ -1,5 +1,8 @@
 // Road and wheel horsepower of the acceleration window from the logged runs of
 // the parameter file.
+#include <QLatin1String>
+#include <QStringLiteral>
+#include <Qt>
 #include <algorithm>
 
 #include "cam/smoothing.h"

@@ -2,6 +2,12 @@
 // prediction chart in the report box; the nitrous screen's "Done" and the
 // converter boxes of "Automatic Trans".
 #include <QLabel>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

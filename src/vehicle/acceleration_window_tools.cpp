@@ -2,6 +2,8 @@
 // horsepower, frontal area, top-speed horsepower) and its starting-line ratio
 // chart. Each estimate runs statement by statement with errors ignored: a box
 // that holds no number leaves what it feeds as it was.
+#include <QStringLiteral>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"

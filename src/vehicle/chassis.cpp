@@ -1,5 +1,8 @@
 #include "vehicle/chassis.h"
 
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
 #include <limits>
 

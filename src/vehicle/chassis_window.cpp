@@ -3,10 +3,20 @@
 // figures (vehicle/chassis.h) and show the results.
 #include "vehicle/chassis_window.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QPalette>
+#include <QRect>
 #include <QResizeEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

@@ -4,6 +4,8 @@
 // boxes into the shared values, calls the calculation and shows the results.
 #pragma once
 
+#include <QObject>
+#include <QResizeEvent>
 #include <array>
 
 #include "runtime/form.h"

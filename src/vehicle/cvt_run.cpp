@@ -1,5 +1,8 @@
 #include "vehicle/cvt_run.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <cmath>
 #include <string>
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <vector>
 
 #include "vehicle/acceleration_run.h"
 

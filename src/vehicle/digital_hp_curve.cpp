@@ -1,6 +1,10 @@
 #include "vehicle/digital_hp_curve.h"
 
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <vector>
 
 #include "runtime/vb.h"
 

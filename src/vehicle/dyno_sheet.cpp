@@ -1,5 +1,9 @@
 #include "vehicle/dyno_sheet.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <string>
 

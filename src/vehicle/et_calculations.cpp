@@ -3,6 +3,11 @@
 // box that holds no number leaves its value as it was, a formula that fails
 // leaves its target as it was, and the boxes are written with what the values
 // then hold.
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+#include <cmath>
+
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/show_result.h"

@@ -1,5 +1,7 @@
 #include "vehicle/et_estimates.h"
 
+#include <array>
+
 #include "runtime/vb.h"
 
 namespace et {

@@ -2,6 +2,13 @@
 // boxes, the metric and automatic-transmission switches and Quit.
 #include "vehicle/et_window.h"
 
+#include <QFont>
+#include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <utility>
+
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"

@@ -7,6 +7,7 @@
 //   et_calculations.cpp  the estimate buttons, split times and the curve generator
 #pragma once
 
+#include <QObject>
 #include <array>
 
 #include "runtime/form.h"

@@ -2,6 +2,10 @@
 // into the shared values with errors ignored, calls the arithmetic of
 // vehicle/gearing.h and shows the result; a result that cannot be formed leaves
 // its box or label empty.
+#include <QString>
+#include <QStringLiteral>
+#include <array>
+
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/report_text.h"

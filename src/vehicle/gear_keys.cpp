@@ -2,6 +2,11 @@
 // ratios with the track and cornering values (";   Trans Gear Ratios"). The
 // chassis window's longitudinal acceleration follows them at the same place, in
 // a table of its own.
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
+#include <vector>
+
 #include "common/number_text.h"
 #include "paramfile/key_builders.h"
 #include "vehicle/acceleration_window.h"

@@ -2,8 +2,22 @@
 // switch, Quit and the report box.
 #include "vehicle/gear_window.h"
 
+#include <QColor>
+#include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

@@ -7,6 +7,8 @@
 //   gear_buttons.cpp  the calculation buttons (arithmetic in vehicle/gearing.h)
 #pragma once
 
+#include <QObject>
+#include <QResizeEvent>
 #include <array>
 
 #include "runtime/form.h"

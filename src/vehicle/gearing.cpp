@@ -1,6 +1,12 @@
 #include "vehicle/gearing.h"
 
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "runtime/vb.h"
 

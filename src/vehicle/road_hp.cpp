@@ -1,5 +1,7 @@
 #include "vehicle/road_hp.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <cmath>
 #include <string>
 

@@ -3,6 +3,12 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <Qt>
+#include <cmath>
 
 #include "common/box_table.h"
 #include "common/input_box.h"

@@ -3,6 +3,7 @@
 // shared values, calls the calculation and shows the results.
 #pragma once
 
+#include <QObject>
 #include <array>
 
 #include "runtime/form.h"

@@ -1,5 +1,7 @@
 #include "vehicle/vehicle_estimates.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <cmath>
 #include <string>
 

@@ -1,9 +1,19 @@
 // The air / fuel / exhaust window driven through its boxes, panels and buttons.
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QIODevice>
 #include <QMouseEvent>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <Qt>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

@@ -1,6 +1,7 @@
 // The main-screen and header estimates against the window's own figures and a
 // header worked by hand.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "airflow/estimates.h"
 #include "airflow/mass_air.h"

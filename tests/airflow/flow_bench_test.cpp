@@ -1,7 +1,13 @@
 // The flow bench without its window: the calculation by mode, the default port
 // areas, the two text reports and the graph data, against figures worked by hand.
+#include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "airflow/flowbench/flow_bench.h"

@@ -1,8 +1,14 @@
 // The flow bench of the air / fuel window driven through its buttons: calculate,
 // clear, text reports, graphs with Graph Plus, export and read back.
 #include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

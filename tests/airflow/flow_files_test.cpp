@@ -1,7 +1,15 @@
 // Flow-data files: the DFW export byte for byte, a test read back, and each kind
 // of flow file read from a fixture, damaged files stopping on their line.
+#include <QByteArray>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <array>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 #include "airflow/flowbench/flow_files.h"

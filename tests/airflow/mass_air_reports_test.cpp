@@ -1,7 +1,9 @@
 // The A/F, BSFC, RPM and dyno text reports: their rows to the character, the
 // group, row and column counts of every size, the dyno sheet's tables, and the
 // single-speed sheet's levels and correction factors.
+#include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air_reports.h"

@@ -1,7 +1,10 @@
 // Valve geometry: throat areas, swept volume, the two-stage seat model and the
 // valve header, against figures worked by hand from the formulas.
+#include <QChar>
+#include <QString>
 #include <QStringList>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

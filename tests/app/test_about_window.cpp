@@ -2,6 +2,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <gtest/gtest.h>
 
 #include "app/about_window.h"
 #include "common/shared_values.h"

@@ -1,4 +1,6 @@
+#include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"

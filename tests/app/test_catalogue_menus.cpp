@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "app/menu_commands.h"
 #include "catalogues/drag_selector_window.h"
 #include "catalogues/trans_selector_window.h"

@@ -1,6 +1,15 @@
 // The company information panel and its .dcn file: save, load, bad records, cancel.
+#include <QByteArray>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <array>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include "app/company_panel.h"
 #include "common/company_info.h"

@@ -1,4 +1,7 @@
+#include <QString>
 #include <QTemporaryDir>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "app/decimal_comma.h"
 #include "app/main_window.h"

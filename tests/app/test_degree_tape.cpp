@@ -1,6 +1,9 @@
 // The degree tape: size bands, mark positions for a small and a large balancer,
 // landscape page and portrait afterwards.
 #include <QFontMetricsF>
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "app/degree_tape.h"
 #include "app/main_window.h"

@@ -1,8 +1,19 @@
 // The file tools of the main window's "Tools" menu, driven through the menu items
 // and panels with the dialogs and message boxes answered by the script.
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <Qt>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -1,11 +1,21 @@
 // The main window: start-up texts and defaults, the decimal-comma start, the
 // menu tree and its dispatch, the toggles, and the ways out with the save question.
-#include <QFile>
-#include <QMenuBar>
-#include <QPointer>
+#include <QAction>
 #include <QApplication>
+#include <QChar>
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "app/about_window.h"
 #include "app/main_window.h"

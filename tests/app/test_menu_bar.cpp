@@ -1,11 +1,17 @@
 // The main window's menu bar: every top-level item visible at the start width,
 // the rows wrapping as the width needs, and a handler for every item that is not
 // listed as still to come.
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

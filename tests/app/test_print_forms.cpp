@@ -1,4 +1,7 @@
 // Printer set-up and the Print Forms menu: a window printed as its image.
+#include <algorithm>
+#include <gtest/gtest.h>
+
 #include "app/menu_commands.h"
 #include "app/print_forms.h"
 #include "engine/displacement_window.h"

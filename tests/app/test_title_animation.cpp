@@ -1,5 +1,9 @@
 // The title animation, tick by tick.
+#include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 #include "app/main_window.h"
 #include "runtime/files.h"

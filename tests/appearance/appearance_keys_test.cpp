@@ -1,5 +1,12 @@
 // The appearance section of the parameter file: what the writer reads back from
 // the reference controls, and what reading it restores.
+#include <QApplication>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
 #include "app/about_window.h"
 #include "appearance/window_names.h"
 #include "engine/displacement_window.h"

@@ -1,5 +1,11 @@
 // The lists of the appearance settings name controls of every window: each of
 // them must be there, or the setting would silently miss it.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "appearance/appearance_rules.h"
 #include "appearance/window_names.h"
 #include "runtime/look.h"

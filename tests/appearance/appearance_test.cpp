@@ -1,7 +1,12 @@
 // The appearance commands of the main window: fonts, alignment, border and
 // option styles, colours and the classic fonts, carried to their windows.
+#include <QColor>
 #include <QFont>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 #include "app/about_window.h"
 #include "app/main_window.h"

@@ -2,7 +2,22 @@
 // rescale of the windows (once per run, never the grapher), the marker files
 // and the resolution message.
 #include <QFile>
+#include <QFont>
+#include <QIODevice>
+#include <QLayout>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <Qt>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"

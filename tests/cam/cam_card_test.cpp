@@ -1,4 +1,6 @@
 // The cam-card reader on a card of each kind and damaged cards.
+#include <QString>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
 
 #include "cam/cam_card.h"

@@ -3,8 +3,15 @@
 // profile written and read back by the camshaft window's reader, a cancelled
 // save, S96 output; and its keys in the parameter file.
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"

@@ -1,7 +1,17 @@
 // The camshaft window driven through its boxes and buttons: the timing buttons,
 // the unit switch, Quit, the cam-card read, the help line and the report box.
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "app/menu_commands.h"

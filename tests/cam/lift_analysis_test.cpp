@@ -1,7 +1,11 @@
 // The lift analyses of the camshaft window on a loaded profile: "Graph First"
 // through the graph state, the text reports in the report box, and the working
 // copy that "S L D" smooths.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"

@@ -1,6 +1,12 @@
 // The cam-lift and S96 layouts to the byte, and Write_WorkString with its save
 // dialog answered by the test: the step check, a cancel, a failed S96 scan.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "common/number_text.h"
 #include "cam/lift_file_write.h"

@@ -1,7 +1,14 @@
 // The generator's computations without the window: the set-up and its header,
 // the built-in shapes, the lash ramps, the profiles fitted through the table,
 // curve data, the sorts, the cam report and the tappet limits.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "cam/lift_file_write.h"
 #include "cam/lift_generation.h"

@@ -1,7 +1,11 @@
 // The cam-lift file reader on small files of each layout and damaged ones, the
 // store's bounds, and the read through its dialog with the lash boxes and messages.
 #include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "airflow/air_fuel_window.h"
 #include "cam/camshaft_window.h"

@@ -1,6 +1,9 @@
 // The lift-profile series on analytic profiles, their Y limits, the spike limit,
 // the smoothed working copy and the lift reports to the character.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <cmath>
 

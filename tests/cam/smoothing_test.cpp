@@ -1,7 +1,10 @@
 // Curve smoothing: every mode on a constant and a line, Savitzky-Golay on a cubic,
 // single spikes under the triangular and square weights, the ends kept, and the
 // shared buffers never read or written beyond the count.
+#include <QString>
+#include <array>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <vector>
 

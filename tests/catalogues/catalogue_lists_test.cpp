@@ -1,6 +1,16 @@
 // The nine built-in gearbox and vehicle lists: the reading of their files and the
 // layout and rows of every list against its table of sections.
+#include <QByteArray>
+#include <QIODevice>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <QFile>
 

@@ -1,5 +1,6 @@
 // The drag-coefficient and frontal-area selector: its two lists, the reading of a
 // row and what a pick sets.
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"

@@ -6,10 +6,20 @@
 // the cubic millimetres divided by 1000.
 #include "catalogues/engine_selector_window.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
 #include <QTest>
+#include <Qt>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
 
 #include "app/about_window.h"
 #include "app/menu_commands.h"

@@ -1,7 +1,18 @@
 // The built-in engine tables, the reading of an engine row and the user's engine list.
 #include "catalogues/engine_tables.h"
 
+#include <QByteArray>
+#include <QChar>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,6 +1,9 @@
 // The transmission-ratio selector: its lists, the reading of a row and what a
 // pick writes into the acceleration, ET and gear windows.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "catalogues/catalogue_rows.h"
 #include "catalogues/trans_selector_window.h"

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QChar>
 #include <QClipboard>
+#include <QString>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "common/input_box.h"
 #include "test_support.h"

@@ -1,4 +1,8 @@
+#include <QChar>
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include <QLocale>
 

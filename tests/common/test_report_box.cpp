@@ -1,7 +1,13 @@
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <Qt>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include "common/report_box.h"
 #include "common/report_text.h"

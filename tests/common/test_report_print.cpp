@@ -1,10 +1,25 @@
 // Printed reports against the recording printer: the page header, pagination,
 // repeated section headings, bold lines, early breaks and footers; and one real
 // PDF print whose pages are counted.
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QIODevice>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
+#include <cmath>
+#include <exception>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "app/company_panel.h"
 #include "common/company_info.h"

@@ -1,3 +1,5 @@
+#include <QString>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "common/report_text.h"

@@ -1,4 +1,7 @@
 // The shared values: a fresh program's state and the Variant array elements.
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "test_support.h"
 
 TEST(Shared_Values, FreshStateIsZeroAndEmpty) {

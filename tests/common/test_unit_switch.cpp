@@ -1,4 +1,6 @@
+#include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -10,10 +10,20 @@
 //   ring       (2^2 - 1.9825^2) x pi x 0.25 / 0.061023744 = 0.896984 cc
 //   clearance  65 - 19.5 + the three above               = 54.03789 cc
 //   ratio      (669.25924 + 54.03789) / 54.03789          = 13.38499
+#include <QApplication>
+#include <QEnterEvent>
+#include <QEvent>
 #include <QFile>
+#include <QIODevice>
 #include <QMouseEvent>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+#include <Qt>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/compression_ratio_window.h"

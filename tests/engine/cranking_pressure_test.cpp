@@ -2,7 +2,10 @@
 // engine with a 5.7 rod: the slider-crank position at intake closing, the volumes,
 // the dynamic ratio, the gauge reading with the exponent 1.29, the octane, the
 // inverse relations and the two searches, and the points of the graph kinds.
+#include <exception>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include <cmath>
 

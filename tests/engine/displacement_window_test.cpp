@@ -1,7 +1,12 @@
 // The displacement window driven through its boxes and buttons.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPointF>
+#include <QString>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "common/number_text.h"

@@ -3,7 +3,10 @@
 // curves added by "Graph +1".
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPointF>
+#include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include "common/number_text.h"

@@ -1,7 +1,13 @@
 // The crank-slider kinematics and the crank-angle tables, against closed-form
 // figures worked by hand (the 4.0 x 3.25 inch engine with a 5.7 inch rod at
 // 6500 RPM, the window's first values) and the figures the tables must show.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
+#include <exception>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <cmath>
 #include <ostream>

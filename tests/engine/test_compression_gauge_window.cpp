@@ -3,8 +3,14 @@
 // the metric switch there and back, the exponent list, the help line, and every
 // graph kind's limits and point count through the graph state.
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -2,6 +2,11 @@
 // tests/data/fuzz/<target>/) goes through its reader again: nothing crashes,
 // hangs or trips a check, with or without the sanitizers.
 #include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+#include <string>
 
 #include "fuzz_entries.h"
 #include "runtime/files.h"

@@ -1,6 +1,10 @@
 // Division labels, title rows and axis headings of a graph.
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "grapher/graph_options.h"

@@ -1,4 +1,9 @@
 // The colour cycle of the curves and the places of their legends.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "grapher_test_support.h"
 
 using Curve_Colors = Grapher_Test;

@@ -1,4 +1,11 @@
 // Dyno and nitrous sheets of the torque table.
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "grapher/dyno_curves.h"
 #include "grapher_tools_test_support.h"
 

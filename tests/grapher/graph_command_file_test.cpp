@@ -1,5 +1,12 @@
 // The reader of one line of a graph command file: numbers, commands per mode,
 // splitting of the fields, colours, styles, widths, grid counts and captions.
+#include <QColor>
+#include <QStringLiteral>
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+
 #include "grapher/graph_command_file.h"
 #include "test_support.h"
 

@@ -1,6 +1,17 @@
 // The graph-command-file buttons of the grapher: "&Read PRM" with new graphs and
 // overlays, the zoom buttons, faulty lines, limits and the record count.
+#include <QByteArray>
+#include <QColor>
 #include <QFile>
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
 
 #include "grapher/graph_command_file.h"
 #include "grapher_tools_test_support.h"

@@ -1,10 +1,19 @@
 // The graph options panel of the main window, with the custom graph size and grid count.
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFile>
+#include <QIODevice>
 #include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <gtest/gtest.h>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"

@@ -1,5 +1,9 @@
 // A whole graph drawn the way every calculator draws it, checked at known pixels.
+#include <QColor>
+#include <QImage>
+#include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "grapher_test_support.h"

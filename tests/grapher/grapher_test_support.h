@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"

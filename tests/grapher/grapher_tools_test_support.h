@@ -3,7 +3,14 @@
 // no grid, a 600 x 600 plot, and colour probes that allow for a line's rounding.
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
 
 #include "grapher_test_support.h"
 #include "runtime/files.h"

@@ -1,5 +1,10 @@
 // The grapher window: plot size, read-out, free-hand lines, marker lines, logo, Quit.
+#include <QColor>
+#include <QPoint>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "grapher_test_support.h"
 

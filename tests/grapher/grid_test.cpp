@@ -1,5 +1,8 @@
 // The grid of a graph: lines, dotted lines, large lines and the semi grid.
+#include <QColor>
+#include <QImage>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "grapher/graph_options.h"

@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QIODevice>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QSize>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
 #include <gtest/gtest.h>
 
 #include "grapher/grapher_shell.h"

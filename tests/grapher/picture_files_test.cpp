@@ -1,9 +1,26 @@
 // The grapher's picture buttons: image size and dated name, "&P", "&Save as BMP",
 // "Pr&int Graph" on the recording printer, and "R&ead BMP" under the plot.
+#include <QApplication>
+#include <QByteArray>
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QImage>
 #include <QImageReader>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTest>
+#include <QTime>
+#include <QWidget>
+#include <Qt>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/displacement_window.h"
 #include "grapher/graph_options.h"

@@ -1,5 +1,9 @@
 // The data-to-pixel mapping and the plotting procedures on the grapher's plot.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "grapher_test_support.h"
 

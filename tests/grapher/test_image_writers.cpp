@@ -1,9 +1,20 @@
 // The image buffer, the BMP writer byte for byte, the extension rule, the
 // JPEG/PNG writers and the screenshot file names.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QRgb>
+#include <QSize>
+#include <QString>
 #include <QTemporaryDir>
+#include <QTime>
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 #include "app/about_window.h"
 #include "grapher/image_writers.h"

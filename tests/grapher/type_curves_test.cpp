@@ -1,6 +1,12 @@
 // The built-in type curves: shapes, plot window, the "&Graph" button and its zoom.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "grapher/type_curves.h"
 #include "grapher_tools_test_support.h"

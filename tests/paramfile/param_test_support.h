@@ -1,9 +1,14 @@
 // Helpers of the parameter-file tests: temporary folders, fixtures, file lines.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include "app/main_window.h"

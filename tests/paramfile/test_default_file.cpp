@@ -1,7 +1,17 @@
 // The default parameter file made beside the program at build time, and the read
 // at start-up: a start with it leaves the shared values as a start without it.
 #include <QCoreApplication>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <exception>
+#include <gtest/gtest.h>
+#include <type_traits>
 
 #include "app/default_file.h"
 #include "app/program.h"

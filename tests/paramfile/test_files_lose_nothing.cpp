@@ -2,7 +2,18 @@
 // keeps the old file and the unsaved mark, values that are no finite number are
 // written so that they read back, a read that does not complete changes nothing,
 // and a torque table read and written again stays the same.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
+#include <QtGlobal>
 #include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"

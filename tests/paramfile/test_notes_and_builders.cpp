@@ -1,4 +1,7 @@
 // The notes window, and the key pieces that tables of boxes and pick-only lists use.
+#include <QString>
+#include <gtest/gtest.h>
+
 #include "app/menu_commands.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/notes_window.h"

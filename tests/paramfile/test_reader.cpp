@@ -1,6 +1,13 @@
 // The reader's line loop: comments, invalid records with OK and Cancel, the record
 // count, the case rules of the road records, the error groups of the records, the
 // notes, and what a read leaves of the tables.
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "paramfile/notes_window.h"
 #include "paramfile/param_file.h"
 #include "param_test_support.h"

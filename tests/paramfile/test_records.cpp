@@ -1,6 +1,10 @@
 // Torque-table and road-run records: field splitting, unit variants, fill-in of
 // the fuel and air columns, gap interpolation, strictly rising rows, table limits.
+#include <QString>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "common/number_text.h"
 #include "paramfile/records.h"

@@ -1,5 +1,12 @@
 // The registry as a whole: the fixed places in file order, the matching rules, and
 // one write-read round trip over every registered key.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "common/number_text.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"

@@ -1,5 +1,10 @@
 // The acceleration window's keys: per-gear lines, nitrous stage lines, shared
 // switches, the ignored keys of an earlier layout and the error groups.
+#include <QRegularExpression>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "common/number_text.h"
 #include "param_test_support.h"
 #include "vehicle/acceleration_window.h"

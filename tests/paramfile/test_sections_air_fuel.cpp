@@ -1,6 +1,10 @@
 // The air / fuel / exhaust keys with their window: the record runs of the flow
 // bench, the valve-cam details and the lift table, the stem lists, the lists of
 // steps and scales, the fuel option, the switches and the valve counts.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "airflow/air_fuel_window.h"
 #include "common/number_text.h"
 #include "param_test_support.h"

@@ -1,5 +1,8 @@
 // The camshaft keys with their window: values to shared values and boxes, zero
 // values written from the boxes, and the round trip of the section.
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "cam/camshaft_window.h"
 #include "common/number_text.h"
 #include "param_test_support.h"

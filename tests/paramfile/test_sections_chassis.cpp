@@ -1,5 +1,11 @@
 // The chassis and springs keys with their windows: where they stand in the file,
 // a round trip into a fresh program, and the two result-array elements.
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+#include <string>
+
 #include "common/number_text.h"
 #include "param_test_support.h"
 #include "vehicle/chassis_window.h"

@@ -1,6 +1,10 @@
 // The compression-gauge keys with the compression-gauge window: where each value
 // goes, the exponent list's text, the place after ";   Data for Compression Gauge",
 // and the error group of the dynamic compression ratio.
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "engine/compression_gauge_window.h"
 #include "param_test_support.h"
 

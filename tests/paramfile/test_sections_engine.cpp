@@ -1,5 +1,10 @@
 // The engine and compression-ratio keys with their windows, the error groups with
 // damaged fixtures, decimal-comma files, and a save that fails on a value.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "common/number_text.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"

@@ -1,4 +1,8 @@
 // The gear keys, the transmission gear-ratio lines and the curve-range section.
+#include <QString>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "common/number_text.h"
 #include "engine/displacement_window.h"
 #include "param_test_support.h"

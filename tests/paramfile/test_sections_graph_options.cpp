@@ -1,5 +1,11 @@
 // The graph option keys and the main window's switches: what a read hands to the
 // options panel's handlers, and the lines the writer takes from the panel.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+
 #include "grapher/graph_options.h"
 #include "grapher/grapher_window.h"
 #include "param_test_support.h"

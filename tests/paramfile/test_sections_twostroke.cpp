@@ -1,4 +1,6 @@
 // The keys of the two-stroke exhaust and port timing windows.
+#include <gtest/gtest.h>
+
 #include "param_test_support.h"
 #include "twostroke/exhaust_window.h"
 #include "twostroke/port_timing_window.h"

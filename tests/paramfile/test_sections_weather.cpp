@@ -1,5 +1,8 @@
 // The weather keys with the weather window: where each value goes, what is written
 // for an empty value, and their place after ";   Data for Weather".
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "common/number_text.h"
 #include "param_test_support.h"
 #include "tools/weather_window.h"

@@ -1,7 +1,13 @@
 // The writer: the line procedures, the opening comments, the record count, the
 // menu commands with their dialogs and messages, and saves that fail.
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
 #include "common/number_text.h"

@@ -1,7 +1,11 @@
 // The air-flow maps of the blower window as computation: the grid, the rows of the
 // worked engine, the report to the character, the graph points, the range and its
 // rounding, the Max RPM rule, the unit refusal and the refusals of bad divisors.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"

@@ -1,6 +1,12 @@
 // The blower window driven through its boxes, buttons, tables and maps, with
 // message boxes answered by the script.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/report_box.h"

@@ -1,5 +1,6 @@
 #include "poweradders/nitrous_jets.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,9 @@
 // The nitrous window driven through its boxes, options and buttons, and its keys
 // in the parameter file.
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "paramfile/param_test_support.h"
 #include "poweradders/nitrous_window.h"

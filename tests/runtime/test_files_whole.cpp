@@ -1,6 +1,13 @@
 // Files written whole: a failed write, on a disk that is really full or on one
 // whose fullness is injected below the writer, leaves the old file as it was.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,20 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointF>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTest>
+#include <QTime>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include <QDir>
 

@@ -2,9 +2,14 @@
 // recording printer and on a real PDF job.
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
+#include <QImage>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringLiteral>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

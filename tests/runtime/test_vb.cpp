@@ -1,4 +1,6 @@
+#include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "test_support.h"

@@ -4,7 +4,13 @@
 // The golden files in tests/data/tools/ are the charts as built; after a change
 // that is meant to alter a chart, check the new text by eye and rewrite them with
 //   TORVEL_WRITE_CHART_FIXTURES=1 ./torvel_tests --gtest_filter='Equivalence_Charts.Golden*'
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 

@@ -1,7 +1,11 @@
 // The equivalence-chart window: buttons, chart box, showing, printing and closing a chart.
 #include <QApplication>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
 #include "runtime/printer.h"

@@ -1,5 +1,7 @@
 // The unit listings against published conversion factors and the figures of
 // each quantity's worked examples.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>

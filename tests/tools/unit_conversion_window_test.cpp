@@ -1,5 +1,7 @@
 // The unit conversion window driven through its value box, options and buttons.
+#include <QString>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
 #include "test_support.h"

@@ -1,5 +1,8 @@
 // The weather arithmetic against figures worked out by hand from its formulas.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <cmath>
 

@@ -1,9 +1,17 @@
 // The weather window driven through its boxes and buttons.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QMouseEvent>
+#include <QPointF>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menu_commands.h"

@@ -1,4 +1,7 @@
 // The two-stroke exhaust window driven through its boxes and buttons.
+#include <QString>
+#include <gtest/gtest.h>
+
 #include "common/number_text.h"
 #include "test_support.h"
 #include "twostroke/exhaust_window.h"

@@ -1,6 +1,7 @@
 // The expansion-chamber figures: the derived engine values and the four designs
 // of the worked example (bore and stroke 39.5 mm, 11000 RPM, 3.71 kW, 125.5
 // degrees, port 19.5 x 9.25 mm).
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,10 @@
 // The two-stroke port timing window driven through its boxes and buttons.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "common/number_text.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"

@@ -1,5 +1,9 @@
 #include "vehicle/et_estimates.h"
 
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <exception>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 // The ET / MPH / horsepower window driven through its boxes and buttons.
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "common/number_text.h"
 #include "paramfile/param_test_support.h"

@@ -1,4 +1,6 @@
 // The gear / tire / speed window driven through its boxes and buttons.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"

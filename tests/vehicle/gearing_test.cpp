@@ -1,4 +1,8 @@
 // The gearing arithmetic against figures worked out by hand from the formulas.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "common/number_text.h"

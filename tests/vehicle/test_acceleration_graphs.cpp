@@ -1,6 +1,11 @@
 // The graphs of the acceleration run: what the run hands the plotter by graph
 // code, the graph limits and titles of the buttons, and "Graph Plus".
+#include <QImage>
+#include <QRgb>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "grapher/grapher_window.h"
 #include "runtime/picture_box.h"

@@ -1,6 +1,15 @@
 // The acceleration run as a computation: the default car's report, closed-form
 // kinematics, nitrous, throttle stop, ram air and the bounded cases.
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QRegularExpression>
 #include <QStringList>

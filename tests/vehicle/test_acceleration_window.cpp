@@ -1,5 +1,8 @@
 // The acceleration window as far as it is built: load, boxes, screens and the
 // gear-train readers.
+#include <gtest/gtest.h>
+#include <utility>
+
 #include "test_support.h"
 #include "vehicle/acceleration_window.h"
 

@@ -1,8 +1,20 @@
 // The acceleration window's run: the prediction chart from the boxes, the nitrous
 // screen's "Done", the converter boxes and the help box.
+#include <QCoreApplication>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <Qt>
+#include <QtGlobal>
+#include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
 #include "common/report_box.h"

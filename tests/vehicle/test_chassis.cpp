@@ -1,6 +1,11 @@
 // The chassis figures without the window: corner weights, sprung figures,
 // centre of gravity, weight transfer, ballast and the spring page.
+#include <QString>
+#include <QStringList>
+#include <Qt>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 
 #include <cmath>
 

@@ -2,7 +2,13 @@
 // the three pages, the ballast report box, empty boxes for figures that cannot be
 // formed, the boxes the acceleration run reads, and closing.
 #include <QApplication>
+#include <QEvent>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <utility>
 
 #include "common/number_text.h"
 #include "test_support.h"

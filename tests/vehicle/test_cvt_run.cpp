@@ -1,6 +1,12 @@
 // The CVT run: a reduction falling in small steps with the engine held at the CVT RPM.
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
+#include <QtGlobal>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "common/report_box.h"
 #include "test_support.h"

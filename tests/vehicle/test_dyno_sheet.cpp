@@ -1,5 +1,12 @@
 // The dyno sheet of the torque table, and the window's dyno graphs and table tools.
+#include <QLatin1Char>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "common/report_box.h"
 #include "test_support.h"

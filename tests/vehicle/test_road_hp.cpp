@@ -1,5 +1,11 @@
 // Road horsepower from the logged runs and the wheel-horsepower chart.
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include <QRegularExpression>
 

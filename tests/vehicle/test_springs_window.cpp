@@ -1,6 +1,9 @@
 // The springs window through its controls.
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
+#include <Qt>
+#include <gtest/gtest.h>
 
 #include "common/number_text.h"
 #include "test_support.h"

@@ -1,6 +1,12 @@
 // The acceleration window's one-shot estimates and the starting-line ratio chart,
 // against the figures worked out by hand.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTest>
+#include <Qt>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "common/report_box.h"
 #include "test_support.h"

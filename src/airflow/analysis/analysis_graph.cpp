@@ -1,7 +1,14 @@
 // The graph kinds of the cam and port analysis and the values they plot.
 #include "airflow/analysis/analysis_graph.h"
 
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 

@@ -5,7 +5,15 @@
 // airflow/analysis/cam_port_analysis.h and analysis_graph.h.
 #include <QApplication>
 #include <QGridLayout>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/analysis/analysis_graph.h"

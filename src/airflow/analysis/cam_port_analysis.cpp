@@ -2,7 +2,15 @@
 // lifts, the phase sums and the report of modes 2 to 6.
 #include "airflow/analysis/cam_port_analysis.h"
 
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 #include "airflow/analysis/report_fields.h"
 

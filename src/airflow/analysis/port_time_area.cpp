@@ -1,6 +1,11 @@
 // The lift / duration table of the "Valve - Cam Details" panel: the port
 // time-area table of the analysis (mode 1) and the "Calculate" time-port areas.
+#include <QLatin1Char>
+#include <QString>
+#include <QStringLiteral>
+#include <array>
 #include <cmath>
+#include <exception>
 
 #include "airflow/analysis/cam_port_analysis.h"
 #include "airflow/analysis/report_fields.h"

@@ -1,6 +1,9 @@
 // Fixed-decimal fields of the analysis reports.
 #include "airflow/analysis/report_fields.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <cmath>
 
 #include "common/fixed_text.h"

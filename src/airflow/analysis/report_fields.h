@@ -5,7 +5,11 @@
 // locale's decimal separator); the others are the program's formatters.
 #pragma once
 
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QString>
+#include <QtGlobal>
+#include <algorithm>
 #include <string>
 
 namespace analysis {

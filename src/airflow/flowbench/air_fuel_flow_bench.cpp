@@ -3,6 +3,14 @@
 // Graph Plus, and the DFW export and flow-file import. The arithmetic, the report
 // text, the graph data and the files are in airflow/flowbench/.
 #include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringLiteral>
+#include <Qt>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/flowbench/flow_bench.h"

@@ -1,5 +1,10 @@
 #include "airflow/flowbench/flow_bench.h"
 
+#include <QString>
+#include <array>
+#include <exception>
+#include <optional>
+
 #include "airflow/valves/valve_geometry.h"
 #include "common/number_text.h"
 #include "runtime/vb.h"

@@ -1,7 +1,14 @@
 #include "airflow/flowbench/flow_files.h"
 
+#include <QByteArray>
+#include <QChar>
+#include <QString>
 #include <QStringList>
+#include <QStringLiteral>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "runtime/vb.h"
 

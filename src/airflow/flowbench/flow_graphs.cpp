@@ -1,6 +1,9 @@
 #include "airflow/flowbench/flow_graphs.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <vector>
 
 #include "airflow/valves/valve_geometry.h"
 

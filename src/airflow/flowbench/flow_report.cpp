@@ -1,7 +1,10 @@
 #include "airflow/flowbench/flow_report.h"
 
+#include <QString>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/number_text.h"

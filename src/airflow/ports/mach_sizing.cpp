@@ -1,7 +1,12 @@
 // Valve Mach sizing and Helmholtz tuning.
 #include "airflow/ports/mach_sizing.h"
 
+#include <QStringLiteral>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "runtime/vb.h"

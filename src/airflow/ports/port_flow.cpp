@@ -1,7 +1,13 @@
 // The port flow, cross-section and choke-RPM calculation, its report and its graphs.
 #include "airflow/ports/port_flow.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/report_text.h"

@@ -3,6 +3,9 @@
 // calculation is airflow/ports/port_flow.h; these handlers read the boxes, write
 // the valve and choke headers and draw what the calculation plans.
 #include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/ports/port_flow.h"

@@ -5,8 +5,12 @@
 // "Calculators" (port CSA with corner radii, average CSA, volume and length, air
 // speed, flow and CSA, taper). The arithmetic is in airflow/ports/mach_sizing.h
 // and airflow/ports/port_calculators.h.
-#include <functional>
+#include <QFont>
 #include <QGridLayout>
+#include <QString>
+#include <QStringLiteral>
+#include <functional>
+#include <optional>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/ports/mach_sizing.h"

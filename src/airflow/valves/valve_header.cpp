@@ -1,5 +1,7 @@
 #include "airflow/valves/valve_header.h"
 
+#include <QString>
+#include <QStringLiteral>
 #include <cmath>
 
 #include "common/number_text.h"

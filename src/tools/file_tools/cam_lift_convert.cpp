@@ -1,7 +1,15 @@
 #include "tools/file_tools/cam_lift_convert.h"
 
 #include "common/number_text.h"
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace file_tools {
 

@@ -1,5 +1,15 @@
 #include "tools/file_tools/dyno_log.h"
 
+#include <QChar>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <optional>
+
 #include "common/number_text.h"
 #include "tools/file_tools/tool_text.h"
 

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 #include <array>
 #include <optional>
 

@@ -1,4 +1,9 @@
 // Every reader of the file tools over the same bytes.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+
 #include "runtime/files.h"
 #include "tools/file_tools/cam_lift_convert.h"
 #include "tools/file_tools/dyno_file_import.h"

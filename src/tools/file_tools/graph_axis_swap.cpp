@@ -1,5 +1,13 @@
 #include "tools/file_tools/graph_axis_swap.h"
 
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QtGlobal>
+#include <optional>
+
 namespace file_tools {
 
 namespace {

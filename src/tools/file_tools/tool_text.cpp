@@ -1,5 +1,9 @@
 #include "tools/file_tools/tool_text.h"
 
+#include <QString>
+#include <QStringLiteral>
+#include <optional>
+
 #include "common/number_text.h"
 #include "grapher/graph_command_file.h"
 #include "runtime/vb.h"

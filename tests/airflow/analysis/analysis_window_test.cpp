@@ -1,7 +1,13 @@
 // The cam and port analysis of the air / fuel window, driven through its buttons:
 // the six analyses on a loaded cam-lift file, the checkpoint sort, the graphs and
 // their piston curves through the graph state, and "Calculate".
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <Qt>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/analysis/analysis_graph.h"

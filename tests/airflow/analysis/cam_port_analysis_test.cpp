@@ -1,7 +1,11 @@
 // The cam and port analysis without widgets: a five-point profile whose events,
 // areas and sums are worked out by hand, the flow interpolation, the skipping of
 // small lifts and the report blocks of each mode.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QRegularExpression>
 #include <cmath>

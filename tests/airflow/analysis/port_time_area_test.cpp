@@ -1,5 +1,9 @@
 // The lift / duration table: the port time-area table of the analysis (mode 1)
 // and the time-port areas of "Calculate".
+#include <QByteArray>
+#include <QString>
+#include <QStringLiteral>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,9 @@
 // Valve Mach sizing, Helmholtz tuning and the port calculators against the
 // figures the panels show for their design values, and the searches that find no
 // crossing.
+#include <QString>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cmath>
 

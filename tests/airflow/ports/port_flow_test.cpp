@@ -1,7 +1,12 @@
 // The port flow, CSA and choke-RPM calculation: the worked example of a 4.0 by
 // 3.25 engine with a 5.7 rod at 6500 rev/min, both exhaust logics, the angle of
 // maximum piston speed found independently, and inputs that end at once.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <cmath>
 

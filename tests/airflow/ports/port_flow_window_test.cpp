@@ -1,10 +1,22 @@
 // The "Port Flow / CSA" panel and the single-speed dyno sheet driven through the
 // air / fuel window: the report on the worked 6500 rev/min example, saved and
 // printed, every graph kind drawn, and the sheet built on the choke header.
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QIODevice>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointF>
+#include <QRegularExpression>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <Qt>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

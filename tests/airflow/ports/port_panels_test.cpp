@@ -1,7 +1,16 @@
 // The "Valve Mach Sizing / Helmholtz Tuning" and "Calculators" panels of the air /
 // fuel window driven through their boxes and buttons.
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"

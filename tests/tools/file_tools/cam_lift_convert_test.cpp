@@ -1,6 +1,10 @@
 // The cam-lift file tools: the changed copy in its four modes, the S96 reader and
 // the step-2 cam-lift file of the Cam Doctor and S96 conversions.
+#include <QStringList>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include "test_support.h"
 #include "tools/file_tools/cam_lift_convert.h"

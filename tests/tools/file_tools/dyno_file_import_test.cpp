@@ -1,6 +1,9 @@
 // The import of dyno result files: start lines, rows, the end rules of each type
 // and the rows that stop the read.
+#include <QStringList>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "test_support.h"
 #include "tools/file_tools/dyno_file_import.h"

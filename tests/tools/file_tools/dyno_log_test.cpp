@@ -1,6 +1,11 @@
 // The delimited dyno-log converter: the field splitter, each output mode, the fuel
 // modes, the header lines and the records kept.
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "test_support.h"
 #include "tools/file_tools/dyno_log.h"

@@ -1,4 +1,7 @@
 // The axis swap of graph command files.
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 #include <gtest/gtest.h>
 
 #include "test_support.h"
