@@ -7,6 +7,10 @@
 #include "airflow/mass_air.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace estimates_test {
+
 using namespace airflow;
 
 TEST(Estimates, Figures) {
@@ -82,3 +86,6 @@ TEST(Estimates, ZeroDivisorsRaise) {
     EXPECT_THROW(RPM_For_Mass_Air(3305, 327, 0, 313.15, 151710), rt::Run_Error);
     EXPECT_THROW(Runner_Length_For_Power(0), rt::Run_Error);
 }
+
+}  // namespace estimates_test
+}  // namespace

@@ -11,6 +11,10 @@
 #include "common/report_box.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace mass_air_reports_test {
+
 using namespace airflow;
 
 namespace {
@@ -303,3 +307,6 @@ TEST(Dyno_Text_Report, SingleSpeedSheet) {
     EXPECT_DOUBLE_EQ(r.Valves.Min_Exhaust_Lift, 0.5);  // the copy was divided, not the value
     Reset_Program();
 }
+
+}  // namespace mass_air_reports_test
+}  // namespace

@@ -6,6 +6,10 @@
 #include "airflow/mass_air.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace mass_air_test {
+
 using namespace airflow;
 
 namespace {
@@ -109,3 +113,6 @@ TEST(Injectors, PulseWidthLimitAndZeroDivisors) {
     EXPECT_THROW(Needed_Pressure(43.5, 0, 36), rt::Run_Error);
     EXPECT_THROW(Pulse_Width_For_Duty(0, .85), rt::Run_Error);
 }
+
+}  // namespace mass_air_test
+}  // namespace

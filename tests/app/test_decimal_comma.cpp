@@ -13,6 +13,10 @@
 #include "vehicle/et_window.h"
 #include "vehicle/gear_window.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_decimal_comma {
+
 namespace {
 
 // A window with one control of each kind that the bulk operations meet.
@@ -175,3 +179,6 @@ TEST_F(Bulk_Boxes, AfterClearAllTheMenusWriteNoBox) {
     EXPECT_EQ(Shared.Graph_File_Name, "");  // the grapher command still empties it
     EXPECT_EQ(Shared.Form_Key, "Gen_Cam_File");
 }
+
+}  // namespace test_decimal_comma
+}  // namespace

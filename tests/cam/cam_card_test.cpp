@@ -6,6 +6,10 @@
 #include "cam/cam_card.h"
 #include "runtime/files.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace cam_card_test {
+
 namespace {
 
 using cam::Card_Read_End;
@@ -79,4 +83,7 @@ TEST(Cam_Card, DamagedCards) {
     EXPECT_FALSE(cam::Is_Timing_050_Card("b.dyn"));
 }
 
+}  // namespace
+
+}  // namespace cam_card_test
 }  // namespace

@@ -20,6 +20,10 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace camshaft_window_test {
+
 namespace {
 
 struct Box_Text {
@@ -326,4 +330,7 @@ TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
     EXPECT_EQ(text("Text12"), "0.4");
 }
 
+}  // namespace
+
+}  // namespace camshaft_window_test
 }  // namespace

@@ -14,6 +14,10 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace lift_analysis_test {
+
 
 namespace {
 
@@ -193,4 +197,7 @@ TEST_F(Lift_Analysis, GraphLiftDrawsFiveRatios) {
     EXPECT_NEAR(Shared.Graph_YHigh, 0.6, 1e-12);  // 0.57 up to the next 0.1 in metric
 }
 
+}  // namespace
+
+}  // namespace lift_analysis_test
 }  // namespace

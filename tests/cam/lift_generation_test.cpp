@@ -17,6 +17,10 @@
 #include "common/shared_values.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace lift_generation_test {
+
 namespace {
 
 using cam::Fit_Method;
@@ -600,4 +604,7 @@ TEST_F(Lift_Generation, TappetLimits) {
     EXPECT_EQ(Fmt_Value(cam::Tappet_Min_Diameter(0.007173)), "0.84197");
 }
 
+}  // namespace
+
+}  // namespace lift_generation_test
 }  // namespace

@@ -13,6 +13,10 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace lift_profile_test {
+
 namespace {
 
 using cam::Lift_Read_End;
@@ -270,4 +274,7 @@ TEST_F(Lift_File_Dialog, ANewReadLeavesNothingOfTheLastOne) {
     EXPECT_EQ(rt::Script().Messages(), (QStringList{"INVALID Data Format Found!!!", "6 Records Read"}));
 }
 
+}  // namespace
+
+}  // namespace lift_profile_test
 }  // namespace

@@ -4,6 +4,10 @@
 #include "engine/compression_ratio.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace compression_ratio_test {
+
 using namespace cr;
 
 // Bore 4.000, stroke 3.25 inch: 40.840704 cubic inches, 669.25924 cc.
@@ -94,3 +98,6 @@ TEST(Compression_Ratio, ChartRatiosCountRows) {
     EXPECT_NEAR(computed.back(), 11.4349 + 43 * 0.03, 1e-9);
     EXPECT_TRUE(Chart_Ratios(2, 0.1, 0).empty());
 }
+
+}  // namespace compression_ratio_test
+}  // namespace

@@ -31,6 +31,10 @@
 #include "runtime/printer.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace compression_ratio_window_test {
+
 namespace {
 
 
@@ -599,3 +603,5 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
 }
 
+}  // namespace compression_ratio_window_test
+}  // namespace

@@ -11,6 +11,10 @@
 
 #include "engine/cranking_pressure.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace cranking_pressure_test {
+
 using namespace cg;
 
 namespace {
@@ -340,3 +344,6 @@ TEST(Cranking_Graphs, ForceAxisFactorBounds) {
                           {10, 0.40}, {9.99, 0.36}, {-5, 0.36}};
     for (const Case& c : cases) EXPECT_EQ(Force_Axis_Factor(c.angle), c.F) << c.angle;
 }
+
+}  // namespace cranking_pressure_test
+}  // namespace

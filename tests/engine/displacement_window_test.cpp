@@ -14,6 +14,10 @@
 #include "engine/displacement_window.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace displacement_window_test {
+
 namespace {
 
 class Displacement_Window : public Window_Test<Form1> {
@@ -364,3 +368,5 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     EXPECT_TRUE(box("Text32")->KeyPress);
 }
 
+}  // namespace displacement_window_test
+}  // namespace

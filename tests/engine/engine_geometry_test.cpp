@@ -8,6 +8,10 @@
 #include "engine/engine_geometry.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace engine_geometry_test {
+
 using namespace engine;
 
 namespace {
@@ -103,3 +107,6 @@ TEST(Engine_Geometry, InputsThatGiveNoResult) {
     EXPECT_THROW(Crank_Angle_Search(-0.5, 1.625, 5.7, 0.04), rt::Run_Error);
     EXPECT_THROW(Crank_Angle_Search(1.0, 1.625, 5.7, 6.0), rt::Run_Error);
 }
+
+}  // namespace engine_geometry_test
+}  // namespace

@@ -15,6 +15,10 @@
 #include "engine/piston_motion.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace piston_motion_test {
+
 using namespace piston;
 
 namespace {
@@ -386,3 +390,6 @@ TEST(Piston_Tables, GraphModePlotsTheChosenKind) {
     in.Graph_Kind = 5;  // not a kind of the force table
     EXPECT_TRUE(Crankpin_Force_Table(in).Points.empty());
 }
+
+}  // namespace piston_motion_test
+}  // namespace

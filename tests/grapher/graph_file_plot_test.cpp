@@ -16,6 +16,10 @@
 #include "grapher/graph_command_file.h"
 #include "grapher_tools_test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace graph_file_plot_test {
+
 namespace {
 const QColor Red(255, 0, 0);
 const QColor Dark_Cyan(0, 139, 139);
@@ -256,3 +260,6 @@ TEST_F(Graph_File, NoFileChosenOrUnreadable) {
     EXPECT_EQ(Shared.File_Name, missing);
     EXPECT_EQ(Shared.Graph_File_Name, missing);
 }
+
+}  // namespace graph_file_plot_test
+}  // namespace

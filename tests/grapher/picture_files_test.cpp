@@ -30,6 +30,10 @@
 #include "grapher_tools_test_support.h"
 #include "runtime/printer.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace picture_files_test {
+
 namespace {
 const QColor Red(255, 0, 0);
 const QColor Light_Green(128, 255, 128);
@@ -321,3 +325,6 @@ TEST_F(Picture_Files, AltJWritesOneScreenshotPerWindow) {
     ASSERT_EQ(shots.size(), 1);
     EXPECT_TRUE(shots[0].startsWith("Cubicin")) << shots[0].toStdString();
 }
+
+}  // namespace picture_files_test
+}  // namespace

@@ -7,6 +7,10 @@
 
 #include "grapher_test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace plotting_test {
+
 using Plotting = Grapher_Test;
 
 namespace {
@@ -163,3 +167,6 @@ TEST_F(Plotting, GridCountsAreRoundedAndHeldBetweenOneAndFourHundred) {
     for (const Case& c : cases) EXPECT_EQ(Clamp_Grid_Count(c.in), c.out) << c.in;
     EXPECT_THROW(Clamp_Grid_Count(NAN), rt::Run_Error);
 }
+
+}  // namespace plotting_test
+}  // namespace

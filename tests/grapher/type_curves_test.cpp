@@ -11,6 +11,10 @@
 #include "grapher/type_curves.h"
 #include "grapher_tools_test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace type_curves_test {
+
 namespace {
 const QColor Light_Green(128, 255, 128);
 const QColor Light_Blue(128, 128, 255);
@@ -207,3 +211,6 @@ TEST_F(Type_Curve_Buttons, ABoxWithoutANumberStopsTheButtonAndKeepsItsValue) {
     EXPECT_EQ(Shared.Horse_Power, 444);
     EXPECT_FALSE(Anywhere(Light_Green));
 }
+
+}  // namespace type_curves_test
+}  // namespace

@@ -11,6 +11,10 @@
 #include "paramfile/notes_window.h"
 #include "param_test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_sections_engine {
+
 namespace {
 
 using pf::Read_End;
@@ -226,4 +230,7 @@ TEST_F(Engine_Keys, SaveAfterAFailedResultWritesTheBoxAsEmpty) {
     EXPECT_EQ(Shared.Horse_Power_Increase, 0);
 }
 
+}  // namespace
+
+}  // namespace test_sections_engine
 }  // namespace

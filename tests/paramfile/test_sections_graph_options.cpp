@@ -10,6 +10,10 @@
 #include "grapher/grapher_window.h"
 #include "param_test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_sections_graph_options {
+
 namespace {
 
 using pf::Read_End;
@@ -165,4 +169,7 @@ TEST_F(Graph_Option_Keys, WithoutTheMainWindowThereAreNoOptions) {
     EXPECT_FALSE(rt::Is_Loaded<Main>());
 }
 
+}  // namespace
+
+}  // namespace test_sections_graph_options
 }  // namespace

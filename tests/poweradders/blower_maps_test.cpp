@@ -12,6 +12,10 @@
 #include "poweradders/blower_maps.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace blower_maps_test {
+
 namespace {
 
 using namespace blower;
@@ -350,4 +354,7 @@ TEST_F(Flow_Maps, RPMColours) {
     for (const Case& c : cases) EXPECT_EQ(RPM_Color(c.rpm), c.colour) << c.rpm;
 }
 
+}  // namespace
+
+}  // namespace blower_maps_test
 }  // namespace

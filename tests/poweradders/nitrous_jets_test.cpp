@@ -7,6 +7,10 @@
 
 #include "common/number_text.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace nitrous_jets_test {
+
 using namespace nitrous;
 
 namespace {
@@ -113,3 +117,6 @@ TEST(Nitrous_Jets, WhatCannotBeComputedIsNaN) {
     EXPECT_EQ(Fmt_P1(Horsepower(0.024, 8, 57500, 0)), ".0");
     EXPECT_EQ(Fmt_Max8(Gas_Jet(Base_Fuel_Jet(0.024, 0.9, 0, 6, 6), 0.74)), "0.0");
 }
+
+}  // namespace nitrous_jets_test
+}  // namespace

@@ -21,6 +21,10 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_form {
+
 namespace {
 
 int loads = 0;
@@ -168,3 +172,6 @@ TEST(File_Filter, EntryThatShowsTheFile) {
     for (const Case& c : cases) EXPECT_EQ(rt::Filter_Entry_Matching(filter, c.path), c.entry) << c.path;
     EXPECT_EQ(rt::Filter_Entry_Matching(QStringLiteral("Cam Files (*.cam)|*.cam"), "lobe.cmm"), 0);
 }
+
+}  // namespace test_form
+}  // namespace

@@ -10,6 +10,10 @@
 #include "test_support.h"
 #include "tools/weather.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace weather_test {
+
 namespace {
 
 using namespace weather;
@@ -253,4 +257,7 @@ TEST_F(Weather_Math, JetReportRows) {
     EXPECT_TRUE(Jet_Report_Rows(17.0, 1, 1).isEmpty());
 }
 
+}  // namespace
+
+}  // namespace weather_test
 }  // namespace

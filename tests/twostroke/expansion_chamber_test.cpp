@@ -10,6 +10,10 @@
 #include "runtime/vb.h"
 #include "twostroke/expansion_chamber.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace expansion_chamber_test {
+
 using namespace twostroke;
 
 namespace {
@@ -141,3 +145,6 @@ TEST(Expansion_Chamber, SingleStageLengthsStopAtTheirFirstFailure) {
     Single_Stage_Lengths(c, 500, {.Angle_1 = 8.5, .Angle_2 = 17, .Length_3 = 8, .Length_7 = 12}, steps);
     EXPECT_EQ(c.L, first.L);
 }
+
+}  // namespace expansion_chamber_test
+}  // namespace

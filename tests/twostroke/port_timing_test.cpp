@@ -9,6 +9,10 @@
 #include "runtime/vb.h"
 #include "twostroke/port_timing.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace port_timing_test {
+
 using namespace twostroke;
 
 TEST(Port_Timing, PistonTravelIsTheSliderCrank) {
@@ -202,3 +206,6 @@ TEST(Port_Timing, EqualHighestVelocitiesKeepTheEarlierRow) {
     EXPECT_EQ(r.Max, 0);
     EXPECT_EQ(r.Max_Angle, 42);
 }
+
+}  // namespace port_timing_test
+}  // namespace

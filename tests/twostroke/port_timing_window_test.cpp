@@ -11,6 +11,10 @@
 #include "test_support.h"
 #include "twostroke/port_timing_window.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace port_timing_window_test {
+
 namespace {
 
 const QString Metric_Only = QStringLiteral("This Function ONLY Works in Metric Mode");
@@ -204,4 +208,7 @@ TEST_F(Port_Timing_Window, QuitGoesBackToUSUnitsAndKeepsTheTable) {
     EXPECT_EQ(w().Squish_Table->Row[20][6], velocity);
 }
 
+}  // namespace
+
+}  // namespace port_timing_window_test
 }  // namespace

@@ -15,6 +15,10 @@
 #include "vehicle/digital_hp_curve.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace et_estimates_test {
+
 using namespace et;
 
 TEST(ET_Estimates, FiguresOfTheWorkedExamples) {
@@ -147,3 +151,6 @@ TEST(Digital_HP_Curve, RefusedInputsGiveNoRows) {
     for (const auto& r : Curve_Rows({1, 555, 1000, 0, 327})) EXPECT_GT(r.RPM, 0);
     EXPECT_TRUE(Curve_Rows({1, 555, 6500, 0, 0}).empty());
 }
+
+}  // namespace et_estimates_test
+}  // namespace

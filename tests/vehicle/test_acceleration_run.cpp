@@ -18,6 +18,10 @@
 #include "runtime/vb.h"
 #include "vehicle/acceleration_run.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_acceleration_run {
+
 namespace {
 
 // The torque table the program starts with.
@@ -546,3 +550,6 @@ TEST(Acceleration_Run, FixedFieldsMatchTheGeneralFormatter) {
     Append_Fixed(s, std::nan(""), 2, true, 5);
     EXPECT_EQ(s, "     ") << "not a number: an empty field";
 }
+
+}  // namespace test_acceleration_run
+}  // namespace

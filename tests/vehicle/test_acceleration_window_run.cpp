@@ -24,6 +24,10 @@
 #include "vehicle/acceleration_run.h"
 #include "vehicle/acceleration_window.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_acceleration_window_run {
+
 namespace {
 
 class Acceleration_Window_Run : public Fresh_Program {
@@ -242,3 +246,6 @@ TEST_F(Acceleration_Window_Run, HelpBoxFollowsTheMouse) {
     QCoreApplication::sendEvent(f.Frame1, &move);
     EXPECT_FALSE(f.Label7->isVisible()) << "the mouse over a frame hides it";
 }
+
+}  // namespace test_acceleration_window_run
+}  // namespace

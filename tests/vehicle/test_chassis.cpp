@@ -12,6 +12,10 @@
 #include "common/number_text.h"
 #include "vehicle/chassis.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_chassis {
+
 using namespace chassis;
 
 namespace {
@@ -292,3 +296,6 @@ TEST(Chassis_Springs, SmallerButtons) {
     EXPECT_DOUBLE_EQ(Motion_Ratio(12.5, 14.0, 90), 12.5 / 14.0);
     EXPECT_TRUE(std::isnan(Motion_Ratio(12.5, 0, 63.5)));
 }
+
+}  // namespace test_chassis
+}  // namespace

@@ -13,6 +13,10 @@
 #include "vehicle/acceleration_window.h"
 #include "vehicle/cvt_run.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_cvt_run {
+
 namespace {
 
 const double Rpm[11] = {5000, 5500, 6000, 6500, 7000, 7500, 8000, 8500, 9000, 9500, 10000};
@@ -107,3 +111,6 @@ TEST(CVT_Run, WindowTimesTheRun) {
     rt::Script().Stop();
     Reset_Program();
 }
+
+}  // namespace test_cvt_run
+}  // namespace

@@ -13,6 +13,10 @@
 #include "vehicle/acceleration_window.h"
 #include "vehicle/dyno_sheet.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_dyno_sheet {
+
 namespace {
 
 QStringList Lines(const QString& s) { return s.split(QStringLiteral("\r\n")); }
@@ -258,3 +262,6 @@ TEST_F(Dyno_Window, ShiftAndCorrectTheTable) {
     f.Command14->Press();
     EXPECT_DOUBLE_EQ(Shared.Accel_Torque[0], 1 / 1.05 * 700) << "a factor of 0 changes nothing";
 }
+
+}  // namespace test_dyno_sheet
+}  // namespace

@@ -15,6 +15,10 @@
 #include "vehicle/acceleration_window.h"
 #include "vehicle/road_hp.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_road_hp {
+
 namespace {
 
 QStringList Lines(const QString& s) { return s.split(QStringLiteral("\r\n")); }
@@ -172,3 +176,6 @@ TEST_F(Road_HP, WheelHorsepowerOfALoggedRunFromAFile) {
     EXPECT_EQ(l[first_row + 4], F((p1 + p2 + p3) / 3, "0.00", 24)) << "the average of the counted rows";
     EXPECT_EQ(Shared.Accel_Count, 11) << "the torque table is left alone";
 }
+
+}  // namespace test_road_hp
+}  // namespace

@@ -6,6 +6,10 @@
 #include "common/number_text.h"
 #include "vehicle/springs.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_springs {
+
 using namespace springs;
 
 TEST(Springs_Coil, RateAndItsInputsSolvedBack) {
@@ -62,3 +66,6 @@ TEST(Springs_Bars, TorsionSwayAndLeaf) {
                      Sway_Rate(1, 0, 40, 0, 0, false), Sway_Rate_Change(0, 1), Leaf_Rate(0, 2, 0.25, 5)})
         EXPECT_TRUE(std::isnan(v));
 }
+
+}  // namespace test_springs
+}  // namespace

@@ -13,6 +13,10 @@
 #include "vehicle/acceleration_window.h"
 #include "vehicle/vehicle_estimates.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace test_vehicle_estimates {
+
 namespace {
 
 using Vehicle_Estimates = Fresh_Program;
@@ -130,3 +134,6 @@ TEST_F(Vehicle_Estimates, StartingLineChartTireLimits) {
     EXPECT_NEAR(std::pow(32.0 / 32, 0.45), 1.0, 0);
     EXPECT_TRUE(Starting_Line_Chart(32, false).contains("\r\n2500   16.465  16.200"));
 }
+
+}  // namespace test_vehicle_estimates
+}  // namespace

@@ -18,6 +18,10 @@
 #include "grapher/plotting.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace analysis_window_test {
+
 using namespace analysis;
 
 namespace {
@@ -397,3 +401,6 @@ TEST(Analysis_Graph, CurtainPointsStartOnlyWithAValue) {
     EXPECT_DOUBLE_EQ(*Graph_Point_Y(Kind_Throat_Velocity, p, 2, 1), 120);
     EXPECT_FALSE(Graph_Point_Y(Kind_Piston_Travel, p, 1, 1).has_value());
 }
+
+}  // namespace analysis_window_test
+}  // namespace

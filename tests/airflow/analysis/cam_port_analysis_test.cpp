@@ -14,6 +14,10 @@
 #include "airflow/analysis/report_fields.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace cam_port_analysis_test {
+
 using namespace analysis;
 
 namespace {
@@ -324,3 +328,6 @@ TEST(Cam_Port_Analysis, MetricProgramAreasInSquareCentimetres) {
     EXPECT_EQ(Lines(r.Report).filter(QRegularExpression(QStringLiteral("^  \\.200   \\.2000 TDC"))).size(), 2);
     EXPECT_FALSE(r.Report.contains(QStringLiteral("Minor Intensity")));
 }
+
+}  // namespace cam_port_analysis_test
+}  // namespace

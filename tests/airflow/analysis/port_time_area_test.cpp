@@ -11,6 +11,10 @@
 #include "airflow/analysis/cam_port_analysis.h"
 #include "common/number_text.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace port_time_area_test {
+
 using namespace analysis;
 
 namespace {
@@ -170,3 +174,6 @@ TEST(Time_Port_Area, MetricAreasInSquareCentimetres) {
     EXPECT_NEAR(*rows[0].Area, area_cm2 * ms, 1e-9);
     EXPECT_NEAR(*rows[0].Area_Per_CC, area_cm2 / (50 * 50 * Pi * 80 / 1000) * ms, 1e-12);
 }
+
+}  // namespace port_time_area_test
+}  // namespace

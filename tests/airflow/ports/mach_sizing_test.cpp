@@ -12,6 +12,10 @@
 #include "common/number_text.h"
 #include "runtime/vb.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace mach_sizing_test {
+
 using namespace airflow::ports;
 
 namespace {
@@ -161,3 +165,6 @@ TEST(Port_Calculators, FiguresAsTheBoxesShowThem) {
     EXPECT_THROW(Port_FPS(312, 0), rt::Run_Error);
     EXPECT_THROW(Taper_Side_From_Angle(2, 4, 0), rt::Run_Error);
 }
+
+}  // namespace mach_sizing_test
+}  // namespace

@@ -15,6 +15,10 @@
 #include "common/report_text.h"
 #include "test_support.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace port_flow_test {
+
 using namespace airflow::ports;
 
 namespace {
@@ -279,3 +283,6 @@ TEST_F(Port_Flow, CircleAndLinesAtTheMinimumLift) {
     EXPECT_EQ(*gv.Line_X, 280);
     EXPECT_TRUE(gv.RPM_Lines.empty());
 }
+
+}  // namespace port_flow_test
+}  // namespace

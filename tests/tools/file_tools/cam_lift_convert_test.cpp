@@ -9,6 +9,10 @@
 #include "test_support.h"
 #include "tools/file_tools/cam_lift_convert.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace cam_lift_convert_test {
+
 using namespace file_tools;
 
 namespace {
@@ -129,3 +133,6 @@ TEST_F(Cam_Lift_Tools, Step2FilesWriteElevenDecimals) {
     EXPECT_EQ(Step2_Cam_Lift_Lines({}, {0, 0}, std::nullopt),
               (QStringList{"every x degrees = 2", "intake", "0.0", "0.0"}));
 }
+
+}  // namespace cam_lift_convert_test
+}  // namespace

@@ -8,6 +8,10 @@
 #include "test_support.h"
 #include "tools/file_tools/dyno_file_import.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace dyno_file_import_test {
+
 using namespace file_tools;
 
 TEST(Dyno_File_Import, RowsAfterTheStartLineBecomeRecords) {
@@ -84,3 +88,6 @@ TEST(Dyno_File_Import, ARowThatCannotBeReadStopsTheImport) {
     ASSERT_TRUE(over.Stop);
     EXPECT_EQ(over.Stop->Line, 7204);
 }
+
+}  // namespace dyno_file_import_test
+}  // namespace

@@ -10,6 +10,10 @@
 #include "test_support.h"
 #include "tools/file_tools/dyno_log.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace dyno_log_test {
+
 using namespace file_tools;
 
 namespace {
@@ -181,3 +185,6 @@ TEST_F(Dyno_Log, NumbersAreWrittenWithAPointInDecimalCommaMode) {
     EXPECT_EQ(out.Lines[26], "xlow = 2500.0");
     EXPECT_EQ(out.Lines[29], "yhigh = 310.5");
 }
+
+}  // namespace dyno_log_test
+}  // namespace

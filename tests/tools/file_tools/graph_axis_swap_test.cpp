@@ -7,6 +7,10 @@
 #include "test_support.h"
 #include "tools/file_tools/graph_axis_swap.h"
 
+// The file's own names, kept apart from other test files compiled in the same batch.
+namespace {
+namespace graph_axis_swap_test {
+
 using namespace file_tools;
 
 TEST(Graph_Axis_Swap, LinesChangedAndLinesCopied) {
@@ -69,3 +73,6 @@ TEST(Graph_Axis_Swap, APointWithoutACommaOrTooManyLinesStopsTheRead) {
     many.removeLast();
     EXPECT_FALSE(Swap_Graph_Axes(many).Stop);
 }
+
+}  // namespace graph_axis_swap_test
+}  // namespace
