@@ -36,18 +36,27 @@ bool Truth(const QString& text) {
     return rt::CDbl(t) != 0;
 }
 
-Key Make(const QString& name, Writer w, std::function<void(Read_Line&)> r) {
+// `check` raises where `r` would, before anything is set (the reader's check pass);
+// every key needs the main window.
+Key Make(const QString& name, Writer w, std::function<void(Read_Line&)> r,
+         std::function<void(const Read_Line&)> check = {}) {
     Key k;
     k.Name = name;
     k.What = Kind::Other;
     k.Value_Start = 2;
     k.Write = std::move(w);
     k.Read = std::move(r);
+    k.Check = [check = std::move(check)](Read_Line& l) {
+        Main_Window();
+        if (check) check(l);
+    };
     return k;
 }
 
-Key Whole_Line(const QString& name, std::function<double()> get, std::function<void(Read_Line&)> r) {
-    return Make(name, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); }, std::move(r));
+Key Whole_Line(const QString& name, std::function<double()> get, std::function<void(Read_Line&)> r,
+               std::function<void(const Read_Line&)> check) {
+    return Make(name, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); }, std::move(r),
+                std::move(check));
 }
 
 using Reference_Of = QWidget* (*)();
@@ -60,7 +69,9 @@ Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const
             Main& m = Main_Window();
             Shared.Color_Pick = l.Value_From(1);
             (m.*apply)();
-        });
+        },
+        // A colour Long: an RGB colour or a system colour.
+        [](const Read_Line& l) { rt::Color_Of(rt::CLng(rt::CDbl(l.Value_From(1)))); });
     k.Value_Start = 1;
     return k;
 }
@@ -83,13 +94,18 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                  Main& m = Main_Window();
                  m.Font_Name_Choice = l.Value_From(2);
                  then(m, [&] { return m.Font_Name_Choice != rt::Font_Name(reference()).toLower(); });
-             }),
+             },
+             [reference](const Read_Line&) { reference(); }),
         Whole_Line(
             prefix + QStringLiteral(" Font Size"), [reference] { return rt::Font_Size(reference()); },
             [reference, then](Read_Line& l) {
                 Main& m = Main_Window();
                 m.Font_Size_Choice = l.Value_From(2);
                 then(m, [&] { return rt::CDbl(m.Font_Size_Choice) != rt::Font_Size(reference()); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                rt::CDbl(l.Value_From(2));
             }),
         Whole_Line(
             prefix + QStringLiteral(" Font Bold"), [reference] { return rt::Font_Bold(reference()) ? -1.0 : 0.0; },
@@ -97,6 +113,10 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                 Main& m = Main_Window();
                 m.Font_Bold_Choice = Whole16(l);
                 then(m, [&] { return m.Font_Bold_Choice != (rt::Font_Bold(reference()) ? -1 : 0); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                Whole16(l);
             }),
         Whole_Line(
             prefix + QStringLiteral(" Font Italic"), [reference] { return rt::Font_Italic(reference()) ? -1.0 : 0.0; },
@@ -104,6 +124,10 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                 Main& m = Main_Window();
                 m.Font_Italic_Choice = Truth(l.Value_From(2));
                 then(m, [&] { return m.Font_Italic_Choice != rt::Font_Italic(reference()); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                Truth(l.Value_From(2));
             }),
     };
 }
@@ -142,7 +166,8 @@ Key Style_Key(const QString& name, Reference_Of reference, int (*read)(const QWi
             Main& m = Main_Window();
             m.*member = Whole16(l);
             (m.*apply)();
-        });
+        },
+        [](const Read_Line& l) { Whole16(l); });
 }
 
 // Before "Metric Mode", which the place's main table holds.
