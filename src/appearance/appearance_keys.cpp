@@ -62,7 +62,12 @@ Key Whole_Line(const QString& name, std::function<double()> get, std::function<v
 using Reference_Of = QWidget* (*)();
 
 // A colour key: the value goes into Color_Pick as it stands, then to its procedure.
-Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const QWidget*), void (Main::*apply)()) {
+// With `shown`, the line is written only when the reference control shows the
+// colour itself: a colour it only takes from what lies behind it (the window's
+// or a frame's background) is no setting of its own, and reading it back would
+// paint that colour on every control the procedure reaches.
+Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const QWidget*), void (Main::*apply)(),
+              bool (*shown)(const QWidget*) = nullptr) {
     Key k = Whole_Line(
         name, [reference, read] { return double(read(reference())); },
         [apply](Read_Line& l) {
@@ -73,6 +78,11 @@ Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const
         // A colour Long: an RGB colour or a system colour.
         [](const Read_Line& l) { rt::Color_Of(rt::CLng(rt::CDbl(l.Value_From(1)))); });
     k.Value_Start = 1;
+    if (shown)
+        k.Write = [reference, read, shown](Line_Writer& w, const Key& key) {
+            const QWidget* r = reference();
+            if (shown(r)) w.WriteITZZ(key.Name, double(read(r)));
+        };
     return k;
 }
 
@@ -194,8 +204,11 @@ const Section_Registrar appearance_keys(Place::GUI_Options, -10, [] {
     add(Font_Keys(QStringLiteral("Help Box"), &Help_Reference, &Main::Set_Help_Font, true));
     keys.push_back(
         Color_Key(QStringLiteral("Help Box Font Color"), &Help_Reference, &rt::Fore_Color, &Main::Set_Help_Fore_Color));
+    // Help boxes fill no background of their own until one is chosen for them (the
+    // weather and port-timing windows' own are yellow): only a chosen one is written.
     keys.push_back(Color_Key(QStringLiteral("Help BackGround Color"), &Help_Reference, &rt::Back_Color,
-                             &Main::Set_Help_Back_Color));
+                             &Main::Set_Help_Back_Color,
+                             [](const QWidget* w) { return w->autoFillBackground(); }));
     return keys;
 });
 
