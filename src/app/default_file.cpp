@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QLatin1String>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "app/main_window.h"
@@ -59,8 +61,9 @@ const pf::Key* Key_Of(const QString& line) {
 QString Unit_Of(const pf::Key* k) {
     if (!k) return QString();
     if (k->Counter_Start >= 0) return k->Name;
-    const qsizetype font = k->Name.indexOf(QStringLiteral(" Font "));
-    return font > 0 ? k->Name.left(font + 5) : QString();
+    for (const char* part : {" Font Name", " Font Size", " Font Bold", " Font Italic"})
+        if (k->Name.endsWith(QLatin1String(part))) return k->Name.left(k->Name.size() - qsizetype(qstrlen(part)));
+    return QString();
 }
 
 // The entries of the file in units: runs of entries of one unit, every other entry alone.

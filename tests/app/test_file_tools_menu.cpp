@@ -496,7 +496,7 @@ TEST_F(File_Tools, CamDoctorConversionStaysWithinTheLiftReader) {
         ASSERT_FALSE(rt::Write_File_Whole(in, Cam_Doctor_File(pairs)));
         QFile::remove(Out("limit.cmm"));
         answer(in);
-        ok(2);
+        ok();
         answer(Out("limit.cmm"));
         ASSERT_TRUE(Run_Menu_Command("Cx_File"));
         ASSERT_EQ(cam::Lift_Store().Intake_Lift_Count, pairs + 1) << pairs;  // the Cam Doctor file was read
@@ -567,7 +567,7 @@ TEST_F(File_Tools, DynoLogRecordsStayWithinTheAccelerationTable) {
         box("Text12")->Set_Text("2");
         box("Text11")->Set_Text(",");
         answer(Out("long.csv"));
-        ok(3);
+        ok(2);
         answer(Out("long.prm"));
         press("Command6");
         const QString read = QStringLiteral("%1 Records Read -- 1 Records Skipped").arg(rows);

@@ -50,8 +50,9 @@ TEST_F(Checks, EveryLineAKeyRefusesIsRefusedBeforeAnythingIsSet) {
                 for (const QString& g : gears) tries << k.Name + g;
             else
                 for (const QString& v : values) tries << k.Name + QStringLiteral(" = ") + v;
+            // One program for every line: a line taken changes only what its key sets.
             for (const QString& line : tries) {
-                Restart();
+                rt::Script().Start();
                 rt::Script().Answer(rt::vbCancel);
                 const Read_End end = pf::Read_Parameter_Lines({line});
                 ++lines_tried;

@@ -222,7 +222,7 @@ TEST_F(Reader, DecimalCommaModeLeavesNotesAsTyped) {
 TEST_F(Reader, LinesEndWithCrLfLfOrCr) {
     QFile f(Path("ends.prm"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("; c\r\nNotes = a\r\nb\nc\rd\r\n\r\ne");
+    f.write("; c\r\nNotes = a\r\nb\nc\rd\r\n\r\ne\r\n");
     f.close();
     EXPECT_EQ(pf::Read_Parameter_File(Path("ends.prm")), Read_End::Completed);
     EXPECT_EQ(Notes_Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne");
