@@ -14,7 +14,9 @@
 
 #include "app/main_window.h"
 #include "appearance/appearance_rules.h"
+#include "appearance/window_names.h"
 #include "paramfile/key_builders.h"
+#include "runtime/form.h"
 #include "runtime/look.h"
 
 namespace pf {
@@ -142,6 +144,19 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
     };
 }
 
+// Whether every help box shows the font of the help reference.
+bool One_Help_Font() {
+    const QWidget* r = Help_Reference();
+    for (const QString& name : appearance::Help_Font_Windows()) {
+        rt::Form* f = Window_Named(name);
+        const QWidget* l = f ? rt::Control<QWidget>(f, QStringLiteral("Label7")) : nullptr;
+        if (l && (rt::Font_Name(l) != rt::Font_Name(r) || rt::Font_Size(l) != rt::Font_Size(r) ||
+                  rt::Font_Bold(l) != rt::Font_Bold(r) || rt::Font_Italic(l) != rt::Font_Italic(r)))
+            return false;
+    }
+    return true;
+}
+
 // The screen modes: one record of two lines. A "yes" starts its mode unless a
 // mode has already been applied in this run; anything else changes nothing.
 std::vector<Key> Screen_Keys() {
@@ -201,7 +216,15 @@ const Section_Registrar appearance_keys(Place::GUI_Options, -10, [] {
     keys.push_back(
         Color_Key(QStringLiteral("Label Box Color"), &Label_Reference, &rt::Fore_Color, &Main::Set_Label_Color_All));
     add(Font_Keys(QStringLiteral("Command Button"), &Command_Reference, &Main::Set_Command_Font_All, false));
-    add(Font_Keys(QStringLiteral("Help Box"), &Help_Reference, &Main::Set_Help_Font, true));
+    // The help font is applied to every help box on every line read, so it is
+    // written only when every help box shows the reference's font: the help boxes
+    // of some windows have fonts of their own until a help font is chosen.
+    for (Key& k : Font_Keys(QStringLiteral("Help Box"), &Help_Reference, &Main::Set_Help_Font, true)) {
+        k.Write = [write = std::move(k.Write)](Line_Writer& w, const Key& key) {
+            if (One_Help_Font()) write(w, key);
+        };
+        keys.push_back(std::move(k));
+    }
     keys.push_back(
         Color_Key(QStringLiteral("Help Box Font Color"), &Help_Reference, &rt::Fore_Color, &Main::Set_Help_Fore_Color));
     // Help boxes fill no background of their own until one is chosen for them (the

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about_window.h"
+#include "appearance/appearance_rules.h"
 #include "appearance/window_names.h"
 #include "engine/displacement_window.h"
 #include "paramfile/param_test_support.h"
@@ -43,9 +44,8 @@ TEST_F(Appearance_Keys, SectionIsWrittenInItsOrderBeforeMetricMode) {
                               "Entry Box Alignment",    "Entry Box Style",           "Label Box Font Name",
                               "Label Box Font Size",    "Label Box Font Bold",       "Label Box Font Italic",
                               "Label Box Color",        "Command Button Font Name",  "Command Button Font Size",
-                              "Command Button Font Bold", "Command Button Font Italic", "Help Box Font Name",
-                              "Help Box Font Size",     "Help Box Font Bold",        "Help Box Font Italic",
-                              "Help Box Font Color",    "Metric Mode"};
+                              "Command Button Font Bold", "Command Button Font Italic", "Help Box Font Color",
+                              "Metric Mode"};
     for (int i = 0; i < keys.size(); ++i)
         EXPECT_TRUE(lines[head + 1 + i].startsWith(keys[i] + " = ")) << lines[head + 1 + i].toStdString();
     EXPECT_EQ(lines[head + 4], "Large Screen = No");
@@ -137,6 +137,45 @@ TEST_F(Appearance_Keys, HelpBackgroundIsWrittenOnlyWhenChosen) {
     ASSERT_EQ(pf::Read_Parameter_File(Path("help.prm")), pf::Read_End::Completed);
     EXPECT_EQ(help_backs(), chosen);
     for (const QString& b : chosen) EXPECT_EQ(b, QString::number(rt::Pack_RGB(200, 255, 200)) + "/1");
+}
+
+// The help boxes of some windows start with fonts of their own, and the help font
+// is applied to every help box: it is written only when they all show one font.
+TEST_F(Appearance_Keys, HelpFontIsWrittenOnlyWhenEveryHelpBoxShowsIt) {
+    auto help_fonts = [] {
+        QStringList out;
+        for (const QString& w : appearance::Help_Font_Windows()) {
+            const QWidget* l = rt::Control<QWidget>(Window_Named(w), "Label7");
+            // Names come back from a file in lower case.
+            out << w + ": " + rt::Font_Name(l).toLower() + "/" + QString::number(rt::Font_Size(l)) + "/" +
+                       QString::number(rt::Font_Bold(l)) + "/" + QString::number(rt::Font_Italic(l));
+        }
+        return out;
+    };
+    const QStringList before = help_fonts();
+    ASSERT_NE(before.filter("Form2: ").value(0).mid(7), before.filter("Form1: ").value(0).mid(7));
+    QStringList lines = Written();
+    EXPECT_EQ(Line_Starting(lines, "Help Box Font"), Line_Starting(lines, "Help Box Font Color = "));
+    Write_Text_File(Path("look.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("look.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_fonts(), before);
+
+    // A help font chosen reaches every help box; it is written and read back.
+    Main& m = rt::the<Main>();
+    m.Font_Name_Choice = "Courier";
+    m.Font_Size_Choice = "11";
+    m.Font_Bold_Choice = -1;
+    m.Font_Italic_Choice = false;
+    m.Set_Help_Font();
+    lines = Written();
+    EXPECT_EQ(Value_Of(lines, "Help Box Font Size"), "11");
+    EXPECT_EQ(Value_Of(lines, "Help Box Font Bold"), "-1");
+    const QStringList chosen = help_fonts();
+    Write_Text_File(Path("help.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("help.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_fonts(), chosen);
 }
 
 TEST_F(Appearance_Keys, BadAndOutOfRangeValuesChangeNothing) {
