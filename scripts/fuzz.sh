@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
-all=(parameter_file_point parameter_file_comma graph_command_file user_engine_list company_file picture number_text cam_lift_file cam_card)
+# Every target the build defines (CMakeLists.txt, TORVEL_FUZZ).
+all=(parameter_file_point parameter_file_comma graph_command_file user_engine_list company_file picture number_text
+     cam_lift_file cam_card flow_file file_tools)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

@@ -1,15 +1,103 @@
 #include "app/default_file.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLatin1String>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <QWidget>
 #include <QtGlobal>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "appearance/window_names.h"
 #include "common/shared_values.h"
+#include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
 #include "runtime/form.h"
+#include "runtime/look.h"
 #include "runtime/vb.h"
+
+namespace {
+
+// What a control shows: its text (or tick), its colours and its font.
+QString Look_Of(QWidget* w) {
+    QString s = w->objectName() + QStringLiteral("(") + QString::number(rt::Index_Of(w)) + QStringLiteral(")");
+    if (auto* t = qobject_cast<rt::TextBox*>(w)) s += QStringLiteral(" text=") + t->Text();
+    else if (auto* a = qobject_cast<QPlainTextEdit*>(w)) s += QStringLiteral(" text=") + a->toPlainText();
+    else if (auto* l = qobject_cast<QLabel*>(w)) s += QStringLiteral(" text=") + l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        s += QStringLiteral(" text=") + b->text() + QStringLiteral(" checked=") + QString::number(b->isChecked());
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) s += QStringLiteral(" text=") + g->title();
+    else if (auto* c = qobject_cast<QComboBox*>(w)) s += QStringLiteral(" text=") + c->currentText();
+    rt::Try([&] { s += QStringLiteral(" fore=") + QString::number(rt::Fore_Color(w)); });
+    rt::Try([&] { s += QStringLiteral(" back=") + QString::number(rt::Back_Color(w)); });
+    s += QStringLiteral(" fill=") + QString::number(w->autoFillBackground());
+    const QFont f = w->font();
+    s += QStringLiteral(" font=") + f.family() + QStringLiteral("/") + QString::number(f.pointSizeF()) +
+         QStringLiteral("/") + QString::number(f.bold()) + QStringLiteral("/") + QString::number(f.italic());
+    return s;
+}
+
+// The key that reads a line of the file (nullptr for a comment).
+const pf::Key* Key_Of(const QString& line) {
+    const bool road = line.startsWith(QStringLiteral("ROad")) || line.startsWith(QStringLiteral("Road"));
+    return pf::Registry::Get().Find(road ? line : line.toLower());
+}
+
+// Lines that stand or fall together: a positional run (the k-th line of a table
+// fills row k - 1, so a line left out would move every later one up a row) and
+// the four lines of a font, which restore it only together.
+QString Unit_Of(const pf::Key* k) {
+    if (!k) return QString();
+    if (k->Counter_Start >= 0) return k->Name;
+    for (const char* part : {" Font Name", " Font Size", " Font Bold", " Font Italic"})
+        if (k->Name.endsWith(QLatin1String(part))) return k->Name.left(k->Name.size() - qsizetype(qstrlen(part)));
+    return QString();
+}
+
+// The entries of the file in units: runs of entries of one unit, every other entry alone.
+std::vector<std::vector<qsizetype>> Units(const QStringList& entries) {
+    std::vector<std::vector<qsizetype>> units;
+    QString last;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString unit = Unit_Of(Key_Of(entries[i].split(QStringLiteral("\r\n")).first()));
+        if (!unit.isEmpty() && unit == last) units.back().push_back(i);
+        else units.push_back({i});
+        last = unit;
+    }
+    return units;
+}
+
+// A started program with every window created, as a start without a default file leaves it.
+void Fresh_Start() {
+    Reset_Program();
+    rt::the<Main>();
+    for (const QString& name : Window_Names()) Window_Named(name);
+}
+
+}  // namespace
+
+QStringList Window_Looks() {
+    QStringList looks;
+    for (const QString& name : Window_Names()) {
+        rt::Form* f = Window_Named(name);
+        if (!f) continue;
+        looks << name + QStringLiteral(" ") + Look_Of(f);
+        for (QWidget* w : rt::Controls_Of(f)) looks << name + QStringLiteral(".") + Look_Of(w);
+    }
+    return looks;
+}
 
 QStringList Default_Parameter_File_Lines() {
     Reset_Program();
@@ -33,13 +121,44 @@ QStringList Default_Parameter_File_Lines() {
     Shared.Accel_Count = torque_rows;
     Shared.Road_HP_MPH_Count = mph_runs;
     Shared.Road_HP_RPM_Count = rpm_runs;
-    if (!as_shown.Ok || !w.Ok) return {};
+    if (!as_shown.Ok || !w.Ok || w.Lines.size() != as_shown.Lines.size()) return {};
+
     // A key whose line differs between the two writes holds 0 and would only put
-    // 0 into a box that shows its sample figure: it stays out of the file, so a
-    // start with the file leaves those boxes as a start without it does.
-    if (w.Lines.size() != as_shown.Lines.size()) return w.Lines;
+    // 0 into a box that shows its sample figure: it stays out of the file. A run
+    // of lines that stand together stays out whole when any of its lines differs.
+    std::vector<std::vector<qsizetype>> units;
+    for (std::vector<qsizetype>& unit : Units(w.Lines)) {
+        bool same = true;
+        for (qsizetype i : unit) same = same && w.Lines[i] == as_shown.Lines[i];
+        if (same) units.push_back(std::move(unit));
+    }
+
+    // Each unit left is read into a fresh program, alone: one that changes what a
+    // control shows (a figure's format, a colour, a font) or shows a message stays
+    // out too. The units kept change nothing, so together they change nothing.
+    Fresh_Start();
+    QStringList before = Window_Looks();
     QStringList lines;
-    for (qsizetype i = 0; i < w.Lines.size(); ++i)
-        if (w.Lines[i] == as_shown.Lines[i]) lines << w.Lines[i];
+    for (const std::vector<qsizetype>& unit : units) {
+        QStringList unit_lines;
+        for (qsizetype i : unit) unit_lines += w.Lines[i].split(QStringLiteral("\r\n"));
+        bool keys = false;
+        for (const QString& l : unit_lines) keys = keys || Key_Of(l);
+        bool keep = true;
+        if (keys) {
+            const std::size_t shown = rt::Script().shown.size();
+            keep = pf::Read_Parameter_Lines(unit_lines) == pf::Read_End::Completed && rt::Script().shown.size() == shown &&
+                   Window_Looks() == before;
+            if (rt::Script().shown.size() > shown) rt::Script().shown.resize(shown);
+            if (!keep) {
+                Fresh_Start();
+                before = Window_Looks();
+            }
+        }
+        if (keep)
+            for (qsizetype i : unit) lines << w.Lines[i];
+    }
+    Reset_Program();
+    rt::the<Main>();
     return lines;
 }

@@ -312,6 +312,12 @@ const QString Cmm_Not_Saved = QStringLiteral("CMM File has NOT been Saved");
 
 void Cam_Tool_Warn(const QString& text) { Warn(text, Shared.App_Title); }
 
+// Why a list is refused: its size and the most a cam-lift file reads back.
+QString Too_Many_Lift_Values(int values) {
+    return Fmt_Thousands(values) + QStringLiteral(" Lift Values in a List -- a Cam Lift File is Read Back with at most ") +
+           Fmt_Thousands(Cam_Lift_Value_Limit);
+}
+
 }  // namespace
 
 void CMM_Inches_MM_Click() {
@@ -386,12 +392,16 @@ void Cx_File_Click() {
     };
     // The header is the summary of a Cam Doctor file; a file without one gives no cam-lift file.
     const QString header = p.Cam_File_Header;
-    QStringList lines;
-    if (!header.isEmpty()) {
-        lines = Step2_Cam_Lift_Lines(header.left(header.size() - 2).split(QStringLiteral("\r\n")),
-                                     list(p.Intake_Lift_Profile, p.Intake_Lift_Count),
-                                     list(p.Exhaust_Lift_Profile, p.Exhaust_Lift_Count));
+    const std::vector<double> intake = list(p.Intake_Lift_Profile, p.Intake_Lift_Count);
+    const std::vector<double> exhaust = list(p.Exhaust_Lift_Profile, p.Exhaust_Lift_Count);
+    // A list longer than the lift reader takes back is refused before a file is asked for.
+    if (!Fits_Cam_Lift_File(intake.size(), exhaust.size())) {
+        Cam_Tool_Warn(With(Cmm_Not_Saved, Too_Many_Lift_Values(int(std::max(intake.size(), exhaust.size())))));
+        return;
     }
+    QStringList lines;
+    if (!header.isEmpty())
+        lines = Step2_Cam_Lift_Lines(header.left(header.size() - 2).split(QStringLiteral("\r\n")), intake, exhaust);
     Shared.Records_Written = 0;
     const auto path =
         rt::Save_File_Dialog(QStringLiteral("Save As"), Cam_Lift_Filter, rt::App_Path(), QString(), 1);
@@ -425,7 +435,11 @@ void S96_File_Click() {
         }
         const S96_Read r = Read_S96_Lift(*lines);
         if (r.Stop) {
-            Cam_Tool_Warn(With(failed, Stop_Text(*r.Stop)));
+            // The two zeros that close the list count too: at most S96_Value_Limit values of the file.
+            const QString limit = r.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
+                                                   Fmt_Thousands(S96_Value_Limit) + QStringLiteral(" Lift Values")
+                                             : QString();
+            Cam_Tool_Warn(With(failed, Stop_Text(*r.Stop) + limit));
             return std::nullopt;
         }
         return r.Lift;

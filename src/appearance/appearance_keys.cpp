@@ -14,7 +14,9 @@
 
 #include "app/main_window.h"
 #include "appearance/appearance_rules.h"
+#include "appearance/window_names.h"
 #include "paramfile/key_builders.h"
+#include "runtime/form.h"
 #include "runtime/look.h"
 
 namespace pf {
@@ -36,32 +38,53 @@ bool Truth(const QString& text) {
     return rt::CDbl(t) != 0;
 }
 
-Key Make(const QString& name, Writer w, std::function<void(Read_Line&)> r) {
+// `check` raises where `r` would, before anything is set (the reader's check pass);
+// every key needs the main window.
+Key Make(const QString& name, Writer w, std::function<void(Read_Line&)> r,
+         std::function<void(const Read_Line&)> check = {}) {
     Key k;
     k.Name = name;
     k.What = Kind::Other;
     k.Value_Start = 2;
     k.Write = std::move(w);
     k.Read = std::move(r);
+    k.Check = [check = std::move(check)](Read_Line& l) {
+        Main_Window();
+        if (check) check(l);
+    };
     return k;
 }
 
-Key Whole_Line(const QString& name, std::function<double()> get, std::function<void(Read_Line&)> r) {
-    return Make(name, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); }, std::move(r));
+Key Whole_Line(const QString& name, std::function<double()> get, std::function<void(Read_Line&)> r,
+               std::function<void(const Read_Line&)> check) {
+    return Make(name, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); }, std::move(r),
+                std::move(check));
 }
 
 using Reference_Of = QWidget* (*)();
 
 // A colour key: the value goes into Color_Pick as it stands, then to its procedure.
-Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const QWidget*), void (Main::*apply)()) {
+// With `shown`, the line is written only when the reference control shows the
+// colour itself: a colour it only takes from what lies behind it (the window's
+// or a frame's background) is no setting of its own, and reading it back would
+// paint that colour on every control the procedure reaches.
+Key Color_Key(const QString& name, Reference_Of reference, int32_t (*read)(const QWidget*), void (Main::*apply)(),
+              bool (*shown)(const QWidget*) = nullptr) {
     Key k = Whole_Line(
         name, [reference, read] { return double(read(reference())); },
         [apply](Read_Line& l) {
             Main& m = Main_Window();
             Shared.Color_Pick = l.Value_From(1);
             (m.*apply)();
-        });
+        },
+        // A colour Long: an RGB colour or a system colour.
+        [](const Read_Line& l) { rt::Color_Of(rt::CLng(rt::CDbl(l.Value_From(1)))); });
     k.Value_Start = 1;
+    if (shown)
+        k.Write = [reference, read, shown](Line_Writer& w, const Key& key) {
+            const QWidget* r = reference();
+            if (shown(r)) w.WriteITZZ(key.Name, double(read(r)));
+        };
     return k;
 }
 
@@ -83,13 +106,18 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                  Main& m = Main_Window();
                  m.Font_Name_Choice = l.Value_From(2);
                  then(m, [&] { return m.Font_Name_Choice != rt::Font_Name(reference()).toLower(); });
-             }),
+             },
+             [reference](const Read_Line&) { reference(); }),
         Whole_Line(
             prefix + QStringLiteral(" Font Size"), [reference] { return rt::Font_Size(reference()); },
             [reference, then](Read_Line& l) {
                 Main& m = Main_Window();
                 m.Font_Size_Choice = l.Value_From(2);
                 then(m, [&] { return rt::CDbl(m.Font_Size_Choice) != rt::Font_Size(reference()); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                rt::CDbl(l.Value_From(2));
             }),
         Whole_Line(
             prefix + QStringLiteral(" Font Bold"), [reference] { return rt::Font_Bold(reference()) ? -1.0 : 0.0; },
@@ -97,6 +125,10 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                 Main& m = Main_Window();
                 m.Font_Bold_Choice = Whole16(l);
                 then(m, [&] { return m.Font_Bold_Choice != (rt::Font_Bold(reference()) ? -1 : 0); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                Whole16(l);
             }),
         Whole_Line(
             prefix + QStringLiteral(" Font Italic"), [reference] { return rt::Font_Italic(reference()) ? -1.0 : 0.0; },
@@ -104,8 +136,25 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
                 Main& m = Main_Window();
                 m.Font_Italic_Choice = Truth(l.Value_From(2));
                 then(m, [&] { return m.Font_Italic_Choice != rt::Font_Italic(reference()); });
+            },
+            [reference](const Read_Line& l) {
+                reference();
+                Truth(l.Value_From(2));
             }),
     };
+}
+
+// Whether every help box shows the font of the help reference.
+bool One_Help_Font() {
+    const QWidget* r = Help_Reference();
+    for (const QString& name : appearance::Help_Font_Windows()) {
+        rt::Form* f = Window_Named(name);
+        const QWidget* l = f ? rt::Control<QWidget>(f, QStringLiteral("Label7")) : nullptr;
+        if (l && (rt::Font_Name(l) != rt::Font_Name(r) || rt::Font_Size(l) != rt::Font_Size(r) ||
+                  rt::Font_Bold(l) != rt::Font_Bold(r) || rt::Font_Italic(l) != rt::Font_Italic(r)))
+            return false;
+    }
+    return true;
 }
 
 // The screen modes: one record of two lines. A "yes" starts its mode unless a
@@ -142,7 +191,8 @@ Key Style_Key(const QString& name, Reference_Of reference, int (*read)(const QWi
             Main& m = Main_Window();
             m.*member = Whole16(l);
             (m.*apply)();
-        });
+        },
+        [](const Read_Line& l) { Whole16(l); });
 }
 
 // Before "Metric Mode", which the place's main table holds.
@@ -166,11 +216,22 @@ const Section_Registrar appearance_keys(Place::GUI_Options, -10, [] {
     keys.push_back(
         Color_Key(QStringLiteral("Label Box Color"), &Label_Reference, &rt::Fore_Color, &Main::Set_Label_Color_All));
     add(Font_Keys(QStringLiteral("Command Button"), &Command_Reference, &Main::Set_Command_Font_All, false));
-    add(Font_Keys(QStringLiteral("Help Box"), &Help_Reference, &Main::Set_Help_Font, true));
+    // The help font is applied to every help box on every line read, so it is
+    // written only when every help box shows the reference's font: the help boxes
+    // of some windows have fonts of their own until a help font is chosen.
+    for (Key& k : Font_Keys(QStringLiteral("Help Box"), &Help_Reference, &Main::Set_Help_Font, true)) {
+        k.Write = [write = std::move(k.Write)](Line_Writer& w, const Key& key) {
+            if (One_Help_Font()) write(w, key);
+        };
+        keys.push_back(std::move(k));
+    }
     keys.push_back(
         Color_Key(QStringLiteral("Help Box Font Color"), &Help_Reference, &rt::Fore_Color, &Main::Set_Help_Fore_Color));
+    // Help boxes fill no background of their own until one is chosen for them (the
+    // weather and port-timing windows' own are yellow): only a chosen one is written.
     keys.push_back(Color_Key(QStringLiteral("Help BackGround Color"), &Help_Reference, &rt::Back_Color,
-                             &Main::Set_Help_Back_Color));
+                             &Main::Set_Help_Back_Color,
+                             [](const QWidget* w) { return w->autoFillBackground(); }));
     return keys;
 });
 

@@ -1,6 +1,7 @@
 #include "appearance/window_names.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <map>
 
@@ -36,9 +37,7 @@ rt::Form* Get() {
     return &rt::the<F>();
 }
 
-}  // namespace
-
-rt::Form* Window_Named(const QString& name) {
+const std::map<QString, rt::Form* (*)()>& Windows() {
     static const std::map<QString, rt::Form* (*)()> windows = {
         {QStringLiteral("Main"), &Get<Main>},       {QStringLiteral("Form1"), &Get<Form1>},
         {QStringLiteral("Form1CR"), &Get<Form1CR>}, {QStringLiteral("Form2"), &Get<Form2>},
@@ -53,6 +52,18 @@ rt::Form* Window_Named(const QString& name) {
         {QStringLiteral("Form19"), &Get<Form19>},   {QStringLiteral("Form20"), &Get<Form20>},
         {QStringLiteral("Form21"), &Get<Form21>},   {QStringLiteral("Form33"), &Get<Form33>},
     };
-    auto it = windows.find(name);
-    return it == windows.end() ? nullptr : it->second();
+    return windows;
+}
+
+}  // namespace
+
+rt::Form* Window_Named(const QString& name) {
+    auto it = Windows().find(name);
+    return it == Windows().end() ? nullptr : it->second();
+}
+
+QStringList Window_Names() {
+    QStringList names;
+    for (const auto& w : Windows()) names << w.first;
+    return names;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 class Form;
@@ -12,3 +13,6 @@ class Form;
 // The window of that name, created on first use; nullptr for a name the program
 // has no window for.
 rt::Form* Window_Named(const QString& name);
+
+// The names of every window, in a fixed order.
+QStringList Window_Names();

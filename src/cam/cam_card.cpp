@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 
@@ -118,7 +119,14 @@ int Fuzz_Cam_Card(const uint8_t* Data, size_t Size) {
     for (const char* name : {"fuzz.cam", "fuzz.cqu", "fuzz.dym"})
         for (bool use_050 : {false, true}) {
             const Cam_Card_Read r = Parse_Cam_Card(QString::fromLatin1(name), text, use_050);
-            if (r.Blocks.size() > 2) __builtin_trap();
+            // Only a ".cqu"/".dym" card read on to its 0.050 block gives more than one
+            // block: a timing block for each timing line (each reads eleven lines), and
+            // at most one 0.050 block, the last.
+            const bool on = use_050 && Is_Timing_050_Card(QString::fromLatin1(name));
+            const size_t most = on ? size_t(r.Records_Read / 11 + 1) : 1;
+            if (r.Blocks.size() > most) __builtin_trap();
+            for (size_t i = 0; i + 1 < r.Blocks.size(); ++i)
+                if (!r.Blocks[i].Has_Lifts) __builtin_trap();
         }
     return 0;
 }

@@ -7,8 +7,10 @@
 // more) two unused lines, the intake and exhaust valve lift, one unused line and
 // the four events: intake open BTDC, intake close ABDC, exhaust open BBDC, exhaust
 // close ATDC. A ".cqu"/".dym" card may hold a later 0.050 block: a line beginning
-// "0.050-", one unused line and four events. A value is its line from the second
-// character on, with "." decimals.
+// "0.050-", one unused line and four events. When that block is asked for, the
+// scan goes on past the timing block: every later timing line starts another
+// timing block, each filling the window in turn, until the 0.050 block or the end
+// of the file. A value is its line from the second character on, with "." decimals.
 #pragma once
 
 #include <QString>
@@ -47,7 +49,7 @@ bool Is_Timing_050_Card(const QString& File_Name);
 Cam_Card_Read Parse_Cam_Card(const QString& File_Name, const QString& Text, bool Use_050);
 
 // The fuzz entry: reads any bytes as a card of each kind, with and without the
-// 0.050 block. Never crashes or hangs.
+// 0.050 block. Never crashes or hangs, and gives only the blocks the card holds.
 int Fuzz_Cam_Card(const uint8_t* Data, size_t Size);
 
 }  // namespace cam

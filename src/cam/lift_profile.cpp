@@ -122,12 +122,12 @@ private:
     }
 
     void Store_Intake(int i, double lift) {
-        if (i < 1 || i + 1 > Lift_List::Last) Fail();  // no room left for the closing zero
+        if (i < 1 || i > Lift_List::Most_Values) Fail();  // no room left for the closing zero
         p().Intake_Lift_Profile.Set(i, lift);
         p().Intake_Valve_Lift_Profile.Set(i, Valve_Lift_Of(lift, setup_.Rocker_Arm_Ratio, intake_lash_));
     }
     void Store_Exhaust(int i, double lift) {
-        if (i < 1 || i + 1 > Lift_List::Last) Fail();
+        if (i < 1 || i > Lift_List::Most_Values) Fail();
         p().Exhaust_Lift_Profile.Set(i, lift);
         p().Exhaust_Valve_Lift_Profile.Set(i, Valve_Lift_Of(lift, setup_.Exhaust_Rocker_Arm_Ratio, exhaust_lash_));
     }

@@ -33,6 +33,9 @@ class Lift_List {
 public:
     // 3601 values at 1 to 3601 and the closing zero at 3602.
     static constexpr int Last = 3602;
+    // The most values one list of the program's own layout takes (at 1 to 3601),
+    // with its closing zero after them: what every writer of that layout stays within.
+    static constexpr int Most_Values = Last - 1;
 
     Lift_List() : v_(size_t(Last) + 1, 0.0) {}
     // The entry at i; raises "Subscript out of range" outside 0 .. Last.

@@ -148,7 +148,7 @@ Key Comment_Line(const QString& text) {
 }
 
 Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Writer write,
-             std::function<void(Read_Line&, int row)> read) {
+             std::function<void(Read_Line&, int row)> read, std::function<void(Read_Line&)> check_row) {
     Key k = Make(name, kind, std::move(write), {});
     k.Counter_Start = first_row;
     k.Read = [row_limit, read = std::move(read)](Read_Line& l) {
@@ -159,10 +159,11 @@ Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Write
     };
     // The check counts the rows as the read will, so a row beyond the table is
     // found before anything is set; a number row's value must be a number.
-    k.Check = [row_limit, kind](Read_Line& l) {
+    k.Check = [row_limit, kind, check_row = std::move(check_row)](Read_Line& l) {
         int& row = l.Counter();
         if (row < 0 || row >= row_limit) rt::Raise(rt::Err_Subscript);
         if (kind == Kind::Number || kind == Kind::Whole) l.Number();
+        if (check_row) check_row(l);
         ++row;
     };
     return k;

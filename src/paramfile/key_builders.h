@@ -108,9 +108,11 @@ Reader Select(Option_Ref o);                           // selects the element of
 // A run of lines of one key whose order is the row number: the row counter starts
 // at first_row with every read, and a line for a row at or beyond row_limit is a
 // failure of the line (the reader's error exit), never a write outside the table.
-// `read` gets the line and the row it fills; the counter then moves on.
+// `read` gets the line and the row it fills; the counter then moves on. The check
+// pass counts the rows the same way and, with `check_row`, checks each line's
+// value as `read` would take it (a number row's value must be a number).
 Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Writer write,
-             std::function<void(Read_Line&, int row)> read);
+             std::function<void(Read_Line&, int row)> read, std::function<void(Read_Line&)> check_row = {});
 
 // A pick-only list: the value selects the item whose number equals the value's
 // number (so "0.05", "0.050" and, in decimal-comma mode, "0,050" all pick "0.050"),

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "paramfile/key_registry.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_lines.h"
+#include "paramfile/records.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
@@ -68,11 +70,12 @@ bool Starts_Road(const QString& line) {
 }
 
 // The file's lines as Line Input reads them: Latin-1, each ended by CR LF, LF or
-// CR; a last line without an end counts when it holds anything. Nothing when the
-// file cannot be opened.
-std::optional<QStringList> File_Lines(const QString& path) {
+// CR; a last line without an end counts when it holds anything, and `unended`
+// then says so. Nothing when the file cannot be opened.
+std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr) {
     auto bytes = rt::Read_File(path);
     if (!bytes) return std::nullopt;
+    if (unended) *unended = !bytes->isEmpty() && !bytes->endsWith('\r') && !bytes->endsWith('\n');
     QStringList lines;
     const char* p = bytes->constData();
     const qsizetype n = bytes->size();
@@ -133,7 +136,7 @@ void Reset_Counters(const Registry& reg, Read_Context& ctx) {
 
 }  // namespace
 
-Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
+Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, bool last_line_unended) {
     Wait_Cursor hourglass;
     const int modified_before = Shared.Data_Modified;
     Shared.Records_Read = 0;
@@ -157,6 +160,16 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
         }
         ++Shared.Records_Read;
         Shared.Report_Text = line;
+        // The writer ends every line: a last line without its end is a file cut
+        // short, perhaps inside its value. OK leaves the line out, Cancel the file.
+        if (last_line_unended && Shared.Records_Read == lines.size()) {
+            if (rt::MsgBox(Invalid_Record_Message() + Shared.CR_LF + Shared.CR_LF + Unended_Line_Text, rt::vbOKCancel,
+                           Error_Title) == rt::vbCancel) {
+                end = Read_End::Cancelled;
+                break;
+            }
+            continue;
+        }
         // Every line after "notes =" belongs to the notes, kept as it was typed.
         if (notes_mode) {
             notes += Shared.CR_LF + line;
@@ -216,6 +229,16 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
         return end;
     }
 
+    // Records past a full table: one message for each table, whatever their number.
+    for (const auto& [left_out, table] : {std::pair{ctx->Torque_Left_Out, "Acceleration"},
+                                          std::pair{ctx->Road_MPH_Left_Out, "Road HP (MPH)"},
+                                          std::pair{ctx->Road_RPM_Left_Out, "ROad HP (RPM)"}})
+        if (left_out > 0)
+            rt::MsgBox(Fmt_Thousands(left_out) + QStringLiteral(" ") + QString::fromLatin1(table) +
+                           QStringLiteral(" Records Left Out -- The Table holds ") + Fmt_Thousands(Table_Rows) +
+                           QStringLiteral(" Rows"),
+                       rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+
     // The whole file passed: its values are set in file order.
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
@@ -239,13 +262,14 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg) {
 
 Read_End Read_Parameter_File(const QString& path) {
     Shared.File_Name = path;
-    auto lines = File_Lines(path);
+    bool unended = false;
+    auto lines = File_Lines(path, &unended);
     if (!lines) {
         Shared.Records_Read = 0;
         Show_Read_Error();
         return Read_End::Not_Opened;
     }
-    return Read_Parameter_Lines(*lines);
+    return Read_Parameter_Lines(*lines, Registry::Get(), unended);
 }
 
 QString Read_Failure_Text(Read_End end, const QString& path) {
@@ -356,10 +380,12 @@ bool Write_Click() {
 
 bool Read_Default_Parameter_File(const QString& path) {
     // A default file that cannot be opened is skipped without a message.
-    auto lines = pf::File_Lines(path);
+    bool unended = false;
+    auto lines = pf::File_Lines(path, &unended);
     if (!lines) return false;
     Shared.File_Name = path;
-    if (pf::Read_Parameter_Lines(*lines) == pf::Read_End::Completed) Shared.Data_Modified = 0;
+    if (pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended) == pf::Read_End::Completed)
+        Shared.Data_Modified = 0;
     return true;
 }
 

@@ -44,7 +44,13 @@ enum class Read_End {
 // and leaves the line where it stopped in Records_Read and Report_Text.
 Read_End Read_Parameter_File(const QString& path);
 // The same for lines already in memory; with a registry of its own, only its keys.
-Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& registry = Registry::Get());
+// `last_line_unended`: the file's last line has no line end (the file was cut
+// short); that line is reported as a failed one before anything is set.
+Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& registry = Registry::Get(),
+                              bool last_line_unended = false);
+// What the message of a last line without its line end adds.
+inline const QString Unended_Line_Text =
+    QStringLiteral("The Last Line of the File has No Line End -- The File may have been Cut Short");
 // What the user is told about a read that did not complete.
 QString Read_Failure_Text(Read_End end, const QString& path);
 

@@ -57,6 +57,10 @@ struct Read_Context {
     Road_Run Road_MPH;
     Road_Run Road_RPM;
     bool Torque_Records = false;  // at least one torque record was met
+    // Records that found their table full. The first one of a table is reported as
+    // a failed line; the later ones are only counted, and the reader says once how
+    // many of each table were left out.
+    int Torque_Left_Out = 0, Road_MPH_Left_Out = 0, Road_RPM_Left_Out = 0;
     // Shows a bypass message: the prefix, the record number and the line as read.
     void Bypass(const QString& prefix) const;
 };

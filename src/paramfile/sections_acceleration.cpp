@@ -83,6 +83,42 @@ double Growth_Or_Loss(const QString& name, int n) {
     return v;
 }
 
+// Whether the window has a box for gear n of the key (1-based).
+bool Has_Gear_Box(const QString& name, int n) {
+    const int rows = name == QLatin1String("Shift RPM") || name == QLatin1String("Shift Time") ? 17 : 18;
+    return n >= 1 && n <= rows;
+}
+
+// One per-gear line as the reader takes it: the gear number and the value text.
+struct Gear_Line {
+    int Gear = 0;
+    QString Value;
+    double Number = 0;
+};
+
+// Takes a per-gear line apart; raises, before anything is set, for a gear number
+// that is no whole number from 1 to 19, a gear the window has no box for, or a
+// value that is no number.
+Gear_Line Parse_Gear_Line(const Gear_Key& g, const QString& name, const Read_Line& l) {
+    // The gear number: two characters, or one when the key's separator follows it.
+    const QString& line = l.Key_Line;
+    const int p = g.position;
+    const int take = rt::Mid(line, p + 1, 1) == QString(g.separator) ? 1 : 2;
+    QString digits = rt::Mid(line, p, take);
+    digits.remove(QLatin1Char(' '));
+    const double gear = rt::CDbl(digits);
+    if (gear != std::floor(gear) || gear < 1 || gear > 19) rt::Raise(rt::Err_Subscript);
+    Gear_Line r;
+    r.Gear = int(gear);
+    if (!Has_Gear_Box(name, r.Gear)) rt::Raise(rt::Err_Subscript);  // the window has no row for this gear
+    // The value: everything after the first "=" from position 11 on, unchanged.
+    const int eq = rt::InStr(line, QStringLiteral("="), 11);
+    if (eq <= 0) rt::Raise(rt::Err_Type_Mismatch);
+    r.Value = line.mid(eq);
+    r.Number = Num(r.Value);
+    return r;
+}
+
 Key Per_Gear_Key(const Gear_Key g) {
     const QString name = QString::fromLatin1(g.name);
     Key k = Make(
@@ -98,26 +134,14 @@ Key Per_Gear_Key(const Gear_Key g) {
                 w.Write_Line(key, value);
             }
         },
-        [g, name](Read_Line& l) {
-            // The gear number: two characters, or one when the key's separator follows it.
-            const QString& line = l.Key_Line;
-            const int p = g.position;
-            const int take = rt::Mid(line, p + 1, 1) == QString(g.separator) ? 1 : 2;
-            QString digits = rt::Mid(line, p, take);
-            digits.remove(QLatin1Char(' '));
-            const double gear = rt::CDbl(digits);
-            if (gear != std::floor(gear) || gear < 1 || gear > 19) rt::Raise(rt::Err_Subscript);
-            const int n = int(gear);
-            // The value: everything after the first "=" from position 11 on, unchanged.
-            const int eq = rt::InStr(line, QStringLiteral("="), 11);
-            if (eq <= 0) rt::Raise(rt::Err_Type_Mismatch);
-            const QString value = line.mid(eq);
-            const double number = Num(value);
-            Gear_Element(name, n) = value;
-            rt::TextBox* box = Gear_Box(name, n);
-            if (!box) rt::Raise(rt::Err_Subscript);  // the window has no row for this gear
-            box->Set_Text(name == QLatin1String("Shift RPM") ? Fmt_F0(number) : Fmt_Max8(number));
-        });
+        Reader(
+            [g, name](Read_Line& l) {
+                const Gear_Line v = Parse_Gear_Line(g, name, l);
+                Gear_Element(name, v.Gear) = v.Value;
+                Gear_Box(name, v.Gear)->Set_Text(name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number)
+                                                                                  : Fmt_Max8(v.Number));
+            },
+            [g, name](Read_Line& l) { Parse_Gear_Line(g, name, l); }));
     k.How = Match::Word_Prefix;
     return k;
 }
@@ -164,7 +188,8 @@ void Write_Stages(Line_Writer& w, const Key& k) {
     }
 }
 
-void Read_Stage(Read_Line& l, int row) {
+// The five numbers of a stage line; raises when there are fewer or one is none.
+std::array<double, 5> Stage_Fields(const Read_Line& l) {
     // Fields split at the reader's delimiter; a run of delimiters counts as one.
     const QString& line = l.Key_Line;
     const QString d = Shared.Delimiter.isEmpty() ? QStringLiteral(" ") : Shared.Delimiter;
@@ -184,6 +209,11 @@ void Read_Stage(Read_Line& l, int row) {
         const QString field = e > 0 ? rt::Mid(line, p, e - p) : rt::Mid(line, p);
         v[size_t(f)] = Num(field);
     }
+    return v;
+}
+
+void Read_Stage(Read_Line& l, int row) {
+    const std::array<double, 5> v = Stage_Fields(l);
     for (int c = 0; c < 5; ++c) Stage_Column(c)[size_t(row)]->Set_Text(rt::Str_Locale(v[size_t(c)]));
 }
 
@@ -246,7 +276,8 @@ const Section_Registrar cvt_section(Place::CVT, [] {
 
 const Section_Registrar nitrous_section(Place::Acceleration_Nitrous, [] {
     return std::vector<Key>{
-        Rows_Key("Nitrous MS", Kind::Row, 0, 14, &Write_Stages, &Read_Stage),
+        Rows_Key("Nitrous MS", Kind::Row, 0, 14, &Write_Stages, &Read_Stage,
+                 [](Read_Line& l) { Stage_Fields(l); }),
         Make(
             "Nitrous", Kind::Switch, Switch_Of(CHECK(Form13, Check3)),
             [](Read_Line& l) {

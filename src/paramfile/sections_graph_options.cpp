@@ -41,10 +41,33 @@ rt::PictureBox& Plot() { return *rt::the<Form8>().Picture1; }
 int16_t Number16(const Read_Line& l) { return rt::CInt(l.Number()); }
 int32_t Number32(const Read_Line& l) { return rt::CLng(l.Number()); }
 
-// A colour arrives as the decimal text of its packed value, through Color_Pick.
+// A colour arrives as the decimal text of its packed value, through Color_Pick;
+// a text that is no colour Long leaves Color_Pick as it was.
+int32_t Colour_Of(const Read_Line& l) { return rt::CLng(rt::CDbl(l.Value_From(2))); }
 int32_t Colour_Pick(const Read_Line& l) {
+    const int32_t c = Colour_Of(l);
     Shared.Color_Pick = l.Value_From(2);
-    return rt::CLng(rt::CDbl(Shared.Color_Pick));
+    return c;
+}
+
+// The checks of the check pass: each raises where its key's read would, and sets nothing.
+using Line_Check = void (*)(const Read_Line&);
+void Check_Panel(const Read_Line&) { Panel(); }
+void Check_16(const Read_Line& l) {
+    Panel();
+    Number16(l);
+}
+void Check_32(const Read_Line& l) {
+    Panel();
+    Number32(l);
+}
+void Check_Number(const Read_Line& l) {
+    Panel();
+    l.Number();
+}
+void Check_Colour(const Read_Line& l) {
+    Panel();
+    Colour_Of(l);
 }
 
 Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1) {
@@ -61,18 +84,26 @@ Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1
 Key Yes_No(const QString& name, bool (*is_on)(), void (*set)(bool yes), Kind kind = Kind::Switch) {
     return Make(
         name, kind, [is_on](Line_Writer& w, const Key& k) { w.Write_Switch(k.Name, is_on()); },
-        [set](Read_Line& l) { set(l.Yes()); }, 2);
+        Reader([set](Read_Line& l) { set(l.Yes()); }, [](Read_Line& l) { Check_Panel(l); }), 2);
 }
 
-Key Whole(const QString& name, double (*get)(), void (*set)(const Read_Line&), Kind kind = Kind::Whole) {
+Key Whole(const QString& name, double (*get)(), void (*set)(const Read_Line&), Line_Check check,
+          Kind kind = Kind::Whole) {
     return Make(
         name, kind, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); },
-        [set](Read_Line& l) { set(l); });
+        Reader([set](Read_Line& l) { set(l); }, [check](Read_Line& l) { check(l); }));
 }
 
 // An option group of the panel or of the main window: the selected element's number.
 template <size_t N>
 Key Group(const QString& name, std::array<rt::OptionButton*, N>& (*group)(), int (*element)(const Read_Line&)) {
+    // The element the line selects; raises when the group has no such element.
+    auto button = [group, element](const Read_Line& l) {
+        const int e = element(l);
+        auto& g = group();
+        if (e < 0 || e >= int(N) || !g[size_t(e)]) rt::Raise(rt::Err_Subscript);
+        return g[size_t(e)];
+    };
     Key k = Make(
         name, Kind::Option,
         [group](Line_Writer& w, const Key& key) {
@@ -83,12 +114,7 @@ Key Group(const QString& name, std::array<rt::OptionButton*, N>& (*group)(), int
                     return;
                 }
         },
-        [group, element](Read_Line& l) {
-            const int e = element(l);
-            auto& g = group();
-            if (e < 0 || e >= int(N) || !g[size_t(e)]) rt::Raise(rt::Err_Subscript);
-            g[size_t(e)]->Set_Value(true);
-        });
+        Reader([button](Read_Line& l) { button(l)->Set_Value(true); }, [button](Read_Line& l) { button(l); }));
     k.Option_Count = int(N);
     return k;
 }
@@ -156,7 +182,7 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             }),
         Whole(
             "Grid Switch", [] { return double(Shared.Grid_Switch); },
-            [](const Read_Line& l) { Shared.Grid_Switch = Number16(l); }),
+            [](const Read_Line& l) { Shared.Grid_Switch = Number16(l); }, &Check_16),
         Yes_No(
             "Large Lines", [] { return Panel().Check1->Value() == 1; },
             [](bool yes) { Panel().Check1->Set_Value(yes ? 1 : 0); }),
@@ -177,20 +203,21 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             [](bool yes) { Panel().Check4->Set_Value(yes ? 1 : 0); }),
         Whole(
             "Grid Color", [] { return double(Shared.Grid_RGB); },
-            [](const Read_Line& l) { Shared.Grid_RGB = Number32(l); }),
+            [](const Read_Line& l) { Shared.Grid_RGB = Number32(l); }, &Check_32),
         Whole(
             "Solid Switch", [] { return double(Shared.Solid_Switch); },
-            [](const Read_Line& l) { Shared.Solid_Switch = Number16(l); }),
+            [](const Read_Line& l) { Shared.Solid_Switch = Number16(l); }, &Check_16),
         Whole(
             "Graph Line Width", [] { return double(Plot().DrawWidth); },
             [](const Read_Line& l) {
                 const int16_t n = Number16(l);
                 Plot().DrawWidth = n;
                 Panel().Text8->Set_Text(QString::number(n));
-            }),
+            },
+            &Check_16),
         Whole(
             "Graph Font Color", [] { return double(rt::Pack_Color(Plot().ForeColor)); },
-            [](const Read_Line& l) { Plot().ForeColor = rt::Unpack_RGB(Colour_Pick(l)); }),
+            [](const Read_Line& l) { Plot().ForeColor = rt::Unpack_RGB(Colour_Pick(l)); }, &Check_Colour),
         Whole(
             "Graph BackGround Color", [] { return double(rt::Pack_Color(Plot().BackColor)); },
             [](const Read_Line& l) {
@@ -199,40 +226,45 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
                 if (c == rt::Pack_Color(pic.BackColor)) return;  // a new background clears the graph
                 pic.BackColor = rt::Unpack_RGB(c);
                 pic.Cls();
-            }),
+            },
+            &Check_Colour),
         Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
         Whole(
             "Custom Graph Width", [] { return Num(Panel().Text6->Text()); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Graph_Options::Command5_Click, l); },
-            Kind::Other),
+            &Check_Number, Kind::Other),
         Whole(
             "Custom Graph Height", [] { return Num(Panel().Text7->Text()); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Graph_Options::Command5_Click, l); },
-            Kind::Other),
+            &Check_Number, Kind::Other),
         Whole(
             "Custom Grid Line Count x", [] { return Num(Panel().Text3->Text()); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Graph_Options::Command3_Click, l); },
-            Kind::Other),
+            &Check_Number, Kind::Other),
         Whole(
             "Custom Grid Line Count y", [] { return Num(Panel().Text2->Text()); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Graph_Options::Command3_Click, l); },
-            Kind::Other),
+            &Check_Number, Kind::Other),
         Whole(
             "Draw Line Color", [] { return double(Shared.Draw_Line_Color); },
-            [](const Read_Line& l) { Shared.Draw_Line_Color = Number32(l); }),
+            [](const Read_Line& l) { Shared.Draw_Line_Color = Number32(l); }, &Check_32),
         Whole(
             "Draw Line Width", [] { return double(Shared.Draw_Line_Width); },
             [](const Read_Line& l) {
                 Shared.Draw_Line_Width = Number16(l);
                 Panel().Text1->Set_Text(QString::number(Shared.Draw_Line_Width));
-            }),
+            },
+            &Check_16),
         Yes_No(
             "Draw Switch", [] { return rt::the<Form8>().Check1->Value() == 1; },
             [](bool yes) { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); }),
         // Accepted when read, never written; nothing else uses them.
-        Make("Grid Color R", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_R = Number16(l); }),
-        Make("Grid Color G", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_G = Number16(l); }),
-        Make("Grid Color B", Kind::Other, {}, [](Read_Line& l) { Shared.Grid_Color_B = Number16(l); }),
+        Make("Grid Color R", Kind::Other, {},
+             Reader([](Read_Line& l) { Shared.Grid_Color_R = Number16(l); }, [](Read_Line& l) { Number16(l); })),
+        Make("Grid Color G", Kind::Other, {},
+             Reader([](Read_Line& l) { Shared.Grid_Color_G = Number16(l); }, [](Read_Line& l) { Number16(l); })),
+        Make("Grid Color B", Kind::Other, {},
+             Reader([](Read_Line& l) { Shared.Grid_Color_B = Number16(l); }, [](Read_Line& l) { Number16(l); })),
     };
 });
 

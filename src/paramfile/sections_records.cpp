@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "common/shared_values.h"
@@ -12,6 +13,24 @@
 
 namespace pf {
 namespace {
+
+// Adds a record through `add`, or counts it when its table is full. The first
+// record that finds the table full fails as any bad line does (the reader's two
+// messages, and Cancel ends the read); every later one is counted without a
+// message. A record whose filled-in rows reach the end of the table counts too.
+template <class Table, class Add>
+Record_Result Add_Or_Count(Table& table, int& left_out, const Add& add) {
+    if (table.Count >= Table_Rows && left_out > 0) {
+        ++left_out;
+        return Record_Result::Added;
+    }
+    try {
+        return add();
+    } catch (const std::exception&) {
+        if (table.Count >= Table_Rows) ++left_out;
+        throw;
+    }
+}
 
 Key Torque_Key(const QString& name, Torque_Unit unit, bool written) {
     Key k;
@@ -26,8 +45,10 @@ Key Torque_Key(const QString& name, Torque_Unit unit, bool written) {
             }
         };
     k.Read = [unit](Read_Line& l) {
-        l.Context.Torque_Records = true;
-        if (Add_Torque_Record(l.Context.Torque, unit, l.Key_Line) == Record_Result::Bypassed)
+        Read_Context& c = l.Context;
+        c.Torque_Records = true;
+        if (Add_Or_Count(c.Torque, c.Torque_Left_Out,
+                         [&] { return Add_Torque_Record(c.Torque, unit, l.Key_Line); }) == Record_Result::Bypassed)
             l.Context.Bypass(QStringLiteral("RPM is Lower Than Last - Record By passed # - "));
     };
     return k;
@@ -47,7 +68,8 @@ Key Road_Key(const QString& name, bool by_mph) {
     };
     k.Read = [by_mph](Read_Line& l) {
         Road_Run& run = by_mph ? l.Context.Road_MPH : l.Context.Road_RPM;
-        if (Add_Road_Record(run, l.Key_Line) == Record_Result::Bypassed)
+        int& left_out = by_mph ? l.Context.Road_MPH_Left_Out : l.Context.Road_RPM_Left_Out;
+        if (Add_Or_Count(run, left_out, [&] { return Add_Road_Record(run, l.Key_Line); }) == Record_Result::Bypassed)
             l.Context.Bypass(by_mph ? QStringLiteral("Either MPH or Time is Lower Than or Equal to Last - Record By passed # - ")
                                     : QStringLiteral("Either RPM or Time is Lower Than or Equal to Last - Record By passed # - "));
     };

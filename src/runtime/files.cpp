@@ -135,9 +135,27 @@ int Write_All(int fd, const char* p, qint64 n) {
 
 void Set_Write_Space_Limit(std::optional<qint64> bytes) { Space_Left() = bytes; }
 
+namespace {
+
+// The file a path names, through any symbolic links: a save over a link replaces
+// the file it points to (the link stays a link). Nothing for a loop of links.
+std::optional<QString> Through_Links(const QString& path) {
+    QString p = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo f(p);
+        if (!f.isSymLink()) return p;
+        p = f.symLinkTarget();  // absolute, also when the file it names is missing
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return QStringLiteral("No file name");
-    const QFileInfo target(path);
+    const std::optional<QString> resolved = Through_Links(path);
+    if (!resolved) return Errno_Text(ELOOP);
+    const QFileInfo target(*resolved);
     if (target.isDir()) return QStringLiteral("It is a folder");
     // The temporary file lives beside the target, so the rename stays on one disk.
     QByteArray tmpl = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +

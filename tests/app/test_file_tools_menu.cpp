@@ -462,3 +462,121 @@ TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
     ASSERT_EQ(empty.size(), 36);
     EXPECT_EQ(empty.first(), ";Bore =");
 }
+
+// ---- each writer at its reader's limit: what it writes reads back whole
+
+namespace {
+
+// A Cam Doctor summary file of `pairs` value pairs.
+QByteArray Cam_Doctor_File(int pairs) {
+    QByteArray b = "104,108,112\r\nCam Doctor\r\n";
+    for (int i = 0; i < 14; ++i) b += "summary " + QByteArray::number(i) + "\r\n";
+    for (int i = 0; i < pairs; ++i) b += "0.0" + QByteArray::number(10 + i % 80) + ",0.0" + QByteArray::number(20 + i % 70) + "\r\n";
+    return b;
+}
+
+// The written cam-lift file read back by the program's lift reader.
+cam::Lift_File_Read Read_Back(const QString& path) {
+    return cam::Parse_Cam_Lift_File(path, QString::fromLatin1(Bytes(path)), cam::Lift_Read_Setup());
+}
+
+}  // namespace
+
+// The lift reader takes 3601 values a list. A Cam Doctor file of 3600 pairs is
+// written as 3601 values a list (the pairs and the zero after them) and reads
+// back whole; one of 3601 pairs, which the reader still takes, would need 3602
+// and is refused before a file is asked for.
+TEST_F(File_Tools, CamDoctorConversionStaysWithinTheLiftReader) {
+    for (const int pairs : {3600, 3601}) {
+        rt::Script().Start();
+        const QString in = Out("limit.c1");
+        ASSERT_FALSE(rt::Write_File_Whole(in, Cam_Doctor_File(pairs)));
+        QFile::remove(Out("limit.cmm"));
+        answer(in);
+        ok();
+        answer(Out("limit.cmm"));
+        ASSERT_TRUE(Run_Menu_Command("Cx_File"));
+        ASSERT_EQ(cam::Lift_Store().Intake_Lift_Count, pairs + 1) << pairs;  // the Cam Doctor file was read
+        if (pairs == 3600) {
+            EXPECT_EQ(messages(), QStringList{"3,616 Records Read"});
+            const cam::Lift_File_Read back = Read_Back(Out("limit.cmm"));
+            ASSERT_EQ(back.End, cam::Lift_Read_End::Read) << back.Stop_Line << " " << back.Stop_Text.toStdString();
+            EXPECT_EQ(back.Profile.Intake_Lift_Count, 3602);
+            EXPECT_EQ(back.Profile.Exhaust_Lift_Count, 3602);
+            // Value k of the file's list is pair k - 1.
+            for (int i : {0, 1, 79, 3599})
+                EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(i + 1), cam::Lift_Store().Intake_Lift_Profile.At(i)) << i;
+            EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(3601), 0.0);
+        } else {
+            EXPECT_EQ(messages().last(), "CMM File has NOT been Saved\r\n\r\n3,602 Lift Values in a List -- a Cam Lift "
+                                         "File is Read Back with at most 3,601");
+            EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+            EXPECT_FALSE(QFileInfo::exists(Out("limit.cmm")));
+        }
+    }
+}
+
+// S96 values are written between two zeros: 3599 values make a list of 3601, which
+// reads back whole; 3600 are refused, naming the line and the limit.
+TEST_F(File_Tools, S96ConversionStaysWithinTheLiftReader) {
+    for (const int values : {3599, 3600}) {
+        rt::Script().Start();
+        QStringList s96{"0.00000000"};
+        for (int i = 0; i < values; ++i) s96 << QStringLiteral("0.00%1").arg(100 + i % 800);
+        s96 << "0.00000000";
+        ASSERT_FALSE(rt::Write_Lines_Whole(Out("limit.s96"), s96));
+        QFile::remove(Out("s96.cmm"));
+        answer(Out("limit.s96"));
+        ok();
+        answer(Out("limit.s96"));
+        answer(Out("s96.cmm"));
+        ASSERT_TRUE(Run_Menu_Command("S96_File"));
+        if (values == 3599) {
+            const cam::Lift_File_Read back = Read_Back(Out("s96.cmm"));
+            ASSERT_EQ(back.End, cam::Lift_Read_End::Read) << back.Stop_Line << " " << back.Stop_Text.toStdString();
+            EXPECT_EQ(back.Profile.Intake_Lift_Count, 3602);
+            EXPECT_EQ(back.Profile.Exhaust_Lift_Count, 3602);
+            EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(1), 0.0);
+            EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(2), 0.001);
+            EXPECT_NEAR(back.Profile.Exhaust_Lift_Profile.At(3600), 0.00100 + 0.00001 * (3598 % 800), 1e-12);
+            EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(3601), 0.0);
+        } else {
+            EXPECT_EQ(messages().last(), "No Input Lift S96 File has been Selected -- Nothing Saved\r\n\r\nLine 3601: "
+                                         "0.00499\r\nMore than 3,599 Lift Values");
+            EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+            EXPECT_FALSE(QFileInfo::exists(Out("s96.cmm")));
+        }
+    }
+}
+
+// The converter keeps what the acceleration table holds: a log of 961 records
+// and one of 962 are both written as files that read back whole, with no message
+// and the table full; the second says it left one record out.
+TEST_F(File_Tools, DynoLogRecordsStayWithinTheAccelerationTable) {
+    m().Show();
+    for (const int rows : {961, 962}) {
+        rt::Script().Start();
+        QStringList log{"RPM,Torque"};
+        for (int i = 0; i < rows; ++i) log << QStringLiteral("%1,%2").arg(1000 + 10 * i).arg(300 + i % 50);
+        ASSERT_FALSE(rt::Write_Lines_Whole(Out("long.csv"), log));
+        Run_Menu_Command("CheckT");
+        box("Text13")->Set_Text("1");
+        box("Text12")->Set_Text("2");
+        box("Text11")->Set_Text(",");
+        answer(Out("long.csv"));
+        ok(2);
+        answer(Out("long.prm"));
+        press("Command6");
+        const QString read = QStringLiteral("%1 Records Read -- 1 Records Skipped").arg(rows);
+        EXPECT_EQ(messages().value(1), rows == 961 ? read
+                                                   : read + "\r\n\r\nOnly the first 961 Records are Kept -- 1 Records "
+                                                            "Left Out -- The Acceleration Table holds 961 Rows");
+        EXPECT_EQ(messages().last(), "961 Records Written");
+
+        rt::Script().Start();
+        ASSERT_EQ(pf::Read_Parameter_File(Out("long.prm")), pf::Read_End::Completed);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(Shared.Accel_Count, 961);
+        EXPECT_EQ(Shared.Accel_RPM[960], 10600);
+    }
+}

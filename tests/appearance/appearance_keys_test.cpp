@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about_window.h"
+#include "appearance/appearance_rules.h"
 #include "appearance/window_names.h"
 #include "engine/displacement_window.h"
 #include "paramfile/param_test_support.h"
@@ -43,9 +44,8 @@ TEST_F(Appearance_Keys, SectionIsWrittenInItsOrderBeforeMetricMode) {
                               "Entry Box Alignment",    "Entry Box Style",           "Label Box Font Name",
                               "Label Box Font Size",    "Label Box Font Bold",       "Label Box Font Italic",
                               "Label Box Color",        "Command Button Font Name",  "Command Button Font Size",
-                              "Command Button Font Bold", "Command Button Font Italic", "Help Box Font Name",
-                              "Help Box Font Size",     "Help Box Font Bold",        "Help Box Font Italic",
-                              "Help Box Font Color",    "Help BackGround Color",     "Metric Mode"};
+                              "Command Button Font Bold", "Command Button Font Italic", "Help Box Font Color",
+                              "Metric Mode"};
     for (int i = 0; i < keys.size(); ++i)
         EXPECT_TRUE(lines[head + 1 + i].startsWith(keys[i] + " = ")) << lines[head + 1 + i].toStdString();
     EXPECT_EQ(lines[head + 4], "Large Screen = No");
@@ -95,6 +95,87 @@ TEST_F(Appearance_Keys, ALookSavedComesBackAtTheNextStartWithWholeFontSizes) {
     const int to = Line_Starting(lines, "Print Heads = ");
     ASSERT_GT(to, from);
     for (int i = from; i <= to; ++i) EXPECT_EQ(again[i].toLower(), lines[i].toLower()) << lines[i].toStdString();
+}
+
+// The help boxes fill no background of their own until one is chosen for them,
+// but the weather and port-timing windows' yellow ones: the file carries a help
+// background only when one was chosen, so a save and read keeps every help line
+// as it was, also after a background was chosen for the windows' frames.
+TEST_F(Appearance_Keys, HelpBackgroundIsWrittenOnlyWhenChosen) {
+    auto help_backs = [] {
+        QStringList out;
+        for (const char* w : {"Form1", "Form7", "Form18"})
+            out << QString::number(rt::Back_Color(rt::Control<QWidget>(Window_Named(w), "Label7"))) + "/" +
+                       QString::number(rt::Control<QWidget>(Window_Named(w), "Label7")->autoFillBackground());
+        return out;
+    };
+    const QStringList before = help_backs();
+    EXPECT_EQ(before[1], QString::number(rt::Pack_RGB(255, 255, 0)) + "/1");
+    EXPECT_EQ(before[2], QString::number(rt::Pack_RGB(255, 255, 0)) + "/1");
+    EXPECT_TRUE(before[0].endsWith("/0"));
+    // A background chosen for the frames, then a save and a read.
+    Main& m = rt::the<Main>();
+    Shared.Color_Pick = QString::number(rt::Pack_RGB(0, 128, 255));
+    m.Set_Frame_Color();
+    const QStringList framed = help_backs();
+    QStringList lines = Written();
+    EXPECT_EQ(Value_Of(lines, "Help BackGround Color"), "(none)");
+    EXPECT_EQ(Value_Of(lines, "BackGround Color"), QString::number(rt::Pack_RGB(0, 128, 255)));
+    Write_Text_File(Path("look.prm"), lines);
+    ASSERT_EQ(pf::Read_Parameter_File(Path("look.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_backs(), framed);
+    EXPECT_EQ(help_backs().mid(1), before.mid(1));  // the yellow ones stay yellow
+
+    // A help background chosen: written, and read back onto every help box.
+    Shared.Color_Pick = QString::number(rt::Pack_RGB(200, 255, 200));
+    m.Set_Help_Back_Color();
+    lines = Written();
+    EXPECT_EQ(Value_Of(lines, "Help BackGround Color"), QString::number(rt::Pack_RGB(200, 255, 200)));
+    const QStringList chosen = help_backs();
+    Write_Text_File(Path("help.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("help.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_backs(), chosen);
+    for (const QString& b : chosen) EXPECT_EQ(b, QString::number(rt::Pack_RGB(200, 255, 200)) + "/1");
+}
+
+// The help boxes of some windows start with fonts of their own, and the help font
+// is applied to every help box: it is written only when they all show one font.
+TEST_F(Appearance_Keys, HelpFontIsWrittenOnlyWhenEveryHelpBoxShowsIt) {
+    auto help_fonts = [] {
+        QStringList out;
+        for (const QString& w : appearance::Help_Font_Windows()) {
+            const QWidget* l = rt::Control<QWidget>(Window_Named(w), "Label7");
+            // Names come back from a file in lower case.
+            out << w + ": " + rt::Font_Name(l).toLower() + "/" + QString::number(rt::Font_Size(l)) + "/" +
+                       QString::number(rt::Font_Bold(l)) + "/" + QString::number(rt::Font_Italic(l));
+        }
+        return out;
+    };
+    const QStringList before = help_fonts();
+    ASSERT_NE(before.filter("Form2: ").value(0).mid(7), before.filter("Form1: ").value(0).mid(7));
+    QStringList lines = Written();
+    EXPECT_EQ(Line_Starting(lines, "Help Box Font"), Line_Starting(lines, "Help Box Font Color = "));
+    Write_Text_File(Path("look.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("look.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_fonts(), before);
+
+    // A help font chosen reaches every help box; it is written and read back.
+    Main& m = rt::the<Main>();
+    m.Font_Name_Choice = "Courier";
+    m.Font_Size_Choice = "11";
+    m.Font_Bold_Choice = -1;
+    m.Font_Italic_Choice = false;
+    m.Set_Help_Font();
+    lines = Written();
+    EXPECT_EQ(Value_Of(lines, "Help Box Font Size"), "11");
+    EXPECT_EQ(Value_Of(lines, "Help Box Font Bold"), "-1");
+    const QStringList chosen = help_fonts();
+    Write_Text_File(Path("help.prm"), lines);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("help.prm")), pf::Read_End::Completed);
+    EXPECT_EQ(help_fonts(), chosen);
 }
 
 TEST_F(Appearance_Keys, BadAndOutOfRangeValuesChangeNothing) {

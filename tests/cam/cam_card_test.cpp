@@ -1,6 +1,8 @@
 // The cam-card reader on a card of each kind and damaged cards.
 #include <QString>
 #include <QStringLiteral>
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "cam/cam_card.h"
@@ -63,6 +65,33 @@ TEST(Cam_Card, CquCardWithAndWithoutTheBlockAt050) {
     const auto as_cam = cam::Parse_Cam_Card("hyd.cam", QString::fromLatin1(*bytes), true);
     EXPECT_EQ(as_cam.End, Card_Read_End::Problem);
     EXPECT_EQ(as_cam.Stop_Line, 6);
+}
+
+// With the 0.050 block asked for, the scan goes on past the timing block, and a
+// second timing line starts a second timing block before the 0.050 block: three
+// blocks, filling the window in turn. (A fuzz finding, kept in the corpus.)
+TEST(Cam_Card, ASecondTimingBlockBeforeThe050Block) {
+    const auto bytes = rt::Read_File(QStringLiteral(TORVEL_TEST_DATA "/fuzz/cam_card/second_timing_block.cqu"));
+    ASSERT_TRUE(bytes.has_value());
+    const auto with = cam::Parse_Cam_Card("second_timing_block.cqu", QString::fromLatin1(*bytes), true);
+    ASSERT_EQ(with.End, Card_Read_End::Read);
+    ASSERT_EQ(with.Blocks.size(), 3u);
+    EXPECT_EQ(with.Blocks[0].Type_Label, "Hydraulic flat tappet - Seat-To");
+    Expect_Events(with.Blocks[0], 50, 80, 86, 44);
+    EXPECT_EQ(with.Blocks[1].Type_Label, "Roller - Seat-To");
+    EXPECT_EQ(with.Blocks[1].Intake_Valve_Lift, 0.520);
+    EXPECT_EQ(with.Blocks[1].Exhaust_Valve_Lift, 0.500);
+    Expect_Events(with.Blocks[1], 52, 82, 88, 46);
+    EXPECT_EQ(with.Blocks[2].Type_Label, "Roller - 0.050-In Timing");
+    EXPECT_FALSE(with.Blocks[2].Has_Lifts);
+    Expect_Events(with.Blocks[2], 10, 40, 46, 4);
+    EXPECT_EQ(with.Records_Read, 31);
+    // Without it the scan ends after the first timing block.
+    const auto without = cam::Parse_Cam_Card("second_timing_block.cqu", QString::fromLatin1(*bytes), false);
+    ASSERT_EQ(without.Blocks.size(), 1u);
+    EXPECT_EQ(without.Records_Read, 13);
+    // The fuzz entry takes the card under every name, with and without the block.
+    EXPECT_EQ(cam::Fuzz_Cam_Card(reinterpret_cast<const uint8_t*>(bytes->constData()), size_t(bytes->size())), 0);
 }
 
 TEST(Cam_Card, DamagedCards) {

@@ -115,6 +115,32 @@ TEST_F(Default_File, StartUpWithAndWithoutTheFileLeavesTheSameSharedValues) {
     EXPECT_EQ(Shared.Horse_Power_Increase, 0.0);
 }
 
+// Start-up without the file, then with it: every control of every window shows
+// the same text, tick, colours and font (the cam generator's sample table, the
+// figures' formats and the help lines included).
+TEST_F(Default_File, StartUpWithAndWithoutTheFileShowsTheSameControls) {
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    const QStringList without = Window_Looks();
+
+    ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    ASSERT_GT(Shared.Records_Read, 100);
+    const QStringList with = Window_Looks();
+    ASSERT_EQ(with.size(), without.size());
+    QStringList differ;
+    for (qsizetype i = 0; i < with.size(); ++i)
+        if (with[i] != without[i]) differ << without[i] + "  -->  " + with[i];
+    EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
+    EXPECT_GT(without.size(), 1000);
+    // The sample table of the cam generator is among them.
+    EXPECT_TRUE(without.filter(QStringLiteral("Form33.Text59(0) text=")).value(0).contains("text=350"))
+        << without.filter(QStringLiteral("Form33.Text59(0)")).join(" ").toStdString();
+}
+
 TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
     ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
     Reset_Program();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "paramfile/notes_window.h"
@@ -105,6 +106,53 @@ TEST_F(Reader, AFailedRecordShowsBothMessagesAndTheReadGoesOn) {
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 1);
 }
 
+// Records past a full table: the first one of each table shows the two messages
+// of a failed line, the others are counted and told once, whatever their number.
+TEST_F(Reader, RecordsPastAFullTableAreToldOnce) {
+    struct Case {
+        const char* what;
+        const char* key;
+        int records;
+        int16_t Shared_Values::*count;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"torque", "Acceleration = %1 %2", 10000, &Shared_Values::Accel_Count,
+         "9,039 Acceleration Records Left Out -- The Table holds 961 Rows"},
+        {"one past", "Acceleration = %1 %2", 962, &Shared_Values::Accel_Count,
+         "1 Acceleration Records Left Out -- The Table holds 961 Rows"},
+        {"road speed", "Road HP = %1 %2", 1000, &Shared_Values::Road_HP_MPH_Count,
+         "39 Road HP (MPH) Records Left Out -- The Table holds 961 Rows"},
+        {"road engine speed", "ROad HP = %1 %2", 961, &Shared_Values::Road_HP_RPM_Count, nullptr},
+    };
+    for (const Case& c : cases) {
+        QStringList lines{"Bore = 4.25"};
+        for (int i = 0; i < c.records; ++i) lines << QString::fromLatin1(c.key).arg(1000 + i).arg(1 + i * 0.01);
+        rt::Script().Start();
+        for (int i = 0; i < 3; ++i) rt::Script().Answer(rt::vbOK);
+        EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed) << c.what;
+        QStringList expected;
+        if (c.told)
+            expected << Invalid + QStringLiteral("963   Data --> ") + lines[962] << Error_Mail + pf::Support_Email
+                     << QString::fromLatin1(c.told);
+        EXPECT_EQ(rt::Script().Messages(), expected) << c.what;
+        EXPECT_EQ(Shared.*c.count, 961) << c.what;
+        EXPECT_EQ(Shared.Bore, 4.25) << c.what;
+        EXPECT_EQ(Shared.Records_Read, c.records + 1) << c.what;
+    }
+
+    // Cancel on the first record past the table: nothing of the file is set.
+    Restart();
+    QStringList lines{"Bore = 4.25"};
+    for (int i = 0; i < 1000; ++i) lines << QStringLiteral("Acceleration = %1 300").arg(1000 + i);
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbCancel);
+    EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Cancelled);
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Bore, 4.0);
+}
+
 TEST_F(Reader, TablesWithoutRecords) {
     // The torque table stays as it was (count and rows); a road run without
     // records ends with no rows in use.
@@ -174,7 +222,7 @@ TEST_F(Reader, DecimalCommaModeLeavesNotesAsTyped) {
 TEST_F(Reader, LinesEndWithCrLfLfOrCr) {
     QFile f(Path("ends.prm"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("; c\r\nNotes = a\r\nb\nc\rd\r\n\r\ne");
+    f.write("; c\r\nNotes = a\r\nb\nc\rd\r\n\r\ne\r\n");
     f.close();
     EXPECT_EQ(pf::Read_Parameter_File(Path("ends.prm")), Read_End::Completed);
     EXPECT_EQ(Notes_Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne");

@@ -38,14 +38,14 @@ TEST_F(Acceleration_Keys, PerGearLinesFillTheArraysAndTheBoxes) {
 
 TEST_F(Acceleration_Keys, PerGearLinesThatFail) {
     Form13& f = rt::the<Form13>();
-    // Gear 18 of a shift key has no box: the element is stored, the line fails and
-    // the read goes on (second group).
+    // Gear 18 of a shift key has no box: the line fails whole, before anything is
+    // set, and the read goes on (second group).
     // Every box of the three failing lines is answered OK (Cancel would end the read).
     for (int i = 0; i < 6; ++i) rt::Script().Answer(rt::vbOK);
     ASSERT_EQ(pf::Read_Parameter_Lines(
                   {"Shift RPM 18-19 = 7000", "Shift RPM 20-21 = 7000", "Shift Time 2-3 = fast", "RollOut = 4.5"}),
               Read_End::Completed);
-    EXPECT_EQ(Shared.Shift_RPM[17].To_Text(), " 7000");
+    EXPECT_TRUE(Shared.Shift_RPM[17].Is_Empty()) << "nothing stored for a gear without a box";
     EXPECT_TRUE(Shared.Shift_Time[1].Is_Empty()) << "nothing stored for a value that is no number";
     EXPECT_EQ(f.Text52[1]->Text(), "0.05");
     EXPECT_EQ(f.Text29->Text(), "4.5") << "the read went on";

@@ -2,6 +2,7 @@
 // whose fullness is injected below the writer, leaves the old file as it was.
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/files.h"
 #include "runtime/test_full_disk.h"
@@ -73,6 +75,49 @@ TEST(Files_Whole, KeepsThePermissionsOfTheOldFile) {
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_TRUE(rt::Write_File_Whole(dir.path(), "y").has_value());  // a folder is no file
+}
+
+
+// A save over a symbolic link writes through to the file it names, relative or
+// absolute, through a chain of links or to a missing file; the links stay links.
+// A loop of links is refused and nothing is written.
+TEST(Files_Whole, WritesThroughSymbolicLinks) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
+    const QString target = dir.filePath("data/real.prm");
+    ASSERT_FALSE(rt::Write_File_Whole(target, Old_Bytes).has_value());
+    struct Case {
+        const char* link;
+        const char* points_to;  // as the link holds it
+        const char* written;    // the file that gets the bytes
+    };
+    const Case cases[] = {
+        {"relative.prm", "data/real.prm", "data/real.prm"},
+        {"chain.prm", "relative.prm", "data/real.prm"},
+        {"missing.prm", "data/new.prm", "data/new.prm"},
+    };
+    for (const Case& c : cases) {
+        const QString link = dir.filePath(QString::fromLatin1(c.link));
+        ASSERT_EQ(::symlink(c.points_to, QFile::encodeName(link).constData()), 0) << c.link;
+        const QByteArray bytes = QByteArray("written through ") + c.link;
+        ASSERT_FALSE(rt::Write_File_Whole(link, bytes).has_value()) << c.link;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.link;
+        EXPECT_EQ(rt::Read_File(dir.filePath(QString::fromLatin1(c.written))).value_or(QByteArray()), bytes) << c.link;
+    }
+    // An absolute link.
+    const QString absolute = dir.filePath("absolute.prm");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(absolute).constData()), 0);
+    ASSERT_FALSE(rt::Write_File_Whole(absolute, Small).has_value());
+    EXPECT_TRUE(QFileInfo(absolute).isSymLink());
+    EXPECT_EQ(rt::Read_File(target).value_or(QByteArray()), Small);
+
+    const QString a = dir.filePath("loop_a.prm"), b = dir.filePath("loop_b.prm");
+    ASSERT_EQ(::symlink("loop_b.prm", QFile::encodeName(a).constData()), 0);
+    ASSERT_EQ(::symlink("loop_a.prm", QFile::encodeName(b).constData()), 0);
+    EXPECT_TRUE(rt::Write_File_Whole(a, Small).has_value());
+    EXPECT_TRUE(QFileInfo(a).isSymLink());
+    EXPECT_TRUE(QFileInfo(b).isSymLink());
 }
 
 }  // namespace

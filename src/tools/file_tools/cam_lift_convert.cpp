@@ -8,6 +8,7 @@
 #include <QStringLiteral>
 #include <QtGlobal>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,7 @@ S96_Read Read_S96_Lift(const QStringList& lines) {
         const std::optional<double> v = File_Number(line);
         if (!v || (*v != 0 && values == S96_Value_Limit)) {
             r.Stop = here;
+            r.Too_Many = bool(v);
             r.Lift.clear();
             return r;
         }
@@ -92,6 +94,10 @@ S96_Read Read_S96_Lift(const QStringList& lines) {
     }
     r.Lift.push_back(0);
     return r;
+}
+
+bool Fits_Cam_Lift_File(size_t intake_values, size_t exhaust_values) {
+    return intake_values <= size_t(Cam_Lift_Value_Limit) && exhaust_values <= size_t(Cam_Lift_Value_Limit);
 }
 
 QStringList Step2_Cam_Lift_Lines(const QStringList& header, const std::vector<double>& intake,

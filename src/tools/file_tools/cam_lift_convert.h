@@ -10,9 +10,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "cam/lift_profile.h"
 #include "tools/file_tools/tool_text.h"
 
 namespace file_tools {
@@ -40,15 +42,24 @@ struct Cam_Lift_Change {
 // "e_lash = ") change unit too; modes 3 and 4 leave the step line as it stands.
 Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value);
 
+// The most values a list of a written cam-lift file may hold: what the program's
+// lift reader takes back (3601).
+inline constexpr int Cam_Lift_Value_Limit = cam::Lift_List::Most_Values;
+
 // An S96 lift file read into a list: 0, the file's non-zero values in order, 0.
-// Every line must be a number; at most 3600 non-zero values.
-inline constexpr int S96_Value_Limit = 3600;
+// Every line must be a number; at most 3599 non-zero values, so that the list
+// with its two zeros is one the lift reader takes back.
+inline constexpr int S96_Value_Limit = Cam_Lift_Value_Limit - 2;
 struct S96_Read {
     std::vector<double> Lift;
     int Records_Read = 0;
     std::optional<Read_Stop> Stop;
+    bool Too_Many = false;  // the stop is the value past S96_Value_Limit
 };
 S96_Read Read_S96_Lift(const QStringList& lines);
+
+// Whether lists of these sizes fit a cam-lift file that reads back whole.
+bool Fits_Cam_Lift_File(size_t intake_values, size_t exhaust_values);
 
 // A cam-lift file at the step of 2 degrees: the header lines (may be none),
 // "every x degrees = 2", "intake" and the intake values, then, when an exhaust

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
+#include <algorithm>
 #include <optional>
 
 #include "common/number_text.h"
+#include "paramfile/records.h"
 #include "tools/file_tools/tool_text.h"
 
 namespace file_tools {
@@ -135,6 +137,10 @@ bool Record_Fields_Are_Numbers(const Line_Fields& f, const Dyno_Log_Options& o) 
 Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& o) {
     Dyno_Log_Read r;
     const QString& sep = o.Output_Separator;
+    // The acceleration table's rows that the records kept fill when the file is read.
+    const bool table = o.Convert_Mode != Mode_Graph;
+    int rows = 0;
+    double last_rpm = 0;
     for (const QString& input : lines) {
         const QString line = input.size() < 4 ? QStringLiteral("Blank Record") : input;
         if (!Data_Start(line[0])) {
@@ -185,7 +191,22 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
             record = o.Record_Prefix + x + sep + y;
         }
         ++r.Records_Read;
-        if (r.Records.size() < Record_Limit) r.Records << record;
+        // Once a record is left out, so is every later one: the file keeps the first records.
+        bool keep = r.Left_Out == 0 && r.Records.size() < Record_Limit;
+        if (keep && table) {
+            const double rpm = File_Number(x).value_or(0);
+            int need = 0;
+            if (rows == 0) need = 1;
+            else if (rpm > last_rpm) need = std::max(pf::Gap_Steps(rpm - last_rpm), 1);
+            if (rows + need > pf::Table_Rows) {
+                keep = false;
+                r.Table_Full = true;
+            } else if (need > 0) {
+                rows += need;
+                last_rpm = rpm;
+            }
+        }
+        if (keep) r.Records << record;
         else ++r.Left_Out;
     }
     return r;
@@ -216,8 +237,10 @@ QString Dyno_Log_Read_Message(const Dyno_Log_Read& r) {
     QString m = Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + Fmt_Thousands(r.Skipped) +
                 QStringLiteral(" Records Skipped");
     if (r.Left_Out > 0)
-        m += QStringLiteral("\r\n\r\nOnly the first ") + Fmt_Thousands(Record_Limit) +
+        m += QStringLiteral("\r\n\r\nOnly the first ") + Fmt_Thousands(double(r.Records.size())) +
              QStringLiteral(" Records are Kept -- ") + Fmt_Thousands(r.Left_Out) + QStringLiteral(" Records Left Out");
+    if (r.Table_Full)
+        m += QStringLiteral(" -- The Acceleration Table holds ") + Fmt_Thousands(pf::Table_Rows) + QStringLiteral(" Rows");
     return m;
 }
 

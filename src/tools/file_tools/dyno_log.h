@@ -53,10 +53,17 @@ struct Dyno_Log_Options {
     int X = 1, Y = 2, Fuel = 1, BSFC = 1, AF = 1, A = 1, B = 1;
 };
 
+// What the records may hold. A graph file keeps at most Record_Limit points. The
+// records of a parameter file go into the acceleration table, which holds
+// pf::Table_Rows rows: the parameter-file reader fills every gap of 200 RPM or
+// more with rows of its own and gives a record whose RPM does not rise none, so
+// records are kept only while the rows they fill fit the table, and the file
+// written reads back whole.
 struct Dyno_Log_Read {
-    QStringList Records;          // the records kept, at most Record_Limit
+    QStringList Records;          // the records kept
     int Records_Read = 0;         // data lines converted, the ones left out included
     int Left_Out = 0;             // data lines past the kept records
+    bool Table_Full = false;      // the records left out would not fit the acceleration table
     int Skipped = 0;              // lines skipped, with or without a message
     QStringList Skip_Messages;    // "Record Skipped --> " and the line, one per message shown
     double X_Min = 9999999999.0, X_Max = -9999999999.0;

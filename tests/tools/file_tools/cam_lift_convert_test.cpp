@@ -2,6 +2,7 @@
 // the step-2 cam-lift file of the Cam Doctor and S96 conversions.
 #include <QStringList>
 #include <QStringLiteral>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -117,13 +118,18 @@ TEST_F(Cam_Lift_Tools, S96ListsDropZerosAndCloseWithZeros) {
     EXPECT_EQ(bad.Stop->Text, "lift");
     EXPECT_TRUE(bad.Lift.empty());
 
-    QStringList full(3600, QStringLiteral("0.1"));
+    // 3599 values and their two zeros make the 3601 a cam-lift file reads back;
+    // zero lines do not count.
+    QStringList full(3599, QStringLiteral("0.1"));
     full << "0" << "0.2";
     const S96_Read over = Read_S96_Lift(full);
     ASSERT_TRUE(over.Stop);
-    EXPECT_EQ(over.Stop->Line, 3602);
+    EXPECT_TRUE(over.Too_Many);
+    EXPECT_EQ(over.Stop->Line, 3601);
+    EXPECT_FALSE(bad.Too_Many);
     full.removeLast();
-    EXPECT_EQ(Read_S96_Lift(full).Lift.size(), 3602u);
+    EXPECT_EQ(Read_S96_Lift(full).Lift.size(), 3601u);
+    EXPECT_EQ(Read_S96_Lift(full).Lift.size(), size_t(Cam_Lift_Value_Limit));
 }
 
 TEST_F(Cam_Lift_Tools, Step2FilesWriteElevenDecimals) {

@@ -157,18 +157,54 @@ TEST_F(Dyno_Log, EmptyLogsWriteTheirHeadersOnly) {
     EXPECT_EQ(graph.Records_Written, 8);
 }
 
-TEST_F(Dyno_Log, KeepsTheFirst7202RecordsAndSaysHowManyWereLeftOut) {
-    QStringList log;
-    for (int i = 0; i < 7205; ++i) log << QStringLiteral("%1,100").arg(1000 + i);
-    const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
-    EXPECT_EQ(r.Records.size(), 7202);
-    EXPECT_EQ(r.Records.last(), "Acceleration = 8201 100");
-    EXPECT_EQ(r.Records_Read, 7205);
-    EXPECT_EQ(r.Left_Out, 3);
-    EXPECT_EQ(Dyno_Log_Read_Message(r),
-              "7,205 Records Read -- 0 Records Skipped\r\n\r\nOnly the first 7,202 Records are Kept -- 3 Records Left Out");
-    // The limits take in every line read.
-    EXPECT_DOUBLE_EQ(r.X_Max, 8204);
+// A graph file keeps 7202 points; the records of a parameter file stop where the
+// acceleration table (961 rows) is full, counting the rows that the reader fills
+// into gaps of 200 RPM or more and none for a record whose RPM does not rise.
+TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
+    struct Case {
+        const char* what;
+        int mode;
+        const char* prefix;
+        int lines;
+        int rpm_step;     // RPM from 1000 up by this step
+        int falling_every;  // every n-th line repeats the RPM before it (0: none)
+        int kept;
+        const char* last;
+        const char* tail;  // the end of the message
+    };
+    const Case cases[] = {
+        {"graph, 7202 points", Mode_Graph, "Line To = ", 7205, 1, 0, 7202, "Line To = 8201,100",
+         "Only the first 7,202 Records are Kept -- 3 Records Left Out"},
+        {"torque, 961 rows", Mode_Torque, "Acceleration = ", 1000, 10, 0, 961, "Acceleration = 10600 100",
+         "Only the first 961 Records are Kept -- 39 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        {"torque, exactly 961", Mode_Torque, "Acceleration = ", 961, 10, 0, 961, "Acceleration = 10600 100",
+         "0 Records Skipped"},
+        {"horsepower, 962", Mode_HP, "Accelerat HP = ", 962, 10, 0, 961, "Accelerat HP = 10600 100",
+         "Only the first 961 Records are Kept -- 1 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        // 250 RPM apart: the reader fills one row between two records, so each takes two rows.
+        {"gaps filled", Mode_Torque, "Acceleration = ", 1000, 250, 0, 481, "Acceleration = 121000 100",
+         "Only the first 481 Records are Kept -- 519 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        // Every third line repeats an RPM: the reader passes it by and it takes no row.
+        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 1441, "Acceleration = 10600 100",
+         "Only the first 1,441 Records are Kept -- 59 Records Left Out -- The Acceleration Table holds 961 Rows"},
+    };
+    for (const Case& c : cases) {
+        QStringList log;
+        int rpm = 1000;
+        for (int i = 0; i < c.lines; ++i) {
+            if (i > 0 && !(c.falling_every > 0 && i % c.falling_every == 0)) rpm += c.rpm_step;
+            log << QStringLiteral("%1,100").arg(rpm);
+        }
+        const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(c.mode, c.prefix, c.mode == Mode_Graph ? "," : " ", 1, 2));
+        EXPECT_EQ(r.Records.size(), c.kept) << c.what;
+        EXPECT_EQ(r.Records.last(), c.last) << c.what;
+        EXPECT_EQ(r.Records_Read, c.lines) << c.what;
+        EXPECT_EQ(r.Left_Out, c.lines - c.kept) << c.what;
+        EXPECT_TRUE(Dyno_Log_Read_Message(r).endsWith(QString::fromLatin1(c.tail)))
+            << c.what << ": " << Dyno_Log_Read_Message(r).toStdString();
+        // The limits take in every line read.
+        EXPECT_DOUBLE_EQ(r.X_Max, rpm) << c.what;
+    }
 }
 
 TEST_F(Dyno_Log, NumbersAreWrittenWithAPointInDecimalCommaMode) {
