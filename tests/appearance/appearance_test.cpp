@@ -21,6 +21,7 @@
 #include "catalogues/engine_selector_window.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
 #include "twostroke/exhaust_window.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/chassis_window.h"
@@ -328,6 +329,7 @@ TEST_F(Appearance, ExhaustWindowHeadingsKeepTheirFontUnderALabelFont) {
 
 TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {
     rt::the<Form11>();
+    rt::the<Form7>();
     const struct {
         const char* window;
         int element;
@@ -336,7 +338,7 @@ TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {
         {"Form11", 37, "Bore"},         {"Form11", 41, "Exhaust"},          {"Form11", 44, "Gas Temp   C"},
         {"Form11", 46, "Speed of Sound"}, {"Form11", 48, "2 - 3 Stage"},    {"Form11", 53, "Single Stage"},
         {"Form11", 56, "Single / One Stage"}, {"Form11", 63, "Cylinder Size - cc"}, {"Form11", 65, "L1"},
-        {"Form11", 71, "L7"},           {"Form11", 79, "D5"},
+        {"Form11", 71, "L7"},           {"Form11", 79, "D5"},               {"Form7", 8, "Accessory Drive Ratio"},
     };
     for (const auto& c : cases) {
         auto* l = qobject_cast<rt::Label*>(Control(c.window, "Label1", c.element));
@@ -349,6 +351,17 @@ TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {
             EXPECT_GE(rt::Index_Of(l), 37) << l->text().toStdString();
             EXPECT_LE(rt::Index_Of(l), 63) << l->text().toStdString();
         }
+}
+
+TEST_F(Appearance, WeatherWindowKeepsTheFontOfItsAccessoryDriveHeadingNotOfTheAltitude) {
+    rt::Script().Answer(Font("Arial", 12, true));
+    m().Menu_Click("LabelFont");
+    const Kept_Font_Case cases[] = {
+        {"Form7", "Accessory Drive Ratio", true}, {"Form7", "Altitude", false}, {"Form7", "Crank", false},
+    };
+    for (const Kept_Font_Case& c : cases)
+        for (rt::Label* l : Labels_Captioned(c.window, c.caption))
+            EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
 }
 
 }  // namespace
