@@ -126,7 +126,9 @@ void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
         Shared.Section_Head_Count = 0;
         Shared.Page_Number = 1;
         Shared.Page_Width = int16_t(Landscape() ? Page_Width_Landscape : Page_Width_Portrait);
-        P.Set_Layout_Width(Shared.Page_Width);
+        // The page reaches down to the bottom of its footer line.
+        Set_Font(QStringLiteral("Tahoma"), 11, true);
+        P.Set_Layout_Width(Shared.Page_Width, (Landscape() ? Footer_Y_Landscape : Footer_Y_Portrait) + P.TextHeight());
         Print_Page_Header();
         Set_Font(QStringLiteral("Courier"), FontSize, false);
         Print_Lines(FontSize, Text, Markers);

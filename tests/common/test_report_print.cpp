@@ -547,6 +547,61 @@ TEST_F(Printing, No_Printer_And_No_File_Named_Prints_Nothing) {
 
 // ------------------------------------------------------------ a real PDF
 
+namespace {
+// A PDF printer that notes the page scale and the printable area at every text.
+class Pdf_Recorder : public rt::Qt_Printer {
+public:
+    using rt::Qt_Printer::Qt_Printer;
+    struct Placed {
+        QString text;
+        double right, bottom, scale;
+        QSizeF area;
+    };
+    std::vector<Placed> placed;
+
+protected:
+    void Do_Text(const QString& text, double x, double y, const QFont& font) override {
+        const QFontMetricsF m(font);
+        placed.push_back({text, x + m.horizontalAdvance(text), y + m.height(), Page_Scale(), Page_Size()});
+        rt::Qt_Printer::Do_Text(text, x, y, font);
+    }
+};
+}  // namespace
+
+TEST_F(Printing, Pdf_Pages_Keep_A_Printers_Margins_And_The_Report_Within_Them) {
+    QTemporaryDir dir;
+    Pdf_Recorder pdf(dir.filePath("margins.pdf"));
+    // The printable area of a Letter sheet (12240 x 15840 twips) with a quarter inch
+    // (360 twips) or more kept free at every edge.
+    const QSizeF portrait = pdf.Page_Size();
+    EXPECT_LE(portrait.width(), 12240 - 2 * 360 + 1e-6);
+    EXPECT_LE(portrait.height(), 15840 - 2 * 360 + 1e-6);
+    EXPECT_GE(portrait.width(), 12240 - 2 * 720);
+    pdf.Set_Orientation(rt::Orientation_Landscape);
+    EXPECT_NEAR(pdf.Page_Size().width(), portrait.height(), 1e-6);
+    pdf.Set_Orientation(rt::Orientation_Portrait);
+
+    // Every text of a report, the banner, the lines at the margin and the footers
+    // included, lies inside that area in both orientations.
+    rt::Set_Test_Printer(&pdf);
+    for (int orientation : {rt::Orientation_Portrait, rt::Orientation_Landscape}) {
+        pdf.placed.clear();
+        pdf.Set_Orientation(orientation);
+        Shared.Report_Text = Lines({"hint", "Section_"}) + Numbered("Row ", 1, 130) + "end";
+        Print_Report(10);
+        EXPECT_TRUE(rt::Script().Messages().isEmpty());
+        ASSERT_FALSE(pdf.placed.empty());
+        int footers = 0;
+        for (const auto& p : pdf.placed) {
+            EXPECT_LE(p.right * p.scale, p.area.width() + 1e-6) << p.text.toStdString();
+            EXPECT_LE(p.bottom * p.scale, p.area.height() + 1e-6) << p.text.toStdString();
+            if (p.text.startsWith("Page ")) ++footers;
+        }
+        EXPECT_GE(footers, 2) << orientation;
+    }
+    rt::Set_Test_Printer(&rec);
+}
+
 TEST_F(Printing, A_Long_Report_Printed_To_Pdf_Has_As_Many_Pages_As_Recorded) {
     Shared.Report_Text = Lines({"hint", "Section_"}) + Numbered("Row ", 1, 150) + Lines({"Version: 4.10.3"}) + "x";
     Print_Report(10);
