@@ -15,9 +15,6 @@
 #include "grapher/grapher_window.h"
 #include "test_support.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Piston_Window : public Window_Test<Form1> {
