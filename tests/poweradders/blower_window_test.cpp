@@ -419,6 +419,8 @@ TEST_F(Blower_Keys, SwitchesOptionAndBoxes) {
 
 }  // namespace
 
+namespace {
+
 // The flow maps printed with "," on the recording printer.
 class Blower_Map_Printing : public Blower_Window {
 protected:
@@ -438,6 +440,8 @@ protected:
         return out;
     }
 };
+
+}  // namespace
 
 TEST_F(Blower_Map_Printing, EveryFigureOfTheWidestMapsReachesThePaper) {
     Worked_Engine();  // Max RPM stays at the window's 14000
