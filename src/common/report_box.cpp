@@ -84,6 +84,9 @@ void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
     if (!Box) return;
     if (Report_Box_State* old = State_Of(Box)) delete old;
     new Report_Box_State(Box, std::move(Setup));
+    // Tab moves the focus on, as in every other control; it never types a tab
+    // character into the report.
+    Box->setTabChangesFocus(true);
     Box->KeyPress = [Box](int& KeyAscii) { Report_Box_KeyPress(Box, KeyAscii); };
     Box->hide();
 }

@@ -8,6 +8,9 @@
 #include <QStringLiteral>
 #include <QStringView>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "common/company_info.h"
 #include "common/number_text.h"
@@ -31,6 +34,10 @@ constexpr double Footer_Y_Landscape = 11900;
 constexpr int Page_Width_Portrait = 12175;
 constexpr int Page_Width_Landscape = 15800;
 constexpr int Max_Section_Heads = 11;
+// A report line wider than the page is printed in a smaller font, down to this
+// size; a line that does not fit even then is wrapped.
+constexpr double Min_Font_Size = 5;
+constexpr double Font_Size_Step = 0.05;  // one twip of font height
 
 void Set_Font(const QString& name, double size, bool bold) {
     rt::Printer_Device& P = rt::Printer();
@@ -43,23 +50,138 @@ bool Landscape() { return rt::Printer().Orientation() == rt::Orientation_Landsca
 
 QString Page_Footer_Text() { return QStringLiteral("Page ") + Fmt_F0(Shared.Page_Number); }
 
+// The width a report line may take: from the left margin to the page's right edge.
+double Line_Room() { return Shared.Page_Width - Left_Margin; }
+
+// The text a report line prints (with markers obeyed, without its marker) and
+// whether it prints in bold.
+struct Printed_Line {
+    QString Text;
+    bool Bold = false;
+};
+
+// The lines that printing Text shows, in order (the first line and everything from
+// a line beginning with "Version: " on are not printed).
+std::vector<Printed_Line> Printed_Lines(const QString& Text, bool Markers) {
+    std::vector<Printed_Line> out;
+    const QString crlf = QStringLiteral("\r\n");
+    qsizetype pos = Text.indexOf(crlf);
+    if (pos < 0) {
+        out.push_back({Text, false});
+        return out;
+    }
+    qsizetype start = 0;
+    for (;;) {
+        start = pos + 2;
+        if (QStringView(Text).mid(start, 9) == QLatin1String("Version: ")) return out;
+        pos = Text.indexOf(crlf, start);
+        if (pos < 0) break;
+        const QString line = Text.mid(start, pos - start);
+        if (Markers && (line.endsWith(QChar('_')) || line.endsWith(QChar('^')) || line.endsWith(QChar('~'))))
+            out.push_back({line.left(line.size() - 1), !line.endsWith(QChar('~'))});
+        else
+            out.push_back({line, false});
+    }
+    out.push_back({Text.mid(start), false});
+    return out;
+}
+
+// The font size the report lines print at: the caller's, or a smaller one (not
+// below 5 points) at which the widest line reaches no further than the page's
+// right edge. Courier is of fixed pitch, so every line scales alike.
+double Fitting_Font_Size(int16_t FontSize, const std::vector<Printed_Line>& lines) {
+    rt::Printer_Device& P = rt::Printer();
+    const double room = Line_Room();
+    auto widest = [&](double size) {
+        double w = 0;
+        for (const Printed_Line& l : lines) {
+            Set_Font(QStringLiteral("Courier"), size, l.Bold);
+            w = std::max(w, P.TextWidth(l.Text));
+        }
+        return w;
+    };
+    const double wide = widest(FontSize);
+    if (wide <= room || FontSize <= Min_Font_Size) return FontSize;
+    double size = std::floor(FontSize * room / wide / Font_Size_Step) * Font_Size_Step;
+    size = std::max(Min_Font_Size, std::min<double>(FontSize, size));
+    while (size > Min_Font_Size && widest(size) > room) size = std::max(Min_Font_Size, size - Font_Size_Step);
+    return size;
+}
+
+// Whether a printed line would show anything on a new page: not a blank line, not
+// the version line of the report's trailer (the page header names the version),
+// and not a copy of a section heading that the page repeats at its top anyway
+// (a table's closing column legend).
+bool Shows_Something(const QString& line) {
+    if (line.trimmed().isEmpty() || line == Shared.Version_Line) return false;
+    for (int i = 0; i < Shared.Section_Head_Count && i < Max_Section_Heads; ++i)
+        if (line == Shared.Section_Heads[size_t(i)]) return false;
+    return true;
+}
+
+// Whether any of the lines from the given one on shows something.
+bool Content_From(const std::vector<Printed_Line>& lines, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (Shows_Something(lines[i].Text)) return true;
+    return false;
+}
+
+// The size of the report lines of the job being printed.
+double Job_Font_Size = 10;
+
+void New_Page_At(double FontSize);
+
+bool Break_Due() {
+    rt::Printer_Device& P = rt::Printer();
+    return P.CurrentY > Break_Y_Portrait || (Landscape() && P.CurrentY > Break_Y_Landscape);
+}
+
+// Prints one report line from the left margin in the current font. A line wider
+// than the page (possible only at the smallest font) is wrapped: it goes on in
+// the next lines, each as wide as fits, with the page breaks of any line.
+void Print_Report_Line(const QString& line) {
+    rt::Printer_Device& P = rt::Printer();
+    QString rest = line;
+    for (;;) {
+        P.CurrentX = Left_Margin;
+        if (P.TextWidth(rest) <= Line_Room()) {
+            P.Print(rest);
+            return;
+        }
+        qsizetype n = std::max<qsizetype>(1, qsizetype(rest.size() * Line_Room() / P.TextWidth(rest)));
+        while (n > 1 && P.TextWidth(rest.left(n)) > Line_Room()) --n;
+        while (n + 1 < rest.size() && P.TextWidth(rest.left(n + 1)) <= Line_Room()) ++n;
+        P.Print(rest.left(n));
+        rest = rest.mid(n);
+        if (P.CurrentY > Break_Y_Portrait) P.CurrentY = Footer_Y_Portrait;
+        if (Landscape() && P.CurrentY > Break_Y_Landscape) P.CurrentY = Footer_Y_Landscape;
+        if (Break_Due()) {
+            const bool bold = P.FontBold;
+            New_Page_At(Job_Font_Size);
+            P.FontBold = bold;
+        }
+    }
+}
+
 // Prints the lines of Text after the first, from the left margin, with page
 // breaks; with Markers the line-end markers are obeyed, otherwise every line is
 // printed unchanged. Stops before a line that begins with "Version: ".
-void Print_Lines(int16_t FontSize, const QString& Text, bool Markers) {
+// Lines are its Printed_Lines: no page is started when none of the lines left
+// shows something, so no page holds only its header and the repeated headings.
+void Print_Lines(double FontSize, const QString& Text, bool Markers, const std::vector<Printed_Line>& Lines) {
     rt::Printer_Device& P = rt::Printer();
     const QString crlf = QStringLiteral("\r\n");
     qsizetype pos = Text.indexOf(crlf);
     if (pos < 0) {
-        P.CurrentX = Left_Margin;
-        P.Print(Text);
+        Print_Report_Line(Text);
         return;
     }
     P.CurrentX = Left_Margin;
     enum { Plain = 0, Bold_Line = 1, Section_End = 2 } kind = Plain;
     bool caret_run = false;
     qsizetype start = 0;
-    for (;;) {
+    for (size_t n = 0;; ++n) {
+        const auto content_follows = [&] { return Content_From(Lines, n); };
         start = pos + 2;
         if (QStringView(Text).mid(start, 9) == QLatin1String("Version: ")) return;
         pos = Text.indexOf(crlf, start);
@@ -69,8 +191,9 @@ void Print_Lines(int16_t FontSize, const QString& Text, bool Markers) {
         if (Markers) {
             if (line.endsWith(QChar('_'))) {
                 if (Shared.Section_Head_Count == 0 && P.CurrentY > Early_Break_Y) {
+                    if (!content_follows()) return;
                     P.CurrentY = Footer_Y_Portrait;
-                    New_Page(FontSize);
+                    New_Page_At(FontSize);
                 }
                 // Eleven headings are kept; further ones of the same group print
                 // bold but are not repeated on later pages.
@@ -82,8 +205,9 @@ void Print_Lines(int16_t FontSize, const QString& Text, bool Markers) {
                 kind = Bold_Line;
             } else if (line.endsWith(QChar('^'))) {
                 if (P.CurrentY > Early_Break_Y && !caret_run) {
+                    if (!content_follows()) return;
                     P.CurrentY = Footer_Y_Portrait;
-                    New_Page(FontSize);
+                    New_Page_At(FontSize);
                 }
                 caret_run = true;
                 P.FontBold = true;
@@ -97,27 +221,28 @@ void Print_Lines(int16_t FontSize, const QString& Text, bool Markers) {
 
         if (P.CurrentY > Break_Y_Portrait) P.CurrentY = Footer_Y_Portrait;
         if (Landscape() && P.CurrentY > Break_Y_Landscape) P.CurrentY = Footer_Y_Landscape;
-        if (P.CurrentY > Break_Y_Portrait || (Landscape() && P.CurrentY > Break_Y_Landscape)) New_Page(FontSize);
+        if (Break_Due()) {
+            if (!content_follows()) return;
+            New_Page_At(FontSize);
+        }
 
-        P.CurrentX = Left_Margin;
         switch (kind) {
         case Bold_Line:
             P.FontBold = true;
-            P.Print(line.left(line.size() - 1));
+            Print_Report_Line(line.left(line.size() - 1));
             P.FontBold = false;
             break;
         case Section_End:
-            P.Print(line.left(line.size() - 1));
+            Print_Report_Line(line.left(line.size() - 1));
             break;
         case Plain:
-            P.Print(line);
+            Print_Report_Line(line);
             caret_run = false;
             break;
         }
         kind = Plain;
     }
-    P.CurrentX = Left_Margin;
-    P.Print(Text.mid(start));  // the text after the last line end, as it is
+    Print_Report_Line(Text.mid(start));  // the text after the last line end, as it is
 }
 
 void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
@@ -126,10 +251,14 @@ void Print_Document(int16_t FontSize, const QString& Text, bool Markers) {
         Shared.Section_Head_Count = 0;
         Shared.Page_Number = 1;
         Shared.Page_Width = int16_t(Landscape() ? Page_Width_Landscape : Page_Width_Portrait);
-        P.Set_Layout_Width(Shared.Page_Width);
+        // The page reaches down to the bottom of its footer line.
+        Set_Font(QStringLiteral("Tahoma"), 11, true);
+        P.Set_Layout_Width(Shared.Page_Width, (Landscape() ? Footer_Y_Landscape : Footer_Y_Portrait) + P.TextHeight());
         Print_Page_Header();
-        Set_Font(QStringLiteral("Courier"), FontSize, false);
-        Print_Lines(FontSize, Text, Markers);
+        const std::vector<Printed_Line> lines = Printed_Lines(Text, Markers);
+        Job_Font_Size = Fitting_Font_Size(FontSize, lines);
+        Set_Font(QStringLiteral("Courier"), Job_Font_Size, false);
+        Print_Lines(Job_Font_Size, Text, Markers, lines);
         P.CurrentY = Landscape() ? Footer_Y_Landscape : Footer_Y_Portrait;
         Set_Font(QStringLiteral("Tahoma"), 11, true);
         Print_Aligned(Page_Footer_Text(), 0, Shared.Page_Width, 2);
@@ -219,7 +348,11 @@ void Print_Page_Header() {
     P.Line(50, y2, page_width, y2);
 }
 
-void New_Page(int16_t FontSize) {
+void New_Page(int16_t FontSize) { New_Page_At(FontSize); }
+
+namespace {
+
+void New_Page_At(double FontSize) {
     rt::Printer_Device& P = rt::Printer();
     Set_Font(QStringLiteral("Tahoma"), 11, true);
     Print_Aligned(Page_Footer_Text(), 0, Shared.Page_Width, 2);
@@ -230,14 +363,14 @@ void New_Page(int16_t FontSize) {
     P.Print(QStringLiteral(" "));
     if (Shared.Section_Head_Count >= 1) {
         P.FontBold = true;
-        for (int i = 0; i < Shared.Section_Head_Count && i < Max_Section_Heads; ++i) {
-            P.CurrentX = Left_Margin;
-            P.Print(Shared.Section_Heads[size_t(i)]);
-        }
+        for (int i = 0; i < Shared.Section_Head_Count && i < Max_Section_Heads; ++i)
+            Print_Report_Line(Shared.Section_Heads[size_t(i)]);
         P.FontBold = false;
         P.Print(QStringLiteral(" "));
     }
 }
+
+}  // namespace
 
 void Print_Report(int16_t FontSize) { Print_Document(FontSize, Shared.Report_Text, true); }
 

@@ -350,11 +350,28 @@ void CheckBox::Set_Value(int v) {
     if (Click) Guard(Click);
 }
 
+// Tab enters an option group at its chosen option: the chosen option is the
+// group's one tab stop (the arrow keys move within the group). The group is the
+// exclusive options of one container, as the toolkit groups them.
+static void Take_Tab_Stop(QRadioButton* chosen) {
+    QWidget* container = chosen->parentWidget();
+    if (!container || !chosen->autoExclusive()) return;
+    for (QObject* child : container->children()) {
+        auto* o = qobject_cast<QRadioButton*>(child);
+        if (!o || !o->autoExclusive()) continue;
+        const Qt::FocusPolicy policy = o->focusPolicy();
+        o->setFocusPolicy(o == chosen ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     setObjectName(name);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (Click) Guard(Click);
+    });
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Take_Tab_Stop(this);
     });
 }
 

@@ -99,15 +99,20 @@ void Printer_Device::Set_Orientation(int o) {
     orientation_ = (o == Orientation_Landscape) ? Orientation_Landscape : Orientation_Portrait;
 }
 
-void Printer_Device::Set_Layout_Width(double twips) {
+void Printer_Device::Set_Layout_Width(double twips, double height_twips) {
     layout_width_ = twips > 0 ? twips : 0;
+    layout_height_ = layout_width_ > 0 && height_twips > 0 ? height_twips : 0;
     if (open_) Scale_Changed();
 }
 
 double Printer_Device::Page_Scale() const {
-    const double printable = Page_Size().width();
-    if (layout_width_ <= 0 || !(printable > 0) || printable >= layout_width_) return 1.0;
-    return printable / layout_width_;
+    const QSizeF printable = Page_Size();
+    double scale = 1.0;
+    if (layout_width_ > 0 && printable.width() > 0 && printable.width() < layout_width_)
+        scale = printable.width() / layout_width_;
+    if (layout_height_ > 0 && printable.height() > 0 && printable.height() < layout_height_ * scale)
+        scale = printable.height() / layout_height_;
+    return scale;
 }
 
 double Printer_Device::TextWidth(const QString& text) const {
@@ -209,12 +214,16 @@ bool Printers_Available() {
 
 void Set_Printers_Available_For_Test(int answer) { Printers_Answer() = answer; }
 
-// The page of a PDF job: US Letter without margins, so that the program's page
-// (12175 twips wide, its footer at 15400) fits whole.
+// The page of a PDF job: US Letter with a quarter inch kept free at every edge, as
+// a printer keeps it outside its printable area. The program lays its pages out
+// from the printable area's corner; a report page wider or longer than the area
+// is scaled down to fit into it (Page_Scale).
+static constexpr double Pdf_Margin_Inches = 0.25;
 static QPageLayout Pdf_Layout(int orientation) {
+    const double m = Pdf_Margin_Inches;
     return QPageLayout(QPageSize(QPageSize::Letter),
                        orientation == Orientation_Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+                       QMarginsF(m, m, m, m), QPageLayout::Inch);
 }
 
 Qt_Printer::Qt_Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}

@@ -64,10 +64,11 @@ public:
     int Orientation() const { return orientation_; }
     // 1 portrait, 2 landscape; takes effect from the next page or job.
     void Set_Orientation(int o);
-    // The page width in twips that the program lays its pages out on (0: none).
-    // A printable area narrower than it scales the whole page down to fit, so
-    // nothing at the right edge is cut off.
-    void Set_Layout_Width(double twips);
+    // The page width in twips that the program lays its pages out on (0: none),
+    // and optionally the height down to which it prints (0: not given). A
+    // printable area narrower, or lower, than it scales the whole page down to
+    // fit, so nothing at the right or the bottom edge is cut off.
+    void Set_Layout_Width(double twips, double height_twips = 0);
     double Layout_Width() const { return layout_width_; }
     // What a twip of the layout measures on the page: 1, or less on a narrower page.
     double Page_Scale() const;
@@ -123,6 +124,7 @@ private:
     void Close_Job();
     int orientation_ = Orientation_Portrait;
     double layout_width_ = 0;
+    double layout_height_ = 0;
     bool open_ = false;
     int page_ = 0;
     QString last_error_;
@@ -133,6 +135,8 @@ private:
 // Prints on a QPrinter. Where the machine has no printer, or the set-up chose
 // PDF output, each job asks for a PDF file name (save dialog); the file is
 // written to a temporary file and renamed over the target when the job ends.
+// A PDF page is US Letter with the margins of a printer's printable area, so a
+// PDF printed at actual size loses nothing at its edges.
 class Qt_Printer : public Printer_Device {
 public:
     Qt_Printer();

@@ -171,6 +171,7 @@ void Form9::Build() {
     fixed.setStyleHint(QFont::TypeWriter);
     Text2->setFont(fixed);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text2->setTabChangesFocus(true);  // Tab moves on; the listing never takes a tab character
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Paint_Base(Text2, QColor(192, 255, 255));

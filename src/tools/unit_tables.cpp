@@ -18,12 +18,22 @@ constexpr Assign_List List(const Assign (&a)[N]) {
 }
 constexpr Assign_List None{};
 
+// Defined units (exact): the international pound and inch, standard gravity, the
+// conventional centimetre of mercury and the international nautical mile.
+constexpr double Kg_Per_Pound = 0.45359237;
+constexpr double Metres_Per_Inch = 0.0254;
+constexpr double Standard_Gravity = 9.80665;  // m/s^2
+constexpr double Pascals_Per_PSI = Kg_Per_Pound * Standard_Gravity / (Metres_Per_Inch * Metres_Per_Inch);
+constexpr double Pascals_Per_cm_Mercury = 1333.22387415;
+
 // ---------------------------------------------------------------- pressure
 // Slots: 0 PSI, 1 inches of mercury, 2 kPa, 3 inches of water, 4 cm of mercury,
 // 5 kg/cm^2, 6 millibars, 7 mm of water.
+constexpr double cm_Mercury_Per_PSI = Pascals_Per_PSI / Pascals_Per_cm_Mercury;  // 5.171492...
+constexpr double Kg_cm2_Per_PSI = Kg_Per_Pound / 6.4516;  // a pound-force on a square inch (6.4516 cm^2)
 constexpr Assign Pressure_Chain[] = {
     {1, 0, {D(0.4911542)}},         {2, 0, {M(6.89475729)}},  {3, 0, {M(27.68067)}},
-    {4, 0, {M(5.171507)}},          {5, 0, {D(2.204623), M(0.155)}},
+    {4, 0, {M(cm_Mercury_Per_PSI)}}, {5, 0, {M(Kg_cm2_Per_PSI)}},
     {6, 1, {M(33.8638867)}},        {7, 3, {M(25.4)}},
 };
 constexpr Listing_Line Pressure_Lines[] = {
@@ -49,8 +59,8 @@ constexpr Assign P_PSI[] = {{0, V}};
 constexpr Assign P_Mercury[] = {{1, V}, {0, 1, {M(0.4911542)}}};
 constexpr Assign P_kPa[] = {{2, V}, {0, 2, {D(6.89475729)}}};
 constexpr Assign P_Water[] = {{3, V}, {0, 3, {D(27.68067)}}};
-constexpr Assign P_cm_Mercury[] = {{4, V}, {0, 4, {D(5.171507)}}};
-constexpr Assign P_kg_cm2[] = {{5, V}, {0, 5, {D(0.155), M(2.204623)}}};
+constexpr Assign P_cm_Mercury[] = {{4, V}, {0, 4, {D(cm_Mercury_Per_PSI)}}};
+constexpr Assign P_kg_cm2[] = {{5, V}, {0, 5, {D(Kg_cm2_Per_PSI)}}};
 constexpr Assign P_Millibars[] = {{6, V}, {1, 6, {D(33.8638867)}}, {0, 1, {M(0.4911542)}}};
 constexpr Assign P_Bars[] = {{6, V, {M(1000)}}, {1, 6, {D(33.8638867)}}, {0, 1, {M(0.4911542)}}};
 constexpr Assign P_mm_Water[] = {{7, V}, {3, 7, {D(25.4)}}, {0, 3, {D(27.68067)}}};
@@ -58,12 +68,13 @@ constexpr Assign P_mm_Water[] = {{7, V}, {3, 7, {D(25.4)}}, {0, 3, {D(27.68067)}
 // ---------------------------------------------------------------- length
 // Slots: 0 millimetres, 1 microns, 2 inches, 3 miles, 4 kilometres,
 // 5 nautical miles, 7 feet.
+constexpr double Nautical_Miles_Per_Mile = 1609.344 / 1852;
 constexpr Assign Inch_Chain[] = {
     {0, 2, {M(25.4)}}, {1, 2, {M(25400)}},    {7, 2, {D(12)}},
-    {3, 7, {D(5280)}}, {4, 3, {M(1.609344)}}, {5, 3, {M(0.868978)}},
+    {3, 7, {D(5280)}}, {4, 3, {M(1.609344)}}, {5, 3, {M(Nautical_Miles_Per_Mile)}},
 };
 constexpr Assign Mile_Chain[] = {
-    {4, 3, {M(1.609344)}}, {5, 3, {M(0.868978)}}, {7, 3, {M(5280)}},
+    {4, 3, {M(1.609344)}}, {5, 3, {M(Nautical_Miles_Per_Mile)}}, {7, 3, {M(5280)}},
     {2, 7, {M(12)}},       {0, 2, {M(25.4)}},     {1, 2, {M(25400)}},
 };
 constexpr Listing_Line Length_Lines[] = {
@@ -104,11 +115,14 @@ constexpr Assign L_Inches[] = {{2, V}};
 constexpr Assign L_Feet[] = {{7, V}, {2, 7, {M(12)}}};
 constexpr Assign L_Miles[] = {{3, V}};
 constexpr Assign L_Kilometers[] = {{4, V}, {3, 4, {D(1.609344)}}};
-constexpr Assign L_Knots[] = {{5, V}, {3, 5, {D(0.868978)}}};
+constexpr Assign L_Knots[] = {{5, V}, {3, 5, {D(Nautical_Miles_Per_Mile)}}};
 
 // ---------------------------------------------------------------- volume
 // Slots: 0 cubic centimetres, 1 cubic inches, 2 US fluid ounces.
-constexpr double Cubic_Inches_Per_Ounce = 0.0010441 * 1728;
+// The US gallon is 231 cubic inches of 128 fluid ounces; the imperial gallon is
+// 4.54609 litres, the US gallon 3.785411784.
+constexpr double Cubic_Inches_Per_Ounce = 231.0 / 128;
+constexpr double Imperial_Gallons_Per_US_Gallon = 3.785411784 / 4.54609;
 constexpr Listing_Line Volume_Lines[] = {
     {"  Cubic MilliMeters", 0, {M(1000)}},
     {"  Cubic CentiMeters", 0},
@@ -122,13 +136,13 @@ constexpr Listing_Line Volume_Lines[] = {
     {"  Fluid Pints", 2, {D(16)}},
     {"  Fluid Quarts", 2, {D(32)}},
     {"  Fluid Gallons", 2, {D(128)}},
-    {"  Imperial Gallons", 2, {D(128), M(0.8321)}},
+    {"  Imperial Gallons", 2, {D(128), M(Imperial_Gallons_Per_US_Gallon)}},
 };
 constexpr Category Volume{"Volume", "    Volumes", Volume_Lines, int(std::size(Volume_Lines)), 0, nullptr};
 
 constexpr Assign V_CC[] = {{0, V}, {1, V, {M(0.061023744)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
 constexpr Assign V_Cubic_Inches[] = {{1, V}, {0, V, {D(0.061023744)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
-constexpr Assign V_Ounces[] = {{2, V}, {1, V, {M(0.0010441), M(1728)}}, {0, 1, {D(0.061023744)}}};
+constexpr Assign V_Ounces[] = {{2, V}, {1, V, {M(Cubic_Inches_Per_Ounce)}}, {0, 1, {D(0.061023744)}}};
 
 // ---------------------------------------------------------------- force (torque units)
 // Slots: 0 foot-pounds, 1 newton-metres, 2 metre-kilograms.
@@ -149,8 +163,9 @@ constexpr Assign F_M_Kg[] = {{2, V}, {1, 2, {M(9.80665)}}, {0, 1, {M(Ft_Lb_Per_N
 
 // ---------------------------------------------------------------- weight
 // Slots: 0 pounds, 1 newtons, 2 kilograms, 3 ounces, 4 grams.
+constexpr double Grams_Per_Ounce = Kg_Per_Pound * 1000 / 16;  // 28.349523125
 constexpr Assign Pound_Chain[] = {
-    {1, 0, {M(4.448222)}}, {2, 0, {M(0.4535923696)}}, {3, 0, {M(16)}}, {4, 3, {M(28.349523)}},
+    {1, 0, {M(4.448222)}}, {2, 0, {M(Kg_Per_Pound)}}, {3, 0, {M(16)}}, {4, 3, {M(Grams_Per_Ounce)}},
 };
 constexpr Listing_Line Weight_Lines[] = {
     {"  Grain", 3, {D(16), M(7000)}},
@@ -168,16 +183,20 @@ constexpr Category Weight{"Weight", "    Weight", Weight_Lines, int(std::size(We
 
 constexpr Assign W_Lb[] = {{0, V}};
 constexpr Assign W_Newton[] = {{1, V}, {0, 1, {D(4.448222)}}};
-constexpr Assign W_Kg[] = {{2, V}, {0, 2, {D(0.4535923696)}}};
+constexpr Assign W_Kg[] = {{2, V}, {0, 2, {D(Kg_Per_Pound)}}};
 constexpr Assign W_Ounces[] = {{3, V}, {0, 3, {D(16)}}};
-constexpr Assign W_Grams[] = {{4, V}, {3, 4, {D(28.349523)}}, {0, 3, {D(16)}}};
-constexpr Assign W_Milligrams[] = {{4, V, {D(1000)}}, {3, 4, {D(28.349523)}}, {0, 3, {D(16)}}};
+constexpr Assign W_Grams[] = {{4, V}, {3, 4, {D(Grams_Per_Ounce)}}, {0, 3, {D(16)}}};
+constexpr Assign W_Milligrams[] = {{4, V, {D(1000)}}, {3, 4, {D(Grams_Per_Ounce)}}, {0, 3, {D(16)}}};
 
 // ---------------------------------------------------------------- energy
 // Slots: 0 BTU, 1 foot-pounds, 2 kilowatt-hours, 3 calories, 4 joules.
-constexpr double Joules_Per_HP_Hour = 2684519;
+// The mechanical horsepower is 550 foot-pounds-force per second (745.699872 W);
+// the calorie is the thermochemical one.
+constexpr double Watts_Per_HP = 550 * 12 * Metres_Per_Inch * Kg_Per_Pound * Standard_Gravity;
+constexpr double Joules_Per_HP_Hour = Watts_Per_HP * 3600;
+constexpr double Joules_Per_Calorie = 4.184;
 constexpr Assign Joule_Chain[] = {
-    {0, 4, {D(1055.05585)}}, {1, 4, {D(1.35581795)}}, {2, 4, {D(3600000)}}, {3, 4, {D(4.185)}},
+    {0, 4, {D(1055.05585)}}, {1, 4, {D(1.35581795)}}, {2, 4, {D(3600000)}}, {3, 4, {D(Joules_Per_Calorie)}},
 };
 constexpr Listing_Line Energy_Lines[] = {
     {"  BTU", 0},
@@ -196,7 +215,7 @@ constexpr Assign E_BTU[] = {{0, V}, {4, 0, {M(1055.05585)}}};
 constexpr Assign E_Ft_Lb[] = {{1, V}, {4, 1, {M(1.35581795)}}};
 constexpr Assign E_KW_Hr[] = {{2, V}, {4, 2, {M(3600000)}}};
 constexpr Assign E_Joules[] = {{4, V}};
-constexpr Assign E_Calorie[] = {{3, V}, {4, 3, {M(4.185)}}};
+constexpr Assign E_Calorie[] = {{3, V}, {4, 3, {M(Joules_Per_Calorie)}}};
 constexpr Assign E_HP_Hr[] = {{4, V, {M(Joules_Per_HP_Hour)}}};
 
 // ---------------------------------------------------------------- gas flow
@@ -263,9 +282,11 @@ constexpr Assign A_Sq_MM[] = {{3, V}, {1, V, {D(25.4 * 25.4)}}};
 constexpr Assign A_Sq_M[] = {{4, V}, {1, V, {D(0.0254 * 0.0254)}}};
 
 // ---------------------------------------------------------------- density
-// Slots: 0 kg/m^3, 1 g/cm^3, 2 lb/ft^3, 3 lb/in^3.
+// Slots: 0 kg/m^3, 1 g/cm^3, 2 lb/ft^3, 3 lb/in^3. A pound per cubic foot is
+// 0.45359237 kg in (0.3048 m)^3, 16.01846337 kg/m^3.
+constexpr double Lb_Ft3_Per_Kg_M3 = (12 * Metres_Per_Inch) * (12 * Metres_Per_Inch) * (12 * Metres_Per_Inch) / Kg_Per_Pound;
 constexpr Assign Density_Chain[] = {
-    {1, 0, {D(1000)}}, {2, 0, {M(0.062427974)}}, {3, 2, {D(1728)}},
+    {1, 0, {D(1000)}}, {2, 0, {M(Lb_Ft3_Per_Kg_M3)}}, {3, 2, {D(1728)}},
 };
 constexpr Listing_Line Density_Lines[] = {
     {"  kg/m^3", 0},
@@ -279,8 +300,8 @@ constexpr Category Density{"Density", "    Density", Density_Lines, int(std::siz
 
 constexpr Assign D_Kg_M3[] = {{0, V}};
 constexpr Assign D_G_CM3[] = {{1, V}, {0, V, {M(1000)}}};
-constexpr Assign D_Lb_Ft3[] = {{2, V}, {0, V, {D(0.062427974)}}};
-constexpr Assign D_Lb_In3[] = {{3, V}, {2, V, {M(1728)}}, {0, 2, {D(0.062427974)}}};
+constexpr Assign D_Lb_Ft3[] = {{2, V}, {0, V, {D(Lb_Ft3_Per_Kg_M3)}}};
+constexpr Assign D_Lb_In3[] = {{3, V}, {2, V, {M(1728)}}, {0, 2, {D(Lb_Ft3_Per_Kg_M3)}}};
 
 // ---------------------------------------------------------------- acceleration
 // Slots: 0 ft/s^2, 1 m/s^2. The foot is 12 x 0.0254 metres worked out as a product.

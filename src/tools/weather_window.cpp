@@ -47,6 +47,8 @@ using F = Key_Filter;
 constexpr Box_Colour In = Box_Colour::Optional;
 constexpr Box_Colour Out = Box_Colour::Result;
 using D = Box_Design<Form7>;
+// The caption of Text8 ("Altitude"): element 8 is the accessory drive heading.
+constexpr int Altitude_Caption = 48;
 
 const D Column1_Boxes[] = {
     {&Form7::Text10, "Text10", "Barometric Pressure", F::Decimal, "29.92", In, 0},
@@ -222,6 +224,9 @@ void Form7::Build() {
     rt::Grid_Builder c1 = column(wg, weather_host, 1, 0), c2 = column(wg, weather_host, 1, 1),
                      c3 = column(wg, weather_host, 1, 2), c4 = column(wg, weather_host, 1, 3);
     add(c1, Column1_Boxes);
+    // Element 8 of the captions is the heading "Accessory Drive Ratio"; the caption
+    // of the altitude box (Text8) takes a number that no box has.
+    if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 8)) rt::Set_Index(l, Altitude_Caption);
     add(c2, Column2_Boxes);
     add(c3, Column3_Boxes);
     // "59 Deg" / "60 Deg" in row 8 of column 3.
@@ -262,8 +267,9 @@ void Form7::Build() {
     auto* pulley_host = new QWidget(host);
     auto* pg = new QGridLayout(pulley_host);
     pg->setContentsMargins(0, 6, 0, 0);
-    pg->addWidget(new rt::Label(QStringLiteral("Label_Drive"), QStringLiteral("Accessory Drive Ratio"), pulley_host), 0,
-                  0, 1, 2);
+    auto* drive_heading = new rt::Label(QStringLiteral("Label1"), QStringLiteral("Accessory Drive Ratio"), pulley_host);
+    rt::Set_Index(drive_heading, 8);
+    pg->addWidget(drive_heading, 0, 0, 1, 2);
     rt::Grid_Builder p1 = column(pg, pulley_host, 1, 0), p2 = column(pg, pulley_host, 1, 1),
                      p3 = column(pg, pulley_host, 1, 2), p4 = column(pg, pulley_host, 1, 3);
     add(p1, Pulley_Column1);
@@ -275,6 +281,7 @@ void Form7::Build() {
 
     // The captions stand right against their boxes.
     for (rt::Label* l : findChildren<rt::Label*>(QStringLiteral("Label1"))) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    drive_heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ---- Metric, the three rows of buttons and Quit
     auto* buttons_host = new QWidget(host);

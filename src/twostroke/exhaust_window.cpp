@@ -84,7 +84,10 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     rt::Grid_Builder details = body.frame("Frame2", "Engine Details - Metric", &Frame2);
     auto* grid = details.grid();
     int row = 0;
-    auto put = [&](const char* left, const char* right) {
+    // The captions and headings of the frame are the elements 37 to 63 of Label1,
+    // numbered row by row, left before right; the drawings' dimension labels and
+    // the results column hold the elements below and above them.
+    auto put = [&](const char* left, int left_caption, const char* right, int right_caption) {
         for (int side = 0; side < 2; ++side) {
             const char* name = side == 0 ? left : right;
             if (!name) continue;
@@ -92,33 +95,36 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
             auto* g = new QGridLayout(host);
             g->setContentsMargins(0, 0, 0, 0);
             rt::Grid_Builder cell(host, g);
-            Build_Box(*this, cell, Design_Of(name))->setFixedWidth(Box_Width);
+            const Box_Design<Form11>& d = Design_Of(name);
+            rt::TextBox* box = Build_Box(cell, d.name, d.caption, d.filter, d.text, d.colour, QStringLiteral("Label1"),
+                                         side == 0 ? left_caption : right_caption);
+            this->*d.member = box;
+            box->setFixedWidth(Box_Width);
             grid->addWidget(host, row, side);
         }
         ++row;
     };
-    auto heading = [&](const char* text) {
-        grid->addWidget(new rt::Label("Label2", QString::fromLatin1(text), details.host()), row++, 0, 1, 2);
+    auto heading = [&](const char* text, int element) {
+        auto* l = new rt::Label("Label1", QString::fromLatin1(text), details.host());
+        rt::Set_Index(l, element);
+        grid->addWidget(l, row++, 0, 1, 2);
     };
-    put("Text1", "Text5");
-    put("Text11", "Text6");
-    heading("Exhaust");
-    put("Text2", "Text3");
-    put("Text15", "Text4");
-    put("Text7", "Text36");
-    heading("2 - 3 Stage");
-    put("Text14", "Text28");
-    put("Text26", "Text29");
-    heading("Single Stage");
-    put("Text32", "Text33");
-    heading("Single / One Stage");
-    put("Text30", "Text31");
-    put("Text34", "Text35");
-    put("Text9", "Text12");
-    put("Text10", nullptr);
-    // The captions of the gas temperature and the speed of sound are elements 44 and 46.
-    if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 15)) rt::Set_Index(l, Gas_Temp_Caption);
-    if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", 7)) rt::Set_Index(l, Speed_Caption);
+    put("Text1", 37, "Text5", 38);
+    put("Text11", 39, "Text6", 40);
+    heading("Exhaust", 41);
+    put("Text2", 42, "Text3", 43);
+    put("Text15", Gas_Temp_Caption, "Text4", 45);
+    put("Text7", Speed_Caption, "Text36", 47);
+    heading("2 - 3 Stage", 48);
+    put("Text14", 49, "Text28", 50);
+    put("Text26", 51, "Text29", 52);
+    heading("Single Stage", 53);
+    put("Text32", 54, "Text33", 55);
+    heading("Single / One Stage", 56);
+    put("Text30", 57, "Text31", 58);
+    put("Text34", 59, "Text35", 60);
+    put("Text9", 61, "Text12", 62);
+    put("Text10", 63, nullptr, -1);
 
     // ---- middle: the three schematics over the design buttons
     body.next_column();

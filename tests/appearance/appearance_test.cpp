@@ -2,11 +2,14 @@
 // option styles, colours and the classic fonts, carried to their windows.
 #include <QColor>
 #include <QFont>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
@@ -18,6 +21,7 @@
 #include "catalogues/engine_selector_window.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
 #include "twostroke/exhaust_window.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/chassis_window.h"
@@ -275,6 +279,89 @@ TEST_F(Appearance, ClassicFontsReplaceOnlyTahomaNine) {
     EXPECT_EQ(rt::Font_Size(bore), 8.25);
     m().Menu_Click("Classic_Comm");
     EXPECT_EQ(rt::Font_Name(button), "MS Sans Serif");
+}
+
+// The labels of a window that show the given caption (a caption may stand twice).
+std::vector<rt::Label*> Labels_Captioned(const char* window, const char* caption) {
+    std::vector<rt::Label*> found;
+    if (rt::Form* f = Window_Named(QString::fromLatin1(window)))
+        for (rt::Label* l : f->findChildren<rt::Label*>())
+            if (l->text() == QLatin1String(caption)) found.push_back(l);
+    EXPECT_FALSE(found.empty()) << window << " \"" << caption << "\"";
+    return found;
+}
+
+TEST_F(Appearance, ExhaustWindowCaptionsTakeTheLabelColourAndItsResultCaptionsKeepTheirs) {
+    const int32_t red = rt::Pack_RGB(255, 0, 0);
+    rt::Script().Answer(QColor(255, 0, 0));
+    m().Menu_Click("LabelColor");
+    // The engine details' captions and headings take the colour.
+    for (const char* caption : {"Bore", "Stroke", "RPM", "Power-KW", "Duration ", "Port Width", "Port Height",
+                                "Gas Temp   C", "Speed of Sound", "Number of Cylinders", "Horn Coeff  (1 - 2)",
+                                "K0 (0.6 - 0.7)", "K1 (1.05 - 1.125)", "K2 (2.125 - 3.250)", "D1 (10 - 15%)",
+                                "D3 (.58 - .62)", "Angle 1 (7 - 10)", "Angle 2 (14 - 20)", "L3 (6 - 11)", "L7 (12)",
+                                "BMEP - Bars", "Horse Power", "Cylinder Size - cc", "Exhaust", "2 - 3 Stage",
+                                "Single Stage", "Single / One Stage"})
+        for (rt::Label* l : Labels_Captioned("Form11", caption)) EXPECT_EQ(rt::Fore_Color(l), red) << caption;
+    // The row captions of the results column keep theirs.
+    for (const char* caption : {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "LT", "D1", "D2", "D3", "D4", "D5"})
+        for (rt::Label* l : Labels_Captioned("Form11", caption)) EXPECT_NE(rt::Fore_Color(l), red) << caption;
+}
+
+// A label font and whether each caption keeps its own font under it.
+struct Kept_Font_Case {
+    const char* window;
+    const char* caption;
+    bool keeps;
+};
+
+TEST_F(Appearance, ExhaustWindowHeadingsKeepTheirFontUnderALabelFont) {
+    rt::Script().Answer(Font("Arial", 12, true));
+    m().Menu_Click("LabelFont");
+    const Kept_Font_Case cases[] = {
+        {"Form11", "Exhaust", true},      {"Form11", "2 - 3 Stage", true}, {"Form11", "Single Stage", true},
+        {"Form11", "Single / One Stage", true}, {"Form11", "Bore", false},    {"Form11", "Gas Temp   C", false},
+    };
+    for (const Kept_Font_Case& c : cases)
+        for (rt::Label* l : Labels_Captioned(c.window, c.caption))
+            EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
+}
+
+TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {
+    rt::the<Form11>();
+    rt::the<Form7>();
+    const struct {
+        const char* window;
+        int element;
+        const char* caption;
+    } cases[] = {
+        {"Form11", 37, "Bore"},         {"Form11", 41, "Exhaust"},          {"Form11", 44, "Gas Temp   C"},
+        {"Form11", 46, "Speed of Sound"}, {"Form11", 48, "2 - 3 Stage"},    {"Form11", 53, "Single Stage"},
+        {"Form11", 56, "Single / One Stage"}, {"Form11", 63, "Cylinder Size - cc"}, {"Form11", 65, "L1"},
+        {"Form11", 71, "L7"},           {"Form11", 79, "D5"},               {"Form7", 8, "Accessory Drive Ratio"},
+    };
+    for (const auto& c : cases) {
+        auto* l = qobject_cast<rt::Label*>(Control(c.window, "Label1", c.element));
+        ASSERT_NE(l, nullptr) << c.window << " " << c.element;
+        EXPECT_EQ(l->text(), c.caption) << c.window << " " << c.element;
+    }
+    // No caption of the exhaust window's engine details is numbered among the kept ones.
+    for (rt::Label* l : rt::the<Form11>().Frame2->findChildren<rt::Label*>())
+        if (l->objectName() == "Label1") {
+            EXPECT_GE(rt::Index_Of(l), 37) << l->text().toStdString();
+            EXPECT_LE(rt::Index_Of(l), 63) << l->text().toStdString();
+        }
+}
+
+TEST_F(Appearance, WeatherWindowKeepsTheFontOfItsAccessoryDriveHeadingNotOfTheAltitude) {
+    rt::Script().Answer(Font("Arial", 12, true));
+    m().Menu_Click("LabelFont");
+    const Kept_Font_Case cases[] = {
+        {"Form7", "Accessory Drive Ratio", true}, {"Form7", "Altitude", false}, {"Form7", "Crank", false},
+    };
+    for (const Kept_Font_Case& c : cases)
+        for (rt::Label* l : Labels_Captioned(c.window, c.caption))
+            EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
 }
 
 }  // namespace

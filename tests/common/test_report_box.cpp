@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,28 @@ TEST_F(Report_Box, AnyCharacterKeyHidesTheBoxOtherKeysLeaveItOpen) {
     }
     // "/" is not offered by this window: no dialog, nothing printed.
     EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+TEST_F(Report_Box, TabMovesTheFocusOnAndLeavesTheReportAsItIs) {
+    auto& w = rt::the<Report_Window>();
+    auto* other = new rt::TextBox("Text1", &w);  // a control to move to
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        Build_Report("Engine Size");
+        Show_Report_Box(w.Text38);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.Text38->hasFocus()) << key;
+        const QString shown = w.Text38->Text();
+        const QString marked = Report_Box_Text(w.Text38);
+        QTest::keyClick(w.Text38, key);
+        EXPECT_TRUE(other->hasFocus()) << key;
+        EXPECT_EQ(w.Text38->Text(), shown) << key;  // no tab character in the report
+        EXPECT_EQ(Report_Box_Text(w.Text38), marked) << key;
+        EXPECT_FALSE(w.Text38->Text().contains('\t')) << key;
+    }
+    // Every wired report box moves on with Tab.
+    EXPECT_TRUE(w.Text38->tabChangesFocus());
 }
 
 // ---------------------------------------------------------------- printing keys

@@ -492,6 +492,105 @@ TEST_F(Printing, Print_Text_Prints_Markers_As_Text_And_Repeats_No_Headings) {
     EXPECT_EQ(Report_Lines().back().text, "last");  // the text after the last line end
 }
 
+// ------------------------------------------------------------ wide lines
+
+TEST_F(Printing, A_Line_Wider_Than_The_Page_Prints_In_A_Font_Small_Enough_For_It) {
+    struct Case {
+        int orientation;
+        double page_width;
+        int characters;
+    };
+    const Case cases[] = {{rt::Orientation_Portrait, 12175, 180}, {rt::Orientation_Landscape, 15800, 232}};
+    for (const Case& c : cases) {
+        rec.Clear();
+        rec.Set_Orientation(c.orientation);
+        QString wide;
+        for (int i = 0; wide.size() < c.characters; ++i) wide += QString("%1").arg(i, 8);
+        wide = wide.left(c.characters);
+        Shared.Report_Text = Lines({"hint", "Flow Map_", wide, "short", "~"}) + "end";
+        Print_Report(7);
+        const auto lines = Report_Lines();
+        ASSERT_EQ(lines.size(), 4u);  // "Flow Map", the wide line, "short", "end" (the "~" line shows nothing)
+        const double size = lines[0].size;
+        EXPECT_LT(size, 7) << c.page_width;
+        EXPECT_GE(size, 5) << c.page_width;
+        for (const auto& t : lines) {
+            EXPECT_EQ(t.size, size);  // every report line in the one size
+            EXPECT_LE(t.x + Width(t.text, "Courier", t.size, t.bold), c.page_width) << t.text.toStdString();
+        }
+        EXPECT_EQ(lines[1].text, wide);  // whole, on one line
+        // Not smaller than it needs: a step larger would not hold the line.
+        EXPECT_GT(150 + Width(wide, "Courier", size + 0.05, false), c.page_width);
+    }
+}
+
+TEST_F(Printing, A_Line_Too_Wide_Even_At_Five_Points_Wraps_And_Keeps_Every_Character) {
+    QString wide;
+    for (int i = 0; i < 90; ++i) wide += QString("%1").arg(i, 7);  // 630 characters
+    Shared.Report_Text = Lines({"hint", "Bold " + wide + "^", "after"}) + "end";
+    Print_Report(10);
+    const auto lines = Report_Lines();
+    QString joined;
+    size_t i = 0;
+    for (; i < lines.size() && lines[i].text != "after"; ++i) {
+        joined += lines[i].text;
+        EXPECT_TRUE(lines[i].bold);
+        EXPECT_EQ(lines[i].size, 5);
+        EXPECT_DOUBLE_EQ(lines[i].x, 150);
+        EXPECT_LE(150 + Width(lines[i].text, "Courier", 5, true), 12175);
+        if (i > 0) {
+            EXPECT_GT(lines[i].y, lines[i - 1].y);
+        }
+    }
+    EXPECT_GE(i, 3u);  // wrapped on three lines or more
+    EXPECT_EQ(joined, "Bold " + wide);
+    ASSERT_LT(i, lines.size());
+    EXPECT_FALSE(lines[i].bold);
+    // A report that fits keeps its caller's size.
+    rec.Clear();
+    Shared.Report_Text = Lines({"hint", "narrow"}) + "end";
+    Print_Report(10);
+    for (const auto& t : Report_Lines()) EXPECT_EQ(t.size, 10);
+}
+
+// ------------------------------------------------------------ the last page
+
+TEST_F(Printing, No_Page_For_Only_Blank_Lines_And_The_Version_Line_After_The_Last_Row) {
+    Shared.Print_Heads = 1;
+    Shared.Version_Line = "TORVEL 4.10.3 -- ";
+    const double h = Line_Height("Courier", 10);
+    // Measure where the report lines begin under the header.
+    Shared.Report_Text = Lines({"hint", "x"}) + "end";
+    Print_Report(10);
+    const double top = Header_Bottom();
+    // The heading and the rows fill page 1 to its last line.
+    const int rows = Lines_Until(top, h, 15150) - 1;
+    const QString body = Lines({"hint", "Flow Map_"}) + Numbered("Row ", 1, rows);
+    const QString trailer = Lines({"", "", "~", Shared.Version_Line, "", "Version: 4.10.3 -- May 09, 2026"}) + "press a key";
+
+    rec.Clear();
+    Shared.Report_Text = body + trailer;
+    Print_Report(10);
+    EXPECT_EQ(rec.Page_Count(), 1);
+    ASSERT_FALSE(Report_Lines().empty());
+    EXPECT_EQ(Report_Lines().back().text, QString("Row %1").arg(rows));
+    ASSERT_EQ(Footers().size(), 1u);
+    EXPECT_EQ(Footers()[0].text, "Page 1");
+
+    // A row after the blank lines still gets its page, which begins as before.
+    rec.Clear();
+    Shared.Report_Text = body + Lines({"", "", "Row last"}) + trailer;
+    Print_Report(10);
+    EXPECT_EQ(rec.Page_Count(), 2);
+    const auto p2 = Report_Lines(2);
+    ASSERT_GE(p2.size(), 4u);
+    EXPECT_EQ(p2[0].text, " ");
+    EXPECT_EQ(p2[1].text, "Flow Map");
+    EXPECT_EQ(p2[2].text, " ");
+    EXPECT_EQ(p2[3].text, "Row last");
+    EXPECT_NEAR(p2[3].y - p2[2].y, 3 * h, 1e-6);  // under the two blank lines
+}
+
 // ------------------------------------------------------------ failures
 
 TEST_F(Printing, A_Printer_That_Cannot_Start_Prints_Nothing_And_Says_So) {
@@ -546,6 +645,61 @@ TEST_F(Printing, No_Printer_And_No_File_Named_Prints_Nothing) {
 }
 
 // ------------------------------------------------------------ a real PDF
+
+namespace {
+// A PDF printer that notes the page scale and the printable area at every text.
+class Pdf_Recorder : public rt::Qt_Printer {
+public:
+    using rt::Qt_Printer::Qt_Printer;
+    struct Placed {
+        QString text;
+        double right, bottom, scale;
+        QSizeF area;
+    };
+    std::vector<Placed> placed;
+
+protected:
+    void Do_Text(const QString& text, double x, double y, const QFont& font) override {
+        const QFontMetricsF m(font);
+        placed.push_back({text, x + m.horizontalAdvance(text), y + m.height(), Page_Scale(), Page_Size()});
+        rt::Qt_Printer::Do_Text(text, x, y, font);
+    }
+};
+}  // namespace
+
+TEST_F(Printing, Pdf_Pages_Keep_A_Printers_Margins_And_The_Report_Within_Them) {
+    QTemporaryDir dir;
+    Pdf_Recorder pdf(dir.filePath("margins.pdf"));
+    // The printable area of a Letter sheet (12240 x 15840 twips) with a quarter inch
+    // (360 twips) or more kept free at every edge.
+    const QSizeF portrait = pdf.Page_Size();
+    EXPECT_LE(portrait.width(), 12240 - 2 * 360 + 1e-6);
+    EXPECT_LE(portrait.height(), 15840 - 2 * 360 + 1e-6);
+    EXPECT_GE(portrait.width(), 12240 - 2 * 720);
+    pdf.Set_Orientation(rt::Orientation_Landscape);
+    EXPECT_NEAR(pdf.Page_Size().width(), portrait.height(), 1e-6);
+    pdf.Set_Orientation(rt::Orientation_Portrait);
+
+    // Every text of a report, the banner, the lines at the margin and the footers
+    // included, lies inside that area in both orientations.
+    rt::Set_Test_Printer(&pdf);
+    for (int orientation : {rt::Orientation_Portrait, rt::Orientation_Landscape}) {
+        pdf.placed.clear();
+        pdf.Set_Orientation(orientation);
+        Shared.Report_Text = Lines({"hint", "Section_"}) + Numbered("Row ", 1, 130) + "end";
+        Print_Report(10);
+        EXPECT_TRUE(rt::Script().Messages().isEmpty());
+        ASSERT_FALSE(pdf.placed.empty());
+        int footers = 0;
+        for (const auto& p : pdf.placed) {
+            EXPECT_LE(p.right * p.scale, p.area.width() + 1e-6) << p.text.toStdString();
+            EXPECT_LE(p.bottom * p.scale, p.area.height() + 1e-6) << p.text.toStdString();
+            if (p.text.startsWith("Page ")) ++footers;
+        }
+        EXPECT_GE(footers, 2) << orientation;
+    }
+    rt::Set_Test_Printer(&rec);
+}
 
 TEST_F(Printing, A_Long_Report_Printed_To_Pdf_Has_As_Many_Pages_As_Recorded) {
     Shared.Report_Text = Lines({"hint", "Section_"}) + Numbered("Row ", 1, 150) + Lines({"Version: 4.10.3"}) + "x";

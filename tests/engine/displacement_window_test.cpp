@@ -1,9 +1,11 @@
 // The displacement window driven through its boxes and buttons.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLatin1String>
 #include <QPointF>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
 #include <string>
@@ -366,6 +368,49 @@ TEST_F(Displacement_Window, ControlsOfTheWindow) {
     EXPECT_EQ(text("Text1"), "4.1");
     EXPECT_FALSE(box("Text7")->KeyPress);
     EXPECT_TRUE(box("Text32")->KeyPress);
+}
+
+// The controls that Tab visits, once round the window from `start`.
+static std::vector<QWidget*> Tab_Round(QWidget* start) {
+    std::vector<QWidget*> seen;
+    start->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < 500; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now) break;
+        QTest::keyClick(now, Qt::Key_Tab);
+        now = QApplication::focusWidget();
+        if (!now || now == start) break;
+        seen.push_back(now);
+    }
+    return seen;
+}
+
+// The elements of an option array that a round of Tab visits.
+static std::vector<int> Options_Visited(const std::vector<QWidget*>& round, const char* name) {
+    std::vector<int> elements;
+    for (QWidget* w : round)
+        if (auto* o = qobject_cast<rt::OptionButton*>(w); o && o->objectName() == QLatin1String(name))
+            elements.push_back(o->Index);
+    return elements;
+}
+
+TEST_F(Displacement_Window, TabEntersEachOptionGroupAtItsChosenOption) {
+    w().Show();
+    QApplication::setActiveWindow(&w());
+    // "CFM" (element 2) and "0 To 360" are chosen when the window opens.
+    auto round = Tab_Round(w().subend);
+    EXPECT_EQ(Options_Visited(round, "Option1"), std::vector<int>{2});
+    EXPECT_EQ(Options_Visited(round, "Option2"), std::vector<int>{0});
+    // The user picks another graph: Tab now enters the group there.
+    w().Option1_Element(21)->click();
+    ASSERT_TRUE(w().Option1_Element(21)->Value());
+    round = Tab_Round(w().subend);
+    EXPECT_EQ(Options_Visited(round, "Option1"), std::vector<int>{21});
+    // A choice made by the program moves the entry too.
+    w().Option1_Element(5)->Set_Value(true);
+    round = Tab_Round(w().subend);
+    EXPECT_EQ(Options_Visited(round, "Option1"), std::vector<int>{5});
 }
 
 }  // namespace displacement_window_test

@@ -1,5 +1,6 @@
 // The blower window driven through its boxes, buttons, tables and maps, with
 // message boxes answered by the script.
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/company_panel.h"
+#include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "grapher/grapher_window.h"
 #include "paramfile/param_test_support.h"
 #include "poweradders/blower_window.h"
+#include "runtime/printer.h"
 
 namespace {
 
@@ -414,3 +418,81 @@ TEST_F(Blower_Keys, SwitchesOptionAndBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flow maps printed with "," on the recording printer.
+class Blower_Map_Printing : public Blower_Window {
+protected:
+    rt::Recording_Printer rec;
+    void SetUp() override {
+        Blower_Window::SetUp();
+        rt::Set_Test_Printer(&rec);
+    }
+    void TearDown() override {
+        rt::Set_Test_Printer(nullptr);
+        Blower_Window::TearDown();
+    }
+    std::vector<rt::Printed_Item> Report_Lines(int page = 0) const {
+        std::vector<rt::Printed_Item> out;
+        for (const auto& t : rec.Texts(page))
+            if (t.font == "Courier") out.push_back(t);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Blower_Map_Printing, EveryFigureOfTheWidestMapsReachesThePaper) {
+    Worked_Engine();  // Max RPM stays at the window's 14000
+    for (const char* map : {"Command2", "Command3", "Command20"}) {
+        rec.Clear();
+        press(map);
+        // The column heading: the last heading line before the rows.
+        QString head;
+        for (const QString& l : Shared.Report_Text.split(Shared.CR_LF))
+            if (l.contains("PSI") && l.endsWith('_')) head = l;
+        ASSERT_TRUE(head.endsWith("  14000_")) << map << " " << head.toStdString();
+        QTest::keyClick(w().Text58, ',');
+        ASSERT_EQ(rec.Jobs_Ended, 1) << map;
+        const auto lines = Report_Lines();
+        ASSERT_FALSE(lines.empty());
+        bool head_printed = false;
+        for (const auto& t : lines) {
+            EXPECT_GE(t.size, 5) << map;
+            const QFontMetricsF m(rt::Twip_Font(t.font, t.size, t.bold));
+            EXPECT_LE(t.x + m.horizontalAdvance(t.text), 15800) << map << " " << t.text.toStdString();
+            if (t.text == head.left(head.size() - 1)) head_printed = true;  // whole, its last column included
+        }
+        EXPECT_TRUE(head_printed) << map;
+        EXPECT_EQ(rec.Orientation(), rt::Orientation_Portrait);
+    }
+}
+
+TEST_F(Blower_Map_Printing, NoPageHoldsOnlyTheHeaderAndTheRepeatedHeadings) {
+    Worked_Engine();
+    // The company header, five lines tall, on every page.
+    auto boxes = Company_Panel_Of(rt::the<Main>()).Boxes;
+    const char* company[] = {"Acme Racing", "1 Main Street", "Springfield, ST 12345", "555-0100", "www.acme.test"};
+    for (size_t i = 0; i < boxes.size() && i < 5; ++i) boxes[i]->Set_Text(company[i]);
+    Shared.Print_Heads = 1;
+    for (const char* max_rpm : {"9000", "14000", "7500"}) {
+        for (const char* map : {"Command2", "Command3", "Command20"}) {
+            rec.Clear();
+            type({{"Text33", max_rpm}});
+            press(map);
+            QStringList headings;
+            for (const QString& l : Shared.Report_Text.split(Shared.CR_LF))
+                if (l.endsWith('_')) headings << l.left(l.size() - 1);
+            QTest::keyClick(w().Text58, ',');
+            ASSERT_EQ(rec.Jobs_Ended, 1);
+            for (int page = 1; page <= rec.Page_Count(); ++page) {
+                int shown = 0;
+                for (const auto& t : Report_Lines(page))
+                    if (!t.text.trimmed().isEmpty() && !headings.contains(t.text) && t.text != Shared.Version_Line)
+                        ++shown;
+                EXPECT_GT(shown, 0) << max_rpm << " " << map << " page " << page << " of " << rec.Page_Count();
+            }
+        }
+    }
+}

@@ -155,12 +155,14 @@ TEST(Qt_Printer, Without_A_Printer_The_Job_Asks_For_A_Pdf_File_And_Cancel_Starts
     rt::Set_Printers_Available_For_Test(-1);
 }
 
-TEST(Qt_Printer, The_Page_Of_A_Pdf_Job_Is_Letter_Without_Margins) {
+TEST(Qt_Printer, The_Page_Of_A_Pdf_Job_Is_Letter_Within_A_Quarter_Inch_Margin) {
+    // The printable area of a Letter sheet (12240 x 15840 twips) less 360 twips at every edge.
     rt::Qt_Printer P(QStringLiteral("/nonexistent/x.pdf"));
-    EXPECT_NEAR(P.Page_Size().width(), 12240, 1);
-    EXPECT_NEAR(P.Page_Size().height(), 15840, 1);
+    EXPECT_NEAR(P.Page_Size().width(), 12240 - 720, 1);
+    EXPECT_NEAR(P.Page_Size().height(), 15840 - 720, 1);
     P.Set_Orientation(rt::Orientation_Landscape);
-    EXPECT_NEAR(P.Page_Size().width(), 15840, 1);
+    EXPECT_NEAR(P.Page_Size().width(), 15840 - 720, 1);
+    EXPECT_NEAR(P.Page_Size().height(), 12240 - 720, 1);
 }
 
 TEST(Qt_Printer, A_Pdf_That_Cannot_Be_Written_Fails_At_The_End_And_Keeps_The_Old_File) {

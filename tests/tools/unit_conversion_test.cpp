@@ -40,12 +40,18 @@ TEST_F(Unit_Listings, PressureOfOnePSI) {
                              "0.068045958  Atmospheres"})
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_EQ(lines.size(), 2 + 15 + 1);  // heading, blank, 15 units, after the last CR LF
-    // Against published factors: 1 psi = 6.894757 kPa = 27.6807 inH2O = 0.0703070 kg/cm^2 = 68.9476 mbar.
+    // Against published factors: 1 psi = 6.894757 kPa = 27.6807 inH2O = 68.9476 mbar.
     EXPECT_NEAR(Value_Of(l, "  kPa - kilopascal"), 6.894757, 1e-6);
     EXPECT_NEAR(Value_Of(l, "  Inches of Water"), 27.6807, 1e-4);
-    EXPECT_NEAR(Value_Of(l, "  kg/cm^2 - Kilograms per Square centimeter"), 0.0703070, 1e-6);
     EXPECT_NEAR(Value_Of(l, "  millibars"), 68.9476, 1e-3);
-    EXPECT_NEAR(Value_Of(l, "  cm (centimeter) of Mercury"), 5.171507, 1e-6);
+    // Against the definitions, to the last printed digit: a pound-force is
+    // 0.45359237 kg x 9.80665 m/s^2, an inch 0.0254 m, a kilogram-force on a square
+    // centimetre 0.45359237 / 6.4516 psi, a centimetre of mercury 1333.22387415 Pa.
+    const double pascals_per_psi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
+    EXPECT_NEAR(Value_Of(l, "  kg/cm^2 - Kilograms per Square centimeter"), 0.45359237 / 6.4516, 1e-9);
+    EXPECT_NEAR(Value_Of(l, "  cm (centimeter) of Mercury"), pascals_per_psi / 1333.22387415, 1e-8);
+    EXPECT_NEAR(Value_Of(Convert(5, 1), "  PSI - Pounds per Square Inch"), 1333.22387415 / pascals_per_psi, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(6, 1), "  PSI - Pounds per Square Inch"), 6.4516 / 0.45359237, 1e-8);
 }
 
 TEST_F(Unit_Listings, EveryPressureUnitComesBackToItself) {
@@ -67,7 +73,7 @@ TEST_F(Unit_Listings, LengthOfSixtyMiles) {
     ASSERT_TRUE(l.Complete);
     const QStringList lines = Lines(l);
     EXPECT_EQ(lines[0], "    Lenght");
-    for (const char* line : {"316800.0000  Feet", "52.13868000  Knots / Nautical Mile", "88.00000000  Feet per Second",
+    for (const char* line : {"316800.0000  Feet", "52.13857451  Knots / Nautical Mile", "88.00000000  Feet per Second",
                              "26.82240000  Meters per Second", "96560640.00  MM / Millimeter",
                              "3801600000.  Mils", "96560640000  Micrometer"})
         EXPECT_TRUE(lines.contains(line)) << line;
@@ -89,7 +95,9 @@ TEST_F(Unit_Listings, LengthUnitsAgainstPublishedFactors) {
     EXPECT_NEAR(Value_Of(Convert(47, 30.48), "  Feet"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(10, 25400), "  Inches"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(46, 1000), "  Inches"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(Convert(27, 1), "  km / KiloMeter"), 1.852, 1e-4);
+    // The international nautical mile is 1852 m, the mile 1609.344 m.
+    EXPECT_NEAR(Value_Of(Convert(27, 1), "  km / KiloMeter"), 1.852, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(25, 1), "  Knots / Nautical Mile"), 1609.344 / 1852, 1e-9);
     EXPECT_NEAR(Value_Of(Convert(9, 1), "  Angstrom"), 10000000, 1e-3);
 }
 
@@ -97,9 +105,14 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
     const auto cc = Convert(12, 1000);
     EXPECT_NEAR(Value_Of(cc, "  Cubic Inches"), 61.023744, 1e-6);
     EXPECT_NEAR(Value_Of(cc, "  Liters"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(cc, "  Fluid Ounces"), 33.814, 0.01);  // 1 litre = 33.814 US fl oz
+    // The US gallon is 231 cubic inches (3.785411784 litres) of 128 fluid ounces,
+    // the imperial gallon 4.54609 litres.
+    EXPECT_NEAR(Value_Of(cc, "  Fluid Ounces"), 1000 / 16.387064 / (231.0 / 128), 1e-7);  // 33.814
     EXPECT_NEAR(Value_Of(Convert(14, 128), "  Fluid Gallons"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(Convert(14, 128), "  Cubic Inches"), 231, 0.07);  // the US gallon
+    EXPECT_NEAR(Value_Of(Convert(14, 128), "  Cubic Inches"), 231, 1e-8);
+    EXPECT_NEAR(Value_Of(Convert(14, 1), "  Cubic Inches"), 1.8046875, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(14, 128), "  Imperial Gallons"), 3.785411784 / 4.54609, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(13, 231), "  Liters"), 3.785411784, 1e-8);
     EXPECT_NEAR(Value_Of(Convert(13, 1), "  Cubic CentiMeters"), 16.387064, 1e-6);
 
     const QStringList ft_lb = Lines(Convert(15, 100));
@@ -111,11 +124,15 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
     EXPECT_NEAR(Value_Of(Convert(17, 1), "  N-m"), 9.80665, 1e-12);
 
     const QStringList kg = Lines(Convert(20, 1));
-    for (const char* line : {"    Weight", "2.204622624  lb / Pound", "1.000000000  kg / KiloGram",
+    for (const char* line : {"    Weight", "2.204622622  lb / Pound", "1.000000000  kg / KiloGram",
                              "0.001000000  Metric Ton", "0.068521780  Slugs"})
         EXPECT_TRUE(kg.contains(line)) << line;
     EXPECT_NEAR(Value_Of(Convert(18, 1), "  Grain"), 7000, 1e-9);
-    EXPECT_NEAR(Value_Of(Convert(22, 453.59237), "  lb / Pound"), 1, 1e-7);
+    // The pound is 0.45359237 kg, the ounce a sixteenth of it (28.349523125 g).
+    EXPECT_NEAR(Value_Of(Convert(22, 453.59237), "  lb / Pound"), 1, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(20, 1), "  Gram"), 1000, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(21, 1), "  Gram"), 28.349523125, 1e-8);
+    EXPECT_NEAR(Value_Of(Convert(18, 1), "  kg / KiloGram"), 0.45359237, 1e-9);
     EXPECT_NEAR(Value_Of(Convert(44, 1000), "  Gram"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(19, 4.448222), "  lb / Pound"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(21, 16), "  lb / Pound"), 1, 1e-12);
@@ -123,9 +140,15 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
 
 TEST_F(Unit_Listings, EnergyGasFlowAreaDensityAcceleration) {
     const QStringList hp_hr = Lines(Convert(61, 1));
-    for (const char* line : {"    Energy", "2544.433074  BTU", "745.6997222  W-hr", "2684519.000  Joules",
-                             "1.000000000  HP-hr"})
-        EXPECT_TRUE(hp_hr.contains(line)) << line;
+    for (const char* line : {"    Energy", "1.000000000  HP-hr"}) EXPECT_TRUE(hp_hr.contains(line)) << line;
+    // The horsepower is 550 ft lbf/s: 550 x 0.3048 m x 0.45359237 kg x 9.80665 m/s^2 = 745.699872 W.
+    const double watts_per_hp = 550 * 0.3048 * 0.45359237 * 9.80665;
+    EXPECT_NEAR(Value_Of(Convert(61, 1), "  W-hr"), watts_per_hp, 1e-7);
+    EXPECT_NEAR(Value_Of(Convert(61, 1), "  Joules"), watts_per_hp * 3600, 1e-3);
+    EXPECT_NEAR(Value_Of(Convert(61, 1), "  BTU"), watts_per_hp * 3600 / 1055.05585, 1e-6);
+    // The thermochemical calorie is 4.184 J.
+    EXPECT_NEAR(Value_Of(Convert(30, 1), "  Joules"), 4.184, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(31, 4184), "  K-Calories"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(29, 1), "  Joules"), 3600000, 1e-6);
     EXPECT_NEAR(Value_Of(Convert(29, 1), "  KW-hr"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(28, 1), "  Joules"), 1055.05585, 1e-6);
@@ -153,11 +176,14 @@ TEST_F(Unit_Listings, EnergyGasFlowAreaDensityAcceleration) {
     EXPECT_NEAR(Value_Of(Convert(52, 1), "  Sq Ft"), 10.7639, 1e-4);
 
     const QStringList kg_m3 = Lines(Convert(53, 1000));
-    EXPECT_TRUE(kg_m3.contains("62.42797400  lb/ft^3"));
+    // A pound per cubic foot is 0.45359237 kg / 0.3048^3 m^3 = 16.01846337 kg/m^3.
+    const double kg_m3_per_lb_ft3 = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+    EXPECT_NEAR(Value_Of(Convert(53, 1000), "  lb/ft^3"), 1000 / kg_m3_per_lb_ft3, 1e-8);
+    EXPECT_NEAR(Value_Of(Convert(55, 1), "  kg/m^3"), kg_m3_per_lb_ft3, 1e-8);
     EXPECT_TRUE(kg_m3.contains("1000000000.  millig/m^3"));
     EXPECT_NEAR(Value_Of(Convert(54, 1), "  kg/m^3"), 1000, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(56, 1), "  g/cm^3"), 27.6799, 1e-4);  // 1 lb/in^3 = 27.68 g/cm^3
-    EXPECT_NEAR(Value_Of(Convert(55, 62.427974), "  kg/m^3"), 1000, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(55, 1000 / kg_m3_per_lb_ft3), "  kg/m^3"), 1000, 1e-7);
 
     const QStringList g = Lines(Convert(57, 32.17405));
     EXPECT_TRUE(g.contains("    Acceleration"));

@@ -1,6 +1,8 @@
 // The unit conversion window driven through its value box, options and buttons.
+#include <QApplication>
 #include <QString>
 #include <QTest>
+#include <Qt>
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
@@ -57,12 +59,27 @@ TEST_F(Unit_Window, ConvertShowsTheListing) {
     EXPECT_EQ(w().Text2->Text(), "9.784408000  Absolute PSI\n");
 }
 
+TEST_F(Unit_Window, TabLeavesTheListingAndTypesNothingIntoIt) {
+    w().Show();
+    QApplication::setActiveWindow(&w());
+    convert(15, "100");
+    const QString listing = w().Text2->Text();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        w().Text2->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(w().Text2->hasFocus());
+        QTest::keyClick(w().Text2, key);
+        EXPECT_FALSE(w().Text2->hasFocus()) << key;
+        EXPECT_EQ(w().Text2->Text(), listing) << key;
+    }
+}
+
 TEST_F(Unit_Window, EnterConvertsAsTheButtonDoes) {
     w().Option1[20]->Set_Value(true);
     w().Text1->Set_Text("1");
     int enter = 13;
     w().Text1->KeyPress(enter);
-    EXPECT_TRUE(w().Text2->Text().contains("2.204622624  lb / Pound"));
+    EXPECT_TRUE(w().Text2->Text().contains("2.204622622  lb / Pound"));
 }
 
 TEST_F(Unit_Window, NothingSelectedOrNoNumberEmptiesTheResult) {
