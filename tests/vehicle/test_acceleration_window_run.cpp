@@ -242,3 +242,14 @@ TEST_F(Acceleration_Window_Run, HelpBoxFollowsTheMouse) {
     QCoreApplication::sendEvent(f.Frame1, &move);
     EXPECT_FALSE(f.Label7->isVisible()) << "the mouse over a frame hides it";
 }
+
+TEST_F(Acceleration_Window_Run, NoCarWeightShowsTheChartsStartAndSaysWhy) {
+    Form13& f = rt::the<Form13>();
+    f.Text51->Set_Text("0");
+    const QString report = Press_Acceleration();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{No_Mass_Message()});
+    const QStringList l = Lines(report.mid(Shared.Report_Header.size()));
+    EXPECT_EQ(l.value(0), "                Acceleration and Top Speed Prediction Chart.^");
+    EXPECT_TRUE(l.value(3).startsWith("  RPM      MPH   Velocity")) << l.value(3).toStdString();
+    EXPECT_TRUE(l.value(6).startsWith(" 5199.5    0.00     .000")) << "the standing start: " << l.value(6).toStdString();
+}
