@@ -459,7 +459,8 @@ void Form4::Build_Boxes() {
             for (int r = 0; r < 16; ++r) {
                 const int row = side * 16 + r;
                 for (int c = 0; c < 4; ++c) {
-                    const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "";
+                    // The result cells show "-" until the first calculation.
+                    const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "-";
                     auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w);
                     b->setText(QString::fromLatin1(design));
                     rt::Set_Index(b, row);
@@ -473,7 +474,8 @@ void Form4::Build_Boxes() {
         Boxes_Of(panel).place(w, Whole_Width);
     };
     {
-        const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity", "Discharge Coefficient"};
+        const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity @ Throat",
+                                   "Discharge Coefficient"};
         std::array<rt::TextBox*, 32>* columns[4] = {&Text48, &Text49, &Text50, &Text51};
         const char* names[4] = {"Text48", "Text49", "Text50", "Text51"};
         table(Frame11, captions, columns, names, Bench_Lifts, Bench_Flows);
