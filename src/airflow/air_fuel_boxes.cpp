@@ -499,7 +499,7 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);
-        lifts_grid->addWidget(b, i % 7, i / 7);
+        lifts_grid->addWidget(b, i % 14, i / 14);  // 0-13 on the left, 14-27 on the right
         Text113[size_t(i)] = b;
     }
     Boxes_Of(Frame17).place(lifts);
@@ -606,9 +606,9 @@ void Form4::Build_Choices() {
     };
     Combo3 = list(Frame15, "Combo3", "Calculate Every x.xx Lift");
     Combo3->Click = [this] { Combo3_Click(); };
-    Combo4 = list(Frame16, "Combo4", "Scale Size");
+    Combo4 = list(Frame16, "Combo4", "Graph Zoom In Scale Size");
     Combo4->Click = [this] { Combo4_Click(); };
-    Combo5 = list(Frame16, "Combo5", "Scale Size 2");
+    Combo5 = list(Frame16, "Combo5", "Piston Vel / Acc Scale");
     Combo5->Click = [this] { Combo5_Click(); };
 }
 
