@@ -250,6 +250,10 @@ TEST_F(Acceleration_Window_Run, NoCarWeightShowsTheChartsStartAndSaysWhy) {
     EXPECT_EQ(rt::Script().Messages(), QStringList{No_Mass_Message()});
     const QStringList l = Lines(report.mid(Shared.Report_Header.size()));
     EXPECT_EQ(l.value(0), "                Acceleration and Top Speed Prediction Chart.^");
-    EXPECT_TRUE(l.value(3).startsWith("  RPM      MPH   Velocity")) << l.value(3).toStdString();
-    EXPECT_TRUE(l.value(6).startsWith(" 5199.5    0.00     .000")) << "the standing start: " << l.value(6).toStdString();
+    // The header and the standing start are those of the same car with a weight.
+    Acceleration_Inputs in = f.Run_Inputs();
+    in.Car_Weight = 2350;
+    const QStringList whole = Lines(Acceleration_Run::Run(in).Report.mid(Shared.Report_Header.size()));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(l.value(i), whole.value(i)) << i;
+    EXPECT_FALSE(l.value(6).trimmed().isEmpty()) << "the standing start";
 }
