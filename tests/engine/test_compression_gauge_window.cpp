@@ -161,8 +161,12 @@ TEST_F(Gauge_Window, AFailedStepLeavesTheInputsOfOtherButtonsAsTyped) {
         press(c.button);
         for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(text(c.kept[i]), before[i]) << c.what;
         for (const char* b : c.emptied) EXPECT_EQ(text(b), "") << c.what << " " << b;
-        if (QByteArray(c.button) != "Command18") EXPECT_EQ(Shared.Compression_Ratio, ratio) << c.what;
-        if (QByteArray(c.button) == "Command10") EXPECT_DOUBLE_EQ(Shared.Wrist_Pin_Offset, 0.03) << c.what;
+        if (QByteArray(c.button) != "Command18") {
+            EXPECT_EQ(Shared.Compression_Ratio, ratio) << c.what;
+        }
+        if (QByteArray(c.button) == "Command10") {
+            EXPECT_DOUBLE_EQ(Shared.Wrist_Pin_Offset, 0.03) << c.what;
+        }
         // Back to the design inputs for the next case.
         type({{"Text36", "95.5"}, {"Text17", "13.5"}, {"Text30", "29.92"}, {"Text10", "10"}, {"Text22", "0.0"},
               {"Text35", "165.5"}, {"Text45", "7.432"}});
@@ -233,8 +237,8 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
         EXPECT_EQ(rt::Script().Messages(),
                   QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
             << c.rod << " " << c.offset;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            EXPECT_EQ(boxes[i]->Text(), before[i]) << c.rod << " " << c.offset << " "
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)]) << c.rod << " " << c.offset << " "
                                                    << boxes[i]->objectName().toStdString();
     }
     // Just longer: the search answers.
