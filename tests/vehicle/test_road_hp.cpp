@@ -192,6 +192,8 @@ TEST_F(Road_HP, AveragesOfAChartDependOnlyOnItsOwnRows) {
     // Twice in a row, and after a chart of the speed log: the same averages.
     for (int press : {27, 27, 26, 27}) {
         (press == 27 ? f.Command27 : f.Command26)->Press();
-        if (press == 27) EXPECT_EQ(average_rate(), expected);
+        if (press == 27) {
+            EXPECT_EQ(average_rate(), expected);
+        }
     }
 }
