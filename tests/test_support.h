@@ -6,7 +6,9 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 #include <vector>
 
 #include "app/program.h"
@@ -15,6 +17,9 @@
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
+
+// Texts shown as text when a check fails.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Puts the number locale to "." or "," decimals, with Decimal_Comma to match.
 inline void Use_Decimal_Comma(bool comma) {

@@ -24,9 +24,6 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
-// Texts shown as text when a check fails.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QString Fixture(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/tools/") + QString::fromLatin1(name); }

@@ -17,9 +17,6 @@
 #include "runtime/dialogs.h"
 #include "test_support.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Piston_Window : public Window_Test<Form1> {

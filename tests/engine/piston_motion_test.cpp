@@ -14,11 +14,9 @@
 #include <ostream>
 
 #include "engine/piston_motion.h"
+#include "test_support.h"
 
 using namespace piston;
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -17,9 +17,6 @@
 #include "runtime/files.h"
 #include "test_support.h"
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // The index of the first line that begins with the text, or -1.
 inline int Line_Starting(const QStringList& lines, const QString& start) {
     for (int i = 0; i < lines.size(); ++i)

@@ -13,10 +13,9 @@
 
 #include "common/number_text.h"
 #include "vehicle/digital_hp_curve.h"
+#include "test_support.h"
 
 using namespace et;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 TEST(ET_Estimates, FiguresOfTheWorkedExamples) {
     struct Case {

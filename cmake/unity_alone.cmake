@@ -1,0 +1,59 @@
+# Files compiled on their own in the unity build: their file-local names clash
+# with those of another file of the same batch. Paths are relative to the top.
+set(TORVEL_UNITY_ALONE_FILES
+  src/airflow/analysis/port_time_area.cpp
+  src/airflow/mass_air_reports.cpp
+  src/airflow/ports/port_sizing_panels.cpp
+  src/airflow/valves/valve_header.cpp
+  src/engine/compression_ratio_window.cpp
+  src/engine/displacement_window.cpp
+  src/engine/gauge_buttons.cpp
+  src/engine/gauge_graphs.cpp
+  src/engine/gauge_model.cpp
+  src/grapher/graph_command_file.cpp
+  src/grapher/plotting.cpp
+  src/paramfile/sections_acceleration.cpp
+  src/paramfile/sections_flow_tables.cpp
+  src/paramfile/sections_graph_options.cpp
+  src/paramfile/sections_records.cpp
+  src/poweradders/blower_buttons.cpp
+  src/poweradders/nitrous_window.cpp
+  src/tools/weather_window.cpp
+  src/twostroke/port_timing_window.cpp
+  src/twostroke/squish_buttons.cpp
+  src/vehicle/cvt_run.cpp
+  src/vehicle/dyno_sheet.cpp
+  src/vehicle/road_hp.cpp
+  src/vehicle/springs_window.cpp
+  tests/airflow/ports/mach_sizing_test.cpp
+  tests/airflow/ports/port_flow_test.cpp
+  tests/app/test_decimal_comma.cpp
+  tests/cam/cam_card_test.cpp
+  tests/cam/camshaft_window_test.cpp
+  tests/cam/lift_analysis_test.cpp
+  tests/cam/lift_generation_test.cpp
+  tests/cam/lift_profile_test.cpp
+  tests/engine/compression_ratio_window_test.cpp
+  tests/engine/cranking_pressure_test.cpp
+  tests/engine/displacement_window_test.cpp
+  tests/engine/engine_geometry_test.cpp
+  tests/engine/piston_motion_test.cpp
+  tests/grapher/graph_file_plot_test.cpp
+  tests/grapher/picture_files_test.cpp
+  tests/grapher/plotting_test.cpp
+  tests/grapher/type_curves_test.cpp
+  tests/paramfile/test_sections_engine.cpp
+  tests/paramfile/test_sections_graph_options.cpp
+  tests/runtime/test_form.cpp
+  tests/twostroke/port_timing_window_test.cpp
+  tests/vehicle/test_acceleration_run.cpp
+  tests/vehicle/test_acceleration_window_run.cpp
+  tests/vehicle/test_cvt_run.cpp
+  tests/vehicle/test_dyno_sheet.cpp
+  tests/vehicle/test_road_hp.cpp
+  tests/vehicle/test_vehicle_estimates.cpp
+)
+set(TORVEL_UNITY_ALONE "")
+foreach(f ${TORVEL_UNITY_ALONE_FILES})
+  list(APPEND TORVEL_UNITY_ALONE ${CMAKE_SOURCE_DIR}/${f})
+endforeach()
