@@ -459,7 +459,8 @@ void Form4::Build_Boxes() {
             for (int r = 0; r < 16; ++r) {
                 const int row = side * 16 + r;
                 for (int c = 0; c < 4; ++c) {
-                    const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "";
+                    // The result cells show "-" until the first calculation.
+                    const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "-";
                     auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w);
                     b->setText(QString::fromLatin1(design));
                     rt::Set_Index(b, row);
@@ -473,7 +474,8 @@ void Form4::Build_Boxes() {
         Boxes_Of(panel).place(w, Whole_Width);
     };
     {
-        const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity", "Discharge Coefficient"};
+        const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity @ Throat",
+                                   "Discharge Coefficient"};
         std::array<rt::TextBox*, 32>* columns[4] = {&Text48, &Text49, &Text50, &Text51};
         const char* names[4] = {"Text48", "Text49", "Text50", "Text51"};
         table(Frame11, captions, columns, names, Bench_Lifts, Bench_Flows);
@@ -497,7 +499,7 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);
-        lifts_grid->addWidget(b, i % 7, i / 7);
+        lifts_grid->addWidget(b, i % 14, i / 14);  // 0-13 on the left, 14-27 on the right
         Text113[size_t(i)] = b;
     }
     Boxes_Of(Frame17).place(lifts);
@@ -604,9 +606,9 @@ void Form4::Build_Choices() {
     };
     Combo3 = list(Frame15, "Combo3", "Calculate Every x.xx Lift");
     Combo3->Click = [this] { Combo3_Click(); };
-    Combo4 = list(Frame16, "Combo4", "Scale Size");
+    Combo4 = list(Frame16, "Combo4", "Graph Zoom In Scale Size");
     Combo4->Click = [this] { Combo4_Click(); };
-    Combo5 = list(Frame16, "Combo5", "Scale Size 2");
+    Combo5 = list(Frame16, "Combo5", "Piston Vel / Acc Scale");
     Combo5->Click = [this] { Combo5_Click(); };
 }
 

@@ -260,6 +260,14 @@ QString Lift_Report_Body(const std::vector<double>& list, int N, double step, co
         t += QStringLiteral("         Cam Lift        Velocity      Acceleration       Jerk") +
              (smooth ? QStringLiteral("         Smooth Lift_") : QStringLiteral("_"));
     t += E;
+    if (N <= 1 && !list.empty()) {
+        // No rows after the first (no profile loaded, or a list of at most one
+        // value): the table is its first row. The series need a step.
+        if (step > 0 && N >= 0 && list.size() >= size_t(N) + 1 && kept)
+            *kept = Report_Derivatives(list, N, step, setup.Series);
+        t += QStringLiteral("  1") + Field(Fmt_F11(list[0]), 16) + QStringLiteral("~") + E;
+        return t;
+    }
     if (!(step > 0) || N < 0 || list.size() < size_t(N) + 1) {
         // Every x degrees of 0 or less: the differences have no meaning.
         t += QStringLiteral("No table: the lift step of the file is 0 or less~") + E;

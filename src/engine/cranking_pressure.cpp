@@ -121,6 +121,8 @@ double Angle_Before_Top(double r, double L, double h) {
 
 std::optional<double> IVC_For_Travel(const Crank& c, double x) {
     if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
+    // A rod not longer than the crank radius plus the offset: no top, no bottom.
+    if (!(c.L > c.r + std::fabs(c.e))) return std::nullopt;
     try {
         double theta = 360, step = 100;
         for (int pass = 0; pass < 9; ++pass) {

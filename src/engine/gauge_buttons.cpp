@@ -3,6 +3,7 @@
 // ratio for a dynamic ratio, the pin offset for a crank angle, and the intake
 // closing for a dynamic ratio or for a gauge reading.
 #include <QString>
+#include <cmath>
 #include <optional>
 
 #include "common/number_text.h"
@@ -18,6 +19,12 @@ bool Metric() { return Shared.Metric_Flag == 1; }
 
 // An intake closing below 1 degree with five decimals, from 1 on with one to three.
 QString Fmt_Intake_Close(double v) { return v < 1 ? Fmt_F5(v) : Fmt_Dec3(v); }
+
+// The rod must be longer than the crank radius plus the offset for the piston to
+// have a top and a bottom.
+bool Rod_Reaches(double Stroke, double Rod_Length, double Offset) {
+    return Rod_Length > Stroke / 2 + std::fabs(Offset);
+}
 }  // namespace
 
 void Form12::Command18_Click() {
@@ -53,7 +60,7 @@ void Form12::Command7_Click() {
                         x = Piston_Travel(c, cg::IVC_Crank_Angle(c, S.Intake_Close));
                     }) &&
                     Set(S.Compression_Ratio, [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); });
-    Show_Result(Text17, ok, S.Compression_Ratio);
+    Show_Input_Result(Text17, ok, S.Compression_Ratio);
 }
 
 // "Offset Needed": the offset that puts the piston at the top at the crank angle.
@@ -63,7 +70,7 @@ void Form12::Command10_Click() {
     double a = 0;
     const bool ok = Set(a, Text10) &&
                     Set(S.Wrist_Pin_Offset, [&] { return Offset_Needed(a, S.Stroke, S.Rod_Length); });
-    Show_Result(Text22, ok, S.Wrist_Pin_Offset, Fmt_Max11);
+    Show_Input_Result(Text22, ok, S.Wrist_Pin_Offset, Fmt_Max11);
 }
 
 // "Intake Close DCR": the volume at intake closing for the dynamic ratio, its
@@ -75,6 +82,13 @@ void Form12::Command1_Click() {
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
     if (S.Compression_Ratio <= S.Dynamic_Compression_Ratio) {
         rt::MsgBox("Comp Ratio is Less Than or Equal to Dynamic CR", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        return;
+    }
+    // Without a top and a bottom there is no crank angle to search for: nothing is
+    // computed and the boxes stay as they were.
+    if (!Rod_Reaches(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset)) {
+        rt::MsgBox("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset",
+                   rt::vbExclamation | rt::vbOKOnly, S.App_Title);
         return;
     }
     const double r = S.Stroke / 2, L = S.Rod_Length, e = S.Wrist_Pin_Offset;

@@ -86,19 +86,21 @@ void Form12::Show_Octane(double Gauge) {
 void Form12::Calc_Cranking_Pressure() {
     auto& S = Shared;
     Read_Inputs();
-    const bool cr_ok = Set(S.Compression_Ratio, Text17);
+    // A ratio box that holds no number leaves the ratio held, which is used.
+    Set(S.Compression_Ratio, Text17);
     Crank_Radius = S.Stroke / 2;
     Calc_Inlet_Pressure();
     Calc_IVC_Volume();
     const bool vc_ok =
-        cr_ok && Swept_Ok_ && Set(Clearance_Volume, [&] { return rt::Div(Swept_Volume, S.Compression_Ratio - 1); });
+        Swept_Ok_ && Set(Clearance_Volume, [&] { return rt::Div(Swept_Volume, S.Compression_Ratio - 1); });
     double D = 0;
     const bool d_ok = vc_ok && IVC_Ok_ &&
                       Set(D, [&] { return rt::Div(Clearance_Volume + IVC_Volume, Clearance_Volume); });
     const bool g_ok =
         d_ok && Inlet_Ok_ && Set(S.Compression_Gauge, [&] { return Cranking_Pressure(D, Inlet_Pressure, DOS_Flag == 1); });
-    Show_Result(Text35, g_ok, S.Compression_Gauge);
-    Show_Result(Text45, d_ok, D);
+    // The reading and the dynamic ratio are inputs of other buttons too.
+    Show_Input_Result(Text35, g_ok, S.Compression_Gauge);
+    Show_Input_Result(Text45, d_ok, D);
     double share = 0;
     Show_Result(Text46, IVC_Ok_ && Swept_Ok_ && Set(share, [&] { return rt::Div(IVC_Volume, Swept_Volume) * 100; }),
                 share);
@@ -121,7 +123,7 @@ void Form12::Calc_CR_From_Gauge() {
                         return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume,
                                                 IVC_Volume);
                     });
-    Show_Result(Text17, ok, S.Compression_Ratio);
+    Show_Input_Result(Text17, ok, S.Compression_Ratio);
     if (Gauge_Read_Ok_) Show_Octane(S.Compression_Gauge);
     else Text5->Set_Text(QString());
 }

@@ -14,6 +14,7 @@
 #include "common/shared_values.h"
 #include "engine/displacement_window.h"
 #include "grapher/plotting.h"
+#include "runtime/dialogs.h"
 
 using rt::Set;
 using rt::Int;
@@ -147,6 +148,21 @@ void Form1::Restore_Degree_Boxes(const QString&, const QString&, const QString&)
     }
 }
 
+namespace {
+
+// The port velocity and depression graphs (PV, PD) scale the piston velocity by
+// the piston area over the port area: without a port diameter there is nothing
+// to draw, and the user is told why.
+bool Port_Graph_Possible(int Kind) {
+    if ((Kind != 19 && Kind != 21) || Shared.Port_Diameter != 0) return true;
+    rt::MsgBox(QStringLiteral("Port Diameter is 0 -- the Port Velocity (PV) and Port Depression (PD) graphs need "
+                              "the Port Diameter."),
+               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return false;
+}
+
+}  // namespace
+
 void Form1::Command12_Click() {
     auto& S = Shared;
     const int k = Graph_Kind();
@@ -161,6 +177,11 @@ void Form1::Command12_Click() {
     S.Plot_Green = 255;
     S.Plot_Blue = 0;
     const piston::Table_Input in = Crank_Table_Input();
+    if (!Port_Graph_Possible(k)) {
+        QApplication::restoreOverrideCursor();
+        Graph_Mode = 0;
+        return;
+    }
     Set(S.Journal_Diameter, Text33);
     const bool offset = S.Wrist_Pin_Offset != 0;
     bool zero_to_180 = false;
@@ -397,6 +418,7 @@ void Form1::Command13_Click() {
     Set(Saved_End_Degrees, Text41);
     S.Report_Text = QString();
     const piston::Table_Input in = Crank_Table_Input();
+    if (!Port_Graph_Possible(k)) return;
     Set(S.Journal_Diameter, Text33);
     const bool offset = S.Wrist_Pin_Offset != 0;
 

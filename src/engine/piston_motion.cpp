@@ -418,17 +418,21 @@ Table_Output Travel_Table(const Table_Input& in) {
         out.Text += QString("Degree     ") + (m ? "  mm  " : "Inches") + "     Angle      Angle      CI         cc_" + CRLF;
         out.Text += "-ATDC _" + CRLF;
     } else {
+        // An offset at or beyond the rod length less the crank radius leaves the
+        // piston no bottom: the stroke and the volumes over it are left empty.
+        const bool has_bottom = std::fabs(c.e) < c.L - c.r;
         double stroke = 0;
-        rt::Set(stroke, [&] { return Actual_Stroke(c); });
+        const bool stroke_ok = has_bottom && rt::Set(stroke, [&] { return Actual_Stroke(c); });
         out.Actual_Stroke = m ? stroke * 25.4 : stroke;
-        out.Text += "Actual Piston Stroke " + Format(out.Actual_Stroke, "0.00000000000") + CRLF;
-        const double V = area * stroke;
+        out.Text += "Actual Piston Stroke " + (stroke_ok ? Format(out.Actual_Stroke, "0.00000000000") : QString()) + CRLF;
+        const double V = stroke_ok ? area * stroke : std::nan("");
         out.Text += "Cylinder Volume " + Fld("#.000000", 11, V) + " CI    " + Fld("#.000000", 12, V / CC_Per_CI_Divisor) +
                     " cc" + CRLF;
         out.Text += "Engine Size     " + Fld("#.000000", 11, V * in.Number_of_Cylinders) + " CI    " +
                     Fld("#.000000", 12, V / CC_Per_CI_Divisor * in.Number_of_Cylinders) + " cc" + CRLF;
         out.Text += "Crank Angle Piston TDC " + Safe("0.00000000000", [&] { return TDC_Degrees(c); }) + "  " +
-                    "Piston BDC " + Safe("0.00000000000", [&] { return BDC_Degrees(c); }) + CRLF + CRLF;
+                    "Piston BDC " +
+                    (has_bottom ? Safe("0.00000000000", [&] { return BDC_Degrees(c); }) : QString()) + CRLF + CRLF;
         out.Text += "   Crank            Piston        Rod    Cylinder   Cylinder_" + CRLF;
         out.Text += "   Angle            Travel       Angle    Volume     Volume_" + CRLF;
         out.Text += QString("   Degree           ") + (m ? "  mm  " : "Inches") + "                  CI         cc_" + CRLF;

@@ -164,7 +164,16 @@ void Acceleration_Run::Run_Acceleration() {
     Run_Distance = 0;
     Tire_Diameter = In.Tire_Diameter;
     Run_Mass = In.Car_Weight / G_Feet;
-    inverse_mass_ = Dv(1, Run_Mass);
+    // A mass of 0 does not stop the run here: the title, the column header and the
+    // standing start are written first, and the first step that divides by the
+    // mass ends it (No_Mass).
+    no_mass_ = false;
+    try {
+        inverse_mass_ = Dv(1, Run_Mass);
+    } catch (const Run_Fault&) {
+        inverse_mass_ = 0;
+        no_mass_ = true;
+    }
     roll_factor_ = In.Car_Weight * In.Rolling_Coefficient / 375;
     Run_Tire_Radius_Ft = In.Tire_Rolling_Radius / 12;
 
@@ -414,6 +423,8 @@ inline void Acceleration_Run::Step_Forces(bool In_Gear) {
     }
     double thrust = net_torque * force_per_torque_;
     if (thrust > Run_Traction_Limit) thrust = Run_Traction_Limit;
+    if (no_mass_) [[unlikely]]
+        No_Mass();
     const double accel = thrust * inverse_mass_;
     const double dt = Dv(delta_velocity, accel);
     Run_Accel = accel;
@@ -427,6 +438,11 @@ inline void Acceleration_Run::Step_Forces(bool In_Gear) {
         rps_increment_ = Run_RPM_Increment;
         rps_time_step_ = dt;
     }
+}
+
+void Acceleration_Run::No_Mass() {
+    out_.Messages.push_back(No_Mass_Message());
+    Raise_Run_Fault();
 }
 
 void Acceleration_Run::Fill_Step_Columns() {
@@ -610,7 +626,7 @@ bool Acceleration_Run::Quick_Steps() {
     // Only sub-steps without ram air, nitrous, a pending throttle stop or rollout,
     // a first step to show, or a graph: the full step handles all of those.
     if (Graph_Kind != 0 || In.Hood_Scoop || In.Nitrous || Run_Interval_Set == 1 || Run_Rollout_Done == 0 ||
-        (In.Throttle_Stop && Run_Throttle_Stop_Done == 0))
+        (In.Throttle_Stop && Run_Throttle_Stop_Done == 0) || no_mass_)
         return false;
     const double next_rpm = Run_Next_RPM, inc = Run_RPM_Increment, torque_inc = Run_Torque_Increment;
     const double shift = time_kind_ ? Run_Shift_RPM : std::numeric_limits<double>::infinity();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <cmath>
 #include <array>
 #include <string>
@@ -30,6 +31,12 @@ inline double Run_Divide(double a, double b) {
     if (!std::isfinite(r)) [[unlikely]]
         Raise_Run_Fault();
     return r;
+}
+
+// The message of a run whose car weight is 0: it ends at the first step that
+// divides by the car's mass.
+inline QString No_Mass_Message() {
+    return QStringLiteral("Vehicle Weight plus driver must be greater than 0 -- the run ends at its first step.");
 }
 
 // The nitrous stages as the nitrous panel's "Done" takes them: index 0..6 the
@@ -241,6 +248,9 @@ private:
     // Per gear and per run: overall ratio / driving radius, Cd x A x density / 146625,
     // weight x rolling resistance / 375, 1 / mass.
     double force_per_torque_ = 0, aero_factor_ = 0, roll_factor_ = 0, inverse_mass_ = 0;
+    // The car has no mass: the first step that divides by it ends the run.
+    bool no_mass_ = false;
+    [[noreturn]] void No_Mass();
     // The RPM increment and time of the last sub-step that took time (RPS rate).
     double rps_increment_ = 0, rps_time_step_ = 0;
     double force_torque_ = 0;    // the torque of the last step

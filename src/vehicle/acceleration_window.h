@@ -173,7 +173,6 @@ private:
     void Draw_Run();
     // The road-horsepower chart of one log, its table and its graph.
     void Road_HP(bool By_RPM);
-    double road_hp_rate_ = 0;  // the last RPM rate of a road-horsepower chart
     // The help box: a control's text shown while the mouse is over it; frames and
     // the window background hide it.
     void Set_Help(QWidget* w, const QString& text);

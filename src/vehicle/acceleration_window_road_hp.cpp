@@ -58,7 +58,6 @@ void Form13::Road_HP(bool By_RPM) {
     Set(in.Wind_Direction, Text38);
     in.By_RPM = By_RPM;
     in.Rate = rate;
-    in.Last_Rate = road_hp_rate_;
     in.Report_Header = S.Report_Header;
     in.Decimal = rt::Locale().Decimal.toLatin1();
 
@@ -88,7 +87,6 @@ void Form13::Road_HP(bool By_RPM) {
     S.RPM = r.Last_RPM;
     S.Prev_Velocity = r.Prev_Velocity;
     S.Prev_Time = r.Prev_Time;
-    road_hp_rate_ = r.Last_Rate;
     S.Report_Text = r.Report;
     Show_Report();
     if (Text40->Text().toLower() != QLatin1String("n")) {

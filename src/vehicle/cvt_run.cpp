@@ -107,6 +107,10 @@ void CVT::Step_Forces() {
     const double net_torque = Dv(net_hp * 5252, rpm_);
     double thrust = Dv(ratio * net_torque, tire_radius_ft_);
     if (thrust > traction_) thrust = traction_;
+    if (mass_ == 0) {
+        out_.Messages.push_back(No_Mass_Message());
+        Raise_Run_Fault();
+    }
     accel_ = Dv(thrust, mass_);
     time_step_ = Dv(delta, accel_);
     if (time_step_ >= 0) {

@@ -62,13 +62,15 @@ double Polynomial(const double* c, int n, double x) {
 }
 
 // A row of the curve from its RPM and either its power or its torque; false
-// when the row has no usable values.
+// when the row has no usable values. Without an engine size the row keeps its
+// power and torque and has no BMEP (not a number).
 bool Complete(Curve_Row& r, bool From_Torque, double Cubic_Inches) {
-    if (!(r.RPM > 0) || Cubic_Inches == 0) return false;
+    if (!(r.RPM > 0)) return false;
     if (From_Torque) r.HP = r.Torque * r.RPM / 5252;
     else r.Torque = r.HP * 5252 / r.RPM;
-    r.BMEP = r.HP * 792000 / (Cubic_Inches * r.RPM);
-    return std::isfinite(r.HP) && std::isfinite(r.Torque) && std::isfinite(r.BMEP);
+    r.BMEP = Cubic_Inches != 0 ? r.HP * 792000 / (Cubic_Inches * r.RPM) : std::nan("");
+    if (!std::isfinite(r.BMEP)) r.BMEP = std::nan("");
+    return std::isfinite(r.HP) && std::isfinite(r.Torque);
 }
 
 // Right-justified in Width; a longer text is kept whole.
@@ -130,7 +132,8 @@ QString Curve_Report(const std::vector<Curve_Row>& Rows, bool Chart_File, double
     double hp_sum = 0, torque_sum = 0;
     for (const Curve_Row& r : Rows) {
         text += Pad(rt::Format(r.HP, ".000"), 8) + QStringLiteral("     ") + Pad(rt::Format(r.RPM, "0"), 6) +
-                Pad(rt::Format(r.Torque, ".000"), 15) + Pad(rt::Format(r.BMEP, ".000"), 15) + CRLF;
+                Pad(rt::Format(r.Torque, ".000"), 15) +
+                Pad(std::isfinite(r.BMEP) ? rt::Format(r.BMEP, ".000") : QString(), 15) + CRLF;
         hp_sum += r.HP;
         torque_sum += r.Torque;
     }

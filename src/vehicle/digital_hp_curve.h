@@ -10,7 +10,7 @@
 namespace et {
 
 struct Curve_Row {
-    double RPM = 0, HP = 0, Torque = 0, BMEP = 0;
+    double RPM = 0, HP = 0, Torque = 0, BMEP = 0;  // BMEP not a number without an engine size
 };
 
 struct Curve_Input {
@@ -21,11 +21,12 @@ struct Curve_Input {
     double Cubic_Inches = 0;  // for BMEP
 };
 
-// The rows of a curve. Rows whose RPM is 0 or below, or whose BMEP would divide
-// by zero, carry no usable values and are left out.
+// The rows of a curve. Rows whose RPM is 0 or below carry no usable values and
+// are left out; with an engine size of 0 the rows have no BMEP.
 std::vector<Curve_Row> Curve_Rows(const Curve_Input& In);
 
-// The report of the rows: the table with its heading, averages and trailer, or,
+// The report of the rows: the table with its heading, averages and trailer (a
+// BMEP that cannot be formed is an empty field), or,
 // as a chart file, one "Acceleration =" record per row (with fuel flow and BSFC
 // when Bsfc > 0) and no line end after the last. Every field of a record is
 // separated from the one before by at least one blank, so the parameter-file

@@ -47,7 +47,7 @@ Road_HP_Result Road_HP_Chart(const Road_HP_Inputs& in) {
     const double head_wind = Head_Wind(in, out.Wind_Direction_Capped);
     const double air = Density_Ratio(in.Track_BP);
 
-    double prev_velocity = 0, prev_time = 0, prev_rpm = 0, rpm = 0, mph = 0, rate = in.Last_Rate;
+    double prev_velocity = 0, prev_time = 0, prev_rpm = 0, rpm = 0, mph = 0;
     int counted = 0;
     double sum_torque = 0, sum_power = 0, sum_dt = 0, sum_rate = 0;
 
@@ -98,6 +98,9 @@ Road_HP_Result Road_HP_Chart(const Road_HP_Inputs& in) {
             if (gs > 9999999) line += "  0.0000";
             else Append_Fixed(line, gs, 4, false, 8, dp);
             Append_Fixed(line, dt, 4, false, 8, dp);
+            // A row with no earlier engine speed has no rate: it adds 0 to the
+            // averages, so a chart's averages depend only on its own rows.
+            double rate = 0;
             if (prev_rpm != 0) {
                 rate = Dv(rpm - prev_rpm, dt);
                 Append_Fixed(line, rate, 2, false, 9, dp);
@@ -139,7 +142,6 @@ Road_HP_Result Road_HP_Chart(const Road_HP_Inputs& in) {
     out.Last_MPH = mph;
     out.Prev_Velocity = prev_velocity;
     out.Prev_Time = prev_time;
-    out.Last_Rate = rate;
     return out;
 }
 

@@ -22,8 +22,6 @@ struct Road_HP_Inputs {
     double Wind_Speed = 0, Wind_Direction = 0;
     double Gear_Ratio = 1, Tire_Growth = 0;  // of the chosen gear
     double Primary_Drive = 1;                 // 1 unless the primary drive is in use
-    // The RPM rate of the previous chart, counted for a first row that has none.
-    double Last_Rate = 0;
     QString Report_Header;
     char Decimal = '.';
 };
@@ -33,7 +31,7 @@ struct Road_HP_Result {
     // The rebuilt torque table: one row per completed log row; row 0 takes the
     // torque of row 1.
     std::vector<double> RPM, Torque;
-    double Last_RPM = 0, Last_MPH = 0, Prev_Velocity = 0, Prev_Time = 0, Last_Rate = 0;
+    double Last_RPM = 0, Last_MPH = 0, Prev_Velocity = 0, Prev_Time = 0;
     bool Wind_Direction_Capped = false;
 };
 

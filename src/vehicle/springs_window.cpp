@@ -245,13 +245,20 @@ void Form16::Command9_Click() {
 void Form16::Spring_Details() {
     Shared_Values& S = Shared;
     springs::Coil_Details d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
-    Show_Result(Text19, std::isfinite(d.Outer), d.Outer);
-    Show_Result(Text20, std::isfinite(d.Inner), d.Inner);
-    Show_Result(Text21, std::isfinite(d.Index), d.Index);
+    // The details in order; a step that fails ends them, so its box and the boxes
+    // after it keep their text (a wire diameter of 0 has no spring index: the
+    // index, the total coils and the solid height stay as they were).
+    if (!std::isfinite(d.Outer)) return;
+    Show_Result(Text19, true, d.Outer);
+    if (!std::isfinite(d.Inner)) return;
+    Show_Result(Text20, true, d.Inner);
+    if (!std::isfinite(d.Index)) return;
+    Show_Result(Text21, true, d.Index);
     // A total number of coils that is no number leaves the solid height as it was.
     if (!Set(S.Number_Coils, Text22)) return;
     d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
-    Show_Result(Text23, std::isfinite(d.Solid_Height), d.Solid_Height);
+    if (!std::isfinite(d.Solid_Height)) return;
+    Show_Result(Text23, true, d.Solid_Height);
 }
 
 // ------------------------------------------------------------ torsion bars

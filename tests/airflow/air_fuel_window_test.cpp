@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QIODevice>
 #include <QMouseEvent>
 #include <QPointF>
@@ -21,6 +22,7 @@
 #include "app/program.h"
 #include "common/number_text.h"
 #include "common/report_text.h"
+#include "runtime/controls.h"
 #include "runtime/printer.h"
 #include "test_support.h"
 
@@ -108,6 +110,31 @@ TEST_F(Air_Fuel_Window, OpenedFromTheMenuFilledFromTheSharedValues) {
     EXPECT_FALSE(w().isVisible());
     ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
     EXPECT_DOUBLE_EQ(w().Stoich_AFR, 17.2);
+}
+
+TEST_F(Air_Fuel_Window, CheckpointTableInTwoColumnsOfFourteen) {
+    // Indexes 0-13 top to bottom on the left, 14-27 on the right.
+    for (int i = 0; i < 28; ++i) {
+        rt::TextBox* b = box("Text113", i);
+        auto* grid = qobject_cast<QGridLayout*>(b->parentWidget()->layout());
+        ASSERT_NE(grid, nullptr);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rows, &columns);
+        EXPECT_EQ(row, i % 14) << i;
+        EXPECT_EQ(column, i / 14) << i;
+    }
+}
+
+TEST_F(Air_Fuel_Window, GraphingOptionsListsAreLabelledForWhatTheyScale) {
+    const struct {
+        rt::ComboBox* Form4::*list;
+        const char* caption;
+    } cases[] = {{&Form4::Combo4, "Graph Zoom In Scale Size"}, {&Form4::Combo5, "Piston Vel / Acc Scale"}};
+    for (const auto& c : cases) {
+        const auto labels = (w().*c.list)->parentWidget()->findChildren<rt::Label*>();
+        ASSERT_EQ(labels.size(), 1) << c.caption;
+        EXPECT_EQ(labels[0]->Caption().toStdString(), c.caption);
+    }
 }
 
 TEST_F(Air_Fuel_Window, PanelsOpenTogetherAndCloseOneByOne) {

@@ -98,6 +98,18 @@ TEST_F(Lift_Analysis, CamReportFirstRowsToTheCharacter) {
     EXPECT_EQ(w().Intake_Cam_Velocity.size(), 5u);
 }
 
+TEST_F(Lift_Analysis, ReportsWithNoProfileLoadedShowTheFirstRow) {
+    w().Check3->Set_Value(0);
+    for (rt::CommandButton* b : {w().Command13, w().Command14}) {
+        rt::Script().Answer(QString());  // no file chosen, none read before
+        b->Press();
+        const QStringList l = Body_Lines();
+        ASSERT_GE(l.size(), 6) << b->objectName().toStdString();
+        EXPECT_EQ(l[5], "  1   0.00000000000~") << b->objectName().toStdString();
+        EXPECT_FALSE(Report_Box_Text(w().Text38).contains("No table")) << b->objectName().toStdString();
+    }
+}
+
 TEST_F(Lift_Analysis, ReportNamesTheFileOfItsProfile) {
     w().Check3->Set_Value(0);
     rt::Script().Answer(Fixture("own_layout.cmm"));

@@ -214,8 +214,13 @@ TEST(Lift_Series, ValveReportWithSmoothing) {
 TEST(Lift_Series, ReportOfAnEmptyListOrNoStep) {
     const QStringList one = cam::Lift_Report_Body({0, 0}, 1, 1, {}).split("\r\n");
     EXPECT_EQ(one[5], "  1   0.00000000000~");
-    const QString none = cam::Lift_Report_Body({0}, 0, 0, {});
-    EXPECT_TRUE(none.contains("No table: the lift step of the file is 0 or less~"));
+    // No profile: no count and no step; the table is its first row all the same.
+    const QStringList none = cam::Lift_Report_Body({0}, 0, 0, {}).split("\r\n");
+    EXPECT_EQ(none[5], "  1   0.00000000000~");
+    EXPECT_EQ(cam::Lift_Report_Body({0, 0.1}, 1, 0, {}).split("\r\n")[5], "  1   0.00000000000~");
+    // Rows to difference with a step of 0 or less: no table, and the reason.
+    const QString no_step = cam::Lift_Report_Body({0, 0.1, 0.2, 0}, 3, 0, {});
+    EXPECT_TRUE(no_step.contains("No table: the lift step of the file is 0 or less~"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "common/report_box.h"
 #include "engine/displacement_window.h"
 #include "grapher/grapher_window.h"
+#include "runtime/dialogs.h"
 #include "test_support.h"
 
 namespace {
@@ -241,4 +243,30 @@ TEST_F(Piston_Window, MetricMaximumPistonSpeedIgnoresTheOffset) {
     EXPECT_DOUBLE_EQ(graph(13).high, without);
     // 5752.115743 ft/min is 1753.245 m/min.
     EXPECT_NEAR(without, 5752.115743 * 0.3048, 1e-3);
+}
+
+TEST_F(Piston_Window, PortGraphsWithoutAPortDiameterSayWhy) {
+    type({{"Text20", "0"}});
+    for (int kind : {19, 21}) {
+        graph(0);  // a graph to add to
+        const int curves = Shared.Curve_Count;
+        choose(kind);
+        for (const char* button : {"Command12", "Command13"}) {
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"Port Diameter is 0 -- the Port Velocity (PV) and Port Depression (PD) graphs need "
+                                  "the Port Diameter."})
+                << kind << " " << button;
+            EXPECT_EQ(Shared.Curve_Count, curves) << kind << " " << button;
+            EXPECT_EQ(w().Graph_Mode, 0);
+        }
+    }
+    // With a port diameter the graphs draw without a word.
+    type({{"Text20", "2.25"}});
+    rt::Script().Start();
+    graph(19);
+    press("Command13");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(Shared.Curve_Count, 1);
 }

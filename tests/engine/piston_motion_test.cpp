@@ -1,6 +1,7 @@
 // The crank-slider kinematics and the crank-angle tables, against closed-form
 // figures worked by hand (the 4.0 x 3.25 inch engine with a 5.7 inch rod at
 // 6500 RPM, the window's first values) and the figures the tables must show.
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -309,6 +310,33 @@ TEST(Piston_Tables, TravelTable) {
     in.Wrist_Pin_Offset = 9;
     out = Travel_Table(in);
     EXPECT_EQ(out.Rows, 5);
+}
+
+TEST(Piston_Tables, TravelTableWithAnOffsetThePistonCannotTakeLeavesStrokeAndVolumesEmpty) {
+    // Stroke 3.25 and rod 5.7: the rod less the crank radius is 4.075. At or beyond
+    // it the piston has no bottom: no stroke, no volumes over it, no BDC.
+    for (const double offset : {4.075, 4.5, -4.075, 9.0}) {
+        Table_Input in;
+        in.Every_X_Degrees = 90;
+        in.Wrist_Pin_Offset = offset;
+        const QStringList l = Travel_Table(in).Text.split(QStringLiteral("\r\n"));
+        const auto line = [&](const char* start) {
+            for (const QString& s : l)
+                if (s.startsWith(QLatin1String(start))) return s;
+            return QStringLiteral("none");
+        };
+        EXPECT_EQ(line("Actual Piston Stroke"), "Actual Piston Stroke ") << offset;
+        EXPECT_EQ(line("Cylinder Volume"), "Cylinder Volume " + QString(11, ' ') + " CI    " + QString(12, ' ') + " cc")
+            << offset;
+        EXPECT_EQ(line("Engine Size"), "Engine Size     " + QString(11, ' ') + " CI    " + QString(12, ' ') + " cc")
+            << offset;
+        EXPECT_TRUE(line("Crank Angle Piston TDC").endsWith("Piston BDC ")) << offset;
+    }
+    // Just inside the limit the stroke is there.
+    Table_Input in;
+    in.Every_X_Degrees = 90;
+    in.Wrist_Pin_Offset = 4.07;
+    EXPECT_FALSE(Travel_Table(in).Text.contains("Actual Piston Stroke \r\n"));
 }
 
 TEST(Piston_Tables, CrankpinForceOfTheFirstValues) {

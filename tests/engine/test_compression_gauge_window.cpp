@@ -3,6 +3,7 @@
 // the metric switch there and back, the exponent list, the help line, and every
 // graph kind's limits and point count through the graph state.
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -102,10 +103,12 @@ TEST_F(Gauge_Window, CompressionRatioFromAGaugeReading) {
     type({{"Text17", "9"}});
     press("Command9");
     EXPECT_NEAR(num("Text17"), ratio, 1e-4);
-    // A reading that is no number: no ratio, no octane.
+    // A reading that is no number: no octane; the ratio box, an input of the
+    // other buttons, keeps its text.
+    const QString typed = text("Text17");
     type({{"Text35", "abc"}});
     press("Command19");
-    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(text("Text17"), typed);
     EXPECT_EQ(text("Text5"), "");
 }
 
@@ -124,11 +127,65 @@ TEST_F(Gauge_Window, RatioForADynamicRatioAndTheOffsetNeeded) {
         EXPECT_NEAR(num("Text22"), c.offset, 2e-6) << c.angle;
         EXPECT_NEAR(Shared.Wrist_Pin_Offset, c.offset, 2e-6) << c.angle;
     }
-    // The intake closing at the top: no dynamic stroke, no ratio.
-    type({{"Text22", "0"}, {"Text36", "180"}});
+    // The intake closing at the top: no dynamic stroke, no ratio; the ratio box
+    // keeps its text.
+    type({{"Text22", "0"}, {"Text17", "12.5"}, {"Text36", "180"}});
     press("Command7");
-    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(text("Text17"), "12.5");
     Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, AFailedStepLeavesTheInputsOfOtherButtonsAsTyped) {
+    // Boxes that other buttons read (ratio, offset, reading, dynamic ratio) keep
+    // their text and shared value when the step that would write them fails; the
+    // results of the failed step are left empty.
+    struct Case {
+        const char* what;
+        std::vector<Box_Text> typed;
+        const char* button;
+        std::vector<const char*> kept;
+        std::vector<const char*> emptied;
+    };
+    const Case cases[] = {
+        {"closing at the top", {{"Text36", "180"}, {"Text17", "12.5"}}, "Command7", {"Text17"}, {}},
+        {"no barometer", {{"Text30", "0"}, {"Text17", "12.5"}}, "Command19", {"Text17"}, {}},
+        {"no crank angle", {{"Text10", ""}, {"Text22", "0.03"}}, "Command10", {"Text22"}, {}},
+        {"ratio of 1", {{"Text17", "1"}, {"Text35", "150"}, {"Text45", "8.5"}}, "Command18", {"Text35", "Text45"},
+         {"Text5"}},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        const double ratio = Shared.Compression_Ratio;
+        std::vector<QString> before;
+        for (const char* b : c.kept) before.push_back(text(b));
+        press(c.button);
+        for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(text(c.kept[i]), before[i]) << c.what;
+        for (const char* b : c.emptied) EXPECT_EQ(text(b), "") << c.what << " " << b;
+        if (QByteArray(c.button) != "Command18") {
+            EXPECT_EQ(Shared.Compression_Ratio, ratio) << c.what;
+        }
+        if (QByteArray(c.button) == "Command10") {
+            EXPECT_DOUBLE_EQ(Shared.Wrist_Pin_Offset, 0.03) << c.what;
+        }
+        // Back to the design inputs for the next case.
+        type({{"Text36", "95.5"}, {"Text17", "13.5"}, {"Text30", "29.92"}, {"Text10", "10"}, {"Text22", "0.0"},
+              {"Text35", "165.5"}, {"Text45", "7.432"}});
+    }
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Gauge_Window, GaugeFromTheRatioHeldWhenTheRatioBoxHoldsNoNumber) {
+    press("Command18");
+    ASSERT_NEAR(Shared.Compression_Gauge, 199.4778, 1e-4);
+    const QString gauge = text("Text35"), dynamic = text("Text45"), octane = text("Text5");
+    type({{"Text17", "abc"}});
+    press("Command18");
+    EXPECT_EQ(text("Text17"), "abc");
+    EXPECT_DOUBLE_EQ(Shared.Compression_Ratio, 13.5);
+    EXPECT_EQ(text("Text35"), gauge);
+    EXPECT_EQ(text("Text45"), dynamic);
+    EXPECT_EQ(text("Text5"), octane);
+    EXPECT_NE(octane, "");
 }
 
 TEST_F(Gauge_Window, IntakeClosingForADynamicRatio) {
@@ -161,6 +218,34 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatio) {
     ASSERT_EQ(rt::Script().Messages().size(), 1);
     EXPECT_EQ(rt::Script().Messages().front(), "Comp Ratio is Less Than or Equal to Dynamic CR");
     EXPECT_EQ(text("Text36"), "95.5");
+}
+
+TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAndOffset) {
+    // Stroke 3.25: crank radius 1.625. A rod not longer than it plus the offset has
+    // no top and bottom: a message, and every box stays as it was.
+    const struct {
+        const char* rod;
+        const char* offset;
+    } cases[] = {{"1.0", "0.05"}, {"1.675", "0.05"}, {"1.675", "-0.05"}, {"1.5", "0"}};
+    for (const auto& c : cases) {
+        type({{"Text4", c.rod}, {"Text22", c.offset}});
+        std::vector<QString> before;
+        const auto boxes = w().findChildren<rt::TextBox*>();
+        for (rt::TextBox* b : boxes) before.push_back(b->Text());
+        rt::Script().Start();
+        press("Command1");
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
+            << c.rod << " " << c.offset;
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)]) << c.rod << " " << c.offset << " "
+                                                   << boxes[i]->objectName().toStdString();
+    }
+    // Just longer: the search answers.
+    type({{"Text4", "1.7"}, {"Text22", "0.05"}});
+    rt::Script().Start();
+    press("Command1");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
 }
 
 TEST_F(Gauge_Window, IntakeClosingForAGaugeReading) {

@@ -23,11 +23,6 @@
 
 namespace {
 
-struct Box_Text {
-    const char* box;
-    const char* text;
-};
-
 class Weather_Window : public Fresh_Program {
 protected:
     void SetUp() override {

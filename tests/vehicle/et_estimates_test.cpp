@@ -149,7 +149,24 @@ TEST(Digital_HP_Curve, RefusedInputsGiveNoRows) {
     EXPECT_TRUE(Curve_Rows({1, 555, 0, 0, 327}).empty());
     // Rows at or below 0 RPM carry no values and are left out.
     for (const auto& r : Curve_Rows({1, 555, 1000, 0, 327})) EXPECT_GT(r.RPM, 0);
-    EXPECT_TRUE(Curve_Rows({1, 555, 6500, 0, 0}).empty());
+}
+
+TEST(Digital_HP_Curve, NoEngineSizeLeavesOnlyTheBMEPOut) {
+    // Power, RPM and torque do not depend on the engine size: the rows stay, the
+    // table's BMEP column is empty and the chart-file records are whole.
+    const auto sized = Curve_Rows({1, 555, 6500, 0, 326.72564});
+    const auto rows = Curve_Rows({1, 555, 6500, 0, 0});
+    ASSERT_EQ(rows.size(), sized.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].RPM, sized[i].RPM);
+        EXPECT_EQ(rows[i].HP, sized[i].HP);
+        EXPECT_EQ(rows[i].Torque, sized[i].Torque);
+        EXPECT_FALSE(std::isfinite(rows[i].BMEP));
+    }
+    const QStringList lines = Curve_Report(rows, false, 0, "H\r\n", "T").split("\r\n");
+    EXPECT_EQ(lines[3], " 414.883       4700        463.610" + QString(15, ' '));
+    EXPECT_EQ(lines[3 + 68], "Average based on = 65 points");
+    EXPECT_EQ(Curve_Report(rows, true, 0.5, "", ""), Curve_Report(sized, true, 0.5, "", ""));
 }
 
 }  // namespace et_estimates_test

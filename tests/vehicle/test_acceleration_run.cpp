@@ -551,5 +551,28 @@ TEST(Acceleration_Run, FixedFieldsMatchTheGeneralFormatter) {
     EXPECT_EQ(s, "     ") << "not a number: an empty field";
 }
 
+TEST(Acceleration_Run, NoCarWeightEndsAtTheFirstStepWithItsMessage) {
+    Acceleration_Inputs in = Default_Car();
+    const QStringList whole = Lines(Acceleration_Run::Run(in).Report);
+    for (const double weight : {0.0, -0.0}) {
+        in.Car_Weight = weight;
+        const Acceleration_Result r = Acceleration_Run::Run(in);
+        ASSERT_FALSE(r.Refused);
+        EXPECT_TRUE(r.Ended_By_Fault);
+        EXPECT_EQ(r.Messages, std::vector<QString>{No_Mass_Message()});
+        // The title, the column header and the standing start (the same as a run
+        // with weight: nothing in them depends on the mass), then no further step.
+        const QStringList l = Lines(r.Report);
+        ASSERT_GE(l.size(), 7);
+        for (int i = 0; i <= 6; ++i) EXPECT_EQ(l[i], whole[i]) << i;
+        EXPECT_EQ(Rows_Of(r.Report).size(), 1u);
+    }
+    // Without a launch phase the first step in gear ends the run the same way.
+    in.Launch_RPM = 20000;
+    const Acceleration_Result r = Acceleration_Run::Run(in);
+    EXPECT_EQ(r.Messages, (std::vector<QString>{"Launch RPM to High -- Not Used", No_Mass_Message()}));
+    EXPECT_TRUE(Lines(r.Report)[0].contains("Acceleration and Top Speed Prediction Chart."));
+}
+
 }  // namespace test_acceleration_run
 }  // namespace

@@ -247,5 +247,20 @@ TEST_F(Acceleration_Window_Run, HelpBoxFollowsTheMouse) {
     EXPECT_FALSE(f.Label7->isVisible()) << "the mouse over a frame hides it";
 }
 
+TEST_F(Acceleration_Window_Run, NoCarWeightShowsTheChartsStartAndSaysWhy) {
+    Form13& f = rt::the<Form13>();
+    f.Text51->Set_Text("0");
+    const QString report = Press_Acceleration();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{No_Mass_Message()});
+    const QStringList l = Lines(report.mid(Shared.Report_Header.size()));
+    EXPECT_EQ(l.value(0), "                Acceleration and Top Speed Prediction Chart.^");
+    // The header and the standing start are those of the same car with a weight.
+    Acceleration_Inputs in = f.Run_Inputs();
+    in.Car_Weight = 2350;
+    const QStringList whole = Lines(Acceleration_Run::Run(in).Report.mid(Shared.Report_Header.size()));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(l.value(i), whole.value(i)) << i;
+    EXPECT_FALSE(l.value(6).trimmed().isEmpty()) << "the standing start";
+}
+
 }  // namespace test_acceleration_window_run
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "common/report_box.h"
 #include "test_support.h"
@@ -110,6 +111,17 @@ TEST(CVT_Run, WindowTimesTheRun) {
     EXPECT_GT(Shared.ET, 0);
     rt::Script().Stop();
     Reset_Program();
+}
+
+TEST(CVT_Run, NoCarWeightEndsAtTheFirstStepWithItsMessage) {
+    Acceleration_Inputs in = Car();
+    in.Car_Weight = 0;
+    const CVT_Result r = Run_CVT(in, 9500, 20);
+    EXPECT_TRUE(r.Ended_By_Fault);
+    EXPECT_EQ(r.Messages, std::vector<QString>{No_Mass_Message()});
+    const QStringList l = Lines(r.Report);
+    ASSERT_GE(l.size(), 7);
+    EXPECT_EQ(l[6], " 9499.5    0.00     .000      .000    .0000     -.979    .000") << "the standing start";
 }
 
 }  // namespace test_cvt_run

@@ -177,5 +177,30 @@ TEST_F(Road_HP, WheelHorsepowerOfALoggedRunFromAFile) {
     EXPECT_EQ(Shared.Accel_Count, 11) << "the torque table is left alone";
 }
 
+TEST_F(Road_HP, AveragesOfAChartDependOnlyOnItsOwnRows) {
+    // Engine speed 3000, 3200, 3400 at 1.0, 1.5, 2.0 s: the first row has no
+    // earlier speed and so no rate; the others gain 200 RPM in 0.5 s.
+    const double rpm[3] = {3000, 3200, 3400}, time[3] = {1.0, 1.5, 2.0};
+    for (size_t i = 0; i < 3; ++i) {
+        Shared.Road_HP_RPM[i] = rpm[i];
+        Shared.Road_HP_RPM_Time[i] = time[i];
+    }
+    Shared.Road_HP_RPM_Count = 3;
+    Form13& f = rt::the<Form13>();
+    f.Text40->Set_Text("n");
+    const QString expected = F((0 + 400 + 400) / 3.0, "0.00", 9);
+    auto average_rate = [&] {
+        const QStringList averages = Lines(Report_Box_Text(f.Text58)).filter(QRegularExpression("^ Averages"));
+        return averages.size() == 1 ? averages[0].right(9) : QString();
+    };
+    // Twice in a row, and after a chart of the speed log: the same averages.
+    for (int press : {27, 27, 26, 27}) {
+        (press == 27 ? f.Command27 : f.Command26)->Press();
+        if (press == 27) {
+            EXPECT_EQ(average_rate(), expected);
+        }
+    }
+}
+
 }  // namespace test_road_hp
 }  // namespace

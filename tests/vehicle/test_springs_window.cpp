@@ -54,16 +54,22 @@ TEST_F(Springs_Window, CoilSolutionsWithTheDesignTexts) {
     }
 }
 
-TEST_F(Springs_Window, ZeroWireDiameterLeavesTheIndexEmpty) {
-    type({{"Text1", "0"}});
+TEST_F(Springs_Window, ZeroWireDiameterLeavesTheDetailsFromTheIndexOnAsTheyWere) {
+    // The outer and inner diameter are written; the index fails, which ends the
+    // details: index, total coils and solid height keep their text.
+    type({{"Text1", "0"}, {"Text21", "8.0"}, {"Text22", "12.0"}, {"Text23", "6.0"}});
+    Shared.Number_Coils = 3;
     press("Command1");
     EXPECT_EQ(text("Text4"), "0.0");
     EXPECT_EQ(text("Text19"), "4.0");
     EXPECT_EQ(text("Text20"), "4.0");
-    EXPECT_EQ(text("Text21"), "");
-    EXPECT_EQ(text("Text23"), "0.0");
-    type({{"Text22", ""}, {"Text23", "kept"}});
+    EXPECT_EQ(text("Text21"), "8.0");
+    EXPECT_EQ(text("Text22"), "12.0");
+    EXPECT_EQ(text("Text23"), "6.0");
+    EXPECT_DOUBLE_EQ(Shared.Number_Coils, 3) << "the total coils are not read";
+    type({{"Text1", "0.5"}, {"Text22", ""}, {"Text23", "kept"}});
     press("Command1");
+    EXPECT_EQ(text("Text21"), "8.0");
     EXPECT_EQ(text("Text23"), "kept");
     type({{"Text2", "0"}, {"Text1", "0.5"}});
     Shared.Spring_Rate = 7;

@@ -37,13 +37,6 @@ std::optional<double> Cell(const rt::TextBox* b) {
     return v;
 }
 
-// A box read through the number parser into an optional.
-std::optional<double> Box(const rt::TextBox* b) {
-    double v = 0;
-    if (!Set(v, b)) return std::nullopt;
-    return v;
-}
-
 void Show_Panel(rt::Frame* f) {
     f->show();
     f->raise();
@@ -178,26 +171,27 @@ void Form4::Command46_Click() {
     auto& S = Shared;
     // The twelve boxes, each into its value (the valve entries are the window's,
     // the others shared); one that holds no number leaves its value as it was.
-    Time_Port_Input in;
-    in.Intake_Valve_Dia = Box(Text42);
+    // The table is then computed with the values held.
+    Set(Intake_Valve_Dia, Text42);
     Set(Intake_Stem_Dia, Text43);
     Set(Intake_Throat, Text44);
-    in.Intake_Valves = Box(Text62);
-    in.Exhaust_Valve_Dia = Box(Text45);
+    Set(S.Number_of_Intake_Valves, Text62);
+    Set(Exhaust_Valve_Dia, Text45);
     Set(Exhaust_Stem_Dia, Text46);
     Set(Exhaust_Throat, Text47);
-    in.Exhaust_Valves = Box(Text63);
-    in.Bore = Box(Text64);
-    in.Stroke = Box(Text65);
-    in.RPM = Box(Text66);
+    Set(S.Number_of_Exhaust_Valves, Text63);
+    Set(S.Bore, Text64);
+    Set(S.Stroke, Text65);
+    Set(S.RPM, Text66);
     Set(S.Rod_Length, Text57);
-    if (in.Intake_Valve_Dia) Intake_Valve_Dia = *in.Intake_Valve_Dia;
-    if (in.Exhaust_Valve_Dia) Exhaust_Valve_Dia = *in.Exhaust_Valve_Dia;
-    if (in.Intake_Valves) S.Number_of_Intake_Valves = *in.Intake_Valves;
-    if (in.Exhaust_Valves) S.Number_of_Exhaust_Valves = *in.Exhaust_Valves;
-    if (in.Bore) S.Bore = *in.Bore;
-    if (in.Stroke) S.Stroke = *in.Stroke;
-    if (in.RPM) S.RPM = *in.RPM;
+    Time_Port_Input in;
+    in.Intake_Valve_Dia = Intake_Valve_Dia;
+    in.Exhaust_Valve_Dia = Exhaust_Valve_Dia;
+    in.Intake_Valves = S.Number_of_Intake_Valves;
+    in.Exhaust_Valves = S.Number_of_Exhaust_Valves;
+    in.Bore = S.Bore;
+    in.Stroke = S.Stroke;
+    in.RPM = S.RPM;
     in.Metric_Flag = S.Metric_Flag;
     for (int i = 0; i < 32; ++i) {
         in.Lift[size_t(i)] = Cell(Text58[size_t(i)]);

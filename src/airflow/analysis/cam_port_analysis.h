@@ -186,14 +186,16 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In);
 // ---- the time-port-area calculator ("Calculate" of the lift / duration table)
 
 struct Time_Port_Input {
+    // A cell that holds no number is empty: its row cannot be computed.
     std::array<std::optional<double>, 32> Lift{}, Duration{};  // rows 0-15 intake, 16-31 exhaust
-    std::optional<double> Intake_Valve_Dia, Exhaust_Valve_Dia, Intake_Valves, Exhaust_Valves;
-    std::optional<double> Bore, Stroke, RPM;
+    // The values held (a box that holds no number leaves its value as it was).
+    double Intake_Valve_Dia = 0, Exhaust_Valve_Dia = 0, Intake_Valves = 0, Exhaust_Valves = 0;
+    double Bore = 0, Stroke = 0, RPM = 0;
     int Metric_Flag = 0;
 };
 
 // Per row the time-port-area (cm² × ms) and the same per cc of one cylinder; a row
-// that cannot be computed has neither.
+// that cannot be computed (an empty cell; an RPM, bore or stroke of 0) has neither.
 struct Time_Port_Row {
     std::optional<double> Area, Area_Per_CC;
 };

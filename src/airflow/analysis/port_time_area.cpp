@@ -118,18 +118,17 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
 
 std::array<Time_Port_Row, 32> Time_Port_Areas(const Time_Port_Input& In) {
     std::array<Time_Port_Row, 32> rows{};
-    if (!In.Bore || !In.Stroke || !In.RPM) return rows;
-    const double volume = (*In.Bore / 2) * (*In.Bore / 2) * Pi * *In.Stroke / Volume_Unit(In.Metric_Flag);
-    const double ms = 1000 / (*In.RPM * 6);
+    const double volume = (In.Bore / 2) * (In.Bore / 2) * Pi * In.Stroke / Volume_Unit(In.Metric_Flag);
+    const double ms = 1000 / (In.RPM * 6);
     if (!std::isfinite(volume) || volume == 0 || !std::isfinite(ms)) return rows;
     for (int i = 0; i < 32; ++i) {
         const bool intake = i < 16;
-        const auto& dia = intake ? In.Intake_Valve_Dia : In.Exhaust_Valve_Dia;
-        const auto& valves = intake ? In.Intake_Valves : In.Exhaust_Valves;
+        const double dia = intake ? In.Intake_Valve_Dia : In.Exhaust_Valve_Dia;
+        const double valves = intake ? In.Intake_Valves : In.Exhaust_Valves;
         const auto& lift = In.Lift[size_t(i)];
         const auto& duration = In.Duration[size_t(i)];
-        if (!dia || !valves || !lift || !duration) continue;
-        const double A = *lift * (*dia * Pi) * *valves * Area_Factor(In.Metric_Flag);
+        if (!lift || !duration) continue;
+        const double A = *lift * (dia * Pi) * valves * Area_Factor(In.Metric_Flag);
         const double t = *duration * ms;
         const double area = A * t, per_cc = A / volume * t;
         if (std::isfinite(area)) rows[size_t(i)].Area = area;

@@ -258,6 +258,10 @@ void Draw_CD_Graph(Form4& f, bool Mach) {
     S.Report_Text.clear();
     rt::PictureBox& pic = *rt::the<Form8>().Picture1;
     S.Curve_Legend = QStringLiteral("Green");
+    // The first legend line stands in the legend block, in the row above the
+    // one the colour cycle gives the second (the others follow it there).
+    pic.CurrentX = 10;
+    pic.CurrentY = 1.15 * pic.TextHeight(QStringLiteral("Mg")) * (S.Curve_Count + 5);
     for (const Graph_Curve& c : plan.Curves) {
         // The legend: the colour's name, then the coefficient.
         S.Curve_Legend += c.Legend;

@@ -346,6 +346,34 @@ TEST_F(Analysis_Window, CalculateFillsTheTimePortAreas) {
     Expect_No_Bad_Number();
 }
 
+TEST_F(Analysis_Window, CalculateWithABoxThatHoldsNoNumberUsesTheValueHeld) {
+    press("Command46");  // the values held: the boxes as they stand
+    const struct {
+        const char* box;
+        int row;  // a row the box enters
+    } cases[] = {{"Text42", 15}, {"Text45", 26}, {"Text62", 10}, {"Text63", 26},
+                 {"Text64", 15}, {"Text65", 26}, {"Text66", 10}};
+    for (const auto& c : cases) {
+        const QString area = w().Text60[size_t(c.row)]->Text(), per_cc = w().Text61[size_t(c.row)]->Text();
+        const QString typed = text(c.box);
+        type({{c.box, "abc"}});
+        press("Command46");
+        for (int i = 0; i < 32; ++i) EXPECT_FALSE(w().Text60[size_t(i)]->Text().isEmpty()) << c.box << " " << i;
+        EXPECT_EQ(w().Text60[size_t(c.row)]->Text(), area) << c.box;
+        EXPECT_EQ(w().Text61[size_t(c.row)]->Text(), per_cc) << c.box;
+        box(c.box)->Set_Text(typed);
+    }
+    EXPECT_EQ(w().Text60[15]->Text(), QStringLiteral("5.24897"));
+    // A bore or stroke of 0 leaves every row empty.
+    for (const char* name : {"Text64", "Text65"}) {
+        const QString typed = text(name);
+        type({{name, "0"}});
+        press("Command46");
+        for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Text61[size_t(i)]->Text().isEmpty()) << name << " " << i;
+        box(name)->Set_Text(typed);
+    }
+}
+
 TEST(Analysis_Graph, YTopsOfTheKinds) {
     Y_Top_Input in;
     in.Intake_Profile = {0, 0.35, 0.1};

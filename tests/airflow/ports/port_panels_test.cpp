@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRgb>
 #include <QString>
+#include <QStringLiteral>
 #include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "common/number_text.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
+#include "runtime/picture_box.h"
 #include "test_support.h"
 
 namespace {
@@ -178,6 +180,32 @@ TEST_F(Port_Panels, CoefficientOfDischargeGraphs) {
     EXPECT_EQ(Shared.Graph_YHigh, 1130);
     EXPECT_EQ(rt::the<Form8>().Label4->Caption(), "<--- Velocity");
     EXPECT_TRUE(w().cursor().shape() != Qt::WaitCursor);
+}
+
+TEST_F(Port_Panels, CoefficientOfDischargeLegendsStandInOneBlock) {
+    type(Engine);
+    type({{"Text97", "0.321"}, {"Text98", "1"}});
+    for (int button : {7, 8}) {
+        std::vector<rt::PictureBox::Printed_Text> log;
+        rt::PictureBox& pic = *rt::the<Form8>().Picture1;
+        pic.Print_Log = &log;
+        w().CommandF7[size_t(button)]->Press();
+        pic.Print_Log = nullptr;
+        std::vector<rt::PictureBox::Printed_Text> legends;
+        for (const auto& p : log)
+            if (p.Text.contains(QStringLiteral("  -  C D = "))) legends.push_back(p);
+        ASSERT_EQ(legends.size(), 9u) << button;
+        EXPECT_EQ(legends[0].Text, "Green  -  C D = 0.161");
+        // One line under the other at the left edge, the first above the second,
+        // in the rows after the title lines (not under the X labels).
+        const double step = legends[1].Y - legends[0].Y;
+        EXPECT_GT(step, 0) << button;
+        for (size_t i = 0; i < legends.size(); ++i) {
+            EXPECT_DOUBLE_EQ(legends[i].X, 10) << button << " " << i;
+            EXPECT_NEAR(legends[i].Y, legends[0].Y + double(i) * step, 1e-6) << button << " " << i;
+        }
+        EXPECT_NEAR(legends[0].Y, 5 * step, 1e-6) << "the row after the title lines";
+    }
 }
 
 TEST_F(Port_Panels, HelmholtzGraph) {
