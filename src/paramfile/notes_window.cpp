@@ -14,6 +14,7 @@ Notes_Window::Notes_Window() : rt::Form("Notes_Window", "Update Notes") {
     Command11 = notes.button("Command11", "Exit / Save Notes", "Keep the notes as edited", [this] { Command11_Click(); });
     Command12 = notes.button("Command12", "Exit / Don't Save Notes", "Drop the edits and keep the notes as they were",
                              [this] { Command12_Click(); });
+    Centre();
 }
 
 // Closing from the title bar drops the edits, as "Exit / Don't Save Notes" does;

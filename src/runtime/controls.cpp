@@ -11,12 +11,14 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLatin1String>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -25,8 +27,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
+#include <QSize>
 #include <QString>
 #include <QStringLiteral>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWidget>
 #include <Qt>
@@ -81,8 +86,29 @@ static bool Window_Switch(const QFocusEvent* e) {
 TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A text wider than the box had room for asks the layout for more.
+        const int need = std::min(fontMetrics().horizontalAdvance(text()),
+                                  24 * fontMetrics().horizontalAdvance(QLatin1Char('0')));
+        if (need > text_need_) {
+            text_need_ = need;
+            updateGeometry();
+        }
         if (Change) Guard(Change);
     });
+}
+
+QSize TextBox::minimumSizeHint() const {
+    const QFontMetrics fm = fontMetrics();
+    const int figure = fm.horizontalAdvance(QStringLiteral("00000000"));
+    const int shown = std::min(fm.horizontalAdvance(text()), 24 * fm.horizontalAdvance(QLatin1Char('0')));
+    const QMargins m = textMargins();
+    // The line edit's own inner margin (2 px a side) plus the cursor's pixel.
+    const int content = std::max(figure, shown) + m.left() + m.right() + 2 * 2 + 1;
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QSize base = QLineEdit::minimumSizeHint();
+    const QSize full = style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(content, base.height()), this);
+    return QSize(std::max(base.width(), full.width()), base.height());
 }
 
 void TextBox::Set_Text(const QString& t) {

@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QRadioButton>
 #include <QString>
 #include <QTimer>
@@ -81,6 +82,10 @@ public:
     void Paste_Filtered();
     void Insert_Filtered(const QString& s);
 
+    // At least an 8-digit figure of the box's font fits, and the text it holds
+    // (up to 24 digits' width), so no value shows cut.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -96,6 +101,7 @@ private:
     bool Apply_Key(int ascii);
     bool mouse_down_sent_ = false;
     bool programmatic_ = false;
+    int text_need_ = 0;  // the width the text asked for when last measured
 };
 
 // A multi-line box (report boxes, notes).

@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QPoint>
 #include <QScreen>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -305,6 +307,10 @@ int Screen_Height_Px() {
 int Screen_DPI_Measured() {
     if (Set_Metrics()) return Set_Metrics()->DPI > 0 ? Set_Metrics()->DPI : 96;
     return Primary() ? int(std::lround(Primary()->logicalDotsPerInch())) : 96;
+}
+QRect Available_Screen() {
+    if (Set_Metrics()) return QRect(Screen_Origin(), QSize(Set_Metrics()->Width_Px, Set_Metrics()->Height_Px));
+    return Primary() ? Primary()->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 QPoint Screen_Origin() { return Primary() ? Primary()->geometry().topLeft() : QPoint(0, 0); }
 double Twips_Per_Pixel() { return 1440.0 / Screen_DPI_Measured(); }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -82,6 +83,9 @@ struct Screen_Metrics {
     int DPI = 96;
 };
 void Set_Screen(std::optional<Screen_Metrics> screen);
+// The part of the screen that windows may cover (without task bars), in pixels;
+// the whole of a screen set by Set_Screen.
+QRect Available_Screen();
 // The screen's top-left corner on the desktop, in pixels.
 QPoint Screen_Origin();
 // Twips per pixel (15 at 96 pixels per inch).

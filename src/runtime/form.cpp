@@ -24,8 +24,18 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/menu_rows.h"
+#include <QFrame>
+#include <QLayout>
+#include <QLayoutItem>
+#include <QLineEdit>
+#include <QPoint>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSize>
+#include <QStyle>
 #include <QShortcut>
 #include <algorithm>
 #include <map>
@@ -167,6 +177,11 @@ void Form::Settle_Screenshot_Key() {
 
 void Form::showEvent(QShowEvent* e) {
     Settle_Screenshot_Key();
+    // Placed again with the size the window has now that it is shown.
+    if (centre_on_show_) {
+        Fit_To_Screen(true);
+        centre_on_show_ = false;
+    }
     QWidget::showEvent(e);
 }
 
@@ -186,11 +201,132 @@ void Form::Show() {
 }
 
 void Form::Centre() {
-    adjustSize();
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect g = s->availableGeometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    centre_on_show_ = true;
+    Fit_To_Screen(true);
+}
+
+namespace {
+
+// Whether w is managed by a layout of its parent (controls placed by hand are not).
+bool In_Layout(const QLayout* l, const QWidget* w) {
+    if (!l) return false;
+    if (l->indexOf(const_cast<QWidget*>(w)) >= 0) return true;
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayoutItem* it = l->itemAt(i); it && it->layout() && In_Layout(it->layout(), w)) return true;
+    return false;
+}
+
+// A control in a layout gets at least the size its font and content need, even
+// where the window set a smaller fixed size (a box too narrow for its figure, a
+// caption cut short); controls placed by hand keep their places and sizes.
+void Lift_Minimum(QWidget* w) {
+    if (!w->parentWidget() || !In_Layout(w->parentWidget()->layout(), w)) return;
+    QSize need = w->minimumSizeHint();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) need = b->sizeHint();
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) need = l->sizeHint();
+    if (!need.isValid()) return;
+    const QSize min = w->minimumSize();
+    const QSize max = w->maximumSize();
+    if (max.width() < need.width()) w->setMaximumWidth(need.width());
+    if (max.height() < need.height()) w->setMaximumHeight(need.height());
+    if (min.width() > 0 && min.width() < need.width()) w->setMinimumWidth(need.width());
+    if (min.height() > 0 && min.height() < need.height()) w->setMinimumHeight(need.height());
+}
+
+}  // namespace
+
+void Form::Fit_To_Screen(bool centre) {
+    if (fitting_) return;
+    fitting_ = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) Lift_Minimum(w);
+    if (QLayout* l = layout()) l->activate();
+    const QRect screen = Available_Screen();
+    // The frame the window system adds (none until the window is shown).
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
+    QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    if (layout()) want = want.expandedTo(layout()->totalMinimumSize());
+    if (!want.isValid()) want = size();
+    if (want.width() > room.width() || want.height() > room.height()) {
+        Make_Body_Scroll();
+        // The scroll bar of the other direction needs room too.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (want.width() <= room.width() && want.height() > room.height()) want.rwidth() += bar;
+        if (want.height() <= room.height() && want.width() > room.width()) want.rheight() += bar;
+        want = want.boundedTo(room);
+    }
+    if (want != size()) resize(want);
+    const QSize outer = size() + frame;
+    QPoint at = pos();
+    if (centre) {
+        at = QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    } else {
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    }
+    if (at != pos()) move(at);
+    fitting_ = false;
+}
+
+void Form::Make_Body_Scroll() {
+    if (scroll_) return;
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("Scrolled_Body"));
+    auto* lay = new QVBoxLayout;
+    lay->setContentsMargins(root_->contentsMargins());
+    lay->setSpacing(root_->spacing());
+    // Controls placed by hand on the window move with the body, at the same places.
+    std::vector<QWidget*> loose;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w != root_->menuBar() && !In_Layout(root_, w)) loose.push_back(w);
+    const int top = root_->menuBar() ? root_->menuBar()->sizeHint().height() : 0;
+    // Reparented widgets are hidden by Qt; those not hidden by the window are shown again.
+    std::vector<QWidget*> shown;
+    while (root_->count() > 0) {
+        const int stretch = root_->stretch(0);
+        QLayoutItem* it = root_->takeAt(0);
+        if (QWidget* w = it->widget()) {
+            delete it;
+            if (!w->isHidden()) shown.push_back(w);
+            lay->addWidget(w, stretch);
+        } else if (QLayout* l = it->layout()) {
+            l->setParent(nullptr);
+            lay->addLayout(l, stretch);
+        } else {
+            lay->addItem(it);
+        }
+    }
+    inner->setLayout(lay);
+    for (QWidget* w : shown) w->show();
+    for (QWidget* w : loose) {
+        const QPoint p = w->pos() - QPoint(0, top);
+        const bool shown = !w->isHidden();
+        w->setParent(inner);
+        w->move(p);
+        w->setVisible(shown);
+        w->raise();
+    }
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("Body_Scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(inner);
+    root_->setContentsMargins(0, 0, 0, 0);
+    root_->addWidget(scroll_);
+    inner->show();
+    scroll_->show();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // A layout that grows (a page switched, a panel shown) never takes the window
+    // past the screen: the body scrolls instead, and the window stays on it.
+    if (fitting_ || centre_on_show_ || !isVisible()) return;
+    const QRect screen = Available_Screen();
+    const QRect outer = frameGeometry();
+    if (outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer))
+        Fit_To_Screen(false);
 }
 
 void Form::Show_Help(const QString& text) {

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QShortcut>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QString>
 #include <QVBoxLayout>
@@ -103,8 +105,16 @@ public:
     void Show();
     void Hide() { hide(); }
     bool Visible() const { return isVisible(); }
-    // Centres the window on the screen.
+    // Centres the window within the screen's available area once its size is
+    // known: now, and again when it is first shown (controls added or resized
+    // after Form_Load count). A body larger than the screen scrolls.
     void Centre();
+    // Sizes the window to its layout, bounded to the available screen (the body
+    // scrolls where the layout needs more), and keeps it on the screen.
+    void Fit_To_Screen(bool centre);
+    // Whether the body has been put in a scroll area because it needs more than
+    // the screen.
+    bool Body_Scrolls() const { return scroll_ != nullptr; }
 
     // The help line: the label that shows the description of the button or check
     // box under the mouse (their Description). A description shows it; the mouse
@@ -142,8 +152,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Puts everything below the menu bar in a scroll area.
+    void Make_Body_Scroll();
+    QScrollArea* scroll_ = nullptr;
+    bool centre_on_show_ = false;
+    bool fitting_ = false;
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;

@@ -1,0 +1,133 @@
+// Every window opens readable on the common screen sizes: each box holds its
+// text and an 8-character figure, each caption, check box, option and button
+// gets the size its text asks for, each picture its whole pixmap, and the
+// window lies inside the screen's available area.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMargins>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "appearance/window_names.h"
+#include "runtime/controls.h"
+#include "runtime/files.h"
+#include "runtime/form.h"
+#include "test_support.h"
+
+namespace {
+namespace readable_windows_test {
+
+class Readable_Windows : public Fresh_Program_In_Empty_Folder {
+protected:
+    void TearDown() override {
+        Fresh_Program_In_Empty_Folder::TearDown();
+        rt::Set_Screen(std::nullopt);
+    }
+};
+
+struct Screen_Size {
+    int width, height;
+};
+const Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
+
+std::string Where(const rt::Form& f, const QWidget* w) {
+    return (f.Name() + "." + w->objectName() + " \"" +
+            (qobject_cast<const QAbstractButton*>(w) ? qobject_cast<const QAbstractButton*>(w)->text()
+             : qobject_cast<const QLabel*>(w)        ? qobject_cast<const QLabel*>(w)->text()
+                                                     : QString()) +
+            "\"")
+        .toStdString();
+}
+
+// The width a line edit has for its text: its contents less the text margins
+// and the edit's own 2 px a side.
+int Text_Room(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.features = QStyleOptionFrame::None;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 2 * 2;
+}
+
+// What the shown window fails, one line a control.
+QStringList Faults(rt::Form& f, const QRect& screen) {
+    QStringList out;
+    auto fault = [&](const QWidget* w, const QString& what) { out << QString::fromStdString(Where(f, w)) + ": " + what; };
+    const QRect outer = f.frameGeometry();
+    if (!screen.contains(outer))
+        out << QStringLiteral("%1: window %2,%3 %4x%5 off the screen")
+                   .arg(f.Name())
+                   .arg(outer.x())
+                   .arg(outer.y())
+                   .arg(outer.width())
+                   .arg(outer.height());
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || w->isWindow()) continue;
+        if (auto* e = qobject_cast<rt::TextBox*>(w)) {
+            const QFontMetrics fm = e->fontMetrics();
+            const int need = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
+            if (Text_Room(e) < need) fault(w, QStringLiteral("box room %1 < %2").arg(Text_Room(e)).arg(need));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->pixmap().isNull()) {
+                const QSize p = l->pixmap().deviceIndependentSize().toSize();
+                if (!l->hasScaledContents() && (l->contentsRect().width() < p.width() || l->contentsRect().height() < p.height()))
+                    fault(w, QStringLiteral("picture %1x%2 in %3x%4")
+                                 .arg(p.width()).arg(p.height()).arg(l->contentsRect().width()).arg(l->contentsRect().height()));
+            } else if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    fault(w, QStringLiteral("note needs %1 px, has %2").arg(l->heightForWidth(l->width())).arg(l->height()));
+            } else if (!l->text().isEmpty()) {
+                const QSize h = l->sizeHint();
+                if (h.width() > l->width() || h.height() > l->height())
+                    fault(w, QStringLiteral("caption %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(l->width()).arg(l->height()));
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            const QSize h = b->sizeHint();
+            if (h.width() > b->width() || h.height() > b->height())
+                fault(w, QStringLiteral("button %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(b->width()).arg(b->height()));
+        }
+    }
+    return out;
+}
+
+TEST_F(Readable_Windows, EveryWindowReadableAtItsOpeningSize) {
+    for (const Screen_Size& s : Screens) {
+        Reset_Program();
+        rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
+        Main& m = Start_Program();
+        m.Timer2->Set_Enabled(false);
+        const QRect screen = rt::Available_Screen();
+        for (const QString& name : Window_Names()) {
+            rt::Form* f = Window_Named(name);
+            ASSERT_NE(f, nullptr) << name.toStdString();
+            f->Show();
+            if (QLayout* l = f->layout()) l->activate();
+            for (const QString& fault : Faults(*f, screen))
+                ADD_FAILURE() << s.width << "x" << s.height << " " << fault.toStdString();
+            f->Hide();
+        }
+    }
+}
+
+}  // namespace readable_windows_test
+}  // namespace
