@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <Qt>
 #include <functional>
 #include <typeindex>
@@ -175,13 +177,20 @@ void Form::Settle_Screenshot_Key() {
     screenshot_key_->setEnabled(!claimed);
 }
 
-void Form::showEvent(QShowEvent* e) {
-    Settle_Screenshot_Key();
-    // Placed again with the size the window has now that it is shown.
-    if (centre_on_show_) {
-        Fit_To_Screen(true);
+void Form::setVisible(bool visible) {
+    // Sized and placed while still hidden, so the window system opens it there; a
+    // window that places itself is kept on the screen.
+    if (visible && !isVisible()) {
+        Fit_To_Screen(centre_on_show_);
         centre_on_show_ = false;
     }
+    QWidget::setVisible(visible);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    Settle_Screenshot_Key();
+    Refit_Later();  // the window system's frame counts now
+    // Placed again with the size the window has now that it is shown.
     QWidget::showEvent(e);
 }
 
@@ -238,18 +247,23 @@ void Lift_Minimum(QWidget* w) {
 void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
+    ensurePolished();  // the style's fonts and margins count
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) Lift_Minimum(w);
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    QSize frame(0, 0);
+    if (isVisible()) frame = frameGeometry().size() - geometry().size();
+    else if (const QWindow* h = windowHandle()) frame = QSize(h->frameMargins().left() + h->frameMargins().right(),
+                                                           h->frameMargins().top() + h->frameMargins().bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
     QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     if (layout()) want = want.expandedTo(layout()->totalMinimumSize());
     if (!want.isValid()) want = size();
     if (want.width() > room.width() || want.height() > room.height()) {
         Make_Body_Scroll();
+        if (QLayout* l = layout()) l->activate();  // the window's minimum is the scroll area's now
         // The scroll bar of the other direction needs room too.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (want.width() <= room.width() && want.height() > room.height()) want.rwidth() += bar;
@@ -321,12 +335,25 @@ void Form::Make_Body_Scroll() {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // A layout that grows (a page switched, a panel shown) never takes the window
-    // past the screen: the body scrolls instead, and the window stays on it.
-    if (fitting_ || centre_on_show_ || !isVisible()) return;
+    // past the screen: the body scrolls instead, and the window stays on it. Done
+    // once the resize under way has ended.
+    Refit_Later();
+}
+
+void Form::Refit_Later() {
+    if (fitting_ || refit_pending_ || !isVisible()) return;
     const QRect screen = Available_Screen();
     const QRect outer = frameGeometry();
-    if (outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer))
-        Fit_To_Screen(false);
+    if (outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer)) {
+        refit_pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refit_pending_ = false;
+                if (isVisible()) Fit_To_Screen(false);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::Show_Help(const QString& text) {

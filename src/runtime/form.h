@@ -154,12 +154,19 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
+public:
+    void setVisible(bool visible) override;
+
 private:
     // Puts everything below the menu bar in a scroll area.
     void Make_Body_Scroll();
+    // Fits the window to the screen again, after the event under way, when it
+    // is larger than the screen or runs off it.
+    void Refit_Later();
     QScrollArea* scroll_ = nullptr;
     bool centre_on_show_ = false;
     bool fitting_ = false;
+    bool refit_pending_ = false;
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;

@@ -79,7 +79,7 @@ QStringList Faults(rt::Form& f, const QRect& screen) {
                    .arg(outer.x())
                    .arg(outer.y())
                    .arg(outer.width())
-                   .arg(outer.height());
+                   .arg(outer.height()) + QStringLiteral(" scrolls %1 min %2x%3 hint %4x%5").arg(f.Body_Scrolls()).arg(f.minimumWidth()).arg(f.minimumHeight()).arg(f.layout()->totalMinimumSize().width()).arg(f.layout()->totalMinimumSize().height());
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&f) || w->isWindow()) continue;
         if (auto* e = qobject_cast<rt::TextBox*>(w)) {
@@ -122,6 +122,7 @@ TEST_F(Readable_Windows, EveryWindowReadableAtItsOpeningSize) {
             ASSERT_NE(f, nullptr) << name.toStdString();
             f->Show();
             if (QLayout* l = f->layout()) l->activate();
+            QCoreApplication::processEvents();  // the window system's resize of a shown window
             for (const QString& fault : Faults(*f, screen))
                 ADD_FAILURE() << s.width << "x" << s.height << " " << fault.toStdString();
             f->Hide();
