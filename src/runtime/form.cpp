@@ -258,18 +258,24 @@ void Form::Fit_To_Screen(bool centre) {
     else if (const QWindow* h = windowHandle()) frame = QSize(h->frameMargins().left() + h->frameMargins().right(),
                                                            h->frameMargins().top() + h->frameMargins().bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
+    // At least the size the layout asks for, so no control is squeezed below its
+    // own size, and never less than the layout's minimum.
     QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
-    if (layout()) want = want.expandedTo(layout()->totalMinimumSize());
-    if (!want.isValid()) want = size();
-    if (want.width() > room.width() || want.height() > room.height()) {
+    QSize least = want;
+    if (const QLayout* l = layout(); l && !scroll_) {
+        least = least.expandedTo(l->totalMinimumSize());
+        want = want.expandedTo(l->totalSizeHint()).expandedTo(least);
+    }
+    if (!want.isValid()) want = least = size();
+    if (least.width() > room.width() || least.height() > room.height()) {
         Make_Body_Scroll();
         if (QLayout* l = layout()) l->activate();  // the window's minimum is the scroll area's now
         // The scroll bar of the other direction needs room too.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (want.width() <= room.width() && want.height() > room.height()) want.rwidth() += bar;
         if (want.height() <= room.height() && want.width() > room.width()) want.rheight() += bar;
-        want = want.boundedTo(room);
     }
+    want = want.boundedTo(room);
     if (want != size()) resize(want);
     const QSize outer = size() + frame;
     QPoint at = pos();
@@ -407,8 +413,8 @@ void Form::Quit() {
 }
 
 void Form::Standard_Load(QLabel* Logo) {
-    Centre();
     if (Logo && Logo_Hook()) Logo->setPixmap(Logo_Hook()());
+    Centre();  // with the logo in place
     if (Icon_Hook()) {
         const QIcon icon = Icon_Hook()();
         if (!icon.isNull()) setWindowIcon(icon);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 #include "app/main_window.h"
@@ -74,6 +75,11 @@ TEST_F(Menu_Bar, EveryTopLevelItemIsVisibleAtTheStartWidth) {
 }
 
 TEST_F(Menu_Bar, AWiderWindowTakesFewerRowsAndANarrowerOneMore) {
+    // A screen wide enough for the widths tried (a window is kept within the screen).
+    rt::Set_Screen(rt::Screen_Metrics{5000, 2000, 96});
+    struct Screen_Back {
+        ~Screen_Back() { rt::Set_Screen(std::nullopt); }
+    } screen_back;
     Main& m = Start();
     const size_t at_start = m.Menu_Rows_Shown()->Rows().size();
     EXPECT_GT(at_start, 1u);  // the main window is narrower than its menu

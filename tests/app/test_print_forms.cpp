@@ -1,11 +1,13 @@
 // Printer set-up and the Print Forms menu: a window printed as its image.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/menu_commands.h"
 #include "app/print_forms.h"
 #include "engine/displacement_window.h"
 #include "runtime/printer.h"
+#include "runtime/files.h"
 #include "test_support.h"
 
 namespace {
@@ -52,7 +54,11 @@ TEST_F(Forms_Print, A_Window_Never_Opened_Is_Created_Printed_On_One_Page_And_Sta
 // The displacement window is wider than tall: on a landscape page it prints
 // larger than a portrait page allows, and the printer is portrait again after.
 TEST_F(Forms_Print, A_Wide_Window_Goes_On_A_Landscape_Page) {
-    ASSERT_TRUE(Run_Menu_Command("Print1"));
+    // A screen wide enough for the window's whole width (a window never opens wider than the screen).
+    rt::Set_Screen(rt::Screen_Metrics{1920, 1080, 96});
+    const bool printed = Run_Menu_Command("Print1");
+    rt::Set_Screen(std::nullopt);
+    ASSERT_TRUE(printed);
     const Form1& f = rt::the<Form1>();
     ASSERT_GT(f.width(), f.height());
     ASSERT_FALSE(rec.Items.empty());
