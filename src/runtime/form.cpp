@@ -182,6 +182,7 @@ void Form::setVisible(bool visible) {
     // window that places itself is kept on the screen.
     if (visible && !isVisible()) {
         Fit_To_Screen(centre_on_show_);
+        recentre_ = centre_on_show_;
         centre_on_show_ = false;
     }
     QWidget::setVisible(visible);
@@ -189,7 +190,8 @@ void Form::setVisible(bool visible) {
 
 void Form::showEvent(QShowEvent* e) {
     Settle_Screenshot_Key();
-    Refit_Later();  // the window system's frame counts now
+    Refit_Later(recentre_);  // the window system's frame counts now
+    recentre_ = false;
     // Placed again with the size the window has now that it is shown.
     QWidget::showEvent(e);
 }
@@ -346,17 +348,17 @@ void Form::resizeEvent(QResizeEvent* e) {
     Refit_Later();
 }
 
-void Form::Refit_Later() {
+void Form::Refit_Later(bool centre) {
     if (fitting_ || refit_pending_ || !isVisible()) return;
     const QRect screen = Available_Screen();
     const QRect outer = frameGeometry();
-    if (outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer)) {
+    if (centre || outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer)) {
         refit_pending_ = true;
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, centre] {
                 refit_pending_ = false;
-                if (isVisible()) Fit_To_Screen(false);
+                if (isVisible()) Fit_To_Screen(centre);
             },
             Qt::QueuedConnection);
     }

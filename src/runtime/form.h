@@ -162,11 +162,12 @@ private:
     void Make_Body_Scroll();
     // Fits the window to the screen again, after the event under way, when it
     // is larger than the screen or runs off it.
-    void Refit_Later();
+    void Refit_Later(bool centre = false);
     QScrollArea* scroll_ = nullptr;
     bool centre_on_show_ = false;
     bool fitting_ = false;
     bool refit_pending_ = false;
+    bool recentre_ = false;  // centred at this show: again once the frame is known
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;

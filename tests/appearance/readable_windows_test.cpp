@@ -19,12 +19,15 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "paramfile/notes_window.h"
+#include "vehicle/chassis_window.h"
 #include "appearance/window_names.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
@@ -146,6 +149,32 @@ TEST_F(Readable_Windows, EveryWindowReadableAtItsOpeningSize) {
             f->Hide();
         }
     }
+}
+
+// Each page of the chassis window, shown by its button, leaves the window inside
+// a small screen; the notes window opens centred like the others.
+TEST_F(Readable_Windows, PagesAndNotesStayOnTheScreen) {
+    rt::Set_Screen(rt::Screen_Metrics{1366, 768, 96});
+    Main& m = Start_Program();
+    m.Timer2->Set_Enabled(false);
+    const QRect screen = rt::Available_Screen();
+    Form6& chassis = rt::the<Form6>();
+    chassis.Show();
+    QCoreApplication::processEvents();
+    for (rt::CommandButton* page : {chassis.Command8, chassis.Command3, chassis.Command1, chassis.Command8}) {
+        page->Press();
+        if (QLayout* l = chassis.layout()) l->activate();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.contains(chassis.frameGeometry())) << page->text().toStdString();
+    }
+    Notes_Window::Notes_Click();
+    Notes_Window& notes = rt::the<Notes_Window>();
+    QCoreApplication::processEvents();
+    const QRect outer = notes.frameGeometry();
+    EXPECT_TRUE(screen.contains(outer));
+    // Centred: as much room on the left as on the right, above as below (a pixel for the halving).
+    EXPECT_LE(std::abs((outer.left() - screen.left()) - (screen.right() - outer.right())), 1);
+    EXPECT_LE(std::abs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())), 1);
 }
 
 }  // namespace readable_windows_test
