@@ -26,6 +26,7 @@
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ void Keep_Place_When_Hidden(QWidget* w) {
 Form4::Form4() : rt::Form("Form4", "Air / Fuel / Exhaust Calculator") {
     Screenshot_Name = QStringLiteral("AirFuel");
     Build();
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 }
 
 void Form4::Build() {

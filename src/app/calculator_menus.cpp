@@ -17,6 +17,7 @@
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
 #include "engine/compression_gauge_window.h"
@@ -43,8 +44,10 @@ namespace {
 // Whether the commands fill the boxes: not after a confirmed Clear All.
 bool Fill_Boxes() { return rt::the<Main>().Data_Cleared == 0; }
 
+// The window's "Metric" box already shows the program's unit switch; the air/fuel
+// window's "Metric" option of its analysis follows it too.
 void Tick_In_Metric_Mode(rt::CheckBox* Box) {
-    if (rt::the<Main>().Metric_Mode) Box->Set_Value(1);
+    if (Shared.Metric_Flag == 1) Box->Set_Value(1);
 }
 
 void Metric_Warning() { rt::MsgBox(Shared.Msg_Metric_Warning, rt::vbInformation, Shared.App_Title); }
@@ -180,6 +183,7 @@ void Blowers_Click() {
 void AIRFUEL_Click() {
     Form4& f = rt::the<Form4>();
     if (Fill_Boxes()) {
+        units::US_Units us;  // the window's boxes hold US units whatever the switch
         f.Text11->Set_Text(Fmt_Max8(Shared.Volumetric_Efficiency));
         f.Text1->Set_Text(Fmt_Max8(Shared.Cubic_Inches));
         f.Text2->Set_Text(Fmt_F0(Shared.RPM));
@@ -203,7 +207,9 @@ void AIRFUEL_Click() {
         f.Text84->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
     }
     f.Show();
-    Tick_In_Metric_Mode(f.Check1[4]);
+    // Its analysis's "Metric" option says the lift file is in millimetres; the
+    // program's switch leaves it alone, so the window's figures are the same in
+    // both unit systems.
     Shared.Form_Key = QStringLiteral("AirFuel");
     Grapher_Off();
 }
@@ -241,6 +247,7 @@ void GEAR_Click() {
 void ACCELERATION_Click() {
     Form13& f = rt::the<Form13>();
     if (Fill_Boxes()) {
+        units::US_Units us;  // the window's boxes hold US units whatever the switch
         f.Text1->Set_Text(Fmt_Max8(Shared.MPH));
         f.Text18->Set_Text(Fmt_Max8(Shared.Rear_Gear_Ratio));
         f.Text21->Set_Text(Fmt_Max8(Shared.Tire_Diameter));
@@ -262,6 +269,7 @@ void ACCELERATION_Click() {
 void CHASSIS_Click() {
     Form6& f = rt::the<Form6>();
     if (Fill_Boxes()) {
+        units::US_Units us;  // the window's boxes hold US units whatever the switch
         f.Text32->Set_Text(Fmt_Max8(Shared.Car_Weight));
         f.Text49->Set_Text(Fmt_Max8(Shared.Skid_Pad_Gs));
     }
@@ -290,6 +298,7 @@ void WEATHER_Click() {
 void GRAPHER_Click() {
     Form8& f = rt::the<Form8>();
     if (Fill_Boxes()) {
+        units::US_Units us;  // the window's boxes hold US units whatever the switch
         f.Text4->Set_Text(Fmt_Max8(Shared.Horse_Power));
         f.Text5->Set_Text(Fmt_F0(Shared.RPM));
         f.Text6->Set_Text(Fmt_F0(Shared.Type_Curve));

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"
 
@@ -76,12 +77,15 @@ void Main::Form_Resize() {
 
 // ------------------------------------------------------------------ toggles
 
-void Main::Set_Metric_Mode(bool on) {
+// The menu item is the program's unit switch, as any window's "Metric" box.
+void Main::Set_Metric_Mode(bool on) { units::Switch_To(on ? 1 : 0, this); }
+
+void Main::Show_Metric_Mode(bool on) {
     Metric_Mode = on;
     Metric->setText(on ? QStringLiteral("Metric Mode -- Is ON") : QStringLiteral("Metric Mode -- Is OFF"));
 }
 
-void Main::Metric_Click() { Set_Metric_Mode(!Metric_Mode); }
+void Main::Metric_Click() { Set_Metric_Mode(Shared.Metric_Flag != 1); }
 
 void Main::Set_Print_Heads(int16_t on) {
     Shared.Print_Heads = on ? 1 : 0;

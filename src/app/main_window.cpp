@@ -21,6 +21,7 @@
 #include "app/about_window.h"
 #include "app/menu_commands.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"
@@ -50,6 +51,10 @@ Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     setWindowIcon(QIcon(About_Logo_Resource()));
     Build_Menus();
     Build_Panels();
+    // The "Metric" item shows the program's unit system whichever window switched it.
+    units::Window_Units u;
+    u.convert_more = [this](const units::Change& c) { Show_Metric_Mode(c.to_metric); };
+    units::Attach(*this, std::move(u));
     // Enabled in the window's design: the animation starts with the event loop.
     // It ticks at the desktop timer's usual pace (about 64 a second), not faster:
     // at that pace the letters are seen to fall, about eight seconds in all.

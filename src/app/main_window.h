@@ -30,7 +30,7 @@ public:
 
     // ---- members that other windows read (0 / False when the window is created)
     int16_t Data_Cleared = 0;   // 1 after a confirmed Clear All
-    bool Metric_Mode = false;   // true while the menu reads "Metric Mode -- Is ON"
+    bool Metric_Mode = false;   // true while the program is metric: the menu reads "Metric Mode -- Is ON"
     bool Exit_Asked = false;    // the save question was asked in this closing
     static constexpr int Title_Tick_Ms = 15;  // title animation: timer interval, the desktop timer's tick
     int16_t Title_Limit = 0;    // title animation: resting Top of the letters (twips)
@@ -109,8 +109,10 @@ public:
     // The window was minimised, restored or resized.
     void Form_Resize();
 
-    // Sets metric mode and the caption of its menu item (the parameter-file reader uses it too).
+    // Switches the program to metric (on) or US units, as a window's "Metric" box
+    // does; the menu item's caption follows the switch (Show_Metric_Mode).
     void Set_Metric_Mode(bool on);
+    void Show_Metric_Mode(bool on);
     // Sets Print_Heads and the caption of its menu item.
     void Set_Print_Heads(int16_t on);
 

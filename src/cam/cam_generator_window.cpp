@@ -225,13 +225,9 @@ void Form33::Build() {
     u.metric_box = Check1;
     for (rt::TextBox* b : Text58) u.boxes.push_back({b, &units::Length, nullptr, Fmt_Value});
     u.boxes.push_back({Text5, &units::Length, nullptr, Fmt_Value});
-    u.boxes.push_back({Text1, &units::Length, nullptr, Fmt_Value});
-    u.convert_more = [this](const units::Change& c) {
-        // The .050 row comes back exact.
-        double v = 0;
-        if (!c.to_metric && rt::Try([&] { v = Num(Text58[4]->Text()); }) && v == 0.05)
-            Text58[4]->Set_Text(QStringLiteral("0.050"));
-    };
+    // The velocity keeps six decimals (its own buttons write it so): .007173 comes back.
+    u.boxes.push_back({Text1, &units::Length, nullptr, Fmt_Max8});
+    // (A row nobody changed comes back exactly as it was: the switch keeps its text.)
     units::Attach(*this, std::move(u));
 }
 

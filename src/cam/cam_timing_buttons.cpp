@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/show_result.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 
 using rt::Set;
 
@@ -222,7 +223,10 @@ void Form2::Command9_Click() {
     Set(S.Compression_Ratio, Text15);
     Set(S.Intake_Duration, [&] { return cam::Duration_For_Compression_Ratio(S.Compression_Ratio); });
     Put(Text6, Set(S.Intake_Duration, [&] {
-             return (S.Intake_Duration + cam::Speed_Duration_Term(S.RPM, S.Cubic_Inches, S.Number_of_Cylinders)) / 2;
+             // The engine size box holds cc in metric; the term takes cubic inches.
+             return (S.Intake_Duration +
+                     cam::Speed_Duration_Term(S.RPM, units::US_Value(S.Cubic_Inches), S.Number_of_Cylinders)) /
+                    2;
          }),
          S.Intake_Duration);
 }

@@ -358,7 +358,9 @@ void Form2::Build() {
     u.metric_box = Check1;
     u.boxes = {{Text12, &units::Length, nullptr, Fmt_Value}, {Text13, &units::Length, nullptr, Fmt_Value},
                {Text20, &units::Length, nullptr, Fmt_Value}, {Text21, &units::Length, nullptr, Fmt_Value},
-               {Text23, &units::Length, nullptr, Fmt_Value}, {Text24, &units::Length, nullptr, Fmt_Value}};
+               {Text23, &units::Length, nullptr, Fmt_Value}, {Text24, &units::Length, nullptr, Fmt_Value},
+               // the engine size: cc in metric
+               {Text18, &units::Volume, nullptr, Fmt_Value}};
     u.read_boxes = [this] { Read_Lift_Boxes(); };
     units::Attach(*this, std::move(u));
 

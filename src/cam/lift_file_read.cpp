@@ -12,6 +12,7 @@
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 
@@ -58,15 +59,19 @@ bool Read_Cam_Lift_File() {
     for (int i = 0; i < r.Invalid_Lines; ++i) rt::MsgBox(QStringLiteral("INVALID Data Format Found!!!"));
     cam::Lift_Store() = std::move(r.Profile);
     Shared.Graph_Title = r.Graph_Title;
+    // The lash of the file is in inches, as its lifts: it is stored through the unit
+    // table, the camshaft window shows it in the program's units and the air/fuel
+    // window in US units.
+    units::Program_Units program;
     if (r.Intake_Lash) {
-        Shared.Intake_Lash = *r.Intake_Lash;
+        units::Set_From_US(Shared.Intake_Lash, *r.Intake_Lash);
         rt::the<Form2>().Text23->Set_Text(Fmt_Value(Shared.Intake_Lash));
-        rt::the<Form4>().Text73->Set_Text(Fmt_Value(Shared.Intake_Lash));
+        rt::the<Form4>().Text73->Set_Text(Fmt_Value(units::US_Value(Shared.Intake_Lash)));
     }
     if (r.Exhaust_Lash) {
-        Shared.Exhaust_Lash = *r.Exhaust_Lash;
+        units::Set_From_US(Shared.Exhaust_Lash, *r.Exhaust_Lash);
         rt::the<Form2>().Text24->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
-        rt::the<Form4>().Text76->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
+        rt::the<Form4>().Text76->Set_Text(Fmt_Value(units::US_Value(Shared.Exhaust_Lash)));
     }
     Count_Message(r.Records_Read);
     return true;

@@ -10,8 +10,11 @@
 #include <QStringLiteral>
 #include <QtGlobal>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <system_error>
 
 #include "runtime/files.h"
 #include "runtime/vb.h"
@@ -44,7 +47,64 @@ double Valve_Lift_Of(double Cam_Lift, double Rocker_Ratio, double Lash) {
     return at_valve <= Lash ? 0.0 : at_valve - Lash;
 }
 
+namespace {
+
+// The usual number of a file, read without the pattern: blanks, a sign, digits with
+// an optional point (or a point and digits), an optional exponent, blanks. Returns
+// nothing when the text is anything else or its value needs the general reader
+// (out of range or below the normal doubles), which then decides as before.
+std::optional<double> Plain_File_Number(const QString& Text) {
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    if (n > 64) return std::nullopt;
+    char buf[72];
+    int len = 0;
+    qsizetype i = 0;
+    while (i < n && (p[i] == QLatin1Char(' ') || p[i] == QLatin1Char('\t'))) ++i;
+    if (i < n && (p[i] == QLatin1Char('+') || p[i] == QLatin1Char('-'))) {
+        if (p[i] == QLatin1Char('-')) buf[len++] = '-';
+        ++i;
+    }
+    auto digit = [&](qsizetype k) { return k < n && p[k].unicode() >= '0' && p[k].unicode() <= '9'; };
+    bool mantissa_digit = false, nonzero = false;
+    while (digit(i)) {
+        mantissa_digit = true;
+        nonzero = nonzero || p[i] != QLatin1Char('0');
+        buf[len++] = char(p[i++].unicode());
+    }
+    if (i < n && p[i] == QLatin1Char('.')) {
+        buf[len++] = '.';
+        ++i;
+        while (digit(i)) {
+            mantissa_digit = true;
+            nonzero = nonzero || p[i] != QLatin1Char('0');
+            buf[len++] = char(p[i++].unicode());
+        }
+    }
+    if (!mantissa_digit) return std::nullopt;
+    if (i < n && (p[i] == QLatin1Char('e') || p[i] == QLatin1Char('E'))) {
+        buf[len++] = 'e';
+        ++i;
+        if (i < n && (p[i] == QLatin1Char('+') || p[i] == QLatin1Char('-'))) {
+            if (p[i] == QLatin1Char('-')) buf[len++] = '-';
+            ++i;
+        }
+        if (!digit(i)) return std::nullopt;
+        while (digit(i)) buf[len++] = char(p[i++].unicode());
+    }
+    while (i < n && (p[i] == QLatin1Char(' ') || p[i] == QLatin1Char('\t'))) ++i;
+    if (i != n) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(buf, buf + len, v);
+    if (res.ec != std::errc() || res.ptr != buf + len || !std::isfinite(v)) return std::nullopt;
+    if (v == 0 ? nonzero : std::fabs(v) < std::numeric_limits<double>::min()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
 std::optional<double> File_Number(const QString& Text) {
+    if (const std::optional<double> v = Plain_File_Number(Text)) return v;
     static const QRegularExpression number(
         QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
     const QRegularExpressionMatch m = number.match(Text);

@@ -10,6 +10,7 @@
 
 #include "catalogues/catalogue_rows.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 
 Form20::Form20() : rt::Form("Form20", "Select Coefficient of Drag - Frontal Area") {
     rt::Grid_Builder& body = this->body();
@@ -81,7 +82,8 @@ void Form20::Get_CD_FA() {
     // Blank, heading and group rows change nothing.
     if (!r.has_bar) return;
     if (r.drag) Shared.Coefficient_of_Drag = *r.drag;
-    if (r.area_given && r.frontal_area) Shared.Frontal_Area = *r.frontal_area;
+    // The table's areas are square feet: stored through the unit table.
+    if (r.area_given && r.frontal_area) units::Set_From_US(Shared.Frontal_Area, *r.frontal_area);
 }
 
 void Form20::subend_Click() {

@@ -2,8 +2,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,11 @@ constexpr double KW_Per_HP = 0.745701;
 constexpr double Metres_Per_Foot = 0.3048;
 constexpr double Feet_Per_Metre = 3.280839895;
 constexpr double KPa_Per_PSI = 6.894757;
+constexpr double KM_Per_Mile = 1.609344;
+constexpr double KG_Per_Pound = 0.4535923696;
+constexpr double Litres_Per_Second_Per_CFM = 0.47194744320000003;  // 0.028316846592 m^3 / 60 s
+constexpr double Litres_Per_Gallon = 3.785411784;
+constexpr double Newton_Per_Pound = 4.4482216152605;
 
 struct Attached {
     QPointer<rt::Form> form;
@@ -47,10 +56,71 @@ bool Is_Loaded(rt::Form* f) {
     return f && std::find(loaded.begin(), loaded.end(), f) != loaded.end();
 }
 
-bool Is_Shared(const double* p) {
+bool Is_Shared(const double* p) { return Kind_Of(p) != nullptr; }
+
+// ---- the scopes of a window's own units
+
+// One scope that converted the table: the figures before (program units) and
+// after the conversion, to give unchanged values their figures back exactly.
+struct Frame {
+    int16_t flag = 0;  // the units inside
+    bool converted = false;
+    int16_t flag_before = 0;
+    double factor_before = 0;
+    std::vector<double> before, entered;
+};
+std::vector<Frame>& Frames() {
+    static std::vector<Frame> f;
+    return f;
+}
+
+std::vector<double> Snapshot() {
+    std::vector<double> v;
+    for (const Shared_Unit& u : Shared_Table()) v.insert(v.end(), u.values, u.values + u.count);
+    return v;
+}
+
+void Convert_Table(bool to_metric) {
     for (const Shared_Unit& u : Shared_Table())
-        if (&(Shared.*u.member) == p) return true;
-    return false;
+        for (std::size_t i = 0; i < u.count; ++i) Convert(u.values[i], *u.kind, to_metric);
+}
+
+void Set_Flag(int16_t flag) {
+    Shared.Metric_Flag = flag;
+    Shared.Metric_Factor = flag == 1 ? MM_Per_Inch : Inch_Per_MM;
+}
+
+void Enter(int16_t flag) {
+    Frame f;
+    f.flag = flag;
+    f.flag_before = Shared.Metric_Flag;
+    f.factor_before = Shared.Metric_Factor;
+    if (flag != Shared.Metric_Flag) {
+        f.converted = true;
+        f.before = Snapshot();
+        Convert_Table(flag == 1);
+        f.entered = Snapshot();
+        Set_Flag(flag);
+    }
+    Frames().push_back(std::move(f));
+}
+
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void Leave() {
+    Frame f = std::move(Frames().back());
+    Frames().pop_back();
+    if (!f.converted) return;
+    const bool to_metric = f.flag_before == 1;
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table())
+        for (std::size_t i = 0; i < u.count; ++i, ++k) {
+            double& v = u.values[i];
+            if (Same_Bits(v, f.entered[k])) v = f.before[k];
+            else Convert(v, *u.kind, to_metric);
+        }
+    Shared.Metric_Flag = f.flag_before;
+    Shared.Metric_Factor = f.factor_before;
 }
 
 // Shows a tick without running the switch again.
@@ -62,17 +132,92 @@ void Show_Tick(rt::CheckBox* box, int16_t flag) {
     Switching = was;
 }
 
+// ---- exact round trips
+// A figure that the switch converted and that nobody changed since gets its
+// figure from before back when the switch goes the other way, so going to metric
+// and back changes no value and no box text (a format that shows fewer digits of
+// the converted figure loses nothing).
+
+struct Value_Memo {
+    double before = 0, written = 0;
+    bool to_metric = false;
+};
+
+// Converts a value, or gives it back its figure from before the last switch.
+void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
+    const double old = v;
+    if (known && m.to_metric != to_metric && Same_Bits(v, m.written)) v = m.before;
+    else Convert(v, kind, to_metric);
+    m = {old, v, to_metric};
+}
+
+std::unordered_map<const double*, Value_Memo>& Own_Value_Memos() {
+    static std::unordered_map<const double*, Value_Memo> m;
+    return m;
+}
+
+// The box's memo lives with the box (its properties): the text before the last
+// conversion, the text the conversion wrote and its direction.
+const char* const Before_Property = "Units_Before";
+const char* const Written_Property = "Units_Written";
+const char* const Metric_Property = "Units_To_Metric";
+
+void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric) {
+    const QString old = box->Text();
+    box->Set_Text(text);
+    box->setProperty(Before_Property, old);
+    box->setProperty(Written_Property, box->Text());
+    box->setProperty(Metric_Property, to_metric);
+}
+
+// Gives the box its text from before the last conversion when it still shows
+// what that conversion wrote and the switch goes the other way.
+bool Restore_Box(rt::TextBox* box, bool to_metric) {
+    const QVariant written = box->property(Written_Property);
+    if (!written.isValid() || box->property(Metric_Property).toBool() == to_metric || written.toString() != box->Text())
+        return false;
+    Set_Converted_Text(box, box->property(Before_Property).toString(), to_metric);
+    return true;
+}
+
 // Converts one window's boxes; Origin: its boxes were read into their values.
 void Convert_Window(Window_Units& w, const Change& c) {
     for (const Box& b : w.boxes) {
         if (!b.box || !b.kind) continue;
         QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
         // A value of the window's own (not in the shared table) is converted with its box.
-        if (b.value && !Is_Shared(b.value)) Convert(*b.value, *b.kind, c.to_metric);
-        if (c.origin && b.value) b.box->Set_Text(fmt(*b.value));
+        if (b.value && !Is_Shared(b.value)) {
+            auto& memos = Own_Value_Memos();
+            const bool known = memos.count(b.value) > 0;
+            Switch_Value(*b.value, *b.kind, c.to_metric, memos[b.value], known);
+        }
+        if (c.origin && b.recomputed) continue;
+        if (Restore_Box(b.box, c.to_metric)) continue;
+        if (c.origin && b.value) Set_Converted_Text(b.box, fmt(*b.value), c.to_metric);
         else Convert_Box(b.box, *b.kind, c.to_metric, fmt);
     }
     if (w.convert_more) w.convert_more(c);
+}
+
+// The memos of the table's values at the last switch.
+struct Table_Memo {
+    std::vector<Value_Memo> values;
+};
+Table_Memo& Switch_Memo() {
+    static Table_Memo m;
+    return m;
+}
+
+void Switch_Table(bool to_metric) {
+    auto& memos = Switch_Memo().values;
+    const bool known = !memos.empty();
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table()) {
+        for (std::size_t i = 0; i < u.count; ++i, ++k) {
+            if (memos.size() <= k) memos.emplace_back();
+            Switch_Value(u.values[i], *u.kind, to_metric, memos[k], known);
+        }
+    }
 }
 
 }  // namespace
@@ -98,87 +243,335 @@ const Kind Barometer{"Barometer", [](double v) { return v * 33.8638867; }, [](do
 const Kind Altitude{"Altitude", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
 const Kind Air_Density{"Air_Density", [](double v) { return v * (1.22556 / 0.07651); },
                        [](double v) { return v / (1.22556 / 0.07651); }};
+const Kind Distance{"Distance", [](double v) { return v * KM_Per_Mile; }, [](double v) { return v / KM_Per_Mile; }};
+const Kind Feet{"Feet", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
+const Kind Square_Feet{"Square_Feet", [](double v) { return v * (Metres_Per_Foot * Metres_Per_Foot); },
+                       [](double v) { return v / (Metres_Per_Foot * Metres_Per_Foot); }};
+const Kind Air_Flow{"Air_Flow", [](double v) { return v * Litres_Per_Second_Per_CFM; },
+                    [](double v) { return v / Litres_Per_Second_Per_CFM; }};
+const Kind Fuel_Volume_Flow{"Fuel_Volume_Flow", [](double v) { return v * Litres_Per_Gallon; },
+                            [](double v) { return v / Litres_Per_Gallon; }};
+const Kind Mass_Flow{"Mass_Flow", [](double v) { return v * KG_Per_Pound; }, [](double v) { return v / KG_Per_Pound; }};
+const Kind Fuel_Consumption{"Fuel_Consumption", [](double v) { return v * (KG_Per_Pound * 1000 / KW_Per_HP); },
+                            [](double v) { return v / (KG_Per_Pound * 1000 / KW_Per_HP); }};
+const Kind Spring_Rate{"Spring_Rate", [](double v) { return v * (Newton_Per_Pound / MM_Per_Inch); },
+                       [](double v) { return v / (Newton_Per_Pound / MM_Per_Inch); }};
+const Kind Moment{"Moment", [](double v) { return v * (Newton_Per_Pound * Metres_Per_Foot); },
+                  [](double v) { return v / (Newton_Per_Pound * Metres_Per_Foot); }};
+const Kind Inch_Pound{"Inch_Pound", [](double v) { return v * (Newton_Per_Pound * MM_Per_Inch / 1000); },
+                      [](double v) { return v / (Newton_Per_Pound * MM_Per_Inch / 1000); }};
+const Kind Modulus{"Modulus", [](double v) { return v * (KPa_Per_PSI / 1000); },
+                   [](double v) { return v / (KPa_Per_PSI / 1000); }};
 
 bool Convert(double& value, const Kind& kind, bool to_metric) {
     return rt::Set(value, [&] { return to_metric ? kind.to_metric(value) : kind.to_us(value); });
 }
 
 void Convert_Box(rt::TextBox* box, const Kind& kind, bool to_metric, QString (*fmt)(double)) {
-    if (!box) return;
+    if (!box || Restore_Box(box, to_metric)) return;
     double v = 0;
     if (rt::Set(v, [&] { return Num(box->Text()); }) && Convert(v, kind, to_metric))
-        box->Set_Text((fmt ? fmt : Fmt_Max8)(v));
+        Set_Converted_Text(box, (fmt ? fmt : Fmt_Max8)(v), to_metric);
 }
 
 const std::vector<Shared_Unit>& Shared_Table() {
-    using S = Shared_Values;
+#define ONE(name, kind) {#name, &Shared.name, 1, &kind}
+#define ALL(name, kind) {#name, Shared.name.data(), Shared.name.size(), &kind}
     static const std::vector<Shared_Unit> table = {
-        {"Bore", &S::Bore, &Length},
-        {"Stroke", &S::Stroke, &Length},
-        {"Rod_Length", &S::Rod_Length, &Length},
-        {"Cubic_Inches", &S::Cubic_Inches, &Volume},
-        {"Block_Deck_Height", &S::Block_Deck_Height, &Length},
-        {"Piston_Compression_Height", &S::Piston_Compression_Height, &Length},
-        {"Deck_Clearance", &S::Deck_Clearance, &Length},
-        {"Piston_Area", &S::Piston_Area, &Area},
-        {"Bore_Increase", &S::Bore_Increase, &Length},
-        {"Horse_Power", &S::Horse_Power, &Power},
-        {"Horse_Power_Increase", &S::Horse_Power_Increase, &Power},
-        {"Piston_Travel", &S::Piston_Travel, &Length},
-        {"Wrist_Pin_Offset", &S::Wrist_Pin_Offset, &Length},
-        {"Journal_Diameter", &S::Journal_Diameter, &Length},
-        {"Port_Diameter", &S::Port_Diameter, &Length},
-        {"Head_Gasket", &S::Head_Gasket, &Length},
-        {"Head_Gasket_Bore", &S::Head_Gasket_Bore, &Length},
-        {"Depth_First_Ring", &S::Depth_First_Ring, &Length},
-        {"Top_Land_Diameter", &S::Top_Land_Diameter, &Length},
-        {"Piston_Depth", &S::Piston_Depth, &Length},
-        {"Dish_Depth", &S::Dish_Depth, &Length},
-        {"Dish_Bore", &S::Dish_Bore, &Length},
-        {"Dish_Radius", &S::Dish_Radius, &Length},
-        // the camshaft window
-        {"Cam_Lift", &S::Cam_Lift, &Length},
-        {"Valve_Lift", &S::Valve_Lift, &Length},
-        {"Exhaust_Cam_Lift", &S::Exhaust_Cam_Lift, &Length},
-        {"Exhaust_Valve_Lift", &S::Exhaust_Valve_Lift, &Length},
-        {"Intake_Lash", &S::Intake_Lash, &Length},
-        {"Exhaust_Lash", &S::Exhaust_Lash, &Length},
-        // the weather window
-        {"Barometric_Pressure", &S::Barometric_Pressure, &Barometer},
-        {"Barometric_Pressure_New", &S::Barometric_Pressure_New, &Barometer},
-        {"Temperature", &S::Temperature, &Temperature},
-        {"Temperature_New", &S::Temperature_New, &Temperature},
-        {"Altitude", &S::Altitude, &Altitude},
-        {"Altitude_New", &S::Altitude_New, &Altitude},
-        {"Density_Altitude", &S::Density_Altitude, &Altitude},
-        {"Pressure_Altitude", &S::Pressure_Altitude, &Altitude},
-        {"Vapor_Pressure", &S::Vapor_Pressure, &Barometer},
-        {"Vapor_Pressure_New", &S::Vapor_Pressure_New, &Barometer},
-        {"Saturation_Vapor_Pressure", &S::Saturation_Vapor_Pressure, &Barometer},
-        {"Dew_Point", &S::Dew_Point, &Temperature},
-        {"Jet_Size", &S::Jet_Size, &Length},
-        {"Jet_Size_New", &S::Jet_Size_New, &Length},
-        {"Metering_Rod_Size", &S::Metering_Rod_Size, &Length},
-        {"Metering_Rod_Size_New", &S::Metering_Rod_Size_New, &Length},
-        {"Air_Density", &S::Air_Density, &Air_Density},
-        // the ET window
-        {"Car_Weight", &S::Car_Weight, &Weight},
-        {"MPH", &S::MPH, &Road_Speed},
-        {"MPH8", &S::MPH8, &Road_Speed},
-        {"Torque", &S::Torque, &Torque},
-        {"BMEP", &S::BMEP, &Bar},
-        // the blower window
-        {"Blower_Pressure", &S::Blower_Pressure, &Boost},
-        {"IC_Pressure_Loss", &S::IC_Pressure_Loss, &Boost},
-        {"IC_In_Temp", &S::IC_In_Temp, &Temperature},
-        {"IC_Out_Temp", &S::IC_Out_Temp, &Temperature},
-        // the compression-gauge window
-        {"Compression_Gauge", &S::Compression_Gauge, &Gauge_Pressure},
+        // engine geometry, compression and piston motion
+        ONE(Bore, Length),
+        ONE(Stroke, Length),
+        ONE(Rod_Length, Length),
+        ONE(Cubic_Inches, Volume),
+        ONE(Block_Deck_Height, Length),
+        ONE(Piston_Compression_Height, Length),
+        ONE(Deck_Clearance, Length),
+        ONE(Piston_Area, Area),
+        ONE(Average_Piston_Speed, Speed),
+        ONE(Bore_Increase, Length),
+        ONE(Horse_Power, Power),
+        ONE(Horse_Power_Increase, Power),
+        ONE(Piston_Travel, Length),
+        ONE(Wrist_Pin_Offset, Length),
+        ONE(Journal_Diameter, Length),
+        ONE(Port_Diameter, Length),
+        ONE(Head_Gasket, Length),
+        ONE(Head_Gasket_Bore, Length),
+        ONE(Depth_First_Ring, Length),
+        ONE(Top_Land_Diameter, Length),
+        ONE(Piston_Depth, Length),
+        ONE(Dish_Depth, Length),
+        ONE(Dish_Bore, Length),
+        ONE(Dish_Radius, Length),
+        // camshaft and valves
+        ONE(Cam_Lift, Length),
+        ONE(Valve_Lift, Length),
+        ONE(Exhaust_Cam_Lift, Length),
+        ONE(Exhaust_Valve_Lift, Length),
+        ONE(Intake_Lash, Length),
+        ONE(Exhaust_Lash, Length),
+        ONE(Intake_MCSA, Area),
+        ONE(Exhaust_MCSA, Area),
+        ONE(Calculate_Every_Lift, Length),
+        // weather, jets and air density
+        ONE(Barometric_Pressure, Barometer),
+        ONE(Barometric_Pressure_New, Barometer),
+        ONE(Temperature, Temperature),
+        ONE(Temperature_New, Temperature),
+        ONE(Altitude, Altitude),
+        ONE(Altitude_New, Altitude),
+        ONE(Density_Altitude, Altitude),
+        ONE(Pressure_Altitude, Altitude),
+        ONE(Vapor_Pressure, Barometer),
+        ONE(Vapor_Pressure_New, Barometer),
+        ONE(Saturation_Vapor_Pressure, Barometer),
+        ONE(Dew_Point, Temperature),
+        ONE(Jet_Size, Length),
+        ONE(Jet_Size_New, Length),
+        ONE(Metering_Rod_Size, Length),
+        ONE(Metering_Rod_Size_New, Length),
+        ONE(Air_Density, Air_Density),
+        // power and elapsed-time results
+        ONE(Car_Weight, Weight),
+        ONE(MPH, Road_Speed),
+        ONE(MPH8, Road_Speed),
+        ONE(Torque, Torque),
+        ONE(BMEP, Bar),
+        // blowers and turbos
+        ONE(Blower_Pressure, Boost),
+        ONE(IC_Pressure_Loss, Boost),
+        ONE(IC_In_Temp, Temperature),
+        ONE(IC_Out_Temp, Temperature),
+        // the compression gauge
+        ONE(Compression_Gauge, Gauge_Pressure),
+        // nitrous jets
+        ONE(Nitrous_Jet_Size, Length),
+        ONE(Fuel_Jet_Size, Length),
+        ONE(Fuel_Jet_Size_S2, Length),
+        ONE(Nitrous_Pressure, Pressure),
+        ONE(Fuel_Pressure, Pressure),
+        ALL(Nitrous_Stage_HP, Power),
+        // air, fuel, flow and exhaust
+        ONE(Old_Depression, Length),  // inches of water <-> mm of water
+        ONE(New_Depression, Length),
+        ONE(Old_AirFlow, Air_Flow),
+        ONE(New_AirFlow, Air_Flow),
+        ONE(BSFC, Fuel_Consumption),
+        ONE(Mass_Air_Flow, Mass_Flow),
+        ONE(Lbs_Hour, Mass_Flow),
+        ONE(New_Lbs_Hour, Mass_Flow),
+        ONE(Fuel_Flow, Mass_Flow),
+        ONE(Old_Fuel_Pressure, Pressure),
+        ONE(New_Fuel_Pressure, Pressure),
+        ONE(Fuel_Pump_Flow, Fuel_Volume_Flow),
+        ONE(Intake_Flow, Air_Flow),
+        ONE(Exhaust_Flow, Air_Flow),
+        ONE(Carb_Size, Air_Flow),
+        ONE(Exhaust_System_Flow, Air_Flow),
+        ONE(Tube_Length, Length),
+        ONE(Tube_Diameter, Length),
+        ONE(Collector_Length, Length),
+        ONE(Collector_Diameter, Length),
+        ONE(Air_Filter_Diameter, Length),
+        ONE(Air_Filter_Height, Length),
+        ONE(Air_Filter_Area, Area),
+        ONE(Mach_Valve_Diameter, Length),
+        ONE(Intake_Runner_Length, Length),
+        // drivetrain, tires and track
+        ONE(Tire_Diameter, Length),
+        ONE(New_Tire_Diameter, Length),
+        ONE(Tire_Rolling_Radius, Length),
+        ONE(Wheel_Diameter, Length),
+        ONE(Track_Size, Distance),
+        ONE(Turn_Radius, Feet),
+        // acceleration, dyno, road horsepower and aerodynamics
+        ONE(RollOut, Length),
+        ONE(Track_BP, Barometer),
+        ALL(Accel_Torque, Torque),
+        ALL(Accel_Fuel, Mass_Flow),
+        ALL(Accel_BSFC, Fuel_Consumption),
+        ALL(Accel_SCFM, Air_Flow),
+        ALL(Accel_BSAC, Fuel_Consumption),
+        ALL(Road_HP_MPH, Road_Speed),
+        ONE(Frontal_Area, Square_Feet),
+        ONE(Veh_Width, Length),
+        ONE(Veh_Height, Length),
+        // chassis
+        ONE(Weight_Left_Front, Weight),
+        ONE(Weight_Left_Rear, Weight),
+        ONE(Weight_Right_Front, Weight),
+        ONE(Weight_Right_Rear, Weight),
+        ONE(Cross_Weight, Weight),
+        ONE(Weight_Front, Weight),
+        ONE(Weight_Rear, Weight),
+        ONE(Weight_Left, Weight),
+        ONE(Weight_Right, Weight),
+        ONE(Wheel_Base, Length),
+        ONE(Raised_Weight_Front, Weight),
+        ONE(Height_Front_Wheel_Hub, Length),
+        ONE(Height_Rear_Wheel, Length),
+        ONE(Horizontal_CG, Length),
+        ONE(Vertical_CG, Length),
+        ONE(Track_Width, Length),
+        ONE(Weight_Transfer, Weight),
+        ONE(Ballast, Weight),
+        ONE(Ballast_X, Length),
+        ONE(Ballast_Y, Length),
+        ONE(Unsprung_Weight_Left_Front, Weight),
+        ONE(Unsprung_Weight_Left_Rear, Weight),
+        ONE(Unsprung_Weight_Right_Front, Weight),
+        ONE(Unsprung_Weight_Right_Rear, Weight),
+        ONE(Front_Roll_Center_Height, Length),
+        ONE(Rear_Roll_Center_Height, Length),
+        ONE(Left_Front_Spring_Rate, Spring_Rate),
+        ONE(Right_Front_Spring_Rate, Spring_Rate),
+        ONE(Left_Rear_Spring_Rate, Spring_Rate),
+        ONE(Right_Rear_Spring_Rate, Spring_Rate),
+        ONE(Front_Sway_Bar_Rate, Spring_Rate),
+        ONE(Rear_Sway_Bar_Rate, Spring_Rate),
+        ONE(Front_Track_Width, Length),
+        ONE(Rear_Track_Width, Length),
+        ONE(Lateral_CG, Length),
+        ONE(Long_Weight_Transfer, Weight),
+        ONE(Roll_Axis_Height, Length),
+        ONE(Roll_Axis_To_CG, Length),
+        ONE(Roll_Moment, Inch_Pound),
+        ONE(Front_Roll_Stiffness, Inch_Pound),
+        ONE(Rear_Roll_Stiffness, Inch_Pound),
+        // springs
+        ONE(Spring_Wire_Diameter, Length),
+        ONE(Diameter_Coils, Length),
+        ONE(Spring_Rate, Spring_Rate),
+        ONE(Torsion_Bar_Diameter, Length),
+        ONE(Torsion_Bar_Int_Diameter, Length),
+        ONE(Torsion_Bar_Length, Length),
+        ONE(Torsion_Arm_Length, Length),
+        ONE(Modulus_of_Torsion, Modulus),
+        ONE(Modulus_of_Rigidity, Modulus),
+        ONE(Torsion_Bar_Rate, Spring_Rate),
+        ONE(Sway_Bar_Out_Diameter, Length),
+        ONE(Sway_Bar_Int_Diameter, Length),
+        ONE(Sway_Bar_Center_Length, Length),
+        ONE(Sway_Bar_Arm_Length, Length),
+        ONE(Effective_Arm_Length, Length),
+        ONE(New_Sway_Bar_Out_Diameter, Length),
+        ONE(Main_Leaf_Length, Length),
+        ONE(Main_Leaf_Width, Length),
+        ONE(Main_Leaf_Thickness, Length),
+        ONE(Sway_Bar_Rate, Spring_Rate),
+        ONE(Leaf_Spring_Rate, Spring_Rate),
+        // two-stroke port timing
+        ONE(Two_S_Exhaust_Distance, Length),
+        ONE(Two_S_Boost_Distance, Length),
+        ONE(Two_S_Transfer_Distance, Length),
     };
+#undef ONE
+#undef ALL
     return table;
 }
 
+namespace {
+// Whether value is one of the unit's values (pointers of unrelated objects are
+// compared through std::less, which orders them all).
+bool Holds(const Shared_Unit& u, const double* value) {
+    const std::less<const double*> before;
+    return !before(value, u.values) && before(value, u.values + u.count);
+}
+}  // namespace
+
+const Kind* Kind_Of(const double* value) {
+    for (const Shared_Unit& u : Shared_Table())
+        if (Holds(u, value)) return u.kind;
+    return nullptr;
+}
+
+double US_Value(const double& value) {
+    if (Shared.Metric_Flag != 1) return value;
+    // Where the value sits in the table, and its kind.
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table()) {
+        if (Holds(u, &value)) {
+            k += std::size_t(&value - u.values);
+            // The figure the switch to metric started from, when the value is still what it wrote.
+            const auto& memos = Switch_Memo().values;
+            if (k < memos.size() && memos[k].to_metric && Same_Bits(value, memos[k].written)) return memos[k].before;
+            double v = value;
+            Convert(v, *u.kind, false);
+            return v;
+        }
+        k += u.count;
+    }
+    return value;
+}
+
+double From_US(const double& Like, double us) {
+    const Kind* k = Shared.Metric_Flag == 1 ? Kind_Of(&Like) : nullptr;
+    if (k) Convert(us, *k, true);
+    return us;
+}
+
+void Set_From_US(double& value, double us) {
+    value = us;
+    if (Shared.Metric_Flag != 1) return;
+    if (const Kind* k = Kind_Of(&value)) Convert(value, *k, true);
+}
+
+QString US_Text(const rt::TextBox* box) {
+    if (!box) return QString();
+    const QString text = box->Text();
+    if (Shared.Metric_Flag != 1) return text;
+    for (const Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& b : a.units.boxes) {
+            if (b.box != box || !b.kind) continue;
+            // The text before the switch to metric, when the box still shows what it wrote.
+            if (box->property(Metric_Property).toBool() && box->property(Written_Property).toString() == text)
+                return box->property(Before_Property).toString();
+            double v = 0;
+            if (!rt::Set(v, [&] { return Num(text); }) || !Convert(v, *b.kind, false)) return text;
+            return (b.fmt ? b.fmt : Fmt_Max8)(v);
+        }
+    }
+    return text;
+}
+
+Units_Scope::Units_Scope(int16_t Flag) { Enter(Flag); }
+Units_Scope::~Units_Scope() { Leave(); }
+
+Program_Units::Program_Units() {
+    // The scopes open now are left, innermost first, and entered again afterwards.
+    while (!Frames().empty()) {
+        suspended_.push_back(Frames().back().flag);
+        Leave();
+    }
+}
+Program_Units::~Program_Units() {
+    for (auto it = suspended_.rbegin(); it != suspended_.rend(); ++it) Enter(*it);
+}
+
+void Keep_US_Units(rt::Form& form) {
+    form.Around_Events = [](const std::function<void()>& handler) {
+        US_Units us;
+        handler();
+    };
+}
+
+void Keep_Metric_Units(rt::Form& form) {
+    form.Around_Events = [](const std::function<void()>& handler) {
+        Metric_Units metric;
+        handler();
+    };
+}
+
 void Attach(rt::Form& form, Window_Units window) {
+    // A window created inside a scope of other units shows the program's units.
+    Program_Units program;
+    // Its events run in the program's units, also when a window of fixed units
+    // reaches it.
+    form.Around_Events = [](const std::function<void()>& handler) {
+        Program_Units units;
+        handler();
+    };
     auto& all = Windows();
     all.erase(std::remove_if(all.begin(), all.end(), [](const Attached& a) { return a.form.isNull(); }), all.end());
     if (Attached* a = Find(form)) a->units = std::move(window);
@@ -210,16 +603,16 @@ void Clear_Metric_Box(rt::Form& form) {
 }
 
 bool Switch_To(int16_t Flag, rt::Form* Origin) {
+    Program_Units program;
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.
     if (origin && origin->units.read_boxes) origin->units.read_boxes();
     if (Flag == Shared.Metric_Flag) return false;
     const bool was = Switching;
     Switching = true;
-    Shared.Metric_Flag = Flag;
-    Shared.Metric_Factor = Flag == 1 ? MM_Per_Inch : Inch_Per_MM;
+    Set_Flag(Flag);
     const bool to_metric = Flag == 1;
-    for (const Shared_Unit& u : Shared_Table()) Convert(Shared.*u.member, *u.kind, to_metric);
+    Switch_Table(to_metric);
     // The origin first, then every other loaded window, in the order they were attached.
     if (origin) Convert_Window(origin->units, {.to_metric = to_metric, .origin = true});
     std::vector<Attached*> others;

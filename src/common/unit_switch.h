@@ -14,6 +14,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,6 +49,17 @@ extern const Kind Road_Speed;   // mph <-> km/h
 extern const Kind Torque;       // lb-ft <-> kg-m
 extern const Kind Bar;          // psi <-> bar (BMEP)
 extern const Kind Gauge_Pressure;  // psi <-> psi x 5.171507 (the compression gauge's metric unit)
+extern const Kind Distance;     // mile <-> kilometre
+extern const Kind Feet;         // foot <-> metre (turn radius, vehicle sizes in feet)
+extern const Kind Square_Feet;  // square foot <-> square metre (frontal area)
+extern const Kind Air_Flow;     // cubic feet per minute <-> litres per second
+extern const Kind Fuel_Volume_Flow;  // US gallons per hour <-> litres per hour
+extern const Kind Mass_Flow;    // pounds per hour (or minute) <-> kilograms per hour (or minute)
+extern const Kind Fuel_Consumption;  // lb per hp per hour <-> g per kW per hour (BSFC, BSAC)
+extern const Kind Spring_Rate;  // lb per inch <-> newton per millimetre
+extern const Kind Moment;       // lb-ft <-> newton-metre (roll moment and stiffness)
+extern const Kind Inch_Pound;   // lb-in <-> newton-metre (torsion-bar rate per degree)
+extern const Kind Modulus;      // psi <-> megapascal (moduli of the spring steels)
 
 // One figure converted by its kind; false (and value kept) when the result is not finite.
 bool Convert(double& value, const Kind& kind, bool to_metric);
@@ -62,6 +75,9 @@ struct Box {
     const Kind* kind = nullptr;
     double* value = nullptr;
     QString (*fmt)(double) = nullptr;  // Fmt_Max8 when none
+    // In the window whose box was ticked the box is recomputed by the window's
+    // own step (convert_more) instead of converted.
+    bool recomputed = false;
 };
 
 // What a window's own conversion step is told.
@@ -72,7 +88,7 @@ struct Change {
 };
 
 struct Window_Units {
-    rt::CheckBox* metric_box = nullptr;
+    rt::CheckBox* metric_box = nullptr;  // none: the window shows the switch otherwise (convert_more)
     std::vector<Box> boxes;
     // Reads the window's boxes into their values; runs in the window whose box
     // changed, before anything is converted.
@@ -82,14 +98,67 @@ struct Window_Units {
     std::function<void(const Change&)> convert_more;
 };
 
-// A shared value with a unit.
+// A shared value with a unit: one value, or a table of count values.
 struct Shared_Unit {
     const char* name;
-    double Shared_Values::*member;
+    double* values;
+    std::size_t count;
     const Kind* kind;
 };
-// The table of the shared values converted at every change of the flag.
+// The table of the shared values converted at every change of the flag: every
+// shared value that holds a quantity with a unit.
 const std::vector<Shared_Unit>& Shared_Table();
+// The kind of unit of a shared value (an element of a table too); nullptr when
+// the value is no quantity with a unit.
+const Kind* Kind_Of(const double* value);
+
+// The figure of a shared value in US units (converted when Metric_Flag is 1).
+double US_Value(const double& value);
+// Stores a figure in US units into a shared value (converted when Metric_Flag is 1).
+void Set_From_US(double& value, double us);
+// A figure in US units in the program's units of the kind of the shared value Like.
+double From_US(const double& Like, double us);
+// The text of a box in US units: a box of a window on the switch that holds a
+// number is converted by its kind when Metric_Flag is 1; any other text as it is.
+QString US_Text(const rt::TextBox* box);
+
+// The units a piece of code works in. Inside a US_Units scope every value of the
+// table holds US units and Metric_Flag is 0, whatever the program's switch; when
+// the scope ends, the values go back to the program's units (a value the scope
+// did not change gets its figure back exactly) and so does the flag. A window
+// whose boxes stay in US units whatever the switch runs every event in this scope
+// (Keep_US_Units); Metric_Units is the same for a window whose boxes are metric
+// whatever the switch. Program_Units runs a piece of code in the program's own
+// units inside such a scope (a window on the switch reached from a US window).
+class Units_Scope {
+public:
+    explicit Units_Scope(int16_t Flag);
+    ~Units_Scope();
+    Units_Scope(const Units_Scope&) = delete;
+    Units_Scope& operator=(const Units_Scope&) = delete;
+};
+struct US_Units : Units_Scope {
+    US_Units() : Units_Scope(0) {}
+};
+struct Metric_Units : Units_Scope {
+    Metric_Units() : Units_Scope(1) {}
+};
+class Program_Units {
+public:
+    Program_Units();
+    ~Program_Units();
+    Program_Units(const Program_Units&) = delete;
+    Program_Units& operator=(const Program_Units&) = delete;
+
+private:
+    std::vector<int16_t> suspended_;
+};
+
+// A window whose boxes hold US units whatever the switch: its events, load and
+// close run in US units (its figures are the same in both unit systems).
+void Keep_US_Units(rt::Form& form);
+// A window whose boxes hold metric units whatever the switch.
+void Keep_Metric_Units(rt::Form& form);
 
 // Attaches a window (once, when it is built). Adds the window's Quit step that
 // clears its ticked box; when the flag is 1 ticks the box and converts the

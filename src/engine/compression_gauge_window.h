@@ -85,7 +85,6 @@ public:
     void Calc_Cranking_Pressure();
     void Calc_CR_From_Gauge();
     void Attach_Units();
-    void Convert_Units(const units::Change& c);
     void Check1_Click();
     void Combo1_Click();
 

@@ -117,8 +117,6 @@ public:
     void Calc_Clearance_Volumes();
     void Show_Report();
     void Dish_Fillet_Volume();
-    // The swept-volume box, which the unit switch cannot convert by a kind alone.
-    void Convert_Units(const units::Change& c);
     // Lists the window's boxes and their kind of unit with the unit switch.
     void Attach_Units();
     void Chart_Header();

@@ -29,20 +29,11 @@ void Form1CR::Attach_Units() {
         {Text6, &units::Length, &S.Dish_Depth},
         {Text5, &units::Length, &S.Dish_Bore},
         {Text8, &units::Length, &S.Dish_Radius},
+        {Text4, &units::Volume},  // the swept volume: cubic inches or cc
     };
     w.read_boxes = [this] { Read_Inputs(); };
-    w.convert_more = [this](const units::Change& c) { Convert_Units(c); };
     units::Attach(*this, std::move(w));
 }
 
 void Form1CR::Check1_Click() { units::Metric_Box_Click(*this); }
 
-// The swept volume shows cubic inches in US units and cc in metric units.
-void Form1CR::Convert_Units(const units::Change& c) {
-    double shown = 0;
-    if (Set(shown, [&] {
-            const double v = Num(Text4->Text());
-            return c.to_metric ? v / Cubic_Inches_Per_CC : v * Cubic_Inches_Per_CC;
-        }))
-        Text4->Set_Text(Fmt_Max8(shown));
-}

@@ -32,6 +32,13 @@ void Form1::Attach_Units() {
         {Text19, &units::Length},
         {Text32, &units::Length, &S.Wrist_Pin_Offset},
         {Text20, &units::Length, &S.Port_Diameter},
+        // In the window whose box was ticked these are computed again from the
+        // converted values (Convert_Units); elsewhere they convert their figures.
+        {.box = Text6, .kind = &units::Volume, .recomputed = true},
+        {.box = Text13, .kind = &units::Speed, .recomputed = true},
+        {.box = Text24, .kind = &units::Area, .recomputed = true},
+        {.box = Text48, .kind = &units::Length, .recomputed = true},
+        {.box = Text33, .kind = &units::Length, .recomputed = true},
     };
     w.read_boxes = [this] { Read_Inputs(); };
     w.convert_more = [this](const units::Change& c) { Convert_Units(c); };
@@ -42,20 +49,13 @@ void Form1::Attach_Units() {
 // tick changes Metric_Flag.
 void Form1::Check1_Click() { units::Metric_Box_Click(*this); }
 
-// The boxes that are no plain conversion. In the window whose box was ticked they
-// are recomputed from the converted values (as they would be by a calculation);
-// in another window they convert their own figures.
+// The boxes that are no plain conversion in the window whose box was ticked:
+// recomputed from the converted values (as they would be by a calculation). In
+// another window the switch converts their own figures.
 void Form1::Convert_Units(const units::Change& c) {
     auto& S = Shared;
     const double F = S.Metric_Factor;
-    if (!c.origin) {
-        units::Convert_Box(Text6, units::Volume, c.to_metric);
-        units::Convert_Box(Text13, units::Speed, c.to_metric);
-        units::Convert_Box(Text24, units::Area, c.to_metric);
-        units::Convert_Box(Text48, units::Length, c.to_metric);
-        units::Convert_Box(Text33, units::Length, c.to_metric);
-        return;
-    }
+    if (!c.origin) return;
     // A recomputed value, into its box.
     auto show = [](rt::TextBox* box, double& value, auto expr) {
         if (Set(value, expr)) box->Set_Text(Fmt_Max8(value));

@@ -142,6 +142,7 @@ void Form12::Attach_Units() {
         {Text4, &units::Length, &S.Rod_Length},
         {Text22, &units::Length, &S.Wrist_Pin_Offset, Fmt_Max11},
         {Text8, &units::Length},  // the dynamic stroke: the box's own figure
+        {Text9, &units::Length},  // the actual piston stroke
         {Text30, &units::Barometer, &S.Barometric_Pressure},
         {Text31, &units::Temperature, &S.Temperature},
         {Text33, &units::Barometer, &S.Vapor_Pressure},
@@ -151,14 +152,9 @@ void Form12::Attach_Units() {
         {Text6, &units::Temperature},  // running inlet air
         {Text2, &units::Temperature},  // water
     };
+    // (The piston area converts with the unit table; the calculations compute it afresh.)
     w.read_boxes = [this] { Read_Inputs(); };
-    w.convert_more = [this](const units::Change& c) { Convert_Units(c); };
     units::Attach(*this, std::move(w));
-}
-
-// The piston area follows the converted bore.
-void Form12::Convert_Units(const units::Change&) {
-    Set(Shared.Piston_Area, [] { return cg::Piston_Area(Shared.Bore); });
 }
 
 void Form12::Check1_Click() { units::Metric_Box_Click(*this); }

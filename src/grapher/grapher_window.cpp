@@ -25,6 +25,7 @@
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_shell.h"
 #include "runtime/dialogs.h"
@@ -82,6 +83,8 @@ Form8::Form8() : rt::Form("Form8", "Grapher") {
     setWindowFlag(Qt::FramelessWindowHint, true);
     Screenshot_Name = QStringLiteral("TorGraph");
     Build();
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 }
 
 void Form8::Build() {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "common/unit_switch.h"
+
 namespace pf {
 
 Writer ITD(Value_Ref v) {
@@ -20,7 +22,7 @@ namespace {
 // box is, so the file reads back to the value of a fresh program. Text keys keep
 // their text.
 QString Box_Value_Text(const Key& k, rt::TextBox* box) {
-    const QString t = box->Text();
+    const QString t = units::US_Text(box);  // the file holds US units
     if (k.What != Kind::Number && k.What != Kind::Whole) return t;
     return Reads_Back_As_Number(t) ? t : QString();
 }
@@ -28,7 +30,7 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
 // The number in the box, or 0 when it holds none.
 double Box_Number(rt::TextBox* box) {
     double v = 0;
-    if (!rt::Try([&] { v = Num(box->Text()); }) || !std::isfinite(v)) v = 0;
+    if (!rt::Try([&] { v = Num(units::US_Text(box)); }) || !std::isfinite(v)) v = 0;
     return v;
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_lines.h"
 #include "runtime/form.h"
@@ -35,9 +36,16 @@ struct Value_Ref {
     void (*Check)(double) = nullptr;
 };
 
+// The file holds US units: a value with a unit is written in US units whatever
+// the program's switch (the reader reads while the program is in US units).
 template <auto Member>
 Value_Ref Shared_Value() {
-    return {[]() -> double { return double(Shared.*Member); },
+    return {[]() -> double {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Shared.*Member)>, double>)
+                    return units::US_Value(Shared.*Member);
+                else
+                    return double(Shared.*Member);
+            },
             [](double v) { rt::Assign_Checked(Shared.*Member, v); },
             [](double v) {
                 std::remove_cvref_t<decltype(Shared.*Member)> scratch{};

@@ -20,6 +20,7 @@
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_lines.h"
@@ -239,7 +240,11 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
                            QStringLiteral(" Rows"),
                        rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
 
-    // The whole file passed: its values are set in file order.
+    // The whole file passed: its values are set in file order. They are in US
+    // units: the program takes them in US units, and goes to
+    // metric afterwards when the file says so.
+    const int16_t program_flag = Shared.Metric_Flag;
+    units::Switch_To(0);
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
     for (const Staged_Line& s : staged) {
@@ -257,6 +262,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     Store_Road_Run_MPH(ctx->Road_MPH);
     Store_Road_Run_RPM(ctx->Road_RPM);
     rt::the<Notes_Window>().Set_Notes(notes);
+    // A file that does not say leaves the program in the units it had.
+    units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
     return Read_End::Completed;
 }
 
@@ -312,6 +319,8 @@ void Read_Click() {
 // ---------------------------------------------------------------- writer
 
 Write_Result Build_Parameter_File(const Registry& reg) {
+    // The writer converts to US units from the program's units.
+    units::Program_Units program;
     Write_Result r;
     Line_Writer w;
     w.Lines.reserve(1400);

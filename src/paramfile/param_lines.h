@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "paramfile/key_registry.h"
@@ -61,6 +62,8 @@ struct Read_Context {
     // a failed line; the later ones are only counted, and the reader says once how
     // many of each table were left out.
     int Torque_Left_Out = 0, Road_MPH_Left_Out = 0, Road_RPM_Left_Out = 0;
+    // "Metric Mode" as the file says it (none: the file does not say).
+    std::optional<bool> Metric_Mode;
     // Shows a bypass message: the prefix, the record number and the line as read.
     void Bypass(const QString& prefix) const;
 };

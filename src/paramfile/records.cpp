@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "runtime/vb.h"
 
 namespace pf {
@@ -193,10 +194,13 @@ static double Field(double v) { return std::isfinite(v) ? v : 0.0; }
 
 QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
-    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' + Fmt_Dec2(Field(Shared.Accel_Torque[i]));
+    // The file holds US units.
+    using units::US_Value;
+    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' +
+                Fmt_Dec2(Field(US_Value(Shared.Accel_Torque[i])));
     if (Shared.Accel_Fuel[i] > 0) {
-        for (double v : {Shared.Accel_Fuel[i], Shared.Accel_BSFC[i], Shared.Accel_AF[i], Shared.Accel_SCFM[i],
-                         Shared.Accel_BSAC[i]})
+        for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
+                         US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])})
             s += ' ' + Fmt_Value(Field(v));
     }
     return s;
@@ -204,7 +208,8 @@ QString Torque_Record_Line(int row) {
 
 QString Road_MPH_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(Shared.Road_HP_MPH[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
+    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(units::US_Value(Shared.Road_HP_MPH[i]))) + ' ' +
+           Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
 }
 
 QString Road_RPM_Record_Line(int row) {

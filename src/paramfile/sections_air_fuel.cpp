@@ -56,7 +56,7 @@ Reader Stem_Into(rt::TextBox* Form4::*box, rt::ComboBox* Form4::*list) {
 // The general number text of a shared value; read back by picking the list's item.
 template <auto Member>
 Writer Value_Text() {
-    return [](Line_Writer& w, const Key& k) { w.Write_Line(k.Name, rt::Str_Locale(Shared.*Member)); };
+    return [](Line_Writer& w, const Key& k) { w.Write_Line(k.Name, rt::Str_Locale(units::US_Value(Shared.*Member))); };
 }
 
 Key List_Key(const QString& name, Writer w, Reader r, int value_start) {

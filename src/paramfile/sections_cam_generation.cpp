@@ -23,7 +23,8 @@ Key Column_Rows(const QString& name, Column<N> column) {
     Key k = Rows_Key(
         name, Kind::Row, 0, int(N),
         [column](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, Fmt_Dec11(Num(b->Text())));
+            // The file holds US units (the lift column is in millimetres while metric).
+            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, Fmt_Dec11(Num(units::US_Text(b))));
         },
         [column](Read_Line& l, int row) {
             rt::CDbl(l.Value());

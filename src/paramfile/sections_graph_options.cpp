@@ -276,9 +276,11 @@ const Section_Registrar gui_options_section(Place::GUI_Options, [] {
             "Metric Mode", Kind::Other,
             [](Line_Writer& w, const Key& k) {
                 w.Count(1);  // counted once more, with no line of its own
-                w.Write_Line(k.Name, Main_Window().Metric_Mode ? QStringLiteral("ON") : QStringLiteral("OFF"));
+                // The program's unit switch; the values of the file are in US units whatever it says.
+                w.Write_Line(k.Name, Shared.Metric_Flag == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"));
             },
-            [](Read_Line& l) { Main_Window().Set_Metric_Mode(l.Value_From(2).left(3) != QLatin1String("off")); },
+            // The reader switches the program after the whole file is in.
+            [](Read_Line& l) { l.Context.Metric_Mode = l.Value_From(2).left(3) != QLatin1String("off"); },
             2),
         Make(
             "Print Heads", Kind::Other,

@@ -10,6 +10,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "common/show_result.h"
 #include "grapher/dyno_curves.h"
 #include "poweradders/blower_formulas.h"
@@ -190,8 +191,8 @@ void Form14::Command18_Click() {
         Text25,
         [&] {
             if (RPM_Too_Large) rt::Raise(rt::Err_Overflow);
-            return Compressor_Inlet_CFM(S.Cubic_Inches, Engine_RPM, S.Volumetric_Efficiency, S.Blower_Density_Ratio,
-                                        S.Number_of_Turbos);
+            return Compressor_Inlet_CFM(units::US_Value(S.Cubic_Inches), Engine_RPM, S.Volumetric_Efficiency,
+                                        S.Blower_Density_Ratio, S.Number_of_Turbos);
         },
         Fmt_Two);
 }

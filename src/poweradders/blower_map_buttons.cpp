@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "poweradders/blower_formulas.h"
@@ -42,7 +43,7 @@ blower::Map_Inputs Form14::Map_Inputs_From_Boxes(Map_Kind Kind) {
     Set(S.Cubic_Inches, Text18);
     Set(S.Volumetric_Efficiency, Text19);
     Set(S.Number_of_Turbos, Text26);
-    in.Cubic_Inches = S.Cubic_Inches;
+    in.Cubic_Inches = units::US_Value(S.Cubic_Inches);  // the box holds cc in metric
     in.Volumetric_Efficiency = S.Volumetric_Efficiency;
     in.Number_of_Turbos = S.Number_of_Turbos;
     in.BSAC = Box_Value(Text35);

@@ -339,6 +339,8 @@ void Form14::Build() {
         {Text4, &units::Boost, &Shared.Blower_Pressure},
         {Text5, &units::Power, &Shared.Horse_Power},
         {Text6, &units::Power, &Shared.Horse_Power_Increase},
+        // the engine size: cc in metric; the flow formulas take it in cubic inches
+        {Text18, &units::Volume},
     };
     u.read_boxes = [this] { Read_All_Inputs(); };
     units::Attach(*this, std::move(u));

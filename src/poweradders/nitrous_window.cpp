@@ -14,6 +14,7 @@
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "poweradders/nitrous_jets.h"
 
 namespace {
@@ -81,6 +82,8 @@ const char* const Option_Descriptions[6] = {
 Form17::Form17() : rt::Form("Form17", "Nitrous Jet Size / HP") {
     Screenshot_Name = QStringLiteral("Nitrous");
     Build();
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 }
 
 void Form17::Build() {

@@ -58,6 +58,19 @@ void Guard(const std::function<void()>& handler) {
     }
 }
 
+void Guard(const QObject* source, const std::function<void()>& handler) {
+    if (!handler) return;
+    const Form* form = nullptr;
+    for (const QObject* o = source; o && !form; o = o->parent()) form = qobject_cast<const Form*>(o);
+    if (!form || !form->Around_Events) {
+        Guard(handler);
+        return;
+    }
+    // A copy: the handler may unload the window.
+    const auto around = form->Around_Events;
+    Guard([&] { around(handler); });
+}
+
 int Key_Ascii(const QKeyEvent* e) {
     const auto mods = e->modifiers();
     if (mods & Qt::AltModifier) return -1;
@@ -93,7 +106,7 @@ TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
             text_need_ = need;
             updateGeometry();
         }
-        if (Change) Guard(Change);
+        if (Change) Guard(this, Change);
     });
 }
 
@@ -118,7 +131,7 @@ void TextBox::Set_Text(const QString& t) {
 
 bool TextBox::Apply_Key(int ascii) {
     int k = ascii;
-    if (KeyPress) Guard([&] { KeyPress(k); });
+    if (KeyPress) Guard(this, [&] { KeyPress(k); });
     if (k == 0) return false;
     if (isReadOnly()) return false;
     if (k == 8) {
@@ -136,7 +149,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         int code = e->key();
         const int shift = ((e->modifiers() & Qt::ShiftModifier) ? 1 : 0) | ((e->modifiers() & Qt::ControlModifier) ? 2 : 0) |
                           ((e->modifiers() & Qt::AltModifier) ? 4 : 0);
-        Guard([&] { KeyDown(code, shift); });
+        Guard(this, [&] { KeyDown(code, shift); });
         if (code == 0) { e->accept(); return; }
     }
     const int ascii = Key_Ascii(e);
@@ -208,31 +221,31 @@ void TextBox::focusInEvent(QFocusEvent* e) {
     // the mouse going down first, so its GotFocus knows the focus came by mouse.
     if (e->reason() == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton) && MouseDown) {
         mouse_down_sent_ = true;
-        Guard(MouseDown);
+        Guard(this, MouseDown);
     }
     QLineEdit::focusInEvent(e);
-    if (GotFocus && !Window_Switch(e)) Guard(GotFocus);
+    if (GotFocus && !Window_Switch(e)) Guard(this, GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (LostFocus && !Window_Switch(e)) Guard(LostFocus);
+    if (LostFocus && !Window_Switch(e)) Guard(this, LostFocus);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
-    if (!mouse_down_sent_ && MouseDown) Guard(MouseDown);
+    if (!mouse_down_sent_ && MouseDown) Guard(this, MouseDown);
     mouse_down_sent_ = false;
     QLineEdit::mousePressEvent(e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
-    if (MouseUp) Guard(MouseUp);
+    if (MouseUp) Guard(this, MouseUp);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QLineEdit::mouseDoubleClickEvent(e);
-    if (DblClick) Guard(DblClick);
+    if (DblClick) Guard(this, DblClick);
 }
 
 // ------------------------------------------------------------ TextArea
@@ -241,7 +254,7 @@ TextArea::TextArea(const QString& name, QWidget* parent) : QPlainTextEdit(parent
     setObjectName(name);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (Change) Guard(Change);
+        if (Change) Guard(this, Change);
     });
 }
 
@@ -256,13 +269,13 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         int code = e->key();
         const int shift = ((e->modifiers() & Qt::ShiftModifier) ? 1 : 0) | ((e->modifiers() & Qt::ControlModifier) ? 2 : 0) |
                           ((e->modifiers() & Qt::AltModifier) ? 4 : 0);
-        Guard([&] { KeyDown(code, shift); });
+        Guard(this, [&] { KeyDown(code, shift); });
         if (code == 0) { e->accept(); return; }
     }
     const int ascii = Key_Ascii(e);
     if (ascii >= 0 && KeyPress) {
         int k = ascii;
-        Guard([&] { KeyPress(k); });
+        Guard(this, [&] { KeyPress(k); });
         if (k == 0) { e->accept(); return; }
     }
     if (e->modifiers() & Qt::AltModifier) { e->ignore(); return; }
@@ -271,12 +284,12 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 
 void TextArea::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
-    if (GotFocus) Guard(GotFocus);
+    if (GotFocus) Guard(this, GotFocus);
 }
 
 void TextArea::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
-    if (LostFocus) Guard(LostFocus);
+    if (LostFocus) Guard(this, LostFocus);
 }
 
 // ------------------------------------------------------------ Label, Image
@@ -287,14 +300,14 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLa
 
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
-    if (Click) Guard(Click);
+    if (Click) Guard(this, Click);
 }
 
 Image::Image(const QString& name, QWidget* parent) : QLabel(parent) { setObjectName(name); }
 
 void Image::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
-    if (Click) Guard(Click);
+    if (Click) Guard(this, Click);
 }
 
 // ------------------------------------------------------------ CommandButton
@@ -305,17 +318,17 @@ CommandButton::CommandButton(const QString& name, const QString& caption, QWidge
     setAutoDefault(false);
     setMouseTracking(true);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Click) Guard(Click);
+        if (Click) Guard(this, Click);
     });
 }
 
 void CommandButton::Press() {
-    if (isEnabled() && Click) Guard(Click);
+    if (isEnabled() && Click) Guard(this, Click);
 }
 
 void CommandButton::Show_Description() {
     if (Form* f = qobject_cast<Form*>(window())) f->Show_Help(Description);
-    if (MouseMove) Guard(MouseMove);
+    if (MouseMove) Guard(this, MouseMove);
 }
 
 bool CommandButton::event(QEvent* e) {
@@ -337,7 +350,7 @@ void CommandButton::enterEvent(QEnterEvent* e) {
 
 void CommandButton::mouseMoveEvent(QMouseEvent* e) {
     QPushButton::mouseMoveEvent(e);
-    if (MouseMove) Guard(MouseMove);
+    if (MouseMove) Guard(this, MouseMove);
 }
 
 // ------------------------------------------------------------ CheckBox, OptionButton
@@ -345,7 +358,7 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e) {
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
     setObjectName(name);
     connect(this, &QCheckBox::clicked, this, [this] {
-        if (Click) Guard(Click);
+        if (Click) Guard(this, Click);
     });
 }
 
@@ -373,7 +386,7 @@ void CheckBox::Set_Value(int v) {
     if (v == Value()) return;
     if (v == 2) setTristate(true);
     setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    if (Click) Guard(Click);
+    if (Click) Guard(this, Click);
 }
 
 // Tab enters an option group at its chosen option: the chosen option is the
@@ -394,7 +407,7 @@ OptionButton::OptionButton(const QString& name, const QString& caption, QWidget*
     : QRadioButton(caption, parent) {
     setObjectName(name);
     connect(this, &QRadioButton::clicked, this, [this] {
-        if (Click) Guard(Click);
+        if (Click) Guard(this, Click);
     });
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Take_Tab_Stop(this);
@@ -416,7 +429,7 @@ void OptionButton::mouseMoveEvent(QMouseEvent* e) {
 void OptionButton::Set_Value(bool v) {
     if (v == isChecked()) return;
     setChecked(v);
-    if (v && Click) Guard(Click);
+    if (v && Click) Guard(this, Click);
 }
 
 // ------------------------------------------------------------ ComboBox, ListBox
@@ -425,14 +438,14 @@ ComboBox::ComboBox(const QString& name, bool editable, QWidget* parent) : QCombo
     setObjectName(name);
     setEditable(editable);
     connect(this, &QComboBox::activated, this, [this] {
-        if (Click) Guard(Click);
+        if (Click) Guard(this, Click);
     });
 }
 
 void ComboBox::Set_ListIndex(int i) {
     if (i == currentIndex()) return;
     setCurrentIndex(i);
-    if (Click) Guard(Click);
+    if (Click) Guard(this, Click);
 }
 
 void ComboBox::Set_Text(const QString& s) {
@@ -446,17 +459,17 @@ void ComboBox::Set_Text(const QString& s) {
 ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setObjectName(name);
     connect(this, &QListWidget::itemClicked, this, [this] {
-        if (Click) Guard(Click);
+        if (Click) Guard(this, Click);
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
-        if (DblClick) Guard(DblClick);
+        if (DblClick) Guard(this, DblClick);
     });
 }
 
 void ListBox::Set_ListIndex(int i) {
     if (i == currentRow()) return;
     setCurrentRow(i);
-    if (Click) Guard(Click);
+    if (Click) Guard(this, Click);
 }
 
 // ------------------------------------------------------------ Frame, Timer
@@ -486,7 +499,7 @@ void Timer::Update() {
 }
 
 void Timer::Fire() {
-    if (Tick) Guard(Tick);
+    if (Tick) Guard(this, Tick);
 }
 
 }  // namespace rt

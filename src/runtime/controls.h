@@ -33,6 +33,9 @@ namespace rt {
 // Runs an event handler; an error that escapes it is shown in a message box and
 // the program goes on.
 void Guard(const std::function<void()>& handler);
+// The same for an event of a control (or a window): the handler runs inside what
+// the window of the source sets around its events (Form::Around_Events).
+void Guard(const QObject* source, const std::function<void()>& handler);
 
 using Event = std::function<void()>;
 using Key_Event = std::function<void(int& KeyAscii)>;

@@ -436,7 +436,7 @@ std::function<QIcon()>& Icon_Hook() {
 void Form::closeEvent(QCloseEvent* e) {
     if (unloading_) { e->accept(); return; }
     e->ignore();
-    Guard([this] { Title_Bar_Close(); });
+    Guard(this, [this] { Title_Bar_Close(); });
 }
 
 // ------------------------------------------------------------ registry
@@ -460,7 +460,7 @@ Form* Find(std::type_index t) {
 }
 void Add(std::type_index t, Form* f) { Registry().push_back({t, f}); }
 void Run_Load(Form* f) {
-    Guard([f] { f->Form_Load(); });
+    Guard(f, [f] { f->Form_Load(); });
 }
 }  // namespace detail
 

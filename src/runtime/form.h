@@ -95,6 +95,10 @@ public:
     std::vector<std::function<void()>> Quit_Steps;
     // The Quit button: the Quit steps, then the window hides (it stays loaded).
     void Quit();
+    // What runs around every event of the window's controls, its load and its
+    // title-bar close (the unit switch puts the window's own units here); empty:
+    // the events run as they are.
+    std::function<void(const std::function<void()>&)> Around_Events;
     // What every window does at load: centres itself, takes the main window's
     // icon, and shows the program's logo in Logo when one is given.
     void Standard_Load(QLabel* Logo = nullptr);

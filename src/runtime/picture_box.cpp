@@ -252,14 +252,14 @@ static int Button_Of(QMouseEvent* e) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
-    if (MouseDown) Guard([&] { MouseDown(Button_Of(e), e->position().x(), e->position().y()); });
+    if (MouseDown) Guard(this, [&] { MouseDown(Button_Of(e), e->position().x(), e->position().y()); });
 }
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    if (MouseMove) Guard([&] { MouseMove(Button_Of(e), e->position().x(), e->position().y()); });
+    if (MouseMove) Guard(this, [&] { MouseMove(Button_Of(e), e->position().x(), e->position().y()); });
 }
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const int b = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-    if (MouseUp) Guard([&] { MouseUp(b, e->position().x(), e->position().y()); });
+    if (MouseUp) Guard(this, [&] { MouseUp(b, e->position().x(), e->position().y()); });
 }
 
 }  // namespace rt

@@ -13,6 +13,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "twostroke/chamber_drawing.h"
 
 using rt::Set;
@@ -78,6 +79,9 @@ double Box_Number_Of(const rt::TextBox* box) { return Num(box->Text()); }
 
 Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
     Screenshot_Name = QStringLiteral("2_S_Exhaust");
+    // Its boxes hold metric units whatever the program's switch: the shared values
+    // it reads and stores are taken in metric units.
+    units::Keep_Metric_Units(*this);
     rt::Grid_Builder& body = this->body();
 
     // ---- left: the engine details, two columns of caption and box
@@ -203,9 +207,9 @@ void Form11::Form_Load() { Standard_Load(Image1); }
 
 void Form11::Read_Engine_Details() {
     auto& S = Shared;
-    // The boxes are in mm, cc and bar; the shared engine values follow the program's
-    // unit system, so a window opened next in US units reads inches and cubic inches.
-    const bool us = S.Metric_Flag != 1;
+    // The boxes are in mm, cc and bar, and so are the shared values here (the window
+    // runs in metric units); the unit switch gives them back in the program's units,
+    // so a window opened next in US units reads inches and cubic inches.
     // Ends at its first failure: the steps before it are kept.
     try {
         S.Number_of_Cylinders = Box_Number_Of(Text36);
@@ -217,14 +221,15 @@ void Form11::Read_Engine_Details() {
         S.Power_KW = Box_Number_Of(Text6);
         Text12->Set_Text(Fmt_Max8(Horsepower_From_KW(S.Power_KW)));
         const double bore = Box_Number_Of(Text1);
-        S.Bore = us ? bore / 25.4 : bore;
+        S.Bore = bore;
         const double stroke = Box_Number_Of(Text11);
-        S.Stroke = us ? stroke / 25.4 : stroke;
+        S.Stroke = stroke;
         const double cc = Cylinder_CC(bore, stroke);
-        S.Cubic_Inches = us ? rt::Finite(cc * S.Number_of_Cylinders * 0.061023744) : cc;
+        // The engine's displacement: every cylinder.
+        S.Cubic_Inches = rt::Finite(cc * S.Number_of_Cylinders);
         Text10->Set_Text(Fmt_Max8(cc));
         const double bmep = Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM);
-        S.BMEP = us ? bmep / 0.0689475729 : bmep;
+        S.BMEP = bmep;
         Text9->Set_Text(Fmt_Max8(bmep));
         if (Check1->Value() == 1) {
             S.Exhaust_Gas_Temp = Gas_Temp_From_BMEP(bmep);

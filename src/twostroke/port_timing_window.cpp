@@ -356,6 +356,11 @@ void Form18::Attach_Units() {
         {Text40, &units::Length},
         {Text41, &Squish_Velocity_Kind},
         {Text49, &Squish_Velocity_Kind},
+        {Text19, &units::Length},
+        // computed again from the converted figures (Convert_Units)
+        {.box = Text34, .kind = &units::Speed, .recomputed = true},
+        {.box = Text35, .kind = &Port_Area, .recomputed = true},
+        {.box = Text36, .kind = &Port_Area, .recomputed = true},
     };
     // What was typed into the engine boxes, the power and the BMEP is converted too.
     u.read_boxes = [this] {

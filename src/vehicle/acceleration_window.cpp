@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ rt::Frame* Overlay_Frame(QWidget* host, const char* name, const char* caption, Q
 
 Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Road HP / Dyno Report and Calculation") {
     Screenshot_Name = QStringLiteral("Acceleration");
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 
     // ---- main panel: four columns of label and box
     auto panel = body().frame("Frame1", QString(), &Frame1);

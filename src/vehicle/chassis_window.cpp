@@ -24,6 +24,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/unit_switch.h"
 #include "runtime/dialogs.h"
 
 using chassis::Corners;
@@ -169,6 +170,8 @@ double Read(const rt::TextBox* box, double before = 0) {
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");
     Build();
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 }
 
 void Form6::Build() {

@@ -249,7 +249,12 @@ void Form3::Build() {
                {Text3, &units::Road_Speed, &Shared.MPH, Fmt_Value},
                {Text9, &units::Road_Speed, &Shared.MPH8, Fmt_Value},
                {Text15, &units::Volume, &Shared.Cubic_Inches, Fmt_Value},
-               {Text14, &units::Bar, &Shared.BMEP, Fmt_Value}};
+               {Text14, &units::Bar, &Shared.BMEP, Fmt_Value},
+               // power and torque per cubic inch and per litre: kW and kg-m in metric
+               {Text37, &units::Power, nullptr, Fmt_Value},
+               {Text39, &units::Power, nullptr, Fmt_Value},
+               {Text35, &units::Torque, nullptr, Fmt_Value},
+               {Text36, &units::Torque, nullptr, Fmt_Value}};
     u.read_boxes = [this] { Read_Inputs(); };
     units::Attach(*this, std::move(u));
 }

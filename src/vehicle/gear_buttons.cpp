@@ -11,6 +11,7 @@
 #include "common/report_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/unit_switch.h"
 #include "runtime/dialogs.h"
 #include "vehicle/gear_window.h"
 #include "vehicle/gearing.h"
@@ -19,6 +20,10 @@ using rt::Set;
 namespace g = gearing;
 
 namespace {
+
+// The formulas take US units (inches, miles, feet, mph); the boxes and their
+// shared values hold the program's units.
+double US(const double& value) { return units::US_Value(value); }
 
 // A label shows Fmt(value), or nothing when the value could not be formed.
 template <class Fn>
@@ -44,9 +49,10 @@ void Form5::Command1_Click() {
             [&] {
                 const double r = Ratio(k);
                 if (!(r > 0)) return 0.0;
-                double speed = g::Speed_At_RPM(Shared.Tire_Diameter, Shared.RPM, r * Shared.Rear_Gear_Ratio * primary);
-                if (Shared.Metric_Flag == 1) speed *= g::KM_Per_Mile;
-                return speed;
+                // The formulas take inches and give mph; the boxes hold the program's units.
+                const double speed =
+                    g::Speed_At_RPM(US(Shared.Tire_Diameter), Shared.RPM, r * Shared.Rear_Gear_Ratio * primary);
+                return units::From_US(Shared.MPH, speed);
             },
             Fmt_F5);
 }
@@ -60,13 +66,13 @@ void Form5::Command2_Click() {
         drive = Shared.Rear_Gear_Ratio * Shared.Primary_Drive;
     }
     Set(Shared.Tire_Diameter, Text21);
-    Show_Result(Text17, Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, Shared.Tire_Diameter); }), Shared.RPM,
-                Fmt_P2);
+    Show_Result(Text17, Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, US(Shared.Tire_Diameter)); }),
+                Shared.RPM, Fmt_P2);
     Read_Gear_Ratios();
     // The engine speed in each gear at that road speed, in the shift column.
     for (int k = 1; k <= 9; ++k)
-        Show_Label(Label2[size_t(49 + k)], [&] { return g::RPM_At_Speed(v, drive * Ratio(k), Shared.Tire_Diameter); },
-                   Fmt_P2);
+        Show_Label(Label2[size_t(49 + k)],
+                   [&] { return g::RPM_At_Speed(v, drive * Ratio(k), US(Shared.Tire_Diameter)); }, Fmt_P2);
 }
 
 void Form5::Command5_Click() {
@@ -94,7 +100,8 @@ void Form5::Command21_Click() {
     Set(Shared.Tire_Diameter, Text21);
     Read_Gear_Ratios();
     Show_Result(Text41, Set(Shared.Converter_Slippage, [&] {
-                    return g::Converter_Slippage(v, Shared.RPM, Shared.Rear_Gear_Ratio, Shared.Tire_Diameter, Ratio(10));
+                    return g::Converter_Slippage(v, Shared.RPM, Shared.Rear_Gear_Ratio, US(Shared.Tire_Diameter),
+                                                 Ratio(10));
                 }),
                 Shared.Converter_Slippage, Fmt_F5);
 }
@@ -107,7 +114,7 @@ void Form5::Command6_Click() {
     Set(Shared.Tire_Diameter, Text21);
     rt::Try([&] { Shared.Trans_Ratios[0] = Num_Text(Text2[0]->Text()); });
     bool ok = Set(Shared.Rear_Gear_Ratio,
-                  [&] { return g::Rear_Ratio_Needed(v, Shared.RPM, Shared.Tire_Diameter, Ratio(1)); });
+                  [&] { return g::Rear_Ratio_Needed(v, Shared.RPM, US(Shared.Tire_Diameter), Ratio(1)); });
     Read_Primary_Drive();
     if (ok && Check2->Value() == 1)
         ok = Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Rear_Gear_Ratio, Shared.Primary_Drive); });
@@ -128,9 +135,11 @@ void Form5::Command8_Click() {
     Set(Shared.Tire_Diameter, Text21);
     Read_Primary_Drive();
     const double p = Check2->Value() == 1 ? Shared.Primary_Drive : 1.0;
-    const bool ok = Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, Shared.Rear_Gear_Ratio * p, Shared.Tire_Diameter); });
-    const bool new_ok =
-        Set(Shared.New_RPM, [&] { return g::RPM_At_Speed(v, Shared.New_Rear_Gear_Ratio * p, Shared.Tire_Diameter); });
+    const bool ok =
+        Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, Shared.Rear_Gear_Ratio * p, US(Shared.Tire_Diameter)); });
+    const bool new_ok = Set(Shared.New_RPM, [&] {
+        return g::RPM_At_Speed(v, Shared.New_Rear_Gear_Ratio * p, US(Shared.Tire_Diameter));
+    });
     Show_Result(Text17, ok, Shared.RPM, Fmt_P2);
     Show_Result(Text39, new_ok, Shared.New_RPM, Fmt_P2);
 }
@@ -158,7 +167,9 @@ void Form5::Command16_Click() {
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
     Show_Result(Text21, Set(Shared.Tire_Diameter, [] {
-                    return g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio, Shared.Wheel_Diameter);
+                    return units::From_US(Shared.Tire_Diameter,
+                                          g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
+                                                                  US(Shared.Wheel_Diameter)));
                 }),
                 Shared.Tire_Diameter, Fmt_F5);
 }
@@ -168,7 +179,9 @@ void Form5::Command17_Click() {
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
     Show_Result(Text35, Set(Shared.New_Tire_Diameter, [] {
-                    return g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio, Shared.Wheel_Diameter);
+                    return units::From_US(Shared.New_Tire_Diameter,
+                                          g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
+                                                                  US(Shared.Wheel_Diameter)));
                 }),
                 Shared.New_Tire_Diameter, Fmt_F5);
 }
@@ -178,7 +191,7 @@ void Form5::Command23_Click() {
     Read_Gear_Ratios();
     double effective = 0;
     Show_Result(Text74, Set(effective, [&] {
-                    return g::Effective_Rear_Ratio(Overall_Rear_Ratio, Ratio(1), Shared.Tire_Rolling_Radius);
+                    return g::Effective_Rear_Ratio(Overall_Rear_Ratio, Ratio(1), US(Shared.Tire_Rolling_Radius));
                 }),
                 effective, Fmt_F5);
 }
@@ -195,14 +208,16 @@ void Form5::Command10_Click() {
 void Form5::Command11_Click() {
     const double v = Read_Speed();
     Set(Shared.Track_Size, Text31);
-    Show_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(Shared.Track_Size, v); }), Shared.Track_Time,
-                Fmt_F5);
+    Show_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }),
+                Shared.Track_Time, Fmt_F5);
 }
 
 void Form5::Command12_Click() {
     const double v = Read_Speed();
     Set(Shared.Track_Time, Text32);
-    Show_Result(Text31, Set(Shared.Track_Size, [&] { return g::Track_Size_Of(v, Shared.Track_Time); }),
+    Show_Result(Text31,
+                Set(Shared.Track_Size,
+                    [&] { return units::From_US(Shared.Track_Size, g::Track_Size_Of(v, Shared.Track_Time)); }),
                 Shared.Track_Size, Fmt_F5);
 }
 
@@ -227,14 +242,15 @@ void Form5::Command22_Click() {
 void Form5::Command13_Click() {
     Set(Shared.Track_Time, Text32);
     Set(Shared.Turn_Radius, Text38);
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [] { return g::Skid_Pad_Gs(Shared.Turn_Radius, Shared.Track_Time); }),
+    Show_Result(Text33,
+                Set(Shared.Skid_Pad_Gs, [] { return g::Skid_Pad_Gs(US(Shared.Turn_Radius), Shared.Track_Time); }),
                 Shared.Skid_Pad_Gs, Fmt_F5);
 }
 
 void Form5::Command18_Click() {
     const double v = Read_Speed();
     Set(Shared.Turn_Radius, Text38);
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Cornering_Gs(v, Shared.Turn_Radius); }),
+    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Cornering_Gs(v, US(Shared.Turn_Radius)); }),
                 Shared.Skid_Pad_Gs, Fmt_F5);
 }
 
@@ -242,7 +258,7 @@ void Form5::Command19_Click() {
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
     Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [] {
-                    return g::Average_Acceleration_Gs(Shared.Track_Size, Shared.Track_Time);
+                    return g::Average_Acceleration_Gs(US(Shared.Track_Size), Shared.Track_Time);
                 }),
                 Shared.Skid_Pad_Gs, Fmt_F5);
 }

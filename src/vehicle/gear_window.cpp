@@ -96,15 +96,11 @@ void Paint(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-// The road speed of the speed box: mph in US units, km/h in metric mode.
-const units::Kind Road_Speed{"Road speed", [](double v) { return v * gearing::KM_Per_Mile; },
-                             [](double v) { return v / gearing::KM_Per_Mile; }};
-// The track size: miles or kilometres.
-const units::Kind Distance{"Distance", [](double v) { return v * gearing::KM_Per_Mile; },
-                           [](double v) { return v / gearing::KM_Per_Mile; }};
-// The turn radius: feet or metres.
-const units::Kind Radius{"Radius", [](double v) { return v * gearing::Metres_Per_Foot; },
-                         [](double v) { return v / gearing::Metres_Per_Foot; }};
+// The road speed of the speed box (mph or km/h), the track size (miles or
+// kilometres) and the turn radius (feet or metres): the kinds of the unit table.
+using units::Distance;
+using units::Road_Speed;
+const units::Kind& Radius = units::Feet;
 
 }  // namespace
 
@@ -479,16 +475,17 @@ void Form5::Read_Gear_Ratios() {
 
 double Form5::Read_Horse_Power() {
     Set(Shared.Horse_Power, Text20);
-    return Shared.Metric_Flag == 1 ? Shared.Horse_Power / gearing::KW_Per_HP : Shared.Horse_Power;
+    return units::US_Value(Shared.Horse_Power);
 }
 
 double Form5::Read_Speed() {
     Set(Shared.MPH, Text1);
-    return Shared.Metric_Flag == 1 ? Shared.MPH / gearing::KM_Per_Mile : Shared.MPH;
+    return units::US_Value(Shared.MPH);
 }
 
+// MPH holds a speed in mph: shown (and kept) in the program's units.
 void Form5::Show_Speed() {
-    if (Shared.Metric_Flag == 1) Shared.MPH *= gearing::KM_Per_Mile;
+    Shared.MPH = units::From_US(Shared.MPH, Shared.MPH);
     Show_Result(Text1, true, Shared.MPH, Fmt_F5);
 }
 

@@ -15,6 +15,7 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/unit_switch.h"
 #include "vehicle/springs.h"
 
 using rt::Set;
@@ -97,6 +98,8 @@ Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars /
     Screenshot_Name = QStringLiteral("Springs");
     Title_Bar_Rule = Close_Rule::Hide;
     Build();
+    // Its boxes hold US units whatever the program's switch.
+    units::Keep_US_Units(*this);
 }
 
 void Form16::Build() {

@@ -287,6 +287,8 @@ TEST_F(Calculator_Menus, EachCommandStoresItsScreenshotKey) {
     EXPECT_EQ(Shared.Form_Key, rt::the<Form15>().Screenshot_Name);
 }
 
+// The gear and weather commands warn each time and tick nothing themselves; their
+// "Metric" boxes show the program's switch (the main menu's "Metric" switched it).
 TEST_F(Calculator_Menus, GearAndWeatherWarnEveryTimeAndNeverTick) {
     rt::the<Main>().Set_Metric_Mode(true);
     for (const char* item : {"GEAR", "WEATHER", "GEAR"}) {
@@ -300,9 +302,9 @@ TEST_F(Calculator_Menus, GearAndWeatherWarnEveryTimeAndNeverTick) {
         EXPECT_EQ(box.style, rt::vbInformation) << item;
         EXPECT_EQ(box.title, "TORVEL-Math-Formula-Calculator") << item;
     }
-    EXPECT_EQ(rt::the<Form5>().Check1->Value(), 0);
-    EXPECT_EQ(rt::the<Form7>().Check1->Value(), 0);
-    EXPECT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(rt::the<Form5>().Check1->Value(), 1);
+    EXPECT_EQ(rt::the<Form7>().Check1->Value(), 1);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
 
     // No warning from the other commands, in either mode.
     rt::Script().Start();
@@ -315,6 +317,8 @@ struct Tick_Case {
     rt::CheckBox* (*box)();
 };
 
+// The main menu's "Metric" switches the program: a window created afterwards shows
+// its box ticked at once, and its opening command converts nothing more.
 TEST_F(Calculator_Menus, MetricModeTicksTheMetricBoxOnceNotTwice) {
     const Tick_Case cases[] = {
         {"ET_MPH", [] { return rt::the<Form3>().Check1; }},
@@ -333,13 +337,14 @@ TEST_F(Calculator_Menus, MetricModeTicksTheMetricBoxOnceNotTwice) {
         int clicks = 0;
         const rt::Event own = box->Click;
         box->Click = [&] { ++clicks; own(); };
+        EXPECT_EQ(box->Value(), 1) << c.item;  // ticked when created
         ASSERT_TRUE(Run_Menu_Command(c.item)) << c.item;
         EXPECT_EQ(box->Value(), 1) << c.item;
-        EXPECT_EQ(clicks, 1) << c.item;
+        EXPECT_EQ(clicks, 0) << c.item;
         EXPECT_EQ(Shared.Metric_Flag, 1) << c.item;
         ASSERT_TRUE(Run_Menu_Command(c.item)) << c.item;  // opened again while ticked: nothing more
         EXPECT_EQ(box->Value(), 1) << c.item;
-        EXPECT_EQ(clicks, 1) << c.item;
+        EXPECT_EQ(clicks, 0) << c.item;
         box->Click = own;  // the counter goes out of scope before the window is unloaded
     }
 }
@@ -353,11 +358,14 @@ TEST_F(Calculator_Menus, MetricModeOffTicksNothing) {
     EXPECT_EQ(Shared.Metric_Flag, 0);
 }
 
-TEST_F(Calculator_Menus, AirFuelTicksItsAnalysisMetricBoxWithoutConverting) {
+// The air/fuel analysis's "Metric" option says the lift file is in millimetres:
+// the program's switch leaves it alone: the window's figures are
+// the same in both unit systems.
+TEST_F(Calculator_Menus, AirFuelLeavesItsAnalysisMetricOptionToTheUser) {
     rt::the<Main>().Set_Metric_Mode(true);
     ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
-    EXPECT_EQ(rt::the<Form4>().Check1[4]->Value(), 1);
-    EXPECT_EQ(Shared.Metric_Flag, 0);  // the box has no click action of its own
+    EXPECT_EQ(rt::the<Form4>().Check1[4]->Value(), 0);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
 }
 
 TEST_F(Calculator_Menus, QuitAndTitleBarCloseClearTheMetricBox) {
@@ -368,7 +376,9 @@ TEST_F(Calculator_Menus, QuitAndTitleBarCloseClearTheMetricBox) {
     EXPECT_EQ(rt::the<Form3>().Check1->Value(), 0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_FALSE(rt::the<Form3>().isVisible());
+    EXPECT_FALSE(rt::the<Main>().Metric_Mode);  // the menu shows the switch
 
+    rt::the<Main>().Set_Metric_Mode(true);
     ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
     ASSERT_EQ(Shared.Metric_Flag, 1);
     rt::the<Form2>().close();  // from the title bar: unloaded, the flag back to US units

@@ -88,18 +88,19 @@ TEST_F(Cam_Generator_Window, MetricThereAndBack) {
     EXPECT_DOUBLE_EQ(Shared.Valve_Lift, 12.7);
     f->Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(f->Text58[1]->Text(), "0.006");
-    EXPECT_EQ(f->Text58[4]->Text(), "0.050");
-    EXPECT_EQ(f->Text58[5]->Text(), "0.1");
-    EXPECT_EQ(f->Text58[24]->Text(), "0.43");
-    EXPECT_EQ(f->Text1->Text(), "0.007");
+    // Every box comes back exactly as it was.
+    EXPECT_EQ(f->Text58[1]->Text(), ".006");
+    EXPECT_EQ(f->Text58[4]->Text(), ".050");
+    EXPECT_EQ(f->Text58[5]->Text(), ".100");
+    EXPECT_EQ(f->Text58[24]->Text(), ".430");
+    EXPECT_EQ(f->Text1->Text(), ".007");
     EXPECT_DOUBLE_EQ(Shared.Valve_Lift, 0.5);
     // Quit with Metric ticked goes back to inches first.
     f->Check1->Set_Value(1);
     f->subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(f->Check1->Value(), 0);
-    EXPECT_EQ(f->Text58[2]->Text(), "0.01");
+    EXPECT_EQ(f->Text58[2]->Text(), ".010");
 }
 
 TEST_F(Cam_Generator_Window, CreatedInMetricModeShowsMillimetresOnce) {
@@ -113,7 +114,7 @@ TEST_F(Cam_Generator_Window, CreatedInMetricModeShowsMillimetresOnce) {
     EXPECT_EQ(g.Text58[1]->Text(), "0.1524");
     g.subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(g.Text58[1]->Text(), "0.006");
+    EXPECT_EQ(g.Text58[1]->Text(), ".006");
 }
 
 TEST_F(Cam_Generator_Window, TappetButtons) {

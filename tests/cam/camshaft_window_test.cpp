@@ -161,7 +161,7 @@ TEST_F(Camshaft_Window, MetricSwitchSkipsABoxWithoutANumber) {
     w().Check1->Set_Value(0);
     Shared.Metric_Flag = 1;
     w().Check1->Set_Value(1);
-    EXPECT_EQ(text("Text24"), "0.03");
+    EXPECT_EQ(text("Text24"), ".030");  // back to the text it showed
 }
 
 TEST_F(Camshaft_Window, QuitWithoutMetricConvertsNothing) {

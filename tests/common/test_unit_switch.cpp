@@ -70,7 +70,8 @@ TEST_F(Unit_Switch, QuittingOneWindowTakesTheOtherBackToUsUnits) {
     EXPECT_EQ(ci.Check1->Value(), 0);
     EXPECT_EQ(cr.Check1->Value(), 0);
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
-    EXPECT_EQ(ci.Text1->Text(), "4.0");
+    // The boxes show again what they showed before the switch (the design "4.000").
+    EXPECT_EQ(ci.Text1->Text(), "4.000");
     EXPECT_EQ(ci.Text3->Text(), "3.25");
 
     ci.Text1->Set_Text("4.030");
@@ -102,7 +103,7 @@ TEST_F(Unit_Switch, AWindowCreatedInMetricShowsTheMetricUnits) {
     EXPECT_FALSE(rt::Is_Loaded<Form1CR>());
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(rt::the<Form1>().Check1->Value(), 0);
-    EXPECT_EQ(rt::the<Form1>().Text1->Text(), "4.0");
+    EXPECT_EQ(rt::the<Form1>().Text1->Text(), "4.000");  // the text before the switch
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
 }
 

@@ -305,9 +305,10 @@ TEST_F(CR_Window, MetricThereAndBack) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-15);
-    EXPECT_EQ(text("Text1"), "4.0");
+    // The boxes show again what they showed before the switch.
+    EXPECT_EQ(text("Text1"), "4.000");
     EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
-    EXPECT_EQ(text("Text27"), "500.0");
+    EXPECT_EQ(text("Text27"), "500");
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
@@ -326,7 +327,7 @@ TEST_F(CR_Window, QuitAndCloseReturnToUSUnits) {
     EXPECT_FALSE(w().Visible());
     EXPECT_EQ(w().Check1->Value(), 0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(text("Text1"), "4.0");
+    EXPECT_EQ(text("Text1"), "4.000");  // what it showed before
 
     w().Show();
     w().Check1->Set_Value(1);

@@ -144,7 +144,8 @@ TEST_F(Displacement_Window, MetricThereAndBack) {
 
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    const Box_Text back[] = {{"Text1", "4.0"}, {"Text3", "3.25"}, {"Text4", "5.7"}, {"Text27", "500.0"},
+    // The boxes nobody changed show again what they showed before the switch.
+    const Box_Text back[] = {{"Text1", "4.000"}, {"Text3", "3.25"}, {"Text4", "5.7"}, {"Text27", "500"},
                              {"Text13", "3520.833"}, {"Text6", "326.7256"}};
     for (const Box_Text& e : back) EXPECT_EQ(text(e.box), e.text) << e.box;
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
@@ -164,7 +165,7 @@ TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text48"), "1.0");
-    EXPECT_EQ(text("Text34"), "10.0");
+    EXPECT_EQ(text("Text34"), "10");  // as typed
 }
 
 TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
@@ -183,7 +184,7 @@ TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
     EXPECT_FALSE(w().Visible());
     EXPECT_EQ(w().Check1->Value(), 0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(text("Text1"), "4.0");
+    EXPECT_EQ(text("Text1"), "4.000");  // what it showed before
 
     w().Show();
     w().Check1->Set_Value(1);

@@ -112,8 +112,8 @@ TEST_F(Blower_Window, FormulasInMetricMode) {
          "Command15", {{"Text1", "1.091813"}}},
         // kW and kPa in, kW out: 1294.999 HP with 7.348 psi.
         {{{"Text5", "965.6827"}, {"Text4", "50.66267"}}, "Command4", {{"Text5", "1448.525"}, {"Text6", "482.8429"}}},
-        // The engine size stays cubic inches and the flow CFM.
-        {{{"Text18", "326.5"}, {"Text11", "6500"}, {"Text19", ".85"}, {"Text16", "1.39"}, {"Text26", "1"}},
+        // The engine size in cc (326.5 cubic inches), the flow in CFM.
+        {{{"Text18", "5350.376"}, {"Text11", "6500"}, {"Text19", ".85"}, {"Text16", "1.39"}, {"Text26", "1"}},
          "Command18", {{"Text25", "725.53"}}},
     };
     for (const Formula_Case& c : cases) {
@@ -171,12 +171,13 @@ TEST_F(Blower_Window, MetricThereAndBack) {
     EXPECT_EQ(Shared.Metric_Flag, 1);
     Check({{"Text5", "965.6827"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
            {"Text3", "79.72222"}, {"Text15", "79.72222"}, {"Text8", "28.05555"}, {"Text9", "10.34213"},
-           {"Text6", "0.0"}, {"Text18", "326.5"}, {"Text11", "6500"}, {"Text35", "6.1"}, {"Text20", "0.0"}},
+           {"Text6", "0.0"}, {"Text18", "5350.376"}, {"Text11", "6500"}, {"Text35", "6.1"}, {"Text20", "0.0"}},
           "metric");
     Tick_Metric(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    Check({{"Text5", "1294.999"}, {"Text4", "7.347999"}, {"Text30", "29.91998"}, {"Text12", "59.0"},
-           {"Text3", "175.4999"}, {"Text15", "175.4999"}, {"Text8", "82.49999"}, {"Text9", "1.499999"}},
+    // Every box shows again what it showed before the switch.
+    Check({{"Text5", "1295"}, {"Text4", "7.348"}, {"Text30", "29.92"}, {"Text12", "59"}, {"Text3", "175.5"},
+           {"Text15", "175.5"}, {"Text8", "82.5"}, {"Text9", "1.5"}, {"Text18", "326.5"}},
           "back");
     // A compressed-air box with no number is left as it is; the rest convert.
     type({{"Text15", ""}});

@@ -259,8 +259,9 @@ TEST_F(Weather_Window, MetricThereAndBack) {
     EXPECT_EQ(text("Text33"), Fmt_Max8(29.89484 * 33.8638867).toStdString());
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    expect({{"Text10", "29.91998"}, {"Text11", "59.0"}, {"Text3", "59.99999"}, {"Text8", "33.32998"},
-            {"Text15", "554.9999"}, {"Text19", "0.082"}, {"Text26", "5.25"}, {"Text24", "0.95445"}});
+    // Every box shows again what it showed before the switch.
+    expect({{"Text10", "29.92"}, {"Text11", "59"}, {"Text3", "60"}, {"Text8", "33.33"},
+            {"Text15", "555"}, {"Text19", "0.082"}, {"Text26", "5.25"}, {"Text24", "0.95445"}});
 }
 
 TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
@@ -307,7 +308,7 @@ TEST_F(Weather_Window, AnotherWindowsMetricBoxConvertsThisWindowOnce) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(rt::the<Form1>().Check1->Value(), 0);
-    EXPECT_EQ(text("Text10"), "29.91998");
+    EXPECT_EQ(text("Text10"), "29.92");  // as it was
 }
 
 TEST_F(Weather_Window, QuitReturnsToUSUnitsAndHides) {
@@ -317,7 +318,7 @@ TEST_F(Weather_Window, QuitReturnsToUSUnitsAndHides) {
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(w().Check1->Value(), 0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(text("Text10"), "29.91998");
+    EXPECT_EQ(text("Text10"), "29.92");  // as it was
 }
 
 TEST_F(Weather_Window, MenuCommandFillsAndShows) {

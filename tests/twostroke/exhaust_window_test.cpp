@@ -92,12 +92,12 @@ TEST_F(Exhaust_Window, SharedValuesFollowTheUnitSystem) {
     EXPECT_NEAR(Shared.Stroke, 39.5 / 25.4, 1e-12);
     EXPECT_NEAR(Shared.Cubic_Inches, 48.4039906 * 0.061023744, 1e-6);
     EXPECT_NEAR(Shared.BMEP, 4.180722 / 0.0689475729, 1e-4);
-    // Metric units: millimetres, one cylinder's cc and bar.
+    // Metric units: millimetres, the engine's cc (every cylinder) and bar.
     Shared.Metric_Flag = 1;
     type({{"Text36", "8"}});
     press("Command1");
     EXPECT_EQ(Shared.Bore, 39.5);
-    EXPECT_NEAR(Shared.Cubic_Inches, 48.4039906, 1e-6);
+    EXPECT_NEAR(Shared.Cubic_Inches, 48.4039906 * 8, 1e-5);
     EXPECT_EQ(text("Text10"), "48.40399");
     EXPECT_NEAR(Shared.BMEP, 4.180722 / 8, 1e-6);
 }

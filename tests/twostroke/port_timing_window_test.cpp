@@ -182,15 +182,16 @@ TEST_F(Port_Timing_Window, MetricThereAndBack) {
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
     expect({{"Text1", "101.6"}, {"Text3", "82.55"}, {"Text32", "41.38640"}, {"Text48", "35.5346"},
-            {"Text23", "27.79994"}, {"Text38", "1.199998"}, {"Text19", "0.2"}, {"Text35", "81.07319"},
+            {"Text23", "27.79994"}, {"Text38", "1.199998"}, {"Text19", "5.08"}, {"Text35", "81.07319"},
             {"Text34", "1073.15"}});
     EXPECT_NEAR(Shared.BMEP, 82.79 * 0.0689475729, 1e-9);
     EXPECT_EQ(text("Text33"), Fmt_Max8(82.79 * 0.0689475729));
     EXPECT_NEAR(Num(text("Text41")), 137.67 / 3.280839895, 1e-4);
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    expect({{"Text1", "4.0"}, {"Text32", "55.49999"}, {"Text48", "1.399"}, {"Text35", "12.56637"},
-            {"Text34", "3520.833"}});
+    // The boxes nobody changed show again what they showed before the switch.
+    expect({{"Text1", "4.000"}, {"Text32", "55.5"}, {"Text48", "1.399"}, {"Text35", "12.56637"},
+            {"Text34", "3520.833"}, {"Text19", "0.2"}});
     // Back only up to the 8-character text the boxes showed.
     EXPECT_NEAR(Shared.BMEP, 82.79, 1e-4);
 }

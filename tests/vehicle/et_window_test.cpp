@@ -90,8 +90,9 @@ TEST_F(ET_Window, MetricThereAndBack) {
     w().subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(w().Check1->Value(), 0);
-    EXPECT_EQ(text("Text2").left(6), "2350.0");
-    EXPECT_EQ(text("Text5").left(5), "555.0");
+    // The boxes nobody changed show again what they showed before the switch.
+    EXPECT_EQ(text("Text2"), "2350");
+    EXPECT_EQ(text("Text5"), "555");
 }
 
 TEST_F(ET_Window, SplitTimesOfTheSampleRuns) {

@@ -220,9 +220,12 @@ TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
 
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(text("Text1"), "100.00000");
-    EXPECT_EQ(text("Text20"), "500.00000");
-    EXPECT_EQ(text("Text21"), "28.40000");
+    // Every box shows again what it showed before the switch (the power box its
+    // typed figure; the shared value is 500 again).
+    EXPECT_EQ(text("Text1"), "100");
+    EXPECT_EQ(text("Text20"), "1295");
+    EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
+    EXPECT_EQ(text("Text21"), "28.4");
     EXPECT_EQ(text("Text31"), "1.366");
     EXPECT_EQ(w().Frame3->Caption(), "MPH in Gear");
 
@@ -239,8 +242,8 @@ TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
 
 TEST_F(Gear_Window, MetricModeReadsTheSpeedBoxInKmPerHour) {
     w().Check1->Set_Value(1);
-    // 42.5 mph; the tire diameter enters the formulas as the box holds it.
-    type({{"Text1", "68.39712"}, {"Text17", "6500"}, {"Text21", "28.4"}});
+    // 42.5 mph and a tire of 28.4 inches, in the units the boxes hold.
+    type({{"Text1", "68.39712"}, {"Text17", "6500"}, {"Text21", "721.36"}});
     press("Command2");
     EXPECT_EQ(text("Text17"), "2062.38");
     type({{"Text17", "6500"}});

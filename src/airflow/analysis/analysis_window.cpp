@@ -22,6 +22,7 @@
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "engine/displacement_window.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
@@ -316,29 +317,27 @@ void Run_Graph::Piston_Travel_Curve() {
 // The piston curves of the displacement window over the cam graph.
 void Piston_Overlays(Form4& w, int Kind) {
     auto& S = Shared;
-    auto engine_to_form1 = [&] {
-        Set(S.Bore, w.Text64);
-        Set(S.Stroke, w.Text65);
-        Set(S.RPM, w.Text66);
-        Set(S.Rod_Length, w.Text57);
-        Form1& f = rt::the<Form1>();
-        f.Text1->Set_Text(Fmt_Max8(S.Bore));
-        f.Text3->Set_Text(Fmt_Max8(S.Stroke));
-        f.Text4->Set_Text(Fmt_Max8(S.Rod_Length));
-        f.Text5->Set_Text(Fmt_F0(S.RPM));
-        return &f;
-    };
+    if (Kind != Kind_Piston_Flow && Kind != Kind_Piston_Velocity && Kind != Kind_Piston_Acceleration) return;
+    Set(S.Bore, w.Text64);
+    Set(S.Stroke, w.Text65);
+    Set(S.RPM, w.Text66);
+    Set(S.Rod_Length, w.Text57);
+    // The displacement window shows, and its graphs take, the program's units.
+    units::Program_Units program;
+    Form1& f = rt::the<Form1>();
+    f.Text1->Set_Text(Fmt_Max8(S.Bore));
+    f.Text3->Set_Text(Fmt_Max8(S.Stroke));
+    f.Text4->Set_Text(Fmt_Max8(S.Rod_Length));
+    f.Text5->Set_Text(Fmt_F0(S.RPM));
     if (Kind == Kind_Piston_Flow) {
-        Form1* f = engine_to_form1();
-        f->Option1_Element(2)->Set_Value(true);
-        f->Command13_Click();
-    } else if (Kind == Kind_Piston_Velocity || Kind == Kind_Piston_Acceleration) {
-        Form1* f = engine_to_form1();
-        f->Option1_Element(100)->Set_Value(true);
-        f->Command13_Click();
-        f->Option1_Element(101)->Set_Value(true);
-        f->Command13_Click();
-        f->Option1_Element(0)->Set_Value(true);
+        f.Option1_Element(2)->Set_Value(true);
+        f.Command13_Click();
+    } else {
+        f.Option1_Element(100)->Set_Value(true);
+        f.Command13_Click();
+        f.Option1_Element(101)->Set_Value(true);
+        f.Command13_Click();
+        f.Option1_Element(0)->Set_Value(true);
     }
 }
 
