@@ -100,9 +100,13 @@ void Form4::Command54_Click() {
     // A fuel flow that cannot be worked out (an air/fuel ratio of 0) leaves the
     // fuel box as it was, and no horsepower is derived from its old text.
     double fuel = 0;
-    if (!mass_ok || !Set(fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); })) return;
-    Text69->Set_Text(Fmt_Max8(fuel));
+    const bool fuel_ok =
+        mass_ok && Set(fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); });
+    if (fuel_ok) Text69->Set_Text(Fmt_Max8(fuel));
+    // The BSFC is taken from its box whatever became of the fuel flow, so the
+    // value other calculators use always matches the box.
     Set(S.BSFC, Text10);
+    if (!fuel_ok) return;
     // The horsepower of the fuel flow as shown, rounded to two decimals through its text.
     Set(S.Horse_Power, [&] { return Num(Fmt_P2(rt::Div(Num(Text69->Text()), S.BSFC))); });
     Text3->Set_Text(Fmt_Max8(S.Horse_Power));

@@ -23,6 +23,13 @@ constexpr double Not_Formed = std::numeric_limits<double>::quiet_NaN();
 // a / b, or a field that cannot be formed.
 double Ratio(double a, double b) { return b == 0 ? Not_Formed : a / b; }
 
+// a / c for a table column c reached by summing its step: a column that is 0 up to
+// the summing error (5.55e-17 for -0.6 plus three steps of 0.2) is a column of 0,
+// and its field cannot be formed.
+double Column_Ratio(double a, double c, double step) {
+    return std::fabs(c) <= std::fabs(step) * 1e-9 ? Not_Formed : Ratio(a, c);
+}
+
 void Append(const QString& s) { Shared.Report_Text += s; }
 void Append_Line(const QString& s) { Shared.Report_Text += s + Shared.CR_LF; }
 
@@ -105,11 +112,11 @@ void Write_Rows(const Mass_Air_Report& r, double speed, double air_fuel_ratio) {
         Add_Field_F5(8, kg);
         Add_Field_P3(10, lbs);
         if (r.Kind == Mass_Air_Report_Kind::Air_Fuel) {
-            for (double a : columns) Add_Field_P3(9, Ratio(lbs, a));
+            for (double a : columns) Add_Field_P3(9, Column_Ratio(lbs, a, r.Ranges.Column_Step));
         } else {
             const double fuel = Ratio(lbs, air_fuel_ratio);
             Add_Field_P3(9, fuel);
-            for (double b : columns) Add_Field_F2(9, Ratio(fuel, b));
+            for (double b : columns) Add_Field_F2(9, Column_Ratio(fuel, b, r.Ranges.Column_Step));
         }
         Append(Shared.CR_LF);
     }

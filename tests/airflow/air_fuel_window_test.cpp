@@ -466,6 +466,27 @@ TEST_F(Air_Fuel_Window, BoostOfOneAtmosphereDoublesTheInjector) {
     EXPECT_DOUBLE_EQ(Shared.Duty_Cycle, 0.85);
 }
 
+TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
+    struct Bsfc_Case {
+        const char* what;
+        const char* air_fuel;
+        const char* bsfc;
+        double expected;
+    };
+    const Bsfc_Case cases[] = {
+        {"air/fuel 12.5", "12.5", "0.62", 0.62},
+        {"air/fuel 0", "0", "0.62", 0.62},
+        {"lambda 0", "0.0", "0.45", 0.45},
+    };
+    for (const Bsfc_Case& c : cases) {
+        Shared.BSFC = 0.5;
+        type({{"Text30", c.air_fuel}, {"Text10", c.bsfc}});
+        press("Command54");
+        EXPECT_DOUBLE_EQ(Shared.BSFC, c.expected) << c.what;
+        EXPECT_EQ(text("Text10"), c.bsfc) << c.what;
+    }
+}
+
 TEST_F(Air_Fuel_Window, MassAirReadingStopsAtTheFirstUnreadableBox) {
     const airflow::Inlet_Air first = w().Read_Mass_Air_Inputs();
     EXPECT_NEAR(first.T, 313.15, 1e-9);

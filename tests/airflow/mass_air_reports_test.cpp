@@ -173,6 +173,42 @@ TEST_F(Mass_Air_Reports, UnreadableInputsAndZeroDivisors) {
     EXPECT_FALSE(Shared.Report_Text.contains("inf"));
 }
 
+TEST_F(Mass_Air_Reports, ColumnsOfZeroUpToTheSummingErrorAreLeftOut) {
+    // Columns reached by summing a step from below the entered value: the one that
+    // should be 0 comes out a few 1e-17 away from it, and its field is left blank
+    // like an exact 0 column, not printed as a 20-digit number.
+    struct Zero_Case {
+        const char* what;
+        int size;
+        const char* air_fuel;
+        const char* bsfc;
+        bool bsfc_report;
+        int fields;  // fields of a row with the zero column left out
+    };
+    const Zero_Case cases[] = {
+        {"A/F report, air/fuel 0, steps of 0.2", 0, "0", "0.5", false, 3 + 7 - 1},
+        {"A/F report, air/fuel 0, steps of 0.1", 1, "0", "0.5", false, 3 + 7 - 1},
+        {"BSFC report, BSFC 0.06, steps of 0.02", 0, "12.5", "0.06", true, 4 + 9 - 1},
+        {"BSFC report, BSFC 0.03, steps of 0.01", 1, "12.5", "0.03", true, 4 + 9 - 1},
+    };
+    for (const Zero_Case& c : cases) {
+        w().Option8[size_t(c.size)]->Set_Value(true);
+        w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
+        w().Text10->Set_Text(QString::fromLatin1(c.bsfc));
+        if (c.bsfc_report) w().Command38_Click();
+        else w().Command36_Click();
+        const QStringList g = Group(" 6500 - RPM^");
+        ASSERT_GT(g.size(), 14) << c.what;
+        // Every field formed has one decimal point (wide fields may touch their
+        // neighbours, so the points are counted rather than the gaps); the zero
+        // column is a blank field of its full width.
+        for (int row = 4; row < g.size(); ++row) {
+            EXPECT_EQ(g[row].count('.'), c.fields) << c.what << ": " << g[row].toStdString();
+            EXPECT_TRUE(g[row].contains(QString(9, ' '))) << c.what << ": " << g[row].toStdString();
+        }
+    }
+}
+
 TEST_F(Mass_Air_Reports, SpeedsBeyondTheCounterAreRefused) {
     w().Text2->Set_Text("32000");
     w().Command36_Click();
