@@ -186,7 +186,7 @@ rt::Form& Window() {
 // The "Super Flow" density altitude is a few feet, the difference of terms of
 // some 500: the barometer's eighth digit in millibar moves it by hundredths.
 const char* const Weather_Loose = "Form7.Text44";
-// The squish velocity works in metric mode only (Part 20.115): in US units the
+// The squish velocity works in metric mode only: in US units the
 // buttons say so and the boxes keep their figures.
 const char* const Squish_Metric_Only = "Form18.Text41 Form18.Text42 Form18.Text49";
 
