@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QObject>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
@@ -379,14 +378,12 @@ void Form2::Form_Load() {
 
 void Form2::Place_Report_Box() {
     if (!Text38) return;
-    Text38->setGeometry(0, 2, width(), std::max(0, height() - 2));
+    const QWidget* s = Surface();
+    Text38->setGeometry(0, 2, s->width(), std::max(0, s->height() - 2));
     Text38->raise();
 }
 
-void Form2::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form2::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------ help line
 

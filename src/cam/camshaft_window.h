@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
-#include <QResizeEvent>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -120,7 +119,7 @@ public:
     QString Description_Of(const QWidget* control) const;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
@@ -302,13 +301,11 @@ void Form1CR::Form_Load() {
 void Form1CR::Place_Report_Box() {
     // 50 twips from the top, 6540 twips high: over the whole window.
     const int top = 3;
-    Text38->setGeometry(0, top, width(), std::max(0, height() - top));
+    const QWidget* s = Surface();
+    Text38->setGeometry(0, top, s->width(), std::max(0, s->height() - top));
 }
 
-void Form1CR::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form1CR::Surface_Resized() { Place_Report_Box(); }
 
 void Form1CR::subend_Click() {
     Quit();  // back to US units first

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <QObject>
-#include <QResizeEvent>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -148,7 +147,7 @@ public:
     void subend_Click();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
 
 private:
     void Build();

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
@@ -303,14 +302,12 @@ void Form1::Form_Load() {
 void Form1::Place_Report_Box() {
     if (!Text38) return;
     // 50 twips from the top, over the full width and height of the window.
-    Text38->setGeometry(0, 3, width(), std::max(0, height() - 3));
+    const QWidget* s = Surface();
+    Text38->setGeometry(0, 3, s->width(), std::max(0, s->height() - 3));
     Text38->raise();
 }
 
-void Form1::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form1::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------ help line
 

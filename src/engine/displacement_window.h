@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QObject>
-#include <QResizeEvent>
 #include <QString>
 #include <array>
 
@@ -146,7 +145,7 @@ public:
     void Frame1_MouseMove();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
 
 private:
     void Build();

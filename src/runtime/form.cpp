@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -336,12 +337,57 @@ void Form::Make_Body_Scroll() {
     scroll_->setWidget(inner);
     root_->setContentsMargins(0, 0, 0, 0);
     root_->addWidget(scroll_);
+    inner->installEventFilter(this);  // its resizes place what lies over its controls
     inner->show();
     scroll_->show();
+    Surface_Resized();
+}
+
+bool Holds_Controls(const QWidget* w) {
+    return w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject ||
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const Form*>(w) || qobject_cast<const QScrollArea*>(w);
+}
+
+QWidget* Form::Surface() { return scroll_ && scroll_->widget() ? scroll_->widget() : this; }
+
+QRect Covering_Whole_Controls(const QWidget* panel, QRect wanted) {
+    const QWidget* surface = panel->parentWidget();
+    if (!surface) return wanted;
+    // The controls drawn under the panel: those of the surface's children that
+    // come before it in the stacking order. Controls that hold others are judged
+    // by what they hold.
+    std::vector<QRect> under;
+    std::function<void(const QWidget*)> collect = [&](const QWidget* w) {
+        if (w->isWindow() || w->isHidden() || w->width() <= 0 || w->height() <= 0) return;
+        if (Holds_Controls(w)) {
+            if (auto* s = qobject_cast<const QScrollArea*>(w)) {
+                if (s->widget()) collect(s->widget());
+            } else {
+                for (QObject* o : w->children())
+                    if (auto* k = qobject_cast<QWidget*>(o)) collect(k);
+            }
+        } else {
+            under.emplace_back(w->mapTo(surface, QPoint(0, 0)), w->size());
+        }
+    };
+    const QObjectList& kids = surface->children();
+    const auto at = std::find(kids.begin(), kids.end(), panel);
+    for (auto it = kids.begin(); it != at; ++it)
+        if (auto* w = qobject_cast<QWidget*>(*it)) collect(w);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const QRect& r : under)
+            if (wanted.intersects(r) && !wanted.contains(r)) {
+                wanted = wanted.united(r);
+                grown = true;
+            }
+    }
+    return wanted;
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (!scroll_) Surface_Resized();
     // A layout that grows (a page switched, a panel shown) never takes the window
     // past the screen: the body scrolls instead, and the window stays on it. Done
     // once the resize under way has ended.
@@ -392,6 +438,7 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->widget()) Surface_Resized();
     if (e->type() == QEvent::MouseMove &&
         std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end())
         Hide_Help();

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPixmap>
+#include <QRect>
 #include <QShortcut>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -119,6 +120,9 @@ public:
     // Whether the body has been put in a scroll area because it needs more than
     // the screen.
     bool Body_Scrolls() const { return scroll_ != nullptr; }
+    // The surface that the window's controls placed by hand lie on: the window
+    // itself, or the scrolled body once the body scrolls (they move onto it then).
+    QWidget* Surface();
 
     // The help line: the label that shows the description of the button or check
     // box under the mouse (their Description). A description shows it; the mouse
@@ -152,6 +156,10 @@ public:
     bool Unload();
 
 protected:
+    // Runs whenever the surface changes size: a window that lays a panel or a
+    // report box over its controls places it here.
+    virtual void Surface_Resized() {}
+
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -182,6 +190,15 @@ private:
     bool help_hides_over_window_ = false;
     std::vector<QObject*> help_hiders_;
 };
+
+// Whether w is a plain holder of other controls (a frame, a panel, a window, a
+// scroll area's body), whose controls are seen one by one.
+bool Holds_Controls(const QWidget* w);
+
+// The place on its parent for a panel drawn over other controls there: the
+// rectangle wanted, grown until every shown control under the panel lies wholly
+// under it or wholly beside it (no control shows its end along the panel's edge).
+QRect Covering_Whole_Controls(const QWidget* panel, QRect wanted);
 
 // Shows the hourglass over a window while it lives (a long run of a button or
 // a command).

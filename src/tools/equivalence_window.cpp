@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QString>
 #include <QStringLiteral>
+#include <QWidget>
 #include <Qt>
+#include <algorithm>
 
 #include "common/report_box.h"
 #include "common/shared_values.h"
@@ -109,10 +111,21 @@ void Form10::Place_Chart_Box(int top_twips, int height_twips) {
     chart_top_ = top_twips;
     chart_height_ = height_twips;
     const double tpp = rt::Twips_Per_Pixel();
-    Text38->setGeometry(int(120 / tpp), int(top_twips / tpp), int(11535 / tpp), int(height_twips / tpp));
     setMinimumSize(int((120 + 11535) / tpp), int((top_twips + height_twips) / tpp));
+    Place_Chart_Box();
+}
+
+void Form10::Place_Chart_Box() {
+    // Over the whole button area: the width of the surface the buttons lie on,
+    // from the top given down to the bottom (at least the height given).
+    const double tpp = rt::Twips_Per_Pixel();
+    const QWidget* s = Surface();
+    const int top = int(chart_top_ / tpp);
+    Text38->setGeometry(0, top, s->width(), std::max(int(chart_height_ / tpp), s->height() - top));
     Text38->raise();
 }
+
+void Form10::Surface_Resized() { Place_Chart_Box(); }
 
 void Form10::Show_Chart() {
     Shared.Report_Text = rt::Space(15) + QStringLiteral("Please press , To Print this Chart") + Shared.CR_LF +

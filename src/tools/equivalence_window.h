@@ -22,7 +22,8 @@ public:
     rt::Image* Image1 = nullptr;          // logo
     rt::TextArea* Text38 = nullptr;       // the chart box, over the whole button area
 
-    // Places the chart box: Top and Height in twips (Left 120, Width 11535).
+    // Places the chart box: Top and Height in twips; it spans the whole width of
+    // the buttons and reaches down at least Height, to the bottom of the window.
     void Place_Chart_Box(int top_twips, int height_twips);
     int Chart_Box_Top() const { return chart_top_; }
     int Chart_Box_Height() const { return chart_height_; }
@@ -37,7 +38,11 @@ public:
     // The rule, the header blocks and the fraction and drill tables, built at load.
     charts::Chart_Tables Tables;
 
+protected:
+    void Surface_Resized() override;
+
 private:
+    void Place_Chart_Box();
     int chart_top_ = 30;
     int chart_height_ = 7900;
 };

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
@@ -369,14 +368,12 @@ void Form7::Place_Report_Box() {
     // 50 twips from the top and 8000 twips high (or the window's height, when less).
     const double tpp = rt::Twips_Per_Pixel();
     const int top = int(50 / tpp);
-    Text78->setGeometry(0, top, width(), std::min(int(8000 / tpp), std::max(0, height() - top)));
+    const QWidget* s = Surface();
+    Text78->setGeometry(0, top, s->width(), std::min(int(8000 / tpp), std::max(0, s->height() - top)));
     Text78->raise();
 }
 
-void Form7::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form7::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------------ help line
 

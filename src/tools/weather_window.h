@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QResizeEvent>
 #include <QString>
 #include <array>
 
@@ -83,7 +82,7 @@ public:
     void subend_Click();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QResizeEvent>
+#include <QRect>
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
@@ -245,22 +245,22 @@ void Form13::Form_Load() {
 }
 
 void Form13::Place_Report_Box() {
-    // The report box covers the window from 50 twips down; the screens cover the panel.
+    // The report box covers the window from 50 twips down; the screens cover the
+    // panel. The graph screen takes the left half, widened so that it covers
+    // wholly every control it lies over.
     const int top = 3;
-    Text58->setGeometry(0, top, width(), std::max(0, height() - top));
-    Frame10->setGeometry(0, 0, width(), height());
-    Frame7->setGeometry(0, 0, width(), height());
+    const QWidget* s = Surface();
+    Text58->setGeometry(0, top, s->width(), std::max(0, s->height() - top));
+    Frame10->setGeometry(0, 0, s->width(), s->height());
+    Frame7->setGeometry(0, 0, s->width(), s->height());
     Frame7->raise();
-    Frame8->setGeometry(0, 0, width() / 2, height());
     Frame10->raise();
     Frame8->raise();
+    Frame8->setGeometry(rt::Covering_Whole_Controls(Frame8, QRect(0, 0, s->width() / 2, s->height())));
     Text58->raise();
 }
 
-void Form13::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form13::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------------ gear train
 
@@ -289,7 +289,10 @@ void Form13::Get_TRAN() {
 // ------------------------------------------------------------------ screens and report
 
 void Form13::subend_Click() { Hide(); }
-void Form13::Command15_Click() { Frame8->setVisible(true); }
+void Form13::Command15_Click() {
+    Frame8->setVisible(true);
+    Place_Report_Box();  // over the controls as they are laid out now
+}
 void Form13::Command16_Click() { Frame8->setVisible(false); }
 void Form13::Command21_Click() { Frame10->setVisible(true); }
 void Form13::Command22_Click() { Frame10->setVisible(false); }

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QObject>
-#include <QResizeEvent>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -159,7 +158,7 @@ public:
     void Show_Report();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
 
 private:
     void Place_Report_Box();

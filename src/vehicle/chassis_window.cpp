@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QGridLayout>
+#include <QLayout>
 #include <QPalette>
-#include <QRect>
-#include <QResizeEvent>
+#include <QPoint>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
@@ -425,17 +425,18 @@ void Form6::Form_Load() {
 
 void Form6::Place_Report_Box() {
     if (!Text68 || !Frame1) return;
-    // Over the page area, whichever page is shown.
-    const QWidget* page = Frame1->isVisible() ? Frame1 : Frame11->isVisible() ? Frame11 : Frame4;
-    const QRect r = page->geometry();
-    Text68->setGeometry(r.left(), 3, std::max(r.width(), 200), std::max(0, Label7->geometry().top() - 3));
+    // Over the page area, whichever page is shown, down to the help line: the
+    // page's place as its layout gives it now, on the surface the box lies on.
+    if (QLayout* l = layout()) l->activate();
+    const QWidget* page = !Frame1->isHidden() ? Frame1 : !Frame11->isHidden() ? Frame11 : Frame4;
+    QWidget* surface = Text68->parentWidget();
+    const QPoint at = page->mapTo(surface, QPoint(0, 0));
+    const int bottom = Label7->mapTo(surface, QPoint(0, 0)).y();
+    Text68->setGeometry(at.x(), 3, page->width(), std::max(0, bottom - 3));
     Text68->raise();
 }
 
-void Form6::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form6::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------ pages and Quit
 
@@ -443,18 +444,21 @@ void Form6::Command1_Click() {
     Frame4->hide();
     Frame11->hide();
     Frame1->show();
+    Place_Report_Box();
 }
 
 void Form6::Command3_Click() {
     Frame1->hide();
     Frame4->hide();
     Frame11->show();
+    Place_Report_Box();
 }
 
 void Form6::Command8_Click() {
     Frame1->hide();
     Frame11->hide();
     Frame4->show();
+    Place_Report_Box();
 }
 
 void Form6::subend_Click() { Quit(); }

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
@@ -404,14 +403,12 @@ void Form5::Form_Load() {
 void Form5::Place_Report_Box() {
     if (!Text58) return;
     // 50 twips from the top, covering the window's controls.
-    Text58->setGeometry(0, 3, width(), std::max(0, height() - 3));
+    const QWidget* s = Surface();
+    Text58->setGeometry(0, 3, s->width(), std::max(0, s->height() - 3));
     Text58->raise();
 }
 
-void Form5::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Report_Box();
-}
+void Form5::Surface_Resized() { Place_Report_Box(); }
 
 // ------------------------------------------------------------ metric switch
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QObject>
-#include <QResizeEvent>
 #include <array>
 
 #include "runtime/form.h"
@@ -122,7 +121,7 @@ public:
     void subend_Click();  // "&Quit"
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void Surface_Resized() override;
 
 private:
     void Build();

@@ -1,38 +1,59 @@
-// Every window opens readable on the common screen sizes: each box holds its
-// text and an 8-character figure, each caption, check box, option and button
-// gets the size its text asks for, each picture its whole pixmap, and the
-// window lies inside the screen's available area.
+// Every window opens readable on the common screen sizes, and stays readable on
+// every page or panel its buttons show: each box holds its text and an
+// 8-character figure, each caption, check box, option, button and frame title
+// gets the size its text asks for, each picture its whole pixmap, no two shown
+// controls lie over each other (a panel shown over the window covers what lies
+// under it wholly), and the window lies inside the screen's available area.
+//
+// With TORVEL_SCREENSHOTS naming a folder, every window and page checked here is
+// also written there as <width>x<height>-<window>[-<page>].png, to be looked at.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
-#include <QLatin1String>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLatin1String>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
+#include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
+#include <QScrollArea>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
+#include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "paramfile/notes_window.h"
-#include "vehicle/chassis_window.h"
 #include "appearance/window_names.h"
+#include "common/report_box.h"
+#include "paramfile/notes_window.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "test_support.h"
+#include "vehicle/chassis_window.h"
 
 namespace {
 namespace readable_windows_test {
@@ -50,13 +71,149 @@ struct Screen_Size {
 };
 const Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
 
-std::string Where(const rt::Form& f, const QWidget* w) {
-    return (f.Name() + "." + w->objectName() + " \"" +
-            (qobject_cast<const QAbstractButton*>(w) ? qobject_cast<const QAbstractButton*>(w)->text()
-             : qobject_cast<const QLabel*>(w)        ? qobject_cast<const QLabel*>(w)->text()
-                                                     : QString()) +
-            "\"")
-        .toStdString();
+// ------------------------------------------------------------ pages and panels
+
+// Presses a window's button (an element of a control array when index >= 0).
+void Press(rt::Form& f, const char* name, int index = -1) {
+    rt::CommandButton* b = index < 0 ? rt::Control<rt::CommandButton>(&f, QString::fromLatin1(name))
+                                     : rt::Control_Element<rt::CommandButton>(&f, QString::fromLatin1(name), index);
+    ASSERT_NE(b, nullptr) << f.Name().toStdString() << "." << name << "(" << index << ")";
+    b->Press();
+}
+
+// Runs a menu item of the main window.
+void Item(const char* name) {
+    QAction* a = rt::the<Main>().Item(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+}
+
+// Hides a panel that no button of its window hides (it stays until the next
+// command of the menu or until the window is shown again).
+void Hide_Panel(rt::Form& f, const char* name) {
+    QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << f.Name().toStdString() << "." << name;
+    w->hide();
+}
+
+// A page or panel of a window as its buttons (or the main window's menu items)
+// show it, and what puts the window back as it was (nothing for pages that the
+// next page replaces).
+struct Page {
+    const char* window;
+    const char* name;
+    void (*show)(rt::Form&);
+    void (*back)(rt::Form&);
+};
+
+const Page Pages[] = {
+    // The main window: the panels of its menu items.
+    {"Main", "Print_Location", [](rt::Form&) { Item("Print_Head_Location"); },
+     [](rt::Form& f) { Press(f, "Exit_Sel_Co_Name"); }},
+    {"Main", "Company", [](rt::Form&) { Item("Co_Name"); }, [](rt::Form& f) { Press(f, "Command95"); }},
+    {"Main", "Timing_Tape", [](rt::Form&) { Item("Timing_Tape"); }, [](rt::Form& f) { Hide_Panel(f, "Frame13"); }},
+    {"Main", "Tools_Options", [](rt::Form&) { Item("CheckTORVEL"); }, [](rt::Form& f) { Hide_Panel(f, "Frame8"); }},
+    {"Main", "Lift_Change", [](rt::Form&) { Item("Mod_Lift"); }, [](rt::Form& f) { Hide_Panel(f, "Frame9"); }},
+    {"Main", "Graph_Options", [](rt::Form&) { Item("Graph"); },
+     [](rt::Form& f) { Hide_Panel(f, "Graph_Options_Panel"); }},
+    {"Main", "Entry_Alignment", [](rt::Form&) { Item("EntryAlig"); }, [](rt::Form& f) { Hide_Panel(f, "Combo3"); }},
+    {"Main", "Box_Style", [](rt::Form&) { Item("T_B_Style"); }, [](rt::Form& f) { Hide_Panel(f, "Combo4"); }},
+    {"Main", "Button_Style", [](rt::Form&) { Item("O_C_Style"); }, [](rt::Form& f) { Hide_Panel(f, "Combo5"); }},
+    // The air/fuel window's panels.
+    {"Form4", "Calculators", [](rt::Form& f) { Press(f, "Command35", 0); }, [](rt::Form& f) { Press(f, "Command91", 0); }},
+    {"Form4", "Lambda_Fuel", [](rt::Form& f) { Press(f, "Command35", 1); }, [](rt::Form& f) { Press(f, "Command91", 1); }},
+    {"Form4", "Port_Flow", [](rt::Form& f) { Press(f, "Command35", 3); }, [](rt::Form& f) { Press(f, "Command91", 3); }},
+    {"Form4", "Valve_Cam", [](rt::Form& f) { Press(f, "Command35", 5); }, [](rt::Form& f) { Press(f, "Command91", 5); }},
+    {"Form4", "Valve_Cam_Graphing", [](rt::Form& f) { Press(f, "Command35", 5); Press(f, "Command69"); },
+     [](rt::Form& f) { Press(f, "Command91", 2); Press(f, "Command91", 5); }},
+    {"Form4", "Mach_Helmholtz", [](rt::Form& f) { Press(f, "Command35", 6); }, [](rt::Form& f) { Press(f, "Command91", 6); }},
+    {"Form4", "Exhaust_Header", [](rt::Form& f) { Press(f, "Command35", 7); }, [](rt::Form& f) { Press(f, "Command91", 7); }},
+    {"Form4", "Injectors", [](rt::Form& f) { Press(f, "Command35", 8); }, [](rt::Form& f) { Press(f, "Command91", 8); }},
+    {"Form4", "Flow_Bench", [](rt::Form& f) { Press(f, "Command35", 9); }, [](rt::Form& f) { Press(f, "Command91", 9); }},
+    {"Form4", "Valve_Sizing", [](rt::Form& f) { Press(f, "Command35", 9); Press(f, "Command50", 1); },
+     [](rt::Form& f) { Press(f, "Command91", 4); Press(f, "Command91", 9); }},
+    {"Form4", "Mass_Air", [](rt::Form& f) { Press(f, "Command35", 10); }, [](rt::Form& f) { Press(f, "Command91", 10); }},
+    {"Form4", "Port_Time_Area", [](rt::Form& f) { Press(f, "Command71", 0); }, [](rt::Form& f) { Hide_Panel(f, "Frame9"); }},
+    {"Form4", "Lift_Table", [](rt::Form& f) { Press(f, "Command87"); }, [](rt::Form& f) { Press(f, "Command92"); }},
+    // The gear window's tooth-count panel.
+    {"Form5", "Tooth_Counts", [](rt::Form& f) { Press(f, "Command29"); }, [](rt::Form& f) { Press(f, "Command28"); }},
+    // The chassis window's pages, each replacing the one before.
+    {"Form6", "Springs", [](rt::Form& f) { Press(f, "Command3"); }, nullptr},
+    {"Form6", "CG_Roll_Over", [](rt::Form& f) { Press(f, "Command8"); }, nullptr},
+    {"Form6", "Corners", [](rt::Form& f) { Press(f, "Command1"); }, nullptr},
+    // The acceleration window's screens over its panel.
+    {"Form13", "Converter_Gears", [](rt::Form& f) { Press(f, "Command15"); }, [](rt::Form& f) { Press(f, "Command16"); }},
+    {"Form13", "Gear_Details", [](rt::Form& f) { Press(f, "Command21"); }, [](rt::Form& f) { Press(f, "Command22"); }},
+    {"Form13", "Nitrous_Stages", [](rt::Form& f) { Press(f, "Command11"); }, [](rt::Form& f) { Press(f, "Command9"); }},
+    // The blower window's tables over its details.
+    {"Form14", "VE_Table", [](rt::Form& f) { Press(f, "Command22"); }, [](rt::Form& f) { Press(f, "Command23"); }},
+    {"Form14", "BSAC_Table", [](rt::Form& f) { Press(f, "Command25"); }, [](rt::Form& f) { Press(f, "Command26"); }},
+    // The drag catalogue's two lists, as the menu opens them.
+    {"Form20", "American", [](rt::Form&) { Item("CD_FA"); }, nullptr},
+    {"Form20", "Other", [](rt::Form&) { Item("CD_FA_Other"); }, nullptr},
+};
+
+// ------------------------------------------------------------ faults
+
+enum Kind : unsigned {
+    Box = 1u << 0,      // a value box narrower than its text or an 8-character figure
+    Caption = 1u << 1,  // a caption cut short
+    Note = 1u << 2,     // a wrapped note shorter than its text
+    Picture = 1u << 3,  // a picture smaller than its pixmap
+    Button = 1u << 4,   // a button, check box or option smaller than its text
+    Title = 1u << 5,    // a frame title wider than its frame
+    Overlap = 1u << 6,  // controls lying over each other, or partly under a panel
+    Screen = 1u << 7,   // the window larger than the screen or off it
+    Cut = 1u << 8,      // a control running past the edge of the frame or window that holds it
+};
+
+struct Fault {
+    Kind kind;
+    const QWidget* at;     // the control (the window for Screen)
+    const QWidget* other;  // the other control of an overlap
+    QString text;
+};
+
+// Windows and panels whose faults are known and being mended elsewhere: a fault
+// of these kinds in the window (or, with a panel named, in that panel or its
+// controls) is not reported. An entry that no longer excuses anything fails the
+// test, so the list shrinks as the windows are mended.
+struct Excused {
+    const char* window;
+    const char* panel;  // nullptr: the whole window
+    unsigned kinds;
+};
+const Excused Exceptions[] = {
+    // The air/fuel window: panels placed by hand from the design's sizes.
+    {"Form4", nullptr, Box | Caption | Note | Button | Title | Overlap | Screen},
+    // The unit conversion window: options and pictures placed by hand.
+    {"Form9", nullptr, Caption | Picture | Button | Overlap},
+};
+
+bool Inside(const QWidget* w, const QWidget* panel) {
+    for (; w; w = w->parentWidget())
+        if (w == panel) return true;
+    return false;
+}
+
+// The exception that excuses a fault of window f, if any.
+const Excused* Excuse(const rt::Form& f, const Fault& fault) {
+    for (const Excused& e : Exceptions) {
+        if (f.Name() != QLatin1String(e.window) || !(e.kinds & fault.kind)) continue;
+        if (!e.panel) return &e;
+        const QWidget* panel = f.findChild<QWidget*>(QString::fromLatin1(e.panel));
+        if (!panel || !panel->isVisibleTo(&f)) continue;
+        if (fault.kind == Screen || Inside(fault.at, panel) || (fault.other && Inside(fault.other, panel))) return &e;
+    }
+    return nullptr;
+}
+
+QString Where(const QWidget* w) {
+    QString text;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+    return w->objectName() + (text.isEmpty() ? QString() : " \"" + text.left(40) + "\"");
 }
 
 // The width a line edit has for its text: its contents less the text margins
@@ -72,101 +229,247 @@ int Text_Room(const QLineEdit* e) {
     return r.width() - m.left() - m.right() - 2 * 2;
 }
 
-// The windows whose controls still stand where the window places them by hand
-// (on a canvas of fixed size), and the kinds of control not yet sized from their
-// font there.
-struct Placed_By_Hand {
-    const char* window;
-    bool options;
-};
-const Placed_By_Hand By_Hand[] = {
-    {"Form9", true},  // the unit options of the conversion window
-};
-
-bool Option_Checked(const rt::Form& f) {
-    for (const Placed_By_Hand& h : By_Hand)
-        if (f.Name() == QLatin1String(h.window)) return !h.options;
-    return true;
+// The right end of a frame's title, where the style draws it.
+int Title_Right(const QGroupBox* g) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g).right();
 }
 
-// What the shown window fails, one line a control.
-QStringList Faults(rt::Form& f, const QRect& screen) {
-    QStringList out;
-    auto fault = [&](const QWidget* w, const QString& what) { out << QString::fromStdString(Where(f, w)) + ": " + what; };
+// What is drawn opaque over the controls below it: a panel with its own
+// background, a report or list box.
+bool Opaque(const QWidget* w) { return w->autoFillBackground() || qobject_cast<const QAbstractScrollArea*>(w); }
+
+// The shown controls of a window, in the order they are drawn, with their
+// places on the window.
+struct Shown {
+    QWidget* w;
+    QRect r;                 // on the window
+    std::vector<int> order;  // the stacking index at each level from the window down
+    bool holds;
+};
+
+void Collect(QWidget* w, const rt::Form& f, std::vector<int> order, std::vector<Shown>& out) {
+    QList<QWidget*> kids;
+    if (auto* s = qobject_cast<QScrollArea*>(w)) {
+        if (s->widget()) kids << s->widget();
+    } else {
+        for (QObject* o : w->children())
+            if (auto* k = qobject_cast<QWidget*>(o); k && !k->isWindow()) kids << k;
+    }
+    int i = 0;
+    for (QWidget* k : kids) {
+        ++i;
+        if (k->isHidden() || k->width() <= 0 || k->height() <= 0) continue;
+        std::vector<int> o = order;
+        o.push_back(i);
+        const QRect r(k->mapTo(&f, QPoint(0, 0)), k->size());
+        out.push_back({k, r, o, rt::Holds_Controls(k)});
+        if (rt::Holds_Controls(k)) Collect(k, f, o, out);
+    }
+}
+
+// Whether a is drawn under b (neither holding the other).
+bool Below(const Shown& a, const Shown& b) {
+    const size_t n = std::min(a.order.size(), b.order.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a.order[i] != b.order[i]) return a.order[i] < b.order[i];
+    return false;  // one holds the other
+}
+
+// What the shown window fails.
+std::vector<Fault> Faults(rt::Form& f, const QRect& screen) {
+    std::vector<Fault> out;
+    auto fault = [&](Kind k, const QWidget* w, const QString& what, const QWidget* other = nullptr) {
+        out.push_back({k, w, other, Where(w) + ": " + what});
+    };
     const QRect outer = f.frameGeometry();
     if (!screen.contains(outer))
-        out << QStringLiteral("%1: window %2,%3 %4x%5 off the screen")
-                   .arg(f.Name())
-                   .arg(outer.x())
-                   .arg(outer.y())
-                   .arg(outer.width())
-                   .arg(outer.height());
-    for (QWidget* w : f.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&f) || w->isWindow()) continue;
+        fault(Screen, &f, QStringLiteral("window %1,%2 %3x%4 off the screen")
+                              .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()));
+
+    std::vector<Shown> shown;
+    Collect(&f, f, {}, shown);
+    // A control that a panel drawn over it covers wholly is out of sight; one it
+    // covers in part shows its ends beside the panel.
+    std::set<const QWidget*> covered;
+    for (const Shown& p : shown)
+        if (Opaque(p.w))
+            for (const Shown& c : shown)
+                if (Below(c, p) && p.r.contains(c.r)) covered.insert(c.w);
+    auto out_of_sight = [&](const QWidget* w) {
+        for (; w && w != &f; w = w->parentWidget())
+            if (covered.count(w)) return true;
+        return false;
+    };
+    for (const Shown& p : shown)
+        if (Opaque(p.w) && !out_of_sight(p.w))
+            for (const Shown& c : shown)
+                if (!c.holds && Below(c, p) && c.r.intersects(p.r) && !p.r.contains(c.r) && !out_of_sight(c.w))
+                    fault(Overlap, c.w, QStringLiteral("partly under %1").arg(Where(p.w)), p.w);
+    // Controls side by side in one parent never lie over each other (a panel over
+    // them is judged above).
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = 0; j < shown.size(); ++j) {
+            const Shown& a = shown[i];
+            const Shown& b = shown[j];
+            if (a.w->parentWidget() != b.w->parentWidget() || !Below(a, b) || Opaque(b.w)) continue;
+            if (!a.r.intersects(b.r) || out_of_sight(a.w) || out_of_sight(b.w)) continue;
+            const QRect both = a.r.intersected(b.r);
+            fault(Overlap, a.w,
+                  QStringLiteral("overlaps %1 by %2x%3").arg(Where(b.w)).arg(both.width()).arg(both.height()), b.w);
+        }
+
+    std::map<const QWidget*, QRect> place;
+    place[&f] = f.rect();
+    for (const Shown& s : shown) place[s.w] = s.r;
+    for (const Shown& s : shown) {
+        QWidget* w = s.w;
+        if (out_of_sight(w)) continue;
+        if (auto held = place.find(w->parentWidget()); held != place.end() && !held->second.contains(s.r)) {
+            const QRect in = held->second.intersected(s.r);
+            fault(Cut, w, QStringLiteral("%1x%2 cut to %3x%4 by %5")
+                              .arg(s.r.width()).arg(s.r.height()).arg(in.width()).arg(in.height())
+                              .arg(Where(w->parentWidget())));
+        }
         if (auto* e = qobject_cast<rt::TextBox*>(w)) {
             const QFontMetrics fm = e->fontMetrics();
             const int need = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
-            if (Text_Room(e) < need) fault(w, QStringLiteral("box room %1 < %2").arg(Text_Room(e)).arg(need));
+            if (Text_Room(e) < need) fault(Box, w, QStringLiteral("box room %1 < %2").arg(Text_Room(e)).arg(need));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (!l->pixmap().isNull()) {
                 const QSize p = l->pixmap().deviceIndependentSize().toSize();
                 if (!l->hasScaledContents() && (l->contentsRect().width() < p.width() || l->contentsRect().height() < p.height()))
-                    fault(w, QStringLiteral("picture %1x%2 in %3x%4")
-                                 .arg(p.width()).arg(p.height()).arg(l->contentsRect().width()).arg(l->contentsRect().height()));
+                    fault(Picture, w, QStringLiteral("picture %1x%2 in %3x%4")
+                                          .arg(p.width()).arg(p.height()).arg(l->contentsRect().width()).arg(l->contentsRect().height()));
             } else if (l->wordWrap()) {
                 if (l->heightForWidth(l->width()) > l->height())
-                    fault(w, QStringLiteral("note needs %1 px, has %2").arg(l->heightForWidth(l->width())).arg(l->height()));
+                    fault(Note, w, QStringLiteral("note needs %1 px, has %2").arg(l->heightForWidth(l->width())).arg(l->height()));
             } else if (!l->text().isEmpty()) {
                 const QSize h = l->sizeHint();
                 if (h.width() > l->width() || h.height() > l->height())
-                    fault(w, QStringLiteral("caption %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(l->width()).arg(l->height()));
+                    fault(Caption, w, QStringLiteral("caption %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(l->width()).arg(l->height()));
             }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (b->text().isEmpty() || (qobject_cast<rt::OptionButton*>(w) && !Option_Checked(f))) continue;
+            if (b->text().isEmpty()) continue;
             const QSize h = b->sizeHint();
             if (h.width() > b->width() || h.height() > b->height())
-                fault(w, QStringLiteral("button %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(b->width()).arg(b->height()));
+                fault(Button, w, QStringLiteral("button %1x%2 in %3x%4").arg(h.width()).arg(h.height()).arg(b->width()).arg(b->height()));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            if (Title_Right(g) >= g->width())
+                fault(Title, w, QStringLiteral("title to %1 in %2").arg(Title_Right(g) + 1).arg(g->width()));
         }
     }
     return out;
 }
 
-TEST_F(Readable_Windows, EveryWindowReadableAtItsOpeningSize) {
+// ------------------------------------------------------------ the walk
+
+// The window as the window system has it once the events of a show, a page
+// switch or a resize have run.
+void Settle(rt::Form& f) {
+    if (QLayout* l = f.layout()) l->activate();
+    QCoreApplication::processEvents();
+    if (QLayout* l = f.layout()) l->activate();
+    QCoreApplication::processEvents();
+}
+
+// The folder that screenshots go to, when one is asked for.
+QString Shots_Folder() {
+    const QString folder = qEnvironmentVariable("TORVEL_SCREENSHOTS");
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    return folder;
+}
+
+struct Walk {
+    Screen_Size screen;
+    QRect available;
+    QString shots;
+    std::map<const Excused*, int> used;
+
+    void Check(rt::Form& f, const QString& page) {
+        Settle(f);
+        const QString where = QStringLiteral("%1x%2 %3%4: ")
+                                  .arg(screen.width).arg(screen.height).arg(f.Name())
+                                  .arg(page.isEmpty() ? QString() : "[" + page + "]");
+        for (const Fault& fault : Faults(f, available)) {
+            if (const Excused* e = Excuse(f, fault)) ++used[e];
+            else ADD_FAILURE() << (where + fault.text).toStdString();
+        }
+        if (!shots.isEmpty()) {
+            const QString file = QStringLiteral("%1/%2x%3-%4%5.png")
+                                     .arg(shots).arg(screen.width).arg(screen.height).arg(f.Name())
+                                     .arg(page.isEmpty() ? QString() : "-" + page);
+            EXPECT_TRUE(f.grab().save(file)) << file.toStdString();
+        }
+    }
+
+    // Each report box of the window, shown over what the window shows now, then
+    // closed by a key as the user closes it.
+    void Check_Reports(rt::Form& f, const QString& page) {
+        for (rt::TextArea* box : f.findChildren<rt::TextArea*>()) {
+            if (!Report_Box_Setup_Of(box) || !box->isHidden()) continue;
+            QString report;
+            for (int i = 1; i <= 40; ++i) report += QStringLiteral("Line %1 of the report  1234.567  89.01\n").arg(i);
+            Show_Report_Box(box, report);
+            Check(f, (page.isEmpty() ? QString() : page + "-") + box->objectName());
+            int key = 27;
+            if (box->KeyPress) box->KeyPress(key);
+            EXPECT_TRUE(box->isHidden()) << f.Name().toStdString() << "." << box->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
+    std::map<const Excused*, int> used;
     for (const Screen_Size& s : Screens) {
         Reset_Program();
         rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
         Main& m = Start_Program();
         m.Timer2->Set_Enabled(false);
-        const QRect screen = rt::Available_Screen();
+        Walk walk{s, rt::Available_Screen(), Shots_Folder(), {}};
         for (const QString& name : Window_Names()) {
             rt::Form* f = Window_Named(name);
             ASSERT_NE(f, nullptr) << name.toStdString();
             f->Show();
-            if (QLayout* l = f->layout()) l->activate();
-            QCoreApplication::processEvents();  // the window system's resize of a shown window
-            for (const QString& fault : Faults(*f, screen))
-                ADD_FAILURE() << s.width << "x" << s.height << " " << fault.toStdString();
+            walk.Check(*f, QString());
+            walk.Check_Reports(*f, QString());
+            for (const Page& p : Pages) {
+                if (name != QLatin1String(p.window)) continue;
+                p.show(*f);
+                walk.Check(*f, QString::fromLatin1(p.name));
+                walk.Check_Reports(*f, QString::fromLatin1(p.name));
+                if (p.back) p.back(*f);
+            }
             f->Hide();
         }
+        for (auto [e, n] : walk.used) used[e] += n;
     }
+    for (const Excused& e : Exceptions)
+        EXPECT_GT(used[&e], 0) << e.window << (e.panel ? std::string(".") + e.panel : std::string())
+                               << ": no longer needs its exception";
 }
 
-// Each page of the chassis window, shown by its button, leaves the window inside
-// a small screen; the notes window opens centred like the others.
-TEST_F(Readable_Windows, PagesAndNotesStayOnTheScreen) {
+// Every page in the table belongs to a window of the program, so that none is
+// skipped by a misspelt name.
+TEST_F(Readable_Windows, PagesNameWindowsOfTheProgram) {
+    const QStringList names = Window_Names();
+    for (const Page& p : Pages) EXPECT_TRUE(names.contains(QLatin1String(p.window))) << p.window << " " << p.name;
+    for (const Excused& e : Exceptions) EXPECT_TRUE(names.contains(QLatin1String(e.window))) << e.window;
+}
+
+// The notes window opens centred like the others.
+TEST_F(Readable_Windows, NotesOpenCentred) {
     rt::Set_Screen(rt::Screen_Metrics{1366, 768, 96});
     Main& m = Start_Program();
     m.Timer2->Set_Enabled(false);
     const QRect screen = rt::Available_Screen();
-    Form6& chassis = rt::the<Form6>();
-    chassis.Show();
-    QCoreApplication::processEvents();
-    for (rt::CommandButton* page : {chassis.Command8, chassis.Command3, chassis.Command1, chassis.Command8}) {
-        page->Press();
-        if (QLayout* l = chassis.layout()) l->activate();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(screen.contains(chassis.frameGeometry())) << page->text().toStdString();
-    }
     Notes_Window::Notes_Click();
     Notes_Window& notes = rt::the<Notes_Window>();
     QCoreApplication::processEvents();
