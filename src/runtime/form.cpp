@@ -278,6 +278,20 @@ void Form::Fit_To_Screen(bool centre) {
         if (want.width() <= room.width() && want.height() > room.height()) want.rwidth() += bar;
         if (want.height() <= room.height() && want.width() > room.width()) want.rheight() += bar;
     }
+    if (scroll_) {
+        // A body that scrolls grows the window (it never shrinks it) towards what
+        // the body asks for, a page or panel shown included, as far as the screen
+        // allows; the scroll bar of a direction that still scrolls takes room too.
+        QWidget* inner = scroll_->widget();
+        QSize need = inner->sizeHint().expandedTo(inner->minimumSizeHint());
+        if (QWidget* bar_row = root_->menuBar())
+            need.rheight() += bar_row->hasHeightForWidth() ? bar_row->heightForWidth(std::min(need.width(), room.width()))
+                                                           : bar_row->sizeHint().height();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (need.height() > room.height()) need.rwidth() += bar;
+        if (need.width() > room.width()) need.rheight() += bar;
+        want = want.expandedTo(need);
+    }
     want = want.boundedTo(room);
     if (want != size()) resize(want);
     const QSize outer = size() + frame;
@@ -394,11 +408,12 @@ void Form::resizeEvent(QResizeEvent* e) {
     Refit_Later();
 }
 
-void Form::Refit_Later(bool centre) {
+void Form::Refit_Later(bool centre, bool grow) {
     if (fitting_ || refit_pending_ || !isVisible()) return;
     const QRect screen = Available_Screen();
     const QRect outer = frameGeometry();
-    if (centre || outer.width() > screen.width() || outer.height() > screen.height() || !screen.contains(outer)) {
+    if (centre || grow || outer.width() > screen.width() || outer.height() > screen.height() ||
+        !screen.contains(outer)) {
         refit_pending_ = true;
         QMetaObject::invokeMethod(
             this,
@@ -438,7 +453,12 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->widget()) Surface_Resized();
+    if (scroll_ && watched == scroll_->widget()) {
+        if (e->type() == QEvent::Resize) Surface_Resized();
+        // A page or panel shown on the scrolled body: the window grows to show it
+        // where the screen has room.
+        if (e->type() == QEvent::LayoutRequest) Refit_Later(false, true);
+    }
     if (e->type() == QEvent::MouseMove &&
         std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end())
         Hide_Help();

@@ -173,8 +173,9 @@ private:
     // Puts everything below the menu bar in a scroll area.
     void Make_Body_Scroll();
     // Fits the window to the screen again, after the event under way, when it
-    // is larger than the screen or runs off it.
-    void Refit_Later(bool centre = false);
+    // is larger than the screen or runs off it (or always, with grow: its
+    // scrolled body asks for more room).
+    void Refit_Later(bool centre = false, bool grow = false);
     QScrollArea* scroll_ = nullptr;
     bool centre_on_show_ = false;
     bool fitting_ = false;

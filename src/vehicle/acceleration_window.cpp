@@ -134,6 +134,9 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     gb->setContentsMargins(0, 0, 0, 0);
     Build_Graph_Screen_Buttons(gb, 0);
     g8->addWidget(graph_buttons, 4, 0, 1, 4);
+    // Widened to cover the controls under it, the screen keeps its own controls
+    // at their size at the left.
+    g8->setColumnStretch(4, 1);
     for (rt::TextBox* b : {Text7, Text39, Text3, Text83, Text84, Text85}) Wire_Input(b, Key_Filter::Decimal);
     for (rt::TextBox* b : {Text40, Text7, Text39, Text3, Text83, Text84, Text85}) {
         b->setAlignment(Qt::AlignCenter);

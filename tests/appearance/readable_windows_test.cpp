@@ -25,6 +25,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -163,7 +164,7 @@ enum Kind : unsigned {
     Button = 1u << 4,   // a button, check box or option smaller than its text
     Title = 1u << 5,    // a frame title wider than its frame
     Overlap = 1u << 6,  // controls lying over each other, or partly under a panel
-    Screen = 1u << 7,   // the window larger than the screen or off it
+    Screen = 1u << 7,   // the window larger than the screen or off it, or scrolling with room to grow
     Cut = 1u << 8,      // a control running past the edge of the frame or window that holds it
 };
 
@@ -293,6 +294,15 @@ std::vector<Fault> Faults(rt::Form& f, const QRect& screen) {
     if (!screen.contains(outer))
         fault(Screen, &f, QStringLiteral("window %1,%2 %3x%4 off the screen")
                               .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()));
+    // A body that scrolls only where the screen has no more room for the window.
+    if (auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
+        if (body->horizontalScrollBar()->isVisibleTo(&f) && outer.width() < screen.width())
+            fault(Screen, &f, QStringLiteral("scrolls across %1 px wide with %2 px of screen")
+                                  .arg(outer.width()).arg(screen.width()));
+        if (body->verticalScrollBar()->isVisibleTo(&f) && outer.height() < screen.height())
+            fault(Screen, &f, QStringLiteral("scrolls down %1 px high with %2 px of screen")
+                                  .arg(outer.height()).arg(screen.height()));
+    }
 
     std::vector<Shown> shown;
     Collect(&f, f, {}, shown);
