@@ -11,15 +11,15 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
+#include <QList>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
-#include <QSize>
 #include <QSizePolicy>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
+#include <Qt>
 #include <stdexcept>
 #include <utility>
 
@@ -30,11 +30,6 @@
 
 namespace {
 
-// The window's client area in twips; panels are placed in proportion to it.
-constexpr double Client_Width = 11865;
-constexpr double Client_Height = 8025;
-// The window's size on screen at load, pixels per twip.
-constexpr double Pixels_Per_Twip = 1.0 / 11.5;
 // A grid column beyond any a panel uses, which takes the spare width.
 constexpr int Spare_Column = 40;
 
@@ -94,20 +89,52 @@ void Form4::Build() {
     cyan.setColor(QPalette::Base, QColor(192, 255, 255));
     Text78->setPalette(cyan);
     Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"), .Font_Size = [this] { return Print_Font_Size; }});
+    Text78->hide();
+    // Over the whole window when shown, whatever panels are open.
+    body().grid()->addWidget(Text78, 0, 0);
 
-    resize(int(Client_Width * Pixels_Per_Twip), int(Client_Height * Pixels_Per_Twip));
+    Set_Caption_Fonts();
+}
+
+void Form4::Set_Caption_Fonts() {
+    const QList<rt::Frame*> frames = findChildren<rt::Frame*>();
+    // The controls inside a frame keep the font they have now, whatever the
+    // frame's own font becomes.
+    for (rt::Frame* f : frames) {
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<rt::Frame*>(w)) continue;
+            QFont own = w->font();
+            own.setFamilies(own.families().isEmpty() ? QStringList{own.family()} : own.families());
+            own.setPointSizeF(own.pointSizeF());
+            own.setWeight(own.weight());
+            own.setItalic(own.italic());
+            w->setFont(own);
+        }
+    }
+    QFont caption(QStringLiteral("MS Sans Serif"));
+    caption.setPointSizeF(9.75);
+    caption.setBold(true);
+    for (rt::Frame* f : frames) f->setFont(caption);
 }
 
 // ------------------------------------------------------------ main screen
 
 void Form4::Build_Main_Screen() {
-    rt::Grid_Builder& body = this->body();
+    // The main screen fills the window's one cell; the panels lie over it in the
+    // same cell, each at its own size.
+    auto* screen = new QWidget(this->body().host());
+    screen->setObjectName(QStringLiteral("Main_Screen"));
+    auto* screen_grid = new QGridLayout(screen);
+    screen_grid->setContentsMargins(0, 0, 0, 0);
+    screen_grid->setVerticalSpacing(2);
+    this->body().grid()->addWidget(screen, 0, 0, Qt::AlignTop);
+    rt::Grid_Builder body(screen, screen_grid);
 
     // Left: the main frame (its boxes come from the box tables), the panel
     // buttons under "Sub Screens" and the help label.
     panels_.reserve(32);  // builders are handed out by reference while frames are added
     rt::Grid_Builder main = body.frame("Frame1", "Air Fuel Flow Details", &Frame1);
-    panels_.push_back({Frame1, main, nullptr, 0, 0, 0, 0});
+    panels_.push_back({Frame1, main, nullptr});
 
     auto* rows = new QWidget(body.host());
     auto* rows_grid = new QGridLayout(rows);
@@ -183,10 +210,15 @@ void Form4::Build_Main_Screen() {
 
 // ------------------------------------------------------------ panels
 
-Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, int Left,
-                                     int Top, int Width, int Height, int Done_Index) {
-    auto* frame = new rt::Frame(Name, Caption, this);
+Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption,
+                                     Panel_Place Place, int Done_Index) {
+    auto* frame = new rt::Frame(Name, Caption, body().host());
     frame->setAutoFillBackground(true);  // a shown panel covers what lies beneath
+    // A panel takes at least the size its layout asks for, and the window keeps
+    // room for it while it is hidden, so showing it never moves or grows the window.
+    QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    policy.setRetainSizeWhenHidden(true);
+    frame->setSizePolicy(policy);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
@@ -196,7 +228,6 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
     boxes_grid->setVerticalSpacing(2);
     boxes_grid->setColumnStretch(Spare_Column, 1);  // boxes keep their width at the left
     layout->addWidget(boxes);
-    layout->addStretch(1);
     auto* buttons = new QWidget(frame);
     auto* buttons_grid = new QGridLayout(buttons);
     buttons_grid->setContentsMargins(0, 0, 0, 0);
@@ -213,26 +244,32 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
         Command91[size_t(Done_Index)] = done;
     }
     frame->hide();
+    const Qt::Alignment align = Place == Panel_Place::Whole_Width ? Qt::AlignTop
+                                : Place == Panel_Place::Right    ? Qt::AlignTop | Qt::AlignRight
+                                : Place == Panel_Place::Middle   ? Qt::AlignTop | Qt::AlignHCenter
+                                                                 : Qt::AlignTop | Qt::AlignLeft;
+    body().grid()->addWidget(frame, 0, 0, align);
     *Member = frame;
-    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid, Left, Top, Width, Height});
+    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid});
     return panels_.back();
 }
 
 void Form4::Build_Panels() {
     // Order of the list is the stacking order, the last one on top.
-    Add_Panel(&Frame12, "Frame12", "Valve - Cam Details", 120, 0, 11655, 6900, 5);
-    Add_Panel(&Frame11, "Frame11", "Air Flow Details", 120, 0, 11655, 6900, 9);
-    Add_Panel(&Frame10, "Frame10", "Calculators", 5100, 0, 6675, 6900, 0);
-    Add_Panel(&Frame15, "Frame15", "Port Flow / CSA", 5100, 0, 6675, 6150, 3);
-    Add_Panel(&Frame7, "Frame7", "Valve Mach Sizing / Helmholtz Tuning", 5100, 0, 6675, 6900, 6);
-    Add_Panel(&Frame2, "Frame2", "Exhaust/Header", 5100, 0, 6675, 6900, 7);
-    Add_Panel(&Frame3, "Frame3", "EFI - Injector Sizing", 5100, 0, 6675, 6900, 8);
-    Add_Panel(&Frame13, "Frame13", "Mass Air Flow", 5100, 0, 6675, 5625, 10);
-    Add_Panel(&Frame9, "Frame9", "Port Time Area", 5100, 0, 6675, 6900, -1);
-    Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", 5100, 0, 6675, 6900, -1);
-    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", 4320, 240, 4575, 6435, 4);
-    Add_Panel(&Frame16, "Frame16", "Graphing Options", 1800, 240, 2535, 6690, 2);
-    Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", 5100, 0, 6675, 6900, 1);
+    using P = Panel_Place;
+    Add_Panel(&Frame12, "Frame12", "Valve - Cam Details", P::Whole_Width, 5);
+    Add_Panel(&Frame11, "Frame11", "Air Flow Details", P::Whole_Width, 9);
+    Add_Panel(&Frame10, "Frame10", "Calculators", P::Right, 0);
+    Add_Panel(&Frame15, "Frame15", "Port Flow / CSA", P::Right, 3);
+    Add_Panel(&Frame7, "Frame7", "Valve Mach Sizing / Helmholtz Tuning", P::Right, 6);
+    Add_Panel(&Frame2, "Frame2", "Exhaust/Header", P::Right, 7);
+    Add_Panel(&Frame3, "Frame3", "EFI - Injector Sizing", P::Right, 8);
+    Add_Panel(&Frame13, "Frame13", "Mass Air Flow", P::Right, 10);
+    Add_Panel(&Frame9, "Frame9", "Port Time Area", P::Right, -1);
+    Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", P::Right, -1);
+    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", P::Middle, 4);
+    Add_Panel(&Frame16, "Frame16", "Graphing Options", P::Left, 2);
+    Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", P::Right, 1);
 
     // "&Valve Sizing" on the cam and flow-bench panels, "Graphing" on the cam panel.
     Command50[0] = Panel_Button(Frame12, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(0); });
@@ -275,37 +312,12 @@ rt::CommandButton* Form4::Panel_Button(rt::Frame* Panel, int Row, int Column, co
     return b;
 }
 
-void Form4::Place_Panels() {
-    const double sx = width() / Client_Width;
-    const double sy = height() / Client_Height;
-    for (const Panel_Parts& p : panels_) {
-        if (p.Width == 0) continue;  // frames of the main screen
-        p.Frame->setGeometry(int(p.Left * sx), int(p.Top * sy), int(p.Width * sx), int(p.Height * sy));
-        p.Frame->raise();
-    }
-    if (Text78) {
-        // 50 twips from the top, over the whole window.
-        const int top = int(50 * sy);
-        Text78->setGeometry(0, top, width(), std::max(0, height() - top));
-        Text78->raise();
-    }
-}
-
-void Form4::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Panels();
-}
-
 // ------------------------------------------------------------ load and Quit
 
 void Form4::Form_Load() {
-    // Centring keeps the window's size: the panels are placed in proportion to it.
-    const QSize size = this->size();
+    // Centred once its size is known: the main screen with room for every panel.
     Standard_Load(Image1);
-    resize(size);
-    move(x() + (width() - size.width()) / 2, y() + (height() - size.height()) / 2);
     Print_Font_Size = 10;
-    Place_Panels();
     Max_Graph_Lift = 1.7;
     Flow_Filter_Index = 1;
     Load_Intake_Stems();
