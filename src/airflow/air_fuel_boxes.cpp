@@ -327,12 +327,13 @@ void Form4::Build_Boxes() {
     // Main frame: three columns, each laid out on its own: two columns of boxes
     // with "Set Lambda Fuel" and "Air Flow" under the first, and "Carb Size Race",
     // "Vac @ WOT", "Air Flow Conversion" and "Air Filter" at the right.
-    auto column = [&main](int c) {
+    auto column = [this, &main](int c) {
         auto* w = new QWidget(main.host());
         auto* g = new QGridLayout(w);
         g->setContentsMargins(0, 0, 0, 0);
         g->setVerticalSpacing(2);
         main.grid()->addWidget(w, 0, c, Qt::AlignTop);
+        screen_columns_.push_back(w);
         return rt::Grid_Builder(w, g);
     };
     rt::Grid_Builder left = column(0), middle = column(1), right = column(2);

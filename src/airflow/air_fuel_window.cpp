@@ -2,17 +2,25 @@
 // help label, the fuel type, the report box, Quit and Form_Load.
 #include "airflow/air_fuel_window.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSizePolicy>
 #include <QString>
 #include <QStringList>
@@ -20,8 +28,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <Qt>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "common/input_box.h"
 #include "common/report_box.h"
@@ -124,6 +134,7 @@ void Form4::Build_Main_Screen() {
     // same cell, each at its own size.
     auto* screen = new QWidget(this->body().host());
     screen->setObjectName(QStringLiteral("Main_Screen"));
+    main_screen_ = screen;
     auto* screen_grid = new QGridLayout(screen);
     screen_grid->setContentsMargins(0, 0, 0, 0);
     screen_grid->setVerticalSpacing(2);
@@ -181,6 +192,7 @@ void Form4::Build_Main_Screen() {
     body.next_column();
     auto* column = new QWidget(body.host());
     calc_buttons_ = new QGridLayout(column);
+    screen_columns_.push_back(column);
     calc_buttons_->setContentsMargins(0, 0, 0, 0);
     calc_buttons_->setRowStretch(14, 1);  // the buttons stay together at the top
     body.place(column);
@@ -244,13 +256,14 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
         Command91[size_t(Done_Index)] = done;
     }
     frame->hide();
+    frame->installEventFilter(this);  // shown, hidden, moved: what it covers changes
     const Qt::Alignment align = Place == Panel_Place::Whole_Width ? Qt::AlignTop
                                 : Place == Panel_Place::Right    ? Qt::AlignTop | Qt::AlignRight
                                 : Place == Panel_Place::Middle   ? Qt::AlignTop | Qt::AlignHCenter
                                                                  : Qt::AlignTop | Qt::AlignLeft;
     body().grid()->addWidget(frame, 0, 0, align);
     *Member = frame;
-    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid});
+    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid, Place});
     return panels_.back();
 }
 
@@ -386,7 +399,93 @@ void Form4::Show_Help_Label(const QString& Text) {
 
 void Form4::Form_MouseMove() { Hide_Help(); }
 
+namespace {
+// The controls a panel may cover in part: boxes, captions, buttons, lists and
+// the small frames inside the main frame.
+bool May_Be_Cut(const QWidget* w, const QWidget* main_frame) {
+    if (w == main_frame) return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const rt::Frame*>(w);
+}
+}  // namespace
+
+void Form4::Cover_Later() {
+    if (cover_pending_) return;
+    cover_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cover_pending_ = false;
+            Cover_Under_Panels();
+        },
+        Qt::QueuedConnection);
+}
+
+void Form4::Cover_Under_Panels() {
+    for (const QPointer<QWidget>& w : covered_)
+        if (w) w->show();
+    covered_.clear();
+    QWidget* host = body().host();
+    // A panel at the right reaches left to the edge of the main-screen column it
+    // would cut, so the columns beneath it are covered whole.
+    bool widened = false;
+    for (const Panel_Parts& p : panels_) {
+        if (p.Place != Panel_Place::Right || p.Frame->isHidden()) continue;
+        const int natural = p.Frame->layout()->totalSizeHint().width();
+        int left = host->width() - natural;
+        for (QWidget* c : screen_columns_) {
+            const QRect r(c->mapTo(host, QPoint(0, 0)), c->size());
+            if (r.left() < left && left <= r.right()) left = r.left();
+        }
+        // Over the first column it covers the main frame whole, caption and all.
+        int first = host->width();
+        for (QWidget* c : screen_columns_) first = std::min(first, c->mapTo(host, QPoint(0, 0)).x());
+        if (left <= first) left = 0;
+        const int width = std::max(natural, host->width() - left);
+        if (p.Frame->minimumWidth() != width) p.Frame->setMinimumWidth(width), widened = true;
+    }
+    if (widened) body().grid()->activate();
+    // The layers of the window from the bottom: the main screen, then the shown
+    // panels in their stacking order.
+    std::vector<QWidget*> layers;
+    for (QObject* o : host->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isHidden()) continue;
+        if (w == main_screen_ || (qobject_cast<rt::Frame*>(w) && Parts_Of(static_cast<rt::Frame*>(w))))
+            layers.push_back(w);
+    }
+    for (size_t low = 0; low + 1 < layers.size(); ++low) {
+        for (QWidget* w : layers[low]->findChildren<QWidget*>()) {
+            if (w == Label7 || !May_Be_Cut(w, Frame1) || !w->isVisibleTo(layers[low])) continue;
+            const QRect r(w->mapTo(host, QPoint(0, 0)), w->size());
+            for (size_t high = low + 1; high < layers.size(); ++high) {
+                const QRect over = layers[high]->geometry();
+                if (!over.intersects(r) || over.contains(r)) continue;
+                QSizePolicy p = w->sizePolicy();
+                if (!p.retainSizeWhenHidden()) {
+                    p.setRetainSizeWhenHidden(true);
+                    w->setSizePolicy(p);
+                }
+                w->hide();
+                covered_.push_back(w);
+                break;
+            }
+        }
+    }
+}
+
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (auto* f = qobject_cast<rt::Frame*>(watched); f && f->parentWidget() == body().host()) Cover_Later();
+        break;
+    default:
+        break;
+    }
     // The stem lists: their typing passes the decimal filter with the list's
     // text, and leaving a list copies its stem value into the hidden stem box.
     for (rt::ComboBox* list : {Combo1, Combo2}) {

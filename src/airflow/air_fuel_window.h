@@ -18,7 +18,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -313,6 +315,7 @@ private:
         rt::Frame* Frame = nullptr;
         rt::Grid_Builder Boxes;
         QGridLayout* Buttons = nullptr;
+        Panel_Place Place = Panel_Place::Whole_Width;
     };
     std::vector<Panel_Parts> panels_;
     Panel_Parts& Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, Panel_Place Place,
@@ -320,6 +323,17 @@ private:
     // Frame captions in the window's bold caption font; the controls inside keep
     // the font they have.
     void Set_Caption_Fonts();
+    // A shown panel covers what lies beneath it: a control beneath that it
+    // covers only in part is hidden while the panel is shown (it keeps its
+    // place), so no cut piece of it shows beside the panel. Run once the panels
+    // shown and their places are settled.
+    void Cover_Under_Panels();
+    void Cover_Later();
+    std::vector<QPointer<QWidget>> covered_;
+    bool cover_pending_ = false;
+    QWidget* main_screen_ = nullptr;
+    // The columns of the main screen: a panel at the right covers whole columns.
+    std::vector<QWidget*> screen_columns_;
     const Panel_Parts* Parts_Of(const rt::Frame* Frame) const;
     void Build();
     void Build_Main_Screen();

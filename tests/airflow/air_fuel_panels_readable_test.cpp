@@ -5,6 +5,7 @@
 // an empty band taller than a row, and the window opens centred inside the
 // screen.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -155,6 +156,38 @@ QStringList Overlaps(const Form4& f, const std::vector<const QWidget*>& covers) 
     return out;
 }
 
+// Controls beneath a shown panel that it covers only in part: a piece of them
+// shows beside the panel's edge. A frame counts by its caption.
+QStringList Cut_Beneath(const Form4& f, const std::vector<const QWidget*>& shown) {
+    QStringList out;
+    for (const QWidget* panel : shown) {
+        const QWidget* host = panel->parentWidget();
+        const QRect over = panel->geometry();
+        const QObjectList& layers = host->children();
+        for (const QObject* o : layers) {
+            if (o == panel) break;  // only what lies beneath it
+            auto* layer = qobject_cast<const QWidget*>(o);
+            if (!layer || !layer->isVisibleTo(&f)) continue;
+            std::vector<const QWidget*> controls = {layer};
+            for (const QWidget* w : layer->findChildren<QWidget*>()) controls.push_back(w);
+            for (const QWidget* w : controls) {
+                if (!w->isVisibleTo(&f) || w->metaObject() == &QWidget::staticMetaObject) continue;
+                QRect r(w->mapTo(host, QPoint(0, 0)), w->size());
+                if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+                    if (g->title().isEmpty()) continue;
+                    r.setSize(QSize(g->fontMetrics().horizontalAdvance(g->title()) + 12, g->fontMetrics().height()));
+                } else if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QLabel*>(w) &&
+                           !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QComboBox*>(w)) {
+                    continue;
+                }
+                if (over.intersects(r) && !over.contains(r))
+                    out << QString::fromStdString(Where(w) + " shows in part beside " + Where(panel));
+            }
+        }
+    }
+    return out;
+}
+
 // The tallest row of a panel: its tallest box or button.
 int Row_Height(const QWidget* panel) {
     int row = 0;
@@ -165,11 +198,14 @@ int Row_Height(const QWidget* panel) {
 }
 
 // The empty vertical bands of a shown panel taller than one of its rows: from
-// under its caption to its bottom edge, what no shown control covers.
+// under its caption to its bottom edge, what no control placed in it covers.
 QStringList Empty_Bands(const QGroupBox* panel) {
     std::vector<std::pair<int, int>> spans;
     for (const QWidget* w : panel->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(panel) || w->metaObject() == &QWidget::staticMetaObject) continue;
+        // A control hidden under a panel above keeps its place in the layout.
+        const bool placed = w->isVisibleTo(panel) || (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() &&
+                                                      w->parentWidget()->isVisibleTo(panel));
+        if (!placed || w->metaObject() == &QWidget::staticMetaObject) continue;
         const QPoint top = w->mapTo(panel, QPoint(0, 0));
         spans.push_back({top.y(), top.y() + w->height()});
     }
@@ -274,8 +310,10 @@ TEST_F(Air_Fuel_Panels, EveryPanelShownByItsButtonsIsReadable) {
             EXPECT_LE(std::abs((opened.left() - screen.left()) - (screen.right() - opened.right())), 1) << at;
             EXPECT_LE(std::abs((opened.top() - screen.top()) - (screen.bottom() - opened.bottom())), 1) << at;
             EXPECT_EQ(f.frameGeometry(), opened) << at << "the window moved or grew";
+            f.grab().save(QString::fromStdString("/tmp/af_shot_" + std::to_string(s.width) + "_" + std::to_string(&c - &Panel_Cases()[0]) + ".png"));
             for (const QString& fault : Size_Faults(f)) ADD_FAILURE() << at << fault.toStdString();
             for (const QString& fault : Overlaps(f, shown)) ADD_FAILURE() << at << fault.toStdString();
+            for (const QString& fault : Cut_Beneath(f, shown)) ADD_FAILURE() << at << fault.toStdString();
             for (const QWidget* p : shown)
                 for (const QString& fault : Empty_Bands(static_cast<const QGroupBox*>(p)))
                     ADD_FAILURE() << at << fault.toStdString();
