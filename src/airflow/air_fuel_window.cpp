@@ -226,9 +226,10 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
                                      Panel_Place Place, int Done_Index) {
     auto* frame = new rt::Frame(Name, Caption, body().host());
     frame->setAutoFillBackground(true);  // a shown panel covers what lies beneath
-    // A panel takes at least the size its layout asks for, and the window keeps
-    // room for it while it is hidden, so showing it never moves or grows the window.
-    QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // A panel takes at least the height its layout asks for (its width may give
+    // way down to its layout's minimum), and the window keeps room for it while
+    // it is hidden, so showing it never moves or grows the window.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setRetainSizeWhenHidden(true);
     frame->setSizePolicy(policy);
     auto* layout = new QVBoxLayout(frame);
