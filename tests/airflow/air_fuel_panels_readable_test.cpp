@@ -310,7 +310,6 @@ TEST_F(Air_Fuel_Panels, EveryPanelShownByItsButtonsIsReadable) {
             EXPECT_LE(std::abs((opened.left() - screen.left()) - (screen.right() - opened.right())), 1) << at;
             EXPECT_LE(std::abs((opened.top() - screen.top()) - (screen.bottom() - opened.bottom())), 1) << at;
             EXPECT_EQ(f.frameGeometry(), opened) << at << "the window moved or grew";
-            f.grab().save(QString::fromStdString("/tmp/af_shot_" + std::to_string(s.width) + "_" + std::to_string(&c - &Panel_Cases()[0]) + ".png"));
             for (const QString& fault : Size_Faults(f)) ADD_FAILURE() << at << fault.toStdString();
             for (const QString& fault : Overlaps(f, shown)) ADD_FAILURE() << at << fault.toStdString();
             for (const QString& fault : Cut_Beneath(f, shown)) ADD_FAILURE() << at << fault.toStdString();
