@@ -12,11 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
-#include <QList>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPointer>
