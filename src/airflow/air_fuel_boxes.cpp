@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
@@ -273,6 +274,27 @@ void Wire_Cell(rt::TextBox* b, Colour colour, bool input) {
     };
 }
 
+// Moves a box and its caption to another row and column pair of their grid.
+void Move_Pair(QGridLayout* grid, rt::TextBox* box, int row, int column) {
+    for (QLabel* l : grid->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() != box) continue;
+        grid->removeWidget(l);
+        grid->addWidget(l, row, column);
+    }
+    grid->removeWidget(box);
+    grid->addWidget(box, row, column + 1);
+}
+
+// The grid row of a widget.
+int Row_Of(QGridLayout* grid, QWidget* w) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return row;
+}
+
+// Puts a box (and its caption) beside another, on the right of its row.
+void Beside(QGridLayout* grid, rt::TextBox* left, rt::TextBox* right) { Move_Pair(grid, right, Row_Of(grid, left), 2); }
+
 }  // namespace
 
 // ------------------------------------------------------------ building the boxes
@@ -298,19 +320,20 @@ void Form4::Build_Boxes() {
     };
     auto inner = [this](rt::Grid_Builder& host, const char* name, const char* caption, rt::Frame** out) {
         rt::Grid_Builder b = host.frame(QString::fromLatin1(name), QString::fromLatin1(caption), out);
-        panels_.push_back({*out, b, nullptr, 0, 0, 0, 0});
+        panels_.push_back({*out, b, nullptr});
         return b;
     };
 
     // Main frame: three columns, each laid out on its own: two columns of boxes
     // with "Set Lambda Fuel" and "Air Flow" under the first, and "Carb Size Race",
     // "Vac @ WOT", "Air Flow Conversion" and "Air Filter" at the right.
-    auto column = [&main](int c) {
+    auto column = [this, &main](int c) {
         auto* w = new QWidget(main.host());
         auto* g = new QGridLayout(w);
         g->setContentsMargins(0, 0, 0, 0);
         g->setVerticalSpacing(2);
         main.grid()->addWidget(w, 0, c, Qt::AlignTop);
+        screen_columns_.push_back(w);
         return rt::Grid_Builder(w, g);
     };
     rt::Grid_Builder left = column(0), middle = column(1), right = column(2);
@@ -373,6 +396,11 @@ void Form4::Build_Boxes() {
     rt::Grid_Builder& valves = Boxes_Of(Frame8);
     run(Place::Valves_Intake, valves);
     run(Place::Valves_Exhaust, valves);
+    // The seat boxes stand beside their valve and throat boxes.
+    Beside(valves.grid(), Text42, Text120);
+    Beside(valves.grid(), Text44, Text121);
+    Beside(valves.grid(), Text45, Text122);
+    Beside(valves.grid(), Text47, Text123);
     auto lay_over = [&valves](rt::TextBox* stem, rt::ComboBox* list) {
         int row = 0, column = 0, rs = 0, cs = 0;
         valves.grid()->getItemPosition(valves.grid()->indexOf(stem), &row, &column, &rs, &cs);
@@ -432,9 +460,36 @@ void Form4::Build_Boxes() {
     run(Place::Mass_Air_First, mass);
     run(Place::Mass_Air_Second, mass);
     run(Place::Mass_Air_Fuel, mass);
+    // Temperature beside barometer, the two mass air flows side by side, the
+    // fuel flow on the right of the third row.
+    Beside(mass.grid(), Text71, Text79);
+    Move_Pair(mass.grid(), Text80, Row_Of(mass.grid(), Text71) + 1, 0);
+    Beside(mass.grid(), Text80, Text81);
+    Move_Pair(mass.grid(), Text69, Row_Of(mass.grid(), Text80) + 1, 2);
     // Port flow, and the flow bench's test pressure above its table.
     run(Place::Port_Flow, Boxes_Of(Frame15));
-    run(Place::Cam_Details, Boxes_Of(Frame12));
+    {
+        // The six single boxes in one row, each under its caption.
+        rt::Grid_Builder& cam = Boxes_Of(Frame12);
+        auto* singles = new QWidget(Frame12);
+        auto* singles_grid = new QGridLayout(singles);
+        singles_grid->setContentsMargins(0, 0, 0, 0);
+        singles_grid->setVerticalSpacing(1);
+        rt::Grid_Builder row(singles, singles_grid);
+        run(Place::Cam_Details, row);
+        int column = 0;
+        for (rt::TextBox* b : {Text64, Text65, Text66, Text57, Text67, Text68}) {
+            for (QLabel* l : singles->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (l->buddy() != b) continue;
+                singles_grid->removeWidget(l);
+                singles_grid->addWidget(l, 0, column, Qt::AlignBottom | Qt::AlignHCenter);
+            }
+            singles_grid->removeWidget(b);
+            singles_grid->addWidget(b, 1, column++, Qt::AlignHCenter);
+        }
+        singles_grid->setColumnStretch(column, 1);
+        cam.place(singles, Whole_Width);
+    }
     run(Place::Flow_Bench, Boxes_Of(Frame11));
 
     // The tables: intake rows 0-15 and exhaust rows 16-31 side by side, two input
@@ -566,11 +621,14 @@ void Form4::Build_Choices() {
     group(Frame18, "Option7", fuels, 7, Option7.data(), 1, [this](int i) { Option7_Click(i); });
     const char* const reports[6] = {"Orginal Report", "Org Rep SI", "Small Report", "Sml Rep SI", "Org Rep QI",
                                     "Sml Rep QI"};
-    QWidget* sizes = group(Frame13, "Option8", reports, 6, Option8.data(), 3, {});
-    // On the screen the sizes stand in the order 0, 1, 4, 2, 3, 5.
+    QWidget* sizes = group(Frame13, "Option8", reports, 6, Option8.data(), 6, {});
+    // On the screen the sizes stand in one row in the order 0, 1, 4, 2, 3, 5.
     auto* sizes_grid = static_cast<QGridLayout*>(sizes->layout());
     const int screen_order[6] = {0, 1, 4, 2, 3, 5};
-    for (int k = 0; k < 6; ++k) sizes_grid->addWidget(Option8[size_t(screen_order[k])], k / 3, k % 3);
+    for (int k = 0; k < 6; ++k) {
+        sizes_grid->removeWidget(Option8[size_t(screen_order[k])]);
+        sizes_grid->addWidget(Option8[size_t(screen_order[k])], 0, k);
+    }
     const char* const modes[5] = {"Original", "Curtain", "Throat", "Valve", "CFM Sq. In"};
     group(Frame11, "Option2", modes, 5, Option2.data(), 5, {});
     for (rt::OptionButton* o : Option2) o->setMouseTracking(true), o->installEventFilter(this);

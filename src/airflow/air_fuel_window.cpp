@@ -2,26 +2,36 @@
 // help label, the fuel type, the report box, Quit and Form_Load.
 #include "airflow/air_fuel_window.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
-#include <QSize>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSizePolicy>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <Qt>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "common/input_box.h"
 #include "common/report_box.h"
@@ -30,11 +40,6 @@
 
 namespace {
 
-// The window's client area in twips; panels are placed in proportion to it.
-constexpr double Client_Width = 11865;
-constexpr double Client_Height = 8025;
-// The window's size on screen at load, pixels per twip.
-constexpr double Pixels_Per_Twip = 1.0 / 11.5;
 // A grid column beyond any a panel uses, which takes the spare width.
 constexpr int Spare_Column = 40;
 
@@ -94,20 +99,53 @@ void Form4::Build() {
     cyan.setColor(QPalette::Base, QColor(192, 255, 255));
     Text78->setPalette(cyan);
     Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"), .Font_Size = [this] { return Print_Font_Size; }});
+    Text78->hide();
+    // Over the whole window when shown, whatever panels are open.
+    body().grid()->addWidget(Text78, 0, 0);
 
-    resize(int(Client_Width * Pixels_Per_Twip), int(Client_Height * Pixels_Per_Twip));
+    Set_Caption_Fonts();
+}
+
+void Form4::Set_Caption_Fonts() {
+    const QList<rt::Frame*> frames = findChildren<rt::Frame*>();
+    // The controls inside a frame keep the font they have now, whatever the
+    // frame's own font becomes.
+    for (rt::Frame* f : frames) {
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<rt::Frame*>(w)) continue;
+            QFont own = w->font();
+            own.setFamilies(own.families().isEmpty() ? QStringList{own.family()} : own.families());
+            own.setPointSizeF(own.pointSizeF());
+            own.setWeight(own.weight());
+            own.setItalic(own.italic());
+            w->setFont(own);
+        }
+    }
+    QFont caption(QStringLiteral("MS Sans Serif"));
+    caption.setPointSizeF(9.75);
+    caption.setBold(true);
+    for (rt::Frame* f : frames) f->setFont(caption);
 }
 
 // ------------------------------------------------------------ main screen
 
 void Form4::Build_Main_Screen() {
-    rt::Grid_Builder& body = this->body();
+    // The main screen fills the window's one cell; the panels lie over it in the
+    // same cell, each at its own size.
+    auto* screen = new QWidget(this->body().host());
+    screen->setObjectName(QStringLiteral("Main_Screen"));
+    main_screen_ = screen;
+    auto* screen_grid = new QGridLayout(screen);
+    screen_grid->setContentsMargins(0, 0, 0, 0);
+    screen_grid->setVerticalSpacing(2);
+    this->body().grid()->addWidget(screen, 0, 0, Qt::AlignTop);
+    rt::Grid_Builder body(screen, screen_grid);
 
     // Left: the main frame (its boxes come from the box tables), the panel
     // buttons under "Sub Screens" and the help label.
     panels_.reserve(32);  // builders are handed out by reference while frames are added
     rt::Grid_Builder main = body.frame("Frame1", "Air Fuel Flow Details", &Frame1);
-    panels_.push_back({Frame1, main, nullptr, 0, 0, 0, 0});
+    panels_.push_back({Frame1, main, nullptr});
 
     auto* rows = new QWidget(body.host());
     auto* rows_grid = new QGridLayout(rows);
@@ -154,6 +192,7 @@ void Form4::Build_Main_Screen() {
     body.next_column();
     auto* column = new QWidget(body.host());
     calc_buttons_ = new QGridLayout(column);
+    screen_columns_.push_back(column);
     calc_buttons_->setContentsMargins(0, 0, 0, 0);
     calc_buttons_->setRowStretch(14, 1);  // the buttons stay together at the top
     body.place(column);
@@ -183,10 +222,16 @@ void Form4::Build_Main_Screen() {
 
 // ------------------------------------------------------------ panels
 
-Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, int Left,
-                                     int Top, int Width, int Height, int Done_Index) {
-    auto* frame = new rt::Frame(Name, Caption, this);
+Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption,
+                                     Panel_Place Place, int Done_Index) {
+    auto* frame = new rt::Frame(Name, Caption, body().host());
     frame->setAutoFillBackground(true);  // a shown panel covers what lies beneath
+    // A panel takes at least the height its layout asks for (its width may give
+    // way down to its layout's minimum), and the window keeps room for it while
+    // it is hidden, so showing it never moves or grows the window.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setRetainSizeWhenHidden(true);
+    frame->setSizePolicy(policy);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
@@ -196,7 +241,6 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
     boxes_grid->setVerticalSpacing(2);
     boxes_grid->setColumnStretch(Spare_Column, 1);  // boxes keep their width at the left
     layout->addWidget(boxes);
-    layout->addStretch(1);
     auto* buttons = new QWidget(frame);
     auto* buttons_grid = new QGridLayout(buttons);
     buttons_grid->setContentsMargins(0, 0, 0, 0);
@@ -213,26 +257,33 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
         Command91[size_t(Done_Index)] = done;
     }
     frame->hide();
+    frame->installEventFilter(this);  // shown, hidden, moved: what it covers changes
+    const Qt::Alignment align = Place == Panel_Place::Whole_Width ? Qt::AlignTop
+                                : Place == Panel_Place::Right    ? Qt::AlignTop | Qt::AlignRight
+                                : Place == Panel_Place::Middle   ? Qt::AlignTop | Qt::AlignHCenter
+                                                                 : Qt::AlignTop | Qt::AlignLeft;
+    body().grid()->addWidget(frame, 0, 0, align);
     *Member = frame;
-    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid, Left, Top, Width, Height});
+    panels_.push_back({frame, rt::Grid_Builder(boxes, boxes_grid), buttons_grid, Place});
     return panels_.back();
 }
 
 void Form4::Build_Panels() {
     // Order of the list is the stacking order, the last one on top.
-    Add_Panel(&Frame12, "Frame12", "Valve - Cam Details", 120, 0, 11655, 6900, 5);
-    Add_Panel(&Frame11, "Frame11", "Air Flow Details", 120, 0, 11655, 6900, 9);
-    Add_Panel(&Frame10, "Frame10", "Calculators", 5100, 0, 6675, 6900, 0);
-    Add_Panel(&Frame15, "Frame15", "Port Flow / CSA", 5100, 0, 6675, 6150, 3);
-    Add_Panel(&Frame7, "Frame7", "Valve Mach Sizing / Helmholtz Tuning", 5100, 0, 6675, 6900, 6);
-    Add_Panel(&Frame2, "Frame2", "Exhaust/Header", 5100, 0, 6675, 6900, 7);
-    Add_Panel(&Frame3, "Frame3", "EFI - Injector Sizing", 5100, 0, 6675, 6900, 8);
-    Add_Panel(&Frame13, "Frame13", "Mass Air Flow", 5100, 0, 6675, 5625, 10);
-    Add_Panel(&Frame9, "Frame9", "Port Time Area", 5100, 0, 6675, 6900, -1);
-    Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", 5100, 0, 6675, 6900, -1);
-    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", 4320, 240, 4575, 6435, 4);
-    Add_Panel(&Frame16, "Frame16", "Graphing Options", 1800, 240, 2535, 6690, 2);
-    Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", 5100, 0, 6675, 6900, 1);
+    using P = Panel_Place;
+    Add_Panel(&Frame12, "Frame12", "Valve - Cam Details", P::Whole_Width, 5);
+    Add_Panel(&Frame11, "Frame11", "Air Flow Details", P::Whole_Width, 9);
+    Add_Panel(&Frame10, "Frame10", "Calculators", P::Right, 0);
+    Add_Panel(&Frame15, "Frame15", "Port Flow / CSA", P::Right, 3);
+    Add_Panel(&Frame7, "Frame7", "Valve Mach Sizing / Helmholtz Tuning", P::Right, 6);
+    Add_Panel(&Frame2, "Frame2", "Exhaust/Header", P::Right, 7);
+    Add_Panel(&Frame3, "Frame3", "EFI - Injector Sizing", P::Right, 8);
+    Add_Panel(&Frame13, "Frame13", "Mass Air Flow", P::Right, 10);
+    Add_Panel(&Frame9, "Frame9", "Port Time Area", P::Right, -1);
+    Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", P::Right, -1);
+    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", P::Middle, 4);
+    Add_Panel(&Frame16, "Frame16", "Graphing Options", P::Left, 2);
+    Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", P::Right, 1);
 
     // "&Valve Sizing" on the cam and flow-bench panels, "Graphing" on the cam panel.
     Command50[0] = Panel_Button(Frame12, 0, 0, "Command50", "&Valve Sizing", QString(), [this] { Command50_Click(0); });
@@ -275,37 +326,12 @@ rt::CommandButton* Form4::Panel_Button(rt::Frame* Panel, int Row, int Column, co
     return b;
 }
 
-void Form4::Place_Panels() {
-    const double sx = width() / Client_Width;
-    const double sy = height() / Client_Height;
-    for (const Panel_Parts& p : panels_) {
-        if (p.Width == 0) continue;  // frames of the main screen
-        p.Frame->setGeometry(int(p.Left * sx), int(p.Top * sy), int(p.Width * sx), int(p.Height * sy));
-        p.Frame->raise();
-    }
-    if (Text78) {
-        // 50 twips from the top, over the whole window.
-        const int top = int(50 * sy);
-        Text78->setGeometry(0, top, width(), std::max(0, height() - top));
-        Text78->raise();
-    }
-}
-
-void Form4::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Place_Panels();
-}
-
 // ------------------------------------------------------------ load and Quit
 
 void Form4::Form_Load() {
-    // Centring keeps the window's size: the panels are placed in proportion to it.
-    const QSize size = this->size();
+    // Centred once its size is known: the main screen with room for every panel.
     Standard_Load(Image1);
-    resize(size);
-    move(x() + (width() - size.width()) / 2, y() + (height() - size.height()) / 2);
     Print_Font_Size = 10;
-    Place_Panels();
     Max_Graph_Lift = 1.7;
     Flow_Filter_Index = 1;
     Load_Intake_Stems();
@@ -374,7 +400,93 @@ void Form4::Show_Help_Label(const QString& Text) {
 
 void Form4::Form_MouseMove() { Hide_Help(); }
 
+namespace {
+// The controls a panel may cover in part: boxes, captions, buttons, lists and
+// the small frames inside the main frame.
+bool May_Be_Cut(const QWidget* w, const QWidget* main_frame) {
+    if (w == main_frame) return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const rt::Frame*>(w);
+}
+}  // namespace
+
+void Form4::Cover_Later() {
+    if (cover_pending_) return;
+    cover_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cover_pending_ = false;
+            Cover_Under_Panels();
+        },
+        Qt::QueuedConnection);
+}
+
+void Form4::Cover_Under_Panels() {
+    for (const QPointer<QWidget>& w : covered_)
+        if (w) w->show();
+    covered_.clear();
+    QWidget* host = body().host();
+    // A panel at the right reaches left to the edge of the main-screen column it
+    // would cut, so the columns beneath it are covered whole.
+    bool widened = false;
+    for (const Panel_Parts& p : panels_) {
+        if (p.Place != Panel_Place::Right || p.Frame->isHidden()) continue;
+        const int natural = p.Frame->layout()->totalSizeHint().width();
+        int left = host->width() - natural;
+        for (QWidget* c : screen_columns_) {
+            const QRect r(c->mapTo(host, QPoint(0, 0)), c->size());
+            if (r.left() < left && left <= r.right()) left = r.left();
+        }
+        // Over the first column it covers the main frame whole, caption and all.
+        int first = host->width();
+        for (QWidget* c : screen_columns_) first = std::min(first, c->mapTo(host, QPoint(0, 0)).x());
+        if (left <= first) left = 0;
+        const int width = std::max(natural, host->width() - left);
+        if (p.Frame->minimumWidth() != width) p.Frame->setMinimumWidth(width), widened = true;
+    }
+    if (widened) body().grid()->activate();
+    // The layers of the window from the bottom: the main screen, then the shown
+    // panels in their stacking order.
+    std::vector<QWidget*> layers;
+    for (QObject* o : host->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isHidden()) continue;
+        if (w == main_screen_ || (qobject_cast<rt::Frame*>(w) && Parts_Of(static_cast<rt::Frame*>(w))))
+            layers.push_back(w);
+    }
+    for (size_t low = 0; low + 1 < layers.size(); ++low) {
+        for (QWidget* w : layers[low]->findChildren<QWidget*>()) {
+            if (w == Label7 || !May_Be_Cut(w, Frame1) || !w->isVisibleTo(layers[low])) continue;
+            const QRect r(w->mapTo(host, QPoint(0, 0)), w->size());
+            for (size_t high = low + 1; high < layers.size(); ++high) {
+                const QRect over = layers[high]->geometry();
+                if (!over.intersects(r) || over.contains(r)) continue;
+                QSizePolicy p = w->sizePolicy();
+                if (!p.retainSizeWhenHidden()) {
+                    p.setRetainSizeWhenHidden(true);
+                    w->setSizePolicy(p);
+                }
+                w->hide();
+                covered_.push_back(w);
+                break;
+            }
+        }
+    }
+}
+
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (auto* f = qobject_cast<rt::Frame*>(watched); f && f->parentWidget() == body().host()) Cover_Later();
+        break;
+    default:
+        break;
+    }
     // The stem lists: their typing passes the decimal filter with the list's
     // text, and leaving a list copies its stem value into the hidden stem box.
     for (rt::ComboBox* list : {Combo1, Combo2}) {

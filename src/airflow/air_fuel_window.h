@@ -18,8 +18,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QObject>
-#include <QResizeEvent>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -303,21 +304,36 @@ public:
     // ==== end of flow bench ====
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // A frame whose boxes a builder lays out; a panel also has its place over
-    // the window (twips of the window's 11865 by 8025) and its button grid.
+    // Where a panel lies over the main screen: across the whole window, at its
+    // right, in its middle or at its left; always from the top.
+    enum class Panel_Place { Whole_Width, Right, Middle, Left };
+    // A frame whose boxes a builder lays out; a panel also has its button grid.
     struct Panel_Parts {
         rt::Frame* Frame = nullptr;
         rt::Grid_Builder Boxes;
         QGridLayout* Buttons = nullptr;
-        int Left = 0, Top = 0, Width = 0, Height = 0;
+        Panel_Place Place = Panel_Place::Whole_Width;
     };
     std::vector<Panel_Parts> panels_;
-    Panel_Parts& Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, int Left, int Top,
-                           int Width, int Height, int Done_Index);
+    Panel_Parts& Add_Panel(rt::Frame** Member, const QString& Name, const QString& Caption, Panel_Place Place,
+                           int Done_Index);
+    // Frame captions in the window's bold caption font; the controls inside keep
+    // the font they have.
+    void Set_Caption_Fonts();
+    // A shown panel covers what lies beneath it: a control beneath that it
+    // covers only in part is hidden while the panel is shown (it keeps its
+    // place), so no cut piece of it shows beside the panel. Run once the panels
+    // shown and their places are settled.
+    void Cover_Under_Panels();
+    void Cover_Later();
+    std::vector<QPointer<QWidget>> covered_;
+    bool cover_pending_ = false;
+    QWidget* main_screen_ = nullptr;
+    // The columns of the main screen: a panel at the right covers whole columns.
+    std::vector<QWidget*> screen_columns_;
     const Panel_Parts* Parts_Of(const rt::Frame* Frame) const;
     void Build();
     void Build_Main_Screen();
@@ -330,7 +346,6 @@ private:
     void Build_Report_Buttons();    // air_fuel_reports.cpp
     void Build_Flow_Bench_Buttons();  // flowbench/air_fuel_flow_bench.cpp
     void Mass_Air_Text_Report(int Kind);
-    void Place_Panels();
     // The builder of a frame's boxes (main-screen frames and panels).
     rt::Grid_Builder& Boxes_Of(rt::Frame* Frame);
     QGridLayout* calc_buttons_ = nullptr;

@@ -3,18 +3,24 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QGridLayout>
 #include <QIODevice>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <Qt>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
@@ -182,6 +188,68 @@ TEST_F(Air_Fuel_Window, PanelsOpenTogetherAndCloseOneByOne) {
     // The panel buttons tell what they show.
     EXPECT_EQ(w().Command35[1]->Description, "Select the Fuel Type for Lambda Value.");
     EXPECT_EQ(w().Command35[5]->Description, "Show Analyze Port Time Area Form.");
+}
+
+TEST_F(Air_Fuel_Window, FrameCaptionsBoldWhileTheirControlsStayPlain) {
+    w().Show();
+    int frames = 0;
+    for (rt::Frame* f : w().findChildren<rt::Frame*>()) {
+        if (f->title().isEmpty()) continue;  // the unit options' frame has no caption
+        ++frames;
+        const QFont font = f->font();
+        EXPECT_EQ(font.family(), "MS Sans Serif") << f->title().toStdString();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75) << f->title().toStdString();
+        EXPECT_TRUE(font.bold()) << f->title().toStdString();
+    }
+    EXPECT_EQ(frames, 18);
+    // Inside the frames the captions of the boxes, the boxes, the options and
+    // the buttons keep the window's plain font.
+    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Text48[0], w().Option8[0], w().Command3,
+                                                      w().Option3[0], w().Check1[7]}) {
+        EXPECT_FALSE(c->font().bold()) << c->objectName().toStdString();
+        EXPECT_EQ(c->font().family(), w().font().family()) << c->objectName().toStdString();
+    }
+    for (rt::Label* l : w().Frame13->findChildren<rt::Label*>()) EXPECT_FALSE(l->font().bold()) << l->text().toStdString();
+}
+
+TEST_F(Air_Fuel_Window, MassAirPanelPairsItsBoxesAndLinesUpTheReportSizes) {
+    w().Show();
+    press("Command35", 10);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w().Frame13->isVisible());
+    auto at = [this](const QWidget* b) { return QRect(b->mapTo(w().Frame13, QPoint(0, 0)), b->size()); };
+    auto same_row = [&](const QWidget* left, const QWidget* right) {
+        EXPECT_EQ(at(left).center().y(), at(right).center().y())
+            << left->objectName().toStdString() << " " << right->objectName().toStdString();
+        EXPECT_LT(at(left).right(), at(right).left())
+            << left->objectName().toStdString() << " " << right->objectName().toStdString();
+    };
+    // "Inlet Temperature" beside "Barometric Pressure", the two mass flows on
+    // the row below, side by side, and the fuel flow under "Mass Air Flow lbs/hr".
+    same_row(w().Text71, w().Text79);
+    same_row(w().Text80, w().Text81);
+    EXPECT_GT(at(w().Text80).top(), at(w().Text71).bottom());
+    EXPECT_GT(at(w().Text69).top(), at(w().Text81).bottom());
+    EXPECT_EQ(at(w().Text69).left(), at(w().Text81).left());
+    // The six report sizes in one row, left to right 0, 1, 4, 2, 3, 5, under the boxes.
+    const int order[6] = {0, 1, 4, 2, 3, 5};
+    for (int k = 1; k < 6; ++k) same_row(w().Option8[size_t(order[k - 1])], w().Option8[size_t(order[k])]);
+    EXPECT_GT(at(w().Option8[0]).top(), at(w().Text69).bottom());
+    // No empty band: from the boxes down to "&Done" the rows follow each other
+    // with no gap taller than a row.
+    std::vector<std::pair<int, int>> spans;
+    for (QWidget* c : w().Frame13->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w().Frame13) || c->metaObject() == &QWidget::staticMetaObject) continue;
+        spans.push_back({at(c).top(), at(c).bottom() + 1});
+    }
+    std::sort(spans.begin(), spans.end());
+    const int row = w().Command54->height();
+    int reached = spans.front().second;
+    for (const auto& [top, bottom] : spans) {
+        EXPECT_LE(top - reached, row) << "empty band above " << top;
+        reached = std::max(reached, bottom);
+    }
+    EXPECT_LE(w().Frame13->height() - reached, row);
 }
 
 TEST_F(Air_Fuel_Window, HelpLabel) {
