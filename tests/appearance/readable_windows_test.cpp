@@ -185,25 +185,6 @@ struct Excused {
     unsigned kinds;
 };
 const Excused Exceptions[] = {
-    // The air/fuel window: its panels are placed by hand from the design's sizes
-    // and leave the ends of the main screen's buttons and captions showing
-    // beside them.
-    {"Form4", "Frame10", Overlap},  // "Calculators"
-    {"Form4", "Frame18", Overlap},  // the fuel type for the lambda value
-    {"Form4", "Frame15", Overlap},  // "Port Flow / CSA"
-    {"Form4", "Frame7", Overlap},   // "Valve Mach Sizing / Helmholtz Tuning"
-    {"Form4", "Frame2", Overlap},   // "Exhaust/Header"
-    {"Form4", "Frame3", Overlap},   // "EFI - Injector Sizing"
-    {"Form4", "Frame11", Overlap},  // "Air Flow Details"
-    {"Form4", "Frame13", Overlap},  // "Mass Air Flow"
-    {"Form4", "Frame9", Overlap},   // "Port Time Area"
-    {"Form4", "Frame17", Overlap},  // "Cam Lift Duration - Table"
-    // "Valve - Cam Details": the first row of cells covers the two-line headings.
-    {"Form4", "Frame12", Overlap},
-    // "Graphing Options": a caption held short.
-    {"Form4", "Frame16", Caption | Overlap},
-    // "Valve and Throat Sizing": captions held to one width, options too short.
-    {"Form4", "Frame8", Caption | Button | Overlap},
     // The unit conversion window: its options and captions are placed by hand;
     // options are cut short and overlap their neighbours, the report box covers
     // "Convert Value".
