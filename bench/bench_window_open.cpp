@@ -3,11 +3,14 @@
 // ones a user waits for; every window has its figure here.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"
 #include "app/program.h"
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
+#include "common/shared_values.h"
 #include "catalogues/drag_selector_window.h"
 #include "catalogues/engine_selector_window.h"
 #include "catalogues/trans_selector_window.h"
@@ -19,6 +22,7 @@
 #include "poweradders/blower_window.h"
 #include "poweradders/nitrous_window.h"
 #include "runtime/dialogs.h"
+#include "runtime/form.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
 #include "tools/weather_window.h"
@@ -32,13 +36,34 @@
 
 namespace {
 
+// Unloads window F for good, as the program's exit does: a window whose close
+// only hides it until the program ends (the nitrous, springs and cam-lift
+// generator windows) unloads only while the program is exiting. The window is
+// destroyed at once, as the event loop would destroy it, so every iteration
+// builds a new window and none pays for the ones before it.
+template <class F>
+bool Unload_For_Good() {
+    rt::Unload<F>();
+    if (rt::Is_Loaded<F>()) {
+        const int16_t exiting = Shared.Program_Exiting;
+        Shared.Program_Exiting = 1;
+        rt::Unload<F>();
+        Shared.Program_Exiting = exiting;
+    }
+    rt::Flush_Unloaded();
+    return !rt::Is_Loaded<F>();
+}
+
 template <class F>
 void Open_Window(benchmark::State& state) {
     rt::Script().Start();
     for (auto _ : state) {
         rt::the<F>().Show();
         state.PauseTiming();
-        rt::Unload<F>();
+        if (!Unload_For_Good<F>()) {
+            state.SkipWithError("the window stays loaded: later iterations would not open it");
+            break;
+        }
         state.ResumeTiming();
     }
     rt::Script().Stop();

@@ -3,13 +3,14 @@
 #include <QColor>
 #include <QFont>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QRect>
-#include <QScreen>
+#include <QScrollArea>
+#include <QSize>
 #include <QString>
 #include <QStringLiteral>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 #include "grapher/graph_options.h"
 #include "grapher/grapher_shell.h"
 #include "runtime/dialogs.h"
+#include "runtime/files.h"
 
 namespace {
 
@@ -48,9 +50,6 @@ constexpr int Vertical_Colors[6][3] = {{0, 128, 0}, {0, 128, 128}, {0, 64, 64}, 
 constexpr int Vertical_Start_X[6] = {5, 10, 15, 594, 600, 606};
 const char* const Vertical_Names[6] = {"Green Line", "Blue Line", "Dark Green", "Dark Gray", "Dark Brown", "Dark Red"};
 const char* const Horizontal_Names[2] = {"Red Line", "Magenta"};
-
-// A marker line is a picture of one colour, longer than the plot.
-constexpr int Marker_Length = Form8::Design_Plot_Px + 40;
 
 void Fill(rt::PictureBox* p, const QColor& c) {
     p->BackColor = c;
@@ -96,18 +95,17 @@ void Form8::Build() {
     left_layout->setContentsMargins(0, 0, 0, 0);
     left_layout->setSpacing(2);
 
-    Picture1 = new rt::PictureBox("Picture1", Design_Plot_Px, Design_Plot_Px, left);
-    Picture1->BackColor = QColor(0, 0, 0);
+    Picture1 = new rt::PictureBox("Picture1", Design_Plot_Px, Design_Plot_Px, left, QColor(0, 0, 0));
     Picture1->ForeColor = QColor(255, 192, 192);
     Picture1->Font.setPointSizeF(8);
-    Picture1->Cls();
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->MouseDown = [this](int b, double x, double y) { Picture1_MouseDown(b, x, y); };
     Picture1->MouseMove = [this](int b, double x, double y) { Picture1_MouseMove(b, x, y); };
     Picture1->MouseUp = [this](int b, double x, double y) { Picture1_MouseUp(b, x, y); };
 
-    // The hidden twin of the plot, for reloading a saved graph image.
-    Picture11 = new rt::PictureBox("Picture11", Design_Plot_Px, Design_Plot_Px, left);
+    // The hidden twin of the plot, for reloading a saved graph image: it takes the
+    // size of the picture loaded into it, so it holds no image until then.
+    Picture11 = new rt::PictureBox("Picture11", 1, 1, left);
     Picture11->hide();
 
     Picture2 = new rt::PictureBox("Picture2", 1, 1, Picture1);
@@ -118,9 +116,10 @@ void Form8::Build() {
     Picture2->MouseMove = [this](int b, double x, double y) { Picture2_MouseMove(b, x + Picture2->x(), y + Picture2->y()); };
     Picture2->MouseUp = [this](int b, double x, double y) { Picture2_MouseUp(b, x + Picture2->x(), y + Picture2->y()); };
 
+    // A marker line is a picture of one colour across the whole plot, and no longer.
     for (int i = 0; i < 2; ++i) {
-        auto* p = new rt::PictureBox("Picture3", Marker_Length, 1, Picture1);
-        Fill(p, QColor(Horizontal_Colors[i][0], Horizontal_Colors[i][1], Horizontal_Colors[i][2]));
+        auto* p = new rt::PictureBox("Picture3", Picture1->Scale_Width(), 1, Picture1,
+                                     QColor(Horizontal_Colors[i][0], Horizontal_Colors[i][1], Horizontal_Colors[i][2]));
         p->move(0, Horizontal_Start_Y[i]);
         p->setCursor(Qt::SizeVerCursor);
         p->hide();
@@ -130,8 +129,8 @@ void Form8::Build() {
         Picture3[i] = p;
     }
     for (int i = 0; i < 6; ++i) {
-        auto* p = new rt::PictureBox("Picture5", 1, Marker_Length, Picture1);
-        Fill(p, QColor(Vertical_Colors[i][0], Vertical_Colors[i][1], Vertical_Colors[i][2]));
+        auto* p = new rt::PictureBox("Picture5", 1, Picture1->Scale_Height(), Picture1,
+                                     QColor(Vertical_Colors[i][0], Vertical_Colors[i][1], Vertical_Colors[i][2]));
         p->move(Vertical_Start_X[i], 0);
         p->setCursor(Qt::SizeHorCursor);
         p->hide();
@@ -235,13 +234,25 @@ bool Form8::Centre_Vertically(int screen_height_px, int window_height_px) {
     return screen_height_px > window_height_px && screen_height_px > 700;
 }
 
+void Form8::Place_On_Screen() {
+    // The layout's size, bounded to the available screen (the body scrolls where
+    // it needs more), then centred across it; centred from top to bottom only on
+    // a screen taller than the window and than 700 pixels, else at its top.
+    const QRect screen = rt::Available_Screen();
+    if (QLayout* l = layout()) l->activate();
+    // What the body asks for, also once it scrolls (the scroll area asks for less);
+    // smaller too, after a smaller plot.
+    QSize want = sizeHint();
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("Body_Scroll")); scroll && scroll->widget())
+        want = scroll->widget()->sizeHint();
+    resize(want.boundedTo(screen.size()));
+    Fit_To_Screen(false);
+    const QSize outer = frameGeometry().size();
+    const int top = Centre_Vertically(screen.height(), outer.height()) ? (screen.height() - outer.height()) / 2 : 0;
+    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2), screen.y() + std::max(0, top));
+}
+
 void Form8::Form_Load() {
-    adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        const int top = Centre_Vertically(g.height(), height()) ? (g.height() - height()) / 2 : 0;
-        move(g.x() + (g.width() - width()) / 2, g.y() + top);
-    }
     const Plot_Size s = Plot_Size_For(Picture1->Scale_Width(), Picture1->Scale_Height());
     Shared.Plot_Height_Px = int16_t(s.Plot_Height_Px);
     Shared.Plot_Width_Px = int16_t(s.Plot_Width_Px);
@@ -253,6 +264,7 @@ void Form8::Form_Load() {
     const QPixmap logo = shell.Logo ? shell.Logo() : QPixmap();
     Image1->Set_Picture(logo.width() > 160 ? logo.scaledToWidth(160, Qt::SmoothTransformation) : logo);
     if (QWidget* main = shell.Main_Window ? shell.Main_Window() : nullptr) setWindowIcon(main->windowIcon());
+    Place_On_Screen();  // with the logo in place
 }
 
 // ------------------------------------------------------------ the plot
@@ -366,13 +378,14 @@ void Form8::Resize_Plot(int W, int H, std::optional<double> font_size) {
     const double sy = double(pic_h) / Picture1->Scale_Height();
     // Picture11 stays as it is: it takes the size of the picture loaded into it.
     Picture1->Set_Size(pic_w, pic_h);
+    // The marker lines keep their places on the plot and run across the whole of it.
     for (auto* p : Picture3) {
         p->move(int(std::lround(p->x() * sx)), int(std::lround(p->y() * sy)));
-        p->Set_Size(int(std::lround(p->Scale_Width() * sx)), p->Scale_Height());
+        p->Set_Size(pic_w, p->Scale_Height());
     }
     for (auto* p : Picture5) {
         p->move(int(std::lround(p->x() * sx)), int(std::lround(p->y() * sy)));
-        p->Set_Size(p->Scale_Width(), int(std::lround(p->Scale_Height() * sy)));
+        p->Set_Size(p->Scale_Width(), pic_h);
     }
     Picture2->move(int(std::lround(Picture2->x() * sx)), int(std::lround(Picture2->y() * sy)));
 
@@ -385,10 +398,6 @@ void Form8::Resize_Plot(int W, int H, std::optional<double> font_size) {
         Picture1->Font.setPointSizeF(*font_size);
     }
 
-    adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        const int mx = (g.width() - width()) / 2, my = (g.height() - height()) / 2;
-        move(g.x() + (mx > 2 ? mx : 1), g.y() + (my > 25 ? my : 0));
-    }
+    // The window takes the size of its new layout and is placed on the screen again.
+    Place_On_Screen();
 }

@@ -122,6 +122,8 @@ public:
 
 private:
     void Build();
+    // Sizes the window to its layout within the available screen and centres it there.
+    void Place_On_Screen();
     void Mark_Vertical_Line(int Index, double X);
     void Mark_Horizontal_Line(int Index, double Y);
 };

@@ -167,6 +167,7 @@ void Form8::Print_Picture_Image_Click() {
     }
     const QString bmp = Shared.File_Name;
     const QImage graph = Load_Picture(bmp);
+    Picture11->Set_Size(graph.width(), graph.height());
     Picture11->Set_Background(graph);
     Picture11->Cls();
     Image_W = graph.width();

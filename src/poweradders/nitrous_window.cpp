@@ -4,10 +4,15 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QSize>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
 #include <Qt>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -66,6 +71,45 @@ const char* const Warning_Texts[5] = {
     "Baseline calculations at 950 psi bottle pressure and fuel specific gravity of .740 and pressure at 6 psi.",
 };
 
+// A fixed text that wraps within its column. It asks for the column's width (its
+// widest caption beside its widest box) and the height its own font and text
+// need at that width, so the window can never be made so small that it loses a
+// line; a wider column needs no more lines.
+class Note : public rt::Label {
+public:
+    Note(const QString& text, QWidget* parent, const QGridLayout* grid, int column)
+        : rt::Label(QStringLiteral("Label1"), text, parent), grid_(grid), column_(column) {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+    QSize minimumSizeHint() const override { return Size_At(Column_Width()); }
+    QSize sizeHint() const override { return Size_At(Column_Width()); }
+
+private:
+    QSize Size_At(int width) const { return {width, heightForWidth(width)}; }
+    // The width the caption and box pairs of the column ask for.
+    int Column_Width() const {
+        int caption = 0, box = 0;
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            if (const QLayoutItem* it = grid_->itemAtPosition(r, column_); it && it->widget() && !Spans(it))
+                if (auto* l = qobject_cast<const QLabel*>(it->widget()); l && !l->wordWrap())
+                    caption = std::max(caption, l->sizeHint().width());
+            if (const QLayoutItem* it = grid_->itemAtPosition(r, column_ + 1); it && it->widget() && !Spans(it))
+                box = std::max(box, it->widget()->sizeHint().width());
+        }
+        // Never narrower than a few words of its own font.
+        return std::max(caption + std::max(0, grid_->horizontalSpacing()) + box,
+                        fontMetrics().averageCharWidth() * 16);
+    }
+    bool Spans(const QLayoutItem* it) const {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid_->getItemPosition(grid_->indexOf(it), &row, &col, &rows, &cols);
+        return cols > 1;
+    }
+    const QGridLayout* grid_;
+    int column_;
+};
+
 const char* const Option_Descriptions[6] = {
     "This will calculate values that are the same as most web calculator.",
     "This will calculate values that are like many NOS Fogger systems also Nitrous Express (NX) plate, Speedtech "
@@ -91,10 +135,11 @@ void Form17::Build() {
     rt::Grid_Builder frame = body.frame("Frame1", QString(), &Frame1);
     // The fixed texts are elements of the caption array after the boxes' captions.
     int note_index = 100;
+    int column = 0;  // the first grid column of the flow column
     auto note = [&](const char* text, bool bold) {
-        rt::Label* l = frame.label("Label1", QString::fromLatin1(text));
+        auto* l = new Note(QString::fromLatin1(text), frame.host(), frame.grid(), column);
+        frame.place(l);
         rt::Set_Index(l, note_index++);
-        l->setWordWrap(true);
         if (bold) {
             QFont f = l->font();
             f.setBold(true);
@@ -112,6 +157,7 @@ void Form17::Build() {
     frame.next_column();
     boxes(Middle_Boxes);
     frame.next_column();
+    column = 4;
     for (int i = 0; i < 5; ++i) note(Warning_Texts[i], i == 0);
     boxes(Right_Boxes);
     // "Horse Power" is typed into but is no Tab stop.

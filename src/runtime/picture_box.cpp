@@ -22,12 +22,12 @@
 
 namespace rt {
 
-PictureBox::PictureBox(const QString& name, int width_px, int height_px, QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(const QString& name, int width_px, int height_px, QWidget* parent, const QColor& back_color)
+    : QWidget(parent), BackColor(back_color) {
     setObjectName(name);
     setMouseTracking(true);
     Font = font();
-    Set_Size(width_px, height_px);
-    Cls();
+    Set_Size(width_px, height_px);  // cleared to the background colour: the image is filled once
 }
 
 PictureBox::~PictureBox() { End_Painting(); }

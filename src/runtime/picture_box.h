@@ -33,7 +33,9 @@ enum Draw_Style : int { Draw_Solid = 0, Draw_Dash = 1, Draw_Dot = 2, Draw_DashDo
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(const QString& name, int width_px, int height_px, QWidget* parent = nullptr);
+    // A picture cleared to its background colour (white unless given).
+    PictureBox(const QString& name, int width_px, int height_px, QWidget* parent = nullptr,
+               const QColor& back_color = Qt::white);
     ~PictureBox() override;
 
     // Size of the drawing surface in pixels (what is drawn is kept where it fits).

@@ -3,14 +3,23 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLatin1Char>
+#include <QLayout>
+#include <QLayoutItem>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <Qt>
+#include <algorithm>
 #include <vector>
 
 #include "common/input_box.h"
@@ -21,8 +30,13 @@
 
 namespace {
 
-// The window's client area in twips.
-constexpr int Client_Width = 11865, Client_Height = 8400;
+// The design's places of the units, in twips: they give each control its
+// column (by its left edge) and its row within the column (by its top edge).
+// Sizes come from the controls' fonts and texts.
+constexpr int Second_Column = 2280, Third_Column = 4440;
+
+int Column_Of(int left) { return left < Second_Column ? 0 : left < Third_Column ? 1 : 2; }
+int Column_Left(int column) { return column == 0 ? 120 : column == 1 ? Second_Column : Third_Column; }
 
 int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
@@ -101,6 +115,7 @@ const Unit_Option Unit_Options[] = {
 };
 
 // The group headings: Label1 index, caption, left, top, width (height 255).
+constexpr int Heading_Height = 255;
 struct Heading {
     int index;
     const char* caption;
@@ -136,18 +151,8 @@ Form9::Form9() : rt::Form("Form9", "Unit Conversion") {
 }
 
 void Form9::Build() {
-    // The controls stand where the window's layout puts them, in twips.
-    auto* canvas = new QWidget(body().host());
-    canvas->setFixedSize(Px(Client_Width), Px(Client_Height));
-    body().place(canvas);
-    auto at = [](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    };
-
-    // The captions fit their twips at Tahoma 9; a wider stand-in font is set smaller.
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(9);
-    if (!QFontInfo(tahoma).exactMatch()) tahoma.setPointSizeF(7.5);
     QFont big(QStringLiteral("Tahoma"));
     big.setPointSizeF(14.25);
     big.setBold(true);
@@ -155,18 +160,122 @@ void Form9::Build() {
     heading_font.setPointSizeF(9.75);
     heading_font.setBold(true);
 
-    Label1[0] = new rt::Label(QStringLiteral("Label1"), QStringLiteral("Input Value"), canvas);
+    // Left: the three columns of units, the logo and Quit below them. Right: the
+    // value box under its heading, Convert, and the listing below them.
+    QWidget* host = body().host();
+    auto* whole = new QWidget(host);
+    auto* sides = new QHBoxLayout(whole);
+    sides->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(Px(150));
+    left->addLayout(columns);
+    left->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    left->addLayout(bottom);
+    sides->addLayout(left);
+    auto* right = new QVBoxLayout;
+    sides->addLayout(right, 1);
+    body().place(whole);
+
+    // Each column is a stack of rows, by their tops in the design: a heading with
+    // its separator line beside it, a row of unit options, a line of its own.
+    struct Row {
+        int top;
+        QLayout* layout;
+    };
+    std::vector<Row> rows[3];
+    auto row_at = [&](int column, int top) -> QHBoxLayout* {
+        for (const Row& r : rows[column])
+            if (r.top == top) return static_cast<QHBoxLayout*>(r.layout);
+        auto* h = new QHBoxLayout;
+        h->setSpacing(Px(60));
+        rows[column].push_back({top, h});
+        return h;
+    };
+    auto line = [&](int i) {
+        auto* l = new QFrame(whole);
+        l->setObjectName(QStringLiteral("Line1"));
+        l->setFrameShape(QFrame::HLine);
+        l->setFrameShadow(QFrame::Plain);
+        Line1[size_t(i)] = l;
+        return l;
+    };
+    for (const Heading& h : Headings) {
+        auto* l = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(h.caption), whole);
+        rt::Set_Index(l, h.index);
+        l->setFont(heading_font);
+        Label1[size_t(h.index)] = l;
+        QHBoxLayout* r = row_at(Column_Of(h.left), h.top);
+        r->addWidget(l);
+        // The separator whose height falls on the heading's row stands beside it.
+        int beside = -1;
+        for (int i = 0; i < 9; ++i)
+            if (Column_Of(Lines[i].x1) == Column_Of(h.left) && Lines[i].y >= h.top && Lines[i].y < h.top + Heading_Height)
+                beside = i;
+        if (beside >= 0) r->addWidget(line(beside), 1, Qt::AlignVCenter);
+        else r->addStretch(1);
+    }
+    for (int i = 0; i < 9; ++i) {
+        if (Line1[size_t(i)]) continue;
+        // A line of its own, indented as in the design.
+        const int column = Column_Of(Lines[i].x1);
+        QHBoxLayout* r = row_at(column, Lines[i].y);
+        r->addSpacing(Px(Lines[i].x1 - Column_Left(column)));
+        r->addWidget(line(i), 1, Qt::AlignVCenter);
+    }
+    std::vector<const Unit_Option*> by_left;
+    for (const Unit_Option& o : Unit_Options) by_left.push_back(&o);
+    std::stable_sort(by_left.begin(), by_left.end(), [](auto* a, auto* b) { return a->left < b->left; });
+    for (const Unit_Option* o : by_left) {
+        auto* b = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(o->caption), whole);
+        rt::Set_Index(b, o->index);
+        b->setFont(tahoma);
+        row_at(Column_Of(o->left), o->top)->addWidget(b);
+        Option1[size_t(o->index)] = b;
+    }
+    for (auto& column_rows : rows) {
+        std::stable_sort(column_rows.begin(), column_rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(2);
+        for (size_t i = 0; i < column_rows.size(); ++i) {
+            auto* r = static_cast<QHBoxLayout*>(column_rows[i].layout);
+            if (r->count() > 0 && qobject_cast<QRadioButton*>(r->itemAt(r->count() - 1)->widget())) r->addStretch(1);
+            // A little room above each group.
+            if (i > 0 && qobject_cast<QLabel*>(r->itemAt(0)->widget())) stack->addSpacing(Px(120));
+            stack->addLayout(r);
+        }
+        stack->addStretch(1);
+        columns->addLayout(stack);
+    }
+
+    Image1 = new rt::Image(QStringLiteral("Image1"), whole);  // the logo at its own size
+    bottom->addWidget(Image1, 0, Qt::AlignBottom);
+    bottom->addStretch(1);
+    subend = new rt::CommandButton(QStringLiteral("subend"), QStringLiteral("&Quit"), whole);
+    subend->Click = [this] { subend_Click(); };
+    bottom->addWidget(subend, 0, Qt::AlignBottom);
+
+    Label1[0] = new rt::Label(QStringLiteral("Label1"), QStringLiteral("Input Value"), whole);
     rt::Set_Index(Label1[0], 0);
     Label1[0]->setFont(big);
-    at(Label1[0], 8265, 0, 1845, 375);
+    right->addWidget(Label1[0], 0, Qt::AlignHCenter);
 
-    Text1 = new rt::TextBox(QStringLiteral("Text1"), canvas);
+    Text1 = new rt::TextBox(QStringLiteral("Text1"), whole);
     Text1->setText(QStringLiteral("6.53478"));
     Text1->setFont(big);
     Paint_Base(Text1, QColor(255, 255, 192));
-    at(Text1, 7080, 360, 4095, 420);
+    // As wide as the listing, and never too narrow for a long figure.
+    Text1->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("-1234.5678901")) + 12);
+    Text1->setSizePolicy(QSizePolicy::Ignored, Text1->sizePolicy().verticalPolicy());
+    right->addWidget(Text1);
 
-    Text2 = new rt::TextArea(QStringLiteral("Text2"), canvas);
+    // Convert stands at the right, above the listing (which covers nothing).
+    Command1 = new rt::CommandButton(QStringLiteral("Command1"), QStringLiteral("&Convert Value"), whole);
+    Command1->Click = [this] { Command1_Click(); };
+    right->addWidget(Command1, 0, Qt::AlignRight);
+
+    Text2 = new rt::TextArea(QStringLiteral("Text2"), whole);
     QFont fixed(QStringLiteral("Courier"), 12);
     fixed.setStyleHint(QFont::TypeWriter);
     Text2->setFont(fixed);
@@ -175,44 +284,10 @@ void Form9::Build() {
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Paint_Base(Text2, QColor(192, 255, 255));
-    at(Text2, 6600, 900, 5175, 7395);
-
-    // The Convert button lies inside the result box's corner, in front of it.
-    Command1 = new rt::CommandButton(QStringLiteral("Command1"), QStringLiteral("&Convert Value"), canvas);
-    Command1->Click = [this] { Command1_Click(); };
-    at(Command1, 9800, 950, 1695, 375);
-    Command1->raise();
-
-    subend = new rt::CommandButton(QStringLiteral("subend"), QStringLiteral("&Quit"), canvas);
-    subend->Click = [this] { subend_Click(); };
-    at(subend, 4740, 7980, 1695, 375);
-
-    Image1 = new rt::Image(QStringLiteral("Image1"), canvas);
-    at(Image1, 120, 8040, 1185, 330);
-    Image1->setScaledContents(true);
-
-    for (const Unit_Option& o : Unit_Options) {
-        auto* b = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(o.caption), canvas);
-        rt::Set_Index(b, o.index);
-        b->setFont(tahoma);
-        at(b, o.left, o.top, o.width, 375);
-        Option1[size_t(o.index)] = b;
-    }
-    for (const Heading& h : Headings) {
-        auto* l = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(h.caption), canvas);
-        rt::Set_Index(l, h.index);
-        l->setFont(heading_font);
-        at(l, h.left, h.top, h.width, 255);
-        Label1[size_t(h.index)] = l;
-    }
-    for (int i = 0; i < 9; ++i) {
-        auto* line = new QFrame(canvas);
-        line->setObjectName(QStringLiteral("Line1"));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setGeometry(Px(Lines[i].x1), Px(Lines[i].y), Px(Lines[i].x2 - Lines[i].x1), 1);
-        Line1[size_t(i)] = line;
-    }
+    // Room for a listing line ("1200.000000  Cubic Inches") and a screen of lines.
+    const QFontMetrics fm(fixed);
+    Text2->setMinimumSize(fm.horizontalAdvance(QString(28, QLatin1Char('0'))) + 24, fm.lineSpacing() * 16 + 24);
+    right->addWidget(Text2, 1);
 
     // The value box: Enter converts; the other keys pass the signed-decimal filter.
     Text1->MouseDown = [] { Shared.Mouse_Down = 1; };

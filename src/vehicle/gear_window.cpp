@@ -209,6 +209,7 @@ void Form5::Build() {
         new rt::Label(QStringLiteral("Label1"), QStringLiteral("Output Shaft Gear Tooth Count"), columns);
     rt::Set_Index(cluster_caption, 48);
     rt::Set_Index(output_caption, 49);
+    for (rt::Label* l : {cluster_caption, output_caption}) l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     teeth_grid->addWidget(cluster_caption, 0, 0);
     teeth_grid->addWidget(output_caption, 0, 1);
     for (int i = 0; i < 10; ++i) {
@@ -234,7 +235,12 @@ void Form5::Build() {
     Command26 = inputs.button("Command26", "Calculate", tooth_help, [this] { Command26_Click(); });
     Command27 = inputs.button("Command27", "Clear Fields", QString(), [this] { Command27_Click(); });
     Command28 = inputs.button("Command28", "Done", QString(), [this] { Command28_Click(); });
-    inputs.grid()->setRowStretch(inputs.grid()->rowCount(), 1);
+    // The panel covers the main frame wholly; the height it has beyond its rows is
+    // shared evenly among them (the tooth rows count one each), so no empty band
+    // opens below the buttons.
+    for (int r = 0; r < teeth_grid->rowCount(); ++r) teeth_grid->setRowStretch(r, 1);
+    for (int r = 0; r < inputs.grid()->rowCount(); ++r)
+        inputs.grid()->setRowStretch(r, inputs.grid()->itemAtPosition(r, 0)->widget() == columns ? teeth_grid->rowCount() : 1);
     Frame8->hide();
 
     // The two button rows below the frame.
