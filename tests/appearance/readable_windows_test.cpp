@@ -175,40 +175,6 @@ struct Fault {
     QString text;
 };
 
-// Windows and panels whose faults are known and being mended elsewhere: a fault
-// of these kinds in the window (or, with a panel named, in that panel or its
-// controls) is not reported. An entry that no longer excuses anything fails the
-// test, so the list shrinks as the windows are mended.
-struct Excused {
-    const char* window;
-    const char* panel;  // nullptr: the whole window
-    unsigned kinds;
-};
-const Excused Exceptions[] = {
-    // The unit conversion window: its options and captions are placed by hand;
-    // options are cut short and overlap their neighbours, the report box covers
-    // "Convert Value".
-    {"Form9", nullptr, Button | Overlap},
-};
-
-bool Inside(const QWidget* w, const QWidget* panel) {
-    for (; w; w = w->parentWidget())
-        if (w == panel) return true;
-    return false;
-}
-
-// The exception that excuses a fault of window f, if any.
-const Excused* Excuse(const rt::Form& f, const Fault& fault) {
-    for (const Excused& e : Exceptions) {
-        if (f.Name() != QLatin1String(e.window) || !(e.kinds & fault.kind)) continue;
-        if (!e.panel) return &e;
-        const QWidget* panel = f.findChild<QWidget*>(QString::fromLatin1(e.panel));
-        if (!panel || !panel->isVisibleTo(&f)) continue;
-        if (fault.kind == Screen || Inside(fault.at, panel) || (fault.other && Inside(fault.other, panel))) return &e;
-    }
-    return nullptr;
-}
-
 QString Where(const QWidget* w) {
     QString text;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
@@ -401,17 +367,12 @@ struct Walk {
     Screen_Size screen;
     QRect available;
     QString shots;
-    std::map<const Excused*, int> used;
-
     void Check(rt::Form& f, const QString& page) {
         Settle(f);
         const QString where = QStringLiteral("%1x%2 %3%4: ")
                                   .arg(screen.width).arg(screen.height).arg(f.Name())
                                   .arg(page.isEmpty() ? QString() : "[" + page + "]");
-        for (const Fault& fault : Faults(f, available)) {
-            if (const Excused* e = Excuse(f, fault)) ++used[e];
-            else ADD_FAILURE() << (where + fault.text).toStdString();
-        }
+        for (const Fault& fault : Faults(f, available)) ADD_FAILURE() << (where + fault.text).toStdString();
         if (!shots.isEmpty()) {
             const QString file = QStringLiteral("%1/%2x%3-%4%5.png")
                                      .arg(shots).arg(screen.width).arg(screen.height).arg(f.Name())
@@ -437,13 +398,12 @@ struct Walk {
 };
 
 TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
-    std::map<const Excused*, int> used;
     for (const Screen_Size& s : Screens) {
         Reset_Program();
         rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
         Main& m = Start_Program();
         m.Timer2->Set_Enabled(false);
-        Walk walk{s, rt::Available_Screen(), Shots_Folder(), {}};
+        Walk walk{s, rt::Available_Screen(), Shots_Folder()};
         for (const QString& name : Window_Names()) {
             rt::Form* f = Window_Named(name);
             ASSERT_NE(f, nullptr) << name.toStdString();
@@ -459,11 +419,7 @@ TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
             }
             f->Hide();
         }
-        for (auto [e, n] : walk.used) used[e] += n;
     }
-    for (const Excused& e : Exceptions)
-        EXPECT_GT(used[&e], 0) << e.window << (e.panel ? std::string(".") + e.panel : std::string())
-                               << ": no longer needs its exception";
 }
 
 // Every page in the table belongs to a window of the program, so that none is
@@ -471,7 +427,6 @@ TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
 TEST_F(Readable_Windows, PagesNameWindowsOfTheProgram) {
     const QStringList names = Window_Names();
     for (const Page& p : Pages) EXPECT_TRUE(names.contains(QLatin1String(p.window))) << p.window << " " << p.name;
-    for (const Excused& e : Exceptions) EXPECT_TRUE(names.contains(QLatin1String(e.window))) << e.window;
 }
 
 // The notes window opens centred like the others.
