@@ -196,6 +196,20 @@ QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
     // The file holds US units.
     using units::US_Value;
+    if (Number_Line::Usable()) {
+        Number_Line s("Acceleration = ");
+        s.F0(Field(Shared.Accel_RPM[i]));
+        s.Add(' ');
+        s.Dec2(Field(US_Value(Shared.Accel_Torque[i])));
+        if (Shared.Accel_Fuel[i] > 0) {
+            for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
+                             US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])}) {
+                s.Add(' ');
+                s.Value(Field(v));
+            }
+        }
+        return s.Text();
+    }
     QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' +
                 Fmt_Dec2(Field(US_Value(Shared.Accel_Torque[i])));
     if (Shared.Accel_Fuel[i] > 0) {
@@ -206,15 +220,26 @@ QString Torque_Record_Line(int row) {
     return s;
 }
 
+// A road record: the two fields as the 8-character boxes show them.
+static QString Road_Record_Line(const char* key, double value, double time) {
+    if (Number_Line::Usable()) {
+        Number_Line s(key);
+        s.Max8(Field(value));
+        s.Add(' ');
+        s.Max8(Field(time));
+        return s.Text();
+    }
+    return QString::fromLatin1(key) + Fmt_Max8(Field(value)) + ' ' + Fmt_Max8(Field(time));
+}
+
 QString Road_MPH_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(units::US_Value(Shared.Road_HP_MPH[i]))) + ' ' +
-           Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
+    return Road_Record_Line("Road HP = ", units::US_Value(Shared.Road_HP_MPH[i]), Shared.Road_HP_MPH_Time[i]);
 }
 
 QString Road_RPM_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("ROad HP = ") + Fmt_Max8(Field(Shared.Road_HP_RPM[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_RPM_Time[i]));
+    return Road_Record_Line("ROad HP = ", Shared.Road_HP_RPM[i], Shared.Road_HP_RPM_Time[i]);
 }
 
 }  // namespace pf
