@@ -1,9 +1,12 @@
 #include "paramfile/records.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringLiteral>
+#include <QStringView>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -13,8 +16,50 @@
 
 namespace pf {
 
-double Record_Number(const QString& field) {
-    QString s = field;
+namespace {
+
+// The field as Record_Number reads it when it holds only digits, signs and
+// separators, and the separators are the plain "." and ",": the same steps on
+// characters, without a copy of the text. False when the field needs the full way.
+bool Plain_Record_Number(QStringView field, double& value) {
+    const QChar dec = rt::Locale().Decimal;
+    if (field.size() > 40 || dec.unicode() > 0x7F || Shared.Period != QLatin1StringView(".") ||
+        Shared.Comma != QLatin1StringView(","))
+        return false;
+    char text[48];
+    const int n = int(field.size());
+    bool swap = Shared.Decimal_Comma != 0;  // the first "." becomes ","
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = field[i].unicode();
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',')) return false;
+        text[i] = char(c);
+        if (swap && c == '.') {
+            text[i] = ',';
+            swap = false;
+        }
+    }
+    // rt::CDbl on the text: a sign, digits, the locale's separator and digits.
+    char plain[48];
+    int i = 0, o = 0, digits = 0;
+    if (i < n && (text[i] == '-' || text[i] == '+')) plain[o++] = text[i++];
+    while (i < n && text[i] >= '0' && text[i] <= '9') plain[o++] = text[i++], ++digits;
+    if (i < n && text[i] == char(dec.unicode())) {
+        plain[o++] = '.';
+        ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') plain[o++] = text[i++], ++digits;
+    }
+    if (digits == 0 || i != n) rt::Raise(rt::Err_Type_Mismatch);
+    // At most 40 digits and no exponent: always a finite number.
+    const char* b = plain;
+    if (*b == '+') ++b;
+    std::from_chars(b, plain + o, value);
+    return true;
+}
+
+double Record_Number(QStringView field) {
+    double value = 0;
+    if (Plain_Record_Number(field, value)) return value;
+    QString s = field.toString();
     if (Shared.Decimal_Comma != 0) {
         const int dot = int(s.indexOf(Shared.Period));
         if (dot >= 0) s.replace(dot, 1, Shared.Comma);
@@ -24,9 +69,14 @@ double Record_Number(const QString& field) {
     return rt::CDbl(s);
 }
 
+}  // namespace
+
+double Record_Number(const QString& field) { return Record_Number(QStringView(field)); }
+
 std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_fields, int& count) {
     std::array<double, 7> out{};
     count = 0;
+    const QStringView line(key_line);
     const int n = int(key_line.size());
     const int p = start - 1;  // 0-based fixed start of field 1
     int i = p;
@@ -34,14 +84,14 @@ std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_
     const int first_end = i < n ? int(key_line.indexOf(' ', i)) : -1;
     // Field 1 must end at a blank: a record of one field has no end to its first field.
     if (first_end < 0) rt::Raise(rt::Err_Invalid_Call);
-    out[0] = Record_Number(key_line.mid(p, first_end - p));
+    out[0] = Record_Number(line.mid(p, first_end - p));
     count = 1;
     int pos = first_end;  // the blank after the field just read
     while (count < max_fields && pos >= 0) {
         int s = pos;
         while (s < n && key_line[s] == ' ') ++s;
         const int e = s < n ? int(key_line.indexOf(' ', s)) : -1;
-        const QString field = e < 0 ? key_line.mid(s) : key_line.mid(s, e - s);
+        const QStringView field = e < 0 ? line.mid(s) : line.mid(s, e - s);
         out[size_t(count)] = Record_Number(field);  // an empty field (a blank at the end) is no number
         ++count;
         pos = e;

@@ -1,6 +1,7 @@
 #include "vehicle/acceleration_run.h"
 
 #include <QLatin1Char>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringLiteral>
 #include <QtGlobal>
@@ -127,7 +128,12 @@ Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plo
         return out;
     }
     Acceleration_Run r(in, plotter, out);
-    r.body_.reserve(1 << 16);
+    // A full report runs to some 200 KB: the buffer of the last run is used
+    // again, else room for a report at once, not by doubling.
+    thread_local std::string spare_body;
+    r.body_.swap(spare_body);
+    r.body_.clear();
+    r.body_.reserve(in.Graph_Kind == 0 ? 1 << 18 : 1 << 12);
     try {
         r.Run_Acceleration();
     } catch (const Run_Fault&) {
@@ -135,7 +141,11 @@ Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plo
     }
     if (r.Graph_Kind == 0) r.Summary();
     else if (in.Coast_After_Graph && r.Graph_Kind % 100 == 2 && r.Run_Distance <= 1260) r.Run_Coast_Down(1);
-    out.Report = in.Report_Header + QString::fromLatin1(r.body_.data(), qsizetype(r.body_.size()));
+    // The header and the body into one string of the final size.
+    out.Report.reserve(in.Report_Header.size() + qsizetype(r.body_.size()));
+    out.Report += in.Report_Header;
+    out.Report += QLatin1StringView(r.body_.data(), qsizetype(r.body_.size()));
+    r.body_.swap(spare_body);
     out.ET60 = r.ET60;
     out.ET330 = r.ET330;
     out.ET8 = r.ET8;
