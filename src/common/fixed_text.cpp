@@ -22,25 +22,37 @@ int Fixed_Fast(char* Out, double Value, int Decimals, bool Lead_Zero, char Decim
     const double frac = x - whole;
     if (std::fabs(frac - 0.5) < 1e-6) return -1;
     auto q = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
-    const auto scale = static_cast<unsigned long long>(Powers_Of_Ten[Decimals]);
-    unsigned long long int_part = q / scale, frac_part = q % scale;
+    // The digits of q, the last Decimals of them after the point: two at a time
+    // from the right, each pair from a table.
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char tmp[24];
+    int t = 24;
+    unsigned long long rest = q;
+    while (rest >= 100) {
+        const unsigned pair = unsigned(rest % 100);
+        rest /= 100;
+        tmp[--t] = Pairs[2 * pair + 1];
+        tmp[--t] = Pairs[2 * pair];
+    }
+    if (rest >= 10) {
+        tmp[--t] = Pairs[2 * rest + 1];
+        tmp[--t] = Pairs[2 * rest];
+    } else if (rest > 0) {
+        tmp[--t] = char('0' + rest);
+    }
+    const int digits = 24 - t;  // 0 when q is 0
+    const int whole_digits = digits > Decimals ? digits - Decimals : 0;
     int o = 0;
     if (Value < 0 && q != 0) Out[o++] = '-';
-    char tmp[24];
-    int t = 0;
-    while (int_part > 0) {
-        tmp[t++] = char('0' + int_part % 10);
-        int_part /= 10;
-    }
-    if (t == 0 && (Lead_Zero || Decimals == 0)) tmp[t++] = '0';
-    while (t > 0) Out[o++] = tmp[--t];
+    for (int i = 0; i < whole_digits; ++i) Out[o++] = tmp[t + i];
+    if (whole_digits == 0 && (Lead_Zero || Decimals == 0)) Out[o++] = '0';
     if (Decimals > 0) {
         Out[o++] = Decimal;
-        for (int j = Decimals - 1; j >= 0; --j) {
-            Out[o + j] = char('0' + frac_part % 10);
-            frac_part /= 10;
-        }
-        o += Decimals;
+        for (int j = digits; j < Decimals; ++j) Out[o++] = '0';
+        for (int i = whole_digits; i < digits; ++i) Out[o++] = tmp[t + i];
     }
     return o;
 }

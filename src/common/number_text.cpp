@@ -4,10 +4,38 @@
 #include <QLatin1Char>
 #include <QString>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "common/shared_values.h"
+#include "runtime/number_pattern.h"
 
 using rt::Format;
+
+namespace {
+
+// The patterns of the formatters below, read once (Pattern_<lead zero>_<fewest
+// decimals>_<most decimals>).
+constexpr rt::Number_Pattern Pattern_0_1_8 = rt::Number_Pattern::Of("0.0#######");
+constexpr rt::Number_Pattern Pattern_0_1_11 = rt::Number_Pattern::Of("0.0##########");
+constexpr rt::Number_Pattern Pattern_2_Digits = rt::Number_Pattern::Of("00");
+constexpr rt::Number_Pattern Pattern_3_Digits = rt::Number_Pattern::Of("000");
+constexpr rt::Number_Pattern Pattern__1_1 = rt::Number_Pattern::Of(".0");
+constexpr rt::Number_Pattern Pattern__2_2 = rt::Number_Pattern::Of(".00");
+constexpr rt::Number_Pattern Pattern_0_1_2 = rt::Number_Pattern::Of("0.0#");
+constexpr rt::Number_Pattern Pattern__3_3 = rt::Number_Pattern::Of(".000");
+constexpr rt::Number_Pattern Pattern_0_1_3 = rt::Number_Pattern::Of("0.0##");
+constexpr rt::Number_Pattern Pattern_0_4_4 = rt::Number_Pattern::Of("0.0000");
+constexpr rt::Number_Pattern Pattern_0_5_5 = rt::Number_Pattern::Of("0.00000");
+constexpr rt::Number_Pattern Pattern_0_7_7 = rt::Number_Pattern::Of("0.0000000");
+constexpr rt::Number_Pattern Pattern_0_9_9 = rt::Number_Pattern::Of("0.000000000");
+constexpr rt::Number_Pattern Pattern_0_11_11 = rt::Number_Pattern::Of("0.00000000000");
+constexpr rt::Number_Pattern Pattern_0_12_12 = rt::Number_Pattern::Of("0.000000000000");
+constexpr rt::Number_Pattern Pattern_1_Digits = rt::Number_Pattern::Of("0");
+constexpr rt::Number_Pattern Pattern_0_1_5 = rt::Number_Pattern::Of("0.0####");
+constexpr rt::Number_Pattern Pattern_0_1_4 = rt::Number_Pattern::Of("0.0###");
+constexpr rt::Number_Pattern Pattern_0_1_6 = rt::Number_Pattern::Of("0.0#####");
+}  // namespace
 
 QString Num_Text(const QString& S) {
     QString s = S;
@@ -33,7 +61,7 @@ QString Num_Text(const QString& S) {
 double Num(const QString& S) { return rt::CDbl(Num_Text(S)); }
 
 QString Fmt_Thousands(double Value) { return Format(Value, "#,##0"); }
-QString Fmt_Dec8(double Value) { return Format(Value, "0.0#######"); }
+QString Fmt_Dec8(double Value) { return Format(Value, Pattern_0_1_8); }
 
 QString Dot_Decimal(const QString& Locale_Text) {
     QString t = Locale_Text;
@@ -43,23 +71,25 @@ QString Dot_Decimal(const QString& Locale_Text) {
 }
 
 QString File_Dec8(double Value) { return Dot_Decimal(Fmt_Dec8(Value)); }
-QString Fmt_Dec11(double Value) { return Format(Value, "0.0##########"); }
-QString Fmt_2Digit(double Value) { return Format(Value, "00"); }
-QString Fmt_3Digit(double Value) { return Format(Value, "000"); }
-QString Fmt_P1(double Value) { return Format(Value, ".0"); }
-QString Fmt_P2(double Value) { return Format(Value, ".00"); }
-QString Fmt_Dec2(double Value) { return Format(Value, "0.0#"); }
-QString Fmt_P3(double Value) { return Format(Value, ".000"); }
-QString Fmt_Dec3(double Value) { return Format(Value, "0.0##"); }
-QString Fmt_F4(double Value) { return Format(Value, "0.0000"); }
-QString Fmt_F5(double Value) { return Format(Value, "0.00000"); }
-QString Fmt_F7(double Value) { return Format(Value, "0.0000000"); }
-QString Fmt_F9(double Value) { return Format(Value, "0.000000000"); }
-QString Fmt_F11(double Value) { return Format(Value, "0.00000000000"); }
-QString Fmt_F12(double Value) { return Format(Value, "0.000000000000"); }
-QString Fmt_F0(double Value) { return Format(Value, "0"); }
+QString Fmt_Dec11(double Value) { return Format(Value, Pattern_0_1_11); }
+QString Fmt_2Digit(double Value) { return Format(Value, Pattern_2_Digits); }
+QString Fmt_3Digit(double Value) { return Format(Value, Pattern_3_Digits); }
+QString Fmt_P1(double Value) { return Format(Value, Pattern__1_1); }
+QString Fmt_P2(double Value) { return Format(Value, Pattern__2_2); }
+QString Fmt_Dec2(double Value) { return Format(Value, Pattern_0_1_2); }
+QString Fmt_P3(double Value) { return Format(Value, Pattern__3_3); }
+QString Fmt_Dec3(double Value) { return Format(Value, Pattern_0_1_3); }
+QString Fmt_F4(double Value) { return Format(Value, Pattern_0_4_4); }
+QString Fmt_F5(double Value) { return Format(Value, Pattern_0_5_5); }
+QString Fmt_F7(double Value) { return Format(Value, Pattern_0_7_7); }
+QString Fmt_F9(double Value) { return Format(Value, Pattern_0_9_9); }
+QString Fmt_F11(double Value) { return Format(Value, Pattern_0_11_11); }
+QString Fmt_F12(double Value) { return Format(Value, Pattern_0_12_12); }
+QString Fmt_F0(double Value) { return Format(Value, Pattern_1_Digits); }
 
-QString Fmt_Value(double Value) { return Format(Value, Value < 100 ? "0.0####" : "0.0###"); }
+QString Fmt_Value(double Value) {
+    return Value < 100 ? Format(Value, Pattern_0_1_5) : Format(Value, Pattern_0_1_4);
+}
 
 // Fits a formatted value into a box of Width characters: the whole part alone when
 // the separator falls beyond the box, else the first Width characters.
@@ -71,8 +101,40 @@ static QString Fit_Box(const QString& s, int width) {
     return s;
 }
 
-QString Fmt_Max8(double Value) { return Fit_Box(Format(Value, "0.0#####"), 8); }
-QString Fmt_Max11(double Value) { return Fit_Box(Format(Value, "0.000000000"), 11); }
+QString Fmt_Max8(double Value) { return Fit_Box(Format(Value, Pattern_0_1_6), 8); }
+
+namespace {
+
+// The separator that Fit_Box looks for.
+const QString& Fit_Separator() { return Shared.Decimal_Comma == 1 ? Shared.Comma : Shared.Period; }
+
+void Append_Format(std::string& s, double Value, const rt::Number_Pattern& P) {
+    char out[rt::Format_To_Max];
+    s.append(out, size_t(rt::Format_To(out, Value, P, char(rt::Locale().Decimal.unicode()))));
+}
+
+}  // namespace
+
+bool Number_Line::Usable() {
+    const QString& sep = Fit_Separator();
+    return rt::Locale().Decimal.unicode() <= 0x7F && sep.size() == 1 && sep[0].unicode() <= 0x7F;
+}
+
+void Number_Line::F0(double Value) { Append_Format(text_, Value, Pattern_1_Digits); }
+void Number_Line::Dec2(double Value) { Append_Format(text_, Value, Pattern_0_1_2); }
+void Number_Line::Value(double V) { Append_Format(text_, V, V < 100 ? Pattern_0_1_5 : Pattern_0_1_4); }
+void Number_Line::Max8(double Value) {
+    // Fit_Box on the characters.
+    char out[rt::Format_To_Max];
+    int n = rt::Format_To(out, Value, Pattern_0_1_6, char(rt::Locale().Decimal.unicode()));
+    const char sep = char(Fit_Separator()[0].unicode());
+    const char* at = static_cast<const char*>(std::memchr(out, sep, size_t(n)));
+    const int p = at ? int(at - out) + 1 : 0;
+    if (p >= 8 + 1) n = p - 1;
+    else if (n > 8) n = 8;
+    text_.append(out, size_t(n));
+}
+QString Fmt_Max11(double Value) { return Fit_Box(Format(Value, Pattern_0_9_9), 11); }
 
 QString Fmt_Unit_Line(double Value, const QString& Unit) { return Fmt_Max11(Value) + Unit + Shared.CR_LF; }
 QString Cat_Unit_Line(double Value, const QString& Unit) { return Shared.Report_Text + Fmt_Unit_Line(Value, Unit); }

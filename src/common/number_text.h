@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "runtime/controls.h"
 #include "runtime/vb.h"
@@ -42,6 +43,25 @@ QString Fmt_Value(double Value);
 // The text of an 8-character box ("0.0#####", cut) and of an 11-character box ("0.000000000", cut).
 QString Fmt_Max8(double Value);
 QString Fmt_Max11(double Value);
+// A line of Latin-1 text with numbers as the formatters above write them, built
+// without a QString for each number (the long tables of the files). Usable() says
+// whether the separators allow it (plain ASCII ones); otherwise a caller builds
+// its line from the QString formatters.
+class Number_Line {
+public:
+    static bool Usable();
+    explicit Number_Line(const char* Start) : text_(Start) {}
+    void Add(char C) { text_ += C; }
+    void F0(double Value);     // Fmt_F0
+    void Dec2(double Value);   // Fmt_Dec2
+    void Value(double V);      // Fmt_Value
+    void Max8(double Value);   // Fmt_Max8
+    QString Text() const { return QString::fromLatin1(text_.data(), qsizetype(text_.size())); }
+
+private:
+    std::string text_;
+};
+
 // One line of a unit listing: Fmt_Max11, the unit, CR LF.
 QString Fmt_Unit_Line(double Value, const QString& Unit);
 // Report_Text with one more unit line (the caller stores it back).

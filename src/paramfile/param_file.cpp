@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QChar>
 #include <QCursor>
 #include <QString>
 #include <QStringList>
@@ -96,11 +97,12 @@ std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullp
 QByteArray File_Bytes(const QStringList& lines) {
     qsizetype size = 0;
     for (const QString& l : lines) size += l.size() + 2;
-    QByteArray out;
-    out.reserve(size);
+    QByteArray out(size, Qt::Uninitialized);
+    char* o = out.data();
     for (const QString& l : lines) {
-        out += l.toLatin1();
-        out += "\r\n";
+        for (const QChar c : l) *o++ = c.unicode() <= 0xFF ? char(c.unicode()) : '?';
+        *o++ = '\r';
+        *o++ = '\n';
     }
     return out;
 }

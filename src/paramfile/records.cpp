@@ -1,9 +1,12 @@
 #include "paramfile/records.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringLiteral>
+#include <QStringView>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -13,8 +16,50 @@
 
 namespace pf {
 
-double Record_Number(const QString& field) {
-    QString s = field;
+namespace {
+
+// The field as Record_Number reads it when it holds only digits, signs and
+// separators, and the separators are the plain "." and ",": the same steps on
+// characters, without a copy of the text. False when the field needs the full way.
+bool Plain_Record_Number(QStringView field, double& value) {
+    const QChar dec = rt::Locale().Decimal;
+    if (field.size() > 40 || dec.unicode() > 0x7F || Shared.Period != QLatin1StringView(".") ||
+        Shared.Comma != QLatin1StringView(","))
+        return false;
+    char text[48];
+    const int n = int(field.size());
+    bool swap = Shared.Decimal_Comma != 0;  // the first "." becomes ","
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = field[i].unicode();
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',')) return false;
+        text[i] = char(c);
+        if (swap && c == '.') {
+            text[i] = ',';
+            swap = false;
+        }
+    }
+    // rt::CDbl on the text: a sign, digits, the locale's separator and digits.
+    char plain[48];
+    int i = 0, o = 0, digits = 0;
+    if (i < n && (text[i] == '-' || text[i] == '+')) plain[o++] = text[i++];
+    while (i < n && text[i] >= '0' && text[i] <= '9') plain[o++] = text[i++], ++digits;
+    if (i < n && text[i] == char(dec.unicode())) {
+        plain[o++] = '.';
+        ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') plain[o++] = text[i++], ++digits;
+    }
+    if (digits == 0 || i != n) rt::Raise(rt::Err_Type_Mismatch);
+    // At most 40 digits and no exponent: always a finite number.
+    const char* b = plain;
+    if (*b == '+') ++b;
+    std::from_chars(b, plain + o, value);
+    return true;
+}
+
+double Record_Number(QStringView field) {
+    double value = 0;
+    if (Plain_Record_Number(field, value)) return value;
+    QString s = field.toString();
     if (Shared.Decimal_Comma != 0) {
         const int dot = int(s.indexOf(Shared.Period));
         if (dot >= 0) s.replace(dot, 1, Shared.Comma);
@@ -24,9 +69,14 @@ double Record_Number(const QString& field) {
     return rt::CDbl(s);
 }
 
+}  // namespace
+
+double Record_Number(const QString& field) { return Record_Number(QStringView(field)); }
+
 std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_fields, int& count) {
     std::array<double, 7> out{};
     count = 0;
+    const QStringView line(key_line);
     const int n = int(key_line.size());
     const int p = start - 1;  // 0-based fixed start of field 1
     int i = p;
@@ -34,14 +84,14 @@ std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_
     const int first_end = i < n ? int(key_line.indexOf(' ', i)) : -1;
     // Field 1 must end at a blank: a record of one field has no end to its first field.
     if (first_end < 0) rt::Raise(rt::Err_Invalid_Call);
-    out[0] = Record_Number(key_line.mid(p, first_end - p));
+    out[0] = Record_Number(line.mid(p, first_end - p));
     count = 1;
     int pos = first_end;  // the blank after the field just read
     while (count < max_fields && pos >= 0) {
         int s = pos;
         while (s < n && key_line[s] == ' ') ++s;
         const int e = s < n ? int(key_line.indexOf(' ', s)) : -1;
-        const QString field = e < 0 ? key_line.mid(s) : key_line.mid(s, e - s);
+        const QStringView field = e < 0 ? line.mid(s) : line.mid(s, e - s);
         out[size_t(count)] = Record_Number(field);  // an empty field (a blank at the end) is no number
         ++count;
         pos = e;
@@ -196,6 +246,20 @@ QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
     // The file holds US units.
     using units::US_Value;
+    if (Number_Line::Usable()) {
+        Number_Line s("Acceleration = ");
+        s.F0(Field(Shared.Accel_RPM[i]));
+        s.Add(' ');
+        s.Dec2(Field(US_Value(Shared.Accel_Torque[i])));
+        if (Shared.Accel_Fuel[i] > 0) {
+            for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
+                             US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])}) {
+                s.Add(' ');
+                s.Value(Field(v));
+            }
+        }
+        return s.Text();
+    }
     QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' +
                 Fmt_Dec2(Field(US_Value(Shared.Accel_Torque[i])));
     if (Shared.Accel_Fuel[i] > 0) {
@@ -206,15 +270,26 @@ QString Torque_Record_Line(int row) {
     return s;
 }
 
+// A road record: the two fields as the 8-character boxes show them.
+static QString Road_Record_Line(const char* key, double value, double time) {
+    if (Number_Line::Usable()) {
+        Number_Line s(key);
+        s.Max8(Field(value));
+        s.Add(' ');
+        s.Max8(Field(time));
+        return s.Text();
+    }
+    return QString::fromLatin1(key) + Fmt_Max8(Field(value)) + ' ' + Fmt_Max8(Field(time));
+}
+
 QString Road_MPH_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("Road HP = ") + Fmt_Max8(Field(units::US_Value(Shared.Road_HP_MPH[i]))) + ' ' +
-           Fmt_Max8(Field(Shared.Road_HP_MPH_Time[i]));
+    return Road_Record_Line("Road HP = ", units::US_Value(Shared.Road_HP_MPH[i]), Shared.Road_HP_MPH_Time[i]);
 }
 
 QString Road_RPM_Record_Line(int row) {
     const size_t i = size_t(row);
-    return QStringLiteral("ROad HP = ") + Fmt_Max8(Field(Shared.Road_HP_RPM[i])) + ' ' + Fmt_Max8(Field(Shared.Road_HP_RPM_Time[i]));
+    return Road_Record_Line("ROad HP = ", Shared.Road_HP_RPM[i], Shared.Road_HP_RPM_Time[i]);
 }
 
 }  // namespace pf

@@ -1,12 +1,14 @@
 #include "vehicle/acceleration_run.h"
 
 #include <QLatin1Char>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringLiteral>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -27,6 +29,25 @@ constexpr double Feet_Per_Sec_Per_MPH = 1.4666666666666666;
 constexpr double Max_Launch_Steps = 400000;  // quarter-RPM steps: launches up to 100,000 RPM
 
 const char* const CR_LF = "\r\n";
+
+// Two doubles side by side: each operation works lane by lane with the rounding
+// of the same operation on one double, so a step worked out in a lane has the
+// very figures of the step worked out alone.
+typedef double Lanes __attribute__((vector_size(16)));
+typedef long long Lane_Bits __attribute__((vector_size(16)));
+inline Lanes Load(const double* p) {
+    Lanes x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+inline void Store(double* p, Lanes x) { std::memcpy(p, &x, sizeof x); }
+// A comparison's lanes as bits (all ones where it holds).
+template <class Mask>
+inline Lane_Bits Lane_Mask(Mask m) {
+    return (Lane_Bits)m;
+}
+// Per lane: a where the mask is set, else b.
+inline Lanes Choose(Lane_Bits mask, Lanes a, Lanes b) { return (Lanes)(((Lane_Bits)a & mask) | ((Lane_Bits)b & ~mask)); }
 
 }  // namespace
 
@@ -127,7 +148,12 @@ Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plo
         return out;
     }
     Acceleration_Run r(in, plotter, out);
-    r.body_.reserve(1 << 16);
+    // A full report runs to some 200 KB: the buffer of the last run is used
+    // again, else room for a report at once, not by doubling.
+    thread_local std::string spare_body;
+    r.body_.swap(spare_body);
+    r.body_.clear();
+    r.body_.reserve(in.Graph_Kind == 0 ? 1 << 18 : 1 << 12);
     try {
         r.Run_Acceleration();
     } catch (const Run_Fault&) {
@@ -135,7 +161,11 @@ Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plo
     }
     if (r.Graph_Kind == 0) r.Summary();
     else if (in.Coast_After_Graph && r.Graph_Kind % 100 == 2 && r.Run_Distance <= 1260) r.Run_Coast_Down(1);
-    out.Report = in.Report_Header + QString::fromLatin1(r.body_.data(), qsizetype(r.body_.size()));
+    // The header and the body into one string of the final size.
+    out.Report.reserve(in.Report_Header.size() + qsizetype(r.body_.size()));
+    out.Report += in.Report_Header;
+    out.Report += QLatin1StringView(r.body_.data(), qsizetype(r.body_.size()));
+    r.body_.swap(spare_body);
     out.ET60 = r.ET60;
     out.ET330 = r.ET330;
     out.ET8 = r.ET8;
@@ -640,49 +670,79 @@ bool Acceleration_Run::Quick_Steps() {
     double time = Run_Time, distance = Run_Distance;
     double mph = 0, velocity = 0, accel = 0, dt = 0, used_rpm = 0, used_torque = 0, rps_dt = 0;
     bool stepped = false;
-    while (!(step > next_rpm)) {
-        const double rpm = step;
-        if (rpm > shift || rpm == 0) break;
-        // The step's formulas as Step_Forces has them, on local values.
-        const double m = rpm * mph_per_rpm;
-        const double v = m * Feet_Per_Sec_Per_MPH;
-        const double delta = v - prev;
-        const double avg = (prev + v) / 2;
-        const double engine_torque = torque * efficiency;
-        const double wind = m + head_wind;
-        const double drag_per_mph = wind * wind * aero + roll;
-        double net_torque = engine_torque * 1 - drag_per_mph * mph_per_rpm * 5252;
-        if (automatic && !(rpm > stall)) {
-            if (stall == 0) break;
-            const double k = rpm / stall;
-            net_torque *= 1 + (multiplier - 1) * (1 - k);
+
+    // The sub-steps go in blocks. A step's forces depend only on its engine speed,
+    // its torque and the speed of the step before, so a block works them out two
+    // at a time; then the steps are taken one by one, adding time and distance, up
+    // to the first one that the full step must take. Steps worked out beyond it
+    // are dropped (their arithmetic raises nothing).
+    constexpr int Block = 8;
+    double rpm[Block], tq[Block], m[Block], v[Block], avg[Block], a[Block], t[Block];
+    for (bool ended = false; !ended;) {
+        // Engine speed and torque advance by adding the increments, step by step.
+        rpm[0] = step;
+        tq[0] = torque;
+        for (int k = 1; k < Block; ++k) {
+            rpm[k] = rpm[k - 1] + inc;
+            tq[k] = tq[k - 1] + torque_inc;
         }
-        double thrust = net_torque * fpt;
-        if (thrust > limit) thrust = limit;
-        const double a = thrust * inverse_mass;
-        if (a == 0) break;
-        const double t = delta / a;
-        if (!std::isfinite(t)) break;
-        double new_time = time, new_distance = distance;
-        if (t >= 0) {
-            new_time += t;
-            new_distance += t * avg;
+        // The step's formulas as Step_Forces has them, two steps side by side (each
+        // lane does the very operations of one step, so every figure is the same).
+        for (int k = 0; k < Block; k += 2) {
+            const Lanes r = Load(rpm + k);
+            const Lanes mk = r * mph_per_rpm;
+            const Lanes vk = mk * Feet_Per_Sec_Per_MPH;
+            Store(m + k, mk);
+            Store(v + k, vk);
+            const Lanes before = {k == 0 ? prev : v[k - 1], vk[0]};  // the speed of the step before
+            const Lanes delta = vk - before;
+            Store(avg + k, (before + vk) / 2);
+            const Lanes engine_torque = Load(tq + k) * efficiency;
+            const Lanes wind = mk + head_wind;
+            const Lanes drag_per_mph = wind * wind * aero + roll;
+            Lanes net_torque = engine_torque * 1 - drag_per_mph * mph_per_rpm * 5252;
+            if (automatic) {
+                const Lanes kk = r / stall;
+                const Lanes multiplied = net_torque * (1 + (multiplier - 1) * (1 - kk));
+                net_torque = Choose(~Lane_Mask(r > stall), multiplied, net_torque);
+            }
+            Lanes thrust = net_torque * fpt;
+            thrust = Choose(Lane_Mask(thrust > limit), Lanes{limit, limit}, thrust);
+            const Lanes ak = thrust * inverse_mass;
+            Store(a + k, ak);
+            Store(t + k, delta / ak);
         }
-        // A mark, a speed or mile row: the full step takes this one.
-        if (new_distance >= next_mark || m >= next_mph || new_distance >= next_feet) break;
-        prev = v;
-        time = new_time;
-        distance = new_distance;
-        mph = m;
-        velocity = v;
-        accel = a;
-        dt = t;
-        used_rpm = rpm;
-        used_torque = torque;
-        if (t > 0) rps_dt = t;
-        step += inc;
-        torque += torque_inc;
-        stepped = true;
+        for (int k = 0; k < Block; ++k) {
+            const double r = rpm[k];
+            bool stop = r > next_rpm || r > shift || r == 0 || a[k] == 0 || !std::isfinite(t[k]) || m[k] >= next_mph;
+            if (automatic && !(r > stall) && stall == 0) stop = true;
+            double new_time = time, new_distance = distance;
+            if (!stop && t[k] >= 0) {
+                new_time += t[k];
+                new_distance += t[k] * avg[k];
+            }
+            // A mark or a mile row: the full step takes this one.
+            if (stop || new_distance >= next_mark || new_distance >= next_feet) {
+                step = r;
+                torque = tq[k];
+                ended = true;
+                break;
+            }
+            prev = v[k];
+            time = new_time;
+            distance = new_distance;
+            mph = m[k];
+            velocity = v[k];
+            accel = a[k];
+            dt = t[k];
+            used_rpm = r;
+            used_torque = tq[k];
+            if (t[k] > 0) rps_dt = t[k];
+            stepped = true;
+        }
+        if (ended) break;
+        step = rpm[Block - 1] + inc;
+        torque = tq[Block - 1] + torque_inc;
     }
     if (!stepped) return false;
     Run_Step_RPM = step;

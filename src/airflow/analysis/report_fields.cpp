@@ -29,7 +29,7 @@ void Line_Builder::Field(double Value, int Decimals, bool Lead_Zero, int Width) 
     }
     char out[Fixed_Max];
     const int len = Fixed_Chars(out, Value, Decimals, Lead_Zero);
-    for (int i = len; i < Width; ++i) buf_.push_back(' ');
+    if (len < Width) buf_.append(size_t(Width - len), ' ');
     buf_.append(out, size_t(len));
 }
 
