@@ -261,12 +261,14 @@ void Form::Fit_To_Screen(bool centre) {
     else if (const QWindow* h = windowHandle()) frame = QSize(h->frameMargins().left() + h->frameMargins().right(),
                                                            h->frameMargins().top() + h->frameMargins().bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
-    // At least the size the layout asks for, so no control is squeezed below its
-    // own size, and never less than the layout's minimum.
+    // The size the layout asks for where the screen has room for it. On a smaller
+    // screen the layout gives way down to its minimum (each control its own
+    // font's and content's size) before the body scrolls; a window without a
+    // layout keeps its size.
     QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     QSize least = want;
     if (const QLayout* l = layout(); l && !scroll_) {
-        least = least.expandedTo(l->totalMinimumSize());
+        least = l->totalMinimumSize();
         want = want.expandedTo(l->totalSizeHint()).expandedTo(least);
     }
     if (!want.isValid()) want = least = size();
