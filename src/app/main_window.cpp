@@ -14,9 +14,11 @@
 #include <QStringLiteral>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/menu_commands.h"
@@ -165,6 +167,29 @@ void Main::Build_Panels() {
 
     for (auto& [name, build] : Panel_Builders())
         if (build) build(*this);
+
+    // The panels of the second column are shown one at a time: they share one
+    // stack from the column's top, so a panel opens beside the title picture
+    // rather than below the rows of the first column.
+    QGridLayout* grid = body().grid();
+    std::vector<QWidget*> panels;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QWidget* w = grid->itemAt(i)->widget(); w && column >= 2) panels.push_back(w);
+    }
+    auto* stack = new QWidget(this);
+    stack->setObjectName(QStringLiteral("Main_Panels"));
+    auto* stack_layout = new QVBoxLayout(stack);
+    stack_layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : panels) {
+        const bool hidden = w->isHidden();
+        grid->removeWidget(w);
+        stack_layout->addWidget(w);
+        w->setHidden(hidden);
+    }
+    stack_layout->addStretch(1);
+    grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
 }
 
 // ------------------------------------------------------------------ start-up
