@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "runtime/form.h"
 #include "runtime/vb.h"
 
 namespace units {
@@ -608,6 +609,9 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // Values typed into the boxes are converted too.
     if (origin && origin->units.read_boxes) origin->units.read_boxes();
     if (Flag == Shared.Metric_Flag) return false;
+    // Settings kept for windows not loaded yet are in the units they were read in:
+    // those windows load now and switch with the others.
+    rt::Load_Deferred_Windows();
     const bool was = Switching;
     Switching = true;
     Set_Flag(Flag);
