@@ -604,14 +604,14 @@ void Clear_Metric_Box(rt::Form& form) {
 }
 
 bool Switch_To(int16_t Flag, rt::Form* Origin) {
+    // Settings kept for windows not loaded yet are in the units they were read in:
+    // those windows load now (attaching themselves) and switch with the others.
+    if (Flag != Shared.Metric_Flag) rt::Load_Deferred_Windows();
     Program_Units program;
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.
     if (origin && origin->units.read_boxes) origin->units.read_boxes();
     if (Flag == Shared.Metric_Flag) return false;
-    // Settings kept for windows not loaded yet are in the units they were read in:
-    // those windows load now and switch with the others.
-    rt::Load_Deferred_Windows();
     const bool was = Switching;
     Switching = true;
     Set_Flag(Flag);
