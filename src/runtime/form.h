@@ -253,6 +253,16 @@ std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& a
 // Keeps `action` (a setting of the window's own controls) until window w is first
 // loaded; the actions kept for a window run in the order they were kept.
 void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action);
+// Runs `action` on window T now when it is loaded, else right after it is first
+// loaded (the same order as loading it now and running the action).
+template <class T>
+void When_Loaded(std::function<void(T&)> action) {
+    if (Form* f = detail::Find(typeid(T))) {
+        action(*static_cast<T*>(f));
+        return;
+    }
+    Defer_Until_Loaded({typeid(T), &detail::Load_Form<T>}, [action = std::move(action)] { action(the<T>()); });
+}
 // Whether anything is kept for a window of that type.
 bool Has_Deferred(std::type_index t);
 // Loads every window that has something kept for it (before a walk over the
