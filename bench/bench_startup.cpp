@@ -34,10 +34,11 @@
 
 namespace {
 
-// The program folder: empty, or with the default parameter file. The default
-// file holds the appearance section, whose Quit/Done and help-box lines create
-// every window they name at start-up; with a saved look its font, colour and
-// style lines also walk every window of their lists.
+// The program folder: empty, or with the default parameter file. The file's
+// values for windows that are not loaded wait for those windows, and so do the
+// appearance lines (Quit/Done and help-box colours; with a saved look the font,
+// colour and style lines that walk every window of their lists): start-up loads
+// only the windows it needs itself.
 struct Program_Folder {
     QTemporaryDir dir;
     explicit Program_Folder(bool with_default_file, bool with_saved_look = false) {

@@ -261,7 +261,7 @@ void Main::Form_Load() {
         S.CR_LF;
 
     // 10: the equivalence charts, hidden, with the chart box in place
-    rt::the<Form10>().Place_Chart_Box(30, 7900);
+    rt::When_Loaded<Form10>([](Form10& f) { f.Place_Chart_Box(30, 7900); });
 
     // 11: version texts, the About window's version label, the report trailer
     S.Version_Text = QStringLiteral("Version: %1.%2.%3 -- ")
@@ -288,7 +288,7 @@ void Main::Form_Load() {
     Check_Full_Screen_File();
 
     // 15, 16
-    rt::the<Form12>().Base_Exponent = 1.0;
+    rt::When_Loaded<Form12>([](Form12& f) { f.Base_Exponent = 1.0; });
     Convert_Mode = 0;
 
     // 17

@@ -1,7 +1,7 @@
 // The appearance commands of the main window: the font and colour dialogs, the
 // three lists, and the procedures that carry a setting to every window of its
-// list. A window that a procedure reaches and that does not exist yet is created
-// on the way (hidden) and keeps the setting for the rest of the run.
+// list. A window of the list that is not loaded yet takes the setting when it is
+// first loaded, and keeps it for the rest of the run.
 #include <QFont>
 #include <QString>
 #include <QStringLiteral>
@@ -118,36 +118,41 @@ void Main::Combo5_Click() { List_Pick(*this, Combo5, &Main::Box_Style, &Main::Se
 void Main::Classic_Lab_Click() {
     rt::Busy_Pointer busy(*this);
     for (const QString& name : appearance::Windows_Of(Setting::Classic_Label))
-        rt::Try([&] { Classic_Label_Font(*Window_Named(name)); });
+        For_Window(name, [](rt::Form& f) { appearance::Classic_Label_Font(f); });
 }
 
 void Main::Classic_Comm_Click() {
     rt::Busy_Pointer busy(*this);
     for (const QString& name : appearance::Windows_Of(Setting::Classic_Command))
-        rt::Try([&] { Classic_Command_Font(*Window_Named(name)); });
+        For_Window(name, [](rt::Form& f) { appearance::Classic_Command_Font(f); });
 }
 
 // ------------------------------------------------------------ the walks
 
 namespace {
 
+appearance::Font_Choice Choice(const Main& m) {
+    return {m.Font_Name_Choice, m.Font_Size_Choice, m.Font_Bold_Choice, m.Font_Italic_Choice};
+}
+
 // A same-value test first (when it holds or cannot be made, nothing happens),
-// then the hourglass and every window of the setting's list.
-void Walk(Main& m, Setting s, const std::function<bool()>& already_so, void (Main::*per_window)(rt::Form&)) {
+// then the hourglass and every window of the setting's list. `per_window` holds
+// the setting as it is now: a window not loaded yet takes it when it loads.
+void Walk(Main& m, Setting s, const std::function<bool()>& already_so,
+          const std::function<void(rt::Form&)>& per_window) {
     if (already_so) {
         bool same = true;
         if (!rt::Try([&] { same = already_so(); }) || same) return;
     }
     rt::Busy_Pointer busy(m);
-    for (const QString& name : appearance::Windows_Of(s))
-        rt::Try([&] {
-            if (rt::Form* f = Window_Named(name)) (m.*per_window)(*f);
-        });
+    for (const QString& name : appearance::Windows_Of(s)) For_Window(name, per_window);
 }
 
 }  // namespace
 
-void Main::Set_Entry_Font_All() { Walk(*this, Setting::Entry_Font, {}, &Main::Set_Entry_Font); }
+void Main::Set_Entry_Font_All() {
+    Walk(*this, Setting::Entry_Font, {}, [c = Choice(*this)](rt::Form& f) { appearance::Entry_Font(f, c); });
+}
 
 void Main::Set_Entry_Alignment_All() {
     Walk(
@@ -156,43 +161,44 @@ void Main::Set_Entry_Alignment_All() {
             return Entry_Alignment == rt::Alignment(appearance::Entry_Reference()) || Entry_Alignment < 0 ||
                    Entry_Alignment > 3;
         },
-        &Main::Set_Entry_Alignment);
+        [a = Entry_Alignment](rt::Form& f) { appearance::Entry_Alignment(f, a); });
 }
 
 void Main::Set_Entry_Style_All() {
     Walk(
         *this, Setting::Border_Style,
         [this] { return Box_Style == rt::Border_Style(appearance::Entry_Reference()); },
-        &Main::Set_Entry_Style);
+        [style = Box_Style](rt::Form& f) { appearance::Entry_Style(f, style); });
 }
 
 void Main::Set_Option_Style_All() {
     Walk(
         *this, Setting::Option_Style,
         [this] { return Box_Style == rt::Appearance(appearance::Option_Reference()); },
-        &Main::Set_Option_Style);
+        [style = Box_Style](rt::Form& f) { appearance::Option_Style(f, style); });
 }
 
-void Main::Set_Label_Font_All() { Walk(*this, Setting::Label_Font, {}, &Main::Set_Label_Font); }
+void Main::Set_Label_Font_All() {
+    Walk(*this, Setting::Label_Font, {}, [c = Choice(*this)](rt::Form& f) { appearance::Label_Font(f, c); });
+}
 
 void Main::Set_Label_Color_All() {
+    // A pick that is no colour reaches every window and changes none.
+    int32_t c = 0;
+    const bool ok = rt::Try([&] { c = Pick_Color(); });
     Walk(
         *this, Setting::Label_Color,
         [] { return Pick_Number() == double(rt::Fore_Color(appearance::Label_Reference())); },
-        &Main::Set_Label_Color);
+        [ok, c](rt::Form& f) {
+            if (ok) appearance::Label_Color(f, c);
+        });
 }
 
-void Main::Set_Command_Font_All() { Walk(*this, Setting::Command_Font, {}, &Main::Set_Command_Font); }
+void Main::Set_Command_Font_All() {
+    Walk(*this, Setting::Command_Font, {}, [c = Choice(*this)](rt::Form& f) { appearance::Command_Font(f, c); });
+}
 
 // ------------------------------------------------------------ one window
-
-namespace {
-
-appearance::Font_Choice Choice(const Main& m) {
-    return {m.Font_Name_Choice, m.Font_Size_Choice, m.Font_Bold_Choice, m.Font_Italic_Choice};
-}
-
-}  // namespace
 
 void Main::Set_Entry_Font(rt::Form& Frm) { appearance::Entry_Font(Frm, Choice(*this)); }
 void Main::Set_Entry_Alignment(rt::Form& Frm) { appearance::Entry_Alignment(Frm, Entry_Alignment); }
@@ -212,27 +218,25 @@ void Main::Set_Label_Color(rt::Form& Frm) {
 
 namespace {
 
-QWidget* Help_Label(const QString& window) {
-    rt::Form* f = Window_Named(window);
-    return f ? rt::Control<QWidget>(f, QStringLiteral("Label7")) : nullptr;
-}
+QWidget* Help_Label(rt::Form& f) { return rt::Control<QWidget>(&f, QStringLiteral("Label7")); }
 
 // Sets a colour on listed controls, window by window; the colour is checked
 // before the first window is touched, so a bad one changes nothing.
 void Color_Listed(const std::vector<appearance::Listed_Controls>& list, void (*set)(QWidget*, int32_t)) {
     const int32_t c = Pick_Color();
-    for (const appearance::Listed_Controls& l : list) {
-        rt::Form* f = Window_Named(l.Window);
-        if (!f) continue;
-        for (const QString& item : l.Items)
-            for (QWidget* w : appearance::Controls_Named(*f, item)) rt::Try([&] { set(w, c); });
-    }
+    for (const appearance::Listed_Controls& l : list)
+        For_Window(l.Window, [items = l.Items, set, c](rt::Form& f) {
+            for (const QString& item : items)
+                for (QWidget* w : appearance::Controls_Named(f, item)) rt::Try([&] { set(w, c); });
+        });
 }
 
 void Color_Help(void (*set)(QWidget*, int32_t)) {
     const int32_t c = Pick_Color();
     for (const QString& window : appearance::Help_Color_Windows())
-        if (QWidget* l = Help_Label(window)) rt::Try([&] { set(l, c); });
+        For_Window(window, [set, c](rt::Form& f) {
+            if (QWidget* l = Help_Label(f)) rt::Try([&] { set(l, c); });
+        });
 }
 
 }  // namespace
@@ -240,8 +244,8 @@ void Color_Help(void (*set)(QWidget*, int32_t)) {
 void Main::Set_Help_Font() {
     const appearance::Font_Choice c = Choice(*this);
     for (const QString& window : appearance::Help_Font_Windows())
-        rt::Try([&] {
-            if (QWidget* l = Help_Label(window)) appearance::Apply_Font(l, c);
+        For_Window(window, [c](rt::Form& f) {
+            if (QWidget* l = Help_Label(f)) appearance::Apply_Font(l, c);
         });
 }
 

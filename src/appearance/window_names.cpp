@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"
@@ -29,6 +31,8 @@
 #include "vehicle/et_window.h"
 #include "vehicle/gear_window.h"
 #include "vehicle/springs_window.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
 
 namespace {
 
@@ -66,4 +70,17 @@ QStringList Window_Names() {
     QStringList names;
     for (const auto& w : Windows()) names << w.first;
     return names;
+}
+
+void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
+    auto it = Windows().find(name);
+    if (it == Windows().end()) return;
+    rt::Form* (*get)() = it->second;
+    rt::Form* f = nullptr;
+    const auto unloaded = rt::Unloaded_Window_Of([&] { f = get(); });
+    if (!unloaded) {
+        rt::Try([&] { action(*f); });
+        return;
+    }
+    rt::Defer_Until_Loaded(*unloaded, [get, action = std::move(action)] { action(*get()); });
 }

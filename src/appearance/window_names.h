@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rt {
 class Form;
@@ -16,3 +17,8 @@ rt::Form* Window_Named(const QString& name);
 
 // The names of every window, in a fixed order.
 QStringList Window_Names();
+
+// Runs `action` on the window of that name now when it is loaded, else keeps it
+// until the window is first loaded (nothing for a name the program has no window
+// for).
+void For_Window(const QString& name, std::function<void(rt::Form&)> action);

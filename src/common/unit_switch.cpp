@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "runtime/form.h"
 #include "runtime/vb.h"
 
 namespace units {
@@ -603,6 +604,9 @@ void Clear_Metric_Box(rt::Form& form) {
 }
 
 bool Switch_To(int16_t Flag, rt::Form* Origin) {
+    // Settings kept for windows not loaded yet are in the units they were read in:
+    // those windows load now (attaching themselves) and switch with the others.
+    if (Flag != Shared.Metric_Flag) rt::Load_Deferred_Windows();
     Program_Units program;
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.

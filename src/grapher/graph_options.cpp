@@ -386,9 +386,9 @@ void Graph_Options::Graph_Move_Grid_Click() {
 }
 
 void Graph_Options::Graph_Logo_Click() {
-    Form8& f = rt::the<Form8>();
     if (Shared.Logo_Loaded == 1) {
-        f.Picture2->hide();
+        // A grapher that is not loaded yet shows no logo when it loads.
+        if (Form8* g = rt::Find_Loaded<Form8>()) g->Picture2->hide();
         Graph_Logo->Set_Caption("Graph Logo -- Is OFF");
         Shared.Logo_Loaded = 0;
         return;
@@ -406,6 +406,7 @@ void Graph_Options::Graph_Logo_Click() {
         rt::MsgBox(QStringLiteral("No Logo File has been Seleted"), rt::vbExclamation, Shared.App_Title);
         return;
     }
+    Form8& f = rt::the<Form8>();
     f.Picture2->Set_Size(logo.width(), logo.height());
     f.Picture2->Set_Background(logo);
     f.Picture2->show();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -71,32 +72,66 @@ void Check_Value(const Value_Ref& v, double x) {
 }
 }  // namespace
 
+Deferral& Read_Deferral() {
+    static Deferral d = Deferral::None;
+    return d;
+}
+
+void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks) {
+    const Deferral d = Read_Deferral();
+    if (d == Deferral::Boxes_And_Clicks || (d == Deferral::Boxes && !clicks))
+        if (auto w = rt::Unloaded_Window_Of(reach)) {
+            rt::Defer_Until_Loaded(*w, std::move(set));
+            return;
+        }
+    set();
+}
+
+namespace {
+// The text a box takes, now or when its window loads.
+void Show_Text(Box_Ref b, const QString& text) {
+    Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
+}
+}  // namespace
+
 Reader Into(Value_Ref v) {
     return {[v](Read_Line& l) { v.Set(l.Number()); }, [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
     return {[v, b, f](Read_Line& l) {
                 v.Set(l.Number());
-                b()->Set_Text(f(v.Get()));
+                Show_Text(b, f(v.Get()));
             },
             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into_Box(Box_Ref b, Formatter f) {
-    return {[b, f](Read_Line& l) { b()->Set_Text(f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
+    return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
 }
 Reader Box_Text(Box_Ref b) {
-    return {[b](Read_Line& l) { b()->Set_Text(l.Value()); }, [](Read_Line&) {}};
+    return {[b](Read_Line& l) { Show_Text(b, l.Value()); }, [](Read_Line&) {}};
 }
 Reader Tick(Check_Ref c) {
-    return {[c](Read_Line& l) { c()->Set_Value(l.Yes() ? 1 : 0); }, [](Read_Line&) {}};
+    return {[c](Read_Line& l) {
+                const int16_t value = l.Yes() ? 1 : 0;
+                Set_Control([c] { c(); }, [c, value] { c()->Set_Value(value); }, true);
+            },
+            [](Read_Line&) {}};
 }
+namespace {
+// The element of an option group that a line selects; raises when the group has
+// none of that number.
+rt::OptionButton* Element(Option_Ref o, int16_t index) {
+    rt::OptionButton* b = o(index);
+    if (!b) rt::Raise(rt::Err_Subscript);
+    return b;
+}
+}  // namespace
 Reader Select(Option_Ref o) {
-    auto button = [o](Read_Line& l) {
-        rt::OptionButton* b = o(rt::CInt(l.Number()));
-        if (!b) rt::Raise(rt::Err_Subscript);  // the group has no such element
-        return b;
-    };
-    return {[button](Read_Line& l) { button(l)->Set_Value(true); }, [button](Read_Line& l) { button(l); }};
+    return {[o](Read_Line& l) {
+                const int16_t index = rt::CInt(l.Number());
+                Set_Control([o] { o(0); }, [o, index] { Element(o, index)->Set_Value(true); }, true);
+            },
+            [o](Read_Line& l) { Element(o, rt::CInt(l.Number())); }};
 }
 
 namespace {
@@ -143,6 +178,13 @@ Key Switch_Key(const QString& name, Check_Ref c) { return Make(name, Kind::Switc
 Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only) {
     Key k = Make(name, Kind::Option, Option_Of(o, 0, count - 1, first_only), Select(o));
     k.Option_Count = count;
+    // A group whose window is not loaded is checked by its count (its elements are
+    // 0 .. count - 1), so the check creates no window.
+    k.Check = [o, count, check = std::move(k.Check)](Read_Line& l) {
+        if (!rt::Unloaded_Window_Of([o] { o(0); })) return check(l);
+        const int16_t index = rt::CInt(l.Number());
+        if (index < 0 || index >= count) rt::Raise(rt::Err_Subscript);
+    };
     return k;
 }
 Key Comment_Line(const QString& text) {

@@ -104,6 +104,19 @@ Writer Switch_Of(Check_Ref c);          // "Yes" when ticked (Value 1), else "No
 // first_only the scan stops at the first selected one. No line when none is.
 Writer Option_Of(Option_Ref o, int first, int last, bool first_only);
 
+// ---- settings of windows that are not loaded
+// While a read applies its lines, a value for a control of a window that is not
+// loaded is kept until the window is first loaded (it then shows it as if it had
+// been loaded all along); shared values are set at once. Box texts are kept in
+// every read; ticks and option choices, whose clicks may run handlers, only in
+// the read of the default file at start-up (which holds no value that changes
+// what a control shows).
+enum class Deferral { None, Boxes, Boxes_And_Clicks };
+Deferral& Read_Deferral();
+// Runs `set` now, or keeps it for the window that `reach` would have to create.
+// `clicks`: the setting may run a handler of the control.
+void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks = false);
+
 // ---- readers (where the value goes)
 Reader Into(Value_Ref v);                              // the number into a shared value
 Reader Into(Value_Ref v, Box_Ref b, Formatter f);      // ... and the box shows it through f

@@ -22,6 +22,7 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
+#include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/param_lines.h"
@@ -249,6 +250,9 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     units::Switch_To(0);
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
+    // Values for the controls of windows that are not loaded wait for the window.
+    const Deferral deferral_before = Read_Deferral();
+    if (deferral_before == Deferral::None) Read_Deferral() = Deferral::Boxes;
     for (const Staged_Line& s : staged) {
         Shared.Records_Read = s.record;
         Shared.Report_Text = s.text;
@@ -263,7 +267,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
     Store_Road_Run_MPH(ctx->Road_MPH);
     Store_Road_Run_RPM(ctx->Road_RPM);
-    rt::the<Notes_Window>().Set_Notes(notes);
+    Set_Control([] { rt::the<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
+    Read_Deferral() = deferral_before;
     // A file that does not say leaves the program in the units it had.
     units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
     return Read_End::Completed;
@@ -395,8 +400,13 @@ bool Read_Default_Parameter_File(const QString& path) {
     auto lines = pf::File_Lines(path, &unended);
     if (!lines) return false;
     Shared.File_Name = path;
-    if (pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended) == pf::Read_End::Completed)
-        Shared.Data_Modified = 0;
+    // The default file changes no control (it holds the program's own defaults), so
+    // its ticks and option choices wait for their windows too: the windows load
+    // when they are first used.
+    pf::Read_Deferral() = pf::Deferral::Boxes_And_Clicks;
+    const pf::Read_End end = pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended);
+    pf::Read_Deferral() = pf::Deferral::None;
+    if (end == pf::Read_End::Completed) Shared.Data_Modified = 0;
     return true;
 }
 

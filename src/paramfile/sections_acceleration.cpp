@@ -156,8 +156,8 @@ Key Shared_Switch(const QString& name, rt::CheckBox* (*here)(), rt::CheckBox* (*
         },
         [here, there](Read_Line& l) {
             const int v = l.Yes() ? 1 : 0;
-            here()->Set_Value(v);
-            there()->Set_Value(v);
+            Set_Control([here] { here(); }, [here, v] { here()->Set_Value(v); }, true);
+            Set_Control([there] { there(); }, [there, v] { there()->Set_Value(v); }, true);
         },
         2);
 }

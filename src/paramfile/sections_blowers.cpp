@@ -28,7 +28,10 @@ Key Table_Key(const char* name, Table cells) {
         [cells](Line_Writer& w, const Key& k) {
             for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
         },
-        [cells](Read_Line& l, int row) { (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(l.Value_From(2)); });
+        [cells](Read_Line& l, int row) {
+            Set_Control([] { rt::the<Form14>(); },
+                        [cells, row, text = l.Value_From(2)] { (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(text); });
+        });
 }
 
 const Section_Registrar blowers_section(Place::Blowers, [] {

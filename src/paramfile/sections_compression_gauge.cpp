@@ -20,9 +20,15 @@ Value_Ref Base_Exponent() {
 // Fmt_Value with "00" appended, cut and not rounded (1 as "1.00", 1.275 as "1.27").
 Reader Into_Exponent() {
     return {[](Read_Line& l) {
-                Form12& f = rt::the<Form12>();
-                f.Base_Exponent = rt::Finite(l.Number());
-                f.Combo1->Set_Text(rt::Left(Fmt_Value(f.Base_Exponent) + "00", 4));
+                const double v = rt::Finite(l.Number());
+                // The list's pick may run its click (which sets the exponent again).
+                Set_Control([] { rt::the<Form12>(); },
+                            [v] {
+                                Form12& f = rt::the<Form12>();
+                                f.Base_Exponent = v;
+                                f.Combo1->Set_Text(rt::Left(Fmt_Value(f.Base_Exponent) + "00", 4));
+                            },
+                            true);
             },
             [](Read_Line& l) { rt::Finite(l.Number()); }};
 }

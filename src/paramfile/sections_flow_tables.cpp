@@ -48,9 +48,12 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
         },
         [a, b](Read_Line& l, int row) {
             const auto [x, y] = Two_Fields(l);
-            Form4& f = rt::the<Form4>();
-            (f.*a)[size_t(row)]->Set_Text(rt::Str_Locale(x));
-            (f.*b)[size_t(row)]->Set_Text(rt::Str_Locale(y));
+            Set_Control([] { rt::the<Form4>(); },
+                        [a, b, row, tx = rt::Str_Locale(x), ty = rt::Str_Locale(y)] {
+                            Form4& f = rt::the<Form4>();
+                            (f.*a)[size_t(row)]->Set_Text(tx);
+                            (f.*b)[size_t(row)]->Set_Text(ty);
+                        });
         });
     // The file is checked before anything is set: the fields as the read takes them.
     k.Check = [count_rows = k.Check](Read_Line& l) {
@@ -79,7 +82,10 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
             for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
         },
         // The text after the "=" and its blank, unconverted.
-        [](Read_Line& l, int row) { rt::the<Form4>().Text113[size_t(row)]->Set_Text(l.Value_From(2)); })};
+        [](Read_Line& l, int row) {
+            Set_Control([] { rt::the<Form4>(); },
+                        [row, text = l.Value_From(2)] { rt::the<Form4>().Text113[size_t(row)]->Set_Text(text); });
+        })};
 });
 
 }  // namespace

@@ -211,21 +211,27 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             "Graph Line Width", [] { return double(Plot().DrawWidth); },
             [](const Read_Line& l) {
                 const int16_t n = Number16(l);
-                Plot().DrawWidth = n;
+                Set_Control([] { Plot(); }, [n] { Plot().DrawWidth = n; });
                 Panel().Text8->Set_Text(QString::number(n));
             },
             &Check_16),
         Whole(
             "Graph Font Color", [] { return double(rt::Pack_Color(Plot().ForeColor)); },
-            [](const Read_Line& l) { Plot().ForeColor = rt::Unpack_RGB(Colour_Pick(l)); }, &Check_Colour),
+            [](const Read_Line& l) {
+                const int32_t c = Colour_Pick(l);
+                Set_Control([] { Plot(); }, [c] { Plot().ForeColor = rt::Unpack_RGB(c); });
+            },
+            &Check_Colour),
         Whole(
             "Graph BackGround Color", [] { return double(rt::Pack_Color(Plot().BackColor)); },
             [](const Read_Line& l) {
                 const int32_t c = Colour_Pick(l);
-                rt::PictureBox& pic = Plot();
-                if (c == rt::Pack_Color(pic.BackColor)) return;  // a new background clears the graph
-                pic.BackColor = rt::Unpack_RGB(c);
-                pic.Cls();
+                Set_Control([] { Plot(); }, [c] {
+                    rt::PictureBox& pic = Plot();
+                    if (c == rt::Pack_Color(pic.BackColor)) return;  // a new background clears the graph
+                    pic.BackColor = rt::Unpack_RGB(c);
+                    pic.Cls();
+                });
             },
             &Check_Colour),
         Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
@@ -257,7 +263,10 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             &Check_16),
         Yes_No(
             "Draw Switch", [] { return rt::the<Form8>().Check1->Value() == 1; },
-            [](bool yes) { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); }),
+            [](bool yes) {
+                Set_Control([] { rt::the<Form8>(); }, [yes] { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); },
+                            true);
+            }),
         // Accepted when read, never written; nothing else uses them.
         Make("Grid Color R", Kind::Other, {},
              Reader([](Read_Line& l) { Shared.Grid_Color_R = Number16(l); }, [](Read_Line& l) { Number16(l); })),

@@ -23,12 +23,14 @@
 #include <QWindow>
 #include <Qt>
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "runtime/files.h"
 #include "runtime/menu_rows.h"
+#include "runtime/vb.h"
 #include <QFrame>
 #include <QLayout>
 #include <QLayoutItem>
@@ -533,6 +535,70 @@ void Run_Load(Form* f) {
 }
 }  // namespace detail
 
+namespace {
+bool holding_back = false;
+
+struct Deferred {
+    Unloaded_Window window;
+    std::vector<std::function<void()>> actions;
+};
+std::vector<Deferred>& Deferred_Windows() {
+    static std::vector<Deferred> d;
+    return d;
+}
+}  // namespace
+
+namespace detail {
+bool Holding_Back() { return holding_back; }
+
+void Run_Deferred(std::type_index t) {
+    auto& all = Deferred_Windows();
+    auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
+    if (it == all.end()) return;
+    std::vector<std::function<void()>> actions = std::move(it->actions);
+    all.erase(it);
+    // Each setting stands on its own, as it did when it was read.
+    for (const auto& a : actions) Try(a);
+}
+}  // namespace detail
+
+std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access) {
+    const bool before = holding_back;
+    holding_back = true;
+    try {
+        access();
+    } catch (const Unloaded_Window& w) {
+        holding_back = before;
+        return w;
+    } catch (...) {
+        holding_back = before;
+        throw;
+    }
+    holding_back = before;
+    return std::nullopt;
+}
+
+void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action) {
+    auto& all = Deferred_Windows();
+    auto it = std::find_if(all.begin(), all.end(), [&w](const Deferred& d) { return d.window.Type == w.Type; });
+    if (it == all.end()) it = all.insert(all.end(), Deferred{w, {}});
+    it->actions.push_back(std::move(action));
+}
+
+bool Has_Deferred(std::type_index t) {
+    const auto& all = Deferred_Windows();
+    return std::any_of(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
+}
+
+void Load_Deferred_Windows() {
+    // Loading a window runs (and drops) what was kept for it.
+    while (!Deferred_Windows().empty()) {
+        const Unloaded_Window w = Deferred_Windows().front().window;
+        w.Load();
+        detail::Run_Deferred(w.Type);  // nothing left when the load ran it
+    }
+}
+
 static void Remove(Form* f) {
     auto& r = Registry();
     r.erase(std::remove_if(r.begin(), r.end(), [f](const Entry& e) { return e.form == f; }), r.end());
@@ -558,6 +624,7 @@ std::vector<Form*> Loaded_Forms() {
 }
 
 void Unload_All() {
+    Deferred_Windows().clear();
     // Newest first, so windows that others created go before their creators.
     while (!Registry().empty()) {
         Form* f = Registry().back().form;

@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <Qt>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -223,22 +224,68 @@ std::function<QIcon()>& Icon_Hook();
 
 // ------------------------------------------------------------ registry
 
+// A window that is not loaded: its type and how to load it.
+struct Unloaded_Window {
+    std::type_index Type;
+    Form& (*Load)();
+};
+
 namespace detail {
 Form* Find(std::type_index t);
 void Add(std::type_index t, Form* f);
 void Run_Load(Form* f);
+// Runs what was kept for the window until it loaded (Defer_Until_Loaded).
+void Run_Deferred(std::type_index t);
+// True while Unloaded_Window_Of runs its accessor.
+bool Holding_Back();
 }  // namespace detail
 
-// The one instance of window T, created and loaded on first use.
+template <class T>
+T& the();
+
+namespace detail {
+template <class T>
+Form& Load_Form() {
+    return the<T>();
+}
+}  // namespace detail
+
+// The one instance of window T, created and loaded on first use. What was kept
+// for it while it was not loaded runs right after its Form_Load.
 template <class T>
 T& the() {
     static_assert(std::is_base_of_v<Form, T>);
     if (Form* f = detail::Find(typeid(T))) return *static_cast<T*>(f);
+    if (detail::Holding_Back()) throw Unloaded_Window{typeid(T), &detail::Load_Form<T>};
     T* f = new T();
     detail::Add(typeid(T), f);
     detail::Run_Load(f);
+    detail::Run_Deferred(typeid(T));
     return *f;
 }
+
+// Runs `access`, a function that reaches a control of a window through the<>(),
+// without creating any window: returns the first window it would have created
+// (access then stops there), or nothing when every window it reached is loaded.
+std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access);
+// Keeps `action` (a setting of the window's own controls) until window w is first
+// loaded; the actions kept for a window run in the order they were kept.
+void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action);
+// Runs `action` on window T now when it is loaded, else right after it is first
+// loaded (the same order as loading it now and running the action).
+template <class T>
+void When_Loaded(std::function<void(T&)> action) {
+    if (Form* f = detail::Find(typeid(T))) {
+        action(*static_cast<T*>(f));
+        return;
+    }
+    Defer_Until_Loaded({typeid(T), &detail::Load_Form<T>}, [action = std::move(action)] { action(the<T>()); });
+}
+// Whether anything is kept for a window of that type.
+bool Has_Deferred(std::type_index t);
+// Loads every window that has something kept for it (before a walk over the
+// loaded windows that must reach them too, such as the unit switch).
+void Load_Deferred_Windows();
 
 // Whether window T exists now (without creating it).
 template <class T>
@@ -259,7 +306,8 @@ void Unload() {
 
 // The windows that exist, in the order they were created.
 std::vector<Form*> Loaded_Forms();
-// Unloads every window without asking (Form_Unload runs, its Cancel is ignored).
+// Unloads every window without asking (Form_Unload runs, its Cancel is ignored);
+// what was kept for windows not loaded is dropped.
 void Unload_All();
 // Destroys the windows unloaded so far (the event loop does it by itself).
 void Flush_Unloaded();

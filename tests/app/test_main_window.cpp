@@ -16,11 +16,13 @@
 #include <QTimer>
 #include <Qt>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "engine/compression_gauge_window.h"
+#include "runtime/form.h"
 #include "runtime/files.h"
 #include "test_support.h"
 #include "tools/equivalence_window.h"
@@ -194,7 +196,11 @@ TEST_F(Startup, WindowsAndListsAfterStartup) {
     QStringList loaded;
     for (rt::Form* f : rt::Loaded_Forms()) loaded << f->Name();
     loaded.sort();
-    EXPECT_EQ(loaded, (QStringList{"Form10", "Form12", "Form13", "Form15", "Main"}));
+    EXPECT_EQ(loaded, (QStringList{"Form13", "Form15", "Main"}));
+    // The equivalence charts and the compression gauge take their start-up
+    // settings when they are first opened.
+    EXPECT_TRUE(rt::Has_Deferred(typeid(Form10)));
+    EXPECT_TRUE(rt::Has_Deferred(typeid(Form12)));
     for (rt::Form* f : rt::Loaded_Forms()) EXPECT_EQ(f->isVisible(), f == &m) << f->Name().toStdString();
     EXPECT_EQ(m.windowTitle(), "TORVEL-Math-Formula-Calculator");
     EXPECT_EQ(rt::the<Form10>().Chart_Box_Top(), 30);
@@ -380,7 +386,7 @@ TEST_F(Startup, ExitCancelStaysAndAsksAgain) {
     EXPECT_EQ(rt::Script().shown[0].style, rt::vbYesNoCancel);
     EXPECT_EQ(Shared.Program_Exiting, 0);
     EXPECT_FALSE(m.Exit_Asked);
-    EXPECT_EQ(rt::Loaded_Forms().size(), 5u);
+    EXPECT_EQ(rt::Loaded_Forms().size(), 3u);
 
     rt::Script().Answer(rt::vbNo);
     m.Item("Exit")->trigger();

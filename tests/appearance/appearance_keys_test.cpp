@@ -6,16 +6,25 @@
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 #include "app/about_window.h"
 #include "appearance/appearance_rules.h"
 #include "appearance/window_names.h"
+#include "runtime/form.h"
 #include "engine/displacement_window.h"
 #include "paramfile/param_test_support.h"
 #include "runtime/look.h"
 #include "vehicle/springs_window.h"
 
 namespace {
+
+// Whether a walk over the windows reached window F: loaded, or holding a setting
+// for when it loads.
+template <class F>
+bool Reached_By_Walk() {
+    return rt::Is_Loaded<F>() || rt::Has_Deferred(typeid(F));
+}
 
 class Appearance_Keys : public Param_File_Test {
 protected:
@@ -188,10 +197,10 @@ TEST_F(Appearance_Keys, BadAndOutOfRangeValuesChangeNothing) {
     EXPECT_EQ(rt::Back_Color(quit), before);
     ASSERT_FALSE(rt::Script().shown.empty());
     EXPECT_TRUE(rt::Script().shown.front().text.startsWith("Invalid Input Record # - "));
-    EXPECT_FALSE(rt::Is_Loaded<Form16>());  // 7 is out of range: no window walked
+    EXPECT_FALSE(Reached_By_Walk<Form16>());  // 7 is out of range: no window walked
     // 3 passes the range test, walks the windows and no box takes it.
     EXPECT_EQ(pf::Read_Parameter_Lines({"entry box alignment = 3"}), pf::Read_End::Completed);
-    EXPECT_TRUE(rt::Is_Loaded<Form16>());
+    EXPECT_TRUE(Reached_By_Walk<Form16>());
     EXPECT_EQ(rt::Alignment(Form1_Control("Text1")), alignment);
     // A style beyond 16 bits is a bad value.
     rt::Script().Start();
@@ -221,7 +230,7 @@ TEST_F(Appearance_Keys, FontLinesEqualToTheLookInPlaceWalkNoWindow) {
         "Entry Box Style = 1",
     };
     ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
-    EXPECT_FALSE(rt::Is_Loaded<Form16>());
+    EXPECT_FALSE(Reached_By_Walk<Form16>());
     // A different size walks the windows with the whole font choice.
     ASSERT_EQ(pf::Read_Parameter_Lines({"Entry Box Font Size = 14"}), pf::Read_End::Completed);
     EXPECT_EQ(rt::Font_Size(rt::the<Form16>().findChild<rt::TextBox*>()), 14.0);

@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 #include <vector>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "appearance/window_names.h"
+#include "runtime/form.h"
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
 #include "runtime/look.h"
@@ -29,6 +31,13 @@
 #include "vehicle/springs_window.h"
 
 namespace {
+
+// Whether a walk over the windows reached window F: loaded, or holding a setting
+// for when it loads.
+template <class F>
+bool Walked() {
+    return rt::Is_Loaded<F>() || rt::Has_Deferred(typeid(F));
+}
 
 // A started program whose folder holds no parameter file, so that it starts
 // with the windows' own look and creates only the windows start-up needs.
@@ -99,7 +108,7 @@ TEST_F(Appearance, CancelledFontDialogChangesNothingAndALaterChoiceAppliesItsOwn
     m().Menu_Click("LabelFont");  // no answer queued: the dialog is cancelled
     EXPECT_EQ(rt::Script().Messages(), QStringList{"No Font Selected"});
     EXPECT_EQ(m().Font_Cancelled, 1);
-    EXPECT_FALSE(rt::Is_Loaded<Form16>());
+    EXPECT_FALSE(Walked<Form16>());
 
     rt::Script().Answer(Font("Courier", 10, false, true));
     m().Menu_Click("EntryFont");
@@ -109,7 +118,7 @@ TEST_F(Appearance, CancelledFontDialogChangesNothingAndALaterChoiceAppliesItsOwn
     EXPECT_TRUE(rt::Font_Italic(box));
     // The report box keeps its font; the unit converter is not in the list.
     EXPECT_NE(rt::Font_Size(Control("Form13", "Text58")), 10.0);
-    EXPECT_FALSE(rt::Is_Loaded<Form9>());
+    EXPECT_FALSE(Walked<Form9>());
     // The exhaust window's result labels take the entry font.
     EXPECT_EQ(rt::Font_Name(Control("Form11", "Label82")), "Courier");
 }
@@ -118,7 +127,7 @@ TEST_F(Appearance, AlignmentSkipsAValueAlreadyInPlaceAndOtherwiseAlignsEveryEntr
     const int now = rt::Alignment(Control("Form1", "Text1"));
     m().Entry_Alignment = int16_t(now);
     m().Set_Entry_Alignment_All();
-    EXPECT_FALSE(rt::Is_Loaded<Form16>());  // the same value walks no window
+    EXPECT_FALSE(Walked<Form16>());  // the same value walks no window
 
     m().Menu_Click("EntryAlig");
     Pick(m().Combo3, now == 2 ? 0 : 2);
@@ -126,13 +135,13 @@ TEST_F(Appearance, AlignmentSkipsAValueAlreadyInPlaceAndOtherwiseAlignsEveryEntr
     EXPECT_EQ(rt::Alignment(Control("Form13", "Text1")), chosen);
     EXPECT_EQ(rt::Alignment(Control("Form11", "Label82")), chosen);
     EXPECT_EQ(rt::Alignment(Control("Form18", "Text1")), chosen);
-    EXPECT_FALSE(rt::Is_Loaded<Form9>());
+    EXPECT_FALSE(Walked<Form9>());
 
     // 3 walks and changes no box; 7 does nothing.
     m().Entry_Alignment = 3;
     m().Set_Entry_Alignment_All();
     EXPECT_EQ(rt::Alignment(Control("Form13", "Text1")), chosen);
-    EXPECT_TRUE(rt::Is_Loaded<Form16>());
+    EXPECT_TRUE(Walked<Form16>());
 }
 
 TEST_F(Appearance, BorderStyleReachesReportBoxesAndTheUnitConverter) {

@@ -1,0 +1,254 @@
+// Values of the parameter file for windows that are not loaded: a read sets the
+// shared values at once and keeps the controls' values until their window is first
+// loaded, which then shows what it would have shown had it been loaded before the
+// read. Each case reads the same lines into two programs: one with the windows
+// loaded first, one that loads them afterwards; the windows must look the same.
+#include <QFile>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/default_file.h"
+#include "app/program.h"
+#include "appearance/window_names.h"
+#include "common/unit_switch.h"
+#include "paramfile/notes_window.h"
+#include "paramfile/param_file.h"
+#include "param_test_support.h"
+#include "poweradders/blower_window.h"
+#include "runtime/controls.h"
+#include "runtime/form.h"
+
+namespace {
+namespace test_deferred_windows {
+
+class Deferred_Windows : public Param_File_Test {
+protected:
+    // What every control of the named windows shows (their text, tick, colours, font).
+    static QStringList Looks_Of(const QStringList& windows) {
+        QStringList looks;
+        for (const QString& l : Window_Looks()) {
+            const QString window = l.section(QLatin1Char('.'), 0, 0).section(QLatin1Char(' '), 0, 0);
+            if (windows.contains(window)) looks << l;
+        }
+        return looks;
+    }
+    static QString Loaded_Names() {
+        QStringList names;
+        for (rt::Form* f : rt::Loaded_Forms()) names << f->Name();
+        return names.join(' ');
+    }
+    static bool Loaded(const QString& name) {
+        for (rt::Form* f : rt::Loaded_Forms())
+            if (f->Name() == name) return true;
+        return false;
+    }
+    // Starts afresh; with `load_first`, the windows are loaded before `read` runs.
+    void Run(bool load_first, const QStringList& windows, const std::function<void()>& read) {
+        Restart();
+        if (load_first)
+            for (const QString& w : windows) Window_Named(w);
+        read();
+    }
+    // The looks of the windows after `read`, with the windows loaded before it and
+    // after it; and whether the windows were still unloaded right after the read.
+    struct Outcome {
+        QStringList loaded_first, loaded_after;
+        bool deferred = true;
+        QString loaded_names;  // the windows loaded right after the read
+        Shared_Values shared_first, shared_after;
+    };
+    Outcome Both_Ways(const QStringList& windows, const std::function<void()>& read) {
+        Outcome o;
+        Run(true, windows, read);
+        o.shared_first = Shared;
+        o.loaded_first = Looks_Of(windows);
+        Run(false, windows, read);
+        o.shared_after = Shared;
+        for (const QString& w : windows) o.deferred = o.deferred && !Loaded(w);
+        o.loaded_names = Loaded_Names();
+        o.loaded_after = Looks_Of(windows);
+        return o;
+    }
+    static void Expect_Same(const QStringList& a, const QStringList& b) {
+        if (a.size() != b.size()) {
+            QStringList only_a, only_b;
+            for (const QString& l : a)
+                if (!b.contains(l)) only_a << l;
+            for (const QString& l : b)
+                if (!a.contains(l)) only_b << l;
+            FAIL() << a.size() << " lines against " << b.size() << "\nonly before: " << only_a.join("\n").toStdString()
+                   << "\nonly after: " << only_b.join("\n").toStdString();
+        }
+        QStringList differ;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) differ << a[i] + "  -->  " + b[i];
+        EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
+    }
+};
+
+// Lines of every kind that sets a control: a shared value and its box, a box
+// alone, box text copied as it stands, table rows; and, in the start-up read,
+// ticks and option choices.
+const QStringList Blower_Lines = {
+    "Effective Compression Ratio = 9.25", "Blower Efficiency = 61", "Blower Gear = 33",
+    "Number of Turbos = 2",              "BSAC = 0.61",            "Graph X Max = 9000",
+    "VE RPM = 1500",                     "VE RPM = 2500",          "Max RPM = 8800",
+};
+const QStringList Blower_Clicks = {"Blower Option = 3", "Rotary 2-Stroke = Yes", "Use VE RPM Table = Yes"};
+
+TEST_F(Deferred_Windows, BoxValuesWaitForTheirWindowAndShowAsIfItWereLoaded) {
+    const Outcome o = Both_Ways({"Form14"}, [] {
+        ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines), pf::Read_End::Completed);
+    });
+    EXPECT_TRUE(o.deferred) << o.loaded_names.toStdString();
+    Expect_Same(o.loaded_first, o.loaded_after);
+    EXPECT_EQ(o.shared_first.Blower_Gear, o.shared_after.Blower_Gear);
+    EXPECT_EQ(o.shared_after.Number_of_Turbos, 2);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// An ordinary read runs the clicks of ticks and options at once (their handlers
+// may reach other windows): the window loads for them, and shows the same.
+TEST_F(Deferred_Windows, TicksAndOptionsOfAReadLoadTheirWindow) {
+    const Outcome o = Both_Ways({"Form14"}, [] {
+        ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines + Blower_Clicks), pf::Read_End::Completed);
+    });
+    EXPECT_FALSE(o.deferred);
+    Expect_Same(o.loaded_first, o.loaded_after);
+}
+
+// The start-up read keeps ticks and options too.
+TEST_F(Deferred_Windows, TheStartUpReadKeepsTicksAndOptionsForTheirWindow) {
+    Write_Text_File(Path("blower.prm"), Blower_Lines + Blower_Clicks);
+    const Outcome o = Both_Ways({"Form14"}, [this] { ASSERT_TRUE(Read_Default_Parameter_File(Path("blower.prm"))); });
+    EXPECT_TRUE(o.deferred) << o.loaded_names.toStdString();
+    Expect_Same(o.loaded_first, o.loaded_after);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// A second file's values go over the first's; what the second does not name
+// keeps the first's. A read that stops on an error keeps nothing of its own.
+TEST_F(Deferred_Windows, ALaterReadGoesOverTheValuesKept) {
+    struct Case {
+        const char* what;
+        QStringList second;
+        pf::Read_End end;
+    };
+    const std::vector<Case> cases = {
+        {"a later file", {"Blower Gear = 40", "VE RPM = 1700", "BSAC = 0.5"}, pf::Read_End::Completed},
+        {"a later file that stops", {"Blower Gear = 40", "Blower Ratio = x"}, pf::Read_End::Cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = Both_Ways({"Form14"}, [&c] {
+            rt::Script().Start();
+            rt::Script().Answer(rt::vbCancel);
+            ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines), pf::Read_End::Completed);
+            ASSERT_EQ(pf::Read_Parameter_Lines(c.second), c.end);
+        });
+        EXPECT_TRUE(o.deferred) << o.loaded_names.toStdString();
+        Expect_Same(o.loaded_first, o.loaded_after);
+    }
+}
+
+// The notes wait for their window as well, and are what the file says.
+TEST_F(Deferred_Windows, NotesOfTheLastReadStand) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Bore = 4.1", "Notes = first"}), pf::Read_End::Completed);
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Bore = 4.2", "Notes = second", "line two"}), pf::Read_End::Completed);
+    EXPECT_FALSE(Loaded("Notes_Window"));
+    EXPECT_EQ(Notes_Text(), QStringLiteral("second") + Shared.CR_LF + QStringLiteral("line two"));
+}
+
+// Switching units loads the windows that wait, so their values are converted with
+// every other window's.
+TEST_F(Deferred_Windows, TheUnitSwitchReachesWindowsThatWait) {
+    const Outcome o = Both_Ways({"Form14"}, [] {
+        ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines), pf::Read_End::Completed);
+        units::Switch_To(1);
+    });
+    Expect_Same(o.loaded_first, o.loaded_after);
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+}
+
+// A file written right after a start with the file beside the program, no window
+// opened, is the file written when every window was loaded before the read.
+TEST_F(Deferred_Windows, AWriteRightAfterStartWritesWhatWasRead) {
+    QStringList lines = Default_Parameter_File_Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    lines += Blower_Lines + Blower_Clicks + QStringList{"Asymmetrical = Yes", "Lash Ramp Option = 2"};
+    Write_Text_File(Path("saved.prm"), lines);
+
+    // Every window loaded, then the file read as start-up reads it (a file without
+    // road runs keeps the default runs).
+    Reset_Program();
+    rt::Script().Start();
+    rt::the<Main>();
+    for (const QString& w : Window_Names()) Window_Named(w);
+    const int16_t mph_runs = Shared.Road_HP_MPH_Count, rpm_runs = Shared.Road_HP_RPM_Count;
+    ASSERT_TRUE(Read_Default_Parameter_File(Path("saved.prm")));
+    if (Shared.Road_HP_MPH_Count == 0) Shared.Road_HP_MPH_Count = mph_runs;
+    if (Shared.Road_HP_RPM_Count == 0) Shared.Road_HP_RPM_Count = rpm_runs;
+    const pf::Write_Result loaded_first = pf::Build_Parameter_File();
+
+    ASSERT_TRUE(QFile::copy(Path("saved.prm"), Path("zxqvwu00.prm")));
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    EXPECT_FALSE(Loaded("Form14"));
+    EXPECT_FALSE(Loaded("Form33"));
+    const pf::Write_Result at_start = pf::Build_Parameter_File();
+    ASSERT_TRUE(loaded_first.Ok);
+    ASSERT_TRUE(at_start.Ok);
+    Expect_Same(loaded_first.Lines, at_start.Lines);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// A saved look (fonts, colours, styles) reaches a window opened after start-up
+// as it reaches one that was loaded when the file was read.
+TEST_F(Deferred_Windows, ASavedLookReachesAWindowOpenedLater) {
+    QStringList lines = Default_Parameter_File_Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    for (QString& l : lines) {
+        if (l.startsWith(QLatin1String("Entry Box Font Size")) || l.startsWith(QLatin1String("Label Box Font Size")) ||
+            l.startsWith(QLatin1String("Command Button Font Size")))
+            l = l.section(QLatin1Char('='), 0, 0) + QStringLiteral("= 11");
+        else if (l.startsWith(QLatin1String("BackGround Color")))
+            l = QStringLiteral("BackGround Color = 12648447");
+        else if (l.startsWith(QLatin1String("Label Box Color")))
+            l = QStringLiteral("Label Box Color = 8388608");
+        else if (l.startsWith(QLatin1String("Entry Box Alignment")))
+            l = QStringLiteral("Entry Box Alignment = 2");
+    }
+    lines += QStringList{"Quit BackGround Color = 255", "Help Box Font Color = 16711680"};
+    // Read as the start-up reads it, under a name that a restart does not read.
+    Write_Text_File(Path("look.prm"), lines);
+    const QStringList windows = {"Form14", "Form4", "Form33", "Form5", "Form11"};
+    const Outcome o = Both_Ways(windows, [this] { ASSERT_TRUE(Read_Default_Parameter_File(Path("look.prm"))); });
+    EXPECT_TRUE(o.deferred) << o.loaded_names.toStdString();
+    Expect_Same(o.loaded_first, o.loaded_after);
+    // The look did change something: the windows differ from a start without it.
+    Restart();
+    for (const QString& w : windows) Window_Named(w);
+    EXPECT_NE(Looks_Of(windows), o.loaded_after);
+}
+
+// Ending the program drops what was kept: a fresh start shows its own defaults.
+TEST_F(Deferred_Windows, AFreshStartDropsWhatWasKept) {
+    ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines), pf::Read_End::Completed);
+    ASSERT_TRUE(rt::Has_Deferred(typeid(Form14)));
+    Restart();
+    EXPECT_FALSE(rt::Has_Deferred(typeid(Form14)));
+    const QStringList fresh = Looks_Of({"Form14"});
+    Restart();
+    rt::the<Form14>();
+    EXPECT_EQ(Looks_Of({"Form14"}), fresh);
+}
+
+}  // namespace test_deferred_windows
+}  // namespace
