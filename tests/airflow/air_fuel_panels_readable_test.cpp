@@ -42,23 +42,14 @@
 #include "runtime/controls.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "appearance/readable_support.h"
 #include "test_support.h"
 
 namespace {
 namespace air_fuel_panels_readable_test {
 
-class Air_Fuel_Panels : public Fresh_Program_In_Empty_Folder {
-protected:
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Screen(std::nullopt);
-    }
-};
+class Air_Fuel_Panels : public Program_On_Set_Screen {};
 
-struct Screen_Size {
-    int width, height;
-};
-const Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
 
 std::string Where(const QWidget* w) {
     const auto* b = qobject_cast<const QAbstractButton*>(w);
@@ -70,19 +61,6 @@ std::string Where(const QWidget* w) {
     return (w->objectName() + index + " \"" + text + "\"").toStdString();
 }
 
-// The width a line edit has for its text: its contents less the text margins
-// and the edit's own 2 px a side.
-int Text_Room(const QLineEdit* e) {
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->rect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    opt.features = QStyleOptionFrame::None;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const QMargins m = e->textMargins();
-    return r.width() - m.left() - m.right() - 2 * 2;
-}
-
 // The shown controls of the window that lack the room their font and content ask for.
 QStringList Size_Faults(const rt::Form& f) {
     QStringList out;
@@ -90,8 +68,7 @@ QStringList Size_Faults(const rt::Form& f) {
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&f) || w->isWindow()) continue;
         if (auto* e = qobject_cast<rt::TextBox*>(w)) {
-            const QFontMetrics fm = e->fontMetrics();
-            const int need = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
+            const int need = Box_Need(e);
             if (Text_Room(e) < need) fault(w, QStringLiteral("box room %1 < %2").arg(Text_Room(e)).arg(need));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (!l->pixmap().isNull()) {
@@ -283,7 +260,7 @@ void Settle(Form4& f) {
 }
 
 TEST_F(Air_Fuel_Panels, EveryPanelShownByItsButtonsIsReadable) {
-    for (const Screen_Size& s : Screens) {
+    for (const Screen_Size& s : Readable_Screens) {
         Reset_Program();
         rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
         Main& m = Start_Program();

@@ -37,6 +37,7 @@
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/picture_box.h"
+#include "appearance/readable_support.h"
 #include "test_support.h"
 #include "tools/unit_conversion_window.h"
 #include "vehicle/gear_window.h"
@@ -44,18 +45,8 @@
 namespace {
 namespace nitrous_units_grapher_readable_test {
 
-class Own_Windows_Readable : public Fresh_Program_In_Empty_Folder {
-protected:
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Screen(std::nullopt);
-    }
-};
+class Own_Windows_Readable : public Program_On_Set_Screen {};
 
-struct Screen_Size {
-    int width, height;
-};
-const Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
 
 // A window as the user opens it, and the panel of it that a button shows over
 // the window (none: the window itself).
@@ -192,7 +183,7 @@ Bands Empty_Bands(QWidget* panel) {
 }
 
 TEST_F(Own_Windows_Readable, AtTheirOpeningSizeAndAsSmallAsTheyGo) {
-    for (const Screen_Size& s : Screens) {
+    for (const Screen_Size& s : Readable_Screens) {
         Reset_Program();
         rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
         Main& m = Start_Program();

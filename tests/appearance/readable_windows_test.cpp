@@ -53,24 +53,15 @@
 #include "runtime/controls.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "appearance/readable_support.h"
 #include "test_support.h"
 #include "vehicle/chassis_window.h"
 
 namespace {
 namespace readable_windows_test {
 
-class Readable_Windows : public Fresh_Program_In_Empty_Folder {
-protected:
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Screen(std::nullopt);
-    }
-};
+class Readable_Windows : public Program_On_Set_Screen {};
 
-struct Screen_Size {
-    int width, height;
-};
-const Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
 
 // ------------------------------------------------------------ pages and panels
 
@@ -181,19 +172,6 @@ QString Where(const QWidget* w) {
     else if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
     else if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
     return w->objectName() + (text.isEmpty() ? QString() : " \"" + text.left(40) + "\"");
-}
-
-// The width a line edit has for its text: its contents less the text margins
-// and the edit's own 2 px a side.
-int Text_Room(const QLineEdit* e) {
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->rect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    opt.features = QStyleOptionFrame::None;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const QMargins m = e->textMargins();
-    return r.width() - m.left() - m.right() - 2 * 2;
 }
 
 // The right end of a frame's title, where the style draws it.
@@ -315,8 +293,7 @@ std::vector<Fault> Faults(rt::Form& f, const QRect& screen) {
                               .arg(Where(w->parentWidget())));
         }
         if (auto* e = qobject_cast<rt::TextBox*>(w)) {
-            const QFontMetrics fm = e->fontMetrics();
-            const int need = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
+            const int need = Box_Need(e);
             if (Text_Room(e) < need) fault(Box, w, QStringLiteral("box room %1 < %2").arg(Text_Room(e)).arg(need));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (!l->pixmap().isNull()) {
@@ -398,7 +375,7 @@ struct Walk {
 };
 
 TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
-    for (const Screen_Size& s : Screens) {
+    for (const Screen_Size& s : Readable_Screens) {
         Reset_Program();
         rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
         Main& m = Start_Program();

@@ -1,0 +1,51 @@
+// What the readability tests share: the two screen sizes every window must be
+// readable on, a fixture that puts the screen back after a test, and the room a
+// value box has for its text.
+#pragma once
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMargins>
+#include <QRect>
+#include <QStringLiteral>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <optional>
+
+#include "runtime/files.h"
+#include "test_support.h"
+
+// A fresh program whose screen the test sets (rt::Set_Screen); the real screen
+// is back after the test.
+class Program_On_Set_Screen : public Fresh_Program_In_Empty_Folder {
+protected:
+    void TearDown() override {
+        Fresh_Program_In_Empty_Folder::TearDown();
+        rt::Set_Screen(std::nullopt);
+    }
+};
+
+struct Screen_Size {
+    int width, height;
+};
+inline constexpr Screen_Size Readable_Screens[] = {{1366, 768}, {1920, 1080}};
+
+// The width a line edit has for its text: its contents less the text margins
+// and the edit's own 2 px a side.
+inline int Text_Room(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.features = QStyleOptionFrame::None;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 2 * 2;
+}
+
+// The room a value box needs: its own text and an 8-character figure.
+inline int Box_Need(const QLineEdit* e) {
+    const QFontMetrics fm = e->fontMetrics();
+    return std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
+}
