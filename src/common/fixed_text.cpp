@@ -3,9 +3,9 @@
 // zero, with or without the 0 before the point.
 #include "common/fixed_text.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "runtime/number_pattern.h"
 
 namespace {
 
@@ -62,62 +62,12 @@ int Fixed_Fast(char* Out, double Value, int Decimals, bool Lead_Zero, char Decim
 int Write_Fixed(char* Out, double Value, int Decimals, bool Lead_Zero, char Decimal) {
     const int fast = Fixed_Fast(Out, Value, Decimals, Lead_Zero, Decimal);
     if (fast >= 0) return fast;
-    // Shortest round-trip digits of |v| and the place of the first one.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific);
-    char digits[24];
-    int n = 0;
-    const char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
-    if (Value == 0) {
-        digits[0] = '0';
-        n = 1;
-        exponent = 0;
-    }
-    // Round to the decimals kept, half away from zero.
-    const int keep = exponent + 1 + Decimals;
-    if (keep < 0) {
-        digits[0] = '0';
-        n = 1;
-        exponent = 0;
-    } else if (keep < n) {
-        const bool up = digits[keep] >= '5';
-        n = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                digits[i]++;
-            } else {
-                for (int j = n; j > 0; --j) digits[j] = digits[j - 1];
-                digits[0] = '1';
-                ++n;
-                ++exponent;
-            }
-        }
-        if (n == 0) {
-            digits[0] = '0';
-            n = 1;
-            exponent = 0;
-        }
-    }
-    auto digit_at = [&](int k) { return k >= 0 && k < n ? digits[k] : '0'; };
-    // Whole part without leading zeros, then the decimals.
     char whole[340];
-    int w = 0;
-    for (int place = std::max(exponent, 0); place >= 0; --place) {
-        const char c = digit_at(exponent - place);
-        if (c != '0' || w > 0) whole[w++] = c;
-    }
-    bool any_digit = w > 0;
     char frac[40];
-    for (int j = 1; j <= Decimals; ++j) {
-        frac[j - 1] = digit_at(exponent + j);
-        if (frac[j - 1] != '0') any_digit = true;
-    }
+    const int w = rt::Round_Digits(Value, Decimals, whole, frac);
+    bool any_digit = w > 0;
+    for (int j = 0; j < Decimals; ++j)
+        if (frac[j] != '0') any_digit = true;
     int o = 0;
     if (Value < 0 && any_digit) Out[o++] = '-';
     for (int i = 0; i < w; ++i) Out[o++] = whole[i];

@@ -40,16 +40,7 @@ int Whole_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
 
 }  // namespace
 
-int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
-    if (std::isnan(Value)) return 0;
-    if (std::isinf(Value)) {
-        const char* t = Value < 0 ? "-Infinity" : "Infinity";
-        const int n = int(std::strlen(t));
-        std::memcpy(Out, t, size_t(n));
-        return n;
-    }
-    if (std::fabs(Value) < Whole_Limit && Value == std::trunc(Value)) return Whole_To(Out, Value, P, Decimal);
-
+int Round_Digits(double Value, int Decimals, char* Whole, char* Frac) {
     // The shortest round-trip digits of |Value| and the place of the first one.
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific);
@@ -61,8 +52,8 @@ int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
     int exponent = 0;
     std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
 
-    // Rounded to the pattern's decimals, half away from zero, on the digits.
-    const int keep = exponent + 1 + P.Max_Frac;
+    // Rounded to the decimals kept, half away from zero, on the digits.
+    const int keep = exponent + 1 + Decimals;
     if (keep < 0) {
         digits[0] = '0';
         n = 1;
@@ -89,21 +80,32 @@ int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
         }
     }
     auto digit_at = [&](int k) { return k >= 0 && k < n ? digits[k] : '0'; };
-
-    // The whole part without its leading zeros, the decimals without the
-    // trailing zeros beyond the pattern's own.
-    char whole[340];
     int w = 0;
     for (int place = std::max(exponent, 0); place >= 0; --place) {
         const char c = digit_at(exponent - place);
-        if (c != '0' || w > 0) whole[w++] = c;
+        if (c != '0' || w > 0) Whole[w++] = c;
     }
+    for (int j = 1; j <= Decimals; ++j) Frac[j - 1] = digit_at(exponent + j);
+    return w;
+}
+
+int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
+    if (std::isnan(Value)) return 0;
+    if (std::isinf(Value)) {
+        const char* t = Value < 0 ? "-Infinity" : "Infinity";
+        const int n = int(std::strlen(t));
+        std::memcpy(Out, t, size_t(n));
+        return n;
+    }
+    if (std::fabs(Value) < Whole_Limit && Value == std::trunc(Value)) return Whole_To(Out, Value, P, Decimal);
+
+    char whole[340];
     char frac[48];
+    const int w = Round_Digits(Value, P.Max_Frac, whole, frac);
     bool frac_digit = false;
-    for (int j = 1; j <= P.Max_Frac; ++j) {
-        frac[j - 1] = digit_at(exponent + j);
-        if (frac[j - 1] != '0') frac_digit = true;
-    }
+    for (int j = 0; j < P.Max_Frac; ++j)
+        if (frac[j] != '0') frac_digit = true;
+    // The decimals without the trailing zeros beyond the pattern's own.
     int f = P.Max_Frac;
     while (f > P.Min_Frac && frac[f - 1] == '0') --f;
 

@@ -48,6 +48,12 @@ inline constexpr int Format_To_Max = 420;
 // empty text, an infinite one "Infinity" or "-Infinity", as Format does.
 int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal);
 
+// |Value| rounded half away from zero to Decimals places (0 to 47), on its
+// shortest round-trip digits: the whole part without leading zeros into Whole
+// (room for 340 digits; the count is returned, 0 for a value below 1) and the
+// Decimals digits after the point into Frac.
+int Round_Digits(double Value, int Decimals, char* Whole, char* Frac);
+
 // Format(Value, P.Text) with the locale's separators.
 QString Format(double Value, const Number_Pattern& P);
 
