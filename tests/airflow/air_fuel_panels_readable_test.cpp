@@ -261,11 +261,7 @@ void Settle(Form4& f) {
 
 TEST_F(Air_Fuel_Panels, EveryPanelShownByItsButtonsIsReadable) {
     for (const Screen_Size& s : Readable_Screens) {
-        Reset_Program();
-        rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
-        Main& m = Start_Program();
-        m.Timer2->Set_Enabled(false);
-        const QRect screen = rt::Available_Screen();
+        const QRect screen = Start_On_Screen(s);
         for (const Panel_Case& c : Panel_Cases()) {
             rt::Unload<Form4>();
             rt::Flush_Unloaded();

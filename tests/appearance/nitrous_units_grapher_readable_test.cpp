@@ -184,14 +184,10 @@ Bands Empty_Bands(QWidget* panel) {
 
 TEST_F(Own_Windows_Readable, AtTheirOpeningSizeAndAsSmallAsTheyGo) {
     for (const Screen_Size& s : Readable_Screens) {
-        Reset_Program();
-        rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
-        Main& m = Start_Program();
-        m.Timer2->Set_Enabled(false);
-        const QRect screen = rt::Available_Screen();
+        const QRect screen = Start_On_Screen(s);
         for (const Own_Window& own : Own_Windows) {
             const std::string at = std::to_string(s.width) + "x" + std::to_string(s.height) + " " + own.name + ": ";
-            const Opened o = own.open(m);
+            const Opened o = own.open(rt::the<Main>());
             rt::Form& f = *o.window;
             f.Show();
             if (QLayout* l = f.layout()) l->activate();

@@ -13,22 +13,34 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/main_window.h"
+#include "app/program.h"
+#include "runtime/controls.h"
 #include "runtime/files.h"
 #include "test_support.h"
+
+struct Screen_Size {
+    int width, height;
+};
 
 // A fresh program whose screen the test sets (rt::Set_Screen); the real screen
 // is back after the test.
 class Program_On_Set_Screen : public Fresh_Program_In_Empty_Folder {
 protected:
+    // A fresh start on a screen of the given size, the title animation still;
+    // returns the screen's available area.
+    QRect Start_On_Screen(const Screen_Size& s) {
+        Reset_Program();
+        rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
+        Start_Program().Timer2->Set_Enabled(false);
+        return rt::Available_Screen();
+    }
     void TearDown() override {
         Fresh_Program_In_Empty_Folder::TearDown();
         rt::Set_Screen(std::nullopt);
     }
 };
 
-struct Screen_Size {
-    int width, height;
-};
 inline constexpr Screen_Size Readable_Screens[] = {{1366, 768}, {1920, 1080}};
 
 // The width a line edit has for its text: its contents less the text margins

@@ -376,11 +376,7 @@ struct Walk {
 
 TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
     for (const Screen_Size& s : Readable_Screens) {
-        Reset_Program();
-        rt::Set_Screen(rt::Screen_Metrics{s.width, s.height, 96});
-        Main& m = Start_Program();
-        m.Timer2->Set_Enabled(false);
-        Walk walk{s, rt::Available_Screen(), Shots_Folder()};
+        Walk walk{s, Start_On_Screen(s), Shots_Folder()};
         for (const QString& name : Window_Names()) {
             rt::Form* f = Window_Named(name);
             ASSERT_NE(f, nullptr) << name.toStdString();
