@@ -325,7 +325,7 @@ private:
     void Set_Caption_Fonts();
     // A shown panel covers what lies beneath it: a control beneath that it
     // covers only in part is hidden while the panel is shown (it keeps its
-    // place), so no cut piece of it shows beside the panel. Run once the panels
+    // place), so no cut end of it shows beside the panel. Run once the panels
     // shown and their places are settled.
     void Cover_Under_Panels();
     void Cover_Later();

@@ -133,7 +133,7 @@ QStringList Overlaps(const Form4& f, const std::vector<const QWidget*>& covers) 
     return out;
 }
 
-// Controls beneath a shown panel that it covers only in part: a piece of them
+// Controls beneath a shown panel that it covers only in part: an end of them
 // shows beside the panel's edge. A frame counts by its caption.
 QStringList Cut_Beneath(const Form4& f, const std::vector<const QWidget*>& shown) {
     QStringList out;
