@@ -50,8 +50,7 @@ namespace rt {
 TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, const QString& box_name,
                            const QString& text, Label** label_out) {
     auto* l = new Label(label_name, caption, host_);
-    auto* b = new TextBox(box_name, host_);
-    b->setText(text);
+    auto* b = new TextBox(box_name, host_, text);
     l->setBuddy(b);
     grid_->addWidget(l, row_, col_);
     grid_->addWidget(b, row_, col_ + 1);
@@ -61,8 +60,7 @@ TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, co
 }
 
 TextBox* Grid_Builder::box(const QString& box_name, const QString& text) {
-    auto* b = new TextBox(box_name, host_);
-    b->setText(text);
+    auto* b = new TextBox(box_name, host_, text);
     place(b);
     return b;
 }
