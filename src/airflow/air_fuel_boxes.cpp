@@ -237,9 +237,21 @@ const char* const Stem_Rows[18] = {
 };
 
 void Set_Colour(QWidget* w, Colour c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c == Colour::Yellow ? Light_Yellow : c == Colour::Green ? Light_Green : Light_Red);
-    w->setPalette(p);
+    // The boxes of one colour mostly start from one palette: the coloured one is
+    // made once and shared while they do.
+    struct Made {
+        bool made = false;
+        QPalette from, coloured;
+    };
+    static Made made[3];
+    Made& m = made[int(c)];
+    const QPalette p = w->palette();
+    if (!m.made || !p.isCopyOf(m.from) || p.resolveMask() != m.from.resolveMask()) {
+        QPalette coloured = p;
+        coloured.setColor(QPalette::Base, c == Colour::Yellow ? Light_Yellow : c == Colour::Green ? Light_Green : Light_Red);
+        m = {true, p, coloured};
+    }
+    w->setPalette(m.coloured);
 }
 
 // The key filter and leaving check of one box.

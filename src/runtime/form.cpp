@@ -33,6 +33,7 @@
 #include <QLayout>
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QList>
 #include <QPoint>
 #include <QResizeEvent>
 #include <QScreen>
@@ -42,6 +43,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace rt {
 
@@ -226,11 +228,24 @@ bool In_Layout(const QLayout* l, const QWidget* w) {
     return false;
 }
 
+// The widgets that layouts manage, each with the widget whose layout (or a layout
+// nested in it) holds it.
+void Collect_Laid_Out(QWidget* owner, const QLayout* l, std::unordered_map<const QWidget*, const QWidget*>& out) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (!it) continue;
+        if (QWidget* w = it->widget()) out.emplace(w, owner);
+        else if (const QLayout* inner = it->layout()) Collect_Laid_Out(owner, inner, out);
+    }
+}
+
 // A control in a layout gets at least the size its font and content need, even
 // where the window set a smaller fixed size (a box too narrow for its figure, a
 // caption cut short); controls placed by hand keep their places and sizes.
-void Lift_Minimum(QWidget* w) {
-    if (!w->parentWidget() || !In_Layout(w->parentWidget()->layout(), w)) return;
+// laid_out: the widgets layouts manage, with the owners of those layouts.
+void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWidget*>& laid_out) {
+    const auto at = laid_out.find(w);
+    if (!w->parentWidget() || at == laid_out.end() || at->second != w->parentWidget()) return;
     QSize need = w->minimumSizeHint();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) need = b->sizeHint();
     if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) need = l->sizeHint();
@@ -249,8 +264,15 @@ void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
     ensurePolished();  // the style's fonts and margins count
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) Lift_Minimum(w);
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    std::unordered_map<const QWidget*, const QWidget*> laid_out;
+    laid_out.reserve(size_t(children.size()));
+    if (const QLayout* l = layout()) Collect_Laid_Out(this, l, laid_out);
+    for (QWidget* w : children)
+        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
+    for (QWidget* w : children)
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            Lift_Minimum(w, laid_out);
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
