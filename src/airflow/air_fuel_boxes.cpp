@@ -237,9 +237,21 @@ const char* const Stem_Rows[18] = {
 };
 
 void Set_Colour(QWidget* w, Colour c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c == Colour::Yellow ? Light_Yellow : c == Colour::Green ? Light_Green : Light_Red);
-    w->setPalette(p);
+    // The boxes of one colour mostly start from one palette: the coloured one is
+    // made once and shared while they do.
+    struct Made {
+        bool made = false;
+        QPalette from, coloured;
+    };
+    static Made made[3];
+    Made& m = made[int(c)];
+    const QPalette p = w->palette();
+    if (!m.made || !p.isCopyOf(m.from) || p.resolveMask() != m.from.resolveMask()) {
+        QPalette coloured = p;
+        coloured.setColor(QPalette::Base, c == Colour::Yellow ? Light_Yellow : c == Colour::Green ? Light_Green : Light_Red);
+        m = {true, p, coloured};
+    }
+    w->setPalette(m.coloured);
 }
 
 // The key filter and leaving check of one box.
@@ -516,8 +528,7 @@ void Form4::Build_Boxes() {
                 for (int c = 0; c < 4; ++c) {
                     // The result cells show "-" until the first calculation.
                     const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "-";
-                    auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w);
-                    b->setText(QString::fromLatin1(design));
+                    auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w, QString::fromLatin1(design));
                     rt::Set_Index(b, row);
                     Wire_Cell(b, c < 2 ? Colour::Yellow : Colour::Red, c < 2);
                     g->addWidget(b, 2 + r, side * 5 + c);
@@ -549,8 +560,7 @@ void Form4::Build_Boxes() {
     for (int i = 0; i < 28; ++i) {
         static const double first[5] = {0.0, 0.006, 0.010, 0.020, 0.040};
         const double lift = i < 5 ? first[i] : 0.05 * (i - 4);
-        auto* b = new rt::TextBox("Text113", lifts);
-        b->setText(QString::asprintf("%.3f", lift));
+        auto* b = new rt::TextBox("Text113", lifts, QString::asprintf("%.3f", lift));
         rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);

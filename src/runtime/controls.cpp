@@ -11,6 +11,7 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "runtime/dialogs.h"
 #include "runtime/form.h"
@@ -96,32 +98,102 @@ static bool Window_Switch(const QFocusEvent* e) {
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
 
-TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
+namespace {
+
+// The widths of an 8-digit figure and of one digit in a font, measured once per
+// font and screen resolution and shared by every box that uses the font (a
+// window's boxes mostly share one or two fonts).
+struct Box_Figure_Widths {
+    QFont font;
+    qreal dpi = 0;
+    int figure = 0;
+    int digit = 0;
+};
+
+const Box_Figure_Widths& Box_Figure_Widths_Of(const QFont& font, const QFontMetrics& fm) {
+    static std::vector<Box_Figure_Widths> known;
+    const qreal dpi = fm.fontDpi();
+    for (const Box_Figure_Widths& w : known)
+        if (w.dpi == dpi && w.font == font) return w;
+    // A few fonts are in use at a time; an old one may be measured again.
+    constexpr size_t Kept = 16;
+    if (known.size() >= Kept) known.erase(known.begin());
+    known.push_back({font, dpi, fm.horizontalAdvance(QStringLiteral("00000000")), fm.horizontalAdvance(QLatin1Char('0'))});
+    return known.back();
+}
+
+}  // namespace
+
+TextBox::TextBox(const QString& name, QWidget* parent) : TextBox(name, parent, QString()) {}
+
+TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QLineEdit(text, parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        // A text wider than the box had room for asks the layout for more.
-        const int need = std::min(fontMetrics().horizontalAdvance(text()),
-                                  24 * fontMetrics().horizontalAdvance(QLatin1Char('0')));
-        if (need > text_need_) {
-            text_need_ = need;
-            updateGeometry();
+        text_width_ = -1;
+        hint_ = QSize();
+        // A text wider than the box had room for asks the layout for more. Before
+        // any layout has taken the box's hint there is nothing to ask: the text
+        // is measured when the hint is.
+        if (hint_given_) {
+            const int need = Text_Need();
+            if (need > text_need_) {
+                text_need_ = need;
+                updateGeometry();
+            }
         }
         if (Change) Guard(this, Change);
     });
 }
 
-QSize TextBox::minimumSizeHint() const {
+int TextBox::Text_Need() const {
     const QFontMetrics fm = fontMetrics();
-    const int figure = fm.horizontalAdvance(QStringLiteral("00000000"));
-    const int shown = std::min(fm.horizontalAdvance(text()), 24 * fm.horizontalAdvance(QLatin1Char('0')));
+    if (text_width_ < 0) text_width_ = fm.horizontalAdvance(text());
+    return std::min(text_width_, 24 * Box_Figure_Widths_Of(font(), fm).digit);
+}
+
+bool TextBox::event(QEvent* e) {
+    switch (e->type()) {
+    // What the measured size depends on: the font, the style and its state.
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::Polish:
+    case QEvent::ContentsRectChange:
+    case QEvent::EnabledChange:
+    case QEvent::ReadOnlyChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        text_width_ = -1;
+        hint_ = QSize();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(e);
+}
+
+QSize TextBox::minimumSizeHint() const {
+    ensurePolished();
     const QMargins m = textMargins();
+    if (hint_.isValid() && hint_margins_ == m && hint_frame_ == hasFrame()) return hint_;
+    const QFontMetrics fm = fontMetrics();
+    const int figure = Box_Figure_Widths_Of(font(), fm).figure;
+    const int shown = Text_Need();
+    // A layout takes this hint: from now on a wider text asks for more room.
+    hint_given_ = true;
+    text_need_ = std::max(text_need_, shown);
     // The line edit's own inner margin (2 px a side) plus the cursor's pixel.
     const int content = std::max(figure, shown) + m.left() + m.right() + 2 * 2 + 1;
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     const QSize base = QLineEdit::minimumSizeHint();
     const QSize full = style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(content, base.height()), this);
-    return QSize(std::max(base.width(), full.width()), base.height());
+    hint_ = QSize(std::max(base.width(), full.width()), base.height());
+    hint_margins_ = m;
+    hint_frame_ = hasFrame();
+    return hint_;
 }
 
 void TextBox::Set_Text(const QString& t) {

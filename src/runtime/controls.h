@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPixmap>
@@ -60,6 +61,9 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(const QString& name, QWidget* parent = nullptr);
+    // A box that holds text from the start: as if the text were set after it was
+    // made, without the text-change work that nothing listens to yet.
+    TextBox(const QString& name, QWidget* parent, const QString& text);
 
     QString Text() const { return text(); }
     // Sets the text as the program does: never cut by MaxLength; runs Change.
@@ -86,10 +90,12 @@ public:
     void Insert_Filtered(const QString& s);
 
     // At least an 8-digit figure of the box's font fits, and the text it holds
-    // (up to 24 digits' width), so no value shows cut.
+    // (up to 24 digits' width), so no value shows cut. Measured once and kept
+    // until the text, the font, the style, the frame or the margins change.
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -102,9 +108,19 @@ protected:
 private:
     // Applies one character code: filter, MaxLength, then insertion.
     bool Apply_Key(int ascii);
+    // The width the text takes, up to 24 digits' width (measured when unknown).
+    int Text_Need() const;
     bool mouse_down_sent_ = false;
     bool programmatic_ = false;
-    int text_need_ = 0;  // the width the text asked for when last measured
+    mutable int text_need_ = 0;  // the widest the text has asked for since a layout took the hint
+    // The minimum size last measured, with the frame and text margins it was
+    // measured with (invalid: measure again), and the width of the text held
+    // (-1: measure again).
+    mutable QSize hint_;
+    mutable QMargins hint_margins_;
+    mutable bool hint_frame_ = true;
+    mutable bool hint_given_ = false;  // a layout may hold a hint of this box
+    mutable int text_width_ = -1;
 };
 
 // A multi-line box (report boxes, notes).

@@ -35,6 +35,7 @@
 #include <QLayout>
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QList>
 #include <QPoint>
 #include <QResizeEvent>
 #include <QScreen>
@@ -44,6 +45,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace rt {
 
@@ -52,8 +54,7 @@ namespace rt {
 TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, const QString& box_name,
                            const QString& text, Label** label_out) {
     auto* l = new Label(label_name, caption, host_);
-    auto* b = new TextBox(box_name, host_);
-    b->setText(text);
+    auto* b = new TextBox(box_name, host_, text);
     l->setBuddy(b);
     grid_->addWidget(l, row_, col_);
     grid_->addWidget(b, row_, col_ + 1);
@@ -63,8 +64,7 @@ TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, co
 }
 
 TextBox* Grid_Builder::box(const QString& box_name, const QString& text) {
-    auto* b = new TextBox(box_name, host_);
-    b->setText(text);
+    auto* b = new TextBox(box_name, host_, text);
     place(b);
     return b;
 }
@@ -230,11 +230,24 @@ bool In_Layout(const QLayout* l, const QWidget* w) {
     return false;
 }
 
+// The widgets that layouts manage, each with the widget whose layout (or a layout
+// nested in it) holds it.
+void Collect_Laid_Out(QWidget* owner, const QLayout* l, std::unordered_map<const QWidget*, const QWidget*>& out) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (!it) continue;
+        if (QWidget* w = it->widget()) out.emplace(w, owner);
+        else if (const QLayout* inner = it->layout()) Collect_Laid_Out(owner, inner, out);
+    }
+}
+
 // A control in a layout gets at least the size its font and content need, even
 // where the window set a smaller fixed size (a box too narrow for its figure, a
 // caption cut short); controls placed by hand keep their places and sizes.
-void Lift_Minimum(QWidget* w) {
-    if (!w->parentWidget() || !In_Layout(w->parentWidget()->layout(), w)) return;
+// laid_out: the widgets layouts manage, with the owners of those layouts.
+void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWidget*>& laid_out) {
+    const auto at = laid_out.find(w);
+    if (!w->parentWidget() || at == laid_out.end() || at->second != w->parentWidget()) return;
     QSize need = w->minimumSizeHint();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) need = b->sizeHint();
     if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) need = l->sizeHint();
@@ -253,8 +266,15 @@ void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
     ensurePolished();  // the style's fonts and margins count
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) Lift_Minimum(w);
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    std::unordered_map<const QWidget*, const QWidget*> laid_out;
+    laid_out.reserve(size_t(children.size()));
+    if (const QLayout* l = layout()) Collect_Laid_Out(this, l, laid_out);
+    for (QWidget* w : children)
+        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
+    for (QWidget* w : children)
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            Lift_Minimum(w, laid_out);
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
