@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QLatin1Char>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -91,22 +92,28 @@ QString Fmt_Value(double Value) {
     return Value < 100 ? Format(Value, Pattern_0_1_5) : Format(Value, Pattern_0_1_4);
 }
 
-// Fits a formatted value into a box of Width characters: the whole part alone when
-// the separator falls beyond the box, else the first Width characters.
+namespace {
+
+// The separator that a value fitted into a box is cut at.
+const QString& Fit_Separator() { return Shared.Decimal_Comma == 1 ? Shared.Comma : Shared.Period; }
+
+// How much of a formatted value of `length` characters, whose separator stands at
+// `separator` (1-based, 0: none), a box of Width characters shows: the whole part
+// alone when the separator falls beyond the box, else the first Width characters.
+int Fitted_Length(int separator, int length, int width) {
+    if (separator >= width + 1) return separator - 1;
+    return std::min(length, width);
+}
+
+}  // namespace
+
 static QString Fit_Box(const QString& s, int width) {
-    const QString sep = Shared.Decimal_Comma == 1 ? Shared.Comma : Shared.Period;
-    const int p = int(s.indexOf(sep)) + 1;
-    if (p >= width + 1) return s.left(p - 1);
-    if (s.size() > width) return s.left(width);
-    return s;
+    return s.left(Fitted_Length(int(s.indexOf(Fit_Separator())) + 1, int(s.size()), width));
 }
 
 QString Fmt_Max8(double Value) { return Fit_Box(Format(Value, Pattern_0_1_6), 8); }
 
 namespace {
-
-// The separator that Fit_Box looks for.
-const QString& Fit_Separator() { return Shared.Decimal_Comma == 1 ? Shared.Comma : Shared.Period; }
 
 void Append_Format(std::string& s, double Value, const rt::Number_Pattern& P) {
     char out[rt::Format_To_Max];
@@ -126,13 +133,10 @@ void Number_Line::Value(double V) { Append_Format(text_, V, V < 100 ? Pattern_0_
 void Number_Line::Max8(double Value) {
     // Fit_Box on the characters.
     char out[rt::Format_To_Max];
-    int n = rt::Format_To(out, Value, Pattern_0_1_6, char(rt::Locale().Decimal.unicode()));
+    const int n = rt::Format_To(out, Value, Pattern_0_1_6, char(rt::Locale().Decimal.unicode()));
     const char sep = char(Fit_Separator()[0].unicode());
     const char* at = static_cast<const char*>(std::memchr(out, sep, size_t(n)));
-    const int p = at ? int(at - out) + 1 : 0;
-    if (p >= 8 + 1) n = p - 1;
-    else if (n > 8) n = 8;
-    text_.append(out, size_t(n));
+    text_.append(out, size_t(Fitted_Length(at ? int(at - out) + 1 : 0, n, 8)));
 }
 QString Fmt_Max11(double Value) { return Fit_Box(Format(Value, Pattern_0_9_9), 11); }
 
