@@ -2,9 +2,17 @@
 // window with the same menu bar and 40 boxes; and the parts of start-up on their
 // own (the windows it creates, the default parameter file), to see where its
 // time goes.
+//
+// BM_Process_Start measures start-up as a user meets it: a process of its own,
+// from its launch to its first frame (libraries loaded, Qt and its fonts set up,
+// the program's start-up, the first paint), with its peak memory. Each repetition
+// starts the bare window's process and the program's one after the other, so the
+// ratios compare the two under the same load.
 #include <QAction>
+#include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLatin1Char>
@@ -16,8 +24,19 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/default_file.h"
@@ -127,6 +146,121 @@ void BM_Bare_Window(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Bare_Window)->Unit(benchmark::kMillisecond);
+
+// The main window's menu bar as the bare start-up probe reads it: one entry a
+// line, two spaces of indent per level, " >" after a menu, "-" a separator.
+void List_Menu(QTextStream& out, const QList<QAction*>& actions, int depth) {
+    const QString indent(depth * 2, QLatin1Char(' '));
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << indent << "-\n";
+        } else if (a->menu()) {
+            out << indent << a->text() << " >\n";
+            List_Menu(out, a->menu()->actions(), depth + 1);
+        } else {
+            out << indent << a->text() << "\n";
+        }
+    }
+}
+
+struct Process_Run {
+    double wall_ms = 0, cpu_ms = 0, peak_mib = 0;
+    bool ok = false;
+};
+
+// Starts a probe beside the benchmarks and waits for it to end after its first frame.
+Process_Run Run_Probe(const QString& program, const QStringList& arguments) {
+    std::vector<std::string> args{program.toStdString()};
+    for (const QString& a : arguments) args.push_back(a.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + QDir::tempPath().toStdString()};
+    for (const char* keep : {"PATH", "HOME", "LANG", "LC_ALL", "FONTCONFIG_PATH"})
+        if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    // The probe's output (its peak memory) comes through a pipe; a process
+    // started from this one would inherit this one's peak in the kernel's count.
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    Process_Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0;
+    close(out[1]);
+    if (started) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.cpu_ms = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        QByteArray text;
+        char buffer[256];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        const qsizetype at = text.indexOf("VmHWM:");
+        if (at < 0) run.ok = false;
+        else run.peak_mib = text.mid(at + 6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    close(out[0]);
+    posix_spawn_file_actions_destroy(&files);
+    return run;
+}
+
+void Process_Start(benchmark::State& state, bool with_default_file, bool with_saved_look) {
+    const QString here = QCoreApplication::applicationDirPath();
+    Program_Folder folder(with_default_file, with_saved_look);
+    const QString menu_list = folder.dir.filePath(QStringLiteral("menus.txt"));
+    {
+        Main& m = Start_Program();
+        QFile f(menu_list);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            state.SkipWithError("cannot write the menu list");
+            return;
+        }
+        QTextStream out(&f);
+        List_Menu(out, m.findChild<QMenuBar*>()->actions(), 0);
+        Reset_Program();
+    }
+    double bare_wall = 0, bare_cpu = 0, bare_peak = 0, wall = 0, cpu = 0, peak = 0;
+    for (auto _ : state) {
+        const Process_Run bare = Run_Probe(here + QStringLiteral("/torvel_start_bare"), {menu_list});
+        const Process_Run program = Run_Probe(here + QStringLiteral("/torvel_start_program"), {folder.dir.path()});
+        if (!bare.ok || !program.ok) {
+            state.SkipWithError("a start-up probe did not reach its first frame");
+            return;
+        }
+        state.SetIterationTime(program.wall_ms / 1e3);
+        bare_wall += bare.wall_ms, bare_cpu += bare.cpu_ms, bare_peak += bare.peak_mib;
+        wall += program.wall_ms, cpu += program.cpu_ms, peak += program.peak_mib;
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bare_wall / n;
+    state.counters["cpu_ms"] = cpu / n;
+    state.counters["bare_cpu_ms"] = bare_cpu / n;
+    state.counters["wall_x_bare"] = wall / bare_wall;
+    state.counters["cpu_x_bare"] = cpu / bare_cpu;
+    state.counters["peak_MiB"] = peak / n;
+    state.counters["bare_peak_MiB"] = bare_peak / n;
+    state.counters["peak_x_bare"] = peak / bare_peak;
+}
+
+void BM_Process_Start(benchmark::State& state) { Process_Start(state, true, false); }
+BENCHMARK(BM_Process_Start)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+void BM_Process_Start_With_Saved_Look(benchmark::State& state) { Process_Start(state, true, true); }
+BENCHMARK(BM_Process_Start_With_Saved_Look)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+void BM_Process_Start_Without_Default_File(benchmark::State& state) { Process_Start(state, false, false); }
+BENCHMARK(BM_Process_Start_Without_Default_File)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The windows that start-up creates, each on its own.
 template <class F>

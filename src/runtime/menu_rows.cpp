@@ -67,8 +67,10 @@ std::vector<int> Menu_Rows::Row_Starts(const std::vector<int>& widths, int room,
     return starts;
 }
 
-std::vector<int> Menu_Rows::Item_Widths() const {
-    std::vector<int> out;
+const std::vector<int>& Menu_Rows::Item_Widths() const {
+    if (widths_known_) return widths_;
+    std::vector<int>& out = widths_;
+    out.clear();
     const QFontMetrics fm = items_->fontMetrics();
     for (QAction* a : Shown_Items(items_)) {
         QStyleOptionMenuItem opt;
@@ -79,6 +81,7 @@ std::vector<int> Menu_Rows::Item_Widths() const {
         opt.rect = QRect(QPoint(0, 0), text);
         out.push_back(items_->style()->sizeFromContents(QStyle::CT_MenuBarItem, &opt, text, items_).width());
     }
+    widths_known_ = true;
     return out;
 }
 
@@ -102,7 +105,7 @@ int Menu_Rows::Row_Height() const {
 
 int Menu_Rows::heightForWidth(int w) const {
     const int spacing = items_->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, items_);
-    const std::vector<int> widths = Item_Widths();
+    const std::vector<int>& widths = Item_Widths();
     if (widths.empty()) return 0;
     return int(Row_Starts(widths, Room(w), spacing).size()) * Row_Height();
 }
@@ -123,8 +126,11 @@ bool Menu_Rows::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
             laid_out_width_ = -1;
-            row_height_ = -1;
-            Relayout();
+            widths_known_ = false;
+            if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) row_height_ = -1;
+            // While the window is hidden (as it is while its menus are built) the
+            // rows are laid out when they are shown or asked for.
+            if (isVisible()) Relayout();
             updateGeometry();
             break;
         default: break;
@@ -138,7 +144,17 @@ void Menu_Rows::resizeEvent(QResizeEvent* event) {
     Relayout();
 }
 
-void Menu_Rows::Relayout() {
+void Menu_Rows::showEvent(QShowEvent* event) {
+    Relayout();
+    QWidget::showEvent(event);
+}
+
+const std::vector<QMenuBar*>& Menu_Rows::Rows() const {
+    Relayout();
+    return rows_;
+}
+
+void Menu_Rows::Relayout() const {
     const int w = width();
     if (w == laid_out_width_) return;
     laid_out_width_ = w;
@@ -147,7 +163,7 @@ void Menu_Rows::Relayout() {
     std::vector<int> starts = Row_Starts(Item_Widths(), Room(w), spacing);
     const int row_count = items.isEmpty() ? 0 : int(starts.size());
     while (int(rows_.size()) < row_count) {
-        auto* row = new QMenuBar(this);
+        auto* row = new QMenuBar(const_cast<Menu_Rows*>(this));
         row->setObjectName(QStringLiteral("Menu_Row%1").arg(rows_.size()));
         row->setNativeMenuBar(false);
         layout_->addWidget(row);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSize>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -27,8 +28,8 @@ public:
 
     // The bar that holds the items (never shown itself).
     QMenuBar* Items() const { return items_; }
-    // The rows shown, top to bottom.
-    const std::vector<QMenuBar*>& Rows() const { return rows_; }
+    // The rows shown, top to bottom (laid out for the present width first).
+    const std::vector<QMenuBar*>& Rows() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
@@ -43,18 +44,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    std::vector<int> Item_Widths() const;
+    const std::vector<int>& Item_Widths() const;
     int Room(int w) const;
     int Row_Height() const;
-    void Relayout();
+    void Relayout() const;
 
     QMenuBar* items_;
     QVBoxLayout* layout_;
-    std::vector<QMenuBar*> rows_;
-    int laid_out_width_ = -1;
+    mutable std::vector<QMenuBar*> rows_;
+    mutable int laid_out_width_ = -1;
     mutable int row_height_ = -1;  // measured once per font
+    // The widths of the shown items, measured once per change of the items: a
+    // window's menus are built item by item, and every item added would otherwise
+    // measure all the items before it again.
+    mutable std::vector<int> widths_;
+    mutable bool widths_known_ = false;
 };
 
 }  // namespace rt
