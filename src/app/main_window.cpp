@@ -304,11 +304,8 @@ void Main::Set_Defaults() {
     // 2: the defaults of the shared values and tables
     Set_Shared_Defaults();
 
-    // 3: the acceleration window exists (and has seen the defaults) before the
-    // parameter file is read into its boxes
-    Form13& accel = rt::the<Form13>();
-    accel.setVisible(true);
-    accel.setVisible(false);
+    // 3: the parameter file's values for windows that are not loaded (the
+    // acceleration window's among them) wait for those windows to load
 
     // 4 - 8: the default parameter file, when it can be opened; errors end the step quietly
     rt::Try([] {

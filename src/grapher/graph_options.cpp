@@ -52,10 +52,13 @@ bool Needs_Correction(const rt::TextBox* box, const std::function<bool(double)>&
 
 QString Whole(double v) { return QString::number(static_cast<long long>(v)); }
 
+// A grapher that is not loaded yet shows its markers as the switch stands when
+// it loads (Markers_Shown).
 void Set_Markers_Visible(bool visible) {
-    Form8& f = rt::the<Form8>();
-    for (auto* p : f.Picture3) p->setVisible(visible);
-    for (auto* p : f.Picture5) p->setVisible(visible);
+    Form8* f = rt::Find_Loaded<Form8>();
+    if (!f) return;
+    for (auto* p : f->Picture3) p->setVisible(visible);
+    for (auto* p : f->Picture5) p->setVisible(visible);
 }
 
 int Checked_Index(const auto& options) {
@@ -87,6 +90,11 @@ Graph_Options* Build_Graph_Options(QWidget* container) {
 }
 
 Graph_Options* Find_Graph_Options() { return Current().data(); }
+
+bool Markers_Shown() {
+    const Graph_Options* o = Find_Graph_Options();
+    return o && o->Move_Grid_Lines == 1;
+}
 
 double& Graph_Options::Custom_Graph_W() { return Graph_W_Store ? *Graph_W_Store : own_graph_w_; }
 

@@ -109,6 +109,8 @@ private:
 Graph_Options* Build_Graph_Options(QWidget* container);
 // The panel, or nullptr when it has not been built.
 Graph_Options* Find_Graph_Options();
+// Whether the grapher's moveable grid lines are switched on.
+bool Markers_Shown();
 
 // The main window's colour choice: shows the colour dialog; a chosen colour goes
 // into Color_Pick as the decimal text of its packed value; on cancel the message

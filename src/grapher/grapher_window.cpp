@@ -122,7 +122,7 @@ void Form8::Build() {
                                      QColor(Horizontal_Colors[i][0], Horizontal_Colors[i][1], Horizontal_Colors[i][2]));
         p->move(0, Horizontal_Start_Y[i]);
         p->setCursor(Qt::SizeVerCursor);
-        p->hide();
+        p->setVisible(Markers_Shown());
         p->MouseDown = [this, i, p](int b, double x, double y) { Picture3_MouseDown(i, b, x + p->x(), y + p->y()); };
         p->MouseMove = [this, i, p](int b, double x, double y) { Picture3_MouseMove(i, b, x + p->x(), y + p->y()); };
         p->MouseUp = [this, i, p](int b, double x, double y) { Picture3_MouseUp(i, b, x + p->x(), y + p->y()); };
@@ -133,7 +133,7 @@ void Form8::Build() {
                                      QColor(Vertical_Colors[i][0], Vertical_Colors[i][1], Vertical_Colors[i][2]));
         p->move(Vertical_Start_X[i], 0);
         p->setCursor(Qt::SizeHorCursor);
-        p->hide();
+        p->setVisible(Markers_Shown());
         p->MouseDown = [this, i, p](int b, double x, double y) { Picture5_MouseDown(i, b, x + p->x(), y + p->y()); };
         p->MouseMove = [this, i, p](int b, double x, double y) { Picture5_MouseMove(i, b, x + p->x(), y + p->y()); };
         p->MouseUp = [this, i, p](int b, double x, double y) { Picture5_MouseUp(i, b, x + p->x(), y + p->y()); };

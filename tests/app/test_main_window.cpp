@@ -196,9 +196,10 @@ TEST_F(Startup, WindowsAndListsAfterStartup) {
     QStringList loaded;
     for (rt::Form* f : rt::Loaded_Forms()) loaded << f->Name();
     loaded.sort();
-    EXPECT_EQ(loaded, (QStringList{"Form13", "Form15", "Main"}));
+    EXPECT_EQ(loaded, (QStringList{"Form15", "Main"}));
     // The equivalence charts and the compression gauge take their start-up
-    // settings when they are first opened.
+    // settings when they are first opened; the acceleration window is created
+    // then too.
     EXPECT_TRUE(rt::Has_Deferred(typeid(Form10)));
     EXPECT_TRUE(rt::Has_Deferred(typeid(Form12)));
     for (rt::Form* f : rt::Loaded_Forms()) EXPECT_EQ(f->isVisible(), f == &m) << f->Name().toStdString();
@@ -386,7 +387,7 @@ TEST_F(Startup, ExitCancelStaysAndAsksAgain) {
     EXPECT_EQ(rt::Script().shown[0].style, rt::vbYesNoCancel);
     EXPECT_EQ(Shared.Program_Exiting, 0);
     EXPECT_FALSE(m.Exit_Asked);
-    EXPECT_EQ(rt::Loaded_Forms().size(), 3u);
+    EXPECT_EQ(rt::Loaded_Forms().size(), 2u);
 
     rt::Script().Answer(rt::vbNo);
     m.Item("Exit")->trigger();
