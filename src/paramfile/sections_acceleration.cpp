@@ -138,8 +138,8 @@ Key Per_Gear_Key(const Gear_Key g) {
             [g, name](Read_Line& l) {
                 const Gear_Line v = Parse_Gear_Line(g, name, l);
                 Gear_Element(name, v.Gear) = v.Value;
-                Gear_Box(name, v.Gear)->Set_Text(name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number)
-                                                                                  : Fmt_Max8(v.Number));
+                const QString text = name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number) : Fmt_Max8(v.Number);
+                Set_Control([] { F13(); }, [name, gear = v.Gear, text] { Gear_Box(name, gear)->Set_Text(text); });
             },
             [g, name](Read_Line& l) { Parse_Gear_Line(g, name, l); }));
     k.How = Match::Word_Prefix;
@@ -282,12 +282,12 @@ const Section_Registrar nitrous_section(Place::Acceleration_Nitrous, [] {
             "Nitrous", Kind::Switch, Switch_Of(CHECK(Form13, Check3)),
             [](Read_Line& l) {
                 // The stages are taken as the boxes stand, as "Done" takes them.
-                if (l.Yes()) {
-                    F13().Check3->Set_Value(1);
-                    F13().Command9_Click();
-                } else {
-                    F13().Check3->Set_Value(0);
-                }
+                Set_Control([] { F13(); },
+                            [yes = l.Yes()] {
+                                F13().Check3->Set_Value(yes ? 1 : 0);
+                                if (yes) F13().Command9_Click();
+                            },
+                            true);
             },
             2),
         Switch_Key("Nitrous RWHP", CHECK(Form13, Check5)),

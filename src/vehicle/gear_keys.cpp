@@ -53,7 +53,10 @@ Gear_Line Parse_Gear_Line(const Read_Line& l) {
 void Read_Gear_Line(Read_Line& l) {
     const Gear_Line g = Parse_Gear_Line(l);
     Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
-    rt::the<Form13>().Text2[size_t(g.n - 1)]->Set_Text(Fmt_Value(rt::CDbl(g.text)));
+    // The acceleration window's gear box shows it, now or when that window loads.
+    const size_t gear = size_t(g.n - 1);
+    Set_Control([] { rt::the<Form13>(); },
+                [gear, text = Fmt_Value(rt::CDbl(g.text))] { rt::the<Form13>().Text2[gear]->Set_Text(text); });
 }
 
 Key Gear_Lines_Key() {
