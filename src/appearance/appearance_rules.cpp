@@ -124,7 +124,7 @@ void Classic(rt::Form& F, Control_Kind kind) {
 namespace {
 
 QWidget* Control_Of(const char* window, const char* name, int index = -1) {
-    rt::Form* f = Window_Named(QLatin1String(window));
+    rt::Form* f = Reference_Window(QLatin1String(window));
     QWidget* w = !f ? nullptr
                  : index < 0 ? rt::Control<QWidget>(f, QLatin1String(name))
                              : rt::Control_Element<QWidget>(f, QLatin1String(name), index);

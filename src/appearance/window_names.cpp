@@ -5,7 +5,10 @@
 #include <QStringLiteral>
 #include <functional>
 #include <map>
+#include <memory>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"
@@ -59,7 +62,46 @@ const std::map<QString, rt::Form* (*)()>& Windows() {
     return windows;
 }
 
+// The displacement window's stand-in (Reference_Window) and the settings kept
+// for that window since the record began, in order.
+struct Stand_In {
+    std::unique_ptr<rt::Form> form;
+    std::vector<std::function<void(rt::Form&)>> kept;
+    unsigned epoch = 0;
+};
+Stand_In& Reference_Stand_In() {
+    static Stand_In s;
+    return s;
+}
+const QString Stand_In_Name = QStringLiteral("Form1");
+
+// Starts the record afresh once the window has loaded (it ran what was kept) or
+// what was kept was dropped (a fresh start).
+Stand_In& Current_Stand_In() {
+    Stand_In& s = Reference_Stand_In();
+    const unsigned now = rt::Deferred_Epoch(typeid(Form1));
+    if (s.epoch != now || rt::Is_Loaded<Form1>()) {
+        s.form.reset();
+        s.kept.clear();
+        s.epoch = now;
+    }
+    return s;
+}
+
 }  // namespace
+
+rt::Form* Reference_Window(const QString& name) {
+    if (name != Stand_In_Name || rt::Is_Loaded<Form1>()) {
+        if (name == Stand_In_Name) Current_Stand_In();  // frees a stand-in no longer needed
+        return Window_Named(name);
+    }
+    Stand_In& s = Current_Stand_In();
+    if (!s.form) {
+        s.form = Form1::Look_Reference_Controls();
+        for (const auto& action : s.kept) rt::Try([&] { action(*s.form); });
+    }
+    return s.form.get();
+}
 
 rt::Form* Window_Named(const QString& name) {
     auto it = Windows().find(name);
@@ -81,6 +123,11 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
     if (!unloaded) {
         rt::Try([&] { action(*f); });
         return;
+    }
+    if (name == Stand_In_Name) {
+        Stand_In& s = Current_Stand_In();
+        if (s.form) rt::Try([&] { action(*s.form); });
+        s.kept.push_back(action);
     }
     rt::Defer_Until_Loaded(*unloaded, [get, action = std::move(action)] { action(*get()); });
 }

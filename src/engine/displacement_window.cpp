@@ -115,17 +115,61 @@ const char* const Range_Captions[3] = {"-180 To 180", "0 To 180", "0 To 360"};
 
 }  // namespace
 
+namespace {
+
+const char* const Frame1_Caption = "Engine Details";
+const char* const Command1_Caption = "&Engine Size";
+const char* const Command1_Description =
+    "Calculate Engine Size in Cubic Inches from Bore, Stroke and number of cylinders";
+
+// Graph choice i of the table, its element number and help line set.
+rt::OptionButton* Build_Graph_Option(int i, QWidget* parent) {
+    auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), parent);
+    rt::Set_Index(o, Graph_Elements[i]);
+    if (Graph_Elements[i] < 24) o->Description = QString::fromLatin1(Graph_Descriptions[Graph_Elements[i]]);
+    return o;
+}
+
+// The help line keeps its place while hidden, so the window does not jump.
+rt::Label* Build_Help_Line(rt::Grid_Builder& body) {
+    rt::Label* l = body.label("Label7");
+    QSizePolicy keep = l->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(keep);
+    l->setMinimumHeight(l->fontMetrics().height());
+    return l;
+}
+
+}  // namespace
+
 Form1::Form1() : Form("Form1", "Engine Displacement Calculator") {
     Screenshot_Name = QStringLiteral("Cubicin");
     Build();
     Attach_Units();
 }
 
+std::unique_ptr<rt::Form> Form1::Look_Reference_Controls() {
+    auto f = std::make_unique<rt::Form>("Form1", "Engine Displacement Calculator");
+    rt::Grid_Builder& body = f->body();
+    rt::Grid_Builder details = body.frame("Frame1", Frame1_Caption);
+    const Box_Design<Form1>& bore = Box_Designs[0];
+    Build_Box(details, bore.name, bore.caption, bore.filter, bore.text, bore.colour);
+    auto* graph = new QWidget(body.host());
+    new QGridLayout(graph);
+    for (int i = 0; i < int(std::size(Graph_Elements)); ++i)
+        if (Graph_Elements[i] == 1) graph->layout()->addWidget(Build_Graph_Option(i, graph));
+    body.place(graph);
+    Build_Help_Line(body);
+    body.next_column();
+    body.button("Command1", Command1_Caption, Command1_Description);
+    return f;
+}
+
 void Form1::Build() {
     rt::Grid_Builder& body = this->body();
 
     // ---- left: the frame with every box, the button row, the graph choices
-    rt::Grid_Builder details = body.frame("Frame1", "Engine Details", &Frame1);
+    rt::Grid_Builder details = body.frame("Frame1", Frame1_Caption, &Frame1);
     int in_column = 0;
     for (const Box_Design<Form1>& d : Box_Designs) {
         if (in_column == Boxes_Per_Column) {
@@ -199,9 +243,7 @@ void Form1::Build() {
     Graph_Label = new rt::Label("Graph_Label", "Graph", graph);
     graph_grid->addWidget(Graph_Label, 0, 0, 1, 13);
     for (int i = 0; i < int(Option1.size()); ++i) {
-        auto* o = new rt::OptionButton("Option1", QString::fromLatin1(Graph_Captions[i]), graph);
-        rt::Set_Index(o, Graph_Elements[i]);
-        if (Graph_Elements[i] < 24) o->Description = QString::fromLatin1(Graph_Descriptions[Graph_Elements[i]]);
+        auto* o = Build_Graph_Option(i, graph);
         graph_grid->addWidget(o, 1 + i / 13, i % 13);
         // 100 and 101 are chosen only by the program, never by the user.
         if (Graph_Elements[i] >= 100) o->hide();
@@ -231,19 +273,12 @@ void Form1::Build() {
     range_grid->addWidget(Check4, 0, 5);
     body.place(range);
 
-    // The help line keeps its place while hidden, so the window does not jump.
-    Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(Label7->fontMetrics().height());
+    Label7 = Build_Help_Line(body);
     Help_Box = Label7;
 
     // ---- right: engine size and the formula buttons in a column, Metric, Quit, logo
     body.next_column();
-    Command1 = body.button("Command1", "&Engine Size",
-                           "Calculate Engine Size in Cubic Inches from Bore, Stroke and number of cylinders",
-                           [this] { Command1_Click(); });
+    Command1 = body.button("Command1", Command1_Caption, Command1_Description, [this] { Command1_Click(); });
     Command2 = body.button("Command2", "&Bore", "Calculate Bore needed from Cubic Inches, Stroke and number of cylinders",
                            [this] { Command2_Click(); });
     Command3 = body.button("Command3", "&Stroke", "Calculate Stroke needed from Cubic Inches, Bore and number of cylinders",

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "common/show_result.h"
 #include "engine/engine_geometry.h"
@@ -28,6 +29,12 @@ class Form1 : public rt::Form {
 public:
     Form1();
     void Form_Load() override;
+
+    // A window named as this one that holds only the controls the appearance
+    // settings compare with (Frame1, Text1 with its caption Label1(1), Option1(1),
+    // the help line Label7 and Command1), each built as this window builds it:
+    // it shows what a newly loaded window would show, without building the rest.
+    static std::unique_ptr<rt::Form> Look_Reference_Controls();
 
     // ---- engine-geometry boxes (the caption of each is in the build)
     rt::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,

@@ -566,12 +566,18 @@ std::vector<Deferred>& Deferred_Windows() {
     static std::vector<Deferred> d;
     return d;
 }
+unsigned fresh_starts = 0;
+std::map<std::type_index, unsigned>& Loads() {
+    static std::map<std::type_index, unsigned> loads;
+    return loads;
+}
 }  // namespace
 
 namespace detail {
 bool Holding_Back() { return holding_back; }
 
 void Run_Deferred(std::type_index t) {
+    ++Loads()[t];
     auto& all = Deferred_Windows();
     auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
     if (it == all.end()) return;
@@ -603,6 +609,11 @@ void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action) 
     auto it = std::find_if(all.begin(), all.end(), [&w](const Deferred& d) { return d.window.Type == w.Type; });
     if (it == all.end()) it = all.insert(all.end(), Deferred{w, {}});
     it->actions.push_back(std::move(action));
+}
+
+unsigned Deferred_Epoch(std::type_index t) {
+    const auto it = Loads().find(t);
+    return fresh_starts + (it == Loads().end() ? 0 : it->second);
 }
 
 bool Has_Deferred(std::type_index t) {
@@ -645,6 +656,7 @@ std::vector<Form*> Loaded_Forms() {
 
 void Unload_All() {
     Deferred_Windows().clear();
+    ++fresh_starts;
     // Newest first, so windows that others created go before their creators.
     while (!Registry().empty()) {
         Form* f = Registry().back().form;

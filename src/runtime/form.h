@@ -283,6 +283,10 @@ void When_Loaded(std::function<void(T&)> action) {
 }
 // Whether anything is kept for a window of that type.
 bool Has_Deferred(std::type_index t);
+// A number that changes whenever what is kept for window t is run (the window
+// loads) or dropped (a fresh start): a record of what was kept is stale once it
+// differs from the number the record was started at.
+unsigned Deferred_Epoch(std::type_index t);
 // Loads every window that has something kept for it (before a walk over the
 // loaded windows that must reach them too, such as the unit switch).
 void Load_Deferred_Windows();
