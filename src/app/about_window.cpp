@@ -31,7 +31,7 @@ Form15::Form15() : rt::Form("Form15", "About") {
 void Form15::Form_Load() {
     Centre();
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
-    else setWindowIcon(QIcon(About_Logo_Resource()));
+    else setWindowIcon(QIcon(QPixmap(About_Logo_Resource())));
 }
 
 void Form15::subend_Click() { Hide(); }

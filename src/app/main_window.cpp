@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QIODevice>
 #include <QIcon>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QPalette>
 #include <QString>
@@ -50,7 +51,9 @@ int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 void Register_Main_Panel(const QString& name, Main_Panel_Builder build) { Panel_Builders()[name] = std::move(build); }
 
 Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
-    setWindowIcon(QIcon(About_Logo_Resource()));
+    // From the picture itself: an icon made from a file name first looks for an
+    // icon-engine plugin for it, which costs more than the small picture.
+    setWindowIcon(QIcon(QPixmap(About_Logo_Resource())));
     Build_Menus();
     Build_Panels();
     // The "Metric" item shows the program's unit system whichever window switched it.
