@@ -204,8 +204,8 @@ TEST_F(Air_Fuel_Window, FrameCaptionsBoldWhileTheirControlsStayPlain) {
     EXPECT_EQ(frames, 18);
     // Inside the frames the captions of the boxes, the boxes, the options and
     // the buttons keep the window's plain font.
-    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Text48[0], w().Option8[0], w().Command3,
-                                                      w().Option3[0], w().Check1[7]}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Tables().Text48[0], w().Tables().Text61[31],
+                                                      w().Option8[0], w().Command3, w().Option3[0], w().Check1[7]}) {
         EXPECT_FALSE(c->font().bold()) << c->objectName().toStdString();
         EXPECT_EQ(c->font().family(), w().font().family()) << c->objectName().toStdString();
     }
@@ -622,11 +622,11 @@ TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {
     EXPECT_EQ(w.Text113[0]->Text(), "0.000");
     EXPECT_EQ(w.Text113[5]->Text(), "0.050");
     EXPECT_EQ(w.Text113[27]->Text(), "1.150");
-    EXPECT_EQ(w.Text48[13]->Text(), "1.00");
-    EXPECT_EQ(w.Text48[29]->Text(), "1.00");
-    EXPECT_EQ(w.Text49[16]->Text(), "66");
-    EXPECT_EQ(w.Text58[31]->Text(), "1.000");
-    EXPECT_EQ(w.Text59[16]->Text(), "300");
+    EXPECT_EQ(w.Tables().Text48[13]->Text(), "1.00");
+    EXPECT_EQ(w.Tables().Text48[29]->Text(), "1.00");
+    EXPECT_EQ(w.Tables().Text49[16]->Text(), "66");
+    EXPECT_EQ(w.Tables().Text58[31]->Text(), "1.000");
+    EXPECT_EQ(w.Tables().Text59[16]->Text(), "300");
     EXPECT_EQ(w.Combo5->currentIndex(), -1);  // no item chosen at load
     EXPECT_EQ(w.Text53->Text(), "20.23994");
     Reset_Program();
