@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLatin1String>
 #include <QLayoutItem>
 #include <QLineEdit>
 #include <QPalette>
@@ -644,6 +645,14 @@ const Form4::Table_Columns& Form4::Tables() {
 }
 
 void Form4::Build_Deferred() { Tables(); }
+
+bool Form4::Builds_Later(const QString& Name) const {
+    if (tables_done_) return false;
+    for (const Table_Parts& t : tables_)
+        for (int c = 0; c < 4; ++c)
+            if (Name == QLatin1String(t.Names[c])) return true;
+    return false;
+}
 
 // ------------------------------------------------------------ options, checks and lists
 

@@ -94,6 +94,7 @@ public:
     // cell is first used. Every use of a cell goes through here.
     const Table_Columns& Tables();
     void Build_Deferred() override;  // the table cells
+    bool Builds_Later(const QString& Name) const override;
     rt::TextBox* Text70 = nullptr;
     std::array<rt::OptionButton*, 5> Option2{};  // calculation mode of the flow bench
     rt::Frame* Frame12 = nullptr;  // "Valve - Cam Details"
