@@ -282,8 +282,9 @@ TEST_F(Air_Fuel_Window, FrameCaptionsBoldWhileTheirControlsStayPlain) {
     EXPECT_EQ(frames, 18);
     // Inside the frames the captions of the boxes, the boxes, the options and
     // the buttons keep the window's plain font.
-    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Tables().Text48[0], w().Tables().Text61[31],
-                                                      w().Option8[0], w().Command3, w().Option3[0], w().Check1[7]}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Tables().Text48[0],
+                                                      w().Tables().Text61[31], w().Option8[0], w().Command3,
+                                                      w().Option3[0], w().Check1[7]}) {
         EXPECT_FALSE(c->font().bold()) << c->objectName().toStdString();
         EXPECT_EQ(c->font().family(), w().font().family()) << c->objectName().toStdString();
     }

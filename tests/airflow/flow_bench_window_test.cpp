@@ -52,7 +52,8 @@ TEST_F(Flow_Bench_Window, Result_Cells_And_Headings_Before_The_First_Calculate) 
     // Both result columns of both tables show "-"; the first result heading names
     // the velocity the first calculation gives.
     for (int row = 0; row < 32; ++row)
-        for (auto column : {&Form4::Table_Columns::Text50, &Form4::Table_Columns::Text51, &Form4::Table_Columns::Text60, &Form4::Table_Columns::Text61})
+        for (auto column : {&Form4::Table_Columns::Text50, &Form4::Table_Columns::Text51,
+                            &Form4::Table_Columns::Text60, &Form4::Table_Columns::Text61})
             EXPECT_EQ(cell(column, row), "-") << row;
     for (int element : {50, 55}) EXPECT_EQ(heading(element), "Velocity @ Throat") << element;
     for (int element : {51, 56}) EXPECT_EQ(heading(element), "Discharge Coefficient") << element;

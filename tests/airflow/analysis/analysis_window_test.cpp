@@ -354,11 +354,13 @@ TEST_F(Analysis_Window, CalculateWithABoxThatHoldsNoNumberUsesTheValueHeld) {
     } cases[] = {{"Text42", 15}, {"Text45", 26}, {"Text62", 10}, {"Text63", 26},
                  {"Text64", 15}, {"Text65", 26}, {"Text66", 10}};
     for (const auto& c : cases) {
-        const QString area = w().Tables().Text60[size_t(c.row)]->Text(), per_cc = w().Tables().Text61[size_t(c.row)]->Text();
+        const QString area = w().Tables().Text60[size_t(c.row)]->Text();
+        const QString per_cc = w().Tables().Text61[size_t(c.row)]->Text();
         const QString typed = text(c.box);
         type({{c.box, "abc"}});
         press("Command46");
-        for (int i = 0; i < 32; ++i) EXPECT_FALSE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << c.box << " " << i;
+        for (int i = 0; i < 32; ++i)
+            EXPECT_FALSE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << c.box << " " << i;
         EXPECT_EQ(w().Tables().Text60[size_t(c.row)]->Text(), area) << c.box;
         EXPECT_EQ(w().Tables().Text61[size_t(c.row)]->Text(), per_cc) << c.box;
         box(c.box)->Set_Text(typed);
