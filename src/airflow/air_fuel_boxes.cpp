@@ -9,8 +9,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLatin1String>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
@@ -506,52 +511,18 @@ void Form4::Build_Boxes() {
 
     // The tables: intake rows 0-15 and exhaust rows 16-31 side by side, two input
     // columns and two result columns each.
-    auto table = [this](rt::Frame* panel, const char* captions[4], std::array<rt::TextBox*, 32>* columns[4],
-                        const char* names[4], const char* const* lifts, const char* const* second) {
-        auto* w = new QWidget(panel);
-        auto* g = new QGridLayout(w);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setVerticalSpacing(1);
-        for (int side = 0; side < 2; ++side) {
-            auto* heading = new rt::Label("Label1", side == 0 ? "Intake" : "Exhaust", w);
-            g->addWidget(heading, 0, side * 5, 1, 4, Qt::AlignHCenter);
-            for (int c = 0; c < 4; ++c) {
-                auto* h = new rt::Label("Label1", QString::fromLatin1(captions[c]), w);
-                // The flow bench's result headings are Label1(50), (51), (55), (56).
-                if (panel == Frame11 && c >= 2) rt::Set_Index(h, (side == 0 ? 48 : 53) + c);
-                h->setWordWrap(true);
-                h->setMinimumHeight(2 * h->fontMetrics().height() + 2);
-                g->addWidget(h, 1, side * 5 + c);
-            }
-            for (int r = 0; r < 16; ++r) {
-                const int row = side * 16 + r;
-                for (int c = 0; c < 4; ++c) {
-                    // The result cells show "-" until the first calculation.
-                    const char* design = c == 0 ? lifts[r] : c == 1 ? second[row] : "-";
-                    auto* b = new rt::TextBox(QString::fromLatin1(names[c]), w, QString::fromLatin1(design));
-                    rt::Set_Index(b, row);
-                    Wire_Cell(b, c < 2 ? Colour::Yellow : Colour::Red, c < 2);
-                    g->addWidget(b, 2 + r, side * 5 + c);
-                    (*columns[c])[size_t(row)] = b;
-                }
-            }
-        }
-        g->setColumnMinimumWidth(4, 12);
-        Boxes_Of(panel).place(w, Whole_Width);
-    };
-    {
-        const char* captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity @ Throat",
-                                   "Discharge Coefficient"};
-        std::array<rt::TextBox*, 32>* columns[4] = {&Text48, &Text49, &Text50, &Text51};
-        const char* names[4] = {"Text48", "Text49", "Text50", "Text51"};
-        table(Frame11, captions, columns, names, Bench_Lifts, Bench_Flows);
-    }
-    {
-        const char* captions[4] = {"Valve Lift", "Duration", "Time Port Area cm^2", "Time Port Area cm^2/cc"};
-        std::array<rt::TextBox*, 32>* columns[4] = {&Text58, &Text59, &Text60, &Text61};
-        const char* names[4] = {"Text58", "Text59", "Text60", "Text61"};
-        table(Frame12, captions, columns, names, Cam_Lifts, Cam_Durations);
-    }
+    static const char* const bench_names[4] = {"Text48", "Text49", "Text50", "Text51"};
+    static const char* const cam_names[4] = {"Text58", "Text59", "Text60", "Text61"};
+    tables_[0] = {nullptr, {&cells_.Text48, &cells_.Text49, &cells_.Text50, &cells_.Text51}, bench_names, Bench_Lifts,
+                  Bench_Flows};
+    tables_[1] = {nullptr, {&cells_.Text58, &cells_.Text59, &cells_.Text60, &cells_.Text61}, cam_names, Cam_Lifts,
+                  Cam_Durations};
+    static const char* const bench_captions[4] = {"Valve Lift", "Flow CFM @ Test Pressure", "Velocity @ Throat",
+                                                  "Discharge Coefficient"};
+    static const char* const cam_captions[4] = {"Valve Lift", "Duration", "Time Port Area cm^2",
+                                                "Time Port Area cm^2/cc"};
+    Build_Table(Frame11, bench_captions, tables_[0]);
+    Build_Table(Frame12, cam_captions, tables_[1]);
 
     // "Cam Lift Duration - Table": 28 checkpoint lifts; the first stays 0.000.
     auto* lifts = new QWidget(Frame17);
@@ -568,6 +539,119 @@ void Form4::Build_Boxes() {
         Text113[size_t(i)] = b;
     }
     Boxes_Of(Frame17).place(lifts);
+}
+
+namespace {
+
+// Holds a table cell's place until the cell is built: it asks for the room the
+// first cell of its column asks for (all the cells of a column are alike), so the
+// table, its panel and the window have the same size before the cells are built
+// as after.
+class Cell_Place : public QLayoutItem {
+public:
+    explicit Cell_Place(QLayoutItem* first) : first_(first) {}
+    QSize sizeHint() const override { return first_->sizeHint(); }
+    QSize minimumSize() const override { return first_->minimumSize(); }
+    QSize maximumSize() const override { return first_->maximumSize(); }
+    Qt::Orientations expandingDirections() const override { return first_->expandingDirections(); }
+    QSizePolicy::ControlTypes controlTypes() const override { return first_->controlTypes(); }
+    bool isEmpty() const override { return first_->isEmpty(); }
+    void setGeometry(const QRect& r) override { geometry_ = r; }
+    QRect geometry() const override { return geometry_; }
+
+private:
+    QLayoutItem* first_;  // the layout item of the column's first cell
+    QRect geometry_;
+};
+
+}  // namespace
+
+void Form4::Build_Table(rt::Frame* Panel, const char* const* Captions, Table_Parts& Parts) {
+    auto* w = new QWidget(Panel);
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(1);
+    Parts.Grid = g;
+    for (int side = 0; side < 2; ++side) {
+        auto* heading = new rt::Label("Label1", side == 0 ? "Intake" : "Exhaust", w);
+        g->addWidget(heading, 0, side * 5, 1, 4, Qt::AlignHCenter);
+        for (int c = 0; c < 4; ++c) {
+            auto* h = new rt::Label("Label1", QString::fromLatin1(Captions[c]), w);
+            // The flow bench's result headings are Label1(50), (51), (55), (56).
+            if (Panel == Frame11 && c >= 2) rt::Set_Index(h, (side == 0 ? 48 : 53) + c);
+            h->setWordWrap(true);
+            h->setMinimumHeight(2 * h->fontMetrics().height() + 2);
+            g->addWidget(h, 1, side * 5 + c);
+        }
+        // The first row now; the others hold their places until Tables() builds them.
+        Build_Table_Row(Parts, side * 16);
+        for (int r = 1; r < 16; ++r)
+            for (int c = 0; c < 4; ++c)
+                g->addItem(new Cell_Place(g->itemAtPosition(2, side * 5 + c)), 2 + r, side * 5 + c);
+    }
+    g->setColumnMinimumWidth(4, 12);
+    Boxes_Of(Panel).place(w, Whole_Width);
+}
+
+void Form4::Build_Table_Row(const Table_Parts& Parts, int Row) {
+    const int side = Row / 16, r = Row % 16;
+    for (int c = 0; c < 4; ++c) {
+        // The result cells show "-" until the first calculation.
+        const char* design = c == 0 ? Parts.Lifts[r] : c == 1 ? Parts.Second[Row] : "-";
+        auto* b = new rt::TextBox(QString::fromLatin1(Parts.Names[c]), Parts.Grid->parentWidget(),
+                                  QString::fromLatin1(design));
+        rt::Set_Index(b, Row);
+        Wire_Cell(b, c < 2 ? Colour::Yellow : Colour::Red, c < 2);
+        if (QLayoutItem* place = Parts.Grid->itemAtPosition(2 + r, side * 5 + c)) {
+            Parts.Grid->removeItem(place);
+            delete place;
+        }
+        Parts.Grid->addWidget(b, 2 + r, side * 5 + c);
+        (*Parts.Columns[size_t(c)])[size_t(Row)] = b;
+    }
+}
+
+const Form4::Table_Columns& Form4::Tables() {
+    if (tables_done_) return cells_;
+    tables_done_ = true;
+    for (const Table_Parts& t : tables_) {
+        for (int side = 0; side < 2; ++side) {
+            // The new cells follow the side's first row in the tab order, row by
+            // row, as if they had been built with it.
+            QWidget* before = (*t.Columns[3])[size_t(side * 16)];
+            for (int row = side * 16 + 1; row < side * 16 + 16; ++row) {
+                Build_Table_Row(t, row);
+                for (std::array<rt::TextBox*, 32>* column : t.Columns) {
+                    rt::TextBox* b = (*column)[size_t(row)];
+                    QWidget::setTabOrder(before, b);
+                    before = b;
+                }
+            }
+        }
+        // The exhaust side's headings and cells go last among the table's
+        // children again, after the whole intake side, as they were made.
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < 4; ++c)
+                if (QLayoutItem* it = t.Grid->itemAtPosition(row, 5 + c); it && it->widget() && (row == 1 || c == 0))
+                    it->widget()->raise();
+        for (int row = 16; row < 32; ++row)
+            for (std::array<rt::TextBox*, 32>* column : t.Columns) (*column)[size_t(row)]->raise();
+        // Built while the table shows: the new cells show too.
+        if (t.Grid->parentWidget()->isVisible())
+            for (std::array<rt::TextBox*, 32>* column : t.Columns)
+                for (rt::TextBox* b : *column) b->show();
+    }
+    return cells_;
+}
+
+void Form4::Build_Deferred() { Tables(); }
+
+bool Form4::Builds_Later(const QString& Name) const {
+    if (tables_done_) return false;
+    for (const Table_Parts& t : tables_)
+        for (int c = 0; c < 4; ++c)
+            if (Name == QLatin1String(t.Names[c])) return true;
+    return false;
 }
 
 // ------------------------------------------------------------ options, checks and lists

@@ -371,6 +371,7 @@ void Form4::Command35_Click(int Index) {
     // Indexes 2 and 4 have no button: their panels are shown by other buttons.
     if (Index < 0 || Index > 10 || Index == 2 || Index == 4) return;
     rt::Frame* panel = this->*Panel_Of_Index[Index];
+    if (panel == Frame11 || panel == Frame12) Tables();  // their cells are built by the first show
     panel->show();
     panel->raise();
     if (Text78->isVisible()) Text78->raise();
@@ -477,6 +478,8 @@ void Form4::Cover_Under_Panels() {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    // The table panels shown another way than by their buttons build their cells too.
+    if (e->type() == QEvent::Show && (watched == Frame11 || watched == Frame12)) Tables();
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Hide:

@@ -83,11 +83,21 @@ public:
                 *Text117 = nullptr, *Text118 = nullptr, *Text119 = nullptr;
     std::array<rt::TextBox*, 3> Text126{};
     rt::Frame* Frame11 = nullptr;  // "Air Flow Details" (the flow bench)
-    std::array<rt::TextBox*, 32> Text48{}, Text49{}, Text50{}, Text51{};
+    // The cells of the flow-bench table (Text48 to Text51, on Frame11) and of the
+    // cam table (Text58 to Text61, on Frame12): intake rows 0-15, exhaust 16-31.
+    struct Table_Columns {
+        std::array<rt::TextBox*, 32> Text48{}, Text49{}, Text50{}, Text51{};
+        std::array<rt::TextBox*, 32> Text58{}, Text59{}, Text60{}, Text61{};
+    };
+    // The table cells, built here on first need: only the first row of each side
+    // is built with the window, the others when their panel is first shown or a
+    // cell is first used. Every use of a cell goes through here.
+    const Table_Columns& Tables();
+    void Build_Deferred() override;  // the table cells
+    bool Builds_Later(const QString& Name) const override;
     rt::TextBox* Text70 = nullptr;
     std::array<rt::OptionButton*, 5> Option2{};  // calculation mode of the flow bench
     rt::Frame* Frame12 = nullptr;  // "Valve - Cam Details"
-    std::array<rt::TextBox*, 32> Text58{}, Text59{}, Text60{}, Text61{};
     rt::TextBox *Text57 = nullptr, *Text64 = nullptr, *Text65 = nullptr, *Text66 = nullptr, *Text67 = nullptr,
                 *Text68 = nullptr;
     rt::Frame* Frame13 = nullptr;  // "Mass Air Flow"
@@ -339,6 +349,19 @@ private:
     void Build_Main_Screen();
     void Build_Panels();
     void Build_Boxes();       // air_fuel_boxes.cpp
+    // The two tables: headings and first rows with the window, the other rows by Tables().
+    struct Table_Parts {
+        QGridLayout* Grid = nullptr;
+        std::array<std::array<rt::TextBox*, 32>*, 4> Columns{};
+        const char* const* Names = nullptr;
+        const char* const* Lifts = nullptr;   // first column's text, rows 0-15 of either side
+        const char* const* Second = nullptr;  // second column's text, rows 0-31
+    };
+    void Build_Table(rt::Frame* Panel, const char* const* Captions, Table_Parts& Parts);
+    void Build_Table_Row(const Table_Parts& Parts, int Row);
+    std::array<Table_Parts, 2> tables_{};
+    Table_Columns cells_{};
+    bool tables_done_ = false;
     void Build_Choices();     // air_fuel_boxes.cpp: options, checks, lists
     void Build_EFI_Buttons(); // air_fuel_efi.cpp
     void Build_Mass_Air_Buttons();  // air_fuel_carb.cpp

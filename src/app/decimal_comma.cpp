@@ -55,6 +55,7 @@ void Clear() {
 }  // namespace
 
 void Set_Decimal_Comma_Form(rt::Form& Frm) {
+    Frm.Build_Deferred();
     for (rt::TextBox* b : Frm.findChildren<rt::TextBox*>())
         rt::Try([b] { b->Set_Text(With_Comma(b->Text())); });
     for (rt::TextArea* b : Frm.findChildren<rt::TextArea*>())
@@ -66,6 +67,7 @@ void Set_Decimal_Comma_Form(rt::Form& Frm) {
 }
 
 void Clear_Form_Boxes(rt::Form& Frm) {
+    Frm.Build_Deferred();
     for (rt::TextBox* b : Frm.findChildren<rt::TextBox*>()) rt::Try([b] { b->Set_Text(QString()); });
     for (rt::TextArea* b : Frm.findChildren<rt::TextArea*>())
         rt::Try([b] {

@@ -360,6 +360,7 @@ std::vector<QWidget*> Controls_Named(rt::Form& F, const QString& item) {
     const int colon = int(item.indexOf(QLatin1Char(':')));
     const QString name = colon < 0 ? item : item.left(colon);
     std::vector<QWidget*> out;
+    if (F.Builds_Later(name)) F.Build_Deferred();
     const QList<QWidget*> named = F.findChildren<QWidget*>(name);
     if (colon < 0) {
         for (QWidget* w : named) out.push_back(w);

@@ -44,6 +44,7 @@
 #include "poweradders/nitrous_window.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "runtime/form.h"
 #include "runtime/look.h"
 #include "runtime/menu_rows.h"
 #include "runtime/picture_box.h"
@@ -119,6 +120,7 @@ int Scaled_Limit(int v, double f) { return v > 0 && v < QWIDGETSIZE_MAX ? std::m
 
 void Scale_Controls(QWidget& window, double sx, double sy, double sf) {
     std::vector<QWidget*> controls;
+    if (auto* f = qobject_cast<rt::Form*>(&window)) f->Build_Deferred();
     Collect_Controls(&window, controls);
     std::vector<Control_Before> before;
     before.reserve(controls.size());

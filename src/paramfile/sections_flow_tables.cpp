@@ -33,7 +33,7 @@ std::pair<double, double> Two_Fields(const Read_Line& l) {
     return {Num(v.left(q)), Num(second)};
 }
 
-using Column = std::array<rt::TextBox*, 32> Form4::*;
+using Column = std::array<rt::TextBox*, 32> Form4::Table_Columns::*;
 
 // A run of 16 two-field lines of rows first .. first + 15 of two columns; read
 // back from row `first` on, up to the last row of the table.
@@ -43,16 +43,16 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
         [a, b, first](Line_Writer& w, const Key& k) {
             Form4& f = rt::the<Form4>();
             for (int r = first; r < first + 16; ++r)
-                w.Write_Line(k.Name, Fmt_Max8(Num((f.*a)[size_t(r)]->Text())) + QStringLiteral(" ") +
-                                         Fmt_Max8(Num((f.*b)[size_t(r)]->Text())));
+                w.Write_Line(k.Name, Fmt_Max8(Num((f.Tables().*a)[size_t(r)]->Text())) + QStringLiteral(" ") +
+                                         Fmt_Max8(Num((f.Tables().*b)[size_t(r)]->Text())));
         },
         [a, b](Read_Line& l, int row) {
             const auto [x, y] = Two_Fields(l);
             Set_Control([] { rt::the<Form4>(); },
                         [a, b, row, tx = rt::Str_Locale(x), ty = rt::Str_Locale(y)] {
                             Form4& f = rt::the<Form4>();
-                            (f.*a)[size_t(row)]->Set_Text(tx);
-                            (f.*b)[size_t(row)]->Set_Text(ty);
+                            (f.Tables().*a)[size_t(row)]->Set_Text(tx);
+                            (f.Tables().*b)[size_t(row)]->Set_Text(ty);
                         });
         });
     // The file is checked before anything is set: the fields as the read takes them.
@@ -64,14 +64,15 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
 }
 
 const Section_Registrar intake_flow_rows(Place::Air_Fuel_Exhaust, 10, [] {
-    return std::vector<Key>{Table_Rows(QStringLiteral("IntakeFlow"), &Form4::Text48, &Form4::Text49, 0)};
+    return std::vector<Key>{
+        Table_Rows(QStringLiteral("IntakeFlow"), &Form4::Table_Columns::Text48, &Form4::Table_Columns::Text49, 0)};
 });
 
 const Section_Registrar exhaust_flow_and_lift_rows(Place::Air_Fuel_Exhaust, 30, [] {
     return std::vector<Key>{
-        Table_Rows(QStringLiteral("ExhaustFlow"), &Form4::Text48, &Form4::Text49, 16),
-        Table_Rows(QStringLiteral("IntakeLift"), &Form4::Text58, &Form4::Text59, 0),
-        Table_Rows(QStringLiteral("ExhaustLift"), &Form4::Text58, &Form4::Text59, 16),
+        Table_Rows(QStringLiteral("ExhaustFlow"), &Form4::Table_Columns::Text48, &Form4::Table_Columns::Text49, 16),
+        Table_Rows(QStringLiteral("IntakeLift"), &Form4::Table_Columns::Text58, &Form4::Table_Columns::Text59, 0),
+        Table_Rows(QStringLiteral("ExhaustLift"), &Form4::Table_Columns::Text58, &Form4::Table_Columns::Text59, 16),
     };
 });
 

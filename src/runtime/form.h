@@ -88,6 +88,15 @@ public:
     // Runs when the window is closed from its title bar: the Quit steps, then
     // what Close_Rule says (unload by default).
     virtual void Title_Bar_Close();
+    // A window may build some of its controls only when they are first needed;
+    // here it builds them all. Code that goes over every control of a window
+    // calls it first, so it never misses one; a look-up by name calls it when
+    // Builds_Later says the name is one of those.
+    virtual void Build_Deferred() {}
+    virtual bool Builds_Later(const QString& Name) const {
+        (void)Name;
+        return false;
+    }
 
     // What a close from the title bar does after the Quit steps.
     enum class Close_Rule { Unload, Hide };
@@ -319,6 +328,7 @@ void Flush_Unloaded();
 // Finds a named control of a window (object name), or nullptr.
 template <class W>
 W* Control(QWidget* form, const QString& name) {
+    if (auto* f = qobject_cast<Form*>(form); f && f->Builds_Later(name)) f->Build_Deferred();
     return form->findChild<W*>(name);
 }
 
@@ -326,6 +336,7 @@ W* Control(QWidget* form, const QString& name) {
 // or nullptr.
 template <class W>
 W* Control_Element(QWidget* form, const QString& name, int index) {
+    if (auto* f = qobject_cast<Form*>(form); f && f->Builds_Later(name)) f->Build_Deferred();
     for (W* w : form->findChildren<W*>(name))
         if (w->property("Index").toInt() == index && w->property("Index").isValid()) return w;
     return nullptr;

@@ -34,6 +34,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
+#include "runtime/form.h"
 #include "runtime/vb.h"
 
 namespace rt {
@@ -164,6 +165,7 @@ int Index_Of(const QWidget* w) {
 
 std::vector<QWidget*> Controls_Of(QWidget* window) {
     std::vector<QWidget*> out;
+    if (auto* f = qobject_cast<Form*>(window)) f->Build_Deferred();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isWindow()) continue;  // a window of its own (a dialog parented here)
         // The parts that a combo box or a multi-line box is made of are not controls.
@@ -201,6 +203,7 @@ void Set_Fore_Color(QWidget* w, int32_t value) {
         // A frame's text colour is its caption's only: the controls inside keep
         // the colour they show now instead of taking the frame's.
         Color_Of(value);  // a bad colour changes nothing
+        if (auto* f = qobject_cast<Form*>(w->window())) f->Build_Deferred();
         for (QWidget* inner : w->findChildren<QWidget*>()) {
             QPalette p = inner->palette();
             for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

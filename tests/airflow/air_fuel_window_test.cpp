@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include <Qt>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
+#include "app/decimal_comma.h"
 #include "app/menu_commands.h"
 #include "app/program.h"
 #include "common/number_text.h"
@@ -50,6 +54,7 @@ protected:
     }
     Form4& w() { return rt::the<Form4>(); }
     rt::TextBox* box(const char* name, int index = -1) {
+        w().Tables();  // the table cells are built on first need
         for (rt::TextBox* b : w().findChildren<rt::TextBox*>(QString::fromLatin1(name)))
             if (b->Index == index) return b;
         ADD_FAILURE() << name << " " << index;
@@ -131,6 +136,79 @@ TEST_F(Air_Fuel_Window, CheckpointTableInTwoColumnsOfFourteen) {
     }
 }
 
+TEST_F(Air_Fuel_Window, TableCellsBuiltLateTakeThePlacesKeptForThem) {
+    Form4& f = w();
+    f.Show();
+    QCoreApplication::processEvents();
+    const QSize window = f.size();
+    const QSize bench = f.Frame11->sizeHint(), cam = f.Frame12->sizeHint();
+    // Only the first row of each side is there before the cells are needed.
+    EXPECT_EQ(f.findChildren<rt::TextBox*>(QStringLiteral("Text60")).size(), 2);
+    const Form4::Table_Columns& t = f.Tables();
+    EXPECT_EQ(f.Frame11->sizeHint(), bench);
+    EXPECT_EQ(f.Frame12->sizeHint(), cam);
+    using Column = std::array<rt::TextBox*, 32> Form4::Table_Columns::*;
+    const std::array<Column, 4> tables[2] = {
+        {&Form4::Table_Columns::Text48, &Form4::Table_Columns::Text49, &Form4::Table_Columns::Text50,
+         &Form4::Table_Columns::Text51},
+        {&Form4::Table_Columns::Text58, &Form4::Table_Columns::Text59, &Form4::Table_Columns::Text60,
+         &Form4::Table_Columns::Text61}};
+    for (int panel : {9, 5}) {
+        f.Command35_Click(panel);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.size(), window) << panel;
+    }
+    for (const std::array<Column, 4>& columns : tables) {
+        // The tab key goes along each row, intake rows then exhaust rows.
+        std::vector<QWidget*> order;
+        for (size_t row = 0; row < 32; ++row)
+            for (Column c : columns) order.push_back((t.*c)[row]);
+        QWidget* at = order.front();
+        for (size_t i = 1; i < order.size(); ++i) {
+            do at = at->nextInFocusChain();
+            while (!qobject_cast<rt::TextBox*>(at));
+            EXPECT_EQ(at, order[i]) << i;
+        }
+        // Every row lies one row height below the one before, column for column.
+        for (Column c : columns)
+            for (size_t row = 1; row < 32; ++row) {
+                const QRect first = (t.*c)[row < 16 ? 0 : 16]->geometry(), here = (t.*c)[row]->geometry();
+                EXPECT_TRUE(here.isValid() && here.size() == first.size() && here.x() == first.x()) << row;
+                if (row != 16) {
+                    EXPECT_GT(here.y(), (t.*c)[row - 1]->geometry().y()) << row;
+                }
+                EXPECT_TRUE((t.*c)[row]->isVisible()) << row;
+            }
+    }
+}
+
+TEST_F(Air_Fuel_Window, EveryWayToTheTableCellsFindsThemAll) {
+    // Each way reaches every cell on a window whose cells are not built yet.
+    const std::vector<std::pair<const char*, std::function<void(Form4&)>>> ways = {
+        {"by name", [](Form4& f) {
+             for (const char* name : {"Text48", "Text49", "Text50", "Text51", "Text58", "Text59", "Text60", "Text61"})
+                 for (int i = 0; i < 32; ++i)
+                     EXPECT_NE(rt::Control_Element<rt::TextBox>(&f, QString::fromLatin1(name), i), nullptr)
+                         << name << " " << i;
+         }},
+        {"Clear All", [](Form4& f) {
+             Clear_Form_Boxes(f);
+             for (rt::TextBox* b : f.Tables().Text59) EXPECT_TRUE(b->Text().isEmpty()) << b->Index;
+         }},
+        {"decimal comma", [](Form4& f) {
+             Set_Decimal_Comma_Form(f);
+             EXPECT_EQ(f.Tables().Text48[20]->Text(), QStringLiteral(",500"));
+         }},
+    };
+    for (const auto& [what, way] : ways) {
+        Fresh_Window();
+        Form4& f = w();
+        ASSERT_EQ(f.findChildren<rt::TextBox*>(QStringLiteral("Text48")).size(), 2) << what;
+        way(f);
+        EXPECT_EQ(f.findChildren<rt::TextBox*>(QStringLiteral("Text48")).size(), 32) << what;
+    }
+}
+
 TEST_F(Air_Fuel_Window, GraphingOptionsListsAreLabelledForWhatTheyScale) {
     const struct {
         rt::ComboBox* Form4::*list;
@@ -204,7 +282,8 @@ TEST_F(Air_Fuel_Window, FrameCaptionsBoldWhileTheirControlsStayPlain) {
     EXPECT_EQ(frames, 18);
     // Inside the frames the captions of the boxes, the boxes, the options and
     // the buttons keep the window's plain font.
-    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Text48[0], w().Option8[0], w().Command3,
+    for (QWidget* c : std::initializer_list<QWidget*>{w().Text1, w().Text71, w().Tables().Text48[0],
+                                                      w().Tables().Text61[31], w().Option8[0], w().Command3,
                                                       w().Option3[0], w().Check1[7]}) {
         EXPECT_FALSE(c->font().bold()) << c->objectName().toStdString();
         EXPECT_EQ(c->font().family(), w().font().family()) << c->objectName().toStdString();
@@ -622,11 +701,11 @@ TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {
     EXPECT_EQ(w.Text113[0]->Text(), "0.000");
     EXPECT_EQ(w.Text113[5]->Text(), "0.050");
     EXPECT_EQ(w.Text113[27]->Text(), "1.150");
-    EXPECT_EQ(w.Text48[13]->Text(), "1.00");
-    EXPECT_EQ(w.Text48[29]->Text(), "1.00");
-    EXPECT_EQ(w.Text49[16]->Text(), "66");
-    EXPECT_EQ(w.Text58[31]->Text(), "1.000");
-    EXPECT_EQ(w.Text59[16]->Text(), "300");
+    EXPECT_EQ(w.Tables().Text48[13]->Text(), "1.00");
+    EXPECT_EQ(w.Tables().Text48[29]->Text(), "1.00");
+    EXPECT_EQ(w.Tables().Text49[16]->Text(), "66");
+    EXPECT_EQ(w.Tables().Text58[31]->Text(), "1.000");
+    EXPECT_EQ(w.Tables().Text59[16]->Text(), "300");
     EXPECT_EQ(w.Combo5->currentIndex(), -1);  // no item chosen at load
     EXPECT_EQ(w.Text53->Text(), "20.23994");
     Reset_Program();

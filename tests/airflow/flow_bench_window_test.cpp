@@ -38,8 +38,8 @@ protected:
             if (b->Index == index) return b->Press();
         ADD_FAILURE() << "no button " << name << " " << index;
     }
-    std::string cell(std::array<rt::TextBox*, 32> Form4::*column, int row) {
-        return (w().*column)[size_t(row)]->Text().toStdString();
+    std::string cell(std::array<rt::TextBox*, 32> Form4::Table_Columns::*column, int row) {
+        return (w().Tables().*column)[size_t(row)]->Text().toStdString();
     }
     std::string heading(int element) {
         auto* l = rt::Control_Element<rt::Label>(&w(), "Label1", element);
@@ -52,7 +52,8 @@ TEST_F(Flow_Bench_Window, Result_Cells_And_Headings_Before_The_First_Calculate) 
     // Both result columns of both tables show "-"; the first result heading names
     // the velocity the first calculation gives.
     for (int row = 0; row < 32; ++row)
-        for (auto column : {&Form4::Text50, &Form4::Text51, &Form4::Text60, &Form4::Text61})
+        for (auto column : {&Form4::Table_Columns::Text50, &Form4::Table_Columns::Text51,
+                            &Form4::Table_Columns::Text60, &Form4::Table_Columns::Text61})
             EXPECT_EQ(cell(column, row), "-") << row;
     for (int element : {50, 55}) EXPECT_EQ(heading(element), "Velocity @ Throat") << element;
     for (int element : {51, 56}) EXPECT_EQ(heading(element), "Discharge Coefficient") << element;
@@ -61,24 +62,24 @@ TEST_F(Flow_Bench_Window, Result_Cells_And_Headings_Before_The_First_Calculate) 
 TEST_F(Flow_Bench_Window, Calculate_By_Mode_And_Clear) {
     EXPECT_TRUE(w().Frame11->isVisible());
     press("Command33");
-    EXPECT_EQ(cell(&Form4::Text50, 0), "79.618");
-    EXPECT_EQ(cell(&Form4::Text51, 0), "0.917681");
-    EXPECT_EQ(cell(&Form4::Text50, 13), ".000");
-    EXPECT_EQ(cell(&Form4::Text51, 13), "0.0");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "79.618");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 0), "0.917681");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 13), ".000");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 13), "0.0");
     EXPECT_EQ(heading(50), "Velocity @ Throat fps");
     EXPECT_NEAR(w().Ideal_Flow_Per_Sq_In, 145.9573, 5e-5);
     // Two intake valves halve the intake results only.
     w().Text62->Set_Text("2");
-    const std::string exhaust_before = cell(&Form4::Text50, 16);
+    const std::string exhaust_before = cell(&Form4::Table_Columns::Text50, 16);
     press("Command33");
-    EXPECT_EQ(cell(&Form4::Text50, 0), "39.809");
-    EXPECT_EQ(cell(&Form4::Text50, 16), exhaust_before);
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "39.809");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 16), exhaust_before);
     w().Text62->Set_Text("1");
     // Flow per square inch: both headings change; "Original" puts the coefficient back.
     w().Option2[4]->Set_Value(true);
     press("Command33");
-    EXPECT_EQ(cell(&Form4::Text50, 0), "33.174");
-    EXPECT_EQ(cell(&Form4::Text51, 0), "26.523");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "33.174");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 0), "26.523");
     EXPECT_EQ(heading(55), "CFM per Sq In @ Throat");
     EXPECT_EQ(heading(56), "CFM per Sq In @ Valve");
     w().Option2[0]->Set_Value(true);
@@ -89,15 +90,15 @@ TEST_F(Flow_Bench_Window, Calculate_By_Mode_And_Clear) {
     press("Command33");
     press("Command66");
     for (int row = 0; row < 32; ++row) {
-        EXPECT_EQ(cell(&Form4::Text48, row), "0.000");
-        EXPECT_EQ(cell(&Form4::Text49, row), "0.0");
-        EXPECT_EQ(cell(&Form4::Text50, row), "-");
-        EXPECT_EQ(cell(&Form4::Text51, row), "-");
+        EXPECT_EQ(cell(&Form4::Table_Columns::Text48, row), "0.000");
+        EXPECT_EQ(cell(&Form4::Table_Columns::Text49, row), "0.0");
+        EXPECT_EQ(cell(&Form4::Table_Columns::Text50, row), "-");
+        EXPECT_EQ(cell(&Form4::Table_Columns::Text51, row), "-");
     }
     EXPECT_EQ(heading(50), "Velocity @ Curtain fps");
     press("Command33");
-    EXPECT_EQ(cell(&Form4::Text50, 0), "-");
-    EXPECT_EQ(cell(&Form4::Text51, 0), "-");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "-");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 0), "-");
     EXPECT_EQ(w().Option2[3]->property("Description").toString().toStdString(),
               "This does Velocity and Discharge Coefficient at Valve Area.");
 }
@@ -226,19 +227,19 @@ TEST_F(Flow_Bench_Window, Export_And_Read_Back) {
     EXPECT_EQ(w().Text62->Text().toStdString(), "2");
     EXPECT_EQ(w().Text63->Text().toStdString(), "2");
     EXPECT_EQ(w().Text70->Text().toStdString(), "28");
-    EXPECT_EQ(cell(&Form4::Text48, 0), "0.1");
-    EXPECT_EQ(cell(&Form4::Text49, 0), Fmt_Value(85 * std::sqrt(28.0 / 25)).toStdString());
-    EXPECT_EQ(cell(&Form4::Text48, 12), "0.9");
-    EXPECT_EQ(cell(&Form4::Text48, 13), "0.000");
-    EXPECT_EQ(cell(&Form4::Text49, 27), Fmt_Value(291 * std::sqrt(28.0 / 25)).toStdString());
-    EXPECT_EQ(cell(&Form4::Text49, 28), "0.0");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text48, 0), "0.1");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text49, 0), Fmt_Value(85 * std::sqrt(28.0 / 25)).toStdString());
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text48, 12), "0.9");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text48, 13), "0.000");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text49, 27), Fmt_Value(291 * std::sqrt(28.0 / 25)).toStdString());
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text49, 28), "0.0");
     // A damaged file leaves the table alone and names its line.
     rt::Script().Start();
     rt::Script().Answer(QStringLiteral(TORVEL_TEST_DATA "/airflow/bad_value.dfw"));
     press("Read");
     EXPECT_EQ(messages(), (QStringList{"Problem Reading Flow File -- May Not have all needed Information",
                                        "10 Records Read"}));
-    EXPECT_EQ(cell(&Form4::Text48, 0), "0.1");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text48, 0), "0.1");
     EXPECT_EQ(w().Text42->Text().toStdString(), "2.020");
     // Cancel; a test pressure that is no positive number.
     rt::Script().Start();

@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(Air_Fuel_Keys, TheSectionInItsPlaceWithItsRecordRuns) {
-    w().Text48[0]->Set_Text(".100");
-    w().Text49[0]->Set_Text("85");
+    w().Tables().Text48[0]->Set_Text(".100");
+    w().Tables().Text49[0]->Set_Text("85");
     const auto written = pf::Build_Parameter_File();
     ASSERT_TRUE(written.Ok) << written.Failed_Key.toStdString();
     const QStringList& l = written.Lines;
@@ -54,31 +54,31 @@ TEST_F(Air_Fuel_Keys, TheSectionInItsPlaceWithItsRecordRuns) {
     EXPECT_EQ(l[Line_Starting(l, "Mach Number = ") + 1], ";   Data for Weather");
 
     // Read back, the row returns as the general number texts.
-    w().Text48[0]->Set_Text("9");
+    w().Tables().Text48[0]->Set_Text("9");
     ASSERT_EQ(pf::Read_Parameter_Lines(l), Read_End::Completed);
-    EXPECT_EQ(w().Text48[0]->Text(), "0.1");
-    EXPECT_EQ(w().Text49[0]->Text(), "85");
+    EXPECT_EQ(w().Tables().Text48[0]->Text(), "0.1");
+    EXPECT_EQ(w().Tables().Text49[0]->Text(), "85");
 }
 
 TEST_F(Air_Fuel_Keys, RecordFieldsAndRows) {
     ASSERT_EQ(pf::Read_Parameter_Lines({"IntakeFlow =  0.2   150 7", "IntakeFlow = 0.3 160 ", "ExhaustFlow = 0.4 99",
                                         "ExhaustLift = .5 77", "IntakeFlow =0.45 10"}),
               Read_End::Completed);
-    EXPECT_EQ(w().Text48[0]->Text(), "0.2");  // blanks skipped, a third field ignored
-    EXPECT_EQ(w().Text49[0]->Text(), "150");
-    EXPECT_EQ(w().Text49[1]->Text(), "160");  // a blank after the second field ends it
-    EXPECT_EQ(w().Text48[16]->Text(), "0.4");
-    EXPECT_EQ(w().Text58[16]->Text(), "0.5");
-    EXPECT_EQ(w().Text59[16]->Text(), "77");
-    EXPECT_EQ(w().Text48[2]->Text(), "0.45");  // no blank after "=": the field loses its first character
-    EXPECT_EQ(w().Text48[3]->Text(), ".400");  // rows without a line keep their text
+    EXPECT_EQ(w().Tables().Text48[0]->Text(), "0.2");  // blanks skipped, a third field ignored
+    EXPECT_EQ(w().Tables().Text49[0]->Text(), "150");
+    EXPECT_EQ(w().Tables().Text49[1]->Text(), "160");  // a blank after the second field ends it
+    EXPECT_EQ(w().Tables().Text48[16]->Text(), "0.4");
+    EXPECT_EQ(w().Tables().Text58[16]->Text(), "0.5");
+    EXPECT_EQ(w().Tables().Text59[16]->Text(), "77");
+    EXPECT_EQ(w().Tables().Text48[2]->Text(), "0.45");  // no blank after "=": the field loses its first character
+    EXPECT_EQ(w().Tables().Text48[3]->Text(), ".400");  // rows without a line keep their text
 
     // Seventeen intake lines: the last fills the first exhaust row.
     QStringList seventeen;
     for (int i = 0; i < 17; ++i) seventeen << QString("IntakeLift = 0.%1 %2").arg(i + 10).arg(100 + i);
     ASSERT_EQ(pf::Read_Parameter_Lines(seventeen), Read_End::Completed);
-    EXPECT_EQ(w().Text58[16]->Text(), "0.26");
-    EXPECT_EQ(w().Text59[16]->Text(), "116");
+    EXPECT_EQ(w().Tables().Text58[16]->Text(), "0.26");
+    EXPECT_EQ(w().Tables().Text59[16]->Text(), "116");
 }
 
 TEST_F(Air_Fuel_Keys, RecordsThatEndTheRead) {
@@ -103,15 +103,15 @@ TEST_F(Air_Fuel_Keys, RecordsThatEndTheRead) {
     EXPECT_EQ(pf::Read_Parameter_Lines(twice), Read_End::Stopped_On_Error);
     // Nothing of a read that stops is set.
     Restart();
-    w().Text48[0]->Set_Text("0.7");
+    w().Tables().Text48[0]->Set_Text("0.7");
     rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines({"IntakeFlow = 0.2 150", "Lambda Option = 3", "IntakeFlow = 0.3"}),
               Read_End::Stopped_On_Error);
-    EXPECT_EQ(w().Text48[0]->Text(), "0.7");
+    EXPECT_EQ(w().Tables().Text48[0]->Text(), "0.7");
     EXPECT_TRUE(w().Option7[0]->isChecked());
     // A table box that holds no number stops the writing.
     Restart();
-    w().Text59[3]->Set_Text("");
+    w().Tables().Text59[3]->Set_Text("");
     const auto written = pf::Build_Parameter_File();
     EXPECT_FALSE(written.Ok);
     EXPECT_EQ(written.Failed_Key, "IntakeLift");

@@ -195,14 +195,14 @@ void Form4::Command46_Click() {
     in.RPM = S.RPM;
     in.Metric_Flag = S.Metric_Flag;
     for (int i = 0; i < 32; ++i) {
-        in.Lift[size_t(i)] = Cell(Text58[size_t(i)]);
-        in.Duration[size_t(i)] = Cell(Text59[size_t(i)]);
+        in.Lift[size_t(i)] = Cell(Tables().Text58[size_t(i)]);
+        in.Duration[size_t(i)] = Cell(Tables().Text59[size_t(i)]);
     }
     const auto rows = Time_Port_Areas(in);
     for (int i = 0; i < 32; ++i) {
         const Time_Port_Row& r = rows[size_t(i)];
-        Text60[size_t(i)]->Set_Text(r.Area ? Fmt_Max8(*r.Area) : QString());
-        Text61[size_t(i)]->Set_Text(r.Area_Per_CC ? Fmt_Max8(*r.Area_Per_CC) : QString());
+        Tables().Text60[size_t(i)]->Set_Text(r.Area ? Fmt_Max8(*r.Area) : QString());
+        Tables().Text61[size_t(i)]->Set_Text(r.Area_Per_CC ? Fmt_Max8(*r.Area_Per_CC) : QString());
     }
 }
 
@@ -356,8 +356,8 @@ void Form4::Command53_Click() {
     if (Analysis_Mode < 2) {
         Mode_One_Input in;
         for (int i = 0; i < 16; ++i) {
-            in.Lift[size_t(i)] = Cell(Text58[size_t(i)]);
-            in.Duration[size_t(i)] = Cell(Text59[size_t(i)]);
+            in.Lift[size_t(i)] = Cell(Tables().Text58[size_t(i)]);
+            in.Duration[size_t(i)] = Cell(Tables().Text59[size_t(i)]);
         }
         in.Degree_TDC = valves.Degree_TDC;
         in.Valve_Dia = valves.Intake_Valve_Dia;
@@ -427,8 +427,8 @@ void Form4::Command53_Click() {
             s.Seat_Area = Seat_Area_Of(*this, intake);
             for (int r = 0; r < 16; ++r) {
                 const int row = intake ? r : 16 + r;
-                s.Flow[size_t(r)] = {Cell(Text48[size_t(row)]), Cell(Text49[size_t(row)]),
-                                     Text49[size_t(row)]->Text() == QLatin1String("0")};
+                s.Flow[size_t(r)] = {Cell(Tables().Text48[size_t(row)]), Cell(Tables().Text49[size_t(row)]),
+                                     Tables().Text49[size_t(row)]->Text() == QLatin1String("0")};
             }
             return s;
         };

@@ -96,10 +96,10 @@ std::optional<double> Form4::Flow_Cell(const rt::TextBox* Cell) const {
 
 void Form4::Command66_Click() {
     for (int row = 0; row < Flow_Rows; ++row) {
-        Text48[size_t(row)]->Set_Text(QStringLiteral("0.000"));
-        Text49[size_t(row)]->Set_Text(QStringLiteral("0.0"));
-        Text50[size_t(row)]->Set_Text(QStringLiteral("-"));
-        Text51[size_t(row)]->Set_Text(QStringLiteral("-"));
+        Tables().Text48[size_t(row)]->Set_Text(QStringLiteral("0.000"));
+        Tables().Text49[size_t(row)]->Set_Text(QStringLiteral("0.0"));
+        Tables().Text50[size_t(row)]->Set_Text(QStringLiteral("-"));
+        Tables().Text51[size_t(row)]->Set_Text(QStringLiteral("-"));
     }
 }
 
@@ -153,9 +153,9 @@ void Form4::Command33_Click() {
         for (int k = 0; k < Flow_Side_Rows; ++k) {
             const size_t row = size_t(side * Flow_Side_Rows + k);
             const airflow::Flow_Row_Results r =
-                airflow::Calculate_Flow_Row(mode, s, Flow_Cell(Text48[row]), Flow_Cell(Text49[row]));
-            if (r.First) Text50[row]->Set_Text(*r.First);
-            if (r.Second) Text51[row]->Set_Text(*r.Second);
+                airflow::Calculate_Flow_Row(mode, s, Flow_Cell(Tables().Text48[row]), Flow_Cell(Tables().Text49[row]));
+            if (r.First) Tables().Text50[row]->Set_Text(*r.First);
+            if (r.Second) Tables().Text51[row]->Set_Text(*r.Second);
         }
     }
 }
@@ -183,8 +183,8 @@ void Form4::Command51_Click() {
         s.Seat = intake ? Intake_Seat : Exhaust_Seat;
         s.Throat_CSA = intake ? Intake_Throat_CSA : Exhaust_Throat_CSA;
         for (int k = 0; k < Flow_Side_Rows; ++k) {
-            s.Lift[size_t(k)] = Flow_Cell(Text48[size_t(side * Flow_Side_Rows + k)]);
-            s.Flow[size_t(k)] = Flow_Cell(Text49[size_t(side * Flow_Side_Rows + k)]);
+            s.Lift[size_t(k)] = Flow_Cell(Tables().Text48[size_t(side * Flow_Side_Rows + k)]);
+            s.Flow[size_t(k)] = Flow_Cell(Tables().Text49[size_t(side * Flow_Side_Rows + k)]);
         }
     }
     airflow::Write_Flow_Report_Blocks(v);
@@ -207,7 +207,7 @@ void Form4::Write_Intake_Valve_Header() {
     Set(Shared.Bore, Text64);
     Set(Shared.Stroke, Text65);
     Set(Shared.Rod_Length, Text57);
-    Set(First_Intake_Lift, Text58[0]);
+    Set(First_Intake_Lift, Tables().Text58[0]);
     const Throat_Entry entry = Throat_Entry_Mode();
     if (entry != Throat_Entry::None)
         Set(Intake_Throat_CSA, [&] {
@@ -249,7 +249,7 @@ void Form4::Command95_Click() {
 
 namespace {
 
-airflow::Flow_Graph_Side Graph_Side(const Form4& f, bool intake) {
+airflow::Flow_Graph_Side Graph_Side(Form4& f, bool intake) {
     airflow::Flow_Graph_Side s;
     s.Valve_Dia = intake ? f.Intake_Valve_Dia : f.Exhaust_Valve_Dia;
     s.Count = intake ? Shared.Number_of_Intake_Valves : Shared.Number_of_Exhaust_Valves;
@@ -258,8 +258,8 @@ airflow::Flow_Graph_Side Graph_Side(const Form4& f, bool intake) {
     s.Ideal_Flow = f.Ideal_Flow_Per_Sq_In;
     const int first = intake ? 0 : Flow_Side_Rows;
     for (int k = 0; k < Flow_Side_Rows; ++k) {
-        s.Lift[size_t(k)] = f.Flow_Cell(f.Text48[size_t(first + k)]);
-        s.Flow[size_t(k)] = f.Flow_Cell(f.Text49[size_t(first + k)]);
+        s.Lift[size_t(k)] = f.Flow_Cell(f.Tables().Text48[size_t(first + k)]);
+        s.Flow[size_t(k)] = f.Flow_Cell(f.Tables().Text49[size_t(first + k)]);
     }
     return s;
 }
@@ -391,8 +391,8 @@ void Form4::Export_Flow_Data_Click() {
     std::array<std::optional<double>, Flow_Rows> lift{}, flow{};
     for (int row = 0; row < Flow_Rows; ++row) {
         double v = 0;
-        if (Set(v, Text48[size_t(row)])) lift[size_t(row)] = v;
-        if (Set(v, Text49[size_t(row)])) flow[size_t(row)] = v;
+        if (Set(v, Tables().Text48[size_t(row)])) lift[size_t(row)] = v;
+        if (Set(v, Tables().Text49[size_t(row)])) flow[size_t(row)] = v;
     }
     double p = 0, dia_i = 0, dia_e = 0, ni = 0, ne = 0;
     std::optional<double> pressure, count_i, count_e;
@@ -442,13 +442,13 @@ void Form4::Read_Click() {
     Text42->Set_Text(Fmt_P3(d.Intake_Valve_Dia));
     Command66_Click();
     for (size_t i = 0; i < d.Intake.size(); ++i) {
-        Text48[i]->Set_Text(Fmt_Value(d.Intake[i].Lift));
-        Text49[i]->Set_Text(Fmt_Value(d.Intake[i].Flow));
+        Tables().Text48[i]->Set_Text(Fmt_Value(d.Intake[i].Lift));
+        Tables().Text49[i]->Set_Text(Fmt_Value(d.Intake[i].Flow));
     }
     Text45->Set_Text(Fmt_P3(d.Exhaust_Valve_Dia));
     for (size_t i = 0; i < d.Exhaust.size(); ++i) {
-        Text48[Flow_Side_Rows + i]->Set_Text(Fmt_Value(d.Exhaust[i].Lift));
-        Text49[Flow_Side_Rows + i]->Set_Text(Fmt_Value(d.Exhaust[i].Flow));
+        Tables().Text48[Flow_Side_Rows + i]->Set_Text(Fmt_Value(d.Exhaust[i].Lift));
+        Tables().Text49[Flow_Side_Rows + i]->Set_Text(Fmt_Value(d.Exhaust[i].Flow));
     }
     Text62->Set_Text(QString::number(d.Intake_Valves));
     Text63->Set_Text(QString::number(d.Exhaust_Valves));

@@ -28,7 +28,7 @@ void Form4::Write_Valve_Header() {
     Set(Shared.Bore, Text64);
     Set(Shared.Stroke, Text65);
     Set(Shared.Rod_Length, Text57);
-    Set(First_Intake_Lift, Text58[0]);
+    Set(First_Intake_Lift, Tables().Text58[0]);
 
     Set(Shared.Scratch_13, [] { return airflow::Swept_Volume_CC(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1); });
     const Throat_Entry entry = Throat_Entry_Mode();

@@ -331,18 +331,18 @@ TEST_F(Analysis_Window, GraphThenPortTimeAreaShowsTheGrapher) {
 }
 
 TEST_F(Analysis_Window, CalculateFillsTheTimePortAreas) {
-    w().Text58[3]->Set_Text(QString());
+    w().Tables().Text58[3]->Set_Text(QString());
     press("Command46");
-    EXPECT_EQ(w().Text60[15]->Text(), QStringLiteral("5.24897"));
-    EXPECT_EQ(w().Text61[15]->Text(), QStringLiteral("0.007843"));
-    EXPECT_EQ(w().Text60[10]->Text(), QStringLiteral("36.74278"));
-    EXPECT_EQ(w().Text60[26]->Text(), QStringLiteral("31.18199"));
-    EXPECT_EQ(w().Text61[26]->Text(), QStringLiteral("0.046592"));
-    EXPECT_TRUE(w().Text60[3]->Text().isEmpty());
-    EXPECT_TRUE(w().Text61[3]->Text().isEmpty());
+    EXPECT_EQ(w().Tables().Text60[15]->Text(), QStringLiteral("5.24897"));
+    EXPECT_EQ(w().Tables().Text61[15]->Text(), QStringLiteral("0.007843"));
+    EXPECT_EQ(w().Tables().Text60[10]->Text(), QStringLiteral("36.74278"));
+    EXPECT_EQ(w().Tables().Text60[26]->Text(), QStringLiteral("31.18199"));
+    EXPECT_EQ(w().Tables().Text61[26]->Text(), QStringLiteral("0.046592"));
+    EXPECT_TRUE(w().Tables().Text60[3]->Text().isEmpty());
+    EXPECT_TRUE(w().Tables().Text61[3]->Text().isEmpty());
     type({{"Text66", "0"}});
     press("Command46");
-    for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Text60[size_t(i)]->Text().isEmpty()) << i;
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << i;
     Expect_No_Bad_Number();
 }
 
@@ -354,22 +354,24 @@ TEST_F(Analysis_Window, CalculateWithABoxThatHoldsNoNumberUsesTheValueHeld) {
     } cases[] = {{"Text42", 15}, {"Text45", 26}, {"Text62", 10}, {"Text63", 26},
                  {"Text64", 15}, {"Text65", 26}, {"Text66", 10}};
     for (const auto& c : cases) {
-        const QString area = w().Text60[size_t(c.row)]->Text(), per_cc = w().Text61[size_t(c.row)]->Text();
+        const QString area = w().Tables().Text60[size_t(c.row)]->Text();
+        const QString per_cc = w().Tables().Text61[size_t(c.row)]->Text();
         const QString typed = text(c.box);
         type({{c.box, "abc"}});
         press("Command46");
-        for (int i = 0; i < 32; ++i) EXPECT_FALSE(w().Text60[size_t(i)]->Text().isEmpty()) << c.box << " " << i;
-        EXPECT_EQ(w().Text60[size_t(c.row)]->Text(), area) << c.box;
-        EXPECT_EQ(w().Text61[size_t(c.row)]->Text(), per_cc) << c.box;
+        for (int i = 0; i < 32; ++i)
+            EXPECT_FALSE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << c.box << " " << i;
+        EXPECT_EQ(w().Tables().Text60[size_t(c.row)]->Text(), area) << c.box;
+        EXPECT_EQ(w().Tables().Text61[size_t(c.row)]->Text(), per_cc) << c.box;
         box(c.box)->Set_Text(typed);
     }
-    EXPECT_EQ(w().Text60[15]->Text(), QStringLiteral("5.24897"));
+    EXPECT_EQ(w().Tables().Text60[15]->Text(), QStringLiteral("5.24897"));
     // A bore or stroke of 0 leaves every row empty.
     for (const char* name : {"Text64", "Text65"}) {
         const QString typed = text(name);
         type({{name, "0"}});
         press("Command46");
-        for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Text61[size_t(i)]->Text().isEmpty()) << name << " " << i;
+        for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Tables().Text61[size_t(i)]->Text().isEmpty()) << name << " " << i;
         box(name)->Set_Text(typed);
     }
 }
