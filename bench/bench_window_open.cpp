@@ -1,6 +1,8 @@
 // Opening a window for the first time: its controls are built, laid out and
 // shown. The larger windows (the air/fuel window with all its panels) are the
 // ones a user waits for; every window has its figure here.
+#include <QFile>
+#include <QStringLiteral>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "poweradders/blower_window.h"
 #include "poweradders/nitrous_window.h"
 #include "runtime/dialogs.h"
+#include "runtime/files.h"
 #include "runtime/form.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
@@ -70,54 +73,61 @@ void Open_Window(benchmark::State& state) {
     Reset_Program();
 }
 
-void BM_Open_Air_Fuel(benchmark::State& state) { Open_Window<Form4>(state); }
-void BM_Open_Blower(benchmark::State& state) { Open_Window<Form14>(state); }
-void BM_Open_Compression_Gauge(benchmark::State& state) { Open_Window<Form12>(state); }
-void BM_Open_Cam_Generator(benchmark::State& state) { Open_Window<Form33>(state); }
-void BM_Open_Nitrous(benchmark::State& state) { Open_Window<Form17>(state); }
-void BM_Open_About(benchmark::State& state) { Open_Window<Form15>(state); }
-void BM_Open_Compression_Ratio(benchmark::State& state) { Open_Window<Form1CR>(state); }
-void BM_Open_Displacement(benchmark::State& state) { Open_Window<Form1>(state); }
-void BM_Open_Two_Stroke_Exhaust(benchmark::State& state) { Open_Window<Form11>(state); }
-void BM_Open_Port_Timing(benchmark::State& state) { Open_Window<Form18>(state); }
-void BM_Open_Grapher(benchmark::State& state) { Open_Window<Form8>(state); }
-void BM_Open_Engine_Selector(benchmark::State& state) { Open_Window<Form21>(state); }
-void BM_Open_Drag_Selector(benchmark::State& state) { Open_Window<Form20>(state); }
-void BM_Open_Trans_Selector(benchmark::State& state) { Open_Window<Form19>(state); }
-void BM_Open_Unit_Conversion(benchmark::State& state) { Open_Window<Form9>(state); }
-void BM_Open_Weather(benchmark::State& state) { Open_Window<Form7>(state); }
-void BM_Open_Equivalence(benchmark::State& state) { Open_Window<Form10>(state); }
-void BM_Open_Camshaft(benchmark::State& state) { Open_Window<Form2>(state); }
-void BM_Open_Gears(benchmark::State& state) { Open_Window<Form5>(state); }
-void BM_Open_Springs(benchmark::State& state) { Open_Window<Form16>(state); }
-void BM_Open_Chassis(benchmark::State& state) { Open_Window<Form6>(state); }
-void BM_Open_Acceleration(benchmark::State& state) { Open_Window<Form13>(state); }
-void BM_Open_ET(benchmark::State& state) { Open_Window<Form3>(state); }
-void BM_Open_Notes(benchmark::State& state) { Open_Window<Notes_Window>(state); }
+template <class F>
+void Open_After_Start(benchmark::State& state) {
+    // The default parameter file lies beside the benchmarks, as beside the program.
+    if (!QFile::exists(rt::App_File(QStringLiteral("zxqvwu00.prm")))) {
+        state.SkipWithError("no default parameter file beside the benchmarks");
+        return;
+    }
+    rt::Script().Start();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Reset_Program();
+        Start_Program();
+        state.ResumeTiming();
+        rt::the<F>().Show();
+    }
+    rt::Script().Stop();
+    Reset_Program();
+}
+
+// Every window: BM_Open_<window> opens it in a program that has not started, and
+// BM_Open_After_Start/<window> opens it first after a start with the default
+// parameter file beside the program, its values from the file waiting for it.
+#define TORVEL_WINDOWS(X) \
+    X(Air_Fuel, Form4) \
+    X(Blower, Form14) \
+    X(Compression_Gauge, Form12) \
+    X(Cam_Generator, Form33) \
+    X(Nitrous, Form17) \
+    X(About, Form15) \
+    X(Compression_Ratio, Form1CR) \
+    X(Displacement, Form1) \
+    X(Two_Stroke_Exhaust, Form11) \
+    X(Port_Timing, Form18) \
+    X(Grapher, Form8) \
+    X(Engine_Selector, Form21) \
+    X(Drag_Selector, Form20) \
+    X(Trans_Selector, Form19) \
+    X(Unit_Conversion, Form9) \
+    X(Weather, Form7) \
+    X(Equivalence, Form10) \
+    X(Camshaft, Form2) \
+    X(Gears, Form5) \
+    X(Springs, Form16) \
+    X(Chassis, Form6) \
+    X(Acceleration, Form13) \
+    X(ET, Form3) \
+    X(Notes, Notes_Window)
+
+#define TORVEL_OPEN(Label, Window)                                                                \
+    void BM_Open_##Label(benchmark::State& state) { Open_Window<Window>(state); }                 \
+    BENCHMARK(BM_Open_##Label)->Unit(benchmark::kMillisecond);                                    \
+    void BM_Open_After_Start_##Label(benchmark::State& state) { Open_After_Start<Window>(state); } \
+    BENCHMARK(BM_Open_After_Start_##Label)->Name("BM_Open_After_Start/" #Label)->Unit(benchmark::kMillisecond);
+TORVEL_WINDOWS(TORVEL_OPEN)
+#undef TORVEL_OPEN
+#undef TORVEL_WINDOWS
 
 }  // namespace
-
-BENCHMARK(BM_Open_Air_Fuel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Blower)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Compression_Gauge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Cam_Generator)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Nitrous)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_About)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Compression_Ratio)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Displacement)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Two_Stroke_Exhaust)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Port_Timing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Grapher)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Engine_Selector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Drag_Selector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Trans_Selector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Unit_Conversion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Weather)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Equivalence)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Camshaft)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Gears)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Springs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Chassis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Acceleration)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_ET)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open_Notes)->Unit(benchmark::kMillisecond);
