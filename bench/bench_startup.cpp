@@ -262,7 +262,8 @@ BENCHMARK(BM_Process_Start_With_Saved_Look)->UseManualTime()->Iterations(20)->Un
 void BM_Process_Start_Without_Default_File(benchmark::State& state) { Process_Start(state, false, false); }
 BENCHMARK(BM_Process_Start_Without_Default_File)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The windows that start-up creates, each on its own.
+// Windows created on their own: the About window, which start-up creates beside
+// the main window, and windows whose start-up values wait until they open.
 template <class F>
 void BM_Create_Window(benchmark::State& state) {
     Program_Folder folder(false);

@@ -1,5 +1,7 @@
 #include "appearance/window_names.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -97,6 +99,13 @@ rt::Form* Reference_Window(const QString& name) {
     }
     Stand_In& s = Current_Stand_In();
     if (!s.form) {
+        // Gone before the application object, like the windows themselves.
+        static const bool freed_at_quit = [] {
+            if (auto* app = QCoreApplication::instance())
+                QObject::connect(app, &QCoreApplication::aboutToQuit, [] { Reference_Stand_In().form.reset(); });
+            return true;
+        }();
+        (void)freed_at_quit;
         s.form = Form1::Look_Reference_Controls();
         for (const auto& action : s.kept) rt::Try([&] { action(*s.form); });
     }
