@@ -1,7 +1,7 @@
 // Decimal-comma conversion of the calculator windows' boxes at start-up, and
-// Clear All. Both reach the windows through their program-wide instances, so a
-// window that does not exist yet is created (hidden) on the way. Each box is
-// changed on its own with errors ignored: a box that refuses keeps its text.
+// Clear All. The conversion reaches a window that is not loaded yet when it
+// loads; Clear All creates (hidden) a window that does not exist yet. Each box
+// is changed on its own with errors ignored: a box that refuses keeps its text.
 #include "app/decimal_comma.h"
 
 #include <QString>
@@ -42,9 +42,11 @@ QString With_Comma(const QString& text) {
 }
 
 
+// A window that is not loaded is converted right after it loads, after the
+// values kept for it until then: start-up creates no window for it.
 template <class F>
 void Convert() {
-    rt::Try([] { Set_Decimal_Comma_Form(rt::the<F>()); });
+    rt::When_Loaded<F>([](F& f) { rt::Try([&f] { Set_Decimal_Comma_Form(f); }); });
 }
 
 template <class F>

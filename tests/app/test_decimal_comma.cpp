@@ -1,10 +1,12 @@
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <Qt>
 #include <gtest/gtest.h>
 
 #include "app/decimal_comma.h"
 #include "app/main_window.h"
+#include "appearance/window_names.h"
 #include "app/menu_commands.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -93,10 +95,14 @@ TEST_F(Bulk_Boxes, CommaConversionOfAWindowTouchesTheFirstPointOfTextBoxesOnly) 
 TEST_F(Bulk_Boxes, CommaConversionOfAllCalculatorWindows) {
     Main& m = rt::the<Main>();
     m.Set_Decimal_Comma_All();
+    // No window is created for it: each is converted as it loads.
+    QStringList loaded;
+    for (rt::Form* f : rt::Loaded_Forms()) loaded << f->Name();
+    for (const char* name : Comma_Windows) EXPECT_FALSE(loaded.contains(QString::fromLatin1(name))) << name;
     for (const char* name : Comma_Windows) {
-        rt::Form* f = Form_Named(name);
-        ASSERT_NE(f, nullptr) << name;  // created when missing ...
-        EXPECT_FALSE(f->isVisible()) << name;  // ... but not shown
+        rt::Form* f = Window_Named(QString::fromLatin1(name));  // loaded here, hidden
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_FALSE(f->isVisible()) << name;
         // No box keeps a point that is not preceded by the converted one.
         for (rt::TextBox* b : f->findChildren<rt::TextBox*>()) {
             const QString t = b->Text();
