@@ -46,20 +46,32 @@ rt::Form* Get() {
     return &rt::the<F>();
 }
 
-const std::map<QString, rt::Form* (*)()>& Windows() {
-    static const std::map<QString, rt::Form* (*)()> windows = {
-        {QStringLiteral("Main"), &Get<Main>},       {QStringLiteral("Form1"), &Get<Form1>},
-        {QStringLiteral("Form1CR"), &Get<Form1CR>}, {QStringLiteral("Form2"), &Get<Form2>},
-        {QStringLiteral("Form3"), &Get<Form3>},     {QStringLiteral("Form4"), &Get<Form4>},
-        {QStringLiteral("Form5"), &Get<Form5>},     {QStringLiteral("Form6"), &Get<Form6>},
-        {QStringLiteral("Form7"), &Get<Form7>},     {QStringLiteral("Form8"), &Get<Form8>},
-        {QStringLiteral("Form9"), &Get<Form9>},     {QStringLiteral("Form10"), &Get<Form10>},
-        {QStringLiteral("Form11"), &Get<Form11>},   {QStringLiteral("Form12"), &Get<Form12>},
-        {QStringLiteral("Form13"), &Get<Form13>},   {QStringLiteral("Form14"), &Get<Form14>},
-        {QStringLiteral("Form15"), &Get<Form15>},   {QStringLiteral("Form16"), &Get<Form16>},
-        {QStringLiteral("Form17"), &Get<Form17>},   {QStringLiteral("Form18"), &Get<Form18>},
-        {QStringLiteral("Form19"), &Get<Form19>},   {QStringLiteral("Form20"), &Get<Form20>},
-        {QStringLiteral("Form21"), &Get<Form21>},   {QStringLiteral("Form33"), &Get<Form33>},
+// A window by name: how to reach it (creating it on first use), and how to keep
+// a setting for it while it is not loaded.
+struct Window_Entry {
+    rt::Form* (*get)();
+    rt::Unloaded_Window unloaded;
+};
+
+template <class F>
+Window_Entry Entry() {
+    return {&Get<F>, {typeid(F), &rt::detail::Load_Form<F>}};
+}
+
+const std::map<QString, Window_Entry>& Windows() {
+    static const std::map<QString, Window_Entry> windows = {
+        {QStringLiteral("Main"), Entry<Main>()},       {QStringLiteral("Form1"), Entry<Form1>()},
+        {QStringLiteral("Form1CR"), Entry<Form1CR>()}, {QStringLiteral("Form2"), Entry<Form2>()},
+        {QStringLiteral("Form3"), Entry<Form3>()},     {QStringLiteral("Form4"), Entry<Form4>()},
+        {QStringLiteral("Form5"), Entry<Form5>()},     {QStringLiteral("Form6"), Entry<Form6>()},
+        {QStringLiteral("Form7"), Entry<Form7>()},     {QStringLiteral("Form8"), Entry<Form8>()},
+        {QStringLiteral("Form9"), Entry<Form9>()},     {QStringLiteral("Form10"), Entry<Form10>()},
+        {QStringLiteral("Form11"), Entry<Form11>()},   {QStringLiteral("Form12"), Entry<Form12>()},
+        {QStringLiteral("Form13"), Entry<Form13>()},   {QStringLiteral("Form14"), Entry<Form14>()},
+        {QStringLiteral("Form15"), Entry<Form15>()},   {QStringLiteral("Form16"), Entry<Form16>()},
+        {QStringLiteral("Form17"), Entry<Form17>()},   {QStringLiteral("Form18"), Entry<Form18>()},
+        {QStringLiteral("Form19"), Entry<Form19>()},   {QStringLiteral("Form20"), Entry<Form20>()},
+        {QStringLiteral("Form21"), Entry<Form21>()},   {QStringLiteral("Form33"), Entry<Form33>()},
     };
     return windows;
 }
@@ -114,7 +126,7 @@ rt::Form* Reference_Window(const QString& name) {
 
 rt::Form* Window_Named(const QString& name) {
     auto it = Windows().find(name);
-    return it == Windows().end() ? nullptr : it->second();
+    return it == Windows().end() ? nullptr : it->second.get();
 }
 
 QStringList Window_Names() {
@@ -126,10 +138,9 @@ QStringList Window_Names() {
 void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
     auto it = Windows().find(name);
     if (it == Windows().end()) return;
-    rt::Form* (*get)() = it->second;
-    rt::Form* f = nullptr;
-    const auto unloaded = rt::Unloaded_Window_Of([&] { f = get(); });
-    if (!unloaded) {
+    rt::Form* (*get)() = it->second.get;
+    const rt::Unloaded_Window& unloaded = it->second.unloaded;
+    if (rt::Form* f = rt::detail::Find(unloaded.Type)) {
         rt::Try([&] { action(*f); });
         return;
     }
@@ -138,5 +149,5 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
         if (s.form) rt::Try([&] { action(*s.form); });
         s.kept.push_back(action);
     }
-    rt::Defer_Until_Loaded(*unloaded, [get, action = std::move(action)] { action(*get()); });
+    rt::Defer_Until_Loaded(unloaded, [get, action = std::move(action)] { action(*get()); });
 }
