@@ -260,7 +260,28 @@ void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWi
     if (min.height() > 0 && min.height() < need.height()) w->setMinimumHeight(need.height());
 }
 
+// The controls whose minimum Fit_To_Screen lifts.
+bool Lifted_Kind(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QAbstractButton*>(w);
+}
+
 }  // namespace
+
+void Form::Lift_Shown(QWidget* shown) {
+    lift_when_shown_.erase(shown);
+    shown->removeEventFilter(this);
+    std::unordered_map<const QWidget*, const QWidget*> laid_out;
+    if (QWidget* holder = shown->parentWidget(); holder && holder->layout())
+        Collect_Laid_Out(holder, holder->layout(), laid_out);
+    QList<QWidget*> controls = shown->findChildren<QWidget*>();
+    for (QWidget* w : controls)
+        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
+    if (const QLayout* l = shown->layout()) Collect_Laid_Out(shown, l, laid_out);
+    controls.prepend(shown);
+    for (QWidget* w : controls)
+        if (Lifted_Kind(w) && w->isVisibleTo(this)) Lift_Minimum(w, laid_out);
+}
 
 void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
@@ -272,9 +293,18 @@ void Form::Fit_To_Screen(bool centre) {
     if (const QLayout* l = layout()) Collect_Laid_Out(this, l, laid_out);
     for (QWidget* w : children)
         if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
-    for (QWidget* w : children)
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+    // A hidden control takes no room (unless it keeps its place while hidden):
+    // it is measured when it shows, which many never do (the panels a window
+    // shows one at a time, the lines of an animation).
+    for (QWidget* w : children) {
+        if (!Lifted_Kind(w)) continue;
+        if (w->isVisibleTo(this) || w->sizePolicy().retainSizeWhenHidden()) {
             Lift_Minimum(w, laid_out);
+            continue;
+        }
+        for (QWidget* p = w; p && p != this; p = p->parentWidget())
+            if (p->isHidden() && lift_when_shown_.insert(p).second) p->installEventFilter(this);
+    }
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
@@ -477,6 +507,7 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Show && lift_when_shown_.count(watched)) Lift_Shown(static_cast<QWidget*>(watched));
     if (scroll_ && watched == scroll_->widget()) {
         if (e->type() == QEvent::Resize) Surface_Resized();
         // A page or panel shown on the scrolled body: the window grows to show it

@@ -27,6 +27,7 @@
 #include <optional>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/controls.h"
@@ -186,7 +187,11 @@ private:
     // is larger than the screen or runs off it (or always, with grow: its
     // scrolled body asks for more room).
     void Refit_Later(bool centre = false, bool grow = false);
+    // Lifts the minimums of the controls under a hidden control that has just
+    // been shown (Fit_To_Screen leaves hidden controls until then).
+    void Lift_Shown(QWidget* shown);
     QScrollArea* scroll_ = nullptr;
+    std::unordered_set<const QObject*> lift_when_shown_;
     bool centre_on_show_ = false;
     bool fitting_ = false;
     bool refit_pending_ = false;
