@@ -33,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -217,6 +218,13 @@ Process_Run Run_Probe(const QString& program, const QStringList& arguments) {
     return run;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 void Process_Start(benchmark::State& state, bool with_default_file, bool with_saved_look) {
     const QString here = QCoreApplication::applicationDirPath();
     Program_Folder folder(with_default_file, with_saved_look);
@@ -232,7 +240,9 @@ void Process_Start(benchmark::State& state, bool with_default_file, bool with_sa
         List_Menu(out, m.findChild<QMenuBar*>()->actions(), 0);
         Reset_Program();
     }
-    double bare_wall = 0, bare_cpu = 0, bare_peak = 0, wall = 0, cpu = 0, peak = 0;
+    // Each pair runs under the same load; the medians keep a pair that a busy
+    // moment of the machine slowed from deciding the figures.
+    std::vector<double> wall, cpu, peak, bare_wall, bare_peak, wall_ratio, cpu_ratio;
     for (auto _ : state) {
         const Process_Run bare = Run_Probe(here + QStringLiteral("/torvel_start_bare"), {menu_list});
         const Process_Run program = Run_Probe(here + QStringLiteral("/torvel_start_program"), {folder.dir.path()});
@@ -241,26 +251,26 @@ void Process_Start(benchmark::State& state, bool with_default_file, bool with_sa
             return;
         }
         state.SetIterationTime(program.wall_ms / 1e3);
-        bare_wall += bare.wall_ms, bare_cpu += bare.cpu_ms, bare_peak += bare.peak_mib;
-        wall += program.wall_ms, cpu += program.cpu_ms, peak += program.peak_mib;
+        wall.push_back(program.wall_ms), cpu.push_back(program.cpu_ms), peak.push_back(program.peak_mib);
+        bare_wall.push_back(bare.wall_ms), bare_peak.push_back(bare.peak_mib);
+        wall_ratio.push_back(program.wall_ms / bare.wall_ms), cpu_ratio.push_back(program.cpu_ms / bare.cpu_ms);
     }
-    const double n = double(state.iterations());
-    state.counters["bare_ms"] = bare_wall / n;
-    state.counters["cpu_ms"] = cpu / n;
-    state.counters["bare_cpu_ms"] = bare_cpu / n;
-    state.counters["wall_x_bare"] = wall / bare_wall;
-    state.counters["cpu_x_bare"] = cpu / bare_cpu;
-    state.counters["peak_MiB"] = peak / n;
-    state.counters["bare_peak_MiB"] = bare_peak / n;
-    state.counters["peak_x_bare"] = peak / bare_peak;
+    state.counters["wall_ms"] = Median(wall);
+    state.counters["bare_ms"] = Median(bare_wall);
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["wall_x_bare"] = Median(wall_ratio);
+    state.counters["cpu_x_bare"] = Median(cpu_ratio);
+    state.counters["peak_MiB"] = Median(peak);
+    state.counters["bare_peak_MiB"] = Median(bare_peak);
+    state.counters["peak_x_bare"] = Median(peak) / Median(bare_peak);
 }
 
 void BM_Process_Start(benchmark::State& state) { Process_Start(state, true, false); }
-BENCHMARK(BM_Process_Start)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Process_Start)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 void BM_Process_Start_With_Saved_Look(benchmark::State& state) { Process_Start(state, true, true); }
-BENCHMARK(BM_Process_Start_With_Saved_Look)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Process_Start_With_Saved_Look)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 void BM_Process_Start_Without_Default_File(benchmark::State& state) { Process_Start(state, false, false); }
-BENCHMARK(BM_Process_Start_Without_Default_File)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Process_Start_Without_Default_File)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // Windows created on their own: the About window, which start-up creates beside
 // the main window, and windows whose start-up values wait until they open.
