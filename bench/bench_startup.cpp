@@ -298,8 +298,8 @@ void BM_Read_Default_File(benchmark::State& state) {
 }
 BENCHMARK(BM_Read_Default_File)->Unit(benchmark::kMillisecond);
 
-// In a decimal-comma locale start-up also creates and converts the calculator
-// windows (its information box answered by the script).
+// In a decimal-comma locale start-up also says so in an information box (answered
+// by the script) and keeps the calculator windows' conversion until they load.
 void BM_Startup_Decimal_Comma(benchmark::State& state) {
     Program_Folder folder(true);
     const rt::Number_Locale saved = rt::Locale();
