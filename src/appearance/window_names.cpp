@@ -94,7 +94,7 @@ const QString Stand_In_Name = QStringLiteral("Form1");
 Stand_In& Current_Stand_In() {
     Stand_In& s = Reference_Stand_In();
     const unsigned now = rt::Deferred_Epoch(typeid(Form1));
-    if (s.epoch != now || rt::Is_Loaded<Form1>()) {
+    if (s.epoch != now) {
         s.form.reset();
         s.kept.clear();
         s.epoch = now;
@@ -105,11 +105,9 @@ Stand_In& Current_Stand_In() {
 }  // namespace
 
 rt::Form* Reference_Window(const QString& name) {
-    if (name != Stand_In_Name || rt::Is_Loaded<Form1>()) {
-        if (name == Stand_In_Name) Current_Stand_In();  // frees a stand-in no longer needed
-        return Window_Named(name);
-    }
-    Stand_In& s = Current_Stand_In();
+    if (name != Stand_In_Name) return Window_Named(name);
+    Stand_In& s = Current_Stand_In();  // frees a stand-in once the window has loaded
+    if (rt::Is_Loaded<Form1>()) return Window_Named(name);
     if (!s.form) {
         // Gone before the application object, like the windows themselves.
         static const bool freed_at_quit = [] {

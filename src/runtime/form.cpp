@@ -260,6 +260,19 @@ void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWi
     if (min.height() > 0 && min.height() < need.height()) w->setMinimumHeight(need.height());
 }
 
+using Laid_Out_Map = std::unordered_map<const QWidget*, const QWidget*>;
+
+// The widgets that the layouts of `root` and of `widgets` manage, each with the
+// widget whose layout holds it.
+Laid_Out_Map Laid_Out(QWidget* root, const QList<QWidget*>& widgets) {
+    Laid_Out_Map out;
+    out.reserve(size_t(widgets.size()));
+    if (root && root->layout()) Collect_Laid_Out(root, root->layout(), out);
+    for (QWidget* w : widgets)
+        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, out);
+    return out;
+}
+
 // The controls whose minimum Fit_To_Screen lifts.
 bool Lifted_Kind(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
@@ -271,14 +284,9 @@ bool Lifted_Kind(const QWidget* w) {
 void Form::Lift_Shown(QWidget* shown) {
     lift_when_shown_.erase(shown);
     shown->removeEventFilter(this);
-    std::unordered_map<const QWidget*, const QWidget*> laid_out;
-    if (QWidget* holder = shown->parentWidget(); holder && holder->layout())
-        Collect_Laid_Out(holder, holder->layout(), laid_out);
     QList<QWidget*> controls = shown->findChildren<QWidget*>();
-    for (QWidget* w : controls)
-        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
-    if (const QLayout* l = shown->layout()) Collect_Laid_Out(shown, l, laid_out);
     controls.prepend(shown);
+    const Laid_Out_Map laid_out = Laid_Out(shown->parentWidget(), controls);
     for (QWidget* w : controls)
         if (Lifted_Kind(w) && w->isVisibleTo(this)) Lift_Minimum(w, laid_out);
 }
@@ -288,11 +296,7 @@ void Form::Fit_To_Screen(bool centre) {
     fitting_ = true;
     ensurePolished();  // the style's fonts and margins count
     const QList<QWidget*> children = findChildren<QWidget*>();
-    std::unordered_map<const QWidget*, const QWidget*> laid_out;
-    laid_out.reserve(size_t(children.size()));
-    if (const QLayout* l = layout()) Collect_Laid_Out(this, l, laid_out);
-    for (QWidget* w : children)
-        if (const QLayout* l = w->layout()) Collect_Laid_Out(w, l, laid_out);
+    const Laid_Out_Map laid_out = Laid_Out(this, children);
     // A hidden control takes no room (unless it keeps its place while hidden):
     // it is measured when it shows, which many never do (the panels a window
     // shows one at a time, the lines of an animation).
