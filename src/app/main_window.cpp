@@ -105,7 +105,9 @@ void Main::Build_Panels() {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);
-        l->adjustSize();
+        // A hidden letter or name takes its size when the animation first shows
+        // it: measuring it here would load its font before anything draws it.
+        if (visible) l->adjustSize();
         l->move(Px(left), Px(top));
         l->setProperty("Top_Twips", top);
         l->setVisible(visible);

@@ -7,6 +7,15 @@
 
 #include "app/main_window.h"
 
+namespace {
+// Shows a letter or name the first time with the size its caption takes.
+void Bring_In(rt::Label* l) {
+    if (!l->isHidden()) return;
+    l->adjustSize();
+    l->show();
+}
+}  // namespace
+
 void Main::Timer2_Timer() {
     const std::array<rt::Label*, 6> letters = {Label1, Label2, Label3, Label4, Label5, Label6};
 
@@ -17,7 +26,7 @@ void Main::Timer2_Timer() {
             Set_Top(letter, Top(letter) + Title_Step);
             if (Top(letter) >= Title_Threshold) {
                 rt::Label* next = letters[i + 1];
-                next->setVisible(true);
+                Bring_In(next);
                 Set_Top(next, Top(next) + Title_Step);
             }
             return;
@@ -25,8 +34,8 @@ void Main::Timer2_Timer() {
     }
     if (Top(Label6) < Title_Limit) {
         Set_Top(Label6, Top(Label6) + Title_Step);
-        Label21->setVisible(true);
-        Label22->setVisible(true);
+        Bring_In(Label21);
+        Bring_In(Label22);
         return;
     }
     if (Top(Label21) < Title_Limit + 550) {

@@ -72,11 +72,31 @@ size_t Index_Of(Place where) { return size_t(int(where) - 1); }
 
 }  // namespace
 
+QString Lower(const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* in = text.constData();
+    qsizetype first = 0;
+    for (; first < n; ++first) {
+        const char16_t c = in[first].unicode();
+        if (c >= 0x80) return text.toLower();
+        if (c >= 'A' && c <= 'Z') break;
+    }
+    if (first == n) return text;  // nothing to lower: the text is shared, not copied
+    QString out(text);
+    QChar* o = out.data();
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t c = o[i].unicode();
+        if (c >= 0x80) return text.toLower();
+        if (c >= 'A' && c <= 'Z') o[i] = QChar(char16_t(c + ('a' - 'A')));
+    }
+    return out;
+}
+
 QString Key::Match_Text() const {
     switch (How) {
-    case Match::Lower: return Name.toLower() + QStringLiteral(" =");
-    case Match::Lower_Blank_After: return Name.toLower() + QStringLiteral(" = ");
-    case Match::Word_Prefix: return Name.toLower();
+    case Match::Lower: return Lower(Name) + QStringLiteral(" =");
+    case Match::Lower_Blank_After: return Lower(Name) + QStringLiteral(" = ");
+    case Match::Word_Prefix: return Lower(Name);
     case Match::Exact_Case: return Name + QStringLiteral(" =");
     }
     return Name;
@@ -131,9 +151,9 @@ Registry::Registry(std::vector<Table_Entry> tables) {
             groups_.insert(&k, k.Group_Override ? k.Group : s.Group);
             switch (k.How) {
             case Match::Lower:
-            case Match::Lower_Blank_After: by_text_.insert(k.Name.toLower(), &k); break;
+            case Match::Lower_Blank_After: by_text_.insert(Lower(k.Name), &k); break;
             case Match::Exact_Case: by_text_.insert(k.Name, &k); break;
-            case Match::Word_Prefix: prefixes_.push_back(&k); break;
+            case Match::Word_Prefix: prefixes_.emplace_back(k.Match_Text(), &k); break;
             }
         }
     }
@@ -149,8 +169,8 @@ const Key* Registry::Find(const QString& key_line) const {
             return nullptr;
         }
     }
-    for (const Key* k : prefixes_)
-        if (key_line.startsWith(k->Match_Text())) return k;
+    for (const auto& [text, k] : prefixes_)
+        if (key_line.startsWith(text)) return k;
     return nullptr;
 }
 

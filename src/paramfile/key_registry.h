@@ -175,6 +175,10 @@ struct Section_Registrar {
     Section_Registrar(Place where, int order, Section_Table table, std::function<bool()> when = {});
 };
 
+// The text in lower case, as QString::toLower gives it; a text of plain ASCII
+// letters takes a short path (the reader lowers every line and every key name).
+QString Lower(const QString& text);
+
 class Registry {
 public:
     // The one registry, built from every registered table on first use.
@@ -197,7 +201,7 @@ public:
 private:
     std::vector<Section> sections_;
     QHash<QString, const Key*> by_text_;        // Lower, Lower_Blank_After, Exact_Case
-    std::vector<const Key*> prefixes_;          // Word_Prefix
+    std::vector<std::pair<QString, const Key*>> prefixes_;  // Word_Prefix, by its lowered name
     QHash<const Key*, Error_Group> groups_;
     std::vector<int> table_counts_;
     QStringList clashes_;

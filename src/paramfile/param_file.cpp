@@ -179,7 +179,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             notes += Shared.CR_LF + line;
             continue;
         }
-        QString key_line = Starts_Road(line) ? line : line.toLower();
+        QString key_line = Starts_Road(line) ? line : Lower(line);
         // An empty value reads as 0: "bore =" becomes "bore =0", "bore = " "bore = 0".
         const int first_eq = int(key_line.indexOf(QStringLiteral(" =")));
         if (first_eq >= 0 && key_line.size() - (first_eq + 2) <= 1 && !key_line.startsWith(QStringLiteral("notes =")))

@@ -70,6 +70,9 @@ TEST_F(Title_Animation, TicksOnWhichEachLabelAppearsAndTheTimerStops) {
         if (!m->Timer2->Enabled()) stopped_at = tick;
     }
     for (auto [label, expected] : appears) EXPECT_EQ(seen[label], expected) << label->objectName().toStdString();
+    // Each shows whole, at the size its caption takes in its own font.
+    for (auto [label, expected] : appears)
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
     EXPECT_EQ(stopped_at, 509);
     for (rt::Label* l : {m->Label1, m->Label2, m->Label3, m->Label4, m->Label5, m->Label6})
         EXPECT_EQ(Main::Top(l), 4400) << l->objectName().toStdString();
