@@ -121,14 +121,14 @@ constexpr Field_Design Field_Designs[] = {
 // The boxes, labels and buttons of "Tools Options", added to the frame that holds
 // the colour list.
 void Build_Tools_Options(Main& m) {
-    auto* grid = qobject_cast<QGridLayout*>(m.Frame8->layout());
-    auto* fields = new QWidget(m.Frame8);
+    auto* grid = qobject_cast<QGridLayout*>(m.Frame8()->layout());
+    auto* fields = new QWidget(m.Frame8());
     fields->setObjectName(QStringLiteral("Frame8_Fields"));
     auto* fields_grid = new QGridLayout(fields);
     fields_grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(fields, 0, 0, 1, 2);
-    grid->removeWidget(m.Combo6);
-    grid->addWidget(m.Combo6, 1, 0, 1, 2);
+    grid->removeWidget(m.Combo6());
+    grid->addWidget(m.Combo6(), 1, 0, 1, 2);
     rt::Grid_Builder b(fields, fields_grid);
     for (const Field_Design& d : Field_Designs) {
         rt::Label* label = nullptr;
@@ -142,7 +142,7 @@ void Build_Tools_Options(Main& m) {
             box->setEnabled(false);
         }
     }
-    auto* buttons = new QWidget(m.Frame8);
+    auto* buttons = new QWidget(m.Frame8());
     auto* button_grid = new QGridLayout(buttons);
     button_grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(buttons, 2, 0, 1, 2);
@@ -152,7 +152,7 @@ void Build_Tools_Options(Main& m) {
     row.next_column();
     row.button(QStringLiteral("Command8"), QStringLiteral("E X I T"), QStringLiteral("Close this panel, convert nothing"),
                [] { Command8_Click(); });
-    m.Combo6->Click = [] { Combo6_Click(); };
+    m.Combo6()->Click = [] { Combo6_Click(); };
 }
 
 // The panel "Change Lift", hidden until a lift-change item shows it.
@@ -177,9 +177,9 @@ void Show_Converter(int16_t mode, const char* prefix, const char* separator, int
     m.Record_Prefix = QString::fromLatin1(prefix);
     m.Output_Separator = QString::fromLatin1(separator);
     if (fuel_mode >= 0) m.Fuel_Mode = int16_t(fuel_mode);
-    m.Combo6->setEnabled(colours);
+    m.Combo6()->setEnabled(colours);
     Enable_Optional(enabled, true);
-    m.Frame8->show();
+    m.Frame8()->show();
 }
 
 // A field number from its box: a whole number from 1 to 199, else the box is named.
@@ -248,17 +248,17 @@ void CheckT_All_AFR_Click() {
     Show_Converter(Mode_Dyno_Sheet, "Acceleration = ", " ", Fuel_Average_AF, false, {8, 9, 12, 13});
 }
 
-void Combo6_Click() { Shared.Field_Text = QStringLiteral("color = ") + M().Combo6->Text(); }
+void Combo6_Click() { Shared.Field_Text = QStringLiteral("color = ") + M().Combo6()->Text(); }
 
 void Command6_Click() {
-    M().Frame8->hide();
+    M().Frame8()->hide();
     Convert_Delimited_File();
 }
 
 void Command8_Click() {
     M().Fuel_Mode = 0;
     Disable_All_Optional();
-    M().Frame8->hide();
+    M().Frame8()->hide();
 }
 
 void Convert_Delimited_File() {
@@ -268,7 +268,7 @@ void Convert_Delimited_File() {
     const std::optional<Dyno_Log_Options> options = Converter_Options(refusal);
     if (!options) {
         Warn(refusal);
-        m.Frame8->show();
+        m.Frame8()->show();
         return;
     }
     const auto path = Ask_Open(

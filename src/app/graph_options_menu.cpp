@@ -25,4 +25,4 @@ void Build_Main_Panel(Main& m) {
 }  // namespace
 
 TORVEL_MENU_COMMAND(Graph, Graph_Menu_Click);
-TORVEL_MAIN_PANEL(Graph_Options, Build_Main_Panel);
+TORVEL_MAIN_PANEL_WITH_WINDOW(Graph_Options, Build_Main_Panel);

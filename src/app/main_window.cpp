@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSet>
 #include <QString>
 #include <QStringLiteral>
 #include <QVBoxLayout>
@@ -35,9 +36,25 @@
 
 namespace {
 
-std::map<QString, Main_Panel_Builder>& Panel_Builders() {
-    static std::map<QString, Main_Panel_Builder> m;
+struct Panel_Builder {
+    Main_Panel_Builder build;
+    Main_Panel_Time when = Main_Panel_Time::First_Need;
+};
+std::map<QString, Panel_Builder>& Panel_Builders() {
+    static std::map<QString, Panel_Builder> m;
     return m;
+}
+
+// The names of the controls on the panels that wait for their menu item: a
+// look-up of one of them builds those panels first.
+const QSet<QString>& Waiting_Names() {
+    static const QSet<QString> names = {
+        "Combo3",   "Combo4",   "Combo5",   "Frame8",   "Combo6",       "Frame8_Fields", "Label44", "Text11",
+        "Text12",   "Text13",   "Text15",   "Text16",   "Text17",       "Text19",        "Text20",  "Command6",
+        "Command8", "Frame9",   "Text14",   "Command7", "Frame13",      "Text18",        "Command13", "Frame96",
+        "Label96",  "Text94",   "Text95",   "Text96",   "Text97",       "Text98",        "Save_Co_Name",
+        "Command95"};
+    return names;
 }
 
 // The release date shown in the About window and at the end of every report.
@@ -48,7 +65,9 @@ int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
 }  // namespace
 
-void Register_Main_Panel(const QString& name, Main_Panel_Builder build) { Panel_Builders()[name] = std::move(build); }
+void Register_Main_Panel(const QString& name, Main_Panel_Builder build, Main_Panel_Time when) {
+    Panel_Builders()[name] = {std::move(build), when};
+}
 
 Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     // From the picture itself: an icon made from a file name first looks for an
@@ -127,22 +146,12 @@ void Main::Build_Panels() {
     Image2 = body().image("Image2");
     Label8 = body().label("Label8");
 
-    // The lists of the appearance settings, hidden until their menu item shows one.
-    // The three lie at one place; each shows when its menu item asks for it.
+    // The place of the lists of the appearance settings (built with the waiting
+    // panels). The three lie at one place; each shows when its menu item asks for it.
     auto* lists = new QWidget(this);
     lists->setObjectName("Appearance_Lists");
-    auto* lists_grid = new QGridLayout(lists);
-    lists_grid->setContentsMargins(0, 0, 0, 0);
-    Combo3 = new rt::ComboBox("Combo3", false, lists);
-    Combo4 = new rt::ComboBox("Combo4", false, lists);
-    Combo5 = new rt::ComboBox("Combo5", false, lists);
-    for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) {
-        lists_grid->addWidget(c, 0, 0);
-        c->hide();
-    }
-    Combo3->Click = [this] { Combo3_Click(); };
-    Combo4->Click = [this] { Combo4_Click(); };
-    Combo5->Click = [this] { Combo5_Click(); };
+    lists_grid_ = new QGridLayout(lists);
+    lists_grid_->setContentsMargins(0, 0, 0, 0);
     body().place(lists);
 
     body().next_column();
@@ -157,11 +166,6 @@ void Main::Build_Panels() {
     Exit_Sel_Co_Name = location.button("Exit_Sel_Co_Name", "Exit", QString(), [this] { Exit_Sel_Co_Name_Click(); });
     Frame95->hide();
 
-    // "Tools Options" of the file converters; its colour list is filled at start-up.
-    auto tools = body().frame("Frame8", "Tools Options", &Frame8);
-    Combo6 = tools.combo("Combo6", true);
-    Frame8->hide();
-
     // The graph options of the grapher are built into this container.
     Graph_Options_Panel = new QWidget(this);
     Graph_Options_Panel->setObjectName("Graph_Options_Panel");
@@ -170,8 +174,8 @@ void Main::Build_Panels() {
     body().place(Graph_Options_Panel);
     Graph_Options_Panel->hide();
 
-    for (auto& [name, build] : Panel_Builders())
-        if (build) build(*this);
+    for (auto& [name, p] : Panel_Builders())
+        if (p.build && p.when == Main_Panel_Time::With_Window) p.build(*this);
 
     // The panels of the second column are shown one at a time: they share one
     // stack from the column's top, so a panel opens beside the title picture
@@ -195,7 +199,99 @@ void Main::Build_Panels() {
     }
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
+    panel_stack_ = stack_layout;
 }
+
+void Main::Build_Waiting_Panels() {
+    if (panels_built_ || building_panels_) return;
+    building_panels_ = true;
+
+    // The appearance lists.
+    const auto list = [this](const char* name, std::initializer_list<const char*> items, void (Main::*click)()) {
+        auto* c = new rt::ComboBox(QString::fromLatin1(name), false, lists_grid_->parentWidget());
+        lists_grid_->addWidget(c, 0, 0);
+        c->hide();
+        for (const char* item : items) c->AddItem(QString::fromLatin1(item));
+        c->setCurrentIndex(-1);  // nothing picked yet
+        c->Click = [this, click] { (this->*click)(); };
+        return c;
+    };
+    combo3_ = list("Combo3", {"0 - Left", "1 - Right", "2 - Center (Default)"}, &Main::Combo3_Click);
+    combo4_ = list("Combo4", {"0 - None", "1 - 3d Fixed (Default)"}, &Main::Combo4_Click);
+    combo5_ = list("Combo5", {"0 - Flat", "1 - 3d Fixed (Default)"}, &Main::Combo5_Click);
+
+    // The panels are built on a grid of their own by the builders the window once
+    // ran at start, then take their places in the stack of the second column:
+    // "Tools Options" after the company print location, the others after the
+    // graph options, in the order of their names.
+    auto* scratch = new QWidget(this);
+    scratch->hide();
+    auto* scratch_grid = new QGridLayout(scratch);
+    const rt::Grid_Builder own_body = body();
+    body() = rt::Grid_Builder(scratch, scratch_grid);
+    // "Tools Options" of the file converters, with its colour list.
+    auto tools = body().frame("Frame8", "Tools Options", &frame8_);
+    combo6_ = tools.combo("Combo6", true);
+    for (const char* s : {"white", "black", "green", "blue", "cyan", "red", "magenta", "yellow", "brown", "dark gray",
+                          "dark green", "dark red", "light gray", "light green", "light yellow", "orange"})
+        combo6_->AddItem(QString::fromLatin1(s));
+    frame8_->hide();
+    for (auto& [name, p] : Panel_Builders())
+        if (p.build && p.when == Main_Panel_Time::First_Need) p.build(*this);
+    body() = own_body;
+
+    std::vector<QWidget*> panels;
+    for (int i = 0; i < scratch_grid->count(); ++i)
+        if (QWidget* w = scratch_grid->itemAt(i)->widget()) panels.push_back(w);
+    int after_location = panel_stack_->indexOf(Frame95) + 1;
+    int after_graph = panel_stack_->indexOf(Graph_Options_Panel) + 1;
+    for (QWidget* w : panels) {
+        const bool hidden = w->isHidden();
+        scratch_grid->removeWidget(w);
+        if (w == frame8_) {
+            panel_stack_->insertWidget(after_location++, w);
+            ++after_graph;
+        } else {
+            panel_stack_->insertWidget(after_graph++, w);
+        }
+        w->setHidden(hidden);
+    }
+    delete scratch;
+
+    panels_built_ = true;
+    building_panels_ = false;
+    std::vector<QWidget*> parts = {combo3_, combo4_, combo5_};
+    parts.insert(parts.end(), panels.begin(), panels.end());
+    Parts_Built(parts);
+}
+
+rt::ComboBox* Main::Combo3() {
+    Build_Waiting_Panels();
+    return combo3_;
+}
+rt::ComboBox* Main::Combo4() {
+    Build_Waiting_Panels();
+    return combo4_;
+}
+rt::ComboBox* Main::Combo5() {
+    Build_Waiting_Panels();
+    return combo5_;
+}
+rt::Frame* Main::Frame8() {
+    Build_Waiting_Panels();
+    return frame8_;
+}
+rt::ComboBox* Main::Combo6() {
+    Build_Waiting_Panels();
+    return combo6_;
+}
+
+void Main::Build_Deferred() {
+    // A look setting reaches the panels when they are built (Parts_Built).
+    if (!Applying_Look()) Build_Waiting_Panels();
+}
+
+bool Main::Builds_Later(const QString& Name) const { return !panels_built_ && Waiting_Names().contains(Name); }
 
 // ------------------------------------------------------------------ start-up
 
@@ -206,14 +302,8 @@ void Main::Form_Load() {
     S.Program_Exiting = 0;
     S.Data_Modified = 0;
 
-    // 2: the option lists of the appearance panel and the colour list of the tools panel
-    for (const char* s : {"0 - Left", "1 - Right", "2 - Center (Default)"}) Combo3->AddItem(s);
-    for (const char* s : {"0 - None", "1 - 3d Fixed (Default)"}) Combo4->AddItem(s);
-    for (const char* s : {"0 - Flat", "1 - 3d Fixed (Default)"}) Combo5->AddItem(s);
-    for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) c->setCurrentIndex(-1);  // nothing picked yet
-    for (const char* s : {"white", "black", "green", "blue", "cyan", "red", "magenta", "yellow", "brown", "dark gray",
-                          "dark green", "dark red", "light gray", "light green", "light yellow", "orange"})
-        Combo6->AddItem(s);
+    // 2: the option lists of the appearance panel and the colour list of the tools
+    // panel are filled as they are built (Build_Waiting_Panels).
 
     // 3, 4
     Data_Cleared = 0;

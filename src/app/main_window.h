@@ -82,11 +82,19 @@ public:
               *Label6 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
     rt::Label* Label8 = nullptr;   // "Parameter File -- " and the path of the file last read or written
     rt::Image* Image2 = nullptr;   // the logo, copied from the About window at start-up
-    // The appearance lists (hidden until their menu item shows one).
-    rt::ComboBox *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
-    // "Tools Options" panel of the converters, with its colour list.
-    rt::Frame* Frame8 = nullptr;
-    rt::ComboBox* Combo6 = nullptr;
+    // The appearance lists (hidden until their menu item shows one) and the
+    // "Tools Options" panel of the converters with its colour list. These and the
+    // other panels that wait for a menu item are built when first needed: through
+    // these accessors, a look-up of one of their names, or code that goes over
+    // every control of the window (Build_Deferred).
+    rt::ComboBox* Combo3();
+    rt::ComboBox* Combo4();
+    rt::ComboBox* Combo5();
+    rt::Frame* Frame8();
+    rt::ComboBox* Combo6();
+    void Build_Deferred() override;
+    bool Builds_Later(const QString& Name) const override;
+    bool Has_Unbuilt_Parts() const override { return !panels_built_; }
     // "Select Company Information Print Location"
     rt::Frame* Frame95 = nullptr;
     std::array<rt::OptionButton*, 3> Option4{};
@@ -189,6 +197,14 @@ protected:
 private:
     void Build_Menus();
     void Build_Panels();
+    // Builds the panels that wait for a menu item (once).
+    void Build_Waiting_Panels();
+    rt::ComboBox *combo3_ = nullptr, *combo4_ = nullptr, *combo5_ = nullptr, *combo6_ = nullptr;
+    rt::Frame* frame8_ = nullptr;
+    QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
+    QVBoxLayout* panel_stack_ = nullptr;  // the panels of the second column, one shown at a time
+    bool panels_built_ = false;
+    bool building_panels_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
     QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);
     bool Save_Question();  // false: the user cancelled (or the save failed)
@@ -196,11 +212,19 @@ private:
 
 // Panels of other subsystems that live on the main window ("Tools Options",
 // "Print Timing Tape", the company-information panel, ...): each subsystem
-// registers a builder that adds its controls to the main window when it is
-// built, in the order of the panel names.
+// registers a builder that adds its controls to the main window, in the order of
+// the panel names. A panel that waits for its menu item is built when the
+// window's waiting panels are first needed; one that the parameter file reads
+// (the graph options) is built with the window.
 using Main_Panel_Builder = std::function<void(Main&)>;
-void Register_Main_Panel(const QString& name, Main_Panel_Builder build);
+enum class Main_Panel_Time { With_Window, First_Need };
+void Register_Main_Panel(const QString& name, Main_Panel_Builder build, Main_Panel_Time when);
 struct Main_Panel_Registrar {
-    Main_Panel_Registrar(const char* name, void (*fn)(Main&)) { Register_Main_Panel(QString::fromLatin1(name), fn); }
+    Main_Panel_Registrar(const char* name, void (*fn)(Main&), Main_Panel_Time when) {
+        Register_Main_Panel(QString::fromLatin1(name), fn, when);
+    }
 };
-#define TORVEL_MAIN_PANEL(name, fn) static const Main_Panel_Registrar torvel_main_panel_##name(#name, fn)
+#define TORVEL_MAIN_PANEL(name, fn) \
+    static const Main_Panel_Registrar torvel_main_panel_##name(#name, fn, Main_Panel_Time::First_Need)
+#define TORVEL_MAIN_PANEL_WITH_WINDOW(name, fn) \
+    static const Main_Panel_Registrar torvel_main_panel_##name(#name, fn, Main_Panel_Time::With_Window)

@@ -356,12 +356,22 @@ const std::vector<Listed_Controls>& Background_Controls() {
 }
 
 std::vector<QWidget*> Controls_Named(rt::Form& F, const QString& item) {
-    if (item == QLatin1String("window")) return {&F};
+    // Parts built later take a kept setting: the window itself had it already.
+    const std::vector<QWidget*>& scope = F.Look_Scope();
+    if (item == QLatin1String("window")) return scope.empty() ? std::vector<QWidget*>{&F} : std::vector<QWidget*>{};
     const int colon = int(item.indexOf(QLatin1Char(':')));
     const QString name = colon < 0 ? item : item.left(colon);
     std::vector<QWidget*> out;
     if (F.Builds_Later(name)) F.Build_Deferred();
-    const QList<QWidget*> named = F.findChildren<QWidget*>(name);
+    QList<QWidget*> named;
+    if (scope.empty()) {
+        named = F.findChildren<QWidget*>(name);
+    } else {
+        for (QWidget* part : scope) {
+            if (part->objectName() == name) named << part;
+            named << part->findChildren<QWidget*>(name);
+        }
+    }
     if (colon < 0) {
         for (QWidget* w : named) out.push_back(w);
         return out;

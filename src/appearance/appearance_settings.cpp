@@ -93,9 +93,9 @@ void Main::LabelColor_Click() { Color_Command(*this, &Main::Set_Label_Color_All)
 void Main::FrameColor_Click() { Color_Command(*this, &Main::Set_Frame_Color); }
 void Main::QuitColor_Click() { Color_Command(*this, &Main::Set_Quit_Color); }
 
-void Main::EntryAlig_Click() { Combo3->setVisible(true); }
-void Main::T_B_Style_Click() { Combo4->setVisible(true); }
-void Main::O_C_Style_Click() { Combo5->setVisible(true); }
+void Main::EntryAlig_Click() { Combo3()->setVisible(true); }
+void Main::T_B_Style_Click() { Combo4()->setVisible(true); }
+void Main::O_C_Style_Click() { Combo5()->setVisible(true); }
 
 namespace {
 
@@ -111,9 +111,9 @@ void List_Pick(Main& m, rt::ComboBox* list, int16_t Main::*member, void (Main::*
 
 }  // namespace
 
-void Main::Combo3_Click() { List_Pick(*this, Combo3, &Main::Entry_Alignment, &Main::Set_Entry_Alignment_All); }
-void Main::Combo4_Click() { List_Pick(*this, Combo4, &Main::Box_Style, &Main::Set_Entry_Style_All); }
-void Main::Combo5_Click() { List_Pick(*this, Combo5, &Main::Box_Style, &Main::Set_Option_Style_All); }
+void Main::Combo3_Click() { List_Pick(*this, Combo3(), &Main::Entry_Alignment, &Main::Set_Entry_Alignment_All); }
+void Main::Combo4_Click() { List_Pick(*this, Combo4(), &Main::Box_Style, &Main::Set_Entry_Style_All); }
+void Main::Combo5_Click() { List_Pick(*this, Combo5(), &Main::Box_Style, &Main::Set_Option_Style_All); }
 
 void Main::Classic_Lab_Click() {
     rt::Busy_Pointer busy(*this);

@@ -139,7 +139,7 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
     rt::Form* (*get)() = it->second.get;
     const rt::Unloaded_Window& unloaded = it->second.unloaded;
     if (rt::Form* f = rt::detail::Find(unloaded.Type)) {
-        rt::Try([&] { action(*f); });
+        rt::Try([&] { f->Apply_Look(action); });
         return;
     }
     if (name == Stand_In_Name) {

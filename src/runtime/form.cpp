@@ -291,16 +291,11 @@ void Form::Lift_Shown(QWidget* shown) {
         if (Lifted_Kind(w) && w->isVisibleTo(this)) Lift_Minimum(w, laid_out);
 }
 
-void Form::Fit_To_Screen(bool centre) {
-    if (fitting_) return;
-    fitting_ = true;
-    ensurePolished();  // the style's fonts and margins count
-    const QList<QWidget*> children = findChildren<QWidget*>();
-    const Laid_Out_Map laid_out = Laid_Out(this, children);
+void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& laid_out) {
     // A hidden control takes no room (unless it keeps its place while hidden):
     // it is measured when it shows, which many never do (the panels a window
     // shows one at a time, the lines of an animation).
-    for (QWidget* w : children) {
+    for (QWidget* w : controls) {
         if (!Lifted_Kind(w)) continue;
         if (w->isVisibleTo(this) || w->sizePolicy().retainSizeWhenHidden()) {
             Lift_Minimum(w, laid_out);
@@ -309,6 +304,44 @@ void Form::Fit_To_Screen(bool centre) {
         for (QWidget* p = w; p && p != this; p = p->parentWidget())
             if (p->isHidden() && lift_when_shown_.insert(p).second) p->installEventFilter(this);
     }
+}
+
+void Form::Apply_Look(const std::function<void(Form&)>& action) {
+    if (Has_Unbuilt_Parts()) kept_looks_.push_back(action);
+    const bool before = applying_look_;
+    applying_look_ = true;
+    try {
+        action(*this);
+    } catch (...) {
+        applying_look_ = before;
+        throw;
+    }
+    applying_look_ = before;
+}
+
+void Form::Parts_Built(const std::vector<QWidget*>& parts) {
+    if (parts.empty()) return;
+    // Each kept setting stands on its own, as it did when it was given.
+    look_scope_ = parts;
+    for (const auto& look : kept_looks_) Try([&] { look(*this); });
+    look_scope_.clear();
+    if (!Has_Unbuilt_Parts()) kept_looks_.clear();
+    QList<QWidget*> controls, owners;
+    for (QWidget* part : parts) {
+        controls << part;
+        controls << part->findChildren<QWidget*>();
+        if (part->parentWidget()) owners << part->parentWidget();  // its layout places the part
+    }
+    Lift_Or_Watch(controls, Laid_Out(this, owners + controls));
+    Settle_Screenshot_Key();
+}
+
+void Form::Fit_To_Screen(bool centre) {
+    if (fitting_) return;
+    fitting_ = true;
+    ensurePolished();  // the style's fonts and margins count
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    Lift_Or_Watch(children, Laid_Out(this, children));
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).

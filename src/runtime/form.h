@@ -27,6 +27,7 @@
 #include <optional>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -98,6 +99,18 @@ public:
         (void)Name;
         return false;
     }
+    // Whether some of those controls are not built yet. While any is not, a
+    // setting of the window's look given through Apply_Look reaches the controls
+    // that stand and is kept: the parts built later take the kept settings in
+    // their order (Parts_Built), so they look as if they had stood from the start.
+    virtual bool Has_Unbuilt_Parts() const { return false; }
+    // Runs a look setting over the window without building its parts for it.
+    void Apply_Look(const std::function<void(Form&)>& action);
+    // True while a look setting runs over the window (its parts wait).
+    bool Applying_Look() const { return applying_look_; }
+    // The controls a look setting reaches: empty for the whole window, else the
+    // parts just built, while they take the kept settings.
+    const std::vector<QWidget*>& Look_Scope() const { return look_scope_; }
 
     // What a close from the title bar does after the Quit steps.
     enum class Close_Rule { Unload, Hide };
@@ -170,6 +183,10 @@ protected:
     // Runs whenever the surface changes size: a window that lays a panel or a
     // report box over its controls places it here.
     virtual void Surface_Resized() {}
+    // A window calls this once it has built parts after Form_Load: they take the
+    // look settings kept for them, their controls are measured as the window's
+    // are (now when shown, else when they first show), and Alt+J is settled again.
+    void Parts_Built(const std::vector<QWidget*>& parts);
 
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -190,6 +207,13 @@ private:
     // Lifts the minimums of the controls under a hidden control that has just
     // been shown (Fit_To_Screen leaves hidden controls until then).
     void Lift_Shown(QWidget* shown);
+    // Lifts the minimums of the shown controls among `controls` and watches the
+    // hidden ones until they show. `laid_out`: the layout-managed widgets.
+    void Lift_Or_Watch(const QList<QWidget*>& controls,
+                       const std::unordered_map<const QWidget*, const QWidget*>& laid_out);
+    std::vector<std::function<void(Form&)>> kept_looks_;
+    std::vector<QWidget*> look_scope_;
+    bool applying_look_ = false;
     QScrollArea* scroll_ = nullptr;
     std::unordered_set<const QObject*> lift_when_shown_;
     bool centre_on_show_ = false;

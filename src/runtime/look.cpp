@@ -165,8 +165,19 @@ int Index_Of(const QWidget* w) {
 
 std::vector<QWidget*> Controls_Of(QWidget* window) {
     std::vector<QWidget*> out;
-    if (auto* f = qobject_cast<Form*>(window)) f->Build_Deferred();
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    QList<QWidget*> all;
+    auto* f = qobject_cast<Form*>(window);
+    if (f) f->Build_Deferred();
+    if (f && !f->Look_Scope().empty()) {
+        // The parts a kept look setting is given to, and nothing else.
+        for (QWidget* part : f->Look_Scope()) {
+            all << part;
+            all << part->findChildren<QWidget*>();
+        }
+    } else {
+        all = window->findChildren<QWidget*>();
+    }
+    for (QWidget* w : all) {
         if (w->isWindow()) continue;  // a window of its own (a dialog parented here)
         // The parts that a combo box or a multi-line box is made of are not controls.
         const QWidget* p = w->parentWidget();

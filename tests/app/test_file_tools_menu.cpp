@@ -117,7 +117,7 @@ TEST_F(File_Tools, EachConverterItemSetsItsModeAndBoxes) {
         EXPECT_EQ(m().Record_Prefix, c.prefix) << c.item;
         EXPECT_EQ(m().Output_Separator, c.sep) << c.item;
         EXPECT_EQ(m().Fuel_Mode, c.fuel) << c.item;
-        EXPECT_EQ(m().Combo6->isEnabled(), c.colours) << c.item;
+        EXPECT_EQ(m().Combo6()->isEnabled(), c.colours) << c.item;
         EXPECT_TRUE(frame("Frame8")->isVisible());
         for (const char* b : {"Text15", "Text16", "Text17", "Text19", "Text20"}) {
             const bool on = std::find_if(c.enabled.begin(), c.enabled.end(),
@@ -136,7 +136,7 @@ TEST_F(File_Tools, EachConverterItemSetsItsModeAndBoxes) {
 TEST_F(File_Tools, ADynoLogBecomesAGraphFileInTheColourChosen) {
     m().Show();
     Run_Menu_Command("CheckTORVEL");
-    m().Combo6->Set_ListIndex(5);  // "red"
+    m().Combo6()->Set_ListIndex(5);  // "red"
     EXPECT_EQ(Shared.Field_Text, "color = red");
     box("Text12")->Set_Text("3");  // horsepower
     box("Text11")->Set_Text(",");

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -213,10 +214,10 @@ TEST_F(Startup, WindowsAndListsAfterStartup) {
         for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
         return out;
     };
-    EXPECT_EQ(items(m.Combo3), (QStringList{"0 - Left", "1 - Right", "2 - Center (Default)"}));
-    EXPECT_EQ(items(m.Combo4), (QStringList{"0 - None", "1 - 3d Fixed (Default)"}));
-    EXPECT_EQ(items(m.Combo5), (QStringList{"0 - Flat", "1 - 3d Fixed (Default)"}));
-    EXPECT_EQ(items(m.Combo6),
+    EXPECT_EQ(items(m.Combo3()), (QStringList{"0 - Left", "1 - Right", "2 - Center (Default)"}));
+    EXPECT_EQ(items(m.Combo4()), (QStringList{"0 - None", "1 - 3d Fixed (Default)"}));
+    EXPECT_EQ(items(m.Combo5()), (QStringList{"0 - Flat", "1 - 3d Fixed (Default)"}));
+    EXPECT_EQ(items(m.Combo6()),
               (QStringList{"white", "black", "green", "blue", "cyan", "red", "magenta", "yellow", "brown", "dark gray",
                            "dark green", "dark red", "light gray", "light green", "light yellow", "orange"}));
     EXPECT_EQ(m.Data_Cleared, 0);
@@ -224,6 +225,48 @@ TEST_F(Startup, WindowsAndListsAfterStartup) {
     EXPECT_EQ(m.Convert_Mode, 0);
     EXPECT_TRUE(m.Graph_Options_Panel->isHidden());
     EXPECT_TRUE(m.Frame95->isHidden());
+}
+
+// The panels that wait for their menu item are not built at start. Every name on
+// them is known as one that is built later, so a look-up of any builds them; the
+// stack of the second column then holds them in their places, all hidden.
+TEST_F(Startup, PanelsThatWaitForTheirMenuItemAreBuiltOnFirstNeed) {
+    const auto names = [](const QWidget& w) {
+        QSet<QString> out;
+        // Qt's own parts of a control ("qt_...") are no controls of the window.
+        for (const QObject* o : w.findChildren<QObject*>())
+            if (!o->objectName().isEmpty() && !o->objectName().startsWith("qt_")) out.insert(o->objectName());
+        return out;
+    };
+    Main* m = &Start();
+    EXPECT_TRUE(m->Has_Unbuilt_Parts());
+    const QSet<QString> before = names(*m);
+    EXPECT_FALSE(before.contains("Frame96"));
+    m->Build_Deferred();
+    EXPECT_FALSE(m->Has_Unbuilt_Parts());
+    const QSet<QString> added = names(*m) - before;
+    ASSERT_FALSE(added.isEmpty());
+    for (const char* n : {"Combo3", "Combo6", "Frame8", "Frame8_Fields", "Frame9", "Frame13", "Frame96", "Text94"})
+        EXPECT_TRUE(added.contains(n)) << n;
+
+    const auto* stack = m->findChild<QWidget*>("Main_Panels");
+    ASSERT_NE(stack, nullptr);
+    QStringList order;
+    for (int i = 0; i < stack->layout()->count(); ++i)
+        if (QWidget* w = stack->layout()->itemAt(i)->widget()) {
+            order << w->objectName();
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        }
+    EXPECT_EQ(order, (QStringList{"Frame95", "Frame8", "Graph_Options_Panel", "Frame13", "Frame9", "Frame96"}));
+
+    Reset_Program();
+    m = &Start();
+    for (const QString& n : added) EXPECT_TRUE(m->Builds_Later(n)) << n.toStdString();
+    EXPECT_FALSE(m->Builds_Later("Label8"));
+    auto* tape = rt::Control<rt::TextBox>(m, "Text18");
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->Text(), "6.75");
+    EXPECT_FALSE(m->Has_Unbuilt_Parts());
 }
 
 TEST_F(Startup, DecimalCommaLocale) {

@@ -73,14 +73,14 @@ TEST_F(Appearance, MenuItemsAreBuiltAndTheListsHoldTheirChoices) {
                                "EntryFont", "EntryAlig",  "T_B_Style", "O_C_Style",   "LabelFont",
                                "LabelColor", "CommandFont", "FrameColor", "QuitColor"};
     for (const QString& item : items) EXPECT_NE(m().Item(item), nullptr) << item.toStdString();
-    EXPECT_EQ(m().Combo3->List(2), "2 - Center (Default)");
-    EXPECT_EQ(m().Combo4->List(1), "1 - 3d Fixed (Default)");
-    EXPECT_EQ(m().Combo5->List(0), "0 - Flat");
-    EXPECT_FALSE(m().Combo3->isVisibleTo(&m()));
+    EXPECT_EQ(m().Combo3()->List(2), "2 - Center (Default)");
+    EXPECT_EQ(m().Combo4()->List(1), "1 - 3d Fixed (Default)");
+    EXPECT_EQ(m().Combo5()->List(0), "0 - Flat");
+    EXPECT_FALSE(m().Combo3()->isVisibleTo(&m()));
     m().Menu_Click("EntryAlig");
-    EXPECT_TRUE(m().Combo3->isVisibleTo(&m()));
-    Pick(m().Combo3, 1);
-    EXPECT_FALSE(m().Combo3->isVisibleTo(&m()));
+    EXPECT_TRUE(m().Combo3()->isVisibleTo(&m()));
+    Pick(m().Combo3(), 1);
+    EXPECT_FALSE(m().Combo3()->isVisibleTo(&m()));
     EXPECT_EQ(m().Entry_Alignment, 1);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Appearance, AlignmentSkipsAValueAlreadyInPlaceAndOtherwiseAlignsEveryEntr
     EXPECT_FALSE(Walked<Form16>());  // the same value walks no window
 
     m().Menu_Click("EntryAlig");
-    Pick(m().Combo3, now == 2 ? 0 : 2);
+    Pick(m().Combo3(), now == 2 ? 0 : 2);
     const int chosen = now == 2 ? 0 : 2;
     EXPECT_EQ(rt::Alignment(Control("Form13", "Text1")), chosen);
     EXPECT_EQ(rt::Alignment(Control("Form11", "Label82")), chosen);
@@ -146,7 +146,7 @@ TEST_F(Appearance, AlignmentSkipsAValueAlreadyInPlaceAndOtherwiseAlignsEveryEntr
 
 TEST_F(Appearance, BorderStyleReachesReportBoxesAndTheUnitConverter) {
     m().Menu_Click("T_B_Style");
-    Pick(m().Combo4, 0);
+    Pick(m().Combo4(), 0);
     EXPECT_EQ(m().Box_Style, 0);
     for (QWidget* w : {Control("Form1", "Text1"), Control("Form13", "Text58"), Control("Form9", "Text1")})
         EXPECT_EQ(rt::Border_Style(w), 0) << w->objectName().toStdString();
@@ -164,7 +164,7 @@ TEST_F(Appearance, OptionStyleResetsBackgroundsUntilABackgroundColourIsChosenAga
     EXPECT_NE(rt::Back_Color(&m()), blue);  // the main window's own background stays
 
     m().Menu_Click("O_C_Style");
-    Pick(m().Combo5, 0);
+    Pick(m().Combo5(), 0);
     EXPECT_EQ(rt::Appearance(Control("Form1", "Option1", 1)), 0);
     EXPECT_EQ(rt::Back_Color(check), rt::System_Button_Face);
     EXPECT_EQ(rt::Appearance(Control("Form13", "Check1")), 0);

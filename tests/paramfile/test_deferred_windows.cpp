@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "app/default_file.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "appearance/window_names.h"
 #include "common/unit_switch.h"
@@ -211,9 +213,10 @@ TEST_F(Deferred_Windows, AWriteRightAfterStartWritesWhatWasRead) {
 
 // A saved look (fonts, colours, styles) reaches a window opened after start-up
 // as it reaches one that was loaded when the file was read.
-TEST_F(Deferred_Windows, ASavedLookReachesAWindowOpenedLater) {
+// The default file with a look of its own: larger fonts, colours, an alignment,
+// and the quit buttons' and help boxes' colours.
+QStringList Saved_Look_Lines() {
     QStringList lines = Default_Parameter_File_Lines();
-    ASSERT_FALSE(lines.isEmpty());
     for (QString& l : lines) {
         if (l.startsWith(QLatin1String("Entry Box Font Size")) || l.startsWith(QLatin1String("Label Box Font Size")) ||
             l.startsWith(QLatin1String("Command Button Font Size")))
@@ -225,7 +228,13 @@ TEST_F(Deferred_Windows, ASavedLookReachesAWindowOpenedLater) {
         else if (l.startsWith(QLatin1String("Entry Box Alignment")))
             l = QStringLiteral("Entry Box Alignment = 2");
     }
-    lines += QStringList{"Quit BackGround Color = 255", "Help Box Font Color = 16711680"};
+    if (!lines.isEmpty()) lines += QStringList{"Quit BackGround Color = 255", "Help Box Font Color = 16711680"};
+    return lines;
+}
+
+TEST_F(Deferred_Windows, ASavedLookReachesAWindowOpenedLater) {
+    const QStringList lines = Saved_Look_Lines();
+    ASSERT_FALSE(lines.isEmpty());
     // Read as the start-up reads it, under a name that a restart does not read.
     Write_Text_File(Path("look.prm"), lines);
     const QStringList windows = {"Form14", "Form4", "Form33", "Form5", "Form11"};
@@ -236,6 +245,38 @@ TEST_F(Deferred_Windows, ASavedLookReachesAWindowOpenedLater) {
     Restart();
     for (const QString& w : windows) Window_Named(w);
     EXPECT_NE(Looks_Of(windows), o.loaded_after);
+}
+
+// The main window's panels that wait for their menu item take the look given
+// before they were built, as if they had stood when it was given.
+TEST_F(Deferred_Windows, ASavedLookReachesTheMainWindowsPanelsBuiltLater) {
+    const QStringList lines = Saved_Look_Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    Write_Text_File(Path("look.prm"), lines);
+    const auto read = [this] { ASSERT_TRUE(Read_Default_Parameter_File(Path("look.prm"))); };
+
+    Restart();
+    rt::the<Main>().Build_Deferred();
+    read();
+    const QStringList built_first = Looks_Of({"Main"});
+
+    Restart();
+    read();
+    EXPECT_TRUE(rt::the<Main>().Has_Unbuilt_Parts());
+    EXPECT_EQ(rt::the<Main>().findChild<QWidget*>(QStringLiteral("Combo6")), nullptr);
+    const QStringList built_after = Looks_Of({"Main"});  // going over the controls builds them
+    EXPECT_FALSE(rt::the<Main>().Has_Unbuilt_Parts());
+    Expect_Same(built_first, built_after);
+
+    // The look did reach the panels: a start without it shows them otherwise.
+    Restart();
+    QStringList plain = Looks_Of({"Main"}), panels_plain, panels_look;
+    for (const QString& l : plain)
+        if (l.contains(QLatin1String("Combo6")) || l.contains(QLatin1String("Text94"))) panels_plain << l;
+    for (const QString& l : built_after)
+        if (l.contains(QLatin1String("Combo6")) || l.contains(QLatin1String("Text94"))) panels_look << l;
+    ASSERT_FALSE(panels_plain.isEmpty());
+    EXPECT_NE(panels_plain, panels_look);
 }
 
 // Ending the program drops what was kept: a fresh start shows its own defaults.
