@@ -60,12 +60,16 @@ using Check_Ref = rt::CheckBox* (*)();
 using Option_Ref = rt::OptionButton* (*)(int index);
 using Formatter = QString (*)(double);
 
+// Under rt::Unloaded_Window_Of these give nullptr for a window not loaded (it is
+// noted as the window reached).
 template <class F, auto Member>
 rt::TextBox* Window_Box() {
+    if (rt::Held_Back_At<F>()) return nullptr;
     return rt::the<F>().*Member;
 }
 template <class F, auto Member>
 rt::CheckBox* Window_Check() {
+    if (rt::Held_Back_At<F>()) return nullptr;
     return rt::the<F>().*Member;
 }
 

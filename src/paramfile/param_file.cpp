@@ -267,7 +267,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
     Store_Road_Run_MPH(ctx->Road_MPH);
     Store_Road_Run_RPM(ctx->Road_RPM);
-    Set_Control([] { rt::the<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
+    Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
     Read_Deferral() = deferral_before;
     // A file that does not say leaves the program in the units it had.
     units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);

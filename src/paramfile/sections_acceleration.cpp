@@ -139,7 +139,7 @@ Key Per_Gear_Key(const Gear_Key g) {
                 const Gear_Line v = Parse_Gear_Line(g, name, l);
                 Gear_Element(name, v.Gear) = v.Value;
                 const QString text = name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number) : Fmt_Max8(v.Number);
-                Set_Control([] { F13(); }, [name, gear = v.Gear, text] { Gear_Box(name, gear)->Set_Text(text); });
+                Set_Control([] { rt::Reach<Form13>(); }, [name, gear = v.Gear, text] { Gear_Box(name, gear)->Set_Text(text); });
             },
             [g, name](Read_Line& l) { Parse_Gear_Line(g, name, l); }));
     k.How = Match::Word_Prefix;
@@ -282,7 +282,7 @@ const Section_Registrar nitrous_section(Place::Acceleration_Nitrous, [] {
             "Nitrous", Kind::Switch, Switch_Of(CHECK(Form13, Check3)),
             [](Read_Line& l) {
                 // The stages are taken as the boxes stand, as "Done" takes them.
-                Set_Control([] { F13(); },
+                Set_Control([] { rt::Reach<Form13>(); },
                             [yes = l.Yes()] {
                                 F13().Check3->Set_Value(yes ? 1 : 0);
                                 if (yes) F13().Command9_Click();

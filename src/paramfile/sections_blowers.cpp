@@ -29,7 +29,7 @@ Key Table_Key(const char* name, Table cells) {
             for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
         },
         [cells](Read_Line& l, int row) {
-            Set_Control([] { rt::the<Form14>(); },
+            Set_Control([] { rt::Reach<Form14>(); },
                         [cells, row, text = l.Value_From(2)] { (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(text); });
         });
 }

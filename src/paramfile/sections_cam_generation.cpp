@@ -28,7 +28,7 @@ Key Column_Rows(const QString& name, Column<N> column) {
         },
         [column](Read_Line& l, int row) {
             rt::CDbl(l.Value());
-            Set_Control([] { rt::the<Form33>(); },
+            Set_Control([] { rt::Reach<Form33>(); },
                         [column, row, text = l.Value()] { (rt::the<Form33>().*column)[size_t(row)]->Set_Text(text); });
         });
     k.Value_Start = 2;

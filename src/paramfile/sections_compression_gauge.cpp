@@ -22,7 +22,7 @@ Reader Into_Exponent() {
     return {[](Read_Line& l) {
                 const double v = rt::Finite(l.Number());
                 // The list's pick may run its click (which sets the exponent again).
-                Set_Control([] { rt::the<Form12>(); },
+                Set_Control([] { rt::Reach<Form12>(); },
                             [v] {
                                 Form12& f = rt::the<Form12>();
                                 f.Base_Exponent = v;

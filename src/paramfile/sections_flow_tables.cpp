@@ -48,7 +48,7 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
         },
         [a, b](Read_Line& l, int row) {
             const auto [x, y] = Two_Fields(l);
-            Set_Control([] { rt::the<Form4>(); },
+            Set_Control([] { rt::Reach<Form4>(); },
                         [a, b, row, tx = rt::Str_Locale(x), ty = rt::Str_Locale(y)] {
                             Form4& f = rt::the<Form4>();
                             (f.Tables().*a)[size_t(row)]->Set_Text(tx);
@@ -84,7 +84,7 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
         },
         // The text after the "=" and its blank, unconverted.
         [](Read_Line& l, int row) {
-            Set_Control([] { rt::the<Form4>(); },
+            Set_Control([] { rt::Reach<Form4>(); },
                         [row, text = l.Value_From(2)] { rt::the<Form4>().Text113[size_t(row)]->Set_Text(text); });
         })};
 });

@@ -211,7 +211,7 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             "Graph Line Width", [] { return double(Plot().DrawWidth); },
             [](const Read_Line& l) {
                 const int16_t n = Number16(l);
-                Set_Control([] { Plot(); }, [n] { Plot().DrawWidth = n; });
+                Set_Control([] { rt::Reach<Form8>(); }, [n] { Plot().DrawWidth = n; });
                 Panel().Text8->Set_Text(QString::number(n));
             },
             &Check_16),
@@ -219,14 +219,14 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             "Graph Font Color", [] { return double(rt::Pack_Color(Plot().ForeColor)); },
             [](const Read_Line& l) {
                 const int32_t c = Colour_Pick(l);
-                Set_Control([] { Plot(); }, [c] { Plot().ForeColor = rt::Unpack_RGB(c); });
+                Set_Control([] { rt::Reach<Form8>(); }, [c] { Plot().ForeColor = rt::Unpack_RGB(c); });
             },
             &Check_Colour),
         Whole(
             "Graph BackGround Color", [] { return double(rt::Pack_Color(Plot().BackColor)); },
             [](const Read_Line& l) {
                 const int32_t c = Colour_Pick(l);
-                Set_Control([] { Plot(); }, [c] {
+                Set_Control([] { rt::Reach<Form8>(); }, [c] {
                     rt::PictureBox& pic = Plot();
                     if (c == rt::Pack_Color(pic.BackColor)) return;  // a new background clears the graph
                     pic.BackColor = rt::Unpack_RGB(c);
@@ -264,7 +264,7 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
         Yes_No(
             "Draw Switch", [] { return rt::the<Form8>().Check1->Value() == 1; },
             [](bool yes) {
-                Set_Control([] { rt::the<Form8>(); }, [yes] { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); },
+                Set_Control([] { rt::Reach<Form8>(); }, [yes] { rt::the<Form8>().Check1->Set_Value(yes ? 1 : 0); },
                             true);
             }),
         // Accepted when read, never written; nothing else uses them.

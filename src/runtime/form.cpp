@@ -656,20 +656,38 @@ void Run_Deferred(std::type_index t) {
 }
 }  // namespace detail
 
+namespace {
+// The first window an accessor under Unloaded_Window_Of noted (Held_Back_At).
+std::optional<Unloaded_Window> reached;
+}  // namespace
+
+namespace detail {
+void Note_Reached(const Unloaded_Window& w) {
+    if (!reached) reached = w;
+}
+}  // namespace detail
+
 std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access) {
     const bool before = holding_back;
+    std::optional<Unloaded_Window> outer = std::move(reached);
+    reached.reset();
     holding_back = true;
+    const auto restore = [&] {
+        holding_back = before;
+        std::optional<Unloaded_Window> mine = std::move(reached);
+        reached = std::move(outer);
+        return mine;
+    };
     try {
         access();
     } catch (const Unloaded_Window& w) {
-        holding_back = before;
-        return w;
+        std::optional<Unloaded_Window> noted = restore();
+        return noted ? noted : w;  // a window noted before the throw came first
     } catch (...) {
-        holding_back = before;
+        restore();
         throw;
     }
-    holding_back = before;
-    return std::nullopt;
+    return restore();
 }
 
 void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action) {

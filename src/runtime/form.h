@@ -306,6 +306,25 @@ T& the() {
 // without creating any window: returns the first window it would have created
 // (access then stops there), or nothing when every window it reached is loaded.
 std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access);
+
+namespace detail {
+void Note_Reached(const Unloaded_Window& w);
+}  // namespace detail
+
+// For an accessor that knows its window's type: true, with T noted as the window
+// reached, when Unloaded_Window_Of runs it and T is not loaded. The accessor then
+// returns without reaching the control, and no exception is thrown for it.
+template <class T>
+bool Held_Back_At() {
+    if (!detail::Holding_Back() || detail::Find(typeid(T))) return false;
+    detail::Note_Reached({typeid(T), &detail::Load_Form<T>});
+    return true;
+}
+// Reaches window T: the<T>(), or a note of T under Unloaded_Window_Of.
+template <class T>
+void Reach() {
+    if (!Held_Back_At<T>()) the<T>();
+}
 // Keeps `action` (a setting of the window's own controls) until window w is first
 // loaded; the actions kept for a window run in the order they were kept.
 void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action);

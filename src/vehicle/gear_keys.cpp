@@ -55,7 +55,7 @@ void Read_Gear_Line(Read_Line& l) {
     Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
     // The acceleration window's gear box shows it, now or when that window loads.
     const size_t gear = size_t(g.n - 1);
-    Set_Control([] { rt::the<Form13>(); },
+    Set_Control([] { rt::Reach<Form13>(); },
                 [gear, text = Fmt_Value(rt::CDbl(g.text))] { rt::the<Form13>().Text2[gear]->Set_Text(text); });
 }
 

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTime>
 #include <Qt>
+#include <functional>
 #include <gtest/gtest.h>
+#include <typeindex>
 
 #include <QDir>
 
@@ -71,6 +73,47 @@ TEST_F(Registry, CreatedOnFirstUseHiddenByQuitRebuiltAfterUnload) {
     EXPECT_EQ(again.Text1->text(), "4.000");  // built afresh from its design
     rt::Unload_All();
     EXPECT_FALSE(rt::Is_Loaded<Sample_Window>());
+}
+
+class Other_Window : public rt::Form {
+public:
+    Other_Window() : rt::Form("Other_Window", "Other") {}
+};
+
+// Finding which window an accessor reaches creates none: by a note where the
+// accessor knows its window's type, else by the window's own refusal. The first
+// window reached is the answer either way.
+TEST_F(Registry, TheWindowAnAccessorReachesIsFoundWithoutCreatingIt) {
+    loads = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> access;
+        std::type_index expected;
+    };
+    const Case cases[] = {
+        {"noted", [] { rt::Reach<Sample_Window>(); }, typeid(Sample_Window)},
+        {"refused", [] { rt::the<Sample_Window>(); }, typeid(Sample_Window)},
+        {"noted, then refused", [] { rt::Reach<Other_Window>(); rt::the<Sample_Window>(); }, typeid(Other_Window)},
+        {"refused before a note", [] { rt::the<Sample_Window>(); rt::Reach<Other_Window>(); }, typeid(Sample_Window)},
+        {"two notes", [] { rt::Reach<Sample_Window>(); rt::Reach<Other_Window>(); }, typeid(Sample_Window)},
+    };
+    for (const Case& c : cases) {
+        const auto w = rt::Unloaded_Window_Of(c.access);
+        ASSERT_TRUE(w.has_value()) << c.what;
+        EXPECT_EQ(w->Type, c.expected) << c.what;
+        EXPECT_FALSE(rt::Is_Loaded<Sample_Window>()) << c.what;
+        EXPECT_FALSE(rt::Is_Loaded<Other_Window>()) << c.what;
+    }
+    // Outside the search an accessor reaches its window as ever; a loaded window
+    // is no answer, and a later search starts with nothing noted.
+    rt::Reach<Sample_Window>();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(rt::Unloaded_Window_Of([] { rt::Reach<Sample_Window>(); }).has_value());
+    const auto other = rt::Unloaded_Window_Of([] { rt::Reach<Sample_Window>(); rt::Reach<Other_Window>(); });
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->Type, std::type_index(typeid(Other_Window)));
+    EXPECT_EQ(&other->Load(), &rt::the<Other_Window>());
+    rt::Unload_All();
 }
 
 TEST_F(Registry, ControlsCarryTheProgramsNames) {
