@@ -1,5 +1,6 @@
 // Start-up: from nothing to the main window loaded and shown, against a bare Qt
-// window with the same menu bar and 40 boxes; and the parts of start-up on their
+// window with the same menu bar and 40 boxes (in its own process, of the main
+// window's opening size: the same area to paint); and the parts of start-up on their
 // own (the windows it creates, the default parameter file), to see where its
 // time goes.
 //
@@ -28,6 +29,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -218,6 +220,30 @@ Process_Run Run_Probe(const QString& program, const QStringList& arguments) {
     return run;
 }
 
+// Keeps this process, and so the probes it starts, on the processor it runs on
+// while it lives: both probes of a pair then run on the same processor.
+class One_Processor {
+public:
+    One_Processor() {
+        CPU_ZERO(&saved_);
+        const int here = sched_getcpu();
+        if (here < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(here, &one);
+        pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~One_Processor() {
+        if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+    }
+    One_Processor(const One_Processor&) = delete;
+    One_Processor& operator=(const One_Processor&) = delete;
+
+private:
+    cpu_set_t saved_;
+    bool pinned_ = false;
+};
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -229,8 +255,11 @@ void Process_Start(benchmark::State& state, bool with_default_file, bool with_sa
     const QString here = QCoreApplication::applicationDirPath();
     Program_Folder folder(with_default_file, with_saved_look);
     const QString menu_list = folder.dir.filePath(QStringLiteral("menus.txt"));
+    QString size;  // the main window's opening size, for the bare window
     {
         Main& m = Start_Program();
+        QCoreApplication::processEvents();
+        size = QStringLiteral("%1x%2").arg(m.width()).arg(m.height());
         QFile f(menu_list);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
             state.SkipWithError("cannot write the menu list");
@@ -240,11 +269,15 @@ void Process_Start(benchmark::State& state, bool with_default_file, bool with_sa
         List_Menu(out, m.findChild<QMenuBar*>()->actions(), 0);
         Reset_Program();
     }
-    // Each pair runs under the same load; the medians keep a pair that a busy
-    // moment of the machine slowed from deciding the figures.
+    // Each pair runs under the same load, on one processor; the medians keep a
+    // pair that a busy moment of the machine slowed from deciding the figures.
+    // A first pair, not counted, brings both programs' files into memory.
+    const One_Processor pinned;
+    Run_Probe(here + QStringLiteral("/torvel_start_bare"), {menu_list, size});
+    Run_Probe(here + QStringLiteral("/torvel_start_program"), {folder.dir.path()});
     std::vector<double> wall, cpu, peak, bare_wall, bare_peak, wall_ratio, cpu_ratio;
     for (auto _ : state) {
-        const Process_Run bare = Run_Probe(here + QStringLiteral("/torvel_start_bare"), {menu_list});
+        const Process_Run bare = Run_Probe(here + QStringLiteral("/torvel_start_bare"), {menu_list, size});
         const Process_Run program = Run_Probe(here + QStringLiteral("/torvel_start_program"), {folder.dir.path()});
         if (!bare.ok || !program.ok) {
             state.SkipWithError("a start-up probe did not reach its first frame");

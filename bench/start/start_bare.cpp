@@ -1,6 +1,8 @@
 // A bare Qt program to measure the program's start-up against: a main window
 // with the menu bar that the file named by the first argument lists, and 40
-// boxes. It is shown, and the program ends once its first frame is painted.
+// boxes, of the size the second argument gives ("<width>x<height>", the main
+// window's opening size) or else of its own. It is shown, and the program ends
+// once its first frame is painted.
 //
 // The menu list: one entry a line, two spaces of indent per menu level; an entry
 // ending in " >" is a menu whose entries follow one level deeper, and "-" is a
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QLatin1Char>
+#include <QStringList>
 #include <QTextStream>
 #include <QWidget>
 
@@ -54,6 +58,10 @@ int main(int argc, char** argv) {
     auto* grid = new QGridLayout(body);
     for (int i = 0; i < 40; ++i) grid->addWidget(new QLineEdit(QStringLiteral("4.000")), i / 4, i % 4);
     w.setCentralWidget(body);
+    if (argc > 2) {
+        const QStringList size = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) w.resize(size[0].toInt(), size[1].toInt());
+    }
     w.show();
     return End_After_First_Frame(w);
 }
