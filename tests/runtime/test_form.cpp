@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QPushButton>
+#include <QFont>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -21,6 +23,7 @@
 #include <QDir>
 
 #include "runtime/files.h"
+#include "runtime/look.h"
 #include "test_support.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
@@ -113,6 +116,57 @@ TEST_F(Registry, TheWindowAnAccessorReachesIsFoundWithoutCreatingIt) {
     ASSERT_TRUE(other.has_value());
     EXPECT_EQ(other->Type, std::type_index(typeid(Other_Window)));
     EXPECT_EQ(&other->Load(), &rt::the<Other_Window>());
+    rt::Unload_All();
+}
+
+// A window with a panel it builds on first need: a frame holding a box laid out
+// far narrower than its text needs.
+class Later_Panel_Window : public rt::Form {
+public:
+    rt::Frame* Panel = nullptr;
+    rt::TextBox* Box = nullptr;
+    Later_Panel_Window() : rt::Form("Later_Panel_Window", "Later") { body().box("Label1", "Bore", "Text1", "4.000"); }
+    bool Has_Unbuilt_Parts() const override { return !Panel; }
+    void Build_Deferred() override {
+        if (Panel || Applying_Look()) return;
+        auto panel = body().frame("Frame1", "Later", &Panel);
+        Box = panel.box("Label2", "Stroke", "Text2", "3.480 inches of stroke");
+        Box->setFixedWidth(10);
+        Panel->hide();
+        Parts_Built({Panel});
+    }
+};
+
+// A look given before the panel is built reaches it, and only it, when it is;
+// the panel's controls are measured when it shows, as those built with the window.
+TEST_F(Registry, APanelBuiltLaterTakesTheKeptLookAndItsRoom) {
+    auto& w = rt::the<Later_Panel_Window>();
+    w.Show();
+    QFont big = w.font();
+    big.setPointSizeF(big.pointSizeF() + 6);
+    int walked = 0;
+    w.Apply_Look([&](rt::Form& f) {
+        ++walked;
+        for (QWidget* c : rt::Controls_Of(&f))
+            if (qobject_cast<rt::TextBox*>(c)) c->setFont(big);
+    });
+    EXPECT_EQ(walked, 1);
+    EXPECT_EQ(w.Panel, nullptr);  // the look built nothing
+    auto* first = rt::Control<rt::TextBox>(&w, "Text1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->font(), big);
+    first->setFont(w.font());  // the window's own box changes after the look
+
+    w.Build_Deferred();
+    ASSERT_NE(w.Box, nullptr);
+    EXPECT_EQ(walked, 2);
+    EXPECT_EQ(w.Box->font(), big);
+    EXPECT_NE(first->font(), big) << "a kept look goes to the new panel only";
+    // Its box takes the room its text needs as the panel shows, before any
+    // refit of the whole window.
+    w.Panel->show();
+    EXPECT_GE(w.Box->minimumWidth(), w.Box->minimumSizeHint().width());
+    EXPECT_GT(w.Box->minimumWidth(), 10);
     rt::Unload_All();
 }
 
