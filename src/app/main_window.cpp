@@ -265,26 +265,16 @@ void Main::Build_Waiting_Panels() {
     Parts_Built(parts);
 }
 
-rt::ComboBox* Main::Combo3() {
+template <class T>
+T* Main::Waiting(T* Main::*control) {
     Build_Waiting_Panels();
-    return combo3_;
+    return this->*control;
 }
-rt::ComboBox* Main::Combo4() {
-    Build_Waiting_Panels();
-    return combo4_;
-}
-rt::ComboBox* Main::Combo5() {
-    Build_Waiting_Panels();
-    return combo5_;
-}
-rt::Frame* Main::Frame8() {
-    Build_Waiting_Panels();
-    return frame8_;
-}
-rt::ComboBox* Main::Combo6() {
-    Build_Waiting_Panels();
-    return combo6_;
-}
+rt::ComboBox* Main::Combo3() { return Waiting(&Main::combo3_); }
+rt::ComboBox* Main::Combo4() { return Waiting(&Main::combo4_); }
+rt::ComboBox* Main::Combo5() { return Waiting(&Main::combo5_); }
+rt::Frame* Main::Frame8() { return Waiting(&Main::frame8_); }
+rt::ComboBox* Main::Combo6() { return Waiting(&Main::combo6_); }
 
 void Main::Build_Deferred() {
     // A look setting reaches the panels when they are built (Parts_Built).

@@ -199,6 +199,9 @@ private:
     void Build_Panels();
     // Builds the panels that wait for a menu item (once).
     void Build_Waiting_Panels();
+    // A control of those panels, built first.
+    template <class T>
+    T* Waiting(T* Main::*control);
     rt::ComboBox *combo3_ = nullptr, *combo4_ = nullptr, *combo5_ = nullptr, *combo6_ = nullptr;
     rt::Frame* frame8_ = nullptr;
     QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
