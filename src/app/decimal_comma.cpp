@@ -57,10 +57,9 @@ void Clear() {
 }  // namespace
 
 void Set_Decimal_Comma_Form(rt::Form& Frm) {
-    Frm.Build_Deferred();
-    for (rt::TextBox* b : Frm.findChildren<rt::TextBox*>())
+    for (rt::TextBox* b : rt::All_Of<rt::TextBox>(Frm))
         rt::Try([b] { b->Set_Text(With_Comma(b->Text())); });
-    for (rt::TextArea* b : Frm.findChildren<rt::TextArea*>())
+    for (rt::TextArea* b : rt::All_Of<rt::TextArea>(Frm))
         rt::Try([b] {
             const QString t = b->Text();
             const QString c = With_Comma(t);
@@ -69,14 +68,13 @@ void Set_Decimal_Comma_Form(rt::Form& Frm) {
 }
 
 void Clear_Form_Boxes(rt::Form& Frm) {
-    Frm.Build_Deferred();
-    for (rt::TextBox* b : Frm.findChildren<rt::TextBox*>()) rt::Try([b] { b->Set_Text(QString()); });
-    for (rt::TextArea* b : Frm.findChildren<rt::TextArea*>())
+    for (rt::TextBox* b : rt::All_Of<rt::TextBox>(Frm)) rt::Try([b] { b->Set_Text(QString()); });
+    for (rt::TextArea* b : rt::All_Of<rt::TextArea>(Frm))
         rt::Try([b] {
             if (!b->Text().isEmpty()) b->Set_Text(QString());
         });
     // A list-only combo box takes no text of its own: it is skipped.
-    for (rt::ComboBox* c : Frm.findChildren<rt::ComboBox*>())
+    for (rt::ComboBox* c : rt::All_Of<rt::ComboBox>(Frm))
         if (c->isEditable()) rt::Try([c] { c->Set_Text(QString()); });
 }
 

@@ -115,8 +115,7 @@ QStringList Default_Parameter_File_Lines() {
     // With 0 in every calculator box each key carries its shared value.
     for (rt::Form* f : rt::Loaded_Forms()) {
         if (f == &rt::the<Main>()) continue;
-        f->Build_Deferred();
-        for (rt::TextBox* b : f->findChildren<rt::TextBox*>()) rt::Try([b] { b->Set_Text(QStringLiteral("0")); });
+        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*f)) rt::Try([b] { b->Set_Text(QStringLiteral("0")); });
     }
     const pf::Write_Result w = pf::Build_Parameter_File();
     Shared.Accel_Count = torque_rows;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -372,6 +373,14 @@ std::vector<Form*> Loaded_Forms();
 void Unload_All();
 // Destroys the windows unloaded so far (the event loop does it by itself).
 void Flush_Unloaded();
+
+// Every control of type W on a window, those it builds later included (they are
+// built first).
+template <class W>
+QList<W*> All_Of(Form& form) {
+    form.Build_Deferred();
+    return form.findChildren<W*>();
+}
 
 // Finds a named control of a window (object name), or nullptr.
 template <class W>
