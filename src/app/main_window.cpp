@@ -63,6 +63,15 @@ const QString Release_Date = QStringLiteral("May 09, 2026");
 // Twips to pixels on this screen.
 int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
+// Moves a panel from the grid it was built on into the stack of the second
+// column at `at` (-1: the end), as shown or hidden as it was.
+void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel) {
+    const bool hidden = panel->isHidden();
+    built_on->removeWidget(panel);
+    stack->insertWidget(at, panel);
+    panel->setHidden(hidden);
+}
+
 }  // namespace
 
 void Register_Main_Panel(const QString& name, Main_Panel_Builder build, Main_Panel_Time when) {
@@ -191,20 +200,17 @@ void Main::Build_Panels() {
     stack->setObjectName(QStringLiteral("Main_Panels"));
     auto* stack_layout = new QVBoxLayout(stack);
     stack_layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : panels) {
-        const bool hidden = w->isHidden();
-        grid->removeWidget(w);
-        stack_layout->addWidget(w);
-        w->setHidden(hidden);
-    }
+    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w);
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
     panel_stack_ = stack_layout;
 }
 
 void Main::Build_Waiting_Panels() {
-    if (panels_built_ || building_panels_) return;
-    building_panels_ = true;
+    if (panels_built_) return;
+    // Counted as built from here: the builders reach the panels' controls (the
+    // tools panel its frame and list) through the accessors as they go.
+    panels_built_ = true;
 
     // The appearance lists.
     const auto list = [this](const char* name, std::initializer_list<const char*> items, void (Main::*click)()) {
@@ -246,20 +252,15 @@ void Main::Build_Waiting_Panels() {
     int after_location = panel_stack_->indexOf(Frame95) + 1;
     int after_graph = panel_stack_->indexOf(Graph_Options_Panel) + 1;
     for (QWidget* w : panels) {
-        const bool hidden = w->isHidden();
-        scratch_grid->removeWidget(w);
         if (w == frame8_) {
-            panel_stack_->insertWidget(after_location++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_location++, w);
             ++after_graph;
         } else {
-            panel_stack_->insertWidget(after_graph++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_graph++, w);
         }
-        w->setHidden(hidden);
     }
     delete scratch;
 
-    panels_built_ = true;
-    building_panels_ = false;
     std::vector<QWidget*> parts = {combo3_, combo4_, combo5_};
     parts.insert(parts.end(), panels.begin(), panels.end());
     Parts_Built(parts);

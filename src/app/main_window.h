@@ -207,7 +207,6 @@ private:
     QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
     QVBoxLayout* panel_stack_ = nullptr;  // the panels of the second column, one shown at a time
     bool panels_built_ = false;
-    bool building_panels_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
     QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);
     bool Save_Question();  // false: the user cancelled (or the save failed)

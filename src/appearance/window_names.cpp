@@ -41,40 +41,19 @@
 
 namespace {
 
-template <class F>
-rt::Form* Get() {
-    return &rt::the<F>();
-}
-
-// A window by name: how to reach it (creating it on first use), and how to keep
-// a setting for it while it is not loaded.
-struct Window_Entry {
-    rt::Form* (*get)();
-    rt::Unloaded_Window unloaded;
-};
-
-template <class F>
-Window_Entry Entry() {
-    return {&Get<F>, {typeid(F), &rt::detail::Load_Form<F>}};
-}
-
-const std::map<QString, Window_Entry>& Windows() {
-    static const std::map<QString, Window_Entry> windows = {
-        {QStringLiteral("Main"), Entry<Main>()},       {QStringLiteral("Form1"), Entry<Form1>()},
-        {QStringLiteral("Form1CR"), Entry<Form1CR>()}, {QStringLiteral("Form2"), Entry<Form2>()},
-        {QStringLiteral("Form3"), Entry<Form3>()},     {QStringLiteral("Form4"), Entry<Form4>()},
-        {QStringLiteral("Form5"), Entry<Form5>()},     {QStringLiteral("Form6"), Entry<Form6>()},
-        {QStringLiteral("Form7"), Entry<Form7>()},     {QStringLiteral("Form8"), Entry<Form8>()},
-        {QStringLiteral("Form9"), Entry<Form9>()},     {QStringLiteral("Form10"), Entry<Form10>()},
-        {QStringLiteral("Form11"), Entry<Form11>()},   {QStringLiteral("Form12"), Entry<Form12>()},
-        {QStringLiteral("Form13"), Entry<Form13>()},   {QStringLiteral("Form14"), Entry<Form14>()},
-        {QStringLiteral("Form15"), Entry<Form15>()},   {QStringLiteral("Form16"), Entry<Form16>()},
-        {QStringLiteral("Form17"), Entry<Form17>()},   {QStringLiteral("Form18"), Entry<Form18>()},
-        {QStringLiteral("Form19"), Entry<Form19>()},   {QStringLiteral("Form20"), Entry<Form20>()},
-        {QStringLiteral("Form21"), Entry<Form21>()},   {QStringLiteral("Form33"), Entry<Form33>()},
+// The windows by name (each window's name is its type's): the type, and how to
+// reach the window (creating it on first use).
+#define WINDOW(F) {QStringLiteral(#F), rt::Unloaded_Window{typeid(F), &rt::detail::Load_Form<F>}}
+const std::map<QString, rt::Unloaded_Window>& Windows() {
+    static const std::map<QString, rt::Unloaded_Window> windows = {
+        WINDOW(Main),   WINDOW(Form1),  WINDOW(Form1CR), WINDOW(Form2),  WINDOW(Form3),  WINDOW(Form4),
+        WINDOW(Form5),  WINDOW(Form6),  WINDOW(Form7),   WINDOW(Form8),  WINDOW(Form9),  WINDOW(Form10),
+        WINDOW(Form11), WINDOW(Form12), WINDOW(Form13),  WINDOW(Form14), WINDOW(Form15), WINDOW(Form16),
+        WINDOW(Form17), WINDOW(Form18), WINDOW(Form19),  WINDOW(Form20), WINDOW(Form21), WINDOW(Form33),
     };
     return windows;
 }
+#undef WINDOW
 
 // The displacement window's stand-in (Reference_Window) and the settings kept
 // for that window since the record began, in order.
@@ -124,7 +103,7 @@ rt::Form* Reference_Window(const QString& name) {
 
 rt::Form* Window_Named(const QString& name) {
     auto it = Windows().find(name);
-    return it == Windows().end() ? nullptr : it->second.get();
+    return it == Windows().end() ? nullptr : &it->second.Load();
 }
 
 QStringList Window_Names() {
@@ -136,8 +115,7 @@ QStringList Window_Names() {
 void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
     auto it = Windows().find(name);
     if (it == Windows().end()) return;
-    rt::Form* (*get)() = it->second.get;
-    const rt::Unloaded_Window& unloaded = it->second.unloaded;
+    const rt::Unloaded_Window& unloaded = it->second;
     if (rt::Form* f = rt::detail::Find(unloaded.Type)) {
         rt::Try([&] { f->Apply_Look(action); });
         return;
@@ -147,5 +125,5 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
         if (s.form) rt::Try([&] { action(*s.form); });
         s.kept.push_back(action);
     }
-    rt::Defer_Until_Loaded(unloaded, [get, action = std::move(action)] { action(*get()); });
+    rt::Defer_Until_Loaded(unloaded, [load = unloaded.Load, action = std::move(action)] { action(load()); });
 }

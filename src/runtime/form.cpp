@@ -286,9 +286,7 @@ void Form::Lift_Shown(QWidget* shown) {
     shown->removeEventFilter(this);
     QList<QWidget*> controls = shown->findChildren<QWidget*>();
     controls.prepend(shown);
-    const Laid_Out_Map laid_out = Laid_Out(shown->parentWidget(), controls);
-    for (QWidget* w : controls)
-        if (Lifted_Kind(w) && w->isVisibleTo(this)) Lift_Minimum(w, laid_out);
+    Lift_Or_Watch(controls, Laid_Out(shown->parentWidget(), controls));
 }
 
 void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& laid_out) {
