@@ -15,7 +15,7 @@ QString About_Logo_Resource() { return QStringLiteral(":/app/logo.png"); }
 
 QPixmap About_Logo() { return rt::the<Form15>().Image1->Picture(); }
 
-QString Manual_Target() { return rt::App_File(QStringLiteral("TORVEL_Users_Manual.txt")); }
+QString Manual_Target() { return rt::App_File(QStringLiteral("TORVEL_Users_Manual.html")); }
 
 Form15::Form15() : rt::Form("Form15", "About") {
     // Its screenshots carry the window's own name, and the About command stores
