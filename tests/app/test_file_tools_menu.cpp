@@ -1,6 +1,7 @@
 // The file tools of the main window's "Tools" menu, driven through the menu items
 // and panels with the dialogs and message boxes answered by the script.
 #include <QByteArray>
+#include <QChar>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -17,12 +18,14 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "cam/lift_file_write.h"
 #include "cam/lift_profile.h"
 #include "grapher/graph_command_file.h"
 #include "paramfile/param_file.h"
 #include "paramfile/records.h"
 #include "runtime/files.h"
 #include "test_support.h"
+#include "tools/file_tools/cam_lift_convert.h"
 
 namespace {
 
@@ -671,4 +674,44 @@ TEST_F(File_Tools, TheLiftChangeTakesTheProgramsLargestFileAndRefusesNoFiniteVal
     ASSERT_TRUE(Run_Menu_Command("CMM_Inches_MM"));
     EXPECT_EQ(messages(), QStringList{"CMM File has NOT been Opened\r\n\r\nLine 4: 1e307"});
     EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+}
+
+// The generator's S96 writer and the S96 tool keep to one limit: the largest S96
+// list the writer takes (3599 non-zero values) goes through the S96 tool into a
+// cam-lift file that reads back whole; one value more is refused by the writer
+// before its dialog, where the S96 tool would refuse the file.
+TEST_F(File_Tools, TheGeneratorsLargestS96GoesThroughTheS96Tool) {
+    EXPECT_EQ(cam::S96_Most_Values, file_tools::S96_Value_Limit);
+    for (const int values : {3599, 3600}) {
+        rt::Script().Start();
+        QString work = QStringLiteral(";  Test\r\nevery x degrees = 2.0\r\nintake\r\n0.0");
+        for (int i = 1; i <= values; ++i) work += QStringLiteral("\r\n0.%1").arg(1000 + (i < 1800 ? i : 3600 - i), 5, 10, QChar('0'));
+        work += QStringLiteral("\r\n0.0");
+        QFile::remove(Out("lobe.S96"));
+        answer(Out("lobe.S96"));
+        const cam::Write_End end = Write_WorkString(work, true, 2.0);
+        if (values == 3600) {
+            EXPECT_EQ(end, cam::Write_End::Not_Saved);
+            EXPECT_EQ(messages(), QStringList{"File Not Saved\r\n3,600 Lift Values -- an S96 File is Read Back with at "
+                                              "most 3,599 -- Please increase every X value and Rerun."});
+            EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+            EXPECT_FALSE(QFileInfo::exists(Out("lobe.S96")));
+            continue;
+        }
+        ASSERT_EQ(end, cam::Write_End::Written);
+        rt::Script().Start();
+        answer(Out("lobe.S96"));
+        ok();
+        answer(Out("lobe.S96"));
+        answer(Out("lobe.cmm"));
+        ASSERT_TRUE(Run_Menu_Command("S96_File"));
+        EXPECT_EQ(messages(), QStringList{"Please Select Exhaust Lift S96 on next screen or Click Cancel if NONE WANTED"});
+        const cam::Lift_File_Read back = Read_Back(Out("lobe.cmm"));
+        ASSERT_EQ(back.End, cam::Lift_Read_End::Read) << back.Stop_Line << " " << back.Stop_Text.toStdString();
+        EXPECT_EQ(back.Profile.Intake_Lift_Count, 3602);
+        EXPECT_EQ(back.Profile.Exhaust_Lift_Count, 3602);
+        EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(2), 0.01001);
+        EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(1800), 0.02799);
+        EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(3601), 0.0);
+    }
 }
