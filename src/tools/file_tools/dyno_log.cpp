@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
-#include <algorithm>
 #include <optional>
 
 #include "common/number_text.h"
