@@ -368,7 +368,11 @@ void Conv_Cmm() {
     const Cam_Lift_Change changed = Change_Cam_Lift(*lines, mode, value);
     Shared.Records_Read = Count16(changed.Records_Read);
     if (changed.Stop) {
-        Cam_Tool_Warn(With(not_opened, Stop_Text(*changed.Stop)));
+        const QString limit = changed.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
+                                                     Fmt_Thousands(Cam_Lift_Value_Limit) +
+                                                     QStringLiteral(" Lift Values in a List")
+                                               : QString();
+        Cam_Tool_Warn(With(not_opened, Stop_Text(*changed.Stop) + limit));
         return;
     }
     m.Converted_Records = changed.Records;
@@ -524,6 +528,8 @@ void CheckCQU_Click() {
     if (imported.Last_Torque) Shared.Torque = *imported.Last_Torque;
     Shared.Records_Read = Count16(imported.Records_Read);
     m.Converted_Records = imported.Records;
+    // Rows the file's reader would pass by or refuse, or that the table cannot hold, are said once.
+    if (const QString left_out = Dyno_Import_Message(imported); !left_out.isEmpty()) Tell(left_out);
     if (auto failed = Save_Lines(pf::File_Filter, 3, imported.Records)) {
         Warn(With(Parameter_Not_Saved, *failed));
         return;

@@ -48,6 +48,17 @@ std::optional<QByteArray> S96_File_Bytes(const QString& Work_String) {
     return rt::To_Latin1(out);
 }
 
+int S96_Values_Of(const QString& Work_String) {
+    const QString list = Lift_List_Of(Work_String);
+    if (list.isEmpty()) return 0;
+    int n = 0;
+    for (const QString& line : list.split(QString::fromLatin1(rt::CR_LF_Bytes))) {
+        const std::optional<double> v = File_Number(line);
+        if (v && *v != 0) ++n;
+    }
+    return n;
+}
+
 }  // namespace cam
 
 namespace {
@@ -68,6 +79,13 @@ cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, dou
         rt::MsgBox(QStringLiteral("For S96 Files - Every x Degree 'MUST BE 2' File can not be Generated"),
                    rt::vbExclamation, Writer_Title);
         return cam::Write_End::Wrong_Step;
+    }
+    if (Output_S96) {
+        const int values = cam::S96_Values_Of(Work_String);
+        if (values > cam::S96_Most_Values)
+            return Not_Saved(Fmt_Thousands(values) + QStringLiteral(" Lift Values -- an S96 File is Read Back with at most ") +
+                             Fmt_Thousands(cam::S96_Most_Values) +
+                             QStringLiteral(" -- Please increase every X value and Rerun."));
     }
     const std::optional<QString> path =
         rt::Save_File_Dialog(QString(), Save_Filter, rt::App_Path(), QString(), Output_S96 ? 5 : 3);

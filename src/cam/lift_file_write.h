@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "cam/lift_profile.h"
+
 namespace cam {
 
 // The pad line of the S96 layout.
@@ -18,6 +20,11 @@ inline const char* const S96_Pad = "0.00000000";
 // 180 of the 396.
 inline constexpr int S96_Peak_Line = 180;
 inline constexpr int S96_Lines = 396;
+// The most non-zero lift values an S96 file holds. Its reader passes zero lines
+// over and puts one zero before and one after the values, and the cam-lift file
+// made of that list must read back whole: two fewer than a list of the lift
+// reader takes (3599). The writer of the S96 layout and the S96 tool both keep to it.
+inline constexpr int S96_Most_Values = Lift_List::Most_Values - 2;
 
 // The bytes of a cam-lift file: the work text and one line end.
 QByteArray Cam_Lift_File_Bytes(const QString& Work_String);
@@ -30,6 +37,9 @@ QString Lift_List_Of(const QString& Work_String);
 // list line is no number (the two-column lines of curve data).
 std::optional<QByteArray> S96_File_Bytes(const QString& Work_String);
 
+// The non-zero values of a work text's lift list (lines that are no number are not counted).
+int S96_Values_Of(const QString& Work_String);
+
 enum class Write_End { Written, Wrong_Step, Not_Saved };
 
 }  // namespace cam
@@ -38,6 +48,7 @@ enum class Write_End { Written, Wrong_Step, Not_Saved };
 // folder, "Cam Files" or, with Output S96, "S96 Files" preselected) and writes the
 // work text as a cam-lift file or in the S96 layout. S96 needs the step 2; a
 // cancelled dialog, a list that is no S96 list or a failed write shows "File Not
-// Saved" and leaves any existing file as it was. After an S96 write Report_Text
-// holds the lift list.
+// Saved" and leaves any existing file as it was. A list of more than
+// S96_Most_Values non-zero values, which the S96 tool would refuse, is refused
+// before the dialog. After an S96 write Report_Text holds the lift list.
 cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, double Step);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "cam/lift_profile.h"
+
 namespace cam {
 
 // The table of the window, one text per box.
@@ -41,7 +43,7 @@ inline const char* const Msg_Too_Many_Points =
     "This will Generate more than 3600 Data Points -- Program can only read back in 3600 Data Point -- Please "
     "increase every X value and Rerun.";
 // The most values one list of a cam-lift file holds when it is read back.
-inline constexpr int Max_List_Values = 3601;
+inline constexpr int Max_List_Values = Lift_List::Most_Values;
 // The values that curve data may hold (0 To 3601).
 inline constexpr int Max_Curve_Values = 3602;
 

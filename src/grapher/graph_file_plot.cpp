@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -23,24 +25,39 @@
 
 namespace {
 
-// What a read may have to put back when the file sets a plot window of no span:
-// the graph shown before it, as it was.
+// What a read puts back when it stops on an error or the file sets a plot window
+// of no span: the graph shown before it, as it was, with the settings of the
+// plot that a file may change.
 struct Graph_Snapshot {
     QImage Picture;
+    double CurrentX, CurrentY;
+    int DrawWidth, DrawStyle;
     double XLow, XHigh, YLow, YHigh, XScale, YScale;
     QString Title, Title2;
     QString Label3, Label4, Label8, Label9;
+    int16_t Grid_Lines_X, Grid_Lines_Y;
+    std::optional<QString> Grid_Box_X, Grid_Box_Y;  // the graph options' boxes, when loaded
 
     explicit Graph_Snapshot(Form8& f)
-        : Picture(f.Picture1->Image()),
+        : Picture(f.Picture1->Image()), CurrentX(f.Picture1->CurrentX), CurrentY(f.Picture1->CurrentY),
+          DrawWidth(f.Picture1->DrawWidth), DrawStyle(f.Picture1->DrawStyle),
           XLow(Shared.Graph_XLow), XHigh(Shared.Graph_XHigh), YLow(Shared.Graph_YLow), YHigh(Shared.Graph_YHigh),
           XScale(Shared.Graph_XScale), YScale(Shared.Graph_YScale),
           Title(Shared.Graph_Title), Title2(Shared.Graph_Title2),
           Label3(f.Label3->Caption()), Label4(f.Label4->Caption()), Label8(f.Label8->Caption()),
-          Label9(f.Label9->Caption()) {}
+          Label9(f.Label9->Caption()), Grid_Lines_X(Shared.Grid_Lines_X), Grid_Lines_Y(Shared.Grid_Lines_Y) {
+        if (const Graph_Options* o = Find_Graph_Options()) {
+            Grid_Box_X = o->Text3->Text();
+            Grid_Box_Y = o->Text2->Text();
+        }
+    }
 
     void Restore(Form8& f) const {
         f.Picture1->Image_Ref() = Picture;
+        f.Picture1->CurrentX = CurrentX;
+        f.Picture1->CurrentY = CurrentY;
+        f.Picture1->DrawWidth = DrawWidth;
+        f.Picture1->DrawStyle = DrawStyle;
         f.Picture1->update();
         Shared.Graph_XLow = XLow;
         Shared.Graph_XHigh = XHigh;
@@ -54,8 +71,17 @@ struct Graph_Snapshot {
         f.Label4->Set_Caption(Label4);
         f.Label8->Set_Caption(Label8);
         f.Label9->Set_Caption(Label9);
+        Shared.Grid_Lines_X = Grid_Lines_X;
+        Shared.Grid_Lines_Y = Grid_Lines_Y;
+        if (Graph_Options* o = Find_Graph_Options()) {
+            if (Grid_Box_X) o->Text3->Set_Text(*Grid_Box_X);
+            if (Grid_Box_Y) o->Text2->Set_Text(*Grid_Box_Y);
+        }
     }
 };
+
+// Whether the plot window's x axis can map a point (its scale non-zero and finite).
+bool X_Scale_Usable() { return Shared.Graph_XScale != 0 && std::isfinite(Shared.Graph_XScale); }
 
 void Set_Plot_Color(int r, int g, int b) {
     Shared.Plot_Red = int16_t(r);
@@ -91,6 +117,10 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
     Read_End end = Read_End::Finished;
     QString refusal;
     int32_t count = 0;
+    // "yhigh = " makes the data point (0, 0) the current point. A file that sets its
+    // y limits first, read where no x scale is set yet, has that point placed when
+    // its "xhigh = " has set the x scale.
+    bool origin_waits = false;
     for (const QString& line : Lines) {
         Shared.Report_Text = line;
         ++count;
@@ -123,6 +153,10 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
                     break;
                 }
                 Shared.Graph_XScale = rt::Div(Shared.Graph_XHigh - Shared.Graph_XLow, Shared.Graph_Width);
+                if (origin_waits) {
+                    origin_waits = false;
+                    Plot_Point(0, 0, R, G, B);
+                }
                 break;
             case Graph_Op::YLow: Shared.Graph_YLow = c.V[0]; break;
             case Graph_Op::YHigh:
@@ -133,7 +167,8 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
                     break;
                 }
                 Shared.Graph_YScale = rt::Div(Shared.Graph_YHigh - Shared.Graph_YLow, Shared.Graph_Height);
-                Plot_Point(0, 0, R, G, B);
+                if (X_Scale_Usable()) Plot_Point(0, 0, R, G, B);
+                else origin_waits = true;
                 break;
             case Graph_Op::X_Scale: Overlay_X_Scale = c.V[0]; break;
             case Graph_Op::Y_Scale: Overlay_Y_Scale = c.V[0]; break;
@@ -218,10 +253,15 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
     if (end == Read_End::Refused) {
         before.Restore(*this);
         rt::MsgBox(refusal, rt::vbExclamation, Shared.App_Title);
+    } else if (end == Read_End::Stopped) {
+        // A file that stops on an error leaves the graph shown before it as it was.
+        before.Restore(*this);
+        rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(count) + Shared.Report_Text +
+                       QStringLiteral(" - the previous Graph is kept"),
+                   rt::vbExclamation, Shared.App_Title);
+        if (Read_Mode == Read_New_Graph || Read_Mode == Read_Overlay)
+            rt::MsgBox(Fmt_Thousands(count) + QStringLiteral(" Records Read"));
     } else {
-        if (end == Read_End::Stopped)
-            rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(count) + Shared.Report_Text,
-                       rt::vbExclamation, Shared.App_Title);
         if (Read_Mode == Read_New_Graph || Read_Mode == Read_Overlay)
             rt::MsgBox(Fmt_Thousands(count) + QStringLiteral(" Records Read"));
         if (Read_Mode == Read_New_Graph) rt::Try([&] { Draw_Axis_Labels(pic); });
@@ -249,7 +289,8 @@ void Form8::Read_Click() {
         rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);
         return;
     }
-    if (Read_Graph_Command_File(*lines) == Read_End::Refused) {
+    const Read_End end = Read_Graph_Command_File(*lines);
+    if (end == Read_End::Refused || end == Read_End::Stopped) {
         Shared.Graph_File_Name = previous;  // the graph shown before stays, and so does its zoom
         return;
     }
@@ -270,8 +311,13 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
         f.No_Graph_To_Zoom();
         return;
     }
+    const Graph_Snapshot before(f);
     if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
-    f.Read_Graph_Command_File(*lines);
+    // A file that stops on an error in the new window leaves the graph as it was before the zoom.
+    if (f.Read_Graph_Command_File(*lines) == Form8::Read_End::Stopped) {
+        before.Restore(f);
+        return;
+    }
     rt::Try([&] { Draw_Axis_Labels(*f.Picture1); });
 }
 

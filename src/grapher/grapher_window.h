@@ -95,7 +95,8 @@ public:
     // How a read of a graph command file ended.
     enum class Read_End { Finished, Cancelled, Stopped, Refused };
     // Plots the lines of a graph command file in Read_Mode (0 new graph, 2 zoom; an
-    // "overlay" first line makes it 1) and finishes the graph.
+    // "overlay" first line makes it 1) and finishes the graph. A read that stops on
+    // an error or is refused puts back the graph shown before it.
     Read_End Read_Graph_Command_File(const QStringList& Lines);
     int16_t Read_Mode = 0;
     double Overlay_X_Scale = 1, Overlay_Y_Scale = 1, Overlay_X_Shift = 0, Overlay_Y_Shift = 0;

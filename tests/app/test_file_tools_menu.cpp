@@ -1,6 +1,7 @@
 // The file tools of the main window's "Tools" menu, driven through the menu items
 // and panels with the dialogs and message boxes answered by the script.
 #include <QByteArray>
+#include <QChar>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -17,12 +18,14 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "cam/lift_file_write.h"
 #include "cam/lift_profile.h"
 #include "grapher/graph_command_file.h"
 #include "paramfile/param_file.h"
 #include "paramfile/records.h"
 #include "runtime/files.h"
 #include "test_support.h"
+#include "tools/file_tools/cam_lift_convert.h"
 
 namespace {
 
@@ -578,5 +581,137 @@ TEST_F(File_Tools, DynoLogRecordsStayWithinTheAccelerationTable) {
         EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(Shared.Accel_Count, 961);
         EXPECT_EQ(Shared.Accel_RPM[960], 10600);
+    }
+}
+
+// A noisy dyno log and a dyno file with equal-RPM rows and an exponent: each tool
+// leaves out what the parameter-file reader would pass by or refuse, says so in
+// one message, and its file reads back with no message and a row for each record.
+TEST_F(File_Tools, ConvertedFilesReadBackWithNoMessage) {
+    m().Show();
+    QStringList log{"RPM,Torque"};
+    // Every second sample 3 RPM below the one before it; a blank after each torque.
+    for (int i = 0; i < 200; ++i) log << QStringLiteral("%1,%2 ").arg(2000 + 10 * (i / 2) - 3 * (i % 2)).arg(300 + i % 9);
+    ASSERT_FALSE(rt::Write_Lines_Whole(Out("noisy.csv"), log));
+    Run_Menu_Command("CheckT");
+    box("Text13")->Set_Text("1");
+    box("Text12")->Set_Text("2");
+    box("Text11")->Set_Text(",");
+    answer(Out("noisy.csv"));
+    ok(2);
+    answer(Out("noisy.prm"));
+    press("Command6");
+    ASSERT_EQ(messages().size(), 3) << messages().join(" | ").toStdString();
+    EXPECT_EQ(messages()[0], "Record Skipped --> RPM,Torque");
+    EXPECT_EQ(messages()[1], "200 Records Read -- 1 Records Skipped\r\n\r\n100 Records Left Out -- their RPM is Not "
+                             "Higher than the Record Kept before them");
+    EXPECT_EQ(messages()[2], "100 Records Written");
+    ASSERT_EQ(m().Converted_Records.size(), 100);
+    EXPECT_EQ(m().Converted_Records[1], "Acceleration = 2010 302");
+    const int written = 100;
+
+    rt::Script().Start();
+    ASSERT_EQ(pf::Read_Parameter_File(Out("noisy.prm")), pf::Read_End::Completed);
+    EXPECT_TRUE(messages().isEmpty()) << messages().value(0).toStdString();
+    EXPECT_EQ(Shared.Accel_Count, written);
+
+    rt::Script().Start();
+    ASSERT_FALSE(rt::Write_Lines_Whole(Out("equal.dyn"), {"19", "2000  1  300", "2000  1  301", "2050  1  1e3",
+                                                          "2100  1  320", "2100  1  321"}));
+    answer(Out("equal.dyn"));
+    ok();
+    answer(Out("equal.prm"));
+    ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
+    EXPECT_EQ(messages(), QStringList{"5 Records Read\r\n\r\n2 Records Left Out -- their RPM is Not Higher than the "
+                                      "Record Kept before them\r\n\r\n1 Records Left Out -- The Parameter File Reader "
+                                      "does Not take them -- the First: Line 4: 2050  1  1e3"});
+    EXPECT_EQ(Lines(Out("equal.prm")), (QStringList{"Acceleration = 2000 300", "Acceleration = 2100 320"}));
+    rt::Script().Start();
+    ASSERT_EQ(pf::Read_Parameter_File(Out("equal.prm")), pf::Read_End::Completed);
+    EXPECT_TRUE(messages().isEmpty()) << messages().value(0).toStdString();
+    EXPECT_EQ(Shared.Accel_Count, 2);
+}
+
+// The lift change takes what the program writes: the Cam Doctor conversion's
+// largest file (3600 pairs, 7212 lines) is changed whole and reads back; a value
+// that does not stay finite stops the change at its line.
+TEST_F(File_Tools, TheLiftChangeTakesTheProgramsLargestFileAndRefusesNoFiniteValue) {
+    const QString in = Out("largest.c1");
+    ASSERT_FALSE(rt::Write_File_Whole(in, Cam_Doctor_File(3600)));
+    answer(in);
+    ok();
+    answer(Out("largest.cmm"));
+    ASSERT_TRUE(Run_Menu_Command("Cx_File"));
+    ASSERT_EQ(Lines(Out("largest.cmm")).size(), 7212);
+
+    rt::Script().Start();
+    answer(Out("largest.cmm"));
+    ok();
+    answer(Out("largest_mm.cmm"));
+    ASSERT_TRUE(Run_Menu_Command("CMM_Inches_MM"));
+    EXPECT_EQ(messages(), (QStringList{"7,212 Records Read", "7,212 Records Written"}));
+    const cam::Lift_File_Read back = Read_Back(Out("largest_mm.cmm"));
+    ASSERT_EQ(back.End, cam::Lift_Read_End::Read) << back.Stop_Line << " " << back.Stop_Text.toStdString();
+    EXPECT_EQ(back.Profile.Intake_Lift_Count, 3602);
+    EXPECT_EQ(back.Profile.Exhaust_Lift_Count, 3602);
+    // Pair 0 of the Cam Doctor file: intake 0.010, in millimetres.
+    EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(1), 0.254);
+
+    // One more value in the intake list is one more than the lift reader takes.
+    QStringList over = Lines(Out("largest.cmm"));
+    over.insert(over.indexOf("exhaust"), "0.001");
+    ASSERT_FALSE(rt::Write_Lines_Whole(Out("over.cmm"), over));
+    rt::Script().Start();
+    answer(Out("over.cmm"));
+    ASSERT_TRUE(Run_Menu_Command("CMM_Inches_MM"));
+    EXPECT_EQ(messages(), QStringList{"CMM File has NOT been Opened\r\n\r\nLine 3611: 0.001\r\nMore than 3,601 Lift "
+                                      "Values in a List"});
+    EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+
+    ASSERT_FALSE(rt::Write_Lines_Whole(Out("huge.cmm"), {"every x degrees = 2", "intake", "0.1", "1e307", "0.0"}));
+    rt::Script().Start();
+    answer(Out("huge.cmm"));
+    ASSERT_TRUE(Run_Menu_Command("CMM_Inches_MM"));
+    EXPECT_EQ(messages(), QStringList{"CMM File has NOT been Opened\r\n\r\nLine 4: 1e307"});
+    EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+}
+
+// The generator's S96 writer and the S96 tool keep to one limit: the largest S96
+// list the writer takes (3599 non-zero values) goes through the S96 tool into a
+// cam-lift file that reads back whole; one value more is refused by the writer
+// before its dialog, where the S96 tool would refuse the file.
+TEST_F(File_Tools, TheGeneratorsLargestS96GoesThroughTheS96Tool) {
+    EXPECT_EQ(cam::S96_Most_Values, file_tools::S96_Value_Limit);
+    for (const int values : {3599, 3600}) {
+        rt::Script().Start();
+        QString work = QStringLiteral(";  Test\r\nevery x degrees = 2.0\r\nintake\r\n0.0");
+        for (int i = 1; i <= values; ++i) work += QStringLiteral("\r\n0.%1").arg(1000 + (i < 1800 ? i : 3600 - i), 5, 10, QChar('0'));
+        work += QStringLiteral("\r\n0.0");
+        QFile::remove(Out("lobe.S96"));
+        answer(Out("lobe.S96"));
+        const cam::Write_End end = Write_WorkString(work, true, 2.0);
+        if (values == 3600) {
+            EXPECT_EQ(end, cam::Write_End::Not_Saved);
+            EXPECT_EQ(messages(), QStringList{"File Not Saved\r\n3,600 Lift Values -- an S96 File is Read Back with at "
+                                              "most 3,599 -- Please increase every X value and Rerun."});
+            EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+            EXPECT_FALSE(QFileInfo::exists(Out("lobe.S96")));
+            continue;
+        }
+        ASSERT_EQ(end, cam::Write_End::Written);
+        rt::Script().Start();
+        answer(Out("lobe.S96"));
+        ok();
+        answer(Out("lobe.S96"));
+        answer(Out("lobe.cmm"));
+        ASSERT_TRUE(Run_Menu_Command("S96_File"));
+        EXPECT_EQ(messages(), QStringList{"Please Select Exhaust Lift S96 on next screen or Click Cancel if NONE WANTED"});
+        const cam::Lift_File_Read back = Read_Back(Out("lobe.cmm"));
+        ASSERT_EQ(back.End, cam::Lift_Read_End::Read) << back.Stop_Line << " " << back.Stop_Text.toStdString();
+        EXPECT_EQ(back.Profile.Intake_Lift_Count, 3602);
+        EXPECT_EQ(back.Profile.Exhaust_Lift_Count, 3602);
+        EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(2), 0.01001);
+        EXPECT_DOUBLE_EQ(back.Profile.Intake_Lift_Profile.At(1800), 0.02799);
+        EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(3601), 0.0);
     }
 }

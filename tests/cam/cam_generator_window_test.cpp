@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
 #include "grapher/grapher_window.h"
+#include "cam/lift_file_write.h"
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/unit_switch.h"
@@ -247,6 +249,33 @@ TEST_F(Cam_Generator_Window, TableProfileAsS96) {
         }
     EXPECT_EQ(at, 179);
     EXPECT_NEAR(largest, 0.43, 0.001);
+}
+
+// The generator's largest S96 output: a duration of 7200 at the step 2. The
+// spline passes through 0 at both ends, leaving the 3599 non-zero values that the
+// S96 tool takes back; the polynomial does not, and its 3601 non-zero values are
+// refused before the dialog.
+TEST_F(Cam_Generator_Window, TheLargestS96IsOneTheS96ToolTakes) {
+    f->Check3->Set_Value(1);
+    Pick_Step("2.000");
+    f->Text59[0]->Set_Text("7200");
+    f->Option2[1]->Set_Value(true);
+    rt::Script().Answer(Path("largest.S96"));
+    f->Generate->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().value(0).toStdString();
+    QStringList values = File_Lines(Path("largest.S96"));
+    values.removeAll(QStringLiteral("0.00000000"));
+    values.removeAll(QStringLiteral("0.0"));
+    EXPECT_EQ(values.size(), cam::S96_Most_Values);
+
+    rt::Script().Start();
+    f->Option2[0]->Set_Value(true);
+    rt::Script().Answer(Path("poly.S96"));
+    f->Generate->Press();
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_TRUE(rt::Script().Messages()[0].startsWith("File Not Saved\r\n3,60")) << rt::Script().Messages()[0].toStdString();
+    EXPECT_TRUE(rt::Script().Messages()[0].contains(" Lift Values -- an S96 File is Read Back with at most 3,599"));
+    EXPECT_FALSE(QFile::exists(Path("poly.S96")));
 }
 
 TEST_F(Cam_Generator_Window, CurveDataAndARampThroughTheButtons) {

@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "grapher/graph_command_file.h"
 #include "grapher_tools_test_support.h"
+#include "tools/file_tools/dyno_log.h"
+#include "tools/file_tools/graph_axis_swap.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
 namespace {
@@ -155,26 +158,85 @@ TEST_F(Graph_File, ZoomReadsTheFileAgainWithTheLowLimitsMoved) {
     EXPECT_EQ(Shared.Graph_YLow, 0);
 }
 
-TEST_F(Graph_File, ABadLineStopsTheReadingAndSaysWhere) {
-    Read(Data("bad_line.txt"));
-    EXPECT_EQ(rt::Script().Messages(),
-              (QStringList{"Graph File Reading Stopped at Line 6 - line to = 3, 4", "6 Records Read"}));
-    EXPECT_EQ(rt::Script().shown[1].title, Shared.App_Title);
-    EXPECT_EQ(grapher->Graph_Records_Read, 6);
-    EXPECT_TRUE(Near_Data(25, 25, Green, 1));   // drawn before the line stays
-    EXPECT_FALSE(Near_Data(70, 30, Green, 2));  // nothing after it
-    EXPECT_EQ(grapher->Base_YLow, 0);
+// A line that cannot be read stops the file there, names it, and leaves the graph
+// shown before as it was: its picture, window, titles, pen, grid and file name.
+TEST_F(Graph_File, ABadLineStopsTheReadingAndKeepsThePreviousGraph) {
+    struct Case {
+        const char* what;
+        QString path;
+        const char* stop;  // the line named
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"a point with a blank after its comma", Data("bad_line.txt"), "Line 6 - line to = 3, 4", 6},
+        {"a pen width of 0", Write("width0.txt", "xlow = 0\r\nxhigh = 50\r\nylow = 0\r\nyhigh = 50\r\ndrawwidth = 3\r\n"
+                                                  "grid x l = 4\r\ncaption1 = Other\r\nline = 10,10,40,10\r\n"
+                                                  "drawwidth = 0\r\nline = 10,20,40,20\r\n"),
+         "Line 9 - drawwidth = 0", 9},
+    };
+    for (const Case& c : cases) {
+        Read(Data("graph.txt"));
+        const QImage before = pic->Image();
+        const int grid_x = Shared.Grid_Lines_X;
+        Read(c.path);
+        EXPECT_EQ(rt::Script().Messages(),
+                  (QStringList{QStringLiteral("Graph File Reading Stopped at ") + c.stop + " - the previous Graph is kept",
+                               QStringLiteral("%1 Records Read").arg(c.count)}))
+            << c.what;
+        EXPECT_EQ(rt::Script().shown[1].title, Shared.App_Title);
+        EXPECT_EQ(grapher->Graph_Records_Read, c.count);
+        EXPECT_EQ(pic->Image(), before) << c.what;  // nothing of the file is left on the plot
+        EXPECT_EQ(Shared.Graph_XHigh, 100) << c.what;
+        EXPECT_DOUBLE_EQ(Shared.Graph_XScale, 100.0 / 600);
+        EXPECT_EQ(Shared.Graph_Title, "Test Graph") << c.what;
+        EXPECT_EQ(pic->DrawWidth, 1) << c.what;
+        EXPECT_EQ(Shared.Grid_Lines_X, grid_x) << c.what;
+        EXPECT_EQ(Shared.Graph_File_Name, Data("graph.txt")) << c.what;  // the previous graph can still be zoomed
+    }
 }
 
-TEST_F(Graph_File, APenWidthOfZeroEndsTheRead) {
-    const QString path = Write("width0.txt",
-                               "xlow = 0\r\nxhigh = 100\r\nylow = 0\r\nyhigh = 100\r\ndrawwidth = 3\r\n"
-                               "drawwidth = 0\r\nline = 10,10,90,10\r\n");
-    Read(path);
-    EXPECT_EQ(rt::Script().Messages(),
-              (QStringList{"Graph File Reading Stopped at Line 6 - drawwidth = 0", "6 Records Read"}));
-    EXPECT_EQ(pic->DrawWidth, 3);               // the width before stays
-    EXPECT_FALSE(Near_Data(50, 10, Green, 2));  // the line after it is not drawn
+// The converter's graph file and its axis swap, each read in a fresh grapher (no
+// plot window set yet). The swapped file sets its y limits first; it reads all the
+// same, and the curve is the same one mirrored.
+TEST_F(Graph_File, TheConvertersFileAndItsAxisSwapReadInAFreshGrapher) {
+    using namespace file_tools;
+    Dyno_Log_Options o;
+    o.Convert_Mode = Mode_Graph;
+    o.Record_Prefix = "Line To = ";
+    o.Output_Separator = ",";
+    o.X = 1;
+    o.Y = 2;
+    const QStringList graph =
+        Dyno_Log_File(o, Convert_Dyno_Log({"2500,300", "3000,350", "3500,380"}, o), "color = red").Lines;
+    const Axis_Swap swap = Swap_Graph_Axes(graph);
+    ASSERT_FALSE(swap.Stop);
+    ASSERT_EQ(swap.Records.mid(26, 4), (QStringList{"ylow = 2500.0", "yhigh = 3500.0", "xlow = 300.0", "xhigh = 380.0"}));
+    struct Case {
+        const char* what;
+        QStringList lines;
+        double xlow, xhigh, ylow, yhigh;
+        std::vector<std::pair<double, double>> points;  // on the curve drawn
+    };
+    const std::vector<Case> cases = {
+        {"as converted", graph, 2500, 3500, 300, 380, {{2750, 325}, {3250, 365}}},
+        {"axes swapped", swap.Records, 300, 380, 2500, 3500, {{325, 2750}, {365, 3250}}},
+    };
+    for (const Case& c : cases) {
+        // A grapher that has drawn nothing yet.
+        Shared.Graph_XLow = Shared.Graph_XHigh = Shared.Graph_YLow = Shared.Graph_YHigh = 0;
+        Shared.Graph_XScale = Shared.Graph_YScale = 0;
+        pic->Cls();
+        rt::Script().Start();
+        QByteArray text;
+        for (const QString& l : c.lines) text += l.toLatin1() + "\r\n";
+        Read(Write("curve.prm", text));
+        EXPECT_EQ(rt::Script().Messages(), QStringList{"37 Records Read"}) << c.what;
+        EXPECT_EQ(Shared.Graph_XLow, c.xlow) << c.what;
+        EXPECT_EQ(Shared.Graph_XHigh, c.xhigh) << c.what;
+        EXPECT_EQ(Shared.Graph_YLow, c.ylow) << c.what;
+        EXPECT_EQ(Shared.Graph_YHigh, c.yhigh) << c.what;
+        for (const auto& [x, y] : c.points) EXPECT_TRUE(Near_Data(x, y, Red, 2)) << c.what << " " << x << " " << y;
+    }
 }
 
 TEST_F(Graph_File, InvalidLinesAskWhetherToGoOn) {

@@ -17,7 +17,8 @@ namespace file_tools {
 namespace {
 
 // Changes the lash value that follows `key` on the step line (to the next blank or
-// the line end) by the factor; false when it is no number.
+// the line end) by the factor; false when it is no number or the changed lash is
+// not finite.
 bool Change_Lash(QString& line, const char* key, double factor) {
     const qsizetype at = line.toLower().indexOf(QLatin1String(key));
     if (at < 0) return true;
@@ -25,9 +26,15 @@ bool Change_Lash(QString& line, const char* key, double factor) {
     const qsizetype blank = line.indexOf(QLatin1Char(' '), from);
     const qsizetype length = blank < 0 ? line.size() - from : blank - from;
     const std::optional<double> lash = File_Number(line.mid(from, length));
-    if (!lash) return false;
+    if (!lash || !std::isfinite(*lash * factor)) return false;
     line.replace(from, length, File_Dec8(*lash * factor));
     return true;
+}
+
+// A section line ("intake", "exhaust") starts a new list of values.
+bool Starts_List(const QString& line) {
+    const QString lower = line.toLower();
+    return lower.left(6) == QLatin1String("intake") || lower.left(7) == QLatin1String("exhaust");
 }
 
 }  // namespace
@@ -45,12 +52,9 @@ Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value
     if (mode == Lift_To_MM) factor = 25.4;
     else if (mode == Lift_To_Inches) factor = 1 / 25.4;
     else if (mode == Lift_By_Factor) factor = std::abs(value);
+    int list_values = 0;  // values since the last section line
     for (const QString& line : lines) {
         const Read_Stop here{r.Records_Read + 1, line};
-        if (r.Records.size() >= Record_Limit) {
-            r.Stop = here;
-            break;
-        }
         if (Is_Cam_Lift_Text_Line(line)) {
             QString copy = line;
             // A lash of the step line is a length in the file's unit: it changes unit with the values.
@@ -59,14 +63,24 @@ Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value
                 r.Stop = here;
                 break;
             }
+            if (Starts_List(line)) list_values = 0;
             r.Records << copy;
         } else {
             const std::optional<double> v = File_Number(line);
-            if (!v) {
+            const double changed = v ? (mode == Lift_By_Amount ? *v + value : *v * factor) : 0.0;
+            // A value that does not stay a finite number would be written as no number.
+            if (!v || !std::isfinite(changed)) {
                 r.Stop = here;
                 break;
             }
-            r.Records << File_Dec8(mode == Lift_By_Amount ? *v + value : *v * factor);
+            // A list holds what the lift reader takes back of it.
+            if (list_values == Cam_Lift_Value_Limit) {
+                r.Stop = here;
+                r.Too_Many = true;
+                break;
+            }
+            ++list_values;
+            r.Records << File_Dec8(changed);
         }
         ++r.Records_Read;
     }

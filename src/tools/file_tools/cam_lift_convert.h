@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "cam/lift_file_write.h"
 #include "cam/lift_profile.h"
 #include "tools/file_tools/tool_text.h"
 
@@ -30,26 +31,33 @@ enum Lift_Change_Mode_Value : int {
 // Whether a line of a cam-lift file is a text line (copied unchanged).
 bool Is_Cam_Lift_Text_Line(const QString& line);
 
+// The most values a list of a written cam-lift file may hold: what the program's
+// lift reader takes back (3601).
+inline constexpr int Cam_Lift_Value_Limit = cam::Lift_List::Most_Values;
+
 struct Cam_Lift_Change {
     QStringList Records;             // the lines of the changed copy
     int Records_Read = 0;            // lines read (up to the one that stopped the read)
-    std::optional<Read_Stop> Stop;   // a line that is neither text nor a number, or one too many
+    // A line that is neither text nor a number, a value whose change is no finite
+    // number, or a value past Cam_Lift_Value_Limit in its list.
+    std::optional<Read_Stop> Stop;
+    bool Too_Many = false;           // the stop is the value past Cam_Lift_Value_Limit
 };
 
 // The changed copy of a cam-lift file. `value` is the factor (mode 3) or the
 // amount (mode 4) of the box; modes 1 and 2 ignore it. Values are written
 // "0.0#######". In modes 1 and 2 the lashes of the step line ("i_lash = ",
 // "e_lash = ") change unit too; modes 3 and 4 leave the step line as it stands.
+// Each list (the values after an "intake" or "exhaust" line, or before the first
+// of them) holds at most Cam_Lift_Value_Limit values, as the lift reader counts
+// them; text lines are not counted.
 Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value);
-
-// The most values a list of a written cam-lift file may hold: what the program's
-// lift reader takes back (3601).
-inline constexpr int Cam_Lift_Value_Limit = cam::Lift_List::Most_Values;
 
 // An S96 lift file read into a list: 0, the file's non-zero values in order, 0.
 // Every line must be a number; at most 3599 non-zero values, so that the list
-// with its two zeros is one the lift reader takes back.
-inline constexpr int S96_Value_Limit = Cam_Lift_Value_Limit - 2;
+// with its two zeros is one the lift reader takes back. The cam-lift generator's
+// S96 writer keeps to the same number.
+inline constexpr int S96_Value_Limit = cam::S96_Most_Values;
 struct S96_Read {
     std::vector<double> Lift;
     int Records_Read = 0;

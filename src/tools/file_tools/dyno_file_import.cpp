@@ -8,6 +8,9 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "common/number_text.h"
+#include "paramfile/records.h"
+
 namespace file_tools {
 
 namespace {
@@ -30,6 +33,7 @@ Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines)
 
     bool searching = true;
     double previous_rpm = 0;
+    Torque_Record_Check check(pf::Torque_Unit::Lb_Ft);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (searching) {
@@ -76,12 +80,31 @@ Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines)
         r.Last_Torque = *torque;
         if (zero_ends && *torque == 0 && r.Records_Read > 0) break;
 
-        if (r.Records.size() >= Record_Limit) return fail();
-        r.Records << QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
+        const QString record = QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
         previous_rpm = *rpm;
         ++r.Records_Read;
+        // Once a row is left out for want of room, so is every later one.
+        if (r.Left.Past_Limit > 0) {
+            ++r.Left.Past_Limit;
+            continue;
+        }
+        switch (check.Add(record)) {
+        case Record_Fate::Kept: r.Records << record; break;
+        case Record_Fate::Not_Rising: ++r.Left.Not_Rising; break;
+        case Record_Fate::Refused: r.Left.Refuse(int(i + 1), line); break;
+        case Record_Fate::Table_Full:
+            r.Left.Table_Full = true;
+            ++r.Left.Past_Limit;
+            break;
+        }
     }
     return r;
+}
+
+QString Dyno_Import_Message(const Dyno_Import& r) {
+    if (r.Left.Total() == 0) return QString();
+    return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read") +
+           r.Left.Message(int(r.Records.size()), QStringLiteral("The Parameter File Reader"));
 }
 
 }  // namespace file_tools

@@ -9,6 +9,11 @@
 // row whose RPM is below the previous one, or in ".cqu" and ".dym" files at a row
 // after the first with a torque of 0; that row is not converted. In a ".dym" file
 // a first row shorter than 12 characters sends the search back to start lines.
+//
+// The records go into the acceleration table when the file written is read, and
+// are kept as the dyno-log converter keeps them: a row whose RPM equals the one
+// before, or whose fields the parameter-file reader refuses ("1e3"), is left out
+// and counted; once a row finds the table full, every later one is left out.
 #pragma once
 
 #include <QString>
@@ -21,15 +26,20 @@ namespace file_tools {
 
 struct Dyno_Import {
     QStringList Records;       // "Acceleration = " RPM text, " ", torque text
-    int Records_Read = 0;      // rows converted
+    int Records_Read = 0;      // table rows read, the ones left out included
+    Left_Out_Records Left;     // the rows left out, by kind
     bool Found = false;        // a start line was found
     // The RPM of the last row read and the torque of the last row that passed the
     // RPM test (what the program's RPM and torque take after the import).
     std::optional<double> Last_RPM, Last_Torque;
-    std::optional<Read_Stop> Stop;  // a row that cannot be read, or one row too many
+    std::optional<Read_Stop> Stop;  // a row that cannot be read
 };
 
 // Reads the lines of the file; its type is the last three characters of its name.
 Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines);
+
+// What the import left out, said once: the rows read and each kind left out;
+// empty when every row read was kept.
+QString Dyno_Import_Message(const Dyno_Import& import);
 
 }  // namespace file_tools

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
-#include <algorithm>
 #include <optional>
 
 #include "common/number_text.h"
@@ -136,12 +135,14 @@ bool Record_Fields_Are_Numbers(const Line_Fields& f, const Dyno_Log_Options& o) 
 
 Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& o) {
     Dyno_Log_Read r;
+    r.Graph_File = o.Convert_Mode == Mode_Graph;
+    Left_Out_Records& left = r.Left;
     const QString& sep = o.Output_Separator;
-    // The acceleration table's rows that the records kept fill when the file is read.
-    const bool table = o.Convert_Mode != Mode_Graph;
-    int rows = 0;
-    double last_rpm = 0;
-    for (const QString& input : lines) {
+    // The acceleration table that the records kept fill when the file is read.
+    const bool table = !r.Graph_File;
+    Torque_Record_Check check(o.Convert_Mode == Mode_HP ? pf::Torque_Unit::HP : pf::Torque_Unit::Lb_Ft);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& input = lines[n];
         const QString line = input.size() < 4 ? QStringLiteral("Blank Record") : input;
         if (!Data_Start(line[0])) {
             r.Skip_Messages << QStringLiteral("Record Skipped --> ") + line.left(65);
@@ -154,32 +155,43 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
             continue;
         }
         const Line_Fields& f = *split;
-        const QString& x = f[size_t(o.X)];
-        const QString& y = f[size_t(o.Y)];
+        // A field's number without the blanks after it ("320 " at the end of a line):
+        // a blank in a record would end the field there.
+        auto field = [&f](int k) { return f[size_t(k)].trimmed(); };
+        const QString x = field(o.X);
+        const QString y = field(o.Y);
         // A field the record carries that starts like a number but is none ("12abc",
-        // "1,234") would give a record the file's reader refuses: the line is skipped.
-        if (!Record_Fields_Are_Numbers(f, o)) {
-            r.Skip_Messages << QStringLiteral("Record Skipped --> ") + line.left(65);
-            ++r.Skipped;
+        // "1,234") gives a record that no reader takes.
+        const bool numbers = Record_Fields_Are_Numbers(f, o);
+        // The limits take in every line whose fields are numbers.
+        if (numbers) {
+            if (const auto v = File_Number(y)) {
+                if (*v < r.Y_Min) r.Y_Min = *v;
+                if (*v > r.Y_Max) r.Y_Max = *v;
+            }
+            if (const auto v = File_Number(x)) {
+                if (*v < r.X_Min) r.X_Min = *v;
+                if (*v > r.X_Max) r.X_Max = *v;
+            }
+        }
+        ++r.Records_Read;
+        // Once a record is left out for want of room, so is every later one.
+        if (left.Past_Limit > 0) {
+            ++left.Past_Limit;
             continue;
         }
-        // A field that is no number takes no part in the limits.
-        if (const auto v = File_Number(y)) {
-            if (*v < r.Y_Min) r.Y_Min = *v;
-            if (*v > r.Y_Max) r.Y_Max = *v;
-        }
-        if (const auto v = File_Number(x)) {
-            if (*v < r.X_Min) r.X_Min = *v;
-            if (*v > r.X_Max) r.X_Max = *v;
+        if (!numbers) {
+            left.Refuse(int(n + 1), input);
+            continue;
         }
 
         QString record;
-        if (o.Convert_Mode == Mode_Graph && r.Records_Read == 0) {
+        if (o.Convert_Mode == Mode_Graph && r.Records.isEmpty()) {
             record = QStringLiteral("Line = ") + x + sep + y + QLatin1Char(',') + x + sep + y;
         } else if (o.Convert_Mode == Mode_Dyno_Sheet) {
-            const QString& fuel = f[size_t(o.Fuel)];
-            const QString& bsfc = f[size_t(o.BSFC)];
-            const QString& af = f[size_t(o.AF)];
+            const QString fuel = field(o.Fuel);
+            const QString bsfc = field(o.BSFC);
+            const QString af = field(o.AF);
             // Field A or B without a number counts as 0, as a field the line does not supply.
             const double a = o.Fuel_Mode == Fuel_Own ? 0 : Value_Or_Zero(f[size_t(o.A)]);
             const double b = o.Fuel_Mode == Fuel_Own ? 0 : Value_Or_Zero(f[size_t(o.B)]);
@@ -190,24 +202,22 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
         } else {
             record = o.Record_Prefix + x + sep + y;
         }
-        ++r.Records_Read;
-        // Once a record is left out, so is every later one: the file keeps the first records.
-        bool keep = r.Left_Out == 0 && r.Records.size() < Record_Limit;
-        if (keep && table) {
-            const double rpm = File_Number(x).value_or(0);
-            int need = 0;
-            if (rows == 0) need = 1;
-            else if (rpm > last_rpm) need = std::max(pf::Gap_Steps(rpm - last_rpm), 1);
-            if (rows + need > pf::Table_Rows) {
-                keep = false;
-                r.Table_Full = true;
-            } else if (need > 0) {
-                rows += need;
-                last_rpm = rpm;
+        if (r.Records.size() >= Record_Limit) {
+            ++left.Past_Limit;
+            continue;
+        }
+        if (table) {
+            switch (check.Add(record)) {
+            case Record_Fate::Kept: break;
+            case Record_Fate::Not_Rising: ++left.Not_Rising; continue;
+            case Record_Fate::Refused: left.Refuse(int(n + 1), input); continue;
+            case Record_Fate::Table_Full:
+                left.Table_Full = true;
+                ++left.Past_Limit;
+                continue;
             }
         }
-        if (keep) r.Records << record;
-        else ++r.Left_Out;
+        r.Records << record;
     }
     return r;
 }
@@ -234,14 +244,10 @@ Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& o, const Dyno_Log_Read& r,
 }
 
 QString Dyno_Log_Read_Message(const Dyno_Log_Read& r) {
-    QString m = Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + Fmt_Thousands(r.Skipped) +
-                QStringLiteral(" Records Skipped");
-    if (r.Left_Out > 0)
-        m += QStringLiteral("\r\n\r\nOnly the first ") + Fmt_Thousands(double(r.Records.size())) +
-             QStringLiteral(" Records are Kept -- ") + Fmt_Thousands(r.Left_Out) + QStringLiteral(" Records Left Out");
-    if (r.Table_Full)
-        m += QStringLiteral(" -- The Acceleration Table holds ") + Fmt_Thousands(pf::Table_Rows) + QStringLiteral(" Rows");
-    return m;
+    return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + Fmt_Thousands(r.Skipped) +
+           QStringLiteral(" Records Skipped") +
+           r.Left.Message(int(r.Records.size()), r.Graph_File ? QStringLiteral("The Graph File Reader")
+                                                              : QStringLiteral("The Parameter File Reader"));
 }
 
 }  // namespace file_tools

@@ -16,6 +16,8 @@
 #include <array>
 #include <optional>
 
+#include "tools/file_tools/tool_text.h"
+
 namespace file_tools {
 
 inline constexpr int Field_Count = 199;  // fields 1 to 199 of a line
@@ -55,15 +57,18 @@ struct Dyno_Log_Options {
 
 // What the records may hold. A graph file keeps at most Record_Limit points. The
 // records of a parameter file go into the acceleration table, which holds
-// pf::Table_Rows rows: the parameter-file reader fills every gap of 200 RPM or
-// more with rows of its own and gives a record whose RPM does not rise none, so
-// records are kept only while the rows they fill fit the table, and the file
-// written reads back whole.
+// pf::Table_Rows rows: each record is tried on the parameter-file reader's own
+// table code, and kept only when the reader adds it, so the file written reads
+// back with no message and every record in it takes its rows. A record whose RPM
+// does not rise (the reader would pass it by) or whose fields the reader refuses
+// (a number with an exponent, horsepower at 0 RPM) is left out and counted, and
+// takes no room; once a record finds the table full, every later one is left out.
+// A field's blanks after its number are not copied into the record.
 struct Dyno_Log_Read {
     QStringList Records;          // the records kept
     int Records_Read = 0;         // data lines converted, the ones left out included
-    int Left_Out = 0;             // data lines past the kept records
-    bool Table_Full = false;      // the records left out would not fit the acceleration table
+    Left_Out_Records Left;        // the data lines left out, by kind
+    bool Graph_File = false;      // the records are points of a graph command file
     int Skipped = 0;              // lines skipped, with or without a message
     QStringList Skip_Messages;    // "Record Skipped --> " and the line, one per message shown
     double X_Min = 9999999999.0, X_Max = -9999999999.0;
@@ -83,7 +88,8 @@ struct Dyno_Log_Output {
 Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& options, const Dyno_Log_Read& read,
                               const QString& colour_line);
 
-// The read message: "1,234 Records Read -- 3 Records Skipped".
+// The read message: "1,234 Records Read -- 3 Records Skipped", then what was
+// left out, once for each kind.
 QString Dyno_Log_Read_Message(const Dyno_Log_Read& read);
 
 }  // namespace file_tools

@@ -1,4 +1,5 @@
 // Every reader of the file tools over the same bytes.
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -32,8 +33,16 @@ int Fuzz_File_Tools(const uint8_t* Data, size_t Size) {
             if (out.Lines.size() < r.Records.size()) __builtin_trap();
         }
     }
-    for (int mode = Lift_To_MM; mode <= Lift_By_Amount; ++mode)
-        if (Change_Cam_Lift(lines, mode, 1.025).Records.size() > Record_Limit) __builtin_trap();
+    for (int mode = Lift_To_MM; mode <= Lift_By_Amount; ++mode) {
+        // Every list of the copy holds no more values than the lift reader takes back.
+        int values = 0;
+        for (const QString& l : Change_Cam_Lift(lines, mode, 1.025).Records) {
+            if (!Is_Cam_Lift_Text_Line(l)) ++values;
+            else if (l.left(6).toLower() == QLatin1String("intake") || l.left(7).toLower() == QLatin1String("exhaust"))
+                values = 0;
+            if (values > Cam_Lift_Value_Limit) __builtin_trap();
+        }
+    }
     if (Read_S96_Lift(lines).Lift.size() > size_t(S96_Value_Limit + 2)) __builtin_trap();
     if (Swap_Graph_Axes(lines).Records.size() > Record_Limit) __builtin_trap();
     for (const char* name : {"fuzz.dyn", "fuzz.cqu", "fuzz.dym", "fuzz.txt"})

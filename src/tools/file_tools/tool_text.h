@@ -1,12 +1,16 @@
 // What the file tools of the main window's "Tools" menu share: the size of the
 // work list of converted lines, the reading of a number in another program's file
-// ("." decimals whatever the locale) and the writing of numbers with ".".
+// ("." decimals whatever the locale), the writing of numbers with ".", and the
+// test of a torque record against the parameter-file reader that will read it.
 #pragma once
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+#include "paramfile/records.h"
 
 namespace file_tools {
 
@@ -31,6 +35,50 @@ struct Read_Stop {
 
 // The line named in a failure message: "Line 12: " and its text.
 QString Stop_Text(const Read_Stop& stop);
+
+// What the parameter-file reader makes of one torque record ("Acceleration = ",
+// "Accelerat HP = " and a record's fields), found by handing the record to the
+// reader's own table code on a table of the tool's own that holds the records kept
+// so far. A tool writes only the records that come back Kept, so the file it
+// writes reads back with no message and every record it holds takes its rows.
+enum class Record_Fate {
+    Kept,        // the reader adds it (with the rows it fills into a gap)
+    Not_Rising,  // its engine speed is not above the last row's: the reader passes it by
+    Refused,     // a field the reader does not take, or power at 0 RPM
+    Table_Full,  // its rows do not fit the acceleration table
+};
+
+class Torque_Record_Check {
+public:
+    explicit Torque_Record_Check(pf::Torque_Unit unit);
+    ~Torque_Record_Check();
+    Torque_Record_Check(const Torque_Record_Check&) = delete;
+    Torque_Record_Check& operator=(const Torque_Record_Check&) = delete;
+
+    // The record's fate; a Kept record stays in the table for the next ones.
+    Record_Fate Add(const QString& record);
+
+private:
+    std::unique_ptr<pf::Torque_Table> table_;
+    pf::Torque_Unit unit_;
+};
+
+// The records a converter leaves out so that its file reads back whole, counted;
+// the message says so once for each kind.
+struct Left_Out_Records {
+    int Not_Rising = 0;                     // engine speed not above the record kept before
+    int Refused = 0;                        // a field the file's reader does not take
+    std::optional<Read_Stop> First_Refused;  // the line of the first of them
+    int Past_Limit = 0;                     // every record after the first that did not fit
+    bool Table_Full = false;                // the limit was the acceleration table's
+
+    int Total() const { return Not_Rising + Refused + Past_Limit; }
+    // Counts a refused record of the given line (from 1).
+    void Refuse(int line, const QString& text);
+    // The text added to a read message: one paragraph for each kind left out
+    // ("reader" names the reader that would refuse a field); empty when none.
+    QString Message(int kept, const QString& reader) const;
+};
 
 }  // namespace file_tools
 

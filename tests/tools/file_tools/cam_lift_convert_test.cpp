@@ -91,18 +91,69 @@ TEST_F(Cam_Lift_Tools, ALineThatIsNoNumberStopsTheCopy) {
     EXPECT_FALSE(Change_Cam_Lift({"every x degrees = 2 i_lash = x"}, Lift_By_Factor, 2).Stop);
 }
 
-TEST_F(Cam_Lift_Tools, TwoFullListsAreOneLineTooManyForTheCopy) {
-    QStringList lines = {"every x degrees = 0.1", "intake"};
-    for (int i = 0; i < 3600; ++i) lines << "0.1";
-    lines << "exhaust";
-    for (int i = 0; i < 3600; ++i) lines << "0.2";
-    ASSERT_EQ(lines.size(), 7203);
-    const Cam_Lift_Change r = Change_Cam_Lift(lines, Lift_To_MM, 0);
-    ASSERT_TRUE(r.Stop);
-    EXPECT_EQ(r.Stop->Line, 7203);
-    EXPECT_EQ(r.Records_Read, 7202);
-    lines.removeLast();
-    EXPECT_FALSE(Change_Cam_Lift(lines, Lift_To_MM, 0).Stop);
+// Each list holds what the lift reader takes back (3601 values); comment, step and
+// section lines are not counted, so two full lists with any header copy whole.
+TEST_F(Cam_Lift_Tools, EachListHoldsWhatTheLiftReaderTakes) {
+    struct Case {
+        const char* what;
+        int header;          // comment lines before the step line
+        int intake, exhaust;  // values of each list
+        int stop_line;       // 0: copied whole
+    };
+    const Case cases[] = {
+        {"two full lists and a Cam Doctor header", 7, 3601, 3601, 0},
+        {"one value too many for the exhaust list", 7, 3601, 3602, 7 + 2 + 3601 + 1 + 3602},
+        {"one value too many for the intake list", 0, 3602, 1, 2 + 3602},
+    };
+    for (const Case& c : cases) {
+        QStringList lines;
+        for (int i = 0; i < c.header; ++i) lines << QStringLiteral("; summary %1").arg(i);
+        lines << "every x degrees = 2" << "intake";
+        for (int i = 0; i < c.intake; ++i) lines << "0.1";
+        lines << "exhaust";
+        for (int i = 0; i < c.exhaust; ++i) lines << "0.2";
+        const Cam_Lift_Change r = Change_Cam_Lift(lines, Lift_To_MM, 0);
+        if (c.stop_line == 0) {
+            EXPECT_FALSE(r.Stop) << c.what;
+            EXPECT_EQ(r.Records.size(), lines.size()) << c.what;
+            EXPECT_EQ(r.Records.last(), "5.08") << c.what;
+        } else {
+            ASSERT_TRUE(r.Stop) << c.what;
+            EXPECT_TRUE(r.Too_Many) << c.what;
+            EXPECT_EQ(r.Stop->Line, c.stop_line) << c.what;
+            EXPECT_EQ(r.Records_Read, c.stop_line - 1) << c.what;
+            EXPECT_TRUE(r.Records.isEmpty()) << c.what;
+        }
+    }
+}
+
+// A changed value that is no finite number is refused with its line, in every
+// mode; the file holds no "Infinity".
+TEST_F(Cam_Lift_Tools, AValueThatDoesNotStayFiniteStopsTheCopy) {
+    struct Case {
+        QStringList lines;
+        int mode;
+        double value;
+        int stop_line;
+    };
+    const std::vector<Case> cases = {
+        {{"every x degrees = 2", "intake", "0.1", "1e307", "0.2"}, Lift_To_MM, 0, 4},            // 2.54e308
+        {{"every x degrees = 2", "intake", "1e308"}, Lift_By_Factor, 2, 3},                        // 2e308
+        {{"every x degrees = 2", "intake", "1.7e308"}, Lift_By_Amount, 1e308, 3},                  // 2.7e308
+        {{"every x degrees = 2 e_lash = 1e307", "intake", "0.1"}, Lift_To_MM, 0, 1},               // the lash
+    };
+    for (const Case& c : cases) {
+        const Cam_Lift_Change r = Change_Cam_Lift(c.lines, c.mode, c.value);
+        ASSERT_TRUE(r.Stop) << c.lines.join('|').toStdString();
+        EXPECT_FALSE(r.Too_Many);
+        EXPECT_EQ(r.Stop->Line, c.stop_line);
+        EXPECT_EQ(r.Stop->Text, c.lines[c.stop_line - 1]);
+        EXPECT_TRUE(r.Records.isEmpty());
+    }
+    // The largest values that stay finite are written as numbers the lift reader takes.
+    const Cam_Lift_Change big = Change_Cam_Lift({"intake", "1e306"}, Lift_To_MM, 0);
+    ASSERT_FALSE(big.Stop);
+    EXPECT_DOUBLE_EQ(File_Number(big.Records[1]).value_or(0), 2.54e307);
 }
 
 TEST_F(Cam_Lift_Tools, S96ListsDropZerosAndCloseWithZeros) {

@@ -5,8 +5,13 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "paramfile/param_file.h"
+#include "runtime/dialogs.h"
 #include "test_support.h"
 #include "tools/file_tools/dyno_log.h"
 
@@ -122,9 +127,13 @@ TEST_F(Dyno_Log, GraphModeDrawsFromTheFirstPointAndKeepsTheLimits) {
     Dyno_Log_Options o = Mode(Mode_Graph, "Line To = ", ",", 1, 2);
     const Dyno_Log_Read r = Convert_Dyno_Log(log, o);
     EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305"}));
-    // "12abc" is no number: its line is skipped, named, and takes no part in the limits.
-    EXPECT_EQ(r.Skip_Messages, QStringList{"Record Skipped --> 2450,12abc"});
-    EXPECT_EQ(r.Records_Read, 3);
+    // "12abc" is no number: its line is left out, counted with the first such line
+    // named once, and takes no part in the limits.
+    EXPECT_TRUE(r.Skip_Messages.isEmpty());
+    EXPECT_EQ(r.Records_Read, 4);
+    EXPECT_EQ(r.Left.Refused, 1);
+    EXPECT_EQ(Dyno_Log_Read_Message(r), "4 Records Read -- 0 Records Skipped\r\n\r\n1 Records Left Out -- The Graph "
+                                        "File Reader does Not take them -- the First: Line 4: 2450,12abc");
     EXPECT_DOUBLE_EQ(r.X_Min, 2400);
     EXPECT_DOUBLE_EQ(r.X_Max, 2600);
     EXPECT_DOUBLE_EQ(r.Y_Min, 305);
@@ -159,7 +168,8 @@ TEST_F(Dyno_Log, EmptyLogsWriteTheirHeadersOnly) {
 
 // A graph file keeps 7202 points; the records of a parameter file stop where the
 // acceleration table (961 rows) is full, counting the rows that the reader fills
-// into gaps of 200 RPM or more and none for a record whose RPM does not rise.
+// into gaps of 200 RPM or more; a record whose RPM does not rise is left out and
+// takes no row.
 TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
     struct Case {
         const char* what;
@@ -169,24 +179,28 @@ TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
         int rpm_step;     // RPM from 1000 up by this step
         int falling_every;  // every n-th line repeats the RPM before it (0: none)
         int kept;
+        int not_rising;    // records left out because their RPM does not rise
         const char* last;
         const char* tail;  // the end of the message
     };
     const Case cases[] = {
-        {"graph, 7202 points", Mode_Graph, "Line To = ", 7205, 1, 0, 7202, "Line To = 8201,100",
+        {"graph, 7202 points", Mode_Graph, "Line To = ", 7205, 1, 0, 7202, 0, "Line To = 8201,100",
          "Only the first 7,202 Records are Kept -- 3 Records Left Out"},
-        {"torque, 961 rows", Mode_Torque, "Acceleration = ", 1000, 10, 0, 961, "Acceleration = 10600 100",
+        {"torque, 961 rows", Mode_Torque, "Acceleration = ", 1000, 10, 0, 961, 0, "Acceleration = 10600 100",
          "Only the first 961 Records are Kept -- 39 Records Left Out -- The Acceleration Table holds 961 Rows"},
-        {"torque, exactly 961", Mode_Torque, "Acceleration = ", 961, 10, 0, 961, "Acceleration = 10600 100",
+        {"torque, exactly 961", Mode_Torque, "Acceleration = ", 961, 10, 0, 961, 0, "Acceleration = 10600 100",
          "0 Records Skipped"},
-        {"horsepower, 962", Mode_HP, "Accelerat HP = ", 962, 10, 0, 961, "Accelerat HP = 10600 100",
+        {"horsepower, 962", Mode_HP, "Accelerat HP = ", 962, 10, 0, 961, 0, "Accelerat HP = 10600 100",
          "Only the first 961 Records are Kept -- 1 Records Left Out -- The Acceleration Table holds 961 Rows"},
         // 250 RPM apart: the reader fills one row between two records, so each takes two rows.
-        {"gaps filled", Mode_Torque, "Acceleration = ", 1000, 250, 0, 481, "Acceleration = 121000 100",
+        {"gaps filled", Mode_Torque, "Acceleration = ", 1000, 250, 0, 481, 0, "Acceleration = 121000 100",
          "Only the first 481 Records are Kept -- 519 Records Left Out -- The Acceleration Table holds 961 Rows"},
-        // Every third line repeats an RPM: the reader passes it by and it takes no row.
-        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 1441, "Acceleration = 10600 100",
-         "Only the first 1,441 Records are Kept -- 59 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        // Every third line repeats an RPM: the reader would pass it by, so it is left
+        // out and takes no row. The 961st RPM (10600) is on line 1440; the 479 repeats
+        // before it are left out as not rising, the 60 lines after it for want of room.
+        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 961, 479, "Acceleration = 10600 100",
+         "479 Records Left Out -- their RPM is Not Higher than the Record Kept before them\r\n\r\nOnly the first 961 "
+         "Records are Kept -- 60 Records Left Out -- The Acceleration Table holds 961 Rows"},
     };
     for (const Case& c : cases) {
         QStringList log;
@@ -199,11 +213,135 @@ TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
         EXPECT_EQ(r.Records.size(), c.kept) << c.what;
         EXPECT_EQ(r.Records.last(), c.last) << c.what;
         EXPECT_EQ(r.Records_Read, c.lines) << c.what;
-        EXPECT_EQ(r.Left_Out, c.lines - c.kept) << c.what;
+        EXPECT_EQ(r.Left.Not_Rising, c.not_rising) << c.what;
+        EXPECT_EQ(r.Left.Past_Limit, c.lines - c.kept - c.not_rising) << c.what;
+        EXPECT_EQ(r.Left.Refused, 0) << c.what;
         EXPECT_TRUE(Dyno_Log_Read_Message(r).endsWith(QString::fromLatin1(c.tail)))
             << c.what << ": " << Dyno_Log_Read_Message(r).toStdString();
         // The limits take in every line read.
         EXPECT_DOUBLE_EQ(r.X_Max, rpm) << c.what;
+    }
+}
+
+// What the parameter-file reader makes of a converted file: its torque table, and
+// every message it showed on the way.
+struct Read_Back {
+    pf::Read_End End;
+    QStringList Messages;
+    std::vector<double> RPM;
+};
+
+Read_Back Read_With_Reader(const QStringList& lines) {
+    rt::Script().Start();
+    Shared.Accel_Count = 0;
+    Read_Back b;
+    b.End = pf::Read_Parameter_Lines(lines);
+    b.Messages = rt::Script().Messages();
+    for (int i = 0; i < Shared.Accel_Count; ++i) b.RPM.push_back(Shared.Accel_RPM[size_t(i)]);
+    return b;
+}
+
+// The RPM of each record: its first field, after the 15 characters of its key.
+std::vector<double> Record_RPM(const QStringList& records) {
+    std::vector<double> v;
+    for (const QString& r : records) v.push_back(r.mid(15).section(' ', 0, 0).toDouble());
+    return v;
+}
+
+// Logs that the reader would pass by or refuse line by line: the records it would
+// not take are left out and counted, the file written reads back with no message,
+// and each record kept is one row of the table (the records stay less than 200 RPM
+// apart, so the reader fills no rows between them), in both decimal modes.
+TEST_F(Dyno_Log, RecordsTheReaderWouldNotTakeAreLeftOutAndTheFileReadsBackWhole) {
+    struct Case {
+        const char* what;
+        int mode;
+        QStringList log;
+        QStringList records;  // the records kept
+        int not_rising, refused, refused_line;
+    };
+    const std::vector<Case> cases = {
+        // 3 RPM of noise: a sample below the highest before it is left out.
+        {"noisy", Mode_Torque, {"1000,300", "1003,301", "1001,302", "1003,303", "1006,304.5"},
+         {"Acceleration = 1000 300", "Acceleration = 1003 301", "Acceleration = 1006 304.5"}, 2, 0, 0},
+        // Three samples a step: the first of each step is kept.
+        {"stepped", Mode_Torque, {"1000,300", "1000,301", "1000,302", "1001,303", "1001,304", "1001,305"},
+         {"Acceleration = 1000 300", "Acceleration = 1001 303"}, 4, 0, 0},
+        // Horsepower at 0 RPM gives no torque: refused, and the first such line named.
+        {"horsepower from 0 RPM", Mode_HP, {"0,0.0", "0,0.5", "100,2", "200,5"},
+         {"Accelerat HP = 100 2", "Accelerat HP = 200 5"}, 0, 2, 1},
+        // A blank after the last field is not copied; an exponent the reader refuses.
+        {"trailing blanks", Mode_Torque, {"1200,320 ", "1300,330  ", "1400,1e3", "1450,340"},
+         {"Acceleration = 1200 320", "Acceleration = 1300 330", "Acceleration = 1450 340"}, 0, 1, 3},
+        {"dyno sheet", Mode_Dyno_Sheet, {"1200,320,20 ,.5 ,12.5 ", "1250,321,20,5e-1,12.5", "1300,322,21,.51,12.6"},
+         {"Acceleration = 1200 320 20 .5 12.5", "Acceleration = 1300 322 21 .51 12.6"}, 0, 1, 2},
+    };
+    for (const bool comma : {false, true}) {
+        Use_Decimal_Comma(comma);
+        for (const Case& c : cases) {
+            const char* prefix = c.mode == Mode_HP ? "Accelerat HP = " : "Acceleration = ";
+            Dyno_Log_Options o = Mode(c.mode, prefix, " ", 1, 2);
+            o.Fuel = 3;
+            o.BSFC = 4;
+            o.AF = 5;
+            const Dyno_Log_Read r = Convert_Dyno_Log(c.log, o);
+            EXPECT_EQ(r.Records, c.records) << c.what << " comma " << comma;
+            EXPECT_EQ(r.Records_Read, c.log.size()) << c.what;
+            EXPECT_EQ(r.Left.Not_Rising, c.not_rising) << c.what;
+            EXPECT_EQ(r.Left.Refused, c.refused) << c.what;
+            EXPECT_EQ(r.Left.Past_Limit, 0) << c.what;
+            if (c.refused > 0) {
+                ASSERT_TRUE(r.Left.First_Refused) << c.what;
+                EXPECT_EQ(r.Left.First_Refused->Line, c.refused_line) << c.what;
+                EXPECT_EQ(r.Left.First_Refused->Text, c.log[c.refused_line - 1]) << c.what;
+            }
+            const Read_Back back = Read_With_Reader(Dyno_Log_File(o, r, QString()).Lines);
+            EXPECT_EQ(back.End, pf::Read_End::Completed) << c.what;
+            EXPECT_TRUE(back.Messages.isEmpty()) << c.what << ": " << back.Messages.join(" | ").toStdString();
+            EXPECT_EQ(back.RPM, Record_RPM(c.records)) << c.what << " comma " << comma;
+        }
+    }
+    Use_Decimal_Comma(false);
+}
+
+// The logs of a real run: 7,202 samples with a few RPM of noise, and 7,202 samples
+// held 60 to an RPM. Only rising records are kept, they never fill more than the
+// table, and the file reads back with no message and a row for every record.
+TEST_F(Dyno_Log, LongNoisyAndSteppedLogsReadBackWithNoMessage) {
+    struct Case {
+        const char* what;
+        int kept;  // -1: the rising samples, counted below
+        int (*rpm)(int sample);
+    };
+    const Case cases[] = {
+        // 60 samples to each RPM: 7202 / 60 gives 121 RPM values.
+        {"stepped", 121, [](int i) { return 2000 + i / 60; }},
+        // One RPM a sample, plus noise of -3 to 3.
+        {"noisy", -1, [](int i) { return 2000 + i / 8 + (i * 5) % 7 - 3; }},
+    };
+    for (const Case& c : cases) {
+        QStringList log;
+        int highest = -1, rising = 0;
+        for (int i = 0; i < 7202; ++i) {
+            const int rpm = c.rpm(i);
+            log << QStringLiteral("%1,%2").arg(rpm).arg(300 + i % 40);
+            if (rpm > highest) ++rising, highest = rpm;
+        }
+        const int kept = c.kept >= 0 ? c.kept : std::min(rising, 961);
+        const Dyno_Log_Options o = Mode(Mode_Torque, "Acceleration = ", " ", 1, 2);
+        const Dyno_Log_Read r = Convert_Dyno_Log(log, o);
+        EXPECT_EQ(r.Records.size(), kept) << c.what;
+        EXPECT_EQ(r.Records_Read, 7202) << c.what;
+        EXPECT_EQ(int(r.Records.size()) + r.Left.Total(), 7202) << c.what;
+        const Read_Back back = Read_With_Reader(Dyno_Log_File(o, r, QString()).Lines);
+        EXPECT_EQ(back.End, pf::Read_End::Completed);
+        EXPECT_TRUE(back.Messages.isEmpty()) << c.what << ": " << back.Messages.value(0).toStdString();
+        EXPECT_EQ(back.RPM, Record_RPM(r.Records)) << c.what;
+        // Said once, with the count.
+        EXPECT_TRUE(Dyno_Log_Read_Message(r).contains(
+            Fmt_Thousands(r.Left.Not_Rising) +
+            " Records Left Out -- their RPM is Not Higher than the Record Kept before them"))
+            << c.what;
     }
 }
 
