@@ -146,8 +146,14 @@ Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
 Reader Into_Box(Box_Ref b, Formatter f) {
     return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
 }
+namespace {
+bool Number_Kind(const Key& k) { return k.What == Kind::Number || k.What == Kind::Whole; }
+}  // namespace
 Reader Box_Text(Box_Ref b) {
-    return {[b](Read_Line& l) { Show_Text(b, l.Value()); }, [](Read_Line&) {}};
+    return {[b](Read_Line& l) { Show_Text(b, Number_Kind(l.key) ? Cell_Text(l.Value(), Fmt_Max8) : l.Value()); },
+            [](Read_Line& l) {
+                if (Number_Kind(l.key)) Check_Cell_Text(l.Value());
+            }};
 }
 Reader Tick(Check_Ref c) {
     return {[c](Read_Line& l) {
@@ -167,6 +173,11 @@ rt::OptionButton* Element(Option_Ref o, int16_t index) {
 }  // namespace
 void Check_Cell_Text(const QString& text) {
     if (!text.trimmed().isEmpty()) rt::CDbl(text);
+}
+
+QString Cell_Text(const QString& text, Formatter f) {
+    if (text.trimmed().isEmpty() || rt::Try([&] { Num(text); })) return text;
+    return f(rt::CDbl(text));
 }
 
 Reader Select(Option_Ref o) {

@@ -146,12 +146,17 @@ Reader Into(Value_Ref v);                              // the number into a shar
 Reader Into(Value_Ref v, Box_Ref b, Formatter f);      // ... and the box shows it through f
 Reader Into_Box(Box_Ref b, Formatter f);               // the number into the box only
 Reader Box_Text(Box_Ref b);                            // the value text into the box, unconverted
+                                                       // (a number key's text: as Cell_Text)
 Reader Tick(Check_Ref c);                              // ticks (yes) or clears the check box
 Reader Select(Option_Ref o);                           // selects the element of the rounded number
 
 // The check of a line whose text goes into a table cell as it stands: the text
 // must be one the writer writes back, a finite number or nothing (a blank cell).
 void Check_Cell_Text(const QString& text);
+// The text a cell takes from such a line: the text itself when the program takes
+// it as a number (or it is empty), else the number the reader took from it ("1e5"
+// goes in as f(100000)), so the window computes with the number the file holds.
+QString Cell_Text(const QString& text, Formatter f);
 
 // ---- tables of boxes and pick-only lists
 // A run of lines of one key whose order is the row number: the row counter starts

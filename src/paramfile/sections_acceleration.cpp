@@ -78,9 +78,8 @@ rt::TextBox* Gear_Box(const QString& name, int n) {
 double Growth_Or_Loss(const QString& name, int n) {
     const Variant_Value& e = Gear_Element(name, n);
     if (!e.Is_Empty()) return e.To_Double();
-    double v = 0;
-    if (rt::TextBox* box = Gear_Box(name, n)) Set(v, box);
-    return v;
+    const rt::TextBox* box = Gear_Box(name, n);
+    return box ? Box_Number(box) : 0;
 }
 
 // Whether the window has a box for gear n of the key (1-based).

@@ -85,7 +85,9 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
         // The text after the "=" and its blank, unconverted: a number or nothing.
         [](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form4>(); },
-                        [row, text = l.Value_From(2)] { rt::the<Form4>().Text113[size_t(row)]->Set_Text(text); });
+                        [row, text = Cell_Text(l.Value_From(2), Fmt_Max8)] {
+                            rt::the<Form4>().Text113[size_t(row)]->Set_Text(text);
+                        });
         },
         [](Read_Line& l) { Check_Cell_Text(l.Value_From(2)); })};
 });

@@ -10,11 +10,13 @@
 #include "app/decimal_comma.h"
 #include "app/main_window.h"
 #include "appearance/window_names.h"
+#include "cam/cam_generator_window.h"
 #include "common/number_text.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
 #include "param_test_support.h"
+#include "poweradders/blower_window.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -150,7 +152,8 @@ TEST_F(Box_And_Value, TableCellsTakeOnlyWhatTheWriterWritesBack) {
     };
     const Key_Case keys[] = {{"VE RPM", Fmt_Max8},     {"BSAC RPM", Fmt_Max8},      {"Lift Table", Fmt_Max8},
                              {"Cam Gen L", Fmt_Dec11}, {"Cam Gen D", Fmt_Dec11},    {"Cam Gen O", Fmt_Dec11},
-                             {"Cam Gen C", Fmt_Dec11}, {"Cam Gen Asym O", Fmt_Dec11}, {"Cam Gen Asym C", Fmt_Dec11}};
+                             {"Cam Gen C", Fmt_Dec11}, {"Cam Gen Asym O", Fmt_Dec11}, {"Cam Gen Asym C", Fmt_Dec11},
+                             {"Max RPM", Fmt_F0}};
     for (const Key_Case& c : keys) {
         const QString key = QString::fromLatin1(c.key);
         for (const char* bad : {"x", "12abc", "1,5", "nan", "5000 0.9", "-", ".", "1e400"}) {
@@ -167,6 +170,14 @@ TEST_F(Box_And_Value, TableCellsTakeOnlyWhatTheWriterWritesBack) {
             EXPECT_EQ(Value_Of(Saved(), key), c.format(rt::CDbl(QString::fromLatin1(good)))) << line.toStdString();
         }
     }
+    // The cell shows a number the window itself computes with.
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_Lines({"VE RPM = 1e5", "VE RPM = 0.875", "Cam Gen L = 2.5e-1", "Max RPM = 8e3"}),
+              Read_End::Completed);
+    EXPECT_EQ(Num(rt::the<Form14>().Text29[0]->Text()), 100000);
+    EXPECT_EQ(rt::the<Form14>().Text29[1]->Text(), "0.875");
+    EXPECT_EQ(Num(rt::the<Form33>().Text58[0]->Text()), 0.25);
+    EXPECT_EQ(Num(rt::the<Form14>().Text33->Text()), 8000);
     // The gear ratios keep the number read.
     for (const char* good : {"1e5", "3.25", "2.5E-1"}) {
         Restart();
