@@ -76,27 +76,27 @@ TEST_F(Box_And_Value, NoBoxContentStopsASaveAndTheFileReadsBack) {
     }
 }
 
-// Each table box in turn, as the user leaves one cell: the save never stops.
-TEST_F(Box_And_Value, AnyOneTableCellLeftHalfTypedSaves) {
-    int cells = 0;
-    for (const char* window : {"Form14", "Form4", "Form13", "Form33"}) {
-        rt::Form* f = Window_Named(QString::fromLatin1(window));
-        ASSERT_NE(f, nullptr);
+// Each box of each window in turn, as the user leaves one box half typed: the
+// save never stops.
+TEST_F(Box_And_Value, AnyOneBoxLeftHalfTypedSaves) {
+    int boxes = 0;
+    for (const QString& name : Window_Names()) {
+        rt::Form* f = Window_Named(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
         for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*f)) {
-            if (!b->property("Index").isValid()) continue;  // only the boxes of the tables
             const QString before = b->Text();
             for (const QString& text : {QString(), QStringLiteral("-"), QStringLiteral(".")}) {
                 rt::Try([&] { b->Set_Text(text); });
                 const pf::Write_Result w = pf::Build_Parameter_File();
-                ASSERT_TRUE(w.Ok) << window << "." << b->objectName().toStdString() << "("
+                ASSERT_TRUE(w.Ok) << name.toStdString() << "." << b->objectName().toStdString() << "("
                                   << b->property("Index").toInt() << ") = \"" << text.toStdString()
                                   << "\": stopped at " << w.Failed_Key.toStdString();
             }
             rt::Try([&] { b->Set_Text(before); });
-            ++cells;
+            ++boxes;
         }
     }
-    EXPECT_GT(cells, 600);
+    EXPECT_GT(boxes, 1000);
 }
 
 // "Clear All Data Fields on All Forms", then File > Write: the file saves and
