@@ -39,7 +39,9 @@ protected:
     // without a message.
     void Reads_Back_Whole(const QStringList& lines, const std::string& what) {
         ASSERT_FALSE(rt::Write_Lines_Whole(Path("back.prm"), lines).has_value());
+        const bool comma = Shared.Decimal_Comma == 1;
         Restart();
+        Use_Decimal_Comma(comma);
         EXPECT_EQ(pf::Read_Parameter_File(Path("back.prm")), Read_End::Completed) << what;
         EXPECT_TRUE(rt::Script().shown.empty()) << what << ": " << rt::Script().Messages().join(" | ").toStdString();
     }
@@ -53,8 +55,11 @@ protected:
 // Every box of every window holds an empty text, "-" or "." (what a user leaves
 // half typed): the file saves, and it reads back whole into a fresh program.
 TEST_F(Box_And_Value, NoBoxContentStopsASaveAndTheFileReadsBack) {
-    for (const QString& text : {QString(), QStringLiteral("-"), QStringLiteral(".")}) {
+    for (const QString& text :
+         {QString(), QStringLiteral("-"), QStringLiteral("."), QStringLiteral(","), QStringLiteral("-,")}) {
         Restart();
+        // The separator the user half typed is the program's own decimal separator.
+        Use_Decimal_Comma(text.contains(','));
         int boxes = 0;
         for (const QString& name : Window_Names()) {
             rt::Form* f = Window_Named(name);
