@@ -1,10 +1,14 @@
 #include "paramfile/key_builders.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "common/unit_switch.h"
 
@@ -28,20 +32,50 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     return Reads_Back_As_Number(t) ? t : QString();
 }
 
-// The number in the box, or 0 when it holds none.
-double Box_Number(rt::TextBox* box) {
-    double v = 0;
-    if (!rt::Try([&] { v = Num(units::US_Text(box)); }) || !std::isfinite(v)) v = 0;
-    return v;
+// The shared values that a read of a file set to 0, by their reference. They
+// belong to one run of the program: the runtime's count of fresh starts (the
+// epoch of a type that is no window) drops them with everything else.
+std::set<double (*)()>& Read_As_Zero() {
+    static std::set<double (*)()> values;
+    static unsigned run = 0;
+    const unsigned now = rt::Deferred_Epoch(typeid(Value_Ref));
+    if (now != run) {
+        values.clear();
+        run = now;
+    }
+    return values;
 }
+
+// A read set the value: a 0 from the file is what a save writes for it.
+void Note_Read(const Value_Ref& v) {
+    if (v.Get() == 0) Read_As_Zero().insert(v.Get);
+    else Read_As_Zero().erase(v.Get);
+}
+
+// True when the value is 0 because a file said so.
+bool Holds_Read_Zero(const Value_Ref& v) { return v.Get() == 0 && Read_As_Zero().count(v.Get) > 0; }
 
 }  // namespace
 
+double Box_Number(const rt::TextBox* box) {
+    double v = 0;
+    if (!Reads_Back_As_Number(units::US_Text(box), &v) || !std::isfinite(v)) v = 0;
+    return v;
+}
+
+// A value that a file set to 0 is written as an empty box is, without the box
+// (whose window then need not be created).
 Writer IT(Box_Ref b, Value_Ref v) {
-    return [b, v](Line_Writer& w, const Key& k) { w.WriteIT(k.Name, Box_Value_Text(k, b()), v.Get()); };
+    return [b, v](Line_Writer& w, const Key& k) {
+        if (Holds_Read_Zero(v)) w.WriteIT(k.Name, QString(), 0);
+        else w.WriteIT(k.Name, Box_Value_Text(k, b()), v.Get());
+    };
 }
 Writer ITZ(Box_Ref b, Value_Ref v) {
-    return [b, v](Line_Writer& w, const Key& k) { w.WriteITZ(k.Name, Box_Value_Text(k, b()), v.Get()); };
+    return [b, v](Line_Writer& w, const Key& k) {
+        if (Holds_Read_Zero(v)) w.WriteITZ(k.Name, QString(), 0);
+        else w.WriteITZ(k.Name, Box_Value_Text(k, b()), v.Get());
+    };
 }
 Writer ITT(Box_Ref b) {
     return [b](Line_Writer& w, const Key& k) { w.WriteITT(k.Name, Box_Value_Text(k, b())); };
@@ -95,11 +129,16 @@ void Show_Text(Box_Ref b, const QString& text) {
 }  // namespace
 
 Reader Into(Value_Ref v) {
-    return {[v](Read_Line& l) { v.Set(l.Number()); }, [v](Read_Line& l) { Check_Value(v, l.Number()); }};
+    return {[v](Read_Line& l) {
+                v.Set(l.Number());
+                Note_Read(v);
+            },
+            [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
     return {[v, b, f](Read_Line& l) {
                 v.Set(l.Number());
+                Note_Read(v);
                 Show_Text(b, f(v.Get()));
             },
             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
@@ -107,8 +146,14 @@ Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
 Reader Into_Box(Box_Ref b, Formatter f) {
     return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
 }
+namespace {
+bool Number_Kind(const Key& k) { return k.What == Kind::Number || k.What == Kind::Whole; }
+}  // namespace
 Reader Box_Text(Box_Ref b) {
-    return {[b](Read_Line& l) { Show_Text(b, l.Value()); }, [](Read_Line&) {}};
+    return {[b](Read_Line& l) { Show_Text(b, Number_Kind(l.key) ? Cell_Text(l.Value(), Fmt_Max8) : l.Value()); },
+            [](Read_Line& l) {
+                if (Number_Kind(l.key)) Check_Cell_Text(l.Value());
+            }};
 }
 Reader Tick(Check_Ref c) {
     return {[c](Read_Line& l) {
@@ -126,6 +171,15 @@ rt::OptionButton* Element(Option_Ref o, int16_t index) {
     return b;
 }
 }  // namespace
+void Check_Cell_Text(const QString& text) {
+    if (!text.trimmed().isEmpty()) rt::CDbl(text);
+}
+
+QString Cell_Text(const QString& text, Formatter f) {
+    if (text.trimmed().isEmpty() || rt::Try([&] { Num(text); })) return text;
+    return f(rt::CDbl(text));
+}
+
 Reader Select(Option_Ref o) {
     return {[o](Read_Line& l) {
                 const int16_t index = rt::CInt(l.Number());
@@ -175,15 +229,16 @@ Key Text_Key(const QString& name, Writer w, Reader r) {
     return Make(name, Kind::Text, std::move(w), std::move(r), 2);
 }
 Key Switch_Key(const QString& name, Check_Ref c) { return Make(name, Kind::Switch, Switch_Of(c), Tick(c), 2); }
-Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only) {
+Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only, std::vector<int> hidden) {
     Key k = Make(name, Kind::Option, Option_Of(o, 0, count - 1, first_only), Select(o));
     k.Option_Count = count;
-    // A group whose window is not loaded is checked by its count (its elements are
-    // 0 .. count - 1), so the check creates no window.
-    k.Check = [o, count, check = std::move(k.Check)](Read_Line& l) {
-        if (!rt::Unloaded_Window_Of([o] { o(0); })) return check(l);
+    // The group's elements are checked by their numbers, so a line reads the same
+    // whether the group's window is loaded or not, and the check creates no window.
+    k.Check = [o, count, hidden = std::move(hidden), check = std::move(k.Check)](Read_Line& l) {
         const int16_t index = rt::CInt(l.Number());
-        if (index < 0 || index >= count) rt::Raise(rt::Err_Subscript);
+        if ((index < 0 || index >= count) && std::find(hidden.begin(), hidden.end(), index) == hidden.end())
+            rt::Raise(rt::Err_Subscript);
+        if (!rt::Unloaded_Window_Of([o] { o(0); })) check(l);
     };
     return k;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -94,10 +95,17 @@ struct Reader {
 };
 
 // ---- writers (the procedures of the file's writer, with their sources)
+// Every box goes into the file through one rule: a box that holds no finite
+// number (empty, "-", ".", a text) is written as an empty box is, so no box
+// content ever stops a save. Box_Number is that rule for writers that format
+// the number themselves (the table rows).
+double Box_Number(const rt::TextBox* box);  // the box's number in US units, as the reader takes it back; else 0
 Writer ITD(Value_Ref v);                // the value, always
 Writer ITZZ(Value_Ref v);               // the whole value, always
 // Box text that the reader would not take as a finite number is written as an
-// empty box is ("0.0" or "0"); the writer never fails on a box.
+// empty box is ("0.0" or "0"); the writer never fails on a box. A value that a
+// read of a file set to 0 is written as 0, never as the box's text (which is
+// then only the window's own sample figure or an older entry).
 Writer IT(Box_Ref b, Value_Ref v);      // the value, else the box text, else "0.0"
 Writer ITZ(Box_Ref b, Value_Ref v);     // whole value, else the box text, else "0"
 Writer ITT(Box_Ref b);                  // the box text, else "0.0"
@@ -117,6 +125,18 @@ Writer Option_Of(Option_Ref o, int first, int last, bool first_only);
 // what a control shows).
 enum class Deferral { None, Boxes, Boxes_And_Clicks };
 Deferral& Read_Deferral();
+// Sets Read_Deferral for the life of the scope and puts back what it was when
+// the scope ends, also when it ends by an exception.
+class Deferral_Scope {
+public:
+    explicit Deferral_Scope(Deferral d) : before_(Read_Deferral()) { Read_Deferral() = d; }
+    ~Deferral_Scope() { Read_Deferral() = before_; }
+    Deferral_Scope(const Deferral_Scope&) = delete;
+    Deferral_Scope& operator=(const Deferral_Scope&) = delete;
+
+private:
+    Deferral before_;
+};
 // Runs `set` now, or keeps it for the window that `reach` would have to create.
 // `clicks`: the setting may run a handler of the control.
 void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks = false);
@@ -126,8 +146,17 @@ Reader Into(Value_Ref v);                              // the number into a shar
 Reader Into(Value_Ref v, Box_Ref b, Formatter f);      // ... and the box shows it through f
 Reader Into_Box(Box_Ref b, Formatter f);               // the number into the box only
 Reader Box_Text(Box_Ref b);                            // the value text into the box, unconverted
+                                                       // (a number key's text: as Cell_Text)
 Reader Tick(Check_Ref c);                              // ticks (yes) or clears the check box
 Reader Select(Option_Ref o);                           // selects the element of the rounded number
+
+// The check of a line whose text goes into a table cell as it stands: the text
+// must be one the writer writes back, a finite number or nothing (a blank cell).
+void Check_Cell_Text(const QString& text);
+// The text a cell takes from such a line: the text itself when the program takes
+// it as a number (or it is empty), else the number the reader took from it ("1e5"
+// goes in as f(100000)), so the window computes with the number the file holds.
+QString Cell_Text(const QString& text, Formatter f);
 
 // ---- tables of boxes and pick-only lists
 // A run of lines of one key whose order is the row number: the row counter starts
@@ -151,7 +180,10 @@ Key Whole_Key(const QString& name, Writer w, Reader r);
 // Box text copied unconverted: the value starts at the second character after "=".
 Key Text_Key(const QString& name, Writer w, Reader r);
 Key Switch_Key(const QString& name, Check_Ref c);
-Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only);
+// An option group of elements 0 .. count - 1, and `hidden`: elements the group
+// also has that only the program selects. A read takes the same elements whether
+// the group's window is loaded or not; the writer writes elements 0 .. count - 1.
+Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only, std::vector<int> hidden = {});
 // A comment line that the writer puts among the keys.
 Key Comment_Line(const QString& text);
 

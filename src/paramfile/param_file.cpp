@@ -250,25 +250,25 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     units::Switch_To(0);
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
-    // Values for the controls of windows that are not loaded wait for the window.
-    const Deferral deferral_before = Read_Deferral();
-    if (deferral_before == Deferral::None) Read_Deferral() = Deferral::Boxes;
-    for (const Staged_Line& s : staged) {
-        Shared.Records_Read = s.record;
-        Shared.Report_Text = s.text;
-        try {
-            Read_Line rl{*s.key, s.key_line, s.text, s.equals, *ctx};
-            s.key->Read(rl);
-        } catch (const std::exception&) {
-            Show_Read_Error();  // a value the check let through; the other lines still go in
+    {
+        // Values for the controls of windows that are not loaded wait for the window.
+        const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
+        for (const Staged_Line& s : staged) {
+            Shared.Records_Read = s.record;
+            Shared.Report_Text = s.text;
+            try {
+                Read_Line rl{*s.key, s.key_line, s.text, s.equals, *ctx};
+                s.key->Read(rl);
+            } catch (const std::exception&) {
+                Show_Read_Error();  // a value the check let through; the other lines still go in
+            }
         }
+        Shared.Records_Read = total;
+        if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
+        Store_Road_Run_MPH(ctx->Road_MPH);
+        Store_Road_Run_RPM(ctx->Road_RPM);
+        Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
     }
-    Shared.Records_Read = total;
-    if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
-    Store_Road_Run_MPH(ctx->Road_MPH);
-    Store_Road_Run_RPM(ctx->Road_RPM);
-    Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
-    Read_Deferral() = deferral_before;
     // A file that does not say leaves the program in the units it had.
     units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
     return Read_End::Completed;
@@ -403,9 +403,10 @@ bool Read_Default_Parameter_File(const QString& path) {
     // The default file changes no control (it holds the program's own defaults), so
     // its ticks and option choices wait for their windows too: the windows load
     // when they are first used.
-    pf::Read_Deferral() = pf::Deferral::Boxes_And_Clicks;
-    const pf::Read_End end = pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended);
-    pf::Read_Deferral() = pf::Deferral::None;
+    const pf::Read_End end = [&] {
+        const pf::Deferral_Scope deferral(pf::Deferral::Boxes_And_Clicks);
+        return pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended);
+    }();
     if (end == pf::Read_End::Completed) Shared.Data_Modified = 0;
     return true;
 }

@@ -21,14 +21,18 @@ QString One_Line(const QString& s) {
     return out;
 }
 
-bool Reads_Back_As_Number(const QString& value) {
+bool Reads_Back_As_Number(const QString& value, double* number) {
     QString t = value.toLower();
-    if (t.trimmed().isEmpty()) return true;  // an empty value reads as 0
-    if (Shared.Decimal_Comma == 1) {
-        const int dot = int(t.indexOf(Shared.Period));
-        if (dot >= 0) t.replace(dot, 1, Shared.Comma);
+    double v = 0;
+    if (!t.trimmed().isEmpty()) {  // an empty value reads as 0
+        if (Shared.Decimal_Comma == 1) {
+            const int dot = int(t.indexOf(Shared.Period));
+            if (dot >= 0) t.replace(dot, 1, Shared.Comma);
+        }
+        if (!rt::Try([&] { v = rt::CDbl(t); })) return false;
     }
-    return rt::Try([&] { rt::CDbl(t); });
+    if (number) *number = v;
+    return true;
 }
 
 // ------------------------------------------------------------ Line_Writer

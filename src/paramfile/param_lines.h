@@ -45,7 +45,8 @@ public:
 
 // True when the reader takes the value text after " = " as a finite number
 // (empty text reads as 0); the writer writes no other text for a number key.
-bool Reads_Back_As_Number(const QString& value);
+// With `number`, the number the reader takes is put there.
+bool Reads_Back_As_Number(const QString& value, double* number = nullptr);
 
 // A value written into the file never carries a line break.
 QString One_Line(const QString& s);

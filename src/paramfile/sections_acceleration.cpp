@@ -78,9 +78,8 @@ rt::TextBox* Gear_Box(const QString& name, int n) {
 double Growth_Or_Loss(const QString& name, int n) {
     const Variant_Value& e = Gear_Element(name, n);
     if (!e.Is_Empty()) return e.To_Double();
-    double v = 0;
-    if (rt::TextBox* box = Gear_Box(name, n)) Set(v, box);
-    return v;
+    const rt::TextBox* box = Gear_Box(name, n);
+    return box ? Box_Number(box) : 0;
 }
 
 // Whether the window has a box for gear n of the key (1-based).
@@ -128,8 +127,8 @@ Key Per_Gear_Key(const Gear_Key g) {
                 QString key = name + ' ' + Fmt_F0(n);
                 if (g.shift) key += '-' + Fmt_F0(n + 1);
                 QString value;
-                if (name == QLatin1String("Shift RPM")) value = Fmt_F0(Num(Gear_Box(name, n)->Text()));
-                else if (name == QLatin1String("Shift Time")) value = Fmt_Value(Num(Gear_Box(name, n)->Text()));
+                if (name == QLatin1String("Shift RPM")) value = Fmt_F0(Box_Number(Gear_Box(name, n)));
+                else if (name == QLatin1String("Shift Time")) value = Fmt_Value(Box_Number(Gear_Box(name, n)));
                 else value = Fmt_Value(Growth_Or_Loss(name, n));
                 w.Write_Line(key, value);
             }
@@ -179,7 +178,7 @@ void Write_Stages(Line_Writer& w, const Key& k) {
     for (size_t r = 0; r < 14; ++r) {
         QStringList fields;
         for (int c = 0; c < 5; ++c) {
-            const double v = Num(Stage_Column(c)[r]->Text());
+            const double v = Box_Number(Stage_Column(c)[r]);
             // Gear stages are whole numbers; the timed stages keep their times.
             const bool time = r >= 7 && (c == 0 || c == 2 || c == 4);
             fields << (time ? Fmt_Max8(v) : Fmt_F0(v));

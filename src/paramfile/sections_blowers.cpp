@@ -21,17 +21,21 @@ rt::OptionButton* Blower_Option(int index) {
 using Table = std::array<rt::TextBox*, blower::Table_Size> Form14::*;
 
 // 54 lines, one per row in row order: the number in the row's box by Fmt_Max8;
-// read back unconverted from the second character after "=", row after row.
+// read back unconverted from the second character after "=", row after row (a
+// number or nothing, as the writer writes it back).
 Key Table_Key(const char* name, Table cells) {
     return Rows_Key(
         QString::fromLatin1(name), Kind::Row, 0, blower::Table_Size,
         [cells](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
+            for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, Fmt_Max8(Box_Number(b)));
         },
         [cells](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form14>(); },
-                        [cells, row, text = l.Value_From(2)] { (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(text); });
-        });
+                        [cells, row, text = Cell_Text(l.Value_From(2), Fmt_Max8)] {
+                            (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(text);
+                        });
+        },
+        [](Read_Line& l) { Check_Cell_Text(l.Value_From(2)); });
 }
 
 const Section_Registrar blowers_section(Place::Blowers, [] {

@@ -16,20 +16,21 @@ template <size_t N>
 using Column = std::array<rt::TextBox*, N> Form33::*;
 
 // One column of the table: a line per row, the number of the box text with up to
-// eleven decimals (a box without a number stops the writer); read back row by
-// row, the value text going into the box as it stands in the file.
+// eleven decimals (a box without a number as 0); read back row by row, the value
+// text going into the box as it stands in the file (as Cell_Text).
 template <size_t N>
 Key Column_Rows(const QString& name, Column<N> column) {
     Key k = Rows_Key(
         name, Kind::Row, 0, int(N),
         [column](Line_Writer& w, const Key& k) {
             // The file holds US units (the lift column is in millimetres while metric).
-            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, Fmt_Dec11(Num(units::US_Text(b))));
+            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, Fmt_Dec11(Box_Number(b)));
         },
         [column](Read_Line& l, int row) {
             rt::CDbl(l.Value());
-            Set_Control([] { rt::Reach<Form33>(); },
-                        [column, row, text = l.Value()] { (rt::the<Form33>().*column)[size_t(row)]->Set_Text(text); });
+            Set_Control([] { rt::Reach<Form33>(); }, [column, row, text = Cell_Text(l.Value(), Fmt_Dec11)] {
+                (rt::the<Form33>().*column)[size_t(row)]->Set_Text(text);
+            });
         });
     k.Value_Start = 2;
     k.Check = [count_rows = k.Check](Read_Line& l) {

@@ -37,7 +37,7 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Average Piston Speed", Text13, Average_Piston_Speed),
         FORM1_IT("Block Deck Height", Text8, Block_Deck_Height),
         FORM1_IT("Piston Compression Height", Text9, Piston_Compression_Height),
-        Option_Key("Cubicin Option", &Cubicin_Option, 24, true),
+        Option_Key("Cubicin Option", &Cubicin_Option, 24, true, {100, 101}),
         FORM1_IT("Piston Weight", Text30, Piston_Weight),
         FORM1_IT("Rod Weight", Text31, Rod_Weight),
         FORM1_IT("Small End Rod Weight", Text14, Small_End_Rod_Weight),

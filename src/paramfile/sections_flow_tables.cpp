@@ -43,8 +43,8 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
         [a, b, first](Line_Writer& w, const Key& k) {
             Form4& f = rt::the<Form4>();
             for (int r = first; r < first + 16; ++r)
-                w.Write_Line(k.Name, Fmt_Max8(Num((f.Tables().*a)[size_t(r)]->Text())) + QStringLiteral(" ") +
-                                         Fmt_Max8(Num((f.Tables().*b)[size_t(r)]->Text())));
+                w.Write_Line(k.Name, Fmt_Max8(Box_Number((f.Tables().*a)[size_t(r)])) + QStringLiteral(" ") +
+                                         Fmt_Max8(Box_Number((f.Tables().*b)[size_t(r)])));
         },
         [a, b](Read_Line& l, int row) {
             const auto [x, y] = Two_Fields(l);
@@ -80,13 +80,16 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
     return std::vector<Key>{Rows_Key(
         QStringLiteral("Lift Table"), Kind::Row, 0, 28,
         [](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, Fmt_Max8(Num(b->Text())));
+            for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, Fmt_Max8(Box_Number(b)));
         },
-        // The text after the "=" and its blank, unconverted.
+        // The text after the "=" and its blank, unconverted: a number or nothing.
         [](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form4>(); },
-                        [row, text = l.Value_From(2)] { rt::the<Form4>().Text113[size_t(row)]->Set_Text(text); });
-        })};
+                        [row, text = Cell_Text(l.Value_From(2), Fmt_Max8)] {
+                            rt::the<Form4>().Text113[size_t(row)]->Set_Text(text);
+                        });
+        },
+        [](Read_Line& l) { Check_Cell_Text(l.Value_From(2)); })};
 });
 
 }  // namespace

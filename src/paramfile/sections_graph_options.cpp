@@ -236,19 +236,19 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             &Check_Colour),
         Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
         Whole(
-            "Custom Graph Width", [] { return Num(Panel().Text6->Text()); },
+            "Custom Graph Width", [] { return Box_Number(Panel().Text6); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Graph_Options::Command5_Click, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Graph Height", [] { return Num(Panel().Text7->Text()); },
+            "Custom Graph Height", [] { return Box_Number(Panel().Text7); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Graph_Options::Command5_Click, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count x", [] { return Num(Panel().Text3->Text()); },
+            "Custom Grid Line Count x", [] { return Box_Number(Panel().Text3); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Graph_Options::Command3_Click, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count y", [] { return Num(Panel().Text2->Text()); },
+            "Custom Grid Line Count y", [] { return Box_Number(Panel().Text2); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Graph_Options::Command3_Click, l); },
             &Check_Number, Kind::Other),
         Whole(

@@ -48,11 +48,13 @@ Gear_Line Parse_Gear_Line(const Read_Line& l) {
     return g;
 }
 
-// The ratio is kept as its text; the gear's box of the acceleration window shows
-// the number.
+// The ratio is kept as its text; a text that the reader takes as a number but
+// the program does not ("1e5") is kept as the number read, so that a save writes
+// the ratio read. The gear's box of the acceleration window shows the number.
 void Read_Gear_Line(Read_Line& l) {
     const Gear_Line g = Parse_Gear_Line(l);
-    Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
+    if (rt::Try([&] { Num(g.text); })) Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
+    else Shared.Trans_Ratios[size_t(g.n - 1)] = rt::CDbl(g.text);
     // The acceleration window's gear box shows it, now or when that window loads.
     const size_t gear = size_t(g.n - 1);
     Set_Control([] { rt::Reach<Form13>(); },

@@ -357,9 +357,11 @@ TEST_F(Cam_Generator_Window, SectionIsWrittenInItsPlace) {
     const auto fresh = pf::Build_Parameter_File();
     EXPECT_EQ(Line_Starting(fresh.Lines, "Generation Method Option"), -1);
     EXPECT_GE(Line_Starting(fresh.Lines, "Lash Ramp Option = 0"), 0);
-    // A box without a number stops the writer.
+    // A box without a number is written as an empty box is.
     rt::the<Form33>().Text59[3]->Set_Text(".");
-    EXPECT_FALSE(pf::Build_Parameter_File().Ok);
+    const auto blank = pf::Build_Parameter_File();
+    ASSERT_TRUE(blank.Ok);
+    EXPECT_EQ(blank.Lines.filter(QStringLiteral("Cam Gen D = ")).value(3), "Cam Gen D = 0.0");
 }
 
 TEST_F(Cam_Generator_Window, SectionIsReadBackRowByRow) {

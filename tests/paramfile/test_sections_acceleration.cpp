@@ -70,9 +70,13 @@ TEST_F(Acceleration_Keys, PerGearLinesAreWrittenByGear) {
     EXPECT_GE(w.Lines.indexOf("Tire Growth 18 = 0.0"), 0);
     EXPECT_GE(w.Lines.indexOf("Power Loss 5 = 7.5"), 0);
     EXPECT_GE(w.Lines.indexOf("Power Loss 1 = 6.0"), 0);
-    // A shift box that holds no number: the file is not saved.
+    // A shift box that holds no number is written as an empty box is.
     f.Text22[3]->Set_Text("");
-    EXPECT_FALSE(pf::Build_Parameter_File().Ok);
+    f.Text52[3]->Set_Text("-");
+    const auto blank = pf::Build_Parameter_File();
+    ASSERT_TRUE(blank.Ok);
+    EXPECT_GE(blank.Lines.indexOf("Shift RPM 4-5 = 0"), 0);
+    EXPECT_GE(blank.Lines.indexOf("Shift Time 4-5 = 0.0"), 0);
 }
 
 TEST_F(Acceleration_Keys, NitrousStageLinesRoundTrip) {

@@ -109,12 +109,13 @@ TEST_F(Air_Fuel_Keys, RecordsThatEndTheRead) {
               Read_End::Stopped_On_Error);
     EXPECT_EQ(w().Tables().Text48[0]->Text(), "0.7");
     EXPECT_TRUE(w().Option7[0]->isChecked());
-    // A table box that holds no number stops the writing.
+    // A table box that holds no number is written as an empty box is.
     Restart();
+    w().Tables().Text58[3]->Set_Text("0.4");
     w().Tables().Text59[3]->Set_Text("");
     const auto written = pf::Build_Parameter_File();
-    EXPECT_FALSE(written.Ok);
-    EXPECT_EQ(written.Failed_Key, "IntakeLift");
+    ASSERT_TRUE(written.Ok);
+    EXPECT_EQ(written.Lines.filter("IntakeLift = ").value(3), "IntakeLift = 0.4 0.0");
 }
 
 TEST_F(Air_Fuel_Keys, ChoicesListsAndBoxes) {

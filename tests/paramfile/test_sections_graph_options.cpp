@@ -127,11 +127,13 @@ TEST_F(Graph_Option_Keys, CustomGraphSizeAppliesOnlyAChange) {
                                                    "Custom Grid Line Count x = 12", "Custom Grid Line Count y = 8"}));
 }
 
-TEST_F(Graph_Option_Keys, SaveFailsWhenACustomSizeBoxHoldsNoNumber) {
-    o().Text7->Set_Text("");
-    const auto w = pf::Build_Parameter_File();
-    EXPECT_FALSE(w.Ok);
-    EXPECT_EQ(w.Failed_Key, "Custom Graph Height");
+TEST_F(Graph_Option_Keys, ACustomSizeBoxThatHoldsNoNumberIsSavedAsAnEmptyBox) {
+    for (const char* text : {"", "-", "."}) {
+        o().Text7->Set_Text(text);
+        const auto w = pf::Build_Parameter_File();
+        ASSERT_TRUE(w.Ok) << text;
+        EXPECT_GE(w.Lines.indexOf("Custom Graph Height = 0"), 0) << text;
+    }
 }
 
 TEST_F(Graph_Option_Keys, MetricModeAndPrintHeads) {
