@@ -69,7 +69,7 @@ void Fill_Gear_Ratios(const std::array<rt::TextBox*, N>& Text2) {
 void CubicInch_Click() {
     Form1& f = rt::the<Form1>();
     if (Fill_Boxes()) f.Fill_From_Shared();
-    f.Opened_From_Menu = true;
+    f.Boxes_Filled = true;
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("CubicIn");

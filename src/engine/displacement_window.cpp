@@ -388,6 +388,7 @@ void Form1::Read_Inputs() {
 
 void Form1::Fill_From_Shared() {
     const auto& S = Shared;
+    Boxes_Filled = true;
     Text32->Set_Text(Fmt_Max11(S.Wrist_Pin_Offset));
     Text1->Set_Text(Fmt_Max8(S.Bore));
     Text3->Set_Text(Fmt_Max8(S.Stroke));

@@ -86,9 +86,10 @@ public:
     // cylinders, RPM, size, power, deck clearance, port, VE, ratio) from those values,
     // as the window's menu command does before it shows the window.
     void Fill_From_Shared();
-    // True once the window's menu command has opened it: its boxes then hold the
-    // shared values or what the user typed, never only their sample texts.
-    bool Opened_From_Menu = false;
+    // True once the boxes were filled from the shared values or the window's menu
+    // command opened it: they then hold those values or what the user typed, no
+    // longer only their sample texts.
+    bool Boxes_Filled = false;
     // Recomputes the derived dimensions and writes them into their boxes.
     void Show_Derived_Values();
     // Crank radius, degrees-to-radians factor and the crank-rod 90 degree angle
