@@ -262,8 +262,8 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
         const char* rod;
         const char* offset;
     } cases[] = {{"1.0", "0.05"}, {"1.675", "0.05"}, {"1.675", "-0.05"}, {"1.5", "0"}};
-    const char* const buttons[] = {"Command18", "Command8", "Command19", "Command9",
-                                   "Command7",  "Command1", "Command2"};
+    const char* const buttons[] = {"Command18", "Command8", "Command19", "Command9", "Command7",
+                                   "Command1",  "Command2", "Command6",  "Command5"};
     for (const char* button : buttons) {
         for (const auto& c : cases) {
             type({{"Text4", c.rod}, {"Text22", c.offset}});
@@ -271,6 +271,7 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
             const auto boxes = w().findChildren<rt::TextBox*>();
             for (rt::TextBox* b : boxes) before.push_back(b->Text());
             const double closing = Shared.Intake_Close;
+            const int curves = Shared.Curve_Count;
             rt::Script().Start();
             press(button);
             EXPECT_EQ(rt::Script().Messages(),
@@ -280,6 +281,7 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
                 EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
                     << button << " " << c.rod << " " << c.offset << " " << boxes[i]->objectName().toStdString();
             EXPECT_EQ(Shared.Intake_Close, closing) << button;
+            EXPECT_EQ(Shared.Curve_Count, curves) << button;
         }
         // Just longer: the button computes without a word.
         type({{"Text4", "1.7"}, {"Text22", "0.05"}});
