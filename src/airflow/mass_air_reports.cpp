@@ -23,11 +23,15 @@ constexpr double Not_Formed = std::numeric_limits<double>::quiet_NaN();
 // a / b, or a field that cannot be formed.
 double Ratio(double a, double b) { return b == 0 ? Not_Formed : a / b; }
 
+// A flow or a power over an air/fuel ratio or a BSFC: only a ratio above 0 gives
+// one; at or below 0 the field cannot be formed and is left blank.
+double Per(double a, double ratio) { return ratio > 0 ? a / ratio : Not_Formed; }
+
 // a / c for a table column c reached by summing its step: a column that is 0 up to
 // the summing error (5.55e-17 for -0.6 plus three steps of 0.2) is a column of 0,
-// and its field cannot be formed.
+// and like a column below 0 its field cannot be formed.
 double Column_Ratio(double a, double c, double step) {
-    return std::fabs(c) <= std::fabs(step) * 1e-9 ? Not_Formed : Ratio(a, c);
+    return std::fabs(c) <= std::fabs(step) * 1e-9 ? Not_Formed : Per(a, c);
 }
 
 void Append(const QString& s) { Shared.Report_Text += s; }
@@ -114,7 +118,7 @@ void Write_Rows(const Mass_Air_Report& r, double speed, double air_fuel_ratio) {
         if (r.Kind == Mass_Air_Report_Kind::Air_Fuel) {
             for (double a : columns) Add_Field_P3(9, Column_Ratio(lbs, a, r.Ranges.Column_Step));
         } else {
-            const double fuel = Ratio(lbs, air_fuel_ratio);
+            const double fuel = Per(lbs, air_fuel_ratio);
             Add_Field_P3(9, fuel);
             for (double b : columns) Add_Field_F2(9, Column_Ratio(fuel, b, r.Ranges.Column_Step));
         }
@@ -242,8 +246,8 @@ Dyno_Step Dyno_Mass_Air(const Dyno_Report& r, double N, double E) {
     Dyno_Step s;
     s.Kg_S = Kg_S(r.Cubic_Inches, N, E, r.Air);
     s.Mass_Air_Flow = s.Kg_S * 3600 / Kg_Per_Pound;
-    s.Fuel_Flow = Ratio(s.Mass_Air_Flow, r.Air_Fuel_Ratio);
-    s.Horse_Power = Ratio(s.Fuel_Flow, r.BSFC);
+    s.Fuel_Flow = Per(s.Mass_Air_Flow, r.Air_Fuel_Ratio);
+    s.Horse_Power = Per(s.Fuel_Flow, r.BSFC);
     return s;
 }
 

@@ -68,21 +68,8 @@ void Fill_Gear_Ratios(const std::array<rt::TextBox*, N>& Text2) {
 
 void CubicInch_Click() {
     Form1& f = rt::the<Form1>();
-    if (Fill_Boxes()) {
-        f.Text32->Set_Text(Fmt_Max11(Shared.Wrist_Pin_Offset));
-        f.Text1->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text3->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text4->Set_Text(Fmt_Max8(Shared.Rod_Length));
-        f.Text2->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
-        f.Text5->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text6->Set_Text(Fmt_Max8(Shared.Cubic_Inches));
-        f.Text27->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text10->Set_Text(Fmt_Max8(Shared.Deck_Clearance));
-        f.Text28->Set_Text(Fmt_Value(Shared.Horse_Power_Increase));
-        f.Text20->Set_Text(Fmt_Max8(Shared.Port_Diameter));
-        f.Text21->Set_Text(Fmt_Max8(Shared.Volumetric_Efficiency));
-        f.Text22->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-    }
+    if (Fill_Boxes()) f.Fill_From_Shared();
+    f.Boxes_Filled = true;
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("CubicIn");

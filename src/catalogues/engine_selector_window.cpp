@@ -163,6 +163,10 @@ void Form21::Combo1_Click() {
     // The rows give inches; the displacement window in metric units works in millimetres.
     const double length_factor = Shared.Metric_Flag == 1 ? Millimetres_Per_Inch : 1.0;
     Form1& F = rt::the<Form1>();
+    // Until its menu command has opened it, the window's boxes hold only their
+    // sample texts, which "Engine Size" would read back over the shared values: they
+    // take the shared values first, once, as that command gives them.
+    if (!F.Boxes_Filled) F.Fill_From_Shared();
     double* const target[4] = {&Shared.Bore, &Shared.Stroke, &Shared.Rod_Length, &Shared.Number_of_Cylinders};
     rt::TextBox* const box[4] = {F.Text1, F.Text3, F.Text4, F.Text2};
     // In the order of the row: each value stored, then its box written. Fields a short

@@ -132,6 +132,9 @@ public:
 private:
     cg::Engine Engine_Now() const;
     void Show_Octane(double Gauge);
+    // True when the rod is longer than the crank radius plus the pin offset (the
+    // piston has a top and a bottom); else says so and gives false.
+    bool Rod_Turns() const;
     // Draws the points as the curve being drawn (the graph's green first curve or
     // the curve "Graph +1" added) and keeps them as the last curve.
     void Draw(const std::vector<cg::Point>& points);
@@ -139,5 +142,5 @@ private:
     void Begin_First_Graph(const Graph_Frame& g);
     std::optional<Curve> Pen_;
     // What the last calculation could compute (a failed value leaves its boxes empty).
-    bool Inlet_Ok_ = false, Swept_Ok_ = false, IVC_Ok_ = false, Gauge_Read_Ok_ = false;
+    bool Inlet_Ok_ = false, Swept_Ok_ = false, IVC_Ok_ = false;
 };

@@ -386,6 +386,24 @@ void Form1::Read_Inputs() {
     Set(Shared.Port_Diameter, Text20);
 }
 
+void Form1::Fill_From_Shared() {
+    const auto& S = Shared;
+    Boxes_Filled = true;
+    Text32->Set_Text(Fmt_Max11(S.Wrist_Pin_Offset));
+    Text1->Set_Text(Fmt_Max8(S.Bore));
+    Text3->Set_Text(Fmt_Max8(S.Stroke));
+    Text4->Set_Text(Fmt_Max8(S.Rod_Length));
+    Text2->Set_Text(Fmt_F0(S.Number_of_Cylinders));
+    Text5->Set_Text(Fmt_F0(S.RPM));
+    Text6->Set_Text(Fmt_Max8(S.Cubic_Inches));
+    Text27->Set_Text(Fmt_Max8(S.Horse_Power));
+    Text10->Set_Text(Fmt_Max8(S.Deck_Clearance));
+    Text28->Set_Text(Fmt_Value(S.Horse_Power_Increase));
+    Text20->Set_Text(Fmt_Max8(S.Port_Diameter));
+    Text21->Set_Text(Fmt_Max8(S.Volumetric_Efficiency));
+    Text22->Set_Text(Fmt_Max8(S.Compression_Ratio));
+}
+
 // ------------------------------------------------------------ derived values
 
 engine::Crank_Constants Form1::Set_Crank_Constants() const {

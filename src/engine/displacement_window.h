@@ -82,6 +82,14 @@ public:
     void Command1_Click();
     // Reads the boxes into the shared values (with the stroke and rod limits).
     void Read_Inputs();
+    // Fills the boxes that hold shared engine values (bore, stroke, rod, offset,
+    // cylinders, RPM, size, power, deck clearance, port, VE, ratio) from those values,
+    // as the window's menu command does before it shows the window.
+    void Fill_From_Shared();
+    // True once the boxes were filled from the shared values or the window's menu
+    // command opened it: they then hold those values or what the user typed, no
+    // longer only their sample texts.
+    bool Boxes_Filled = false;
     // Recomputes the derived dimensions and writes them into their boxes.
     void Show_Derived_Values();
     // Crank radius, degrees-to-radians factor and the crank-rod 90 degree angle

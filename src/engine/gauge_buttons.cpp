@@ -19,13 +19,18 @@ bool Metric() { return Shared.Metric_Flag == 1; }
 
 // An intake closing below 1 degree with five decimals, from 1 on with one to three.
 QString Fmt_Intake_Close(double v) { return v < 1 ? Fmt_F5(v) : Fmt_Dec3(v); }
+}  // namespace
 
 // The rod must be longer than the crank radius plus the offset for the piston to
-// have a top and a bottom.
-bool Rod_Reaches(double Stroke, double Rod_Length, double Offset) {
-    return Rod_Length > Stroke / 2 + std::fabs(Offset);
+// have a top and a bottom; without them no button that follows the piston
+// computes anything, and the boxes stay as they were.
+bool Form12::Rod_Turns() const {
+    const auto& S = Shared;
+    if (S.Rod_Length > S.Stroke / 2 + std::fabs(S.Wrist_Pin_Offset)) return true;
+    rt::MsgBox("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset",
+               rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+    return false;
 }
-}  // namespace
 
 void Form12::Command18_Click() {
     DOS_Flag = 0;
@@ -51,6 +56,7 @@ void Form12::Command9_Click() {
 void Form12::Command7_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Rod_Turns()) return;
     const bool ivc_ok = Set(S.Intake_Close, Text36);
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
     const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
@@ -84,13 +90,7 @@ void Form12::Command1_Click() {
         rt::MsgBox("Comp Ratio is Less Than or Equal to Dynamic CR", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
         return;
     }
-    // Without a top and a bottom there is no crank angle to search for: nothing is
-    // computed and the boxes stay as they were.
-    if (!Rod_Reaches(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset)) {
-        rt::MsgBox("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset",
-                   rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-        return;
-    }
+    if (!Rod_Turns()) return;
     const double r = S.Stroke / 2, L = S.Rod_Length, e = S.Wrist_Pin_Offset;
     const Crank c = Crank_Of(S.Stroke, L, e);
     double s = 0;
@@ -128,6 +128,7 @@ void Form12::Command2_Click() {
     auto& S = Shared;
     DOS_Flag = Check2->Value() == 1 ? 1 : 0;
     Read_Inputs();
+    if (!Rod_Turns()) return;
     const bool cr_ok = Set(S.Compression_Ratio, Text17);
     double G = 0;
     const bool g_ok = Set(G, Text35);

@@ -118,12 +118,13 @@ void Form12::Draw_Kind(int kind, bool new_graph) {
 
 void Form12::Command6_Click() {
     auto& S = Shared;
+    Read_Inputs();
+    if (!Rod_Turns()) return;
     // The first curve is green; the first "Graph +1" curve takes the first colour of the cycle.
     S.Plot_Red = 0;
     S.Plot_Green = 255;
     S.Plot_Blue = 0;
     S.Curve_Count = 0;
-    Read_Inputs();
     Pen_ = Curve::Fixed(0, 255, 0);
     setCursor(Qt::WaitCursor);
     Draw_Kind(Selected_Graph(), true);
@@ -134,8 +135,9 @@ void Form12::Command6_Click() {
 
 void Form12::Command5_Click() {
     auto& S = Shared;
-    setCursor(Qt::WaitCursor);
     Read_Inputs();
+    if (!Rod_Turns()) return;
+    setCursor(Qt::WaitCursor);
     Set(S.Compression_Ratio, Text17);
     S.Report_Text = "Bore = " + F(S.Bore) + "  Stroke = " + F(S.Stroke) + "  Rod = " + F(S.Rod_Length);
     const QString E = S.Report_Text;

@@ -35,7 +35,7 @@ void Form12::Read_Inputs() {
     Set(S.Humidity, Text32);
     Set(S.Vapor_Pressure, Text33);
     Set(S.Dew_Point, Text34);
-    Gauge_Read_Ok_ = Set(S.Compression_Gauge, Text35);
+    Set(S.Compression_Gauge, Text35);
     Set(S.Saturation_Vapor_Pressure, Text37);
 }
 
@@ -86,6 +86,7 @@ void Form12::Show_Octane(double Gauge) {
 void Form12::Calc_Cranking_Pressure() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Rod_Turns()) return;
     // A ratio box that holds no number leaves the ratio held, which is used.
     Set(S.Compression_Ratio, Text17);
     Crank_Radius = S.Stroke / 2;
@@ -116,16 +117,17 @@ void Form12::Calc_Cranking_Pressure() {
 void Form12::Calc_CR_From_Gauge() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Rod_Turns()) return;
     Crank_Radius = S.Stroke / 2;
     Calc_Inlet_Pressure();
     Calc_IVC_Volume();
-    const bool ok = Gauge_Read_Ok_ && Inlet_Ok_ && Swept_Ok_ && IVC_Ok_ && Set(S.Compression_Ratio, [&] {
+    // A reading box that holds no number leaves the reading held, which is used.
+    const bool ok = Inlet_Ok_ && Swept_Ok_ && IVC_Ok_ && Set(S.Compression_Ratio, [&] {
                         return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume,
                                                 IVC_Volume);
                     });
     Show_Input_Result(Text17, ok, S.Compression_Ratio);
-    if (Gauge_Read_Ok_) Show_Octane(S.Compression_Gauge);
-    else Text5->Set_Text(QString());
+    Show_Octane(S.Compression_Gauge);
 }
 
 void Form12::Combo1_Click() { Set(Base_Exponent, [&] { return Num(Combo1->Text()); }); }

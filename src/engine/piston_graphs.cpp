@@ -150,14 +150,27 @@ void Form1::Restore_Degree_Boxes(const QString&, const QString&, const QString&)
 
 namespace {
 
-// The port velocity and depression graphs (PV, PD) scale the piston velocity by
-// the piston area over the port area: without a port diameter there is nothing
-// to draw, and the user is told why.
-bool Port_Graph_Possible(int Kind) {
-    if ((Kind != 19 && Kind != 21) || Shared.Port_Diameter != 0) return true;
-    rt::MsgBox(QStringLiteral("Port Diameter is 0 -- the Port Velocity (PV) and Port Depression (PD) graphs need "
-                              "the Port Diameter."),
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+// Whether a kind can be drawn from the inputs read; if not, the user is told why
+// and nothing is drawn. The port velocity and depression graphs (PV, PD) scale the
+// piston velocity by the piston area over the port area, so they need a port
+// diameter; every kind that follows the piston needs a stroke (a stroke of 0 is
+// read as 0.00001, which moves the piston nowhere), and every kind drawn from the
+// crank-angle tables a crank that turns all the way round.
+bool Graph_Possible(int Kind) {
+    const auto& S = Shared;
+    QString why;
+    const bool follows_piston = (Kind >= 0 && Kind <= 23 && Kind != 14) || Kind == 100 || Kind == 101;
+    if (follows_piston && !(S.Stroke > 0.00001)) {
+        why = QStringLiteral("Stroke is 0 -- the piston graphs need the Stroke.");
+    } else if (follows_piston && Table_Of(Kind) != nullptr &&
+               !piston::Has_Bottom(piston::Inch_Crank(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset, false))) {
+        why = QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset");
+    } else if ((Kind == 19 || Kind == 21) && S.Port_Diameter == 0) {
+        why = QStringLiteral("Port Diameter is 0 -- the Port Velocity (PV) and Port Depression (PD) graphs need "
+                             "the Port Diameter.");
+    }
+    if (why.isEmpty()) return true;
+    rt::MsgBox(why, rt::vbExclamation | rt::vbOKOnly, S.App_Title);
     return false;
 }
 
@@ -177,7 +190,7 @@ void Form1::Command12_Click() {
     S.Plot_Green = 255;
     S.Plot_Blue = 0;
     const piston::Table_Input in = Crank_Table_Input();
-    if (!Port_Graph_Possible(k)) {
+    if (!Graph_Possible(k)) {
         QApplication::restoreOverrideCursor();
         Graph_Mode = 0;
         return;
@@ -418,7 +431,7 @@ void Form1::Command13_Click() {
     Set(Saved_End_Degrees, Text41);
     S.Report_Text = QString();
     const piston::Table_Input in = Crank_Table_Input();
-    if (!Port_Graph_Possible(k)) return;
+    if (!Graph_Possible(k)) return;
     Set(S.Journal_Diameter, Text33);
     const bool offset = S.Wrist_Pin_Offset != 0;
 

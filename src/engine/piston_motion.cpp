@@ -81,14 +81,15 @@ double Actual_Stroke(const Crank& c) {
     return Finite(Sqr((c.L + c.r) * (c.L + c.r) - c.e * c.e) - Sqr((c.L - c.r) * (c.L - c.r) - c.e * c.e));
 }
 
-double Max_Velocity_Search(const std::function<double(double)>& Acceleration_At) {
+bool Has_Bottom(const Crank& c) { return std::fabs(c.e) < c.L - c.r; }
+
+std::optional<double> Max_Velocity_Search(const std::function<double(double)>& Acceleration_At) {
     double angle = 0, step = 10, acc = 0;
     for (int pass = 0; pass <= 13; ++pass) {
-        int steps = 0;
-        while (acc >= 0 && steps < 400) {
+        while (acc >= 0) {
             angle += step;
-            ++steps;
-            rt::Set(acc, [&] { return Acceleration_At(angle); });
+            if (angle > 360) return std::nullopt;
+            if (!rt::Set(acc, [&] { return Acceleration_At(angle); })) return std::nullopt;
         }
         angle -= step;
         step /= 10;
@@ -113,6 +114,27 @@ double Closed_Max_Velocity(double S, double L, double RPM) {
 namespace {
 
 const QString Inch_Sign = QStringLiteral("\"");
+
+// What a table shows in place of the figures a crank that cannot turn has not.
+const QString No_Bottom_Line =
+    QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset") + CRLF;
+
+// A value of one row: computed afresh, or not a number (a blank field) when its
+// formula fails, so a row never shows the figure of the row before.
+template <class F>
+double Row_Value(F&& Expr) {
+    double v = std::nan("");
+    rt::Set(v, std::forward<F>(Expr));
+    return v;
+}
+
+// Fmt_P3 of a value, blank when it could not be computed.
+QString P3(double v) { return std::isfinite(v) ? Fmt_P3(v) : QString(); }
+
+// A graph point of a row; a value that could not be computed draws nothing.
+void Add_Point(Table_Output& out, double t, double y) {
+    if (std::isfinite(y)) out.Points.emplace_back(t, y);
+}
 
 // Runs Row for every crank angle of the range: Start + i x step while that is
 // not beyond End (a billionth of a step is allowed for the rounding of the
@@ -158,7 +180,7 @@ QString Max_Velocity_Line(const Table_Input& in, double V_Max, double Angle) {
     if (in.Metric) s += Fld("#.000000", 10, V_Max * 0.3048) + " MPM";
     else s += Fld("#.000000", 10, V_Max) + " FPM";
     if (in.Wrist_Pin_Offset < 0) s += CRLF;
-    return s + " @ " + Format(Angle, "0.00000000000") + " Degrees" + CRLF;
+    return s + " @ " + Fld("0.00000000000", 0, Angle) + " Degrees" + CRLF;
 }
 
 // Travel, rod angle and cylinder volume at crank angle t without offset.
@@ -219,16 +241,20 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, in.Metric);
     double tdc = 0;
     rt::Set(tdc, [&] { return TDC_Degrees(c); });
-    const double angle =
-        Max_Velocity_Search([&](double a) { return Acceleration(c, (tdc + a) * Pi / 180, in.RPM); });
-    double v_max = 0;
-    if (in.Wrist_Pin_Offset == 0) {
-        rt::Set(v_max, [&] { return Closed_Max_Velocity(2 * c.r, c.L, in.RPM); });
+    if (Has_Bottom(c)) {
+        const std::optional<double> angle =
+            Max_Velocity_Search([&](double a) { return Acceleration(c, (tdc + a) * Pi / 180, in.RPM); });
+        double v_max = std::nan("");
+        if (in.Wrist_Pin_Offset == 0) {
+            rt::Set(v_max, [&] { return Closed_Max_Velocity(2 * c.r, c.L, in.RPM); });
+        } else if (angle) {
+            rt::Set(v_max, [&] { return Velocity(c, (tdc + *angle) * Pi / 180, in.RPM) * 60; });
+        }
+        if (angle) out.Max_Velocity_Angle = *angle;
+        out.Text += Max_Velocity_Line(in, v_max, angle.value_or(std::nan("")));
     } else {
-        rt::Set(v_max, [&] { return Velocity(c, (tdc + angle) * Pi / 180, in.RPM) * 60; });
+        out.Text += No_Bottom_Line;
     }
-    out.Max_Velocity_Angle = angle;
-    out.Text += Max_Velocity_Line(in, v_max, angle);
 
     const bool m = in.Metric;
     out.Text += CRLF;
@@ -246,10 +272,10 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
     double x = 0, v = 0, a = 0, flow = 0;
     For_Angles(in, [&](double t) {
         const double th = (tdc + t) * Pi / 180;
-        rt::Set(x, [&] { return Travel(c, th); });
-        rt::Set(v, [&] { return Velocity(c, th, in.RPM); });
-        rt::Set(a, [&] { return Acceleration(c, th, in.RPM); });
-        rt::Set(flow, [&] { return Piston_Flow(in, v); });
+        x = Row_Value([&] { return Travel(c, th); });
+        v = Row_Value([&] { return Velocity(c, th, in.RPM); });
+        a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
+        flow = Row_Value([&] { return Piston_Flow(in, v); });
         const double xs = m ? x * 25.4 : x, vs = m ? v * 0.3048 : v, as = m ? a * 0.3048 : a;
         QString line;
         if (!in.Three_Decimals) {
@@ -263,10 +289,10 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
         ++out.Rows;
         if (in.Graph_Mode) {
             switch (in.Graph_Kind) {
-                case 6: out.Points.emplace_back(t, xs); break;
-                case 7: out.Points.emplace_back(t, vs); break;
-                case 8: out.Points.emplace_back(t, as); break;
-                case 9: out.Points.emplace_back(t, flow); break;
+                case 6: Add_Point(out, t, xs); break;
+                case 7: Add_Point(out, t, vs); break;
+                case 8: Add_Point(out, t, as); break;
+                case 9: Add_Point(out, t, flow); break;
                 default: break;
             }
         }
@@ -291,23 +317,28 @@ Table_Output Velocity_Table(const Table_Input& in) {
                     " Meters per Second" + CRLF;
         out.Text += "Piston Speed is " + Fld("0.00000", 10, 60 * s) + " Feet per Minute " +
                     Fld("0.00000", 10, 60 * s * 0.3048) + " Meters per Minute" + CRLF;
-        double v_max = 0;
+    }
+    if (!Has_Bottom(c)) {
+        out.Text += No_Bottom_Line;
+    } else if (in.Wrist_Pin_Offset == 0) {
+        double v_max = std::nan("");
         rt::Set(v_max, [&] { return Closed_Max_Velocity(2 * c.r, c.L, in.RPM); });
-        const double angle =
+        const std::optional<double> angle =
             Max_Velocity_Search([&](double a) { return Acceleration_Zero_Offset(c, a * Pi / 180, in.RPM); });
-        out.Max_Velocity_Angle = angle;
-        out.Text += Max_Velocity_Line(in, v_max, angle);
-        out.Text += Position_Lines(in, c, angle);
+        if (angle) out.Max_Velocity_Angle = *angle;
+        out.Text += Max_Velocity_Line(in, v_max, angle.value_or(std::nan("")));
+        if (angle) out.Text += Position_Lines(in, c, *angle);
         double beta = 0;
         rt::Set(beta, [&] { return Deg(std::atan(Div(2 * in.Rod_Length, in.Stroke))); });
         out.Text += "Crankshaft Degrees at which Rod and Crank are 90 Degrees " + Fmt_Max8(beta) + CRLF;
         out.Text += Position_Lines(in, c, beta);
     } else {
-        const double angle = Max_Velocity_Search([&](double a) { return Acceleration(c, a * Pi / 180, in.RPM); });
-        double v_max = 0;
-        rt::Set(v_max, [&] { return Velocity(c, angle * Pi / 180, in.RPM) * 60; });
-        out.Max_Velocity_Angle = angle;
-        out.Text += Max_Velocity_Line(in, v_max, angle);
+        const std::optional<double> angle =
+            Max_Velocity_Search([&](double a) { return Acceleration(c, a * Pi / 180, in.RPM); });
+        double v_max = std::nan("");
+        if (angle) rt::Set(v_max, [&] { return Velocity(c, *angle * Pi / 180, in.RPM) * 60; });
+        if (angle) out.Max_Velocity_Angle = *angle;
+        out.Text += Max_Velocity_Line(in, v_max, angle.value_or(std::nan("")));
     }
     const bool z = in.Wrist_Pin_Offset == 0;
     out.Text += CRLF;
@@ -333,20 +364,22 @@ Table_Output Velocity_Table(const Table_Input& in) {
     bool first_drawn = false;
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
-        ++count;
-        rt::Set(v, [&] { return Velocity(c, th, in.RPM); });
+        v = Row_Value([&] { return Velocity(c, th, in.RPM); });
         const double vs = m ? v * 0.3048 : v;
         port = v * k;
-        rt::Set(a, [&] { return Acceleration(c, th, in.RPM); });
+        a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
         const double as = m ? a * 0.3048 : a;
-        rt::Set(flow, [&] { return Piston_Flow(in, v); });
-        if (flow <= 0) --count;
-        else sum += flow;
+        flow = Row_Value([&] { return Piston_Flow(in, v); });
+        // Only a flow into the cylinder counts toward the average.
+        if (flow > 0) {
+            ++count;
+            sum += flow;
+        }
         QString line;
         if (!in.Three_Decimals) {
             line = Long_Angle(in, t) + " " + Fld("0.000000000000", 18, vs) + " " + Fld("0.000000000000", 21, as);
         } else {
-            line = Pad(Fmt_P3(t) + " ", 8) + " " + Pad(Fmt_P3(vs) + " ", 10) + " " + Pad(Fmt_P3(as) + " ", 13);
+            line = Pad(P3(t) + " ", 8) + " " + Pad(P3(vs) + " ", 10) + " " + Pad(P3(as) + " ", 13);
         }
         if (m) line += " " + Fld("0.00000", 8, std::round(flow * 100000) / 100000);
         else line += " " + Fld("0.00", 7, std::round(flow * 100) / 100);
@@ -357,20 +390,20 @@ Table_Output Velocity_Table(const Table_Input& in) {
             const double hidden = (in.Piston_Graph_Type == 0 ? std::fabs(v) : std::fabs(a)) * in.Scale_Size_2 *
                                   (m ? 0.3048 : 1.0);
             switch (in.Graph_Kind) {
-                case 0: out.Points.emplace_back(t, vs); break;
-                case 19: out.Points.emplace_back(t, m ? port * 0.3048 : port); break;
+                case 0: Add_Point(out, t, vs); break;
+                case 19: Add_Point(out, t, m ? port * 0.3048 : port); break;
                 case 21: {
                     const double d = (2 * port) / 1.25 / 66.2;
-                    out.Points.emplace_back(t, d * d);
+                    Add_Point(out, t, d * d);
                     break;
                 }
-                case 1: out.Points.emplace_back(t, in.Absolute_Acceleration ? std::fabs(as) : as); break;
+                case 1: Add_Point(out, t, in.Absolute_Acceleration ? std::fabs(as) : as); break;
                 case 100:
-                    out.Points.emplace_back(t, hidden);
+                    Add_Point(out, t, hidden);
                     first_drawn = true;
                     break;
-                case 101: out.Points.emplace_back(t - 360, hidden); break;
-                case 2: out.Points.emplace_back(t, flow); break;
+                case 101: Add_Point(out, t - 360, hidden); break;
+                case 2: Add_Point(out, t, flow); break;
                 default: break;
             }
         }
@@ -408,6 +441,7 @@ Table_Output Travel_Table(const Table_Input& in) {
                 Safe("0.0000000", [&] { return Div(360 * 1000, in.RPM * 6); }) + CRLF;
     out.Text += "Crankshaft rev's per Second                          " + Format(in.RPM / 60, "0.0000000") + " (Hz)" + CRLF;
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, m);
+    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
     const double area = (Inch_Bore(in) / 2) * (Inch_Bore(in) / 2) * Pi;
     const bool z = in.Wrist_Pin_Offset == 0;
     if (z) {
@@ -440,9 +474,9 @@ Table_Output Travel_Table(const Table_Input& in) {
     double rho = 0, x = 0, p = 0;
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
-        rt::Set(rho, [&] { return Rod_Bore_Angle(c, th); });
+        rho = Row_Value([&] { return Rod_Bore_Angle(c, th); });
         const double crank_rod = 180 - (rho + t);
-        rt::Set(x, [&] { return Travel(c, th); });
+        x = Row_Value([&] { return Travel(c, th); });
         const double V = area * x;
         const double cc = V / CC_Per_CI_Divisor;
         const double xs = m ? x * 25.4 : x;
@@ -459,14 +493,14 @@ Table_Output Travel_Table(const Table_Input& in) {
         if (in.Graph_Mode) {
             const double vc = in.Clearance_Volume_CC;
             switch (in.Graph_Kind) {
-                case 3: out.Points.emplace_back(t, xs); break;
-                case 4: out.Points.emplace_back(t, rho); break;
-                case 5: out.Points.emplace_back(t, cc); break;
-                case 20: out.Points.emplace_back(t, cc - p); break;
-                case 18: out.Points.emplace_back(t, crank_rod); break;
+                case 3: Add_Point(out, t, xs); break;
+                case 4: Add_Point(out, t, rho); break;
+                case 5: Add_Point(out, t, cc); break;
+                case 20: Add_Point(out, t, cc - p); break;
+                case 18: Add_Point(out, t, crank_rod); break;
                 case 22: {
                     double y = 0;
-                    if (rt::Set(y, [&] { return Div(100 * (cc - p), p + vc); })) out.Points.emplace_back(t, y);
+                    if (rt::Set(y, [&] { return Div(100 * (cc - p), p + vc); })) Add_Point(out, t, y);
                     break;
                 }
                 case 23: {
@@ -474,7 +508,7 @@ Table_Output Travel_Table(const Table_Input& in) {
                     if (rt::Set(y, [&] {
                             return (14.69595 - Div(14.69595, 1 + Div(cc - p, p + vc))) * 27.707258364;
                         }))
-                        out.Points.emplace_back(t, y);
+                        Add_Point(out, t, y);
                     break;
                 }
                 default: break;
@@ -509,7 +543,9 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     out.Text += "Small End Rod Weight = " + Fmt_Max8(small) + "   Big End Rod Weight = " + Fmt_Max8(Wb) + CRLF;
     out.Text += "Rod CG / Distance from Small End = " + Fmt_Max8(cg) + "      GAS PRESSURE = 0" + CRLF;
     out.Text += "Crankpin / Rod Big End Acceleration = " + Fmt_Max8(A) + CRLF;
-    out.Text += "Crankpin / Rod Big End Rotational Force = " + Fmt_Max8(F) + CRLF + CRLF;
+    out.Text += "Crankpin / Rod Big End Rotational Force = " + Fmt_Max8(F) + CRLF;
+    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
+    out.Text += CRLF;
     if (!in.Three_Decimals) {
         out.Text += "                     Reciprocating        Total         Piston Side      Piston      Crank Pin  Instantaneous_" + CRLF;
         out.Text += "Crank Angle             Force             Force            Force     Inertia Force  Tangent Force  Torque_" + CRLF;
@@ -525,15 +561,15 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     double a = 0, Fr = 0, total = 0, side = 0, pif = 0, tangent = 0, torque = 0;
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
-        rt::Set(a, [&] { return Acceleration(c, th, in.RPM); });
+        a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
         Fr = a * 0.3048 * mass;
         const double Frl = Fr / Newtons_Per_Pound;
-        rt::Set(total, [&] {
+        total = Row_Value([&] {
             return Sqr((Fb * std::sin(th)) * (Fb * std::sin(th)) + (Fb * std::cos(th) + Frl) * (Fb * std::cos(th) + Frl));
         });
-        rt::Set(side, [&] { return Tan_Phi(c, th) * Frl; });
+        side = Row_Value([&] { return Tan_Phi(c, th) * Frl; });
         pif = a * 0.3048 * P / 1000;
-        rt::Set(tangent, [&] {
+        tangent = Row_Value([&] {
             const double s = std::sin(th);
             return Fr * s * (1 + std::cos(th) / Sqr(l2 - s * s));
         });
@@ -555,11 +591,11 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
         ++out.Rows;
         if (in.Graph_Mode) {
             switch (in.Graph_Kind) {
-                case 10: out.Points.emplace_back(t, v_side); break;
-                case 11: out.Points.emplace_back(t, v_rf); break;
-                case 15: out.Points.emplace_back(t, v_pif); break;
-                case 16: out.Points.emplace_back(t, v_tan); break;
-                case 17: out.Points.emplace_back(t, v_torque); break;
+                case 10: Add_Point(out, t, v_side); break;
+                case 11: Add_Point(out, t, v_rf); break;
+                case 15: Add_Point(out, t, v_pif); break;
+                case 16: Add_Point(out, t, v_tan); break;
+                case 17: Add_Point(out, t, v_torque); break;
                 default: break;
             }
         }
@@ -582,13 +618,15 @@ Table_Output Crankpin_Load_Table(const Table_Input& in) {
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, m);
     const double mass = (in.Piston_Weight + in.Rod_Weight) / 1000;
     out.Reciprocating_Mass = mass;
-    out.Text += "Piston Weight = " + Fmt_Max8(in.Piston_Weight) + "   Rod Weight = " + Fmt_Max8(in.Rod_Weight) + CRLF + CRLF;
+    out.Text += "Piston Weight = " + Fmt_Max8(in.Piston_Weight) + "   Rod Weight = " + Fmt_Max8(in.Rod_Weight) + CRLF;
+    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
+    out.Text += CRLF;
     out.Text += "                        Crankpin_" + CRLF;
     out.Text += "Crank Angle               Load_" + CRLF;
     out.Text += QString(m ? "  Degree                 Newtons_" : "  Degree                 Pounds_") + CRLF;
     double a = 0, load = 0;
     For_Angles(in, [&](double t) {
-        rt::Set(a, [&] { return Acceleration(c, t * Pi / 180, in.RPM); });
+        a = Row_Value([&] { return Acceleration(c, t * Pi / 180, in.RPM); });
         load = a * 0.3048 * mass;
         const double shown = m ? load : load / Newtons_Per_Pound;
         QString line = in.Three_Decimals ? Fld(".000", 7, t) + "      " : Long_Angle(in, t);

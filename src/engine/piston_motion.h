@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace piston {
@@ -58,11 +59,15 @@ double Acceleration_Zero_Offset(const Crank& c, double Theta, double RPM);
 double TDC_Degrees(const Crank& c);
 double BDC_Degrees(const Crank& c);
 double Actual_Stroke(const Crank& c);
+// The rod is longer than the crank radius plus the offset: the piston has a top
+// and a bottom and the crank turns all the way round.
+bool Has_Bottom(const Crank& c);
 
 // The first crank angle after 0 (degrees) at which the acceleration turns from
-// positive to negative: steps of 10, 1, ... 1e-13 degree. A pass never takes more
-// than 400 steps, so an acceleration that stays positive ends the search.
-double Max_Velocity_Search(const std::function<double(double Angle)>& Acceleration_At);
+// positive to negative: steps of 10, 1, ... 1e-13 degree. The search stays within
+// one turn of the crank: an acceleration that stays positive up to 360 degrees, or
+// that cannot be computed on the way, gives no angle.
+std::optional<double> Max_Velocity_Search(const std::function<double(double Angle)>& Acceleration_At);
 // The closed approximation of the angle of maximum velocity without offset, in
 // radians: atan(2L/S + (S/2) / (L + (S/2) / (2L/S + (S + S/3) / L))).
 double Closed_Max_Velocity_Angle(double S, double L);

@@ -212,13 +212,15 @@ void Set_Fore_Color(QWidget* w, int32_t value) {
     const std::vector<QPalette::ColorRole> roles = Fore_Roles(w);
     if (Kind_Of(w) == Control_Kind::Frame && !roles.empty()) {
         // A frame's text colour is its caption's only: the controls inside keep
-        // the colour they show now instead of taking the frame's.
+        // the colours they have instead of taking the frame's, each state its own
+        // (an enabled and a disabled control keep looking so).
         Color_Of(value);  // a bad colour changes nothing
         if (auto* f = qobject_cast<Form*>(w->window())) f->Build_Deferred();
         for (QWidget* inner : w->findChildren<QWidget*>()) {
             QPalette p = inner->palette();
-            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                p.setColor(r, p.color(r));
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    p.setColor(g, r, p.color(g, r));
             inner->setPalette(p);
         }
     }

@@ -71,7 +71,8 @@ double US_Of(Unit u, double metric) {
 
 Vapor Vapor_Pressure(double Celsius, double Humidity) {
     Vapor v;
-    v.Saturation = 6.112 * std::pow(10.0, 7.5 * Celsius / (237.7 + Celsius)) / 33.8653;
+    v.Saturation = 237.7 + Celsius > 0 ? 6.112 * std::pow(10.0, 7.5 * Celsius / (237.7 + Celsius)) / 33.8653
+                                       : std::nan("");
     v.Humidity = Humidity == 0 ? 1e-33 : Humidity;
     v.Pressure = v.Humidity / 100 * v.Saturation;
     return v;
@@ -122,11 +123,15 @@ Figure Super_Flow_Air_Density(const Air_State& s) {
 
 Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
     Weather_Figures f;
-    Calc_Vapor(s, f);
+    // Every figure but the pressure altitude needs the vapour pressures: when the
+    // temperature gives none, they are all empty (never figures of the pressures
+    // an earlier run left).
+    const bool vapor_ok = Calc_Vapor(s, f);
     const double P = s.Barometric_Pressure, T = s.Temperature;
-    const double e = s.Vapor_Pressure, es = s.Saturation_Vapor_Pressure;
+    const double e = vapor_ok ? s.Vapor_Pressure : std::nan("");
+    const double es = vapor_ok ? s.Saturation_Vapor_Pressure : std::nan("");
 
-    f.Dew_Point = Dew_Point(e);
+    f.Dew_Point = vapor_ok ? Dew_Point(e) : std::nullopt;
     Keep(s.Dew_Point, f.Dew_Point);
 
     const double Pd = P - e;
@@ -150,14 +155,16 @@ Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
     f.Air_Density_Percent = Step([&] { return rt::Div(100, Need(r) * (T + 460) / (Ts + 460)); });
     Keep(s.Air_Density_Percent, f.Air_Density_Percent);
 
-    f.SF_Air_Density = Super_Flow_Air_Density(s);
-    f.Air_Density = Moist_Air_Density(s);
+    if (vapor_ok) {
+        f.SF_Air_Density = Super_Flow_Air_Density(s);
+        f.Air_Density = Moist_Air_Density(s);
+    }
     Keep(s.Air_Density, f.Air_Density);
 
     // Density altitude of moist air, with the vapour pressure at the dew point.
     f.Density_Altitude = Step([&] {
         const double TK = (T - 32) * 5 / 9 + 273.15;
-        const double Td = (s.Dew_Point - 32) * 5 / 9 + 273.15;
+        const double Td = (Need(f.Dew_Point) - 32) * 5 / 9 + 273.15;
         const double Pmb = rt::Div(1013.777, Ps) * P;
         const double ed = std::pow(10.0, 23.832241 - 5.02808 * Log10(Td) -
                                              1.3816e-7 * std::pow(10.0, 11.344 - 0.0303998 * Td) +
@@ -195,7 +202,7 @@ Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
 
 Weather_Figures Air_Density_Only(Air_State& s) {
     Weather_Figures f;
-    Calc_Vapor(s, f);
+    if (!Calc_Vapor(s, f)) return f;
     f.SF_Air_Density = Super_Flow_Air_Density(s);
     f.Air_Density = Moist_Air_Density(s);
     Keep(s.Air_Density, f.Air_Density);

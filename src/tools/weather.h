@@ -47,7 +47,8 @@ struct Vapor {
     double Humidity = 0;    // the humidity used: a humidity of exactly 0 becomes 1e-33
 };
 // The Magnus form in millibar turned into inHg, from the temperature in degrees C
-// and the relative humidity in percent.
+// and the relative humidity in percent. The form holds above its pole at -237.7 C
+// (-395.86 F); at or below it (absolute zero too) the pressures are not a number.
 Vapor Vapor_Pressure(double Celsius, double Humidity);
 
 // Dew point in degrees F from the vapour pressure in inHg (empty when the vapour

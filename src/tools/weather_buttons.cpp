@@ -58,26 +58,32 @@ void Form7::Keep_State(const weather::Air_State& s) {
 
 // ------------------------------------------------------------------ vapour pressure
 
-void Form7::Calc_Vapor_Pressure() {
+bool Form7::Calc_Vapor_Pressure() {
     auto& S = Shared;
     const double celsius = Metric() ? S.Temperature : weather::Celsius_Of(S.Temperature);
     const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity);
-    if (!std::isfinite(v.Saturation)) return;
+    if (!std::isfinite(v.Saturation)) {
+        Text13->Set_Text(QString());
+        Text17->Set_Text(QString());
+        return false;
+    }
     S.Humidity = v.Humidity;
     S.Saturation_Vapor_Pressure = Metric() ? v.Saturation * weather::Millibar_Per_InHg : v.Saturation;
     S.Vapor_Pressure = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
     Text13->Set_Text(Fmt_Max8(S.Vapor_Pressure));
     Text17->Set_Text(Fmt_Max8(S.Saturation_Vapor_Pressure));
+    return true;
 }
 
-void Form7::Calc_Vapor_Pressure_New() {
+bool Form7::Calc_Vapor_Pressure_New() {
     auto& S = Shared;
     const double celsius = Metric() ? S.Temperature_New : weather::Celsius_Of(S.Temperature_New);
     const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity_New);
-    if (!std::isfinite(v.Saturation)) return;
+    if (!std::isfinite(v.Saturation)) return false;
     S.Humidity_New = v.Humidity;
     S.Saturation_Vapor_Pressure_New = v.Saturation;  // inHg in either mode
     S.Vapor_Pressure_New = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
+    return true;
 }
 
 // ------------------------------------------------------------------ "&VP DP DC", "&Air Density"
@@ -205,11 +211,13 @@ void Form7::Command9_Click() {
 
 Figure Form7::Jet_Density_Ratio(double& T, double& Tn) {
     Read_Inputs();
-    Calc_Vapor_Pressure();
-    Calc_Vapor_Pressure_New();
+    Vapor_Ok_ = Calc_Vapor_Pressure();
+    Vapor_New_Ok_ = Calc_Vapor_Pressure_New();
     T = Get_Temperature();
     Tn = Get_Temperature_New();
     auto& S = Shared;
+    // Without the vapour pressures of both states there is no density ratio.
+    if (!Vapor_Ok_ || !Vapor_New_Ok_) return std::nullopt;
     return weather::Density_Ratio(S.Barometric_Pressure, S.Vapor_Pressure, S.Barometric_Pressure_New,
                                   S.Vapor_Pressure_New, T, Tn);
 }
@@ -269,12 +277,13 @@ void Form7::Command12_Click() {
     Begin_Report();
     Add_Report_Line(QStringLiteral("Barometric Pressure = ") + Fmt_Max8(S.Barometric_Pressure));
     Add_Report_Line(QStringLiteral("Humidity = ") + Fmt_Max8(S.Humidity));
-    Add_Report_Line(QStringLiteral("Vapor Pressure = ") + Fmt_Max8(S.Vapor_Pressure));
+    Add_Report_Line(QStringLiteral("Vapor Pressure = ") + (Vapor_Ok_ ? Fmt_Max8(S.Vapor_Pressure) : QString()));
     Add_Report_Line(QStringLiteral("Temperature = ") + Fmt_Max8(T));
     Add_Report_Line(QString());
     Add_Report_Line(QStringLiteral("New Barometric Pressure = ") + Fmt_Max8(S.Barometric_Pressure_New));
     Add_Report_Line(QStringLiteral("New Humidity = ") + Fmt_Max8(S.Humidity_New));
-    Add_Report_Line(QStringLiteral("New Vapor Pressure = ") + Fmt_Max8(S.Vapor_Pressure_New));
+    Add_Report_Line(QStringLiteral("New Vapor Pressure = ") +
+                    (Vapor_New_Ok_ ? Fmt_Max8(S.Vapor_Pressure_New) : QString()));
     Add_Report_Line(QStringLiteral("New Temperature = ") + Fmt_Max8(Tn));
     Add_Report_Line(QString());
     Add_Report_Line(QStringLiteral("Original Jet Size = ") + Fmt_Max8(S.Jet_Size) +

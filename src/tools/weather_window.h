@@ -60,8 +60,9 @@ public:
     void Read_Standards();         // Std_Temperature and Std_Barometric_Pressure
 
     // ---- calculations
-    void Calc_Vapor_Pressure();
-    void Calc_Vapor_Pressure_New();
+    // Each gives false, and keeps no pressure, when the temperature gives none.
+    bool Calc_Vapor_Pressure();
+    bool Calc_Vapor_Pressure_New();
     void Show_HP_Increase(const weather::Figure& change_hp);
     void Command1_Click();   // "Change &Temp"
     void Command2_Click();   // "Change &Humidity"
@@ -92,6 +93,8 @@ private:
     void Place_Report_Box();
     // The common first steps of the jet buttons: the density ratio k, or empty.
     weather::Figure Jet_Density_Ratio(double& T, double& Tn);
+    // Whether the last jet calculation found the vapour pressures of each state.
+    bool Vapor_Ok_ = true, Vapor_New_Ok_ = true;
     // The weather state in US units from the shared values, and back.
     weather::Air_State US_State();
     void Keep_State(const weather::Air_State& s);

@@ -176,20 +176,21 @@ TEST_F(Mass_Air_Reports, UnreadableInputsAndZeroDivisors) {
 TEST_F(Mass_Air_Reports, ColumnsOfZeroUpToTheSummingErrorAreLeftOut) {
     // Columns reached by summing a step from below the entered value: the one that
     // should be 0 comes out a few 1e-17 away from it, and its field is left blank
-    // like an exact 0 column, not printed as a 20-digit number.
+    // like an exact 0 column, not printed as a 20-digit number. The columns below 0
+    // are left blank too.
     struct Zero_Case {
         const char* what;
         int size;
         const char* air_fuel;
         const char* bsfc;
         bool bsfc_report;
-        int fields;  // fields of a row with the zero column left out
+        int fields;  // fields of a row with the columns not above 0 left out
     };
     const Zero_Case cases[] = {
-        {"A/F report, air/fuel 0, steps of 0.2", 0, "0", "0.5", false, 3 + 7 - 1},
-        {"A/F report, air/fuel 0, steps of 0.1", 1, "0", "0.5", false, 3 + 7 - 1},
-        {"BSFC report, BSFC 0.06, steps of 0.02", 0, "12.5", "0.06", true, 4 + 9 - 1},
-        {"BSFC report, BSFC 0.03, steps of 0.01", 1, "12.5", "0.03", true, 4 + 9 - 1},
+        {"A/F report, air/fuel 0, steps of 0.2", 0, "0", "0.5", false, 3 + 3},
+        {"A/F report, air/fuel 0, steps of 0.1", 1, "0", "0.5", false, 3 + 3},
+        {"BSFC report, BSFC 0.06, steps of 0.02", 0, "12.5", "0.06", true, 4 + 7},
+        {"BSFC report, BSFC 0.03, steps of 0.01", 1, "12.5", "0.03", true, 4 + 7},
     };
     for (const Zero_Case& c : cases) {
         w().Option8[size_t(c.size)]->Set_Value(true);
@@ -205,6 +206,67 @@ TEST_F(Mass_Air_Reports, ColumnsOfZeroUpToTheSummingErrorAreLeftOut) {
         for (int row = 4; row < g.size(); ++row) {
             EXPECT_EQ(g[row].count('.'), c.fields) << c.what << ": " << g[row].toStdString();
             EXPECT_TRUE(g[row].contains(QString(9, ' '))) << c.what << ": " << g[row].toStdString();
+        }
+    }
+}
+
+TEST_F(Mass_Air_Reports, FieldsOfARatioNotAbove0AreBlankAndRowsStayUnderTheirHeadings) {
+    // An air/fuel entry of 0 puts air/fuel columns (A/F report) and groups (RPM
+    // report) at and below 0, and a BSFC of 0 does the same to the BSFC columns: a
+    // fuel flow or a power over a ratio that is not above 0 is a blank field, so
+    // every row of every size keeps the width its headings give and holds no
+    // negative figure.
+    struct Case {
+        const char* what;
+        int kind;  // 0 A/F, 1 BSFC, 2 RPM
+        const char* air_fuel;
+        const char* bsfc;
+        bool every_row;  // every row has a blank field (else only the groups at or below 0)
+    };
+    const Case cases[] = {
+        {"A/F report, air/fuel 0", 0, "0", "0.5", true},
+        {"BSFC report, BSFC 0", 1, "12.5", "0", true},
+        {"RPM report, air/fuel 0", 2, "0", "0.5", false},
+        {"RPM report, air/fuel 0, BSFC 0", 2, "0", "0", true},
+    };
+    for (const Case& c : cases) {
+        for (int size = 0; size < Report_Size_Count; ++size) {
+            w().Option8[size_t(size)]->Set_Value(true);
+            w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
+            w().Text10->Set_Text(QString::fromLatin1(c.bsfc));
+            Shared.Report_Text.clear();
+            if (c.kind == 0) w().Command36_Click();
+            else if (c.kind == 1) w().Command38_Click();
+            else w().Command42_Click();
+            const int columns = int(Summed_Values(w().Column_Start, w().Column_End, w().Column_Step).size());
+            ASSERT_GT(columns, 0) << c.what << " size " << size;
+            const int width = 7 + 8 + 10 + (c.kind == 0 ? 0 : 9) + 9 * columns;
+            int rows = 0, blank_rows = 0;
+            bool in_group = false;
+            // A group of the RPM report at a small air/fuel ratio above 0 has fuel
+            // flows too large for their fields; those at or below 0 are blank.
+            bool check_width = true;
+            for (const QString& l : Lines()) {
+                if (l.endsWith(" - RPM^")) in_group = true;
+                if (l.endsWith(" - Air / Fuel Ratio^")) {
+                    in_group = true;
+                    check_width = l.left(l.indexOf(" - Air")).trimmed().toDouble() <= 0;
+                }
+                if (l.isEmpty()) in_group = false;  // a group ends at a blank line
+                if (!in_group || l.endsWith('^')) continue;
+                ++rows;
+                if (check_width) {
+                    EXPECT_EQ(l.size(), width) << c.what << " size " << size << ": " << l.toStdString();
+                }
+                EXPECT_FALSE(l.contains('-')) << c.what << " size " << size << ": " << l.toStdString();
+                if (l.contains(QString(9, ' '))) ++blank_rows;
+            }
+            EXPECT_GT(rows, 0) << c.what << " size " << size;
+            if (c.every_row) {
+                EXPECT_EQ(blank_rows, rows) << c.what << " size " << size;
+            } else {
+                EXPECT_GT(blank_rows, 0) << c.what << " size " << size;
+            }
         }
     }
 }

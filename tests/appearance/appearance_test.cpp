@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLatin1String>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,7 +15,10 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "appearance/appearance_rules.h"
 #include "appearance/window_names.h"
+#include "grapher/grapher_window.h"
+#include "grapher/plotting.h"
 #include "runtime/form.h"
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
@@ -374,3 +378,47 @@ TEST_F(Appearance, WeatherWindowKeepsTheFontOfItsAccessoryDriveHeadingNotOfTheAl
 }
 
 }  // namespace
+
+// A label colour given to a frame is its caption's: a box inside keeps its own
+// colours, the enabled one and the disabled one, whether the box was switched off
+// before the colour came (the grapher after "CI") or after (a colour read before
+// the grapher existed, given to it as it was built).
+TEST_F(Appearance, ALabelColourKeepsTheEnabledAndDisabledLooksOfTheBoxesInAFrame) {
+    const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QPalette::ColorRole roles[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
+    const char* const boxes[] = {"Text4", "Text5", "Text6"};
+    // The colours of each box, group by group, in the grapher as built.
+    const auto colours = [&](rt::Form& f) {
+        QStringList out;
+        for (const char* b : boxes) {
+            const QWidget* w = rt::Control<QWidget>(&f, QString::fromLatin1(b));
+            EXPECT_NE(w, nullptr) << b;
+            if (!w) continue;
+            for (QPalette::ColorGroup g : groups)
+                for (QPalette::ColorRole r : roles)
+                    out << QString::fromLatin1(b) + " " + QString::number(int(g)) + " " + QString::number(int(r)) +
+                               " " + w->palette().color(g, r).name();
+        }
+        return out;
+    };
+    rt::Unload<Form8>();
+    rt::Flush_Unloaded();
+    const QStringList own = colours(rt::the<Form8>());
+    // The disabled look differs from the enabled one, or the test would prove nothing.
+    ASSERT_NE(rt::Control<QWidget>(&rt::the<Form8>(), "Text4")->palette().color(QPalette::Disabled, QPalette::Text),
+              rt::Control<QWidget>(&rt::the<Form8>(), "Text4")->palette().color(QPalette::Active, QPalette::Text));
+    for (bool colour_first : {false, true}) {
+        rt::Unload<Form8>();
+        rt::Flush_Unloaded();
+        Form8& f = rt::the<Form8>();
+        if (colour_first) appearance::Label_Color(f, 255);
+        Grapher_Controls_Off(f);
+        if (!colour_first) appearance::Label_Color(f, 255);
+        EXPECT_EQ(colours(f), own) << (colour_first ? "colour first" : "boxes off first");
+        EXPECT_FALSE(rt::Control<QWidget>(&f, "Text4")->isEnabled());
+        // The frame itself shows the colour as its caption's.
+        EXPECT_EQ(rt::Fore_Color(f.Frame2), 255);
+        Grapher_Controls_On(f);
+        EXPECT_EQ(colours(f), own) << (colour_first ? "colour first" : "boxes off first") << ", on again";
+    }
+}

@@ -20,8 +20,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 #include "app/about_window.h"
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "engine/displacement_window.h"
@@ -231,6 +233,51 @@ TEST_F(Engine_Selector, RowsFromEveryPartOfTheCatalogueReachTheDisplacementWindo
         EXPECT_TRUE(F.Engine_Row_Text.isEmpty());
     }
     EXPECT_TRUE(rt::Script().shown.empty());
+}
+
+TEST_F(Engine_Selector, APickGivesTheSameBeforeAndAfterTheDisplacementWindowOpens) {
+    // The shared values of a file read: a pick before the displacement window was
+    // ever opened from its menu gives the values and boxes a pick after gives, with
+    // the power, deck clearance and the other values the menu fills kept.
+    struct Seen {
+        std::vector<double> values;
+        QStringList boxes;
+    };
+    const auto pick = [](bool open_first) {
+        Reset_Program();
+        rt::Script().Start();
+        rt::the<Main>();  // the program as started, before the file's values
+        auto& S = Shared;
+        S.Horse_Power = 593.86;
+        S.Deck_Clearance = 0.025;
+        S.RPM = 7200;
+        S.Wrist_Pin_Offset = 0.02;
+        S.Horse_Power_Increase = 12.5;
+        S.Port_Diameter = 2.1;
+        S.Volumetric_Efficiency = 0.9;
+        S.Compression_Ratio = 11;
+        if (open_first) {
+            EXPECT_TRUE(Run_Menu_Command(QStringLiteral("CubicInch")));
+        }
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Chevy_SB")));
+        Choose(rt::the<Form21>(), QStringLiteral("350 | 4.0 3.484 5.7 8"));
+        Seen seen;
+        seen.values = {S.Bore, S.Stroke, S.Rod_Length, S.Number_of_Cylinders, S.Cubic_Inches, S.Horse_Power,
+                       S.Deck_Clearance, S.RPM, S.Wrist_Pin_Offset, S.Horse_Power_Increase, S.Port_Diameter,
+                       S.Block_Deck_Height, S.Piston_Compression_Height, S.Average_Piston_Speed};
+        for (rt::TextBox* b : rt::the<Form1>().findChildren<rt::TextBox*>())
+            seen.boxes << b->objectName() + "=" + b->Text();
+        return seen;
+    };
+    const Seen before = pick(false);
+    EXPECT_DOUBLE_EQ(Shared.Horse_Power, 593.86);
+    EXPECT_NEAR(Shared.Deck_Clearance, 0.025, 1e-12);
+    EXPECT_DOUBLE_EQ(Shared.RPM, 7200);
+    EXPECT_DOUBLE_EQ(Shared.Wrist_Pin_Offset, 0.02);
+    const Seen after = pick(true);
+    EXPECT_EQ(before.values, after.values);
+    EXPECT_EQ(before.boxes, after.boxes);
+    Expect_Shared({4.0, 3.484, 5.7, 8});
 }
 
 TEST_F(Engine_Selector, HeadersAndBlankRowsChangeNothing) {

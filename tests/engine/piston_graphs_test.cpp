@@ -2,6 +2,7 @@
 // through its buttons: the report box, the limits of every graph kind and the
 // curves added by "Graph +1".
 #include <QApplication>
+#include <QByteArray>
 #include <QEnterEvent>
 #include <QPointF>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -269,4 +272,74 @@ TEST_F(Piston_Window, PortGraphsWithoutAPortDiameterSayWhy) {
     press("Command13");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
     EXPECT_EQ(Shared.Curve_Count, 1);
+}
+
+TEST_F(Piston_Window, PistonGraphsWithoutAStrokeOrACrankThatTurnsSayWhy) {
+    // A stroke of 0 (read as 0.00001) moves the piston nowhere: a graph of it would
+    // be an empty frame from 0 to 0. An offset at or beyond the rod length less the
+    // crank radius (5.7 - 1.625 = 4.075) leaves the crank no full turn. Either way
+    // both graph buttons say why and draw nothing.
+    struct Case {
+        std::vector<Box_Text> typed;
+        const char* message;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {{{"Text3", "0"}}, "Stroke is 0 -- the piston graphs need the Stroke.", {19, 21, 0, 1, 2, 3, 5, 6, 10, 12, 13}},
+        {{{"Text32", "5"}}, "Rod Length must be greater than half the Stroke plus the Wrist Pin Offset",
+         {19, 0, 1, 3, 4, 6, 9, 10, 17}},
+        {{{"Text32", "4.075"}}, "Rod Length must be greater than half the Stroke plus the Wrist Pin Offset", {0, 3}},
+    };
+    for (const Case& c : cases) {
+        type({{"Text3", "3.25"}, {"Text32", "0"}});
+        graph(0);  // a graph to add to
+        const int curves = Shared.Curve_Count;
+        type(c.typed);
+        for (int kind : c.kinds) {
+            choose(kind);
+            for (const char* button : {"Command12", "Command13"}) {
+                rt::Script().Start();
+                press(button);
+                EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(c.message)})
+                    << c.message << " " << kind << " " << button;
+                EXPECT_EQ(Shared.Curve_Count, curves) << kind << " " << button;
+                EXPECT_EQ(w().Graph_Mode, 0);
+            }
+        }
+    }
+    // A stroke and an offset the crank can take draw without a word; the bearing
+    // speed needs no stroke.
+    for (const std::vector<Box_Text>& typed : std::vector<std::vector<Box_Text>>{
+             {{"Text3", "3.25"}, {"Text32", "4.07"}}, {{"Text3", "0"}, {"Text32", "0"}}}) {
+        type(typed);
+        rt::Script().Start();
+        graph(typed[0].text == std::string("0") ? 14 : 0);
+        EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    }
+}
+
+TEST_F(Piston_Window, TablesAtAnOffsetTheCrankCannotTakeSayWhyAndShowNoMaximum) {
+    // Offset 5 with rod 5.7 and stroke 3.25, 0 to 180 by 90: no maximum velocity
+    // (none beyond the range, none below 0) and no row repeating the one before.
+    type({{"Text32", "5"}, {"Text39", "90"}, {"Text40", "0"}, {"Text41", "180"}});
+    for (const char* button : {"Command19", "Command20", "Command21", "Command17", "Command18"}) {
+        press(button);
+        const QString t = Shared.Report_Text;
+        EXPECT_TRUE(t.contains("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset\r\n"))
+            << button;
+        EXPECT_FALSE(t.contains("Maximum Piston Velocity")) << button;
+        // Of the rows, only the one at 0 degrees has a flow into the cylinder.
+        if (QByteArray(button) == "Command20") {
+            EXPECT_TRUE(t.contains("Total Number Of Points = 1 ")) << button;
+        }
+        // The 90 degree row shows its angle and nothing else.
+        bool row_90 = false;
+        for (const QString& l : t.split("\r\n")) {
+            const QStringList f = l.split(' ', Qt::SkipEmptyParts);
+            if (f.isEmpty() || f[0].toDouble() != 90 || !f[0].contains('.')) continue;
+            row_90 = true;
+            EXPECT_EQ(f.size(), 1) << button << ": " << l.toStdString();
+        }
+        EXPECT_TRUE(row_90) << button;
+    }
 }

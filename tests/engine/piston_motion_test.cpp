@@ -11,7 +11,9 @@
 #include <vector>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "engine/piston_motion.h"
 #include "test_support.h"
@@ -94,12 +96,19 @@ TEST(Piston_Kinematics, WithOffset) {
 }
 
 TEST(Piston_Kinematics, MaximumVelocityAngle) {
-    const double found = Max_Velocity_Search([](double a) { return Acceleration_Zero_Offset(Std, a * Deg, 6500); });
-    EXPECT_NEAR(found, 75.16255703666, 1e-9);
+    const std::optional<double> found =
+        Max_Velocity_Search([](double a) { return Acceleration_Zero_Offset(Std, a * Deg, 6500); });
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(*found, 75.16255703666, 1e-9);
     EXPECT_NEAR(Closed_Max_Velocity_Angle(3.25, 5.7) * 180 / Pi, 75.16283, 5e-6);
     EXPECT_NEAR(Closed_Max_Velocity(3.25, 5.7, 6500), 5752.115743, 1e-5);
-    // An acceleration that never turns negative ends the search.
-    EXPECT_GT(Max_Velocity_Search([](double) { return 1.0; }), 0);
+    // An acceleration that never turns negative within a turn of the crank, or that
+    // cannot be computed on the way, gives no angle.
+    EXPECT_FALSE(Max_Velocity_Search([](double) { return 1.0; }).has_value());
+    EXPECT_FALSE(Max_Velocity_Search([](double a) { return a < 45 ? 1.0 : rt::Div(1.0, 0.0); }).has_value());
+    const std::optional<double> at_300 = Max_Velocity_Search([](double a) { return a < 300 ? 1.0 : -1.0; });
+    ASSERT_TRUE(at_300.has_value());
+    EXPECT_NEAR(*at_300, 300, 1e-9);
 }
 
 // ---------------------------------------------------------------- range check
@@ -337,6 +346,77 @@ TEST(Piston_Tables, TravelTableWithAnOffsetThePistonCannotTakeLeavesStrokeAndVol
     in.Every_X_Degrees = 90;
     in.Wrist_Pin_Offset = 4.07;
     EXPECT_FALSE(Travel_Table(in).Text.contains("Actual Piston Stroke \r\n"));
+}
+
+TEST(Piston_Tables, ACrankThatCannotTurnGivesNoMaximumAndNoRowOfTheRowBefore) {
+    // Rod 5.7, stroke 3.25: the rod less the crank radius is 4.075. At or beyond it
+    // (and with a rod no longer than the crank radius) every table says why, shows no
+    // maximum velocity, and a row whose angle the rod cannot reach shows its angle
+    // alone; every other row shows the figures of its own angle.
+    struct Geometry {
+        double rod, offset;
+    };
+    const Geometry geometries[] = {{5.7, 4.08}, {5.7, 4.1}, {5.7, 5}, {5.7, -4.1}, {5.7, 9}, {1.5, 0}};
+    EXPECT_FALSE(Has_Bottom(Crank{1.625, 5.7, 4.075}));
+    EXPECT_FALSE(Has_Bottom(Crank{1.625, 5.7, -4.075}));
+    EXPECT_TRUE(Has_Bottom(Crank{1.625, 5.7, 4.07}));
+    struct Table {
+        const char* name;
+        Table_Output (*run)(const Table_Input&);
+        int fields;  // of a full row with an offset
+        bool shifted;  // readings from the true top dead centre
+    };
+    const Table tables[] = {{"degree wheel", &Degree_Wheel_Table, 5, true}, {"velocity", &Velocity_Table, 5, false},
+                            {"travel", &Travel_Table, 5, false},         {"force", &Crankpin_Force_Table, 7, false},
+                            {"load", &Crankpin_Load_Table, 2, false}};
+    for (const Geometry& g : geometries) {
+        Table_Input in;
+        in.Rod_Length = g.rod;
+        in.Wrist_Pin_Offset = g.offset;
+        in.Every_X_Degrees = 10;
+        const Crank c{in.Stroke / 2, g.rod, g.offset};
+        for (const Table& t : tables) {
+            const Table_Output out = t.run(in);
+            const std::string what = std::string(t.name) + " rod " + std::to_string(g.rod) + " offset " +
+                                     std::to_string(g.offset);
+            EXPECT_TRUE(out.Text.contains("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset\r\n"))
+                << what;
+            EXPECT_FALSE(out.Text.contains("Maximum Piston Velocity")) << what;
+            double tdc = 0;
+            if (t.shifted) rt::Set(tdc, [&] { return TDC_Degrees(c); });
+            const QStringList rows = Data_Lines(out.Text);
+            ASSERT_EQ(rows.size(), 37) << what;
+            int flows = 0;
+            for (const QString& row : rows) {
+                const std::vector<double> n = Numbers(row);
+                ASSERT_FALSE(n.empty()) << what;
+                const double th = (tdc + n[0]) * Deg;
+                double v = 0;
+                const bool reaches = rt::Set(v, [&] { return Velocity(c, th, in.RPM); }) &&
+                                     rt::Try([&] { (void)Acceleration(c, th, in.RPM); }) &&
+                                     rt::Try([&] { (void)Travel(c, th); });
+                const int full = t.run == &Travel_Table && g.offset == 0 ? 6 : t.fields;
+                EXPECT_EQ(int(n.size()), reaches ? full : 1) << what << ": " << row.toStdString();
+                if (reaches && t.run == &Velocity_Table) {
+                    EXPECT_NEAR(n[1], v, 1e-9 + std::fabs(v) * 1e-11) << what << ": " << row.toStdString();
+                    if (n[3] > 0) ++flows;
+                }
+            }
+            if (t.run == &Velocity_Table) {
+                EXPECT_EQ(out.Text.contains("Total Number Of Points = " + QString::number(flows) + " "), flows > 0)
+                    << what;
+            }
+        }
+    }
+    // Just inside the limit the maximum is there, at an angle within the turn.
+    Table_Input in;
+    in.Wrist_Pin_Offset = 4.07;
+    for (auto run : {&Degree_Wheel_Table, &Velocity_Table}) {
+        const Table_Output out = run(in);
+        EXPECT_TRUE(out.Text.contains("Maximum Piston Velocity ")) << out.Text.left(400).toStdString();
+        EXPECT_GT(out.Max_Velocity_Angle, 0);
+        EXPECT_LT(out.Max_Velocity_Angle, 360);
+    }
 }
 
 TEST(Piston_Tables, CrankpinForceOfTheFirstValues) {

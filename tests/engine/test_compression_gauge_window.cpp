@@ -103,13 +103,19 @@ TEST_F(Gauge_Window, CompressionRatioFromAGaugeReading) {
     type({{"Text17", "9"}});
     press("Command9");
     EXPECT_NEAR(num("Text17"), ratio, 1e-4);
-    // A reading that is no number: no octane; the ratio box, an input of the
-    // other buttons, keeps its text.
-    const QString typed = text("Text17");
+    // A reading that is no number: the reading held is used, as "Compress &Gauge"
+    // uses the ratio held; the box keeps its text.
+    const double held = Shared.Compression_Gauge;
     type({{"Text35", "abc"}});
     press("Command19");
-    EXPECT_EQ(text("Text17"), typed);
-    EXPECT_EQ(text("Text5"), "");
+    EXPECT_EQ(text("Text35"), "abc");
+    EXPECT_DOUBLE_EQ(Shared.Compression_Gauge, held);
+    const QString from_held = text("Text17"), octane = text("Text5");
+    type({{"Text35", qPrintable(QString::number(held, 'g', 17))}, {"Text17", "9"}});
+    press("Command19");
+    EXPECT_EQ(text("Text17"), from_held);
+    EXPECT_EQ(text("Text5"), octane);
+    EXPECT_NE(octane, "");
 }
 
 TEST_F(Gauge_Window, RatioForADynamicRatioAndTheOffsetNeeded) {
@@ -246,6 +252,69 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
     rt::Script().Start();
     press("Command1");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankAndOffset) {
+    // Stroke 3.25: crank radius 1.625. Each button that works from the piston's
+    // motion refuses a rod not longer than it plus the offset, before it computes:
+    // one message, every box and the shared results as they were.
+    const struct {
+        const char* rod;
+        const char* offset;
+    } cases[] = {{"1.0", "0.05"}, {"1.675", "0.05"}, {"1.675", "-0.05"}, {"1.5", "0"}};
+    const char* const buttons[] = {"Command18", "Command8", "Command19", "Command9", "Command7",
+                                   "Command1",  "Command2", "Command6",  "Command5"};
+    for (const char* button : buttons) {
+        for (const auto& c : cases) {
+            type({{"Text4", c.rod}, {"Text22", c.offset}});
+            std::vector<QString> before;
+            const auto boxes = w().findChildren<rt::TextBox*>();
+            for (rt::TextBox* b : boxes) before.push_back(b->Text());
+            const double closing = Shared.Intake_Close;
+            const int curves = Shared.Curve_Count;
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
+                << button << " " << c.rod << " " << c.offset;
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
+                    << button << " " << c.rod << " " << c.offset << " " << boxes[i]->objectName().toStdString();
+            EXPECT_EQ(Shared.Intake_Close, closing) << button;
+            EXPECT_EQ(Shared.Curve_Count, curves) << button;
+        }
+        // Just longer: the button computes without a word.
+        type({{"Text4", "1.7"}, {"Text22", "0.05"}});
+        rt::Script().Start();
+        press(button);
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << button;
+        type({{"Text4", "5.7"}, {"Text22", "0.0"}, {"Text36", "95.5"}, {"Text17", "13.5"}, {"Text35", "165.5"},
+              {"Text45", "7.432"}});
+    }
+}
+
+TEST_F(Gauge_Window, RatioFromTheReadingHeldWhenTheReadingBoxIsEmpty) {
+    // "CR Comp Ga&uge" (and its DOS variant) with an empty reading box computes from
+    // the reading held, as "Compress &Gauge" computes from the ratio held: the ratio
+    // of the reading the gauge button found is the ratio it started from.
+    const struct {
+        const char* gauge_button;
+        const char* ratio_button;
+    } cases[] = {{"Command18", "Command19"}, {"Command8", "Command9"}};
+    for (const auto& c : cases) {
+        type({{"Text17", "11.25"}});
+        press(c.gauge_button);
+        const double reading = Shared.Compression_Gauge;
+        const QString octane = text("Text5");
+        ASSERT_NE(octane, "") << c.gauge_button;
+        type({{"Text35", ""}, {"Text17", "9"}, {"Text5", ""}});
+        press(c.ratio_button);
+        EXPECT_NEAR(num("Text17"), 11.25, 1e-4) << c.ratio_button;
+        EXPECT_NEAR(Shared.Compression_Ratio, 11.25, 1e-4) << c.ratio_button;
+        EXPECT_EQ(text("Text5"), octane) << c.ratio_button;
+        EXPECT_EQ(text("Text35"), "") << c.ratio_button;
+        EXPECT_DOUBLE_EQ(Shared.Compression_Gauge, reading) << c.ratio_button;
+    }
 }
 
 TEST_F(Gauge_Window, IntakeClosingForAGaugeReading) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointF>
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -134,6 +135,62 @@ TEST_F(Weather_Window, FiguresThatCannotBeWorkedOutStayEmpty) {
     EXPECT_NE(text("Text5"), "");
     EXPECT_EQ(text("Text14"), "-11.8231");
     Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, ATemperatureTheVapourFormulaCannotTakeLeavesEveryFigureOfItEmpty) {
+    // At -395.9 F the vapour-pressure form is past its pole (-237.7 C); at or below
+    // absolute zero it gives no pressure either. Every figure that needs the vapour
+    // pressure is empty on every run, never one of the 59 F day before; only the
+    // pressure altitude, which needs the barometer alone, is shown.
+    const char* const results[] = {"Text13", "Text17", "Text14", "Text5",  "Text35", "Text38", "Text23", "Text24",
+                                   "Text7",  "Text25", "Text16", "Text2",  "Text6",  "Text33", "Text36", "Text37",
+                                   "Text40", "Text41", "Text42", "Text43", "Text44", "Text45", "Text46", "Text47"};
+    for (const char* t : {"-395.9", "-460", "-459.67", "-500"}) {
+        type({{"Text11", "59"}});
+        press("Command5");
+        for (const char* b : results) ASSERT_NE(text(b), "") << t << " " << b;
+        type({{"Text11", t}});
+        for (int run = 1; run <= 2; ++run) {
+            press("Command5");
+            for (const char* b : results) EXPECT_EQ(text(b), "") << t << " run " << run << " " << b;
+            EXPECT_EQ(text("Text34"), "0.0") << t << " run " << run;
+            EXPECT_EQ(text("Text11"), t) << "the input keeps its text";
+        }
+        // "&Air Density" the same.
+        type({{"Text11", "59"}});
+        press("Command8");
+        type({{"Text11", t}});
+        press("Command8");
+        for (const char* b : {"Text13", "Text17", "Text43", "Text2"}) EXPECT_EQ(text(b), "") << t << " " << b;
+    }
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, AJetReportAtATemperatureTheVapourFormulaCannotTakeListsNoSizes) {
+    w().Show();
+    struct Case {
+        const char* temperature;
+        const char* new_temperature;
+    };
+    for (const Case& c : {Case{"-460", "59"}, Case{"59", "-460"}, Case{"-395.9", "59"}}) {
+        type({{"Text11", "59"}, {"Text3", "59"}});
+        press("Command12");
+        type({{"Text11", c.temperature}, {"Text3", c.new_temperature}});
+        for (int run = 1; run <= 2; ++run) {
+            press("Command12");
+            const QStringList lines = w().Text78->Text().split(QRegularExpression("\r\n|\n"));
+            const bool old_fails = QByteArray(c.temperature) != "59";
+            EXPECT_EQ(lines.contains("Vapor Pressure = "), old_fails) << c.temperature << " run " << run;
+            EXPECT_EQ(lines.contains("New Vapor Pressure = "), !old_fails) << c.temperature << " run " << run;
+            EXPECT_EQ(lines.indexOf(QRegularExpression("^0\\.\\d{4} - ")), -1) << c.temperature << " run " << run;
+            for (const QString& l : lines) EXPECT_LT(l.size(), 70) << l.toStdString();
+            QTest::keyClick(w().Text78, 'x');
+        }
+        // The jet buttons find no size either.
+        type({{"Text20", "0.09"}});
+        press("Command6");
+        EXPECT_EQ(text("Text20"), "") << c.temperature;
+    }
 }
 
 TEST_F(Weather_Window, AirDensityButtonWritesOnlyTheDensities) {
