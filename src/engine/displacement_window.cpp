@@ -185,10 +185,15 @@ void Form1::Build() {
     auto* row = new QWidget(body.host());
     auto* row_grid = new QGridLayout(row);
     row_grid->setContentsMargins(0, 0, 0, 0);
-    rt::Grid_Builder buttons(row, row_grid);
+    // Two rows of buttons, so that the row is no wider than the frame above it.
+    constexpr int Buttons_Per_Row = 7;
+    int placed = 0;
     auto row_button = [&](const QString& name, const QString& caption, const QString& description, rt::Event click) {
-        rt::CommandButton* b = buttons.button(name, caption, description, std::move(click));
-        buttons.next_column();
+        auto* b = new rt::CommandButton(name, caption, row);
+        b->Description = description;
+        b->Click = std::move(click);
+        row_grid->addWidget(b, placed / Buttons_Per_Row, placed % Buttons_Per_Row);
+        ++placed;
         return b;
     };
     Command24 = row_button("Command24", "Piston Tra&vel",

@@ -31,6 +31,7 @@
 #include "runtime/files.h"
 #include "runtime/menu_rows.h"
 #include "runtime/vb.h"
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
 #include <QLayoutItem>
@@ -52,9 +53,29 @@ namespace rt {
 
 // ------------------------------------------------------------ Grid_Builder
 
+namespace {
+
+// The widest a box's caption stands on one line, in average characters of its
+// font: a longer caption wraps onto more lines beside its box, so that one long
+// caption does not widen the whole column of captions.
+constexpr int Caption_Line_Characters = 24;
+
+void Wrap_Long_Caption(Label* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const int most = Caption_Line_Characters * fm.averageCharWidth();
+    if (fm.horizontalAdvance(l->text()) <= most) return;
+    l->setWordWrap(true);
+    const int width = std::max(most, l->minimumSizeHint().width());
+    l->setFixedWidth(width);
+    l->setMinimumHeight(l->heightForWidth(width));
+}
+
+}  // namespace
+
 TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, const QString& box_name,
                            const QString& text, Label** label_out) {
     auto* l = new Label(label_name, caption, host_);
+    Wrap_Long_Caption(l);
     auto* b = new TextBox(box_name, host_, text);
     l->setBuddy(b);
     grid_->addWidget(l, row_, col_);
