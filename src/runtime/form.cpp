@@ -58,7 +58,7 @@ namespace {
 // The widest a box's caption stands on one line, in average characters of its
 // font: a longer caption wraps onto more lines beside its box, so that one long
 // caption does not widen the whole column of captions.
-constexpr int Caption_Line_Characters = 24;
+constexpr int Caption_Line_Characters = 22;
 
 void Wrap_Long_Caption(Label* l) {
     const QFontMetrics fm = l->fontMetrics();
