@@ -281,7 +281,7 @@ void Form4::Build_Panels() {
     Add_Panel(&Frame13, "Frame13", "Mass Air Flow", P::Right, 10);
     Add_Panel(&Frame9, "Frame9", "Port Time Area", P::Right, -1);
     Add_Panel(&Frame17, "Frame17", "Cam Lift Duration - Table", P::Right, -1);
-    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", P::Middle, 4);
+    Add_Panel(&Frame8, "Frame8", "Valve and Throat Sizing", P::Whole_Width, 4);
     Add_Panel(&Frame16, "Frame16", "Graphing Options", P::Left, 2);
     Add_Panel(&Frame18, "Frame18", "Select Fuel Type for Use with Lambda Value", P::Right, 1);
 

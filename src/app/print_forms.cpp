@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QLayout>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <QPixmap>
 #include <QSize>
 #include <QSizeF>
@@ -35,7 +38,12 @@
 #include "vehicle/gear_window.h"
 #include "vehicle/springs_window.h"
 
-void Print_Form(rt::Form& F) {
+namespace {
+
+// The window's client area with its controls as they are, whole: a body that
+// scrolls on this screen is drawn at its full size, not as the part its scroll
+// area shows, under the menu rows when the window has them.
+QImage Client_Picture(rt::Form& F) {
     // A window that was never shown has not laid out its controls yet.
     if (!F.isVisible()) {
         if (QLayout* l = F.layout()) l->activate();
@@ -43,9 +51,36 @@ void Print_Form(rt::Form& F) {
         if (F.width() < hint.width() || F.height() < hint.height())
             F.resize(std::max(F.width(), hint.width()), std::max(F.height(), hint.height()));
     }
-    QPixmap pm = F.grab();
-    pm.setDevicePixelRatio(1.0);
-    const QImage picture = pm.toImage();
+    if (!F.Body_Scrolls()) {
+        QPixmap pm = F.grab();
+        pm.setDevicePixelRatio(1.0);
+        return pm.toImage();
+    }
+    QWidget* body = F.Surface();
+    if (QLayout* l = body->layout()) l->activate();
+    const QSize kept = body->size();
+    const QSize whole = kept.expandedTo(body->sizeHint()).expandedTo(body->minimumSizeHint());
+    if (whole != kept) body->resize(whole);
+    QPixmap shown = body->grab();
+    if (whole != kept) body->resize(kept);
+    shown.setDevicePixelRatio(1.0);
+    QWidget* bar = F.root()->menuBar();
+    if (!bar || bar->isHidden()) return shown.toImage();
+    QPixmap rows = bar->grab();
+    rows.setDevicePixelRatio(1.0);
+    QImage picture(std::max(rows.width(), shown.width()), rows.height() + shown.height(), QImage::Format_RGB32);
+    picture.fill(F.palette().color(QPalette::Window));
+    QPainter p(&picture);
+    p.drawPixmap(0, 0, rows);
+    p.drawPixmap(0, rows.height(), shown);
+    p.end();
+    return picture;
+}
+
+}  // namespace
+
+void Print_Form(rt::Form& F) {
+    const QImage picture = Client_Picture(F);
     // A window wider than tall goes on a landscape page, where it is printed
     // larger; the job puts the printer back to portrait when it ends.
     if (picture.width() > picture.height()) rt::Printer().Set_Orientation(rt::Orientation_Landscape);

@@ -277,20 +277,24 @@ void Form2::Build() {
     // ---- the analysis functions, Quit, the logo and Metric
     QHBoxLayout* r7 = Row(body);
     Frame4 = new rt::Frame(QStringLiteral("Frame4"), QString(), r7->parentWidget());
-    auto* f4 = new QHBoxLayout(Frame4);
+    // The cam's curves on one row, the valve's on the next, a line between them.
+    auto* f4 = new QGridLayout(Frame4);
     r7->addWidget(Frame4, 1);
+    int option_column = 0, line = 0;
     auto option2 = [&](int i) {
         auto* o = new rt::OptionButton(QStringLiteral("Option2"), QString::fromLatin1(Option2_Captions[i]), Frame4);
         rt::Set_Index(o, i);
         descriptions_.insert(o, QString::fromLatin1(Option2_Help[i]));
-        f4->addWidget(o);
+        f4->addWidget(o, line, option_column++);
         Option2[size_t(i)] = o;
     };
     for (int i : Option2_Cam_Order) option2(i);
     auto* divider = new QFrame(Frame4);
     divider->setObjectName(QStringLiteral("Line1"));
-    divider->setFrameShape(QFrame::VLine);
-    f4->addWidget(divider);
+    divider->setFrameShape(QFrame::HLine);
+    f4->addWidget(divider, 1, 0, 1, option_column);
+    option_column = 0;
+    line = 2;
     for (int i : Option2_Valve_Order) option2(i);
     subend = new rt::CommandButton(QStringLiteral("subend"), QStringLiteral("&Quit"), r7->parentWidget());
     subend->Click = [this] { subend_Click(); };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QStringView>
 #include <QtGlobal>
@@ -86,12 +87,22 @@ std::vector<Printed_Line> Printed_Lines(const QString& Text, bool Markers) {
     return out;
 }
 
+// The smallest font size a shrunk line takes in the page's layout: 5 points on
+// the paper, once the layout is scaled onto the printable area, rounded up to
+// the step (a font's height is a whole number of twips).
+double Least_Font_Size() {
+    const double scale = rt::Printer().Page_Scale();
+    const double least = scale > 0 && scale < 1 ? Min_Font_Size / scale : Min_Font_Size;
+    return std::ceil(least / Font_Size_Step - 1e-9) * Font_Size_Step;
+}
+
 // The font size the report lines print at: the caller's, or a smaller one (not
-// below 5 points) at which the widest line reaches no further than the page's
-// right edge. Courier is of fixed pitch, so every line scales alike.
+// below 5 points on paper) at which the widest line reaches no further than the
+// page's right edge. Courier is of fixed pitch, so every line scales alike.
 double Fitting_Font_Size(int16_t FontSize, const std::vector<Printed_Line>& lines) {
     rt::Printer_Device& P = rt::Printer();
     const double room = Line_Room();
+    const double least = Least_Font_Size();
     auto widest = [&](double size) {
         double w = 0;
         for (const Printed_Line& l : lines) {
@@ -101,11 +112,27 @@ double Fitting_Font_Size(int16_t FontSize, const std::vector<Printed_Line>& line
         return w;
     };
     const double wide = widest(FontSize);
-    if (wide <= room || FontSize <= Min_Font_Size) return FontSize;
+    if (wide <= room || FontSize <= least) return FontSize;
     double size = std::floor(FontSize * room / wide / Font_Size_Step) * Font_Size_Step;
-    size = std::max(Min_Font_Size, std::min<double>(FontSize, size));
-    while (size > Min_Font_Size && widest(size) > room) size = std::max(Min_Font_Size, size - Font_Size_Step);
+    size = std::max(least, std::min<double>(FontSize, size));
+    while (size > least && widest(size) > room) size = std::max(least, size - Font_Size_Step);
     return size;
+}
+
+// Whether a line repeats a section heading as a table's closing legend: its
+// words are the heading's words in their order, at most a few of them left out
+// (a legend may be spaced differently and name fewer columns than the heading).
+bool Repeats_Heading(const QString& line, const QString& heading) {
+    const QStringList words = line.split(QChar(' '), Qt::SkipEmptyParts);
+    const QStringList head = heading.split(QChar(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > head.size() || 2 * words.size() <= head.size()) return false;
+    qsizetype at = 0;
+    for (const QString& w : words) {
+        while (at < head.size() && head[at] != w) ++at;
+        if (at == head.size()) return false;
+        ++at;
+    }
+    return true;
 }
 
 // Whether a printed line would show anything on a new page: not a blank line, not
@@ -115,7 +142,7 @@ double Fitting_Font_Size(int16_t FontSize, const std::vector<Printed_Line>& line
 bool Shows_Something(const QString& line) {
     if (line.trimmed().isEmpty() || line == Shared.Version_Line) return false;
     for (int i = 0; i < Shared.Section_Head_Count && i < Max_Section_Heads; ++i)
-        if (line == Shared.Section_Heads[size_t(i)]) return false;
+        if (Repeats_Heading(line, Shared.Section_Heads[size_t(i)])) return false;
     return true;
 }
 
@@ -280,6 +307,43 @@ void Print_Aligned(const QString& Text, int LeftX, int RightX, int Mode) {
     P.Print(Text);
 }
 
+namespace {
+
+// The room kept between a logo and the company lines beside it, in twips.
+constexpr double Logo_Gap = 100;
+
+// Prints a company line in Arial of the given size between Left and Right, aligned
+// by Mode as Print_Aligned does. A line wider than that room prints in a smaller
+// font, down to the report lines' smallest; one too wide even then goes on in the
+// next lines, each as wide as fits, so nothing runs off the sheet or over the logo.
+void Print_Company_Line(const QString& Text, double Size, bool Bold, double Left, double Right, int Mode) {
+    rt::Printer_Device& P = rt::Printer();
+    const double room = std::max(0.0, Right - Left);
+    Set_Font(QStringLiteral("Arial"), Size, Bold);
+    const double wide = P.TextWidth(Text);
+    if (wide > room && wide > 0) {
+        const double least = std::min(Size, Least_Font_Size());
+        double size = std::max(least, std::floor(Size * room / wide / Font_Size_Step) * Font_Size_Step);
+        Set_Font(QStringLiteral("Arial"), size, Bold);
+        while (size > least && P.TextWidth(Text) > room) {
+            size = std::max(least, size - Font_Size_Step);
+            Set_Font(QStringLiteral("Arial"), size, Bold);
+        }
+    }
+    const int left = int(std::ceil(Left)), right = int(std::floor(Right));
+    QString rest = Text;
+    while (P.TextWidth(rest) > room && rest.size() > 1) {
+        qsizetype n = std::max<qsizetype>(1, qsizetype(rest.size() * room / P.TextWidth(rest)));
+        while (n > 1 && P.TextWidth(rest.left(n)) > room) --n;
+        while (n + 1 < rest.size() && P.TextWidth(rest.left(n + 1)) <= room) ++n;
+        Print_Aligned(rest.left(n), left, right, Mode);
+        rest = rest.mid(n);
+    }
+    Print_Aligned(rest, left, right, Mode);
+}
+
+}  // namespace
+
 void Print_Page_Header() {
     rt::Printer_Device& P = rt::Printer();
     const int page_width = Shared.Page_Width;
@@ -309,6 +373,8 @@ void Print_Page_Header() {
     if (location == 0) mode = 1;
     else if (location == 1) mode = 2;
     else if (location == 2) mode = 3;
+    // The company lines go between the margins, clear of a logo beside them.
+    double room_left = 150, room_right = R;
     if (Shared.Logo_Loaded == 1 && (location == 0 || location == 2)) {
         const QImage logo = Company_Logo();
         if (!logo.isNull()) {
@@ -317,21 +383,22 @@ void Print_Page_Header() {
             if (location == 0) {
                 P.Paint_Picture(logo, R - W, 450);
                 Y0 = rt::CLng(450 + H);
+                room_right = std::max(room_left, R - W - Logo_Gap);
             } else {
                 P.Paint_Picture(logo, 150, 450);
                 Y0 = rt::CLng(125 + H);
+                room_left = std::min(room_right, 150 + W + Logo_Gap);
             }
         }
     }
 
     // Company name and address lines; a box of one character or less prints nothing.
+    // A line wider than its room prints smaller, as a report line does.
     const Company_Lines company = Company_Texts();
     P.CurrentY = P.CurrentY + 100;
-    Set_Font(QStringLiteral("Arial"), 16, true);
-    if (company[0].size() > 1) Print_Aligned(company[0], 150, R, mode);
-    Set_Font(QStringLiteral("Arial"), 13, false);
+    if (company[0].size() > 1) Print_Company_Line(company[0], 16, true, room_left, room_right, mode);
     for (size_t i = 1; i < company.size(); ++i)
-        if (company[i].size() > 1) Print_Aligned(company[i], 150, R, mode);
+        if (company[i].size() > 1) Print_Company_Line(company[i], 13, false, room_left, room_right, mode);
 
     if (P.CurrentY < Y0) P.CurrentY = Y0;
     P.CurrentY = P.CurrentY + 75;

@@ -185,10 +185,15 @@ void Form1::Build() {
     auto* row = new QWidget(body.host());
     auto* row_grid = new QGridLayout(row);
     row_grid->setContentsMargins(0, 0, 0, 0);
-    rt::Grid_Builder buttons(row, row_grid);
+    // Two rows of buttons, so that the row is no wider than the frame above it.
+    constexpr int Buttons_Per_Row = 7;
+    int placed = 0;
     auto row_button = [&](const QString& name, const QString& caption, const QString& description, rt::Event click) {
-        rt::CommandButton* b = buttons.button(name, caption, description, std::move(click));
-        buttons.next_column();
+        auto* b = new rt::CommandButton(name, caption, row);
+        b->Description = description;
+        b->Click = std::move(click);
+        row_grid->addWidget(b, placed / Buttons_Per_Row, placed % Buttons_Per_Row);
+        ++placed;
         return b;
     };
     Command24 = row_button("Command24", "Piston Tra&vel",
@@ -276,46 +281,54 @@ void Form1::Build() {
     Label7 = Build_Help_Line(body);
     Help_Box = Label7;
 
-    // ---- right: engine size and the formula buttons in a column, Metric, Quit, logo
-    body.next_column();
-    Command1 = body.button("Command1", Command1_Caption, Command1_Description, [this] { Command1_Click(); });
-    Command2 = body.button("Command2", "&Bore", "Calculate Bore needed from Cubic Inches, Stroke and number of cylinders",
+    // ---- right: engine size and the formula buttons in a column, Metric, Quit, logo;
+    // a column of its own beside the rows at the left, so it adds no rows to them
+    const int left_rows = body.grid()->rowCount();
+    auto* side = new QWidget(body.host());
+    auto* side_grid = new QGridLayout(side);
+    side_grid->setContentsMargins(0, 0, 0, 0);
+    side_grid->setVerticalSpacing(2);
+    rt::Grid_Builder column(side, side_grid);
+    Command1 = column.button("Command1", Command1_Caption, Command1_Description, [this] { Command1_Click(); });
+    Command2 = column.button("Command2", "&Bore", "Calculate Bore needed from Cubic Inches, Stroke and number of cylinders",
                            [this] { Command2_Click(); });
-    Command3 = body.button("Command3", "&Stroke", "Calculate Stroke needed from Cubic Inches, Bore and number of cylinders",
+    Command3 = column.button("Command3", "&Stroke", "Calculate Stroke needed from Cubic Inches, Bore and number of cylinders",
                            [this] { Command3_Click(); });
-    Command4 = body.button(
+    Command4 = column.button(
         "Command4", "&C Bore Stroke",
         "Calculate Bore and Stroke needed from Cubic Inches, Bore Stroke Ratio, and Number of Cylinders",
         [this] { Command4_Click(); });
-    Command11 = body.button(
+    Command11 = column.button(
         "Command11", "Bore Stroke",
         "Calculate Bore and Stroke needed from Cubic Inches, Stroke Bore Ratio, and Number of Cylinders",
         [this] { Command11_Click(); });
-    Command5 = body.button("Command5", "Rod &Length", "Calculate Rod Length needed from Stroke, and Rod Stroke ratio",
+    Command5 = column.button("Command5", "Rod &Length", "Calculate Rod Length needed from Stroke, and Rod Stroke ratio",
                            [this] { Command5_Click(); });
-    Command6 = body.button("Command6", "Max RP&M", "Calculate Max RPM from Stroke, and Mean / Average Piston Speed",
+    Command6 = column.button("Command6", "Max RP&M", "Calculate Max RPM from Stroke, and Mean / Average Piston Speed",
                            [this] { Command6_Click(); });
-    Command14 = body.button("Command14", "MPS - Stroke", "Calculate Stroke Needed from RPM, and Mean / Average Piston Speed",
+    Command14 = column.button("Command14", "MPS - Stroke", "Calculate Stroke Needed from RPM, and Mean / Average Piston Speed",
                             [this] { Command14_Click(); });
-    Command7 = body.button(
+    Command7 = column.button(
         "Command7", "&Deck Height",
         "Calculate Block Deck Height from Stroke, Rod Length, Piston Comp Height, and Piston to Deck Clearance",
         [this] { Command7_Click(); });
-    Command8 = body.button(
+    Command8 = column.button(
         "Command8", "&Piston Comp",
         "Calculate Piston Comp Height from Stroke, Rod Length, Block Deck Height, and Piston to Deck Clearance",
         [this] { Command8_Click(); });
-    Command9 = body.button(
+    Command9 = column.button(
         "Command9", "Piston &Deck",
         "Calculate Piston to Deck Clearance from Stroke, Rod Length, Block Deck Height, and Piston Comp Height",
         [this] { Command9_Click(); });
-    Command16 = body.button("Command16", "HP &Increase",
+    Command16 = column.button("Command16", "HP &Increase",
                             "Estimate the Horsepower gain from increasing the Bore and keeping the Cubic Inches and Rod "
                             "stroke Ratio the same.",
                             [this] { Command16_Click(); });
-    Check1 = body.check("Check1", "Metric", [this] { Check1_Click(); });
-    subend = body.button("subend", "&Quit", QString(), [this] { subend_Click(); });
-    Image1 = body.image("Image1");
+    Check1 = column.check("Check1", "Metric", [this] { Check1_Click(); });
+    subend = column.button("subend", "&Quit", QString(), [this] { subend_Click(); });
+    Image1 = column.image("Image1");
+    side_grid->setRowStretch(side_grid->rowCount(), 1);
+    body.grid()->addWidget(side, 0, 2, left_rows, 1);
     body.grid()->setRowStretch(body.grid()->rowCount(), 1);
 
     // The buttons show their descriptions on the help line; the mouse over the

@@ -11,9 +11,11 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QSizeF>
 #include <QString>
 #include <QStringLiteral>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -119,11 +121,14 @@ QString Graph_Image_File_Name(const QString& Extension) {
                         Extension);
 }
 
-Graph_Print_Place Graph_Print_Placement(int W, int H) {
-    const double w = 15.0 * W, h = 15.0 * H;
-    if (W <= H || W <= 825)
-        return {rt::Orientation_Portrait, W >= 900 ? 50 : (12400 - w) / 2, H >= 1100 ? 50 : (15800 - h) / 2};
-    return {rt::Orientation_Landscape, W >= 1100 ? 50 : (15800 - w) / 2, H >= 900 ? 50 : (12400 - h) / 2};
+Graph_Print_Place Graph_Print_Placement(int W, int H, const QSizeF& Page) {
+    const int orientation = (W <= H || W <= 825) ? rt::Orientation_Portrait : rt::Orientation_Landscape;
+    const double w = rt::Twips_Per_Picture_Pixel * W, h = rt::Twips_Per_Picture_Pixel * H;
+    double fit = 1.0;
+    if (w > 0 && Page.width() > 0) fit = std::min(fit, Page.width() / w);
+    if (h > 0 && Page.height() > 0) fit = std::min(fit, Page.height() / h);
+    const double width = w * fit, height = h * fit;
+    return {orientation, (Page.width() - width) / 2, (Page.height() - height) / 2, width, height};
 }
 
 // ------------------------------------------------------------ the buttons
@@ -173,13 +178,13 @@ void Form8::Print_Picture_Image_Click() {
     Image_W = graph.width();
     Image_H = graph.height();
     if (!graph.isNull()) {
-        const Graph_Print_Place place = Graph_Print_Placement(Image_W, Image_H);
         rt::Printer_Device& P = rt::Printer();
-        P.Set_Orientation(place.Orientation);
+        P.Set_Orientation(Graph_Print_Placement(Image_W, Image_H, QSizeF()).Orientation);
+        const Graph_Print_Place place = Graph_Print_Placement(Image_W, Image_H, P.Page_Size());
         Run_Print_Job([&] {
             P.CurrentX = place.X;
             P.CurrentY = place.Y;
-            P.Paint_Picture(graph, place.X, place.Y);
+            P.Paint_Picture(graph, place.X, place.Y, place.Width, place.Height);
         });
     } else {
         rt::MsgBox(QStringLiteral("Graph has Not been Printed"), rt::vbExclamation, Shared.App_Title);

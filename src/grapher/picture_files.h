@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 
 #include <QString>
 
@@ -24,10 +25,14 @@ int Graph_Image_Side(const QString& Size_Box_Text, int L);
 QString Graph_Image_File_Name(const QString& Extension);
 
 // A graph image of W x H pixels on the printed page: the orientation (1 portrait,
-// 2 landscape) and the top-left corner in twips, centred on a page taken as
-// 12400 x 15800 twips upright.
+// 2 landscape; landscape for an image wider than tall and wider than 825 pixels),
+// and the box it is painted into, in twips from the corner of the printable area
+// (Page: its size at that orientation). The graph is centred in the printable area
+// at its natural size (15 twips a pixel), or scaled down alike in both directions
+// when it is larger, so that none of it is cut off.
 struct Graph_Print_Place {
     int Orientation;
     double X, Y;
+    double Width, Height;
 };
-Graph_Print_Place Graph_Print_Placement(int W, int H);
+Graph_Print_Place Graph_Print_Placement(int W, int H, const QSizeF& Page);

@@ -166,7 +166,7 @@ void Form14::Build() {
                      std::array<rt::TextBox*, blower::Table_Size>& cells, const char* design, int first_label) {
         rt::Grid_Builder g = panel_builder.frame(frame_name, caption, frame);
         panels_grid->removeWidget(*frame);
-        panels_grid->addWidget(*frame, 0, 0);
+        panels_grid->addWidget(*frame, 0, 0, 1, 2);  // over the whole of the details frame
         for (int i = 0; i < blower::Table_Size; ++i) {
             if (i == 14 || i == 28 || i == 41) g.next_column();
             rt::Label* label = nullptr;
@@ -316,7 +316,7 @@ void Form14::Build() {
     // The report box covers the details while it is shown.
     Text58 = panel_builder.area("Text58", 20);
     panels_grid->removeWidget(Text58);
-    panels_grid->addWidget(Text58, 0, 0);
+    panels_grid->addWidget(Text58, 0, 0, 1, 2);
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form14"), .Font_Size = [this] {
                                  // Maps above 7000 RPM print in landscape (printing sets portrait again).
                                  const int16_t size = Report_Font_Size();

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QSize>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringLiteral>
 #include <QStyle>
@@ -128,6 +129,7 @@ TextBox::TextBox(const QString& name, QWidget* parent) : TextBox(name, parent, Q
 
 TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QLineEdit(text, parent) {
     setObjectName(name);
+    setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
     connect(this, &QLineEdit::textChanged, this, [this] {
         text_width_ = -1;
         hint_ = QSize();
@@ -194,6 +196,11 @@ QSize TextBox::minimumSizeHint() const {
     hint_margins_ = m;
     hint_frame_ = hasFrame();
     return hint_;
+}
+
+QSize TextBox::sizeHint() const {
+    const QSize least = minimumSizeHint();
+    return QSize(least.width(), std::max(least.height(), QLineEdit::sizeHint().height()));
 }
 
 void TextBox::Set_Text(const QString& t) {

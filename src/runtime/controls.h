@@ -93,6 +93,10 @@ public:
     // (up to 24 digits' width), so no value shows cut. Measured once and kept
     // until the text, the font, the style, the frame or the margins change.
     QSize minimumSizeHint() const override;
+    // A box asks for no more than that: its width comes from its figure and its
+    // text, and it does not stretch across a wider column (a window that wants a
+    // box to fill its room gives it another size policy).
+    QSize sizeHint() const override;
 
 protected:
     bool event(QEvent* e) override;

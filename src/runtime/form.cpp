@@ -31,11 +31,13 @@
 #include "runtime/files.h"
 #include "runtime/menu_rows.h"
 #include "runtime/vb.h"
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
 #include <QLayoutItem>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QResizeEvent>
 #include <QScreen>
@@ -51,9 +53,29 @@ namespace rt {
 
 // ------------------------------------------------------------ Grid_Builder
 
+namespace {
+
+// The widest a box's caption stands on one line, in average characters of its
+// font: a longer caption wraps onto more lines beside its box, so that one long
+// caption does not widen the whole column of captions.
+constexpr int Caption_Line_Characters = 22;
+
+void Wrap_Long_Caption(Label* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const int most = Caption_Line_Characters * fm.averageCharWidth();
+    if (fm.horizontalAdvance(l->text()) <= most) return;
+    l->setWordWrap(true);
+    const int width = std::max(most, l->minimumSizeHint().width());
+    l->setFixedWidth(width);
+    l->setMinimumHeight(l->heightForWidth(width));
+}
+
+}  // namespace
+
 TextBox* Grid_Builder::box(const QString& label_name, const QString& caption, const QString& box_name,
                            const QString& text, Label** label_out) {
     auto* l = new Label(label_name, caption, host_);
+    Wrap_Long_Caption(l);
     auto* b = new TextBox(box_name, host_, text);
     l->setBuddy(b);
     grid_->addWidget(l, row_, col_);
@@ -334,6 +356,33 @@ void Form::Parts_Built(const std::vector<QWidget*>& parts) {
     Settle_Screenshot_Key();
 }
 
+namespace {
+
+std::optional<QMargins>& Frame_For_Test() {
+    static std::optional<QMargins> frame;
+    return frame;
+}
+
+// The frame the window system draws around a window, as far as it is known yet
+// (none before the window is shown; under a window manager often only some time
+// after it is mapped).
+QMargins Frame_Of(const QWidget& w) {
+    if (Frame_For_Test()) return *Frame_For_Test();
+    if (w.isVisible()) {
+        const QRect f = w.frameGeometry(), g = w.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    if (const QWindow* h = w.windowHandle()) return h->frameMargins();
+    return QMargins();
+}
+
+// The window with its frame, on the screen.
+QRect Outer_Of(const QWidget& w) { return w.geometry().marginsAdded(Frame_Of(w)); }
+
+}  // namespace
+
+void Set_Window_Frame_For_Test(std::optional<QMargins> frame) { Frame_For_Test() = frame; }
+
 void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
@@ -343,10 +392,10 @@ void Form::Fit_To_Screen(bool centre) {
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
-    QSize frame(0, 0);
-    if (isVisible()) frame = frameGeometry().size() - geometry().size();
-    else if (const QWindow* h = windowHandle()) frame = QSize(h->frameMargins().left() + h->frameMargins().right(),
-                                                           h->frameMargins().top() + h->frameMargins().bottom());
+    const QMargins margins = Frame_Of(*this);
+    fitted_frame_ = margins;
+    centred_ = centre;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
@@ -384,15 +433,37 @@ void Form::Fit_To_Screen(bool centre) {
     want = want.boundedTo(room);
     if (want != size()) resize(want);
     const QSize outer = size() + frame;
-    QPoint at = pos();
+    // Where the frame's corner goes; move() places the corner of the frame the
+    // window system knows of, which is the window's own corner until its frame
+    // is known.
+    const QPoint corner = geometry().topLeft() - QPoint(margins.left(), margins.top());
+    QPoint at = corner;
     if (centre) {
         at = QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
     } else {
         at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())));
         at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
     }
-    if (at != pos()) move(at);
+    if (at != corner) move(pos() + (at - corner));
     fitting_ = false;
+}
+
+bool Form::event(QEvent* e) {
+    const bool done = QWidget::event(e);
+    // The window manager gives the frame's extents some time after the window is
+    // mapped (a move, a resize or the activation comes with or after them): fit
+    // again then, so the title bar stays on the screen and the frame inside it.
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ActivationChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+        if (isVisible() && !fitting_ && Frame_Of(*this) != fitted_frame_) Refit_Later();
+        break;
+    default: break;
+    }
+    return done;
 }
 
 void Form::Make_Body_Scroll() {
@@ -500,7 +571,12 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::Refit_Later(bool centre, bool grow) {
     if (fitting_ || refit_pending_ || !isVisible()) return;
     const QRect screen = Available_Screen();
-    const QRect outer = frameGeometry();
+    const QRect outer = Outer_Of(*this);
+    if (Frame_Of(*this) != fitted_frame_) {
+        // Fit with the frame now known; a window centred for it is centred again.
+        grow = true;
+        centre = centre || centred_;
+    }
     if (centre || grow || outer.width() > screen.width() || outer.height() > screen.height() ||
         !screen.contains(outer)) {
         refit_pending_ = true;

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QList>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -194,6 +195,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
 
 public:
     void setVisible(bool visible) override;
@@ -221,6 +223,8 @@ private:
     bool fitting_ = false;
     bool refit_pending_ = false;
     bool recentre_ = false;  // centred at this show: again once the frame is known
+    QMargins fitted_frame_;  // the window system's frame the last fit knew of
+    bool centred_ = false;   // the last fit centred the window
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;
@@ -231,6 +235,10 @@ private:
     bool help_hides_over_window_ = false;
     std::vector<QObject*> help_hiders_;
 };
+
+// Makes every window take the given frame as the window system's frame around
+// it (a test stands in for a window manager); nothing: the real frame.
+void Set_Window_Frame_For_Test(std::optional<QMargins> frame);
 
 // Whether w is a plain holder of other controls (a frame, a panel, a window, a
 // scroll area's body), whose controls are seen one by one.

@@ -1,7 +1,10 @@
 #include "tools/unit_conversion.h"
 
+#include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
+#include <Qt>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -142,6 +145,34 @@ Listing Convert(int option, double value) {
     if (const Unit_Entry* e = Entry_Of_Option(option)) return List_Quantity(*e, value);
     if (option == Option_Inches_Of_Vacuum || option == Option_Absolute_PSI) return List_Vacuum(option, value);
     return List_Temperature(option, value);
+}
+
+}  // namespace units
+
+namespace units {
+
+QString Longest_Line() {
+    // A figure takes its 11-character field at most; every unit text and heading
+    // of every listing counts, the temperatures and the vacuum pair included.
+    const QString figure(11, QChar('0'));
+    QString longest;
+    auto take = [&](const QString& line) {
+        if (line.size() > longest.size()) longest = line;
+    };
+    int count = 0;
+    const Unit_Entry* entries = Entries(count);
+    for (int i = 0; i < count; ++i) {
+        const Category* c = entries[i].Of;
+        if (!c) continue;
+        take(QString::fromLatin1(c->Heading));
+        if (c->Sub_Heading) take(QString::fromLatin1(c->Sub_Heading));
+        for (int k = 0; k < c->Line_Count; ++k) take(figure + QString::fromLatin1(c->Lines[k].Unit));
+    }
+    for (int option : {Option_Fahrenheit, Option_Celsius, Option_Rankine, Option_Kelvin, Option_Inches_Of_Vacuum,
+                       Option_Absolute_PSI})
+        for (const QString& line : Convert(option, 1).Text.split(Shared.CR_LF, Qt::SkipEmptyParts))
+            take(figure + line.mid(line.indexOf(QStringLiteral("  "))));
+    return longest;
 }
 
 }  // namespace units

@@ -21,4 +21,8 @@ Listing Convert(int option, double value);
 // Whether an option button converts anything.
 bool Is_Unit_Option(int option);
 
+// The longest line any listing can hold (its figure at the full 11 characters),
+// for sizing the box that shows the listings.
+QString Longest_Line();
+
 }  // namespace units

@@ -14,12 +14,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QString>
 #include <QStringLiteral>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <Qt>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/input_box.h"
@@ -284,9 +287,13 @@ void Form9::Build() {
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Paint_Base(Text2, QColor(192, 255, 255));
-    // Room for a listing line ("1200.000000  Cubic Inches") and a screen of lines.
+    // Room for the longest line of any listing, beside the vertical scroll bar,
+    // and a screen of lines.
     const QFontMetrics fm(fixed);
-    Text2->setMinimumSize(fm.horizontalAdvance(QString(28, QLatin1Char('0'))) + 24, fm.lineSpacing() * 16 + 24);
+    const int around = 2 * (Text2->frameWidth() + int(std::ceil(Text2->document()->documentMargin()))) +
+                      Text2->cursorWidth() + 2 +
+                      Text2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text2);
+    Text2->setMinimumSize(fm.horizontalAdvance(units::Longest_Line()) + around, fm.lineSpacing() * 16 + 24);
     right->addWidget(Text2, 1);
 
     // The value box: Enter converts; the other keys pass the signed-decimal filter.

@@ -1,4 +1,10 @@
 // Printer set-up and the Print Forms menu: a window printed as its image.
+#include <QCoreApplication>
+#include <QLayout>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -6,6 +12,8 @@
 #include "app/menu_commands.h"
 #include "app/print_forms.h"
 #include "engine/displacement_window.h"
+#include "poweradders/blower_window.h"
+#include "runtime/form.h"
 #include "runtime/printer.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -36,17 +44,25 @@ TEST_F(Forms_Print, A_Window_Never_Opened_Is_Created_Printed_On_One_Page_And_Sta
     ASSERT_EQ(rec.Items.size(), 2u);
     const auto& pic = rec.Items[0];
     EXPECT_EQ(pic.kind, rt::Printed_Item::Picture);
-    EXPECT_EQ(pic.picture_size, f.size());
+    // The whole client area: the window's, or its whole body where the body
+    // scrolls on this screen.
+    const QSize whole = pic.picture_size;
+    if (f.Body_Scrolls()) {
+        EXPECT_GE(whole.width(), f.Surface()->sizeHint().width());
+        EXPECT_GE(whole.height(), f.Surface()->sizeHint().height());
+    } else {
+        EXPECT_EQ(whole, f.size());
+    }
     EXPECT_DOUBLE_EQ(pic.x, 0);
     EXPECT_DOUBLE_EQ(pic.y, 0);
     // At its screen size (15 twips a pixel), made smaller only to fit the page,
     // a landscape page for a window wider than tall.
-    const bool wide = f.width() > f.height();
+    const bool wide = whole.width() > whole.height();
     EXPECT_EQ(pic.orientation, wide ? rt::Orientation_Landscape : rt::Orientation_Portrait);
     const double page_w = wide ? 15840.0 : 12240.0, page_h = wide ? 12240.0 : 15840.0;
-    const double fit = std::min({1.0, page_w / (f.width() * 15.0), page_h / (f.height() * 15.0)});
-    EXPECT_NEAR(pic.x2, f.width() * 15.0 * fit, 1e-6);
-    EXPECT_NEAR(pic.y2, f.height() * 15.0 * fit, 1e-6);
+    const double fit = std::min({1.0, page_w / (whole.width() * 15.0), page_h / (whole.height() * 15.0)});
+    EXPECT_NEAR(pic.x2, whole.width() * 15.0 * fit, 1e-6);
+    EXPECT_NEAR(pic.y2, whole.height() * 15.0 * fit, 1e-6);
     EXPECT_EQ(rec.Items[1].kind, rt::Printed_Item::End_Doc);
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
 }
@@ -69,6 +85,47 @@ TEST_F(Forms_Print, A_Wide_Window_Goes_On_A_Landscape_Page) {
     EXPECT_LE(pic.x2, 15840.0 + 1e-6);
     EXPECT_LE(pic.y2, 12240.0 + 1e-6);
     EXPECT_EQ(rt::Printer().Orientation(), rt::Orientation_Portrait);
+}
+
+// A window whose body scrolls on a small screen prints its whole client area:
+// every shown control lies inside the printed picture, not only those that the
+// scroll area shows.
+TEST_F(Forms_Print, A_Scrolling_Window_Prints_Every_Control) {
+    rt::Set_Screen(rt::Screen_Metrics{640, 480, 96});
+    struct Case {
+        const char* item;
+        rt::Form& (*window)();
+    } cases[] = {
+        {"Print1", [] () -> rt::Form& { return rt::the<Form1>(); }},
+        {"Print14", [] () -> rt::Form& { return rt::the<Form14>(); }},
+    };
+    for (const Case& c : cases) {
+        rec.Clear();
+        rt::Form& f = c.window();
+        f.Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.Body_Scrolls()) << c.item;
+        ASSERT_TRUE(Run_Menu_Command(c.item)) << c.item;
+        ASSERT_FALSE(rec.Items.empty()) << c.item;
+        const QSize picture = rec.Items[0].picture_size;
+        QWidget* body = f.Surface();
+        const QWidget* bar = f.root()->menuBar();
+        const int top = bar && !bar->isHidden() ? bar->height() : 0;
+        int checked = 0;
+        for (QWidget* w : body->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(body) || w->width() <= 0) continue;
+            const QRect r(w->mapTo(body, QPoint(0, 0)) + QPoint(0, top), w->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), picture).contains(r))
+                << c.item << " " << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
+                << r.width() << "x" << r.height() << " outside " << picture.width() << "x" << picture.height();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << c.item;
+        // The picture is wider than the window on this screen: the part scrolled away is printed too.
+        EXPECT_GT(picture.width(), f.width()) << c.item;
+        f.Hide();
+    }
+    rt::Set_Screen(std::nullopt);
 }
 
 TEST_F(Forms_Print, Every_Print_Forms_Item_Has_A_Handler) {

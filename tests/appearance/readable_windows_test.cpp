@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -38,6 +39,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -238,11 +240,13 @@ std::vector<Fault> Faults(rt::Form& f, const QRect& screen) {
     if (!screen.contains(outer))
         fault(Screen, &f, QStringLiteral("window %1,%2 %3x%4 off the screen")
                               .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()));
-    // A body that scrolls only where the screen has no more room for the window.
-    if (auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
-        if (body->horizontalScrollBar()->isVisibleTo(&f) && outer.width() < screen.width())
-            fault(Screen, &f, QStringLiteral("scrolls across %1 px wide with %2 px of screen")
-                                  .arg(outer.width()).arg(screen.width()));
+    // A body never scrolls across (every window is laid out for a laptop screen),
+    // and scrolls down only where the screen has no more room for the window.
+    const QScrollArea* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly);
+    if (body) {
+        if (body->horizontalScrollBar()->isVisibleTo(&f))
+            fault(Screen, &f, QStringLiteral("scrolls across: %1 px of body in %2 px, window %3 px wide")
+                                  .arg(body->widget()->width()).arg(body->viewport()->width()).arg(outer.width()));
         if (body->verticalScrollBar()->isVisibleTo(&f) && outer.height() < screen.height())
             fault(Screen, &f, QStringLiteral("scrolls down %1 px high with %2 px of screen")
                                   .arg(outer.height()).arg(screen.height()));
@@ -279,6 +283,21 @@ std::vector<Fault> Faults(rt::Form& f, const QRect& screen) {
             fault(Overlap, a.w,
                   QStringLiteral("overlaps %1 by %2x%3").arg(Where(b.w)).arg(both.width()).arg(both.height()), b.w);
         }
+
+    // Every control lies inside the body's view across, and down too where the
+    // body does not scroll down.
+    if (body) {
+        const QRect view(body->viewport()->mapTo(&f, QPoint(0, 0)), body->viewport()->size());
+        const bool scrolls_down = body->verticalScrollBar()->isVisibleTo(&f);
+        for (const Shown& s : shown) {
+            if (s.holds || out_of_sight(s.w) || !body->widget()->isAncestorOf(s.w)) continue;
+            if (s.r.left() < view.left() || s.r.right() > view.right() ||
+                (!scrolls_down && (s.r.top() < view.top() || s.r.bottom() > view.bottom())))
+                fault(Cut, s.w, QStringLiteral("%1,%2 %3x%4 outside the view %5,%6 %7x%8")
+                                    .arg(s.r.x()).arg(s.r.y()).arg(s.r.width()).arg(s.r.height())
+                                    .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height()));
+        }
+    }
 
     std::map<const QWidget*, QRect> place;
     place[&f] = f.rect();
@@ -400,6 +419,79 @@ TEST_F(Readable_Windows, EveryWindowAndPageReadable) {
 TEST_F(Readable_Windows, PagesNameWindowsOfTheProgram) {
     const QStringList names = Window_Names();
     for (const Page& p : Pages) EXPECT_TRUE(names.contains(QLatin1String(p.window))) << p.window << " " << p.name;
+}
+
+// Each window's client area at 1366x768 against the client area it is designed
+// for (in twips, 15 a pixel). Every window's layout asks for no more width than
+// the screen has, so none is squeezed to the screen's width; the table, with the
+// windows wider than the aim of 1.35 times their design marked, is written out
+// to be read beside the screenshots.
+struct Designed {
+    const char* window;
+    int width_twips, height_twips;
+};
+const Designed Designs[] = {
+    {"Form2", 11865, 7560},  {"Form4", 11865, 8025},  {"Form6", 11745, 8280},  {"Form7", 11865, 8025},
+    {"Form9", 11865, 8400},  {"Form10", 11865, 7935}, {"Form11", 11865, 7560}, {"Form13", 11910, 8400},
+    {"Form16", 9555, 7425},  {"Form18", 11865, 7980}, {"Form19", 10185, 4425}, {"Form20", 10185, 4425},
+};
+constexpr int Usual_Width_Twips = 11865, Usual_Height_Twips = 8025;
+constexpr double Widest_Ratio = 1.35;
+
+TEST_F(Readable_Windows, WindowSizesAgainstTheirDesign) {
+    const QRect screen = Start_On_Screen({1366, 768});
+    std::string table = "window    client      design     ratio\n";
+    for (const QString& name : Window_Names()) {
+        if (name == QLatin1String("Main")) continue;  // the main window's size follows its menus and panels
+        rt::Form* f = Window_Named(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        f->Show();
+        Settle(*f);
+        int dw = Usual_Width_Twips, dh = Usual_Height_Twips;
+        for (const Designed& d : Designs)
+            if (name == QLatin1String(d.window)) dw = d.width_twips, dh = d.height_twips;
+        const QSize design(dw / 15, dh / 15);
+        const double ratio = double(f->width()) / design.width();
+        table += QStringLiteral("%1 %2x%3 %4x%5 %6%7\n")
+                     .arg(name, -8).arg(f->width(), 5).arg(f->height(), -5).arg(design.width(), 5)
+                     .arg(design.height(), -5).arg(ratio, 5, 'f', 2)
+                     .arg(ratio > Widest_Ratio ? QStringLiteral("  over the aim") : QString())
+                     .toStdString();
+        const int asked = f->layout()->totalSizeHint().width();
+        const int frame = f->frameGeometry().width() - f->width();
+        EXPECT_LE(asked + frame, screen.width()) << name.toStdString() << " asks for " << asked << " px, designed "
+                                                 << design.width();
+        f->Hide();
+    }
+    std::cout << table;
+}
+
+// Under a window manager the frame's extents often arrive only after the window
+// is shown: the window is fitted again then, its frame inside the screen (the
+// title bar not above it) and a centred window centred with its frame.
+TEST_F(Readable_Windows, FittedAgainWhenTheFrameArrivesLate) {
+    const QRect screen = Start_On_Screen({1366, 768});
+    const QMargins late(5, 29, 5, 5);
+    for (const char* name : {"Main", "Form1", "Form2", "Form3", "Form13", "Form14", "Form9"}) {
+        rt::Form* f = Window_Named(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        rt::Set_Window_Frame_For_Test(QMargins());  // not known yet when the window shows
+        f->Show();
+        Settle(*f);
+        rt::Set_Window_Frame_For_Test(late);  // the extents arrive, with the window manager's move
+        QMoveEvent moved(f->pos(), f->pos());
+        QCoreApplication::sendEvent(f, &moved);
+        Settle(*f);
+        const QRect outer = f->geometry().marginsAdded(late);
+        EXPECT_TRUE(screen.contains(outer)) << name << " frame " << outer.x() << "," << outer.y() << " "
+                                            << outer.width() << "x" << outer.height();
+        if (std::string(name) != "Main") {  // the calculators open centred
+            EXPECT_LE(std::abs((outer.left() - screen.left()) - (screen.right() - outer.right())), 1) << name;
+            EXPECT_LE(std::abs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())), 1) << name;
+        }
+        rt::Set_Window_Frame_For_Test(std::nullopt);
+        if (std::string(name) != "Main") f->Hide();
+    }
 }
 
 // The notes window opens centred like the others.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <gtest/gtest.h>
@@ -551,6 +552,85 @@ TEST_F(Printing, A_Line_Too_Wide_Even_At_Five_Points_Wraps_And_Keeps_Every_Chara
     Shared.Report_Text = Lines({"hint", "narrow"}) + "end";
     Print_Report(10);
     for (const auto& t : Report_Lines()) EXPECT_EQ(t.size, 10);
+}
+
+// On a printable area narrower than the layout (a PDF page keeps a printer's
+// margins) the page is scaled down: the smallest report font is 5 points on the
+// paper, not before the scaling.
+TEST_F(Printing, The_Five_Point_Floor_Holds_On_The_Scaled_Page) {
+    const QSizeF areas[] = {QSizeF(11520, 15120), QSizeF((8.27 - 1.0) * 1440, (11.69 - 1.0) * 1440), QSizeF(12240, 15840)};
+    QString wide;
+    for (int i = 0; i < 90; ++i) wide += QString("%1").arg(i, 7);  // 630 characters: wraps at the floor
+    for (const QSizeF& area : areas) {
+        rec.Clear();
+        rec.Portrait_Page = area;
+        const double scale = std::min({1.0, area.width() / 12175});
+        Shared.Report_Text = Lines({"hint", "Bold " + wide + "^", "after"}) + "end";
+        Print_Report(10);
+        const auto lines = Report_Lines();
+        ASSERT_FALSE(lines.empty());
+        for (const auto& t : lines) {
+            // The font's height in twips is whole (Twip_Font), then scaled onto the paper.
+            const double on_paper = std::lround(t.size * 20) / 20.0 * scale;
+            EXPECT_GE(on_paper, 5 - 1e-9) << area.width() << " " << t.size;
+            EXPECT_LT(on_paper, 5.06) << area.width() << " " << t.size;  // no larger than the floor needs
+            EXPECT_LE(t.x + Width(t.text, "Courier", t.size, t.bold), 12175 + 1e-6);
+        }
+    }
+    rec.Portrait_Page = QSizeF(12240, 15840);
+}
+
+// A company name or address wider than the page prints smaller, like a report
+// line, inside the margins and clear of the logo beside it.
+TEST_F(Printing, Long_Company_Lines_Shrink_Inside_The_Margins_And_Clear_Of_The_Logo) {
+    Main& M = rt::the<Main>();
+    Form8& G = rt::the<Form8>();
+    G.Picture2->Set_Size(80, 60);  // a logo 1200 x 900 twips
+    auto boxes = Company_Panel_Of(M).Boxes;
+    const QString name = QString("Acme Racing Engines and Performance Parts Limited Partnership of the Great Plains").leftJustified(85, 'Z');
+    QString street;
+    while (street.size() < 100) street += "1234 Long Industrial Parkway ";
+    street = street.left(100);
+    boxes[0]->Set_Text(name);
+    boxes[1]->Set_Text(street);
+    boxes[2]->Set_Text("Springfield");
+    struct Case {
+        int option;
+        bool logo;
+        double left, right;  // the room the lines must keep to
+    } cases[] = {
+        {0, true, 150, 12025 - 1200},  // left-aligned, logo at the right
+        {2, true, 150 + 1200, 12025},  // right-aligned, logo at the left
+        {1, false, 150, 12025},        // centred, no logo
+        {0, false, 150, 12025},
+    };
+    for (const Case& c : cases) {
+        M.Option4[size_t(c.option)]->setChecked(true);
+        Shared.Logo_Loaded = c.logo ? 1 : 0;
+        rec.Clear();
+        Shared.Report_Text = "hint";
+        Print_Report(10);
+        QString printed_name, printed_street;
+        for (const auto& t : rec.Texts(1)) {
+            if (t.font != "Arial" || t.text.startsWith("Version") || t.text.startsWith("Printed")) continue;
+            const double w = Width(t.text, t.font, t.size, t.bold);
+            EXPECT_GE(t.x, c.left - 1e-6) << c.option << " " << t.text.toStdString();
+            EXPECT_LE(t.x + w, c.right + 1e-6) << c.option << " " << t.text.toStdString();
+            EXPECT_GE(t.size, 5) << c.option;
+            if (t.bold) {
+                printed_name += t.text;
+                EXPECT_LT(t.size, 16);
+            } else if (t.text != "Springfield") {
+                printed_street += t.text;
+                EXPECT_LT(t.size, 13);
+            } else {
+                EXPECT_EQ(t.size, 13);  // a line that fits keeps its size
+            }
+        }
+        EXPECT_EQ(printed_name, name) << c.option;
+        EXPECT_EQ(printed_street, street) << c.option;
+    }
+    Shared.Logo_Loaded = 0;
 }
 
 // ------------------------------------------------------------ the last page

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -63,24 +64,41 @@ TEST(Graph_Image, SideFromTheCustomSizeBoxAndThePicture) {
     for (const Case& c : cases) EXPECT_EQ(Graph_Image_Side(c.box, c.L), c.side) << c.box << " " << c.L;
 }
 
-TEST(Graph_Image, PrintedCentredOnThePage) {
+TEST(Graph_Image, PrintedCentredInThePrintableAreaAndWholeOnIt) {
+    // Printable areas: a sheet with no margins, and a letter sheet with a quarter
+    // inch kept free at every edge (8 x 10.5 inches).
+    const QSizeF sheet(12240, 15840), margins(11520, 15120);
     struct Case {
-        int w, h, orientation;
-        double x, y;
+        int w, h;
+        QSizeF page;  // upright
+        int orientation;
+        double width, height;  // the painted box, twips
     } cases[] = {
-        {609, 609, rt::Orientation_Portrait, 1632.5, 3332.5},
-        {1000, 700, rt::Orientation_Landscape, 400, 950},
-        {1200, 700, rt::Orientation_Landscape, 50, 950},
-        {826, 825, rt::Orientation_Landscape, (15800 - 12390) / 2.0, (12400 - 12375) / 2.0},
-        {825, 600, rt::Orientation_Portrait, (12400 - 12375) / 2.0, (15800 - 9000) / 2.0},
-        {900, 1200, rt::Orientation_Portrait, 50, 50},
-        {1000, 950, rt::Orientation_Landscape, 400, 50},
+        {609, 609, sheet, rt::Orientation_Portrait, 9135, 9135},            // natural size
+        {609, 609, margins, rt::Orientation_Portrait, 9135, 9135},
+        {825, 600, sheet, rt::Orientation_Portrait, 12375 * 12240 / 12375.0, 9000 * 12240 / 12375.0},
+        {826, 825, sheet, rt::Orientation_Landscape, 12390 * 12240 / 12375.0, 12240},
+        {1000, 700, sheet, rt::Orientation_Landscape, 15000, 10500},
+        // custom graphs of 10 x 10 and 12 x 8 hundreds: scaled down to the area
+        {1001, 1001, margins, rt::Orientation_Portrait, 11520, 11520},
+        {1201, 807, margins, rt::Orientation_Landscape, 15120, 12105 * 15120 / 18015.0},
+        {1201, 807, sheet, rt::Orientation_Landscape, 15840, 12105 * 15840 / 18015.0},
+        {900, 1200, sheet, rt::Orientation_Portrait, 13500 * 15840 / 18000.0, 15840},
     };
     for (const Case& c : cases) {
-        const Graph_Print_Place p = Graph_Print_Placement(c.w, c.h);
+        const QSizeF page = c.orientation == rt::Orientation_Landscape ? c.page.transposed() : c.page;
+        const Graph_Print_Place p = Graph_Print_Placement(c.w, c.h, page);
         EXPECT_EQ(p.Orientation, c.orientation) << c.w << "x" << c.h;
-        EXPECT_DOUBLE_EQ(p.X, c.x) << c.w << "x" << c.h;
-        EXPECT_DOUBLE_EQ(p.Y, c.y) << c.w << "x" << c.h;
+        EXPECT_NEAR(p.Width, c.width, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(p.Height, c.height, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(p.Width / p.Height, double(c.w) / c.h, 1e-9) << c.w << "x" << c.h;  // not distorted
+        // centred, and whole inside the printable area
+        EXPECT_NEAR(p.X, (page.width() - c.width) / 2, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(p.Y, (page.height() - c.height) / 2, 1e-6) << c.w << "x" << c.h;
+        EXPECT_GE(p.X, 0);
+        EXPECT_GE(p.Y, 0);
+        EXPECT_LE(p.X + p.Width, page.width() + 1e-6);
+        EXPECT_LE(p.Y + p.Height, page.height() + 1e-6);
     }
 }
 
@@ -177,8 +195,8 @@ TEST_F(Picture_Files, PrintGraphPaintsItCentredAndDeletesTheFile) {
     const rt::Printed_Item& p = printer.Items[0];
     EXPECT_EQ(p.kind, rt::Printed_Item::Picture);
     EXPECT_EQ(p.picture_size, QSize(609, 609));
-    EXPECT_DOUBLE_EQ(p.x, 1632.5);
-    EXPECT_DOUBLE_EQ(p.y, 3332.5);
+    EXPECT_DOUBLE_EQ(p.x, (12240 - 9135) / 2.0);  // centred in the printable area
+    EXPECT_DOUBLE_EQ(p.y, (15840 - 9135) / 2.0);
     EXPECT_DOUBLE_EQ(p.x2 - p.x, 609 * 15.0);
     EXPECT_EQ(p.orientation, rt::Orientation_Portrait);
     EXPECT_EQ(printer.Items[1].kind, rt::Printed_Item::End_Doc);
@@ -202,8 +220,12 @@ TEST_F(Picture_Files, AWideCustomGraphPrintsInLandscape) {
     const rt::Printed_Item& p = printer.Items[0];
     EXPECT_EQ(p.picture_size, QSize(1201, 708));  // 12 * 100 + 1 wide, 99 * 7 + 15 high
     EXPECT_EQ(p.orientation, rt::Orientation_Landscape);
-    EXPECT_DOUBLE_EQ(p.x, 50);
-    EXPECT_DOUBLE_EQ(p.y, (12400 - 708 * 15) / 2.0);
+    // 18015 twips wide on a landscape area of 15840: scaled down to its width, centred
+    const double k = 15840 / 18015.0;
+    EXPECT_NEAR(p.x, 0, 1e-6);
+    EXPECT_NEAR(p.x2, 15840, 1e-6);
+    EXPECT_NEAR(p.y, (12240 - 708 * 15 * k) / 2.0, 1e-6);
+    EXPECT_NEAR(p.y2 - p.y, 708 * 15 * k, 1e-6);
     EXPECT_EQ(printer.Orientation(), rt::Orientation_Portrait);  // back to portrait afterwards
 }
 

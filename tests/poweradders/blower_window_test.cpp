@@ -477,14 +477,29 @@ TEST_F(Blower_Map_Printing, NoPageHoldsOnlyTheHeaderAndTheRepeatedHeadings) {
     const char* company[] = {"Acme Racing", "1 Main Street", "Springfield, ST 12345", "555-0100", "www.acme.test"};
     for (size_t i = 0; i < boxes.size() && i < 5; ++i) boxes[i]->Set_Text(company[i]);
     Shared.Print_Heads = 1;
-    for (const char* max_rpm : {"9000", "14000", "7500"}) {
+    for (const char* max_rpm : {"9000", "14000", "7500", "8000", "8500", "9500", "10000"}) {
         for (const char* map : {"Command2", "Command3", "Command20"}) {
             rec.Clear();
             type({{"Text33", max_rpm}});
             press(map);
+            // The headings, and the map's foot: the column and heading lines again
+            // after the rows (spaced differently from the head in the BR/IC map),
+            // which show nothing that the page's repeated headings do not.
             QStringList headings;
-            for (const QString& l : Shared.Report_Text.split(Shared.CR_LF))
-                if (l.endsWith('_')) headings << l.left(l.size() - 1);
+            const QStringList report = Shared.Report_Text.split(Shared.CR_LF);
+            qsizetype last_heading = -1;
+            for (qsizetype i = 0; i < report.size(); ++i)
+                if (report[i].endsWith('_')) {
+                    headings << report[i].left(report[i].size() - 1);
+                    last_heading = i;
+                }
+            int foot = 0;
+            for (qsizetype i = last_heading + 1; i < report.size(); ++i)
+                if (report[i].endsWith('^')) {
+                    headings << report[i].left(report[i].size() - 1);
+                    ++foot;
+                }
+            EXPECT_EQ(foot, 2) << max_rpm << " " << map;
             QTest::keyClick(w().Text58, ',');
             ASSERT_EQ(rec.Jobs_Ended, 1);
             for (int page = 1; page <= rec.Page_Count(); ++page) {

@@ -1,5 +1,7 @@
 // The unit conversion window driven through its value box, options and buttons.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QString>
 #include <QTest>
 #include <Qt>
@@ -7,6 +9,8 @@
 
 #include "app/menu_commands.h"
 #include "test_support.h"
+#include "runtime/files.h"
+#include "tools/unit_conversion.h"
 #include "tools/unit_conversion_window.h"
 
 namespace {
@@ -57,6 +61,31 @@ TEST_F(Unit_Window, ConvertShowsTheListing) {
               "373.1500000  Kelvin\n671.6700000  Rankine\n100.0000000  Celsius\n212.0000000  Fahrenheit\n");
     convert(7, "10");
     EXPECT_EQ(w().Text2->Text(), "9.784408000  Absolute PSI\n");
+}
+
+// The listing box shows every line of every listing whole, without scrolling
+// sideways: on a laptop screen, with figures of the full 11 characters.
+TEST_F(Unit_Window, TheListingShowsItsLongestLineWhole) {
+    rt::Set_Screen(rt::Screen_Metrics{1366, 768, 96});
+    w().Show();
+    QApplication::processEvents();
+    int lines = 0;
+    for (size_t option = 0; option < w().Option1.size(); ++option) {
+        for (const char* value : {"33.79456589", "0.000123456", "98765.43219"}) {
+            convert(int(option), value);
+            QApplication::processEvents();
+            const QFontMetrics fm(w().Text2->font());
+            const int room = w().Text2->viewport()->width() - 2 * int(w().Text2->document()->documentMargin());
+            for (const QString& line : w().Text2->Text().split('\n', Qt::SkipEmptyParts)) {
+                EXPECT_LE(fm.horizontalAdvance(line), room) << option << " " << line.toStdString();
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 900);
+    EXPECT_GE(units::Longest_Line().size(), QString("33.79456589  cm (centimeter) of Mercury").size());
+    w().Hide();
+    rt::Set_Screen(std::nullopt);
 }
 
 TEST_F(Unit_Window, TabLeavesTheListingAndTypesNothingIntoIt) {
