@@ -188,16 +188,12 @@ TEST_F(Deferred_Windows, AWriteRightAfterStartWritesWhatWasRead) {
     lines += Blower_Lines + Blower_Clicks + QStringList{"Asymmetrical = Yes", "Lash Ramp Option = 2"};
     Write_Text_File(Path("saved.prm"), lines);
 
-    // Every window loaded, then the file read as start-up reads it (a file without
-    // road runs keeps the default runs).
+    // Every window loaded, then the file read as start-up reads it.
     Reset_Program();
     rt::Script().Start();
     rt::the<Main>();
     for (const QString& w : Window_Names()) Window_Named(w);
-    const int16_t mph_runs = Shared.Road_HP_MPH_Count, rpm_runs = Shared.Road_HP_RPM_Count;
     ASSERT_TRUE(Read_Default_Parameter_File(Path("saved.prm")));
-    if (Shared.Road_HP_MPH_Count == 0) Shared.Road_HP_MPH_Count = mph_runs;
-    if (Shared.Road_HP_RPM_Count == 0) Shared.Road_HP_RPM_Count = rpm_runs;
     const pf::Write_Result loaded_first = pf::Build_Parameter_File();
 
     ASSERT_TRUE(QFile::copy(Path("saved.prm"), Path("zxqvwu00.prm")));
@@ -290,6 +286,7 @@ TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAft
             QStringList looks, file;
             Shared_Values shared;
         } first, after;
+        QStringList written_at_once;  // the writer loading the windows itself
         for (const bool load_first : {true, false}) {
             Outcome& o = load_first ? first : after;
             Restart();
@@ -298,6 +295,9 @@ TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAft
             ASSERT_TRUE(Read_Default_Parameter_File(Path("full.prm")));
             if (!load_first) {
                 EXPECT_FALSE(Loaded("Form4") || Loaded("Form13") || Loaded("Form33") || Loaded("Form8"));
+                const pf::Write_Result w = pf::Build_Parameter_File();
+                ASSERT_TRUE(w.Ok);
+                written_at_once = w.Lines;
             }
             o.looks = Looks_Of(windows);
             const pf::Write_Result w = pf::Build_Parameter_File();
@@ -308,6 +308,7 @@ TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAft
         }
         Expect_Same(first.looks, after.looks);
         Expect_Same(first.file, after.file);
+        Expect_Same(first.file, written_at_once);
         QStringList differ;
 #define X(name) \
     if (!(first.shared.name == after.shared.name)) differ << QStringLiteral(#name);
