@@ -242,12 +242,14 @@ QStringList Full_File(bool metric, bool edited) {
 struct Full_File_Case {
     const char* what;
     bool metric, edited;
+    bool comma = false;  // a decimal-comma locale
 };
 const Full_File_Case Full_File_Cases[] = {
     {"as written", false, false},
     {"as written, metric", true, false},
     {"other figures", false, true},
     {"other figures, metric", true, true},
+    {"other figures, metric, decimal comma", true, true, true},
 };
 
 // A start with the program's own full file as the default file loads the windows
@@ -264,12 +266,14 @@ TEST_F(Deferred_Windows, AStartWithTheProgramsOwnFullFileLoadsNoCalculatorWindow
         ASSERT_GT(lines.size(), 900);
         Write_Text_File(Path("zxqvwu00.prm"), lines);
         Reset_Program();
+        Use_Decimal_Comma(c.comma);
         rt::Script().Start();
         Start_Program();
         EXPECT_EQ(Shared.Records_Read, lines.size());
         EXPECT_EQ(Shared.Metric_Flag, c.metric ? 1 : 0);
         EXPECT_EQ(Loaded_Names(), bare);
-        EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+        EXPECT_EQ(rt::Script().Messages().size(), c.comma ? 1 : 0) << rt::Script().Messages().join("\n").toStdString();
+        Use_Decimal_Comma(false);
     }
 }
 
@@ -289,7 +293,8 @@ TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAft
         QStringList written_at_once;  // the writer loading the windows itself
         for (const bool load_first : {true, false}) {
             Outcome& o = load_first ? first : after;
-            Restart();
+            Use_Decimal_Comma(c.comma);
+            Restart();  // in a decimal-comma locale the start says so
             if (load_first)
                 for (const QString& w : windows) Window_Named(w);
             ASSERT_TRUE(Read_Default_Parameter_File(Path("full.prm")));
@@ -316,6 +321,7 @@ TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAft
 #undef X
         EXPECT_TRUE(differ.isEmpty()) << differ.join(" ").toStdString();
         EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+        Use_Decimal_Comma(false);
     }
 }
 
