@@ -56,17 +56,31 @@
 
 namespace {
 
+// The default parameter file a start finds: the one beside the program, or the
+// program's own full file (what File > Write writes, every key of every window),
+// in US units or saying "Metric Mode = ON".
+enum class Full_File { None, US, Metric };
+
 // The program folder: empty, or with the default parameter file. The file's
 // values for windows that are not loaded wait for those windows, and so do the
 // appearance lines (Quit/Done and help-box colours; with a saved look the font,
 // colour and style lines that walk every window of their lists): start-up loads
-// only the windows it needs itself.
+// only the windows it needs itself, in either unit system.
 struct Program_Folder {
     QTemporaryDir dir;
-    explicit Program_Folder(bool with_default_file, bool with_saved_look = false) {
+    explicit Program_Folder(bool with_default_file, bool with_saved_look = false, Full_File full = Full_File::None) {
         rt::Script().Start();
         rt::Set_App_Path(dir.path());
-        if (with_default_file) {
+        if (full != Full_File::None) {
+            Reset_Program();
+            rt::the<Main>();
+            QStringList lines = pf::Build_Parameter_File().Lines;
+            Reset_Program();
+            for (QString& l : lines)
+                if (l.startsWith(QStringLiteral("Metric Mode =")))
+                    l = full == Full_File::Metric ? QStringLiteral("Metric Mode = ON") : QStringLiteral("Metric Mode = OFF");
+            rt::Write_Lines_Whole(dir.filePath(QStringLiteral("zxqvwu00.prm")), lines);
+        } else if (with_default_file) {
             QStringList lines = Default_Parameter_File_Lines();
             Reset_Program();
             if (with_saved_look)
@@ -251,9 +265,10 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void Process_Start(benchmark::State& state, bool with_default_file, bool with_saved_look) {
+void Process_Start(benchmark::State& state, bool with_default_file, bool with_saved_look,
+                   Full_File full = Full_File::None) {
     const QString here = QCoreApplication::applicationDirPath();
-    Program_Folder folder(with_default_file, with_saved_look);
+    Program_Folder folder(with_default_file, with_saved_look, full);
     const QString menu_list = folder.dir.filePath(QStringLiteral("menus.txt"));
     QString size;  // the main window's opening size, for the bare window
     {
@@ -304,6 +319,17 @@ void BM_Process_Start_With_Saved_Look(benchmark::State& state) { Process_Start(s
 BENCHMARK(BM_Process_Start_With_Saved_Look)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 void BM_Process_Start_Without_Default_File(benchmark::State& state) { Process_Start(state, false, false); }
 BENCHMARK(BM_Process_Start_Without_Default_File)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+// A default file the program wrote itself: every key, the values of every window
+// waiting for it.
+void BM_Process_Start_With_Full_File(benchmark::State& state) { Process_Start(state, true, false, Full_File::US); }
+BENCHMARK(BM_Process_Start_With_Full_File)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+// The same file saying "Metric Mode = ON": the switch at the end of the read
+// converts the shared values and the loaded windows; the windows that wait take
+// their values in US units when they load and convert them then.
+void BM_Process_Start_With_Metric_File(benchmark::State& state) {
+    Process_Start(state, true, false, Full_File::Metric);
+}
+BENCHMARK(BM_Process_Start_With_Metric_File)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // Windows created on their own: the About window, which start-up creates beside
 // the main window, and windows whose start-up values wait until they open.

@@ -338,22 +338,36 @@ void Form4::Form_Load() {
     Load_Exhaust_Stems();
     Combo1->Set_Text(Text43->Text());
     Combo2->Set_Text(Text46->Text());
-    for (const char* item : {"0.100", "0.050", "0.025", "0.010", "0.005"}) Combo3->AddItem(QString::fromLatin1(item));
-    for (const char* item : {"1.00", "0.75", "0.60", "0.50", "0.45", "0.40", "0.35", "0.30", "0.25", "0.20", "0.15",
-                             "0.10", "0.075", "0.05", "0.025"})
-        Combo4->AddItem(QString::fromLatin1(item));
+    for (const QString& item : Lift_Step_Items()) Combo3->AddItem(item);
+    for (const QString& item : Scale_Size_Items()) Combo4->AddItem(item);
     Shared.Calculate_Every_Lift = 0.025;
     Shared.Scale_Size = 1.0;
-    for (const char* item : {"5.000", "4.000", "3.000", "2.000", "1.000", "0.750", "0.667", "0.500", "0.333",
-                             "0.250", "0.100", "0.075", "0.067", "0.050", "0.033", "0.025", "0.010", "0.009",
-                             "0.008", "0.007", "0.006", "0.005", "0.004", "0.003", "0.002", "0.001"})
-        Combo5->AddItem(QString::fromLatin1(item));
+    for (const QString& item : Scale_Size_2_Items()) Combo5->AddItem(item);
     for (rt::ComboBox* c : {Combo3, Combo4, Combo5}) c->setCurrentIndex(-1);  // no item chosen at load
     Shared.Scale_Size_2 = 1.0;
     Stoich_AFR = 14.7;
     Duty_Cycle_Warning = QStringLiteral("Warning! Duty Cycle is Greater Than 95%");
     Pulse_Width_Warning = QStringLiteral("Warning! Pulse Width is to Great for Entered RPM");
     Last_Flow_Graph = 0;
+}
+
+const QStringList& Form4::Lift_Step_Items() {
+    static const QStringList items = {"0.100", "0.050", "0.025", "0.010", "0.005"};
+    return items;
+}
+
+const QStringList& Form4::Scale_Size_Items() {
+    static const QStringList items = {"1.00", "0.75", "0.60", "0.50", "0.45", "0.40", "0.35", "0.30",
+                                      "0.25", "0.20", "0.15", "0.10", "0.075", "0.05", "0.025"};
+    return items;
+}
+
+const QStringList& Form4::Scale_Size_2_Items() {
+    static const QStringList items = {"5.000", "4.000", "3.000", "2.000", "1.000", "0.750", "0.667",
+                                      "0.500", "0.333", "0.250", "0.100", "0.075", "0.067", "0.050",
+                                      "0.033", "0.025", "0.010", "0.009", "0.008", "0.007", "0.006",
+                                      "0.005", "0.004", "0.003", "0.002", "0.001"};
+    return items;
 }
 
 void Form4::subend_Click() { Quit(); }

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -110,6 +111,11 @@ public:
     std::array<rt::OptionButton*, 2> Option9{};   // old or new exhaust logic
     rt::Frame* Frame16 = nullptr;  // "Graphing Options"
     rt::ComboBox *Combo4 = nullptr, *Combo5 = nullptr;
+    // The items of the lift-step list (Combo3) and of the two scale lists, from the
+    // window's load on.
+    static const QStringList& Lift_Step_Items();
+    static const QStringList& Scale_Size_Items();
+    static const QStringList& Scale_Size_2_Items();
     rt::Frame* Frame17 = nullptr;  // "Cam Lift Duration - Table"
     std::array<rt::TextBox*, 28> Text113{};
     rt::Frame* Frame18 = nullptr;  // "Select Fuel Type for Use with Lambda Value"

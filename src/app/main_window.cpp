@@ -400,12 +400,8 @@ void Main::Set_Defaults() {
             QFile probe(Shared.File_Name);
             if (!probe.open(QIODevice::ReadOnly)) return;
         }
-        // The road runs are recorded data, and the default tables hold none: a
-        // default file without road records keeps the default runs in use.
-        const int16_t mph_runs = Shared.Road_HP_MPH_Count, rpm_runs = Shared.Road_HP_RPM_Count;
+        // A default file without road records keeps the default runs in use (the reader's rule).
         Read_Default_Parameter_File(Shared.File_Name);
-        if (Shared.Road_HP_MPH_Count == 0) Shared.Road_HP_MPH_Count = mph_runs;
-        if (Shared.Road_HP_RPM_Count == 0) Shared.Road_HP_RPM_Count = rpm_runs;
     });
 }
 

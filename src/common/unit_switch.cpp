@@ -66,6 +66,9 @@ bool Is_Shared(const double* p) { return Kind_Of(p) != nullptr; }
 struct Frame {
     int16_t flag = 0;  // the units inside
     bool converted = false;
+    // A window loading in the units of the settings kept for it: inside, these
+    // are the program's units (Program_Units stops here).
+    bool loading = false;
     int16_t flag_before = 0;
     double factor_before = 0;
     std::vector<double> before, entered;
@@ -220,6 +223,84 @@ void Switch_Table(bool to_metric) {
         }
     }
 }
+
+// ---- windows whose settings wait in other units
+// A window that loads with settings kept for it in other units than the
+// program's (figures a file gave before a switch) loads as it would have loaded
+// when they were kept: the table's values go to those units (a value the last
+// switch wrote gets its figure from before back), the window (and any window it
+// creates) loads and takes its settings, and the values come back (those left
+// alone exactly, those set meanwhile converted once, as the switch converts
+// them). Then each window created converts its boxes as the switch converts every
+// loaded window. So a switch need not load the windows that wait.
+void Load_In_Units(int units, const std::function<void()>& create) {
+    Program_Units program;  // from whatever scope it is reached: the program's own units
+    const int16_t flag = Shared.Metric_Flag;
+    if (units == flag) return create();
+    const bool to_metric = flag == 1;  // the way back
+    const std::vector<rt::Form*> loaded_before = rt::Loaded_Forms();
+    {
+        struct Back {
+            ~Back() {
+                Frame f = std::move(Frames().back());
+                Frames().pop_back();
+                auto& memos = Switch_Memo().values;
+                std::size_t k = 0;
+                for (const Shared_Unit& u : Shared_Table())
+                    for (std::size_t i = 0; i < u.count; ++i, ++k) {
+                        double& v = u.values[i];
+                        if (Same_Bits(v, f.entered[k])) {
+                            v = f.before[k];
+                            continue;
+                        }
+                        const double old = v;
+                        Convert(v, *u.kind, f.flag_before == 1);
+                        if (k < memos.size()) memos[k] = {old, v, f.flag_before == 1};
+                    }
+                Shared.Metric_Flag = f.flag_before;
+                Shared.Metric_Factor = f.factor_before;
+            }
+        };
+        Frame f;
+        f.flag = int16_t(units);
+        f.converted = f.loading = true;
+        f.flag_before = flag;
+        f.factor_before = Shared.Metric_Factor;
+        f.before = Snapshot();
+        const auto& memos = Switch_Memo().values;
+        std::size_t k = 0;
+        for (const Shared_Unit& u : Shared_Table())
+            for (std::size_t i = 0; i < u.count; ++i, ++k) {
+                double& v = u.values[i];
+                if (k < memos.size() && memos[k].to_metric == to_metric && Same_Bits(v, memos[k].written))
+                    v = memos[k].before;
+                else Convert(v, *u.kind, !to_metric);
+            }
+        f.entered = Snapshot();
+        Set_Flag(int16_t(units));
+        Frames().push_back(std::move(f));
+        const Back back;
+        create();
+    }
+    std::vector<QPointer<rt::Form>> created;
+    for (const Attached& a : Windows())
+        if (Is_Loaded(a.form) && std::find(loaded_before.begin(), loaded_before.end(), a.form) == loaded_before.end())
+            created.push_back(a.form);
+    const bool was = Switching;
+    Switching = true;
+    for (const QPointer<rt::Form>& form : created) {
+        Attached* a = form ? Find(*form) : nullptr;
+        if (!a) continue;
+        Show_Tick(a->units.metric_box, flag);
+        Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
+    }
+    Switching = was;
+}
+
+[[maybe_unused]] const bool kept_units_loader = [] {
+    rt::Kept_Units_Loader() = &Load_In_Units;
+    return true;
+}();
 
 }  // namespace
 
@@ -540,8 +621,9 @@ Units_Scope::Units_Scope(int16_t Flag) { Enter(Flag); }
 Units_Scope::~Units_Scope() { Leave(); }
 
 Program_Units::Program_Units() {
-    // The scopes open now are left, innermost first, and entered again afterwards.
-    while (!Frames().empty()) {
+    // The scopes open now are left, innermost first, and entered again afterwards
+    // (down to a window loading in the units of its kept settings).
+    while (!Frames().empty() && !Frames().back().loading) {
         suspended_.push_back(Frames().back().flag);
         Leave();
     }
@@ -604,9 +686,8 @@ void Clear_Metric_Box(rt::Form& form) {
 }
 
 bool Switch_To(int16_t Flag, rt::Form* Origin) {
-    // Settings kept for windows not loaded yet are in the units they were read in:
-    // those windows load now (attaching themselves) and switch with the others.
-    if (Flag != Shared.Metric_Flag) rt::Load_Deferred_Windows();
+    // Settings kept for windows not loaded yet stay in the units they were read
+    // in: those windows take them in those units when they load (Load_In_Units).
     Program_Units program;
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.

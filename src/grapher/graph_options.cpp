@@ -468,11 +468,17 @@ void Graph_Options::Correct_Graph_Size(rt::TextBox* Width, rt::TextBox* Height) 
 }
 
 void Graph_Options::Command5_Click() {
+    Take_Custom_Size();
+    Size_Grapher(Custom_Graph_W() * 100, Custom_Graph_H());
+}
+
+void Graph_Options::Take_Custom_Size() {
     Correct_Graph_Size(Text6, Text7);
     Set(Custom_Graph_W(), Text6);
     rt::Try([this] { Custom_Graph_H() = rt::Finite(Num(Text7->Text()) * 100); });
+}
 
-    const double W = Custom_Graph_W() * 100, H = Custom_Graph_H();
+void Graph_Options::Size_Grapher(double W, double H) {
     const double f = Shared.Screen_DPI > 0 ? 96.0 / Shared.Screen_DPI : 1.0;
     Form8& grapher = rt::the<Form8>();
     grapher.Picture1->Cls();

@@ -78,7 +78,11 @@ public:
     void Graph_Line_Color_Click();
     void Command4_Click();  // line width of the plot
     void Command1_Click();  // draw line width
-    void Command5_Click();  // custom graph size
+    void Command5_Click();  // custom graph size: Take_Custom_Size, then Size_Grapher
+    // The custom size from its two boxes (corrected in place).
+    void Take_Custom_Size();
+    // The grapher's plot at a custom size (W and H in pixels), with its scales.
+    void Size_Grapher(double W, double H);
     void Command3_Click();  // custom grid line count
 
     // Corrects the two size boxes in place: each 4 to 64 (in hundreds of pixels), and

@@ -115,18 +115,16 @@ void Set_Control(const std::function<void()>& reach, std::function<void()> set, 
     const Deferral d = Read_Deferral();
     if (d == Deferral::Boxes_And_Clicks || (d == Deferral::Boxes && !clicks))
         if (auto w = rt::Unloaded_Window_Of(reach)) {
-            rt::Defer_Until_Loaded(*w, std::move(set));
+            // The file's figures are in the units the program is in while it reads.
+            rt::Defer_Until_Loaded(*w, std::move(set), Shared.Metric_Flag);
             return;
         }
     set();
 }
 
-namespace {
-// The text a box takes, now or when its window loads.
 void Show_Text(Box_Ref b, const QString& text) {
     Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
 }
-}  // namespace
 
 Reader Into(Value_Ref v) {
     return {[v](Read_Line& l) {
@@ -197,19 +195,46 @@ int Item_Of(rt::ComboBox* box, double wanted) {
     }
     rt::Raise(rt::Err_Invalid_Call);  // not one of the list's items
 }
+
+// Picks the item of that number, running the list's click as a pick does.
+void Pick(rt::ComboBox* box, double wanted) {
+    const int i = Item_Of(box, wanted);
+    if (box->ListIndex() == i) {
+        if (box->Click) rt::Guard(box->Click);
+    } else {
+        box->Set_ListIndex(i);
+    }
+}
 }  // namespace
 
 Reader Pick_Item(Combo_Ref c) {
-    return {[c](Read_Line& l) {
-                rt::ComboBox* box = c();
-                const int i = Item_Of(box, l.Number());
-                if (box->ListIndex() == i) {
-                    if (box->Click) rt::Guard(box->Click);
-                } else {
-                    box->Set_ListIndex(i);
-                }
+    return {[c](Read_Line& l) { Pick(c(), l.Number()); }, [c](Read_Line& l) { Item_Of(c(), l.Number()); }};
+}
+
+namespace {
+// The item of `items` whose number equals the value's, or a failure.
+double Item_Number(const QStringList& items, double wanted) {
+    for (const QString& t : items) {
+        double item = 0;
+        if (rt::Try([&] { item = Num(t); }) && item == wanted) return item;
+    }
+    rt::Raise(rt::Err_Invalid_Call);  // not one of the list's items
+}
+}  // namespace
+
+Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets) {
+    return {[c, items, sets](Read_Line& l) {
+                if (!rt::Unloaded_Window_Of([c] { c(); })) return Pick(c(), l.Number());
+                // The value the pick's click sets is set now; the pick waits for the
+                // window when clicks wait (the window's load sets its own value first).
+                const double item = Item_Number(items, l.Number());
+                sets.Set(item);
+                Set_Control([c] { c(); }, [c, item] { Pick(c(), item); }, true);
             },
-            [c](Read_Line& l) { Item_Of(c(), l.Number()); }};
+            [c, items](Read_Line& l) {
+                if (!rt::Unloaded_Window_Of([c] { c(); })) return void(Item_Of(c(), l.Number()));
+                Item_Number(items, l.Number());
+            }};
 }
 
 static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_start = 1) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -140,6 +141,8 @@ private:
 // Runs `set` now, or keeps it for the window that `reach` would have to create.
 // `clicks`: the setting may run a handler of the control.
 void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks = false);
+// The text a box takes, now or when its window loads.
+void Show_Text(Box_Ref b, const QString& text);
 
 // ---- readers (where the value goes)
 Reader Into(Value_Ref v);                              // the number into a shared value
@@ -173,6 +176,10 @@ Key Rows_Key(const QString& name, Kind kind, int first_row, int row_limit, Write
 // running the list's own click as a pick does; a value that is no item fails.
 using Combo_Ref = rt::ComboBox* (*)();
 Reader Pick_Item(Combo_Ref c);
+// The same for a list whose items are `items` from its window's load on, and
+// whose click sets `sets` to the item's number: the value is set at once and
+// the pick waits for the window when it is not loaded (the items check the line).
+Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets);
 
 // ---- keys
 Key Number_Key(const QString& name, Writer w, Reader r);

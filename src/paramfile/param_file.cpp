@@ -264,9 +264,12 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             }
         }
         Shared.Records_Read = total;
-        if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);  // no records: the table stays
-        Store_Road_Run_MPH(ctx->Road_MPH);
-        Store_Road_Run_RPM(ctx->Road_RPM);
+        // A table without records in the file stays as it was: the road runs are
+        // recorded data, and a file without them (the default file among them) keeps
+        // the runs in use, as it keeps the torque table.
+        if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);
+        if (ctx->Road_MPH.Count > 0) Store_Road_Run_MPH(ctx->Road_MPH);
+        if (ctx->Road_RPM.Count > 0) Store_Road_Run_RPM(ctx->Road_RPM);
         Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
     }
     // A file that does not say leaves the program in the units it had.

@@ -213,7 +213,9 @@ std::array<double, 5> Stage_Fields(const Read_Line& l) {
 
 void Read_Stage(Read_Line& l, int row) {
     const std::array<double, 5> v = Stage_Fields(l);
-    for (int c = 0; c < 5; ++c) Stage_Column(c)[size_t(row)]->Set_Text(rt::Str_Locale(v[size_t(c)]));
+    Set_Control([] { rt::Reach<Form13>(); }, [v, row] {
+        for (int c = 0; c < 5; ++c) Stage_Column(c)[size_t(row)]->Set_Text(rt::Str_Locale(v[size_t(c)]));
+    });
 }
 
 Key Ignored(const QString& name) {

@@ -47,9 +47,11 @@ rt::ComboBox* Form4_Combo() {
 Reader Stem_Into(rt::TextBox* Form4::*box, rt::ComboBox* Form4::*list) {
     return [box, list](Read_Line& l) {
         const QString t = Fmt_Value(l.Number());
-        Form4& f = rt::the<Form4>();
-        (f.*box)->Set_Text(t);
-        (f.*list)->Set_Text(t);
+        Set_Control([] { rt::Reach<Form4>(); }, [box, list, t] {
+            Form4& f = rt::the<Form4>();
+            (f.*box)->Set_Text(t);
+            (f.*list)->Set_Text(t);
+        });
     };
 }
 
@@ -72,7 +74,7 @@ Key Valve_Count_Key(const QString& name, Box_Ref box, Value_Ref value) {
     Key k = Whole_Key(name, ITZ(box, value),
                       Reader([box, value](Read_Line& l) {
                           value.Set(Num(l.Value()));
-                          box()->Set_Text(Fmt_F0(value.Get()));
+                          Show_Text(box, Fmt_F0(value.Get()));
                       },
                              [value](Read_Line& l) {
                                  const double v = Num(l.Value());
@@ -145,10 +147,11 @@ const Section_Registrar air_fuel_keys_3(Place::Air_Fuel_Exhaust, 40, [] {
         FORM4_BOX("Graph Max Lift", Text85, Fmt_P3),
         Whole_Key("User Velocity fps", ITT(BOX(Form4, Text83)), Into_Box(BOX(Form4, Text83), Fmt_F0)),
         List_Key("Calculate Every x.xx lift", Value_Text<&Shared_Values::Calculate_Every_Lift>(),
-                 Pick_Item(&Form4_Combo<&Form4::Combo3>), 1),
-        List_Key("Scale Size", Value_Text<&Shared_Values::Scale_Size>(), Pick_Item(&Form4_Combo<&Form4::Combo4>), 2),
-        List_Key("Scale Size 2", Value_Text<&Shared_Values::Scale_Size_2>(), Pick_Item(&Form4_Combo<&Form4::Combo5>),
-                 2),
+                 Pick_Item(&Form4_Combo<&Form4::Combo3>, Form4::Lift_Step_Items(), SV(Calculate_Every_Lift)), 1),
+        List_Key("Scale Size", Value_Text<&Shared_Values::Scale_Size>(),
+                 Pick_Item(&Form4_Combo<&Form4::Combo4>, Form4::Scale_Size_Items(), SV(Scale_Size)), 2),
+        List_Key("Scale Size 2", Value_Text<&Shared_Values::Scale_Size_2>(),
+                 Pick_Item(&Form4_Combo<&Form4::Combo5>, Form4::Scale_Size_2_Items(), SV(Scale_Size_2)), 2),
         FORM4_TT("Intake Valve Angle", Text87, Intake_Valve_Angle),
         FORM4_TT("Exhaust Valve Angle", Text88, Exhaust_Valve_Angle),
         FORM4_BOX("Seat Angle", Text120, Fmt_Value),

@@ -44,7 +44,7 @@ Key Column_Rows(const QString& name, Column<N> column) {
 // the value starts at the second character after "=".
 Key Box_Key(const QString& name, Box_Ref box) {
     Key k = Number_Key(name, ITT(box),
-                       Reader([box](Read_Line& l) { box()->Set_Text(Fmt_Value(rt::CDbl(l.Value()))); },
+                       Reader([box](Read_Line& l) { Show_Text(box, Fmt_Value(rt::CDbl(l.Value()))); },
                               [](Read_Line& l) { rt::CDbl(l.Value()); }));
     k.Value_Start = 2;
     return k;

@@ -129,7 +129,7 @@ int Caption_Top_Element(const Read_Line& l) {
 }
 
 // A box of the panel set from a whole number, then its "E N T E R" button.
-void Custom_Size(rt::TextBox* Graph_Options::*box, bool only_when_changed, void (Graph_Options::*enter)(),
+void Custom_Size(rt::TextBox* Graph_Options::*box, bool only_when_changed, void (*enter)(Graph_Options&),
                  const Read_Line& l) {
     Graph_Options& o = Panel();
     const double n = l.Number();
@@ -138,8 +138,17 @@ void Custom_Size(rt::TextBox* Graph_Options::*box, bool only_when_changed, void 
         if (rt::Try([&] { now = Num((o.*box)->Text()); }) && now == n) return;
     }
     (o.*box)->Set_Text(Fmt_F0(n));
-    (o.*enter)();
+    enter(o);
 }
+
+// "E N T E R" of the custom graph size: the size is taken at once, and the
+// grapher takes that size when it loads.
+void Enter_Graph_Size(Graph_Options& o) {
+    o.Take_Custom_Size();
+    const double w = o.Custom_Graph_W() * 100, h = o.Custom_Graph_H();
+    Set_Control([] { rt::Reach<Form8>(); }, [w, h] { Panel().Size_Grapher(w, h); }, true);
+}
+void Enter_Grid_Count(Graph_Options& o) { o.Command3_Click(); }
 
 const Section_Registrar graph_options_section(Place::Graph_Options, [] {
     return std::vector<Key>{
@@ -237,19 +246,19 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
         Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
         Whole(
             "Custom Graph Width", [] { return Box_Number(Panel().Text6); },
-            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Graph_Options::Command5_Click, l); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Enter_Graph_Size, l); },
             &Check_Number, Kind::Other),
         Whole(
             "Custom Graph Height", [] { return Box_Number(Panel().Text7); },
-            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Graph_Options::Command5_Click, l); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Enter_Graph_Size, l); },
             &Check_Number, Kind::Other),
         Whole(
             "Custom Grid Line Count x", [] { return Box_Number(Panel().Text3); },
-            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Graph_Options::Command3_Click, l); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(
             "Custom Grid Line Count y", [] { return Box_Number(Panel().Text2); },
-            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Graph_Options::Command3_Click, l); },
+            [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(
             "Draw Line Color", [] { return double(Shared.Draw_Line_Color); },

@@ -703,6 +703,7 @@ bool holding_back = false;
 struct Deferred {
     Unloaded_Window window;
     std::vector<std::function<void()>> actions;
+    std::optional<int> units;  // the units of the settings kept in units
 };
 std::vector<Deferred>& Deferred_Windows() {
     static std::vector<Deferred> d;
@@ -764,11 +765,33 @@ std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& a
     return restore();
 }
 
-void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action) {
+Units_Loader& Kept_Units_Loader() {
+    static Units_Loader loader = nullptr;
+    return loader;
+}
+
+namespace detail {
+void Create(std::type_index t, const std::function<void()>& create) {
+    const auto& all = Deferred_Windows();
+    const auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
+    if (it == all.end() || !it->units || !Kept_Units_Loader()) return create();
+    Kept_Units_Loader()(*it->units, create);
+}
+}  // namespace detail
+
+void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action, std::optional<int> units) {
     auto& all = Deferred_Windows();
     auto it = std::find_if(all.begin(), all.end(), [&w](const Deferred& d) { return d.window.Type == w.Type; });
-    if (it == all.end()) it = all.insert(all.end(), Deferred{w, {}});
+    // Settings of two unit systems do not wait together: the window takes the
+    // earlier ones now, and this one too.
+    if (it != all.end() && units && it->units && *it->units != *units) {
+        w.Load();
+        Try(action);
+        return;
+    }
+    if (it == all.end()) it = all.insert(all.end(), Deferred{w, {}, std::nullopt});
     it->actions.push_back(std::move(action));
+    if (units) it->units = units;
 }
 
 unsigned Deferred_Epoch(std::type_index t) {
@@ -779,15 +802,6 @@ unsigned Deferred_Epoch(std::type_index t) {
 bool Has_Deferred(std::type_index t) {
     const auto& all = Deferred_Windows();
     return std::any_of(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
-}
-
-void Load_Deferred_Windows() {
-    // Loading a window runs (and drops) what was kept for it.
-    while (!Deferred_Windows().empty()) {
-        const Unloaded_Window w = Deferred_Windows().front().window;
-        w.Load();
-        detail::Run_Deferred(w.Type);  // nothing left when the load ran it
-    }
 }
 
 static void Remove(Form* f) {

@@ -285,6 +285,9 @@ void Run_Load(Form* f);
 void Run_Deferred(std::type_index t);
 // True while Unloaded_Window_Of runs its accessor.
 bool Holding_Back();
+// Runs `create` (which creates, loads and hands window t what was kept for it),
+// in the units its kept settings were given in (Kept_Units_Loader) when it has any.
+void Create(std::type_index t, const std::function<void()>& create);
 }  // namespace detail
 
 template <class T>
@@ -304,10 +307,13 @@ T& the() {
     static_assert(std::is_base_of_v<Form, T>);
     if (Form* f = detail::Find(typeid(T))) return *static_cast<T*>(f);
     if (detail::Holding_Back()) throw Unloaded_Window{typeid(T), &detail::Load_Form<T>};
-    T* f = new T();
-    detail::Add(typeid(T), f);
-    detail::Run_Load(f);
-    detail::Run_Deferred(typeid(T));
+    T* f = nullptr;
+    detail::Create(typeid(T), [&f] {
+        f = new T();
+        detail::Add(typeid(T), f);
+        detail::Run_Load(f);
+        detail::Run_Deferred(typeid(T));
+    });
     return *f;
 }
 
@@ -335,8 +341,18 @@ void Reach() {
     if (!Held_Back_At<T>()) the<T>();
 }
 // Keeps `action` (a setting of the window's own controls) until window w is first
-// loaded; the actions kept for a window run in the order they were kept.
-void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action);
+// loaded; the actions kept for a window run in the order they were kept. `units`,
+// when given, are the program's units the setting is in (a figure read from a
+// file): the window then loads in those units and is brought to the program's
+// units afterwards, as if it had been loaded when the setting was kept. Settings
+// in other units than those kept before for the window load it at once.
+void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action,
+                        std::optional<int> units = std::nullopt);
+// How a window whose kept settings are in `units` is created: `create` runs in
+// those units, and the window (and any other it created) then goes to the
+// program's units. Set by the program's unit switch; the runtime knows no units.
+using Units_Loader = void (*)(int units, const std::function<void()>& create);
+Units_Loader& Kept_Units_Loader();
 // Runs `action` on window T now when it is loaded, else right after it is first
 // loaded (the same order as loading it now and running the action).
 template <class T>
@@ -353,9 +369,6 @@ bool Has_Deferred(std::type_index t);
 // loads) or dropped (a fresh start): a record of what was kept is stale once it
 // differs from the number the record was started at.
 unsigned Deferred_Epoch(std::type_index t);
-// Loads every window that has something kept for it (before a walk over the
-// loaded windows that must reach them too, such as the unit switch).
-void Load_Deferred_Windows();
 
 // Whether window T exists now (without creating it).
 template <class T>

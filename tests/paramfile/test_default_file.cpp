@@ -15,6 +15,7 @@
 
 #include "app/default_file.h"
 #include "app/program.h"
+#include "common/number_text.h"
 #include "paramfile/notes_window.h"
 #include "param_test_support.h"
 
@@ -80,65 +81,112 @@ TEST_F(Default_File, TheFileBesideTheProgramIsWhatTheWriterWritesFromTheDefaults
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
 }
 
-// Start-up without the file, then with it: the same shared values, but for the
-// reader's own bookkeeping (the lines counted, the file and its delimiter).
-TEST_F(Default_File, StartUpWithAndWithoutTheFileLeavesTheSameSharedValues) {
-    Reset_Program();
-    rt::Script().Start();
-    Start_Program();
-    const Shared_Values without = Shared;
+// The messages of a start: in a decimal-comma locale the start says so, and no
+// other message is shown.
+QStringList Start_Messages(bool comma) {
+    return comma ? QStringList{"Program Set for Decimal Point to be >>,<< [Comma] "} : QStringList{};
+}
 
-    ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
+// A start with the default file in the program folder or without it, in the
+// point or the comma locale.
+void Start_In(bool comma) {
     Reset_Program();
+    Use_Decimal_Comma(comma);
     rt::Script().Start();
     Start_Program();
-    ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
-    ASSERT_GT(Shared.Records_Read, 100);
+}
+
+// The shared values after a start with the default file, but for the reader's own
+// bookkeeping (the lines counted, the file and its delimiter), as `without` has them.
+Shared_Values Read_Values_As(const Shared_Values& without) {
     Shared_Values with = Shared;
     with.Records_Read = without.Records_Read;
     with.Delimiter = without.Delimiter;
     with.Report_Text = without.Report_Text;  // the reader's line buffer
-    // The graph options' keys create the grapher, which measures its plot and
-    // keeps its last colour choice when it is created.
-    with.Color_Pick = without.Color_Pick;
-    with.Plot_Height_Px = without.Plot_Height_Px;
-    with.Plot_Width_Px = without.Plot_Width_Px;
-    with.Plot_Right_Px = without.Plot_Right_Px;
-    with.Plot_Bottom_Px = without.Plot_Bottom_Px;
-    with.Graph_Height = without.Graph_Height;
-    with.Graph_Width = without.Graph_Width;
-    EXPECT_EQ(Differences(without, with).join(" ").toStdString(), "");
-    EXPECT_EQ(Shared.Deck_Clearance, 0.0);
-    EXPECT_EQ(Shared.Accel_Count, 11);
-    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
-    EXPECT_EQ(Shared.Road_HP_MPH_Time[0], 1.6829);
-    EXPECT_EQ(Shared.Horse_Power_Increase, 0.0);
+    with.Color_Pick = without.Color_Pick;    // the colour keys pass their figure through it
+    return with;
+}
+
+// Start-up without the file, then with it: the same shared values, but for the
+// reader's own bookkeeping; in the point and the comma locale.
+TEST_F(Default_File, StartUpWithAndWithoutTheFileLeavesTheSameSharedValues) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+        QFile::remove(Path("zxqvwu00.prm"));
+        Start_In(comma);
+        ASSERT_EQ(Shared.Decimal_Comma, comma ? 1 : 0);
+        const Shared_Values without = Shared;
+
+        ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
+        Start_In(comma);
+        ASSERT_EQ(rt::Script().Messages(), Start_Messages(comma));
+        ASSERT_GT(Shared.Records_Read, 100);
+        EXPECT_EQ(Differences(without, Read_Values_As(without)).join(" ").toStdString(), "");
+        EXPECT_EQ(Shared.Deck_Clearance, 0.0);
+        EXPECT_EQ(Shared.Accel_Count, 11);
+        EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+        EXPECT_EQ(Shared.Road_HP_MPH_Time[0], 1.6829);
+        EXPECT_EQ(Shared.Horse_Power_Increase, 0.0);
+    }
 }
 
 // Start-up without the file, then with it: every control of every window shows
 // the same text, tick, colours and font (the cam generator's sample table, the
-// figures' formats and the help lines included).
+// figures' formats and the help lines included); in the point and the comma locale.
 TEST_F(Default_File, StartUpWithAndWithoutTheFileShowsTheSameControls) {
-    Reset_Program();
-    rt::Script().Start();
-    Start_Program();
-    const QStringList without = Window_Looks();
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+        QFile::remove(Path("zxqvwu00.prm"));
+        Start_In(comma);
+        const QStringList without = Window_Looks();
 
+        ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
+        Start_In(comma);
+        ASSERT_GT(Shared.Records_Read, 100);
+        const QStringList with = Window_Looks();
+        ASSERT_EQ(with.size(), without.size());
+        QStringList differ;
+        for (qsizetype i = 0; i < with.size(); ++i)
+            if (with[i] != without[i]) differ << without[i] + "  -->  " + with[i];
+        EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
+        EXPECT_GT(without.size(), 1000);
+        // The sample table of the cam generator is among them, and the exponent list.
+        EXPECT_TRUE(without.filter(QStringLiteral("Form33.Text59(0) text=")).value(0).contains("text=350"))
+            << without.filter(QStringLiteral("Form33.Text59(0)")).join(" ").toStdString();
+        EXPECT_TRUE(with.filter(QStringLiteral("Form12.Combo1(")).value(0).contains("text=1.00 "))
+            << with.filter(QStringLiteral("Form12.Combo1(")).join(" ").toStdString();
+    }
+}
+
+// File > Read of the default file in a program started without it gives the
+// shared values a start with it gives (the road runs, which the file holds
+// none of, included).
+TEST_F(Default_File, AReadOfTheDefaultFileGivesWhatAStartWithItGives) {
     ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
-    Reset_Program();
-    rt::Script().Start();
-    Start_Program();
-    ASSERT_GT(Shared.Records_Read, 100);
-    const QStringList with = Window_Looks();
-    ASSERT_EQ(with.size(), without.size());
-    QStringList differ;
-    for (qsizetype i = 0; i < with.size(); ++i)
-        if (with[i] != without[i]) differ << without[i] + "  -->  " + with[i];
-    EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
-    EXPECT_GT(without.size(), 1000);
-    // The sample table of the cam generator is among them.
-    EXPECT_TRUE(without.filter(QStringLiteral("Form33.Text59(0) text=")).value(0).contains("text=350"))
-        << without.filter(QStringLiteral("Form33.Text59(0)")).join(" ").toStdString();
+    Start_In(false);
+    ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    const Shared_Values started = Shared;
+
+    ASSERT_TRUE(QFile::copy(Shipped(), Path("copy.prm")));
+    ASSERT_TRUE(QFile::remove(Path("zxqvwu00.prm")));
+    Start_In(false);
+    rt::Script().Answer(Path("copy.prm"));
+    pf::Read_Click();
+    ASSERT_EQ(rt::Script().Messages(), QStringList{Fmt_Thousands(started.Records_Read) + " Records Read"});
+    Shared_Values read = Shared;
+    read.File_Name = started.File_Name;
+    read.Parameter_File_Name = started.Parameter_File_Name;  // the menu names the file read
+    // A read that is no start runs the clicks of ticks at once, and the grapher
+    // that a tick of it loads measures its plot.
+    read.Plot_Height_Px = started.Plot_Height_Px;
+    read.Plot_Width_Px = started.Plot_Width_Px;
+    read.Plot_Right_Px = started.Plot_Right_Px;
+    read.Plot_Bottom_Px = started.Plot_Bottom_Px;
+    read.Graph_Height = started.Graph_Height;
+    read.Graph_Width = started.Graph_Width;
+    EXPECT_EQ(Differences(started, read).join(" ").toStdString(), "");
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 11);
 }
 
 TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {

@@ -167,13 +167,15 @@ TEST_F(Deferred_Windows, NotesOfTheLastReadStand) {
     EXPECT_EQ(Notes_Text(), QStringLiteral("second") + Shared.CR_LF + QStringLiteral("line two"));
 }
 
-// Switching units loads the windows that wait, so their values are converted with
-// every other window's.
+// Switching units loads no window that waits: the values it keeps are in the
+// units they were read in, and the window converts them once when it loads,
+// showing what it shows when it was loaded before the switch.
 TEST_F(Deferred_Windows, TheUnitSwitchReachesWindowsThatWait) {
     const Outcome o = Both_Ways({"Form14"}, [] {
         ASSERT_EQ(pf::Read_Parameter_Lines(Blower_Lines), pf::Read_End::Completed);
         units::Switch_To(1);
     });
+    EXPECT_TRUE(o.deferred) << o.loaded_names.toStdString();
     Expect_Same(o.loaded_first, o.loaded_after);
     EXPECT_EQ(Shared.Metric_Flag, 1);
 }
@@ -186,16 +188,12 @@ TEST_F(Deferred_Windows, AWriteRightAfterStartWritesWhatWasRead) {
     lines += Blower_Lines + Blower_Clicks + QStringList{"Asymmetrical = Yes", "Lash Ramp Option = 2"};
     Write_Text_File(Path("saved.prm"), lines);
 
-    // Every window loaded, then the file read as start-up reads it (a file without
-    // road runs keeps the default runs).
+    // Every window loaded, then the file read as start-up reads it.
     Reset_Program();
     rt::Script().Start();
     rt::the<Main>();
     for (const QString& w : Window_Names()) Window_Named(w);
-    const int16_t mph_runs = Shared.Road_HP_MPH_Count, rpm_runs = Shared.Road_HP_RPM_Count;
     ASSERT_TRUE(Read_Default_Parameter_File(Path("saved.prm")));
-    if (Shared.Road_HP_MPH_Count == 0) Shared.Road_HP_MPH_Count = mph_runs;
-    if (Shared.Road_HP_RPM_Count == 0) Shared.Road_HP_RPM_Count = rpm_runs;
     const pf::Write_Result loaded_first = pf::Build_Parameter_File();
 
     ASSERT_TRUE(QFile::copy(Path("saved.prm"), Path("zxqvwu00.prm")));
@@ -209,6 +207,122 @@ TEST_F(Deferred_Windows, AWriteRightAfterStartWritesWhatWasRead) {
     ASSERT_TRUE(at_start.Ok);
     Expect_Same(loaded_first.Lines, at_start.Lines);
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// The file the program writes on File > Write, every key of every window, with
+// its "Metric Mode" line saying `metric`; with `edited`, the keys whose values
+// reached their window before (their boxes, lists, stage rows and the custom
+// graph size) say other figures than a fresh program shows.
+QStringList Full_File(bool metric, bool edited) {
+    Reset_Program();
+    rt::the<Main>();
+    const pf::Write_Result w = pf::Build_Parameter_File();
+    QStringList lines = w.Ok ? w.Lines : QStringList();
+    const QStringList edits = {
+        "Intake Valve Stem Diameter = 0.3115", "Exhaust Valve Stem Diameter = 0.2755",
+        "Number of Intake Valves = 2",         "Number of Exhaust Valves = 3",
+        "Calculate Every x.xx lift = 0.05",    "Scale Size = 0.5",
+        "Scale Size 2 = 2.000",                "Nitrous MS = 1 125 1 90 1",
+        "M E Ratio = .006",                    "Asymmetrical Zero Durat = 360",
+        "Tappet Bucket Diameter = 1.1",        "Tappet Max Velocity = .008",
+        "Custom Graph Width = 8",              "Custom Graph Height = 5",
+    };
+    for (QString& l : lines) {
+        if (l.startsWith(QLatin1String("Metric Mode ="))) l = metric ? "Metric Mode = ON" : "Metric Mode = OFF";
+        if (!edited) continue;
+        for (const QString& e : edits)
+            if (l.section(QLatin1Char('='), 0, 0) == e.section(QLatin1Char('='), 0, 0)) {
+                l = e;
+                break;
+            }
+    }
+    return lines;
+}
+
+struct Full_File_Case {
+    const char* what;
+    bool metric, edited;
+    bool comma = false;  // a decimal-comma locale
+};
+const Full_File_Case Full_File_Cases[] = {
+    {"as written", false, false},
+    {"as written, metric", true, false},
+    {"other figures", false, true},
+    {"other figures, metric", true, true},
+    {"other figures, metric, decimal comma", true, true, true},
+};
+
+// A start with the program's own full file as the default file loads the windows
+// a start without a default file loads, and no other: every box, tick and pick
+// waits for its window, in US and in metric units.
+TEST_F(Deferred_Windows, AStartWithTheProgramsOwnFullFileLoadsNoCalculatorWindow) {
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    const QString bare = Loaded_Names();
+    for (const Full_File_Case& c : Full_File_Cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = Full_File(c.metric, c.edited);
+        ASSERT_GT(lines.size(), 900);
+        Write_Text_File(Path("zxqvwu00.prm"), lines);
+        Reset_Program();
+        Use_Decimal_Comma(c.comma);
+        rt::Script().Start();
+        Start_Program();
+        EXPECT_EQ(Shared.Records_Read, lines.size());
+        EXPECT_EQ(Shared.Metric_Flag, c.metric ? 1 : 0);
+        EXPECT_EQ(Loaded_Names(), bare);
+        EXPECT_EQ(rt::Script().Messages().size(), c.comma ? 1 : 0) << rt::Script().Messages().join("\n").toStdString();
+        Use_Decimal_Comma(false);
+    }
+}
+
+// Read as the start-up reads it, the full file gives the same windows, shared
+// values and written file whether every window was loaded before the read or
+// loads afterwards; in metric, the windows that load afterwards take the file's
+// figures in US units and convert them once, as a switch converts a loaded window.
+TEST_F(Deferred_Windows, TheFullFileGivesTheSameWhetherTheWindowsLoadBeforeOrAfter) {
+    const QStringList windows = Window_Names();
+    for (const Full_File_Case& c : Full_File_Cases) {
+        SCOPED_TRACE(c.what);
+        Write_Text_File(Path("full.prm"), Full_File(c.metric, c.edited));
+        struct Outcome {
+            QStringList looks, file;
+            Shared_Values shared;
+        } first, after;
+        QStringList written_at_once;  // the writer loading the windows itself
+        for (const bool load_first : {true, false}) {
+            Outcome& o = load_first ? first : after;
+            Use_Decimal_Comma(c.comma);
+            Restart();  // in a decimal-comma locale the start says so
+            if (load_first)
+                for (const QString& w : windows) Window_Named(w);
+            ASSERT_TRUE(Read_Default_Parameter_File(Path("full.prm")));
+            if (!load_first) {
+                EXPECT_FALSE(Loaded("Form4") || Loaded("Form13") || Loaded("Form33") || Loaded("Form8"));
+                const pf::Write_Result w = pf::Build_Parameter_File();
+                ASSERT_TRUE(w.Ok);
+                written_at_once = w.Lines;
+            }
+            o.looks = Looks_Of(windows);
+            const pf::Write_Result w = pf::Build_Parameter_File();
+            ASSERT_TRUE(w.Ok);
+            o.file = w.Lines;
+            o.shared = Shared;
+            EXPECT_EQ(Shared.Metric_Flag, c.metric ? 1 : 0);
+        }
+        Expect_Same(first.looks, after.looks);
+        Expect_Same(first.file, after.file);
+        Expect_Same(first.file, written_at_once);
+        QStringList differ;
+#define X(name) \
+    if (!(first.shared.name == after.shared.name)) differ << QStringLiteral(#name);
+#include "shared_fields.inc"
+#undef X
+        EXPECT_TRUE(differ.isEmpty()) << differ.join(" ").toStdString();
+        EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+        Use_Decimal_Comma(false);
+    }
 }
 
 // A saved look (fonts, colours, styles) reaches a window opened after start-up

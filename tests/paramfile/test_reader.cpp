@@ -154,15 +154,20 @@ TEST_F(Reader, RecordsPastAFullTableAreToldOnce) {
 }
 
 TEST_F(Reader, TablesWithoutRecords) {
-    // The torque table stays as it was (count and rows); a road run without
-    // records ends with no rows in use.
+    // The torque table and the road runs stay as they were (count and rows) when
+    // the file holds no records of them; a table with records takes them.
     Shared.Accel_Count = 5;
+    Shared.Road_HP_RPM_Count = 7;
     EXPECT_EQ(pf::Read_Parameter_Lines({";", "Bore = 4"}), Read_End::Completed);
     EXPECT_EQ(Shared.Accel_Count, 5);
     EXPECT_EQ(Shared.Accel_RPM[4], 7000);
-    EXPECT_EQ(Shared.Road_HP_MPH_Count, 0);
-    EXPECT_EQ(Shared.Road_HP_RPM_Count, 0);
-    EXPECT_EQ(Shared.Road_HP_MPH[3], 28.11);  // the rows themselves are kept
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 7);
+    EXPECT_EQ(Shared.Road_HP_MPH[3], 28.11);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"Road HP = 10 1", "Road HP = 20 2"}), Read_End::Completed);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 7);
+    EXPECT_EQ(Shared.Accel_Count, 5);
 }
 
 TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {

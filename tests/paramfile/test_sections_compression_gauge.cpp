@@ -30,12 +30,17 @@ TEST_F(Gauge_Keys, ValuesGoToTheirSharedValuesBoxesAndTheExponent) {
         double exponent;
         const char* shown;
     };
+    // In either decimal mode the figure shows with a point, as the list's items do.
     const Case cases[] = {{"1", 1.0, "1.00"}, {"1.3", 1.3, "1.30"}, {"1.275", 1.275, "1.27"}, {"1.48", 1.48, "1.48"}};
-    for (const Case& c : cases) {
-        ASSERT_EQ(pf::Read_Parameter_Lines({QStringLiteral("Base Exponent = ") + c.value}), Read_End::Completed);
-        EXPECT_EQ(w.Base_Exponent, c.exponent) << c.value;
-        EXPECT_EQ(w.Combo1->Text(), c.shown) << c.value;
+    for (const bool comma : {false, true}) {
+        Use_Decimal_Comma(comma);
+        for (const Case& c : cases) {
+            ASSERT_EQ(pf::Read_Parameter_Lines({QStringLiteral("Base Exponent = ") + c.value}), Read_End::Completed);
+            EXPECT_EQ(w.Base_Exponent, c.exponent) << c.value << (comma ? " comma" : "");
+            EXPECT_EQ(w.Combo1->Text(), c.shown) << c.value << (comma ? " comma" : "");
+        }
     }
+    Use_Decimal_Comma(false);
     // The pressure graphs draw from the crank angle read, (180 - 12.5) / 0.1 + 1 points.
     w.Option1[8]->Set_Value(true);
     w.Command6->Press();
