@@ -81,6 +81,7 @@ rt::Form& Window() {
 void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
 
 const Window_Case Windows[] = {
+    {"CubicInch", &Window<Form1>},
     {"CompRatio", &Window<Form1CR>},
     {"ET_MPH", &Window<Form3>},
     {"CAM_INFO", &Window<Form2>},
@@ -98,12 +99,11 @@ const Window_Case Windows[] = {
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
-// windows take half a minute each; the displacement window, the air/fuel window
-// and the cam generator's lift-table sort still empty boxes that other buttons read.
+// windows take half a minute each; the air/fuel window and the cam generator's
+// lift-table sort still empty boxes that other buttons read.
 const Window_Case Long_Or_Open_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
     {"AIRFUEL", &Window<Form4>},
-    {"CubicInch", &Window<Form1>},
     {"Cam_Gen", &Window<Form33>},
 };
 
@@ -271,7 +271,8 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
                 const QString step = Name(b) + " with " + Name(a) + " = \"" + t + "\": ";
                 for (size_t i = 0; i < inputs.size(); ++i) {
                     rt::TextBox* box = inputs[i];
-                    if (box == a) continue;
+                    // Only a box that some button reads is an input of the window.
+                    if (box == a || readers[box].empty()) continue;
                     const QString now = box->Text();
                     if (Is_Number(before[i]) && !Is_Number(now))
                         faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + '"');
