@@ -71,6 +71,8 @@ const std::vector<Member>& Double_Members() {
 struct Window_Case {
     const char* command;  // the main menu's command that opens it
     rt::Form& (*window)();
+    // Buttons left out, space-separated (reasons beside the table).
+    const char* left_out = "";
 };
 
 template <class F>
@@ -96,15 +98,16 @@ const Window_Case Windows[] = {
     {"UNIT", &Window<Form9>},
     {"EQUIV", &Window<Form10>},
     {"Nitrous", &Window<Form17>},
+    // "Sort by Duration" moves whole rows of the lift table: an empty row moves too.
+    {"Cam_Gen", &Window<Form33>, "Command25"},
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
-// windows take half a minute each; the air/fuel window and the cam generator's
-// lift-table sort still empty boxes that other buttons read.
+// windows take half a minute each, and the air/fuel window still empties boxes
+// that other buttons read.
 const Window_Case Long_Or_Open_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
     {"AIRFUEL", &Window<Form4>},
-    {"Cam_Gen", &Window<Form33>},
 };
 
 // The text a test types to find which shared value a box is read into.
@@ -150,13 +153,14 @@ protected:
         ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command;
         rt::Flush_Unloaded();
         form = &c.window();
+        const QStringList left_out = QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts);
         for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
             boxes.push_back(b);
             design.push_back(b->Text());
             if (!b->Locked()) inputs.push_back(b);
         }
         for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(*form)) {
-            if (b->objectName() == QLatin1String("subend")) continue;
+            if (b->objectName() == QLatin1String("subend") || left_out.contains(b->objectName())) continue;
             buttons.push_back(b);
         }
         base = Shared;
