@@ -103,11 +103,11 @@ const Window_Case Windows[] = {
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
-// windows take half a minute each, and the air/fuel window still empties boxes
-// that other buttons read.
-const Window_Case Long_Or_Open_Windows[] = {
+// windows take half a minute each.
+const Window_Case Long_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
-    {"AIRFUEL", &Window<Form4>},
+    // "Done" of the valve sizes sorts the sizes: an empty box moves to the top.
+    {"AIRFUEL", &Window<Form4>, "Command92"},
 };
 
 // The text a test types to find which shared value a box is read into.
@@ -306,7 +306,7 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
 std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Failed_Steps, ::testing::ValuesIn(Windows), Case_Name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_LongOrOpen, Failed_Steps, ::testing::ValuesIn(Long_Or_Open_Windows), Case_Name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, Failed_Steps, ::testing::ValuesIn(Long_Windows), Case_Name);
 
 }  // namespace failed_steps_keep_inputs
 }  // namespace
