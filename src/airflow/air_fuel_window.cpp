@@ -539,5 +539,8 @@ void Form4::Show_Report() {
 }
 
 void Form4::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+    // A box that takes typing is read by other buttons as an input: a figure that
+    // could not be computed leaves it with the text it had.
+    if (!Ok && !Box->Locked()) return;
     Box->Set_Text(Ok ? Fmt(Value) : QString());
 }

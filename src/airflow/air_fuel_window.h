@@ -264,7 +264,8 @@ public:
     void Injector_Size_From_Pulse_Width();
     void Show_Injector_Flows();
 
-    // Writes a result: Fmt(Value) when it was computed, else an empty box.
+    // Writes a result: Fmt(Value) when it was computed, else an empty box (a box
+    // that takes typing keeps its text).
     static void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double));
 
     // ==== valve geometry and the valve report header (airflow/valves/) ====

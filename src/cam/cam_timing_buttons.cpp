@@ -146,14 +146,15 @@ void Form2::Command5_Click() {
     auto& S = Shared;
     Set(S.Valve_Lift, Text13);
     Set(S.Rocker_Arm_Ratio, Text14);
-    Put(Text12, Set(S.Cam_Lift, [&] { return cam::Cam_Lift_From_Valve(S.Valve_Lift, S.Rocker_Arm_Ratio); }),
-         S.Cam_Lift);
+    // The cam lift boxes are read by "&Valve Lift": a lift that cannot be formed leaves them as they were.
+    Show_Input_Result(Text12, Set(S.Cam_Lift, [&] { return cam::Cam_Lift_From_Valve(S.Valve_Lift, S.Rocker_Arm_Ratio); }),
+                      S.Cam_Lift, Fmt_Value);
     Set(S.Exhaust_Valve_Lift, Text21);
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
-    Put(Text20,
-         Set(S.Exhaust_Cam_Lift,
-             [&] { return cam::Cam_Lift_From_Valve(S.Exhaust_Valve_Lift, S.Exhaust_Rocker_Arm_Ratio); }),
-         S.Exhaust_Cam_Lift);
+    Show_Input_Result(Text20,
+                      Set(S.Exhaust_Cam_Lift,
+                          [&] { return cam::Cam_Lift_From_Valve(S.Exhaust_Valve_Lift, S.Exhaust_Rocker_Arm_Ratio); }),
+                      S.Exhaust_Cam_Lift, Fmt_Value);
 }
 
 // "D&uration": the intake duration that suits the compression ratio; nothing else changes.
@@ -213,8 +214,8 @@ void Form2::Command8_Click() {
 }
 
 // "Durati&on": the compression-ratio duration averaged with the engine-speed term.
-// Without a speed term (no cylinders, a negative size) the box is left empty and
-// the duration keeps the compression-ratio figure.
+// Without a speed term (no cylinders, a negative size) the duration keeps the
+// compression-ratio figure, and the box, which other buttons read, shows it.
 void Form2::Command9_Click() {
     auto& S = Shared;
     Set(S.RPM, Text17);
@@ -222,11 +223,11 @@ void Form2::Command9_Click() {
     Set(S.Number_of_Cylinders, Text19);
     Set(S.Compression_Ratio, Text15);
     Set(S.Intake_Duration, [&] { return cam::Duration_For_Compression_Ratio(S.Compression_Ratio); });
-    Put(Text6, Set(S.Intake_Duration, [&] {
-             // The engine size box holds cc in metric; the term takes cubic inches.
-             return (S.Intake_Duration +
-                     cam::Speed_Duration_Term(S.RPM, units::US_Value(S.Cubic_Inches), S.Number_of_Cylinders)) /
-                    2;
-         }),
-         S.Intake_Duration);
+    Set(S.Intake_Duration, [&] {
+        // The engine size box holds cc in metric; the term takes cubic inches.
+        return (S.Intake_Duration +
+                cam::Speed_Duration_Term(S.RPM, units::US_Value(S.Cubic_Inches), S.Number_of_Cylinders)) /
+               2;
+    });
+    Put(Text6, true, S.Intake_Duration);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 
 #include "runtime/controls.h"
 
@@ -16,5 +17,5 @@ void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(
 // compression ratio, an offset): only when its formula succeeded and the value is
 // finite. A failed step leaves the box's text, and its shared value, as they were.
 inline void Show_Input_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double) = nullptr) {
-    if (Ok) Show_Result(Box, true, Value, Fmt);
+    if (Ok && std::isfinite(Value)) Show_Result(Box, true, Value, Fmt);
 }

@@ -441,7 +441,7 @@ void Form1CR::Command10_Click() {
     Calc_Clearance_Volumes();
     double C = 0;
     Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });
-    Show_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); }), S.Compression_Ratio);
+    Show_Input_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); }), S.Compression_Ratio);
     Text44->Set_Text(Fmt_Max8(Swept_Volume_CC));
     S.Total_Vol = C;
     Text21->Set_Text(Fmt_Max8(S.Total_Vol));

@@ -40,7 +40,7 @@ void Form1CR::Command13_Click() {
     Read_Inputs();
     Calc_Swept_Volume();
     Set(S.Total_Vol, Text21);
-    Show_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, S.Total_Vol); }),
+    Show_Input_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, S.Total_Vol); }),
                 S.Compression_Ratio);
 }
 
@@ -75,7 +75,7 @@ void Form1CR::Command20_Click() {
     double T = 0;
     const bool ok = Set(T, [&] { return From_CC(rt::Div(S.Head_Gasket_CC, Disc_Area(S.Head_Gasket_Bore)), S.Metric_Flag); });
     if (ok) S.Head_Gasket = T;
-    Show_Result(Text14, ok, T, Fmt_Value);
+    Show_Input_Result(Text14, ok, T, Fmt_Value);
 }
 
 // ------------------------------------------------------------------ dish calculator
@@ -117,7 +117,7 @@ void Form1CR::Command3_Click() {
             ok = Set(S.Dish_Depth, [&] { return rt::Div(V + Fillet_Volume, A); });
         }
     }
-    Show_Result(Text6, ok, S.Dish_Depth);
+    Show_Input_Result(Text6, ok, S.Dish_Depth);
 }
 
 void Form1CR::Command5_Click() {
@@ -133,5 +133,5 @@ void Form1CR::Command5_Click() {
             ok = Set(S.Dish_Bore, [&] { return bore_for(V + Fillet_Volume); });
         }
     }
-    Show_Result(Text5, ok, S.Dish_Bore);
+    Show_Input_Result(Text5, ok, S.Dish_Bore);
 }

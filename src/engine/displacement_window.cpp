@@ -425,24 +425,26 @@ engine::Crank_Constants Form1::Set_Crank_Constants() const {
 
 void Form1::Show_Derived_Values() {
     auto& S = Shared;
-    Show_Result(Text8, Set(S.Block_Deck_Height, [&] {
+    // The deck figures, the ratios and the piston speed are typed into too and
+    // read by the other buttons: one that cannot be formed keeps its box's text.
+    Show_Input_Result(Text8, Set(S.Block_Deck_Height, [&] {
                     return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
                 }), S.Block_Deck_Height);
-    Show_Result(Text9, Set(S.Piston_Compression_Height, [&] {
+    Show_Input_Result(Text9, Set(S.Piston_Compression_Height, [&] {
                     return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
                 }), S.Piston_Compression_Height);
-    Show_Result(Text10, Set(S.Deck_Clearance, [&] {
+    Show_Input_Result(Text10, Set(S.Deck_Clearance, [&] {
                     return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;
                 }), S.Deck_Clearance);
-    Show_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
-    Show_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
+    Show_Input_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
+    Show_Input_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
     const bool rod_ratio = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
-    Show_Result(Text12, rod_ratio, S.Rod_Stroke_Ratio);
+    Show_Input_Result(Text12, rod_ratio, S.Rod_Stroke_Ratio);
     Show_Result(Text7, rod_ratio, 2 * S.Rod_Stroke_Ratio);
     // The mean piston speed goes into its box only; Average_Piston_Speed takes it
     // at the next reading of the boxes.
     double speed = 0;
-    Show_Result(Text13, Set(speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); }),
+    Show_Input_Result(Text13, Set(speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); }),
                 speed);
     Show_Result(Text24, Set(S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); }), S.Piston_Area);
     double rod_90 = 0;

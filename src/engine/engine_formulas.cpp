@@ -1,11 +1,12 @@
 // The solver buttons of the displacement window: each reads the boxes, solves one
 // engine dimension and writes it back. Errors are ignored step by step; a result
 // that cannot be computed (a zero cylinder count, bore, RPM or ratio) leaves its
-// box empty and its shared value as it was.
+// box, which the other buttons read as an input, and its shared value as they were.
 #include <optional>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
 
@@ -24,7 +25,7 @@ void Form1::Command2_Click() {
         if (Metric()) V = S.Cubic_Inches * 1000;  // cc to cubic millimetres
         return engine::Bore_For_Size(V, S.Stroke, S.Number_of_Cylinders);
     });
-    Show_Result(Text1, ok, S.Bore);
+    Show_Input_Result(Text1, ok, S.Bore);
     Show_Derived_Values();
 }
 
@@ -37,7 +38,7 @@ void Form1::Command3_Click() {
         if (Metric()) stroke = stroke * 1000;  // cc over square millimetres is 1/1000 mm
         return stroke;
     });
-    Show_Result(Text3, ok, S.Stroke);
+    Show_Input_Result(Text3, ok, S.Stroke);
     Show_Derived_Values();
 }
 
@@ -56,11 +57,8 @@ void Form1::Command4_Click() {
             Set(S.Stroke, [&] { return S.Stroke * 10; });
             Set(S.Bore, [&] { return S.Bore * 10; });
         }
-        Show_Result(Text3, ok, S.Stroke);
-        Show_Result(Text1, true, S.Bore);
-    } else {
-        Show_Result(Text3, false, 0);
-        Show_Result(Text1, false, 0);
+        Show_Input_Result(Text3, ok, S.Stroke);
+        Show_Input_Result(Text1, true, S.Bore);
     }
     Show_Derived_Values();
 }
@@ -84,8 +82,8 @@ void Form1::Command11_Click() {
         S.Stroke = stroke;
         S.Bore = bore;
     }
-    Show_Result(Text3, ok, S.Stroke);
-    Show_Result(Text1, ok, S.Bore);
+    Show_Input_Result(Text3, ok, S.Stroke);
+    Show_Input_Result(Text1, ok, S.Bore);
     Show_Derived_Values();
 }
 
@@ -93,7 +91,7 @@ void Form1::Command11_Click() {
 void Form1::Command5_Click() {
     auto& S = Shared;
     Read_Inputs();
-    Show_Result(Text4, Set(S.Rod_Length, [&] { return S.Stroke * S.Rod_Stroke_Ratio; }), S.Rod_Length);
+    Show_Input_Result(Text4, Set(S.Rod_Length, [&] { return S.Stroke * S.Rod_Stroke_Ratio; }), S.Rod_Length);
     Show_Derived_Values();
 }
 
@@ -105,7 +103,7 @@ void Form1::Command6_Click() {
         const double P = engine::Speed_For_RPM_Formula(S.Average_Piston_Speed, Metric());
         return engine::RPM_For_Piston_Speed(P, S.Stroke);
     });
-    Show_Result(Text5, ok, S.RPM, Fmt_F0);
+    Show_Input_Result(Text5, ok, S.RPM, Fmt_F0);
     Show_Derived_Values();
 }
 
@@ -117,7 +115,7 @@ void Form1::Command14_Click() {
         const double P = engine::Speed_For_RPM_Formula(S.Average_Piston_Speed, Metric());
         return engine::Stroke_For_Piston_Speed(P, S.RPM);
     });
-    Show_Result(Text3, ok, S.Stroke);
+    Show_Input_Result(Text3, ok, S.Stroke);
     Show_Derived_Values();
 }
 
@@ -128,7 +126,7 @@ void Form1::Command7_Click() {
     const bool ok = Set(S.Block_Deck_Height, [&] {
         return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
     });
-    Show_Result(Text8, ok, S.Block_Deck_Height);
+    Show_Input_Result(Text8, ok, S.Block_Deck_Height);
     Show_Derived_Values();
 }
 
@@ -139,7 +137,7 @@ void Form1::Command8_Click() {
     const bool ok = Set(S.Piston_Compression_Height, [&] {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
     });
-    Show_Result(Text9, ok, S.Piston_Compression_Height);
+    Show_Input_Result(Text9, ok, S.Piston_Compression_Height);
     Show_Derived_Values();
 }
 
@@ -150,7 +148,7 @@ void Form1::Command9_Click() {
     const bool ok = Set(S.Deck_Clearance, [&] {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;
     });
-    Show_Result(Text10, ok, S.Deck_Clearance);
+    Show_Input_Result(Text10, ok, S.Deck_Clearance);
     Show_Derived_Values();
 }
 
@@ -160,7 +158,7 @@ void Form1::Command16_Click() {
     Read_Inputs();
     const bool ok = Set(S.Horse_Power_Increase,
                         [&] { return engine::HP_Increase(S.Horse_Power, S.Bore, S.Bore_Increase); });
-    Show_Result(Text28, ok, S.Horse_Power_Increase);
+    Show_Input_Result(Text28, ok, S.Horse_Power_Increase);
     Show_Derived_Values();
 }
 
@@ -168,8 +166,8 @@ void Form1::Command16_Click() {
 void Form1::Command22_Click() {
     auto& S = Shared;
     Read_Inputs();
-    Show_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
-    Show_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
+    Show_Input_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
+    Show_Input_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
 }
 
 // "Ro&d Stroke Ratio": rod / stroke and rod over crank radius, into their boxes only.
@@ -178,7 +176,7 @@ void Form1::Command23_Click() {
     Read_Inputs();
     double ratio = 0;
     const bool ok = Set(ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
-    Show_Result(Text12, ok, ratio);
+    Show_Input_Result(Text12, ok, ratio);
     Show_Result(Text7, ok, 2 * ratio);
 }
 

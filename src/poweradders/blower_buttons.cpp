@@ -3,7 +3,8 @@
 // procedures convert on the way in and out in metric mode. The ratio formulas
 // work in the units of the boxes. A result that cannot be computed (a division by
 // zero, a box that holds no number for a value read only for the calculation, an
-// RPM too large for the window) leaves its box empty.
+// RPM too large for the window) leaves its box empty, unless other buttons read
+// that box as an input: then it keeps its text.
 #include <QString>
 #include <QStringLiteral>
 #include <optional>
@@ -38,6 +39,15 @@ void Show_Working(rt::TextBox* Box, F&& Expr, QString (*Fmt)(double) = nullptr) 
     Show_Result(Box, ok, v, Fmt);
 }
 
+// The same for a box that other buttons read as an input: a result that cannot be
+// computed leaves it with the text it had.
+template <class F>
+void Show_Working_Input(rt::TextBox* Box, F&& Expr, QString (*Fmt)(double) = nullptr) {
+    double v = 0;
+    const bool ok = Set(v, [&] { return Expr(); });
+    Show_Input_Result(Box, ok, v, Fmt);
+}
+
 double Need(const std::optional<double>& v) {
     if (!v) rt::Raise(rt::Err_Type_Mismatch);
     return *v;
@@ -67,14 +77,14 @@ void Form14::Command6_Click() {
 void Form14::Command7_Click() {
     const double b = Read_Boost_Box();
     Set(Shared.Compression_Ratio, Text17);
-    Show_Result(Text13, Set(Shared.Effective_Compression_Ratio, [&] { return Effective_CR(b, Shared.Compression_Ratio); }),
+    Show_Input_Result(Text13, Set(Shared.Effective_Compression_Ratio, [&] { return Effective_CR(b, Shared.Compression_Ratio); }),
                 Shared.Effective_Compression_Ratio);
 }
 
 void Form14::Command8_Click() {
     const double b = Read_Boost_Box();
     const std::optional<double> M = Box_Value(Text10);
-    Show_Result(Text17, Set(Shared.Compression_Ratio, [&] { return Max_CR_With_Boost(b, Need(M)); }),
+    Show_Input_Result(Text17, Set(Shared.Compression_Ratio, [&] { return Max_CR_With_Boost(b, Need(M)); }),
                 Shared.Compression_Ratio);
 }
 
@@ -93,7 +103,7 @@ void Form14::Command10_Click() {
     Set(S.Crank_Gear, Text22);
     const bool ratio = Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); });
     Show_Result(Text23, ratio, S.Blower_Ratio);
-    Show_Result(Text24, ratio && !RPM_Too_Large && Set(S.Blower_RPM, [&] { return Engine_RPM * S.Blower_Ratio; }),
+    Show_Input_Result(Text24, ratio && !RPM_Too_Large && Set(S.Blower_RPM, [&] { return Engine_RPM * S.Blower_Ratio; }),
                 S.Blower_RPM, Fmt_Two);
 }
 
@@ -104,7 +114,7 @@ void Form14::Command11_Click() {
     Set(S.Blower_RPM, Text24);
     const bool gear = !RPM_Too_Large &&
                       Set(S.Crank_Gear, [&] { return Crank_Gear_For(S.Blower_Gear, S.Blower_RPM, Engine_RPM); });
-    Show_Result(Text22, gear, S.Crank_Gear, Fmt_Two);
+    Show_Input_Result(Text22, gear, S.Crank_Gear, Fmt_Two);
     Show_Result(Text23, gear && Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); }),
                 S.Blower_Ratio);
 }
@@ -116,7 +126,7 @@ void Form14::Command12_Click() {
     Set(S.Blower_RPM, Text24);
     const bool gear = !RPM_Too_Large &&
                       Set(S.Blower_Gear, [&] { return Blower_Gear_For(S.Crank_Gear, Engine_RPM, S.Blower_RPM); });
-    Show_Result(Text21, gear, S.Blower_Gear, Fmt_Two);
+    Show_Input_Result(Text21, gear, S.Blower_Gear, Fmt_Two);
     Show_Result(Text23, gear && Set(S.Blower_Ratio, [&] { return Drive_Ratio(S.Crank_Gear, S.Blower_Gear); }),
                 S.Blower_Ratio);
 }
@@ -124,7 +134,7 @@ void Form14::Command12_Click() {
 void Form14::Command13_Click() {
     Read_All_Inputs();
     const auto& S = Shared;
-    Show_Working(Text20, [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
+    Show_Working_Input(Text20, [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
 }
 
 void Form14::Command14_Click() {
@@ -137,7 +147,7 @@ void Form14::Command19_Click() {
     Read_All_Inputs();
     auto& S = Shared;
     const std::optional<double> E = Box_Value(Text2);
-    Show_Result(Text8, Set(S.IC_Out_Temp, [&] { return IC_Outlet_Temp(S.IC_In_Temp, Need(E), S.Temperature); }),
+    Show_Input_Result(Text8, Set(S.IC_Out_Temp, [&] { return IC_Outlet_Temp(S.IC_In_Temp, Need(E), S.Temperature); }),
                 S.IC_Out_Temp);
 }
 
@@ -155,7 +165,7 @@ void Form14::Command16_Click() {
     Read_All_Inputs();
     const auto& S = Shared;
     const std::optional<double> E = Box_Value(Text14);
-    Show_Working(Text15, [&] {
+    Show_Working_Input(Text15, [&] {
         const double T = Metric() ? C_To_F(S.Temperature) : S.Temperature;
         const double outlet = Compressed_Air_Temp_F(T, S.Pressure_Ratio, Need(E));
         return Metric() ? F_To_C(outlet) : outlet;
@@ -167,7 +177,7 @@ void Form14::Command17_Click() {
     const auto& S = Shared;
     const bool m = Metric();
     const std::optional<double> T2 = Box_Value(Text15);
-    Show_Working(Text16, [&] {
+    Show_Working_Input(Text16, [&] {
         return Blower_Density_Ratio(Absolute(m, S.Temperature), Absolute(m, Need(T2)),
                                     Working(m, S.Barometric_Pressure, S.Blower_Pressure));
     });

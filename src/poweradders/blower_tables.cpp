@@ -15,11 +15,16 @@ void Form14::Command23_Click() { Frame2->hide(); }
 void Form14::Command25_Click() { Frame3->show(); Frame3->raise(); }
 void Form14::Command26_Click() { Frame3->hide(); }
 
-// "Reset": every row takes the text of the main screen's box as it stands.
+// "Reset": every row takes the text of the main screen's box as it stands; a box
+// that holds no number leaves the rows as they are.
 void Form14::Command24_Click() {
+    double v = 0;
+    if (!Set(v, Text19)) return;
     for (rt::TextBox* b : Text29) b->Set_Text(Text19->Text());
 }
 void Form14::Command27_Click() {
+    double v = 0;
+    if (!Set(v, Text35)) return;
     for (rt::TextBox* b : Text34) b->Set_Text(Text35->Text());
 }
 

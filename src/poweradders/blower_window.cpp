@@ -403,17 +403,19 @@ double Form14::Read_Boost_Box() {
 
 void Form14::Show_HP_Box(bool Ok) {
     if (Ok && Metric()) Shared.Horse_Power *= blower::KW_Per_HP;
-    Show_Result(Text5, Ok, Shared.Horse_Power);
+    // The power, increase and boost boxes are typed into and read by the other
+    // buttons: a figure that cannot be computed leaves them as they were.
+    Show_Input_Result(Text5, Ok, Shared.Horse_Power);
 }
 
 void Form14::Show_HP_Increase_Box(bool Ok) {
     if (Ok && Metric()) Shared.Horse_Power_Increase *= blower::KW_Per_HP;
-    Show_Result(Text6, Ok, Shared.Horse_Power_Increase);
+    Show_Input_Result(Text6, Ok, Shared.Horse_Power_Increase);
 }
 
 void Form14::Show_Boost_Box(bool Ok) {
     if (Ok && Metric()) Shared.Blower_Pressure *= blower::KPa_Per_PSI;
-    Show_Result(Text4, Ok, Shared.Blower_Pressure);
+    Show_Input_Result(Text4, Ok, Shared.Blower_Pressure);
 }
 
 void Form14::Read_All_Inputs() {

@@ -42,7 +42,10 @@ void Form17::Calc_Timing_Plugs_Jets(double HP) {
     Text16->Set_Text(std::isfinite(a.Plugs_Low) ? Fmt_P1(a.Plugs_Low) + " - " + Fmt_P1(a.Plugs_High) : QString());
     const double d0 =
         nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure, S.Fuel_Pressure, Base_Fuel_Pressure);
-    Show_Result(Text19, true, nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas), Fmt_Max8);
+    // The gas jet box is also typed into and read by the flow and conversion
+    // buttons: a size that cannot be computed leaves it as it was.
+    const double gas = nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas);
+    Show_Input_Result(Text19, std::isfinite(gas), gas, Fmt_Max8);
     Show_Result(Text20, true, nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
     Show_Result(Text21, true, nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
     Show_Result(Text14, true, nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
@@ -52,7 +55,8 @@ void Form17::Command1_Click() {
     Read_Nitrous_Inputs();
     const double hp = nitrous::Horsepower(Shared.Nitrous_Jet_Size, Shared.Number_Nitrous_Jets, HP_Per_Square_Inch,
                                           Shared.Nitrous_Pressure);
-    Show_Result(Text18, true, hp, Fmt_P1);
+    // The power box is the jet-size button's target too: kept when no power can be computed.
+    Show_Input_Result(Text18, std::isfinite(hp), hp, Fmt_P1);
     Calc_Timing_Plugs_Jets(hp);
 }
 

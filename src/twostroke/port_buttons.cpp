@@ -158,21 +158,31 @@ void Form18::Command18_Click() {
 }
 
 void Form18::Command19_Click() {
-    Command14_Click();
-    Command18_Click();
+    if (BMEP_From_Power()) {
+        Command18_Click();
+        return;
+    }
+    // The estimates from the power need the BMEP just computed: none, when it failed.
+    for (rt::TextBox* box : {Text43, Text44, Text45, Text46}) Show_Result(box, false, 0);
 }
 
 // ------------------------------------------------------------ BMEP and piston speed
 
-void Form18::Command14_Click() {
+void Form18::Command14_Click() { BMEP_From_Power(); }
+
+bool Form18::BMEP_From_Power() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Horse_Power, Text32);
     Set(S.Number_of_Cylinders, Text50);
-    Show_Result(Text33, Set(S.BMEP, [&] {
-                    return Two_Stroke_BMEP(S.Horse_Power, S.Number_of_Cylinders, S.Bore, S.Stroke, S.RPM, Metric());
-                }), S.BMEP);
+    // The BMEP box is typed into too ("TA's from BMEP" reads it): a BMEP that
+    // cannot be computed leaves its text and the shared BMEP as they were.
+    const bool ok = Set(S.BMEP, [&] {
+        return Two_Stroke_BMEP(S.Horse_Power, S.Number_of_Cylinders, S.Bore, S.Stroke, S.RPM, Metric());
+    });
+    Show_Input_Result(Text33, ok, S.BMEP);
     Show_Swept_Volume();
     double speed = 0;
     Show_Result(Text34, Set(speed, [&] { return Piston_Speed(S.Stroke, S.RPM, Metric()); }), speed);
+    return ok;
 }

@@ -80,6 +80,9 @@ public:
     void Command14_Click();  // "B&MEP"
     void Command18_Click();  // "TA's from BMEP"
     void Command19_Click();  // "TA's from HP"
+    // BMEP and piston speed from the power (the work of "B&MEP"); false when no
+    // BMEP could be computed.
+    bool BMEP_From_Power();
     // ---- squish
     void Command15_Click();  // "&Squish Area"
     void Command16_Click();  // "S&quish Volume"

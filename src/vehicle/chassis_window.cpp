@@ -154,6 +154,11 @@ const char* const Corner_Names[4] = {"Left Front", "Right Front", "Left Rear", "
 
 // A result written with its pattern, or an empty box when it could not be formed.
 void Put(rt::TextBox* box, double v, QString (*fmt)(double)) { Show_Result(box, chassis::Finite(v), v, fmt); }
+// A result written into a box that other buttons read as an input: a figure that
+// could not be formed leaves the box with the text it had.
+void Put_Input(rt::TextBox* box, double v, QString (*fmt)(double)) {
+    Show_Input_Result(box, chassis::Finite(v), v, fmt);
+}
 // A shared value that takes a result only when the result could be formed.
 void Store(double& target, double v) {
     if (chassis::Finite(v)) target = v;
@@ -505,10 +510,10 @@ void Form6::Command6_Click() {
     Set(S.Car_Weight, Text32);
     const Corners w = chassis::Weights_From_Percents(Shared_Percents(), S.Car_Weight);
     Store_Weights(w);
-    Put(Text18, w.LF, Fmt_Dec2);
-    Put(Text20, w.RF, Fmt_Dec2);
-    Put(Text19, w.LR, Fmt_Dec2);
-    Put(Text21, w.RR, Fmt_Dec2);
+    Put_Input(Text18, w.LF, Fmt_Dec2);
+    Put_Input(Text20, w.RF, Fmt_Dec2);
+    Put_Input(Text19, w.LR, Fmt_Dec2);
+    Put_Input(Text21, w.RR, Fmt_Dec2);
     Calc_Totals(Shared_Percents());
     Calc_Sprung();
 }
@@ -520,13 +525,13 @@ void Form6::Command7_Click() {
     Set(S.Weight_Left_Rear, Text19);
     Set(S.Weight_Right_Rear, Text21);
     S.Car_Weight = chassis::Total_Of(Shared_Weights());
-    Put(Text32, S.Car_Weight, Fmt_Dec2);
+    Put_Input(Text32, S.Car_Weight, Fmt_Dec2);
     const Corners p = chassis::Percents_From_Weights(Shared_Weights(), S.Car_Weight);
     Store_Percents(p);
-    Put(Text22, p.LF, Fmt_Dec3);
-    Put(Text24, p.RF, Fmt_Dec3);
-    Put(Text23, p.LR, Fmt_Dec3);
-    Put(Text25, p.RR, Fmt_Dec3);
+    Put_Input(Text22, p.LF, Fmt_Dec3);
+    Put_Input(Text24, p.RF, Fmt_Dec3);
+    Put_Input(Text23, p.LR, Fmt_Dec3);
+    Put_Input(Text25, p.RR, Fmt_Dec3);
     // With a zero total the percentages cannot be formed: the figures built on them stay empty.
     Calc_Totals(p);
     Calc_Sprung();
@@ -543,16 +548,16 @@ void Form6::Command9_Click() {
     const Corners w =
         chassis::Weights_From_Sides(S.Car_Weight, S.Percent_Weight_Left, S.Percent_Weight_Rear, S.Percent_Cross_Weight);
     Store_Weights(w);
-    Put(Text18, w.LF, Fmt_Dec2);
-    Put(Text20, w.RF, Fmt_Dec2);
-    Put(Text19, w.LR, Fmt_Dec2);
-    Put(Text21, w.RR, Fmt_Dec2);
+    Put_Input(Text18, w.LF, Fmt_Dec2);
+    Put_Input(Text20, w.RF, Fmt_Dec2);
+    Put_Input(Text19, w.LR, Fmt_Dec2);
+    Put_Input(Text21, w.RR, Fmt_Dec2);
     const Corners p = chassis::Percents_From_Weights(w, S.Car_Weight);
     Store_Percents(p);
-    Put(Text22, p.LF, Fmt_Dec3);
-    Put(Text24, p.RF, Fmt_Dec3);
-    Put(Text23, p.LR, Fmt_Dec3);
-    Put(Text25, p.RR, Fmt_Dec3);
+    Put_Input(Text22, p.LF, Fmt_Dec3);
+    Put_Input(Text24, p.RF, Fmt_Dec3);
+    Put_Input(Text23, p.LR, Fmt_Dec3);
+    Put_Input(Text25, p.RR, Fmt_Dec3);
     Calc_Totals(p);
     Calc_Sprung();
 }
@@ -563,23 +568,23 @@ void Form6::Calc_Totals(const Corners& percent) {
     Store(S.Cross_Weight, t.Cross_Weight);
     Put(Text30, t.Cross_Weight, Fmt_Dec2);
     Store(S.Percent_Cross_Weight, t.Percent_Cross_Weight);
-    Put(Text31, t.Percent_Cross_Weight, Fmt_Dec3);
+    Put_Input(Text31, t.Percent_Cross_Weight, Fmt_Dec3);
     Store(S.Percent_Weight_Front, t.Percent_Front);
     Put(Text26, t.Percent_Front, Fmt_Dec3);
     Store(S.Percent_Weight_Rear, t.Percent_Rear);
-    Put(Text28, t.Percent_Rear, Fmt_Dec3);
+    Put_Input(Text28, t.Percent_Rear, Fmt_Dec3);
     Store(S.Percent_Weight_Left, t.Percent_Left);
-    Put(Text27, t.Percent_Left, Fmt_Dec3);
+    Put_Input(Text27, t.Percent_Left, Fmt_Dec3);
     Store(S.Percent_Weight_Right, t.Percent_Right);
-    Put(Text29, t.Percent_Right, Fmt_Dec3);
+    Put_Input(Text29, t.Percent_Right, Fmt_Dec3);
     Store(S.Weight_Front, t.Front);
-    Put(Text38, t.Front, Fmt_Dec2);
+    Put_Input(Text38, t.Front, Fmt_Dec2);
     Store(S.Weight_Rear, t.Rear);
     Put(Text40, t.Rear, Fmt_Dec2);
     Store(S.Weight_Left, t.Left);
     Put(Text39, t.Left, Fmt_Dec2);
     Store(S.Weight_Right, t.Right);
-    Put(Text41, t.Right, Fmt_Dec2);
+    Put_Input(Text41, t.Right, Fmt_Dec2);
     Put(Text61, t.Left_Rear_Wedge, Fmt_Dec2);
 }
 
@@ -642,8 +647,8 @@ void Form6::Command12_Click() {
     Set(S.Percent_Weight_Right, Text29);
     S.Ballast_X = chassis::Ballast_X_For(S.Wheel_Base, S.Percent_Weight_Rear);
     S.Ballast_Y = chassis::Ballast_Y_For(S.Track_Width, S.Percent_Weight_Right);
-    Put(Text52, S.Ballast_X, Fmt_Dec3);
-    Put(Text53, S.Ballast_Y, Fmt_Dec3);
+    Put_Input(Text52, S.Ballast_X, Fmt_Dec3);
+    Put_Input(Text53, S.Ballast_Y, Fmt_Dec3);
 }
 
 // ------------------------------------------------------------ centre of gravity
@@ -685,7 +690,7 @@ void Form6::Calc_CG() {
     Put(Text35[33], r.Horizontal, Fmt_Dec3);
     // A lift beyond the wheelbase keeps the earlier height, shown again.
     Store(S.Vertical_CG, r.Vertical);
-    Put(Text47, r.Vertical, Fmt_Dec3);
+    Put_Input(Text47, r.Vertical, Fmt_Dec3);
     Store(S.Lateral_CG, r.Lateral);
     Put(Text35[35], r.Lateral, Fmt_Dec3);
     Put(Text35[34], r.Sprung_Horizontal, Fmt_Dec3);
@@ -812,10 +817,10 @@ void Form6::Command24_Click() {
     in.Front_Track = S.Front_Track_Width;
     in.Rear_Track = S.Rear_Track_Width;
     const chassis::Spring_Result r = chassis::Calc_Springs(in);
-    Put(Text122, r.Wheel_Rate.LF, Fmt_Dec3);
-    Put(Text123, r.Wheel_Rate.RF, Fmt_Dec3);
-    Put(Text124, r.Wheel_Rate.LR, Fmt_Dec3);
-    Put(Text125, r.Wheel_Rate.RR, Fmt_Dec3);
+    Put_Input(Text122, r.Wheel_Rate.LF, Fmt_Dec3);
+    Put_Input(Text123, r.Wheel_Rate.RF, Fmt_Dec3);
+    Put_Input(Text124, r.Wheel_Rate.LR, Fmt_Dec3);
+    Put_Input(Text125, r.Wheel_Rate.RR, Fmt_Dec3);
     const Corners* per_corner[] = {&r.Deflection, &r.Hz, &r.Bar_Wheel_Rate};
     const int first[] = {60, 20, 24};
     for (int i = 0; i < 3; ++i) {
@@ -825,10 +830,10 @@ void Form6::Command24_Click() {
         Put(Text35[size_t(first[i] + 2)], c.LR, Fmt_Dec3);
         Put(Text35[size_t(first[i] + 3)], c.RR, Fmt_Dec3);
     }
-    Put(Text116, r.CPM.LF, Fmt_Dec3);
-    Put(Text117, r.CPM.RF, Fmt_Dec3);
-    Put(Text118, r.CPM.LR, Fmt_Dec3);
-    Put(Text119, r.CPM.RR, Fmt_Dec3);
+    Put_Input(Text116, r.CPM.LF, Fmt_Dec3);
+    Put_Input(Text117, r.CPM.RF, Fmt_Dec3);
+    Put_Input(Text118, r.CPM.LR, Fmt_Dec3);
+    Put_Input(Text119, r.CPM.RR, Fmt_Dec3);
     Store(S.Front_Roll_Stiffness, r.Front_Stiffness);
     Store(S.Rear_Roll_Stiffness, r.Rear_Stiffness);
     Put(Text35[28], r.Front_Stiffness, Fmt_Dec3);
@@ -845,7 +850,7 @@ void Form6::Command25_Click() {
     for (int i = 0; i < 4; ++i) {
         double f = 0;
         if (!Set(f, cpm[i])) continue;  // a frequency that is no number leaves its wheel rate as it was
-        Put(rate[i], chassis::Wheel_Rate_From_CPM(f, ws[i]), Fmt_Dec3);
+        Put_Input(rate[i], chassis::Wheel_Rate_From_CPM(f, ws[i]), Fmt_Dec3);
     }
 }
 
@@ -864,7 +869,7 @@ void Form6::Command26_Click() {
     for (int i = 0; i < 4; ++i) {
         const double v = chassis::Spring_Rate_From_Wheel_Rate(k[i], move[i]);
         Store(*rate[i], v);
-        Put(box[i], v, Fmt_Dec3);
+        Put_Input(box[i], v, Fmt_Dec3);
     }
 }
 
@@ -873,6 +878,6 @@ void Form6::Command27_Click() {
     const double ratio = chassis::Motion_Ratio(Read(Text36), Read(Text46), Read(Text48));
     Store(S.Left_Front_Spring_Move, ratio);
     Store(S.Right_Front_Spring_Move, ratio);
-    Put(Text95, ratio, Fmt_Dec3);
-    Put(Text96, ratio, Fmt_Dec3);
+    Put_Input(Text95, ratio, Fmt_Dec3);
+    Put_Input(Text96, ratio, Fmt_Dec3);
 }

@@ -66,7 +66,7 @@ void Form5::Command2_Click() {
         drive = Shared.Rear_Gear_Ratio * Shared.Primary_Drive;
     }
     Set(Shared.Tire_Diameter, Text21);
-    Show_Result(Text17, Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, US(Shared.Tire_Diameter)); }),
+    Show_Input_Result(Text17, Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, US(Shared.Tire_Diameter)); }),
                 Shared.RPM, Fmt_P2);
     Read_Gear_Ratios();
     // The engine speed in each gear at that road speed, in the shift column.
@@ -118,13 +118,13 @@ void Form5::Command6_Click() {
     Read_Primary_Drive();
     if (ok && Check2->Value() == 1)
         ok = Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Rear_Gear_Ratio, Shared.Primary_Drive); });
-    Show_Result(Text18, ok, Shared.Rear_Gear_Ratio, Fmt_F5);
+    Show_Input_Result(Text18, ok, Shared.Rear_Gear_Ratio, Fmt_F5);
 }
 
 void Form5::Command7_Click() {
     Set(Shared.Ring_Gear, Text29);
     Set(Shared.Pinion_Gear, Text30);
-    Show_Result(Text18, Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Ring_Gear, Shared.Pinion_Gear); }),
+    Show_Input_Result(Text18, Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Ring_Gear, Shared.Pinion_Gear); }),
                 Shared.Rear_Gear_Ratio, Fmt_F5);
 }
 
@@ -140,7 +140,7 @@ void Form5::Command8_Click() {
     const bool new_ok = Set(Shared.New_RPM, [&] {
         return g::RPM_At_Speed(v, Shared.New_Rear_Gear_Ratio * p, US(Shared.Tire_Diameter));
     });
-    Show_Result(Text17, ok, Shared.RPM, Fmt_P2);
+    Show_Input_Result(Text17, ok, Shared.RPM, Fmt_P2);
     Show_Result(Text39, new_ok, Shared.New_RPM, Fmt_P2);
 }
 
@@ -152,14 +152,14 @@ void Form5::Command9_Click() {
     const bool ok = rt::Try(
         [&] { change = g::Change_Tires(Shared.Rear_Gear_Ratio, Shared.Tire_Diameter, Shared.New_Tire_Diameter); });
     if (ok) Shared.New_Rear_Gear_Ratio = change.New_Rear_Gear_Ratio;
-    Show_Result(Text34, ok, Shared.New_Rear_Gear_Ratio, Fmt_F5);
+    Show_Input_Result(Text34, ok, Shared.New_Rear_Gear_Ratio, Fmt_F5);
     Show_Result(Text40, ok, change.Speedometer_Error, Fmt_F5);
 }
 
 void Form5::Command14_Click() {
     Set(Shared.Track_Time, Text32);
+    // The speed box is read by other buttons: no speed keeps what it shows.
     if (Set(Shared.MPH, [] { return g::Lap_Speed(1, Shared.Track_Time); })) Show_Speed();
-    else Text1->Set_Text(QString());
 }
 
 void Form5::Command16_Click() {
@@ -201,21 +201,21 @@ void Form5::Command23_Click() {
 void Form5::Command10_Click() {
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
-    Show_Result(Text1, Set(Shared.MPH, [] { return g::Lap_Speed(Shared.Track_Size, Shared.Track_Time); }), Shared.MPH,
+    Show_Input_Result(Text1, Set(Shared.MPH, [] { return g::Lap_Speed(Shared.Track_Size, Shared.Track_Time); }), Shared.MPH,
                 Fmt_F5);
 }
 
 void Form5::Command11_Click() {
     const double v = Read_Speed();
     Set(Shared.Track_Size, Text31);
-    Show_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }),
+    Show_Input_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }),
                 Shared.Track_Time, Fmt_F5);
 }
 
 void Form5::Command12_Click() {
     const double v = Read_Speed();
     Set(Shared.Track_Time, Text32);
-    Show_Result(Text31,
+    Show_Input_Result(Text31,
                 Set(Shared.Track_Size,
                     [&] { return units::From_US(Shared.Track_Size, g::Track_Size_Of(v, Shared.Track_Time)); }),
                 Shared.Track_Size, Fmt_F5);
@@ -277,7 +277,7 @@ void Form5::Command3_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); }), first,
+    Show_Input_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); }), first,
                 Fmt_F5);
 }
 
@@ -286,7 +286,7 @@ void Form5::Command4_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); }), first,
+    Show_Input_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); }), first,
                 Fmt_F5);
 }
 
@@ -302,9 +302,8 @@ void Form5::Command24_Click() {
     const bool drop_ok = Set(drop, [this] { return Num(Text75->Text()) / 100; });
     rt::Try([&] { Shared.Trans_Ratios[0] = Num_Text(Text2[0]->Text()); });
     std::array<double, 10> series{};
+    // The ratio boxes are read by the other gear buttons: no series keeps them as they are.
     if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Down(Ratio(1), drop); })) Show_Ratios(series, 2, 10);
-    else
-        for (int k = 2; k <= 10; ++k) Text2[size_t(k - 1)]->Set_Text(QString());
     Command5_Click();
 }
 
@@ -335,8 +334,6 @@ void Form5::Command30_Click() {
     rt::Try([&] { Shared.Trans_Ratios[9] = Num_Text(Text2[9]->Text()); });
     std::array<double, 10> series{};
     if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Up(Ratio(10), drop); })) Show_Ratios(series, 1, 9);
-    else
-        for (int k = 1; k <= 9; ++k) Text2[size_t(k - 1)]->Set_Text(QString());
     Command5_Click();
 }
 
@@ -358,10 +355,9 @@ void Form5::Command26_Click() {
         output[i] = teeth(Text12[i]);
     }
     std::array<double, 10> ratios{};
+    // Tooth counts that give no ratios leave the ratio boxes, which other buttons read, as they are.
     if (rt::Try([&] { ratios = g::Tooth_Count_Ratios(cluster, output, teeth(Text13), teeth(Text14)); }))
         Show_Ratios(ratios, 1, 10);
-    else
-        for (rt::TextBox* b : Text2) b->Set_Text(QString());
 }
 
 void Form5::Command27_Click() {

@@ -74,6 +74,14 @@ void Result(rt::TextBox* box, double& target, double v, QString (*fmt)(double) =
     Show_Result(box, std::isfinite(v), v, fmt);
 }
 
+// A solved quantity whose box other buttons read as an input: stored and shown
+// when it could be formed; otherwise the box keeps its text and the shared value
+// its value, so the next solve still finds what the user typed there.
+void Solved(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
+    if (std::isfinite(v)) target = v;
+    Show_Input_Result(box, std::isfinite(v), v, fmt);
+}
+
 // A column of its own: its controls stack from the top, whatever the heights of
 // the rows of the other columns.
 rt::Grid_Builder Column_At(rt::Grid_Builder& parent, int column) {
@@ -207,7 +215,7 @@ void Form16::Read_Coil(rt::TextBox* skip) {
 void Form16::Command1_Click() {
     Shared_Values& S = Shared;
     Read_Coil(Text4);
-    Result(Text4, S.Spring_Rate,
+    Solved(Text4, S.Spring_Rate,
            springs::Coil_Rate(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Modulus_of_Rigidity));
     Spring_Details();
 }
@@ -215,7 +223,7 @@ void Form16::Command1_Click() {
 void Form16::Command6_Click() {
     Shared_Values& S = Shared;
     Read_Coil(Text1);
-    Result(Text1, S.Spring_Wire_Diameter,
+    Solved(Text1, S.Spring_Wire_Diameter,
            springs::Coil_Wire_Diameter(S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
     Spring_Details();
 }
@@ -223,7 +231,7 @@ void Form16::Command6_Click() {
 void Form16::Command7_Click() {
     Shared_Values& S = Shared;
     Read_Coil(Text2);
-    Result(Text2, S.Number_Active_Coils,
+    Solved(Text2, S.Number_Active_Coils,
            springs::Coil_Active_Coils(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
     Spring_Details();
 }
@@ -231,7 +239,7 @@ void Form16::Command7_Click() {
 void Form16::Command8_Click() {
     Shared_Values& S = Shared;
     Read_Coil(Text3);
-    Result(Text3, S.Diameter_Coils,
+    Solved(Text3, S.Diameter_Coils,
            springs::Coil_Diameter(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
     Spring_Details();
 }
@@ -239,7 +247,7 @@ void Form16::Command8_Click() {
 void Form16::Command9_Click() {
     Shared_Values& S = Shared;
     Read_Coil(Text18);
-    Result(Text18, S.Modulus_of_Rigidity,
+    Solved(Text18, S.Modulus_of_Rigidity,
            springs::Coil_Modulus(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate),
            Fmt_F0);
     Spring_Details();
@@ -273,7 +281,7 @@ void Form16::Command2_Click() {
     Set(S.Torsion_Arm_Length, Text8);
     Set(S.Torsion_Bar_Int_Diameter, Text25);
     Set(S.Modulus_of_Torsion, Text26);
-    Result(Text9, S.Torsion_Bar_Rate,
+    Solved(Text9, S.Torsion_Bar_Rate,
            springs::Torsion_Rate(S.Torsion_Bar_Diameter, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
                                  S.Torsion_Arm_Length, S.Modulus_of_Torsion));
 }
@@ -285,7 +293,7 @@ void Form16::Command10_Click() {
     Set(S.Torsion_Arm_Length, Text8);
     Set(S.Torsion_Bar_Int_Diameter, Text25);
     Set(S.Modulus_of_Torsion, Text26);
-    Result(Text5, S.Torsion_Bar_Diameter,
+    Solved(Text5, S.Torsion_Bar_Diameter,
            springs::Torsion_Diameter(S.Torsion_Bar_Rate, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
                                      S.Torsion_Arm_Length, S.Modulus_of_Torsion));
 }

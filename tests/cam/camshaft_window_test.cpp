@@ -78,7 +78,7 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
           {"Text4", "31.0"}, {"Text3", "79.0"}, {"Text16", "65.0"}}},
         {"valve lift, whatever the lash", {{"Text23", "0.5"}}, "Command4", {{"Text13", "0.6"}, {"Text21", "0.6"}}},
         {"cam lift", {{"Text13", "0.6"}, {"Text21", "0.75"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.5"}}},
-        {"cam lift with a ratio of 0", {{"Text14", "0"}}, "Command5", {{"Text12", ""}, {"Text20", "0.4"}}},
+        {"cam lift with a ratio of 0: the box keeps its text", {{"Text14", "0"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.4"}}},
         {"duration from the compression ratio", {{"Text15", "10.5"}}, "Command6", {{"Text6", "284.75"}, {"Text1", "42.5"}}},
         {"duration from ratio 0", {{"Text15", "0"}}, "Command6", {{"Text6", "180.0"}}},
         {"advance shifts the centrelines", {{"Text11", "4"}}, "Command7",
@@ -93,8 +93,8 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
         {"duration from ratio, size, cylinders and speed",
          {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text18", "350"}, {"Text19", "8"}}, "Command9",
          {{"Text6", "278.8238"}}},
-        {"no cylinders: no speed term", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}}, "Command9",
-         {{"Text6", ""}}},
+        {"no cylinders: no speed term, the compression-ratio duration", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}},
+         "Command9", {{"Text6", "284.75"}}},
         {"an empty event box keeps its value and text", {{"Text1", ""}}, "Command1",
          {{"Text1", ""}, {"Text6", "275.5"}, {"Text16", "40.5"}}},  // the earlier intake opening, 0
     };

@@ -243,26 +243,26 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     press("Command13");
     const double ratio = Shared.Compression_Ratio;
     type({{"Text21", "0"}});
-    press("Command13");  // ratio of a total volume of 0
-    EXPECT_EQ(text("Text17"), "");
+    press("Command13");  // ratio of a total volume of 0: the ratio box, an input, keeps its text
+    EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
     // A clearance volume of 0: no ratio.
     type({{"Text15", "19.5"}, {"Text16", "19.5"}, {"Text10", "0"}, {"Text14", "0"}, {"Text19", "0"}});
     press("Command10");
     EXPECT_EQ(Shared.Total_Vol, 0);
-    EXPECT_EQ(text("Text17"), "");
+    EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
     type({{"Text5", "0"}, {"Text7", "11.63"}});
-    press("Command3");  // dish bore 0
-    EXPECT_EQ(text("Text6"), "");
+    press("Command3");  // dish bore 0: the dish depth, an input, keeps its text
+    EXPECT_EQ(text("Text6"), "0.060");
     type({{"Text5", "3.88"}, {"Text6", "0"}});
     press("Command5");  // dish depth 0
-    EXPECT_EQ(text("Text5"), "");
+    EXPECT_EQ(text("Text5"), "3.88");
     type({{"Text18", "0"}});
     press("Command20");  // gasket bore 0
-    EXPECT_EQ(text("Text14"), "");
+    EXPECT_EQ(text("Text14"), "0");
     Expect_No_Bad_Number();
 }
 

@@ -195,24 +195,26 @@ TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
 }
 
 TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
-    // "&C Bore Stroke" with no cylinders or a ratio of 0 or less ends with no result.
+    // "&C Bore Stroke" with no cylinders or a ratio of 0 or less ends with no result:
+    // the bore and stroke boxes, which every button reads, keep their text.
     for (const Box_Text& bad : {Box_Text{"Text2", "0"}, Box_Text{"Text11", "0"}, Box_Text{"Text11", "-1.2"}}) {
         Reset_Program();
         Shared.Bore = 4.0;
         type({{"Text6", "350"}, {"Text11", "1.2"}, bad});
         press("Command4");
-        EXPECT_EQ(text("Text1"), "") << bad.box << bad.text;
-        EXPECT_EQ(text("Text3"), "") << bad.box << bad.text;
+        EXPECT_EQ(text("Text1"), "4.000") << bad.box << bad.text;
+        EXPECT_EQ(text("Text3"), "3.25") << bad.box << bad.text;
         EXPECT_EQ(Shared.Bore, 4.0);
         Expect_No_Bad_Number();
     }
-    // Divisions by zero leave their result boxes empty and show no message.
+    // Divisions by zero show no message and leave the boxes they would fill, which
+    // the other buttons read, with their text.
     const Case cases[] = {
-        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", ""}}},
-        {"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", ""}, {"Text16", ""}}},
-        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", ""}, {"Text3", ""}}},
-        {"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", ""}}},
-        {"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", ""}}},
+        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", "4.000"}}},
+        {"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", "3.25"}, {"Text16", "0.8125"}}},
+        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", "4.000"}, {"Text3", "3.25"}}},
+        {"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", "3.25"}}},
+        {"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", "0.0"}}},
     };
     for (const Case& c : cases) {
         Reset_Program();

@@ -126,17 +126,19 @@ TEST_F(Blower_Window, FormulasInMetricMode) {
     EXPECT_DOUBLE_EQ(Shared.IC_Out_Temp, 28.05555);
 }
 
+// A failed formula leaves a result box empty; a box that other buttons read as an
+// input (boost, gears, blower speed, pressure ratio, temperatures) keeps its text.
 TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
     const std::vector<Formula_Case> cases = {
-        {{{"Text5", "0"}, {"Text6", "250"}}, "Command5", {{"Text4", ""}}},
-        {{{"Text17", "0"}, {"Text13", "19"}}, "Command9", {{"Text4", ""}}},
-        {{{"Text21", "0"}, {"Text11", "6500"}}, "Command10", {{"Text23", ""}, {"Text24", ""}}},
-        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", ""}, {"Text23", ""}}},
-        {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", ""}, {"Text23", ""}}},
-        {{{"Text30", "0"}}, "Command13", {{"Text20", ""}}},
+        {{{"Text5", "0"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.348"}}},
+        {{{"Text17", "0"}, {"Text13", "19"}}, "Command9", {{"Text4", "7.348"}}},
+        {{{"Text21", "0"}, {"Text11", "6500"}}, "Command10", {{"Text23", ""}, {"Text24", "6500"}}},
+        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35"}, {"Text23", ""}}},
+        {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", "35"}, {"Text23", ""}}},
+        {{{"Text30", "0"}}, "Command13", {{"Text20", "0.0"}}},
         {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", ""}}},
-        {{{"Text14", "0"}}, "Command16", {{"Text15", ""}}},
-        {{{"Text2", ""}}, "Command19", {{"Text8", ""}}},
+        {{{"Text14", "0"}}, "Command16", {{"Text15", "175.5"}}},
+        {{{"Text2", ""}}, "Command19", {{"Text8", "82.5"}}},
         {{{"Text26", "0"}}, "Command18", {{"Text25", ""}}},
         {{{"Text1", ""}}, "Command21", {{"Text28", ""}}},
     };
@@ -157,12 +159,12 @@ TEST_F(Blower_Window, AnRPMTooLargeForTheWindowLeavesItsResultsEmpty) {
     type({{"Text11", "40000"}, {"Text22", "70"}});
     press("Command10");
     EXPECT_EQ(text("Text23"), "2.0");
-    EXPECT_EQ(text("Text24"), "");  // never 13000 from the RPM held before
+    EXPECT_EQ(text("Text24"), "6500.00");  // never 13000 from the RPM held before: the box keeps its text
     EXPECT_EQ(w().Engine_RPM, 6500);
     press("Command18");
     EXPECT_EQ(text("Text25"), "");
     press("Command11");
-    EXPECT_EQ(text("Text22"), "");
+    EXPECT_EQ(text("Text22"), "70");
 }
 
 TEST_F(Blower_Window, MetricThereAndBack) {

@@ -101,7 +101,7 @@ TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     EXPECT_EQ(f->Text18->Text(), "208.1");
     EXPECT_EQ(f->Text11->Text(), "");
     EXPECT_EQ(f->Text16->Text(), "");
-    EXPECT_EQ(f->Text19->Text(), "");
+    EXPECT_EQ(f->Text19->Text(), "0.022768") << "an input of the flow buttons: kept";
     EXPECT_EQ(f->Text20->Text(), "0.034153");
 
     // Fuel pressure with no nitrous jet keeps the pressure it had, shown again.
@@ -111,6 +111,38 @@ TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     Shared.Fuel_Pressure = 7;
     f->Command5->Press();
     EXPECT_EQ(f->Text1->Text(), "7.0000");
+}
+
+// The gas jet and power boxes are typed into and read by other buttons: a press
+// that cannot compute them leaves their text as it was; the jets that depend on
+// the failed step are empty.
+TEST_F(Nitrous_Window, AFailedJetSizeKeepsTheBoxesOtherButtonsRead) {
+    const struct {
+        const char* box;
+        const char* text;
+        bool power_fails;
+    } cases[] = {
+        {"Text6", "0", false}, {"Text1", "0", false}, {"Text1", "-6", false}, {"Text2", "-950", true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        f = &rt::the<Form17>();
+        f->Command1->Press();
+        const QString power = f->Text18->Text(), gas = f->Text19->Text();
+        ASSERT_EQ(gas, "0.022768");
+        Shared.Fuel_Jet_Size = 0.03;
+        rt::Control<rt::TextBox>(f, c.box)->Set_Text(c.text);
+        f->Command1->Press();
+        EXPECT_EQ(f->Text19->Text(), gas) << c.box << c.text;
+        EXPECT_EQ(f->Text18->Text(), power) << c.box << c.text;
+        EXPECT_DOUBLE_EQ(Shared.Fuel_Jet_Size, 0.03);
+        if (c.power_fails) {
+            EXPECT_EQ(f->Text11->Text(), "") << c.box << c.text;
+        }
+        // The flow button reads the kept size.
+        f->Command2->Press();
+        EXPECT_EQ(f->Text8->Text(), "0.0644") << c.box << c.text;
+    }
 }
 
 TEST_F(Nitrous_Window, MoreJetsMoreHorsepowerSameFuelJets) {

@@ -114,12 +114,39 @@ TEST_F(Port_Timing_Window, TimeAreasBMEPAndEstimates) {
     EXPECT_TRUE(text("Text46").startsWith("0.061239"));
     press("Command19");
     expect({{"Text33", "82.79070"}, {"Text29", "40.84070"}, {"Text34", "3520.833"}});
-    // No cylinders: the BMEP cannot be computed, its box is empty, the value stays.
+    // No cylinders: the BMEP cannot be computed; its box, which "TA's from BMEP"
+    // reads, keeps its text and the value stays.
     type({{"Text50", "0"}});
     press("Command14");
-    expect({{"Text33", ""}});
+    expect({{"Text33", "82.79070"}});
     EXPECT_NEAR(Shared.BMEP, 82.79070, 1e-5);
     Expect_No_Bad_Number();
+}
+
+// RPM, cylinders or bore 0: "B&MEP" and "TA's from HP" leave the BMEP box
+// and the shared BMEP as they were; the estimates from the power, built on the
+// BMEP that failed, are empty, and "TA's from BMEP" goes on from the box.
+TEST_F(Port_Timing_Window, AFailedBMEPKeepsItsBox) {
+    for (const char* box : {"Text5", "Text50", "Text1"}) {
+        for (const char* button : {"Command14", "Command19"}) {
+            Reset_Program();
+            type({{"Text33", "103.488"}});
+            press("Command18");
+            const QStringList estimates = {text("Text43"), text("Text44"), text("Text45"), text("Text46")};
+            ASSERT_NE(estimates[0], "");
+            Shared.BMEP = 103.488;
+            type({{box, "0"}});
+            press(button);
+            EXPECT_EQ(text("Text33"), "103.488") << box << button;
+            EXPECT_DOUBLE_EQ(Shared.BMEP, 103.488) << box << button;
+            if (QString::fromLatin1(button) == "Command19") {
+                for (const char* e : {"Text43", "Text44", "Text45", "Text46"}) EXPECT_EQ(text(e), "") << box << e;
+            }
+            press("Command18");
+            EXPECT_EQ(QStringList({text("Text43"), text("Text44"), text("Text45"), text("Text46")}), estimates);
+            Expect_No_Bad_Number();
+        }
+    }
 }
 
 TEST_F(Port_Timing_Window, SquishAreaAndVolumeInUSUnits) {

@@ -95,10 +95,10 @@ TEST_F(Gear_Window, FinalDriveTiresAndSpeedometer) {
     press("Command23");
     EXPECT_EQ(text("Text74"), "11.26056");
 
-    // A divisor of 0 leaves the result empty, never an older figure.
+    // A divisor of 0: the rear gear ratio, which other buttons read, keeps its text.
     type({{"Text30", "0"}});
     press("Command7");
-    EXPECT_EQ(text("Text18"), "");
+    EXPECT_EQ(text("Text18"), "4.10");
     Expect_No_Bad_Number();
 }
 
@@ -197,8 +197,8 @@ TEST_F(Gear_Window, ToothCountFrame) {
     press("Command27");
     for (rt::TextBox* b : w().Text11) EXPECT_EQ(b->Text(), "0");
     EXPECT_EQ(text("Text14"), "0");
-    press("Command26");  // no input shaft teeth: no ratio can be formed
-    EXPECT_EQ(ratios()[0], "");
+    press("Command26");  // no input shaft teeth: no ratio can be formed; the ratios other buttons read stay
+    EXPECT_EQ(ratios()[0], "2.42857");
     press("Command28");
     EXPECT_FALSE(w().Frame8->isVisibleTo(&w()));
     Expect_No_Bad_Number();

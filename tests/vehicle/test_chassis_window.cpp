@@ -9,6 +9,7 @@
 #include <Qt>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "test_support.h"
@@ -137,8 +138,10 @@ TEST_F(Chassis_Window, ZeroTotalsLeaveEmptyBoxes) {
     Shared.Percent_Weight_Left_Front = 25;
     press("Command7");
     EXPECT_EQ(text("Text32"), "0.0");
-    for (const char* b : {"Text22", "Text24", "Text23", "Text25", "Text26", "Text27", "Text31"})
-        EXPECT_EQ(text(b), "") << b;
+    // The percentages other buttons read keep their text; the results built on them are empty.
+    for (const char* b : {"Text22", "Text24", "Text23", "Text25"}) EXPECT_EQ(text(b), "25.0") << b;
+    for (const char* b : {"Text27", "Text31"}) EXPECT_EQ(text(b), "50.0") << b;
+    EXPECT_EQ(text("Text26"), "");
     EXPECT_DOUBLE_EQ(Shared.Percent_Weight_Left_Front, 25) << "kept, not overwritten by a failed division";
     EXPECT_EQ(text("Text30"), "0.0");
     Expect_No_Bad_Number();
@@ -171,9 +174,9 @@ TEST_F(Chassis_Window, CentreOfGravity) {
     EXPECT_EQ(text("Text47"), "381.926");
     type({{"Text44", "13"}});
     press("Command4");
-    EXPECT_EQ(text("Text47"), "");
+    EXPECT_EQ(text("Text47"), "381.926") << "an input of the weight transfer: kept";
     EXPECT_EQ(element(37), "");
-    EXPECT_DOUBLE_EQ(Shared.Vertical_CG, Shared.Vertical_CG) << "kept";
+    EXPECT_NEAR(Shared.Vertical_CG, 381.926, 1e-3) << "kept";
     Expect_No_Bad_Number();
 }
 
@@ -224,13 +227,59 @@ TEST_F(Chassis_Window, SpringPageSmallerButtons) {
     type({{"Text122", "512"}, {"Text95", "0.8"}, {"Text96", "0"}});
     press("Command26");
     EXPECT_EQ(text("Text83"), "800.0");
-    EXPECT_EQ(text("Text84"), "");
+    EXPECT_EQ(text("Text84"), "800") << "an input of Calculate: kept";
     Expect_No_Bad_Number();
     type({{"Text36", "12.5"}, {"Text46", "14.0"}, {"Text48", "63.5"}});
     press("Command27");
     EXPECT_EQ(text("Text95"), "0.799");
     EXPECT_EQ(text("Text96"), "0.799");
     EXPECT_EQ(text("Text97"), "0.6");
+}
+
+// A box that other buttons read as an input keeps its text and its shared value
+// when the step that would fill it fails; only the results built on it are empty.
+TEST_F(Chassis_Window, AFailedStepKeepsTheInputBoxesItWouldFill) {
+    using V = double Shared_Values::*;
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        std::vector<const char*> kept;
+        std::vector<V> held;  // the shared values of the kept boxes, which the press does not read
+        std::vector<const char*> emptied;
+    } cases[] = {
+        // "Length 2" 0: no motion ratio.
+        {{{"Text46", "0"}},
+         "Command27",
+         {"Text95", "Text96"},
+         {&Shared_Values::Left_Front_Spring_Move, &Shared_Values::Right_Front_Spring_Move},
+         {}},
+        // A fresh spring page: no sprung weights, no frequencies.
+        {{}, "Command24", {"Text116", "Text117", "Text118", "Text119"}, {}, {}},
+        // No total weight: no percentages, and no figures built on them.
+        {{{"Text32", "0"}},
+         "Command9",
+         {"Text22", "Text23", "Text24", "Text25", "Text27", "Text28", "Text31"},
+         {&Shared_Values::Percent_Weight_Left_Front, &Shared_Values::Percent_Weight_Right_Rear},
+         {"Text26"}},
+        // A motion ratio of 0: no spring rate.
+        {{{"Text95", "0"}}, "Command26", {"Text83"}, {&Shared_Values::Left_Front_Spring_Rate}, {}},
+        // Rear wheel height 0: no vertical centre of gravity, no roll-over angles.
+        {{{"Text44", "0"}}, "Command2", {"Text47"}, {&Shared_Values::Vertical_CG}, {}},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        type(c.typed);
+        std::vector<QString> before;
+        for (const char* b : c.kept) before.push_back(text(b));
+        for (V v : c.held) Shared.*v = 12.5;
+        press(c.button);
+        for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(text(c.kept[i]), before[i]) << c.button << c.kept[i];
+        for (const char* b : c.emptied) EXPECT_EQ(text(b), "") << c.button << b;
+        for (V v : c.held) EXPECT_DOUBLE_EQ(Shared.*v, 12.5) << c.button;
+        Expect_No_Bad_Number();
+    }
+    // The roll-over angles are built on the vertical centre of gravity that failed.
+    for (int n = 37; n <= 40; ++n) EXPECT_EQ(element(n), "") << n;
 }
 
 TEST_F(Chassis_Window, BallastReportAndPlacement) {

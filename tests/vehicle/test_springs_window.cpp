@@ -74,9 +74,46 @@ TEST_F(Springs_Window, ZeroWireDiameterLeavesTheDetailsFromTheIndexOnAsTheyWere)
     type({{"Text2", "0"}, {"Text1", "0.5"}});
     Shared.Spring_Rate = 7;
     press("Command1");
-    EXPECT_EQ(text("Text4"), "");
+    EXPECT_EQ(text("Text4"), "146.4843") << "the rate box is an input of the other solves: kept";
     EXPECT_DOUBLE_EQ(Shared.Spring_Rate, 7);
     Expect_No_Bad_Number();
+}
+
+// A solve that cannot be formed leaves the solved box, which the other solves
+// read as an input, with its text, and its shared value as it was.
+TEST_F(Springs_Window, AFailedSolveKeepsTheSolvedBox) {
+    const struct {
+        const char* bad_box;
+        const char* bad_text;
+        const char* button;
+        const char* solved;
+        double Shared_Values::*value;
+    } cases[] = {
+        {"Text4", "0", "Command7", "Text2", &Shared_Values::Number_Active_Coils},
+        {"Text4", "0", "Command8", "Text3", &Shared_Values::Diameter_Coils},
+        {"Text2", "0", "Command1", "Text4", &Shared_Values::Spring_Rate},
+        {"Text1", "0", "Command9", "Text18", &Shared_Values::Modulus_of_Rigidity},
+        {"Text18", "0", "Command6", "Text1", &Shared_Values::Spring_Wire_Diameter},
+        {"Text8", "0", "Command2", "Text9", &Shared_Values::Torsion_Bar_Rate},
+        {"Text26", "0", "Command10", "Text5", &Shared_Values::Torsion_Bar_Diameter},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        const QString typed = text(c.solved);
+        Shared.*c.value = 7.25;
+        type({{c.bad_box, c.bad_text}});
+        press(c.button);
+        EXPECT_EQ(text(c.solved), typed) << c.button;
+        EXPECT_DOUBLE_EQ(Shared.*c.value, 7.25) << c.button;
+        Expect_No_Bad_Number();
+    }
+    // The kept number of coils is what the next rate is formed from.
+    Reset_Program();
+    type({{"Text4", "0"}});
+    press("Command7");
+    type({{"Text4", "146.48"}});
+    press("Command1");
+    EXPECT_EQ(text("Text4"), "146.4843");
 }
 
 TEST_F(Springs_Window, BarsAndLeaves) {

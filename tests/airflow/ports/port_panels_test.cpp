@@ -104,34 +104,36 @@ TEST_F(Port_Panels, MachSizingAndHelmholtzFigures) {
     EXPECT_TRUE(rt::Script().shown.empty());
 }
 
-TEST_F(Port_Panels, SearchWithoutACrossingLeavesItsBoxEmpty) {
+// A search without a crossing or a zero divisor gives no figure: the box, which
+// other buttons read as an input, keeps its text and its shared value.
+TEST_F(Port_Panels, SearchWithoutACrossingKeepsItsBox) {
     type(Engine);
     type({{"Text52", "0"}, {"Text56", "0.5"}});
     Shared.RPM = 1234;
     w().CommandF7[1]->Press();
-    EXPECT_EQ(text("Text2"), "");
+    EXPECT_EQ(text("Text2"), "6500");
     EXPECT_EQ(Shared.RPM, 1234);
     type(Engine);
     type({{"Text56", "0"}});
     Shared.Valve_Lift = 0.5;
     w().CommandF7[2]->Press();
-    EXPECT_EQ(text("Text55"), "");
+    EXPECT_EQ(text("Text55"), "0.888");
     EXPECT_EQ(Shared.Valve_Lift, 0.5);
     type(Engine);
     type({{"Text56", "12"}});
     w().CommandF7[3]->Press();
-    EXPECT_EQ(text("Text54"), "");
-    // Zero divisors leave their result boxes empty.
+    EXPECT_EQ(text("Text54"), "2.02");
+    // Zero divisors leave the boxes as they were.
     type(Engine);
     type({{"Text96", "0"}, {"Text97", "0"}});
     w().CommandF7[4]->Press();
-    EXPECT_EQ(text("Text95"), "");
-    EXPECT_EQ(text("Text56"), "");
+    EXPECT_EQ(text("Text95"), "321");
+    EXPECT_EQ(text("Text56"), "12");
     w().CommandF7[6]->Press();
-    EXPECT_EQ(text("Text95"), "");
+    EXPECT_EQ(text("Text95"), "321");
     type({{"Text84", "0.5"}, {"Text96", "3.4321"}});  // the root of a negative number
     w().CommandF7[9]->Press();
-    EXPECT_EQ(text("Text32"), "");
+    EXPECT_EQ(text("Text32"), "5900");
     // An unreadable box keeps the quantity it last held.
     type(Engine);
     type({{"Text96", "3.4321"}});
@@ -259,14 +261,14 @@ TEST_F(Port_Panels, PortCalculators) {
     EXPECT_EQ(text("Text126", 0), "1.9138");
     EXPECT_EQ(text("Text126", 1), "1.5774");
     EXPECT_EQ(text("Text126", 2), "1.8541");
-    // A zero length or area leaves the result and its diameter empty.
+    // A zero length or area leaves the diameter empty and the typed result as it was.
     type({{"Text110", "0"}});
     w().CommandF10[1]->Press();
-    EXPECT_EQ(text("Text111"), "");
+    EXPECT_EQ(text("Text111"), "1.9542");
     EXPECT_EQ(text("Text126", 1), "");
     type({{"Text102", "0"}});
     w().CommandF10[4]->Press();
-    EXPECT_EQ(text("Text112"), "");
+    EXPECT_EQ(text("Text112"), "2.7");
     EXPECT_EQ(text("Text126", 2), "");
     for (rt::TextBox* b : w().findChildren<rt::TextBox*>()) {
         EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();

@@ -1,0 +1,312 @@
+// Every window, every button: an input box set in turn to empty, 0 and a negative
+// value, the button pressed. Every other input box keeps its text (or shows a new
+// figure), and the shared value it is read into keeps its value or holds the
+// figure the box shows; no box shows "inf" or "nan". A press with the design
+// texts tells which shared values a button works in (those are not checked), and
+// a press with a marker typed into a box tells which shared values the box is
+// read into and which buttons read it at all (only those are pressed with it).
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+#include "airflow/air_fuel_window.h"
+#include "app/menu_commands.h"
+#include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "common/number_text.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
+#include "runtime/printer.h"
+#include "test_support.h"
+#include "tools/equivalence_window.h"
+#include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
+
+namespace {
+namespace failed_steps_keep_inputs {
+
+// ------------------------------------------------------------ the shared values
+
+struct Member {
+    const char* name;
+    double* value;
+};
+
+template <class T>
+void Add_Member(std::vector<Member>& out, const char* name, T& value) {
+    if constexpr (std::is_same_v<T, double>) out.push_back({name, &value});
+}
+
+// Every shared value that is one Double.
+const std::vector<Member>& Double_Members() {
+    static const std::vector<Member> members = [] {
+        std::vector<Member> out;
+#define X(name) Add_Member(out, #name, Shared.name);
+#include "shared_fields.inc"
+#undef X
+        return out;
+    }();
+    return members;
+}
+
+// ------------------------------------------------------------ the windows
+
+struct Window_Case {
+    const char* command;  // the main menu's command that opens it
+    rt::Form& (*window)();
+    // Buttons left out, space-separated (reasons beside the table).
+    const char* left_out = "";
+};
+
+template <class F>
+rt::Form& Window() {
+    return rt::the<F>();
+}
+
+void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
+
+const Window_Case Windows[] = {
+    {"CubicInch", &Window<Form1>},
+    {"CompRatio", &Window<Form1CR>},
+    {"ET_MPH", &Window<Form3>},
+    {"CAM_INFO", &Window<Form2>},
+    {"CompGauge", &Window<Form12>},
+    {"Blowers", &Window<Form14>},
+    {"SRKEXH", &Window<Form11>},
+    {"GEAR", &Window<Form5>},
+    {"CHASSIS", &Window<Form6>},
+    {"SPRINGS", &Window<Form16>},
+    {"WEATHER", &Window<Form7>},
+    {"SRKVAL", &Window<Form18>},
+    {"UNIT", &Window<Form9>},
+    {"EQUIV", &Window<Form10>},
+    {"Nitrous", &Window<Form17>},
+    // "Sort by Duration" moves whole rows of the lift table: an empty row moves too.
+    {"Cam_Gen", &Window<Form33>, "Command25"},
+};
+
+// Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
+// windows take half a minute each.
+const Window_Case Long_Windows[] = {
+    {"ACCELERATION", &Window<Form13>},
+    // "Done" of the valve sizes sorts the sizes: an empty box moves to the top.
+    {"AIRFUEL", &Window<Form4>, "Command92"},
+};
+
+// The text a test types to find which shared value a box is read into.
+const QString Marker = QStringLiteral("4321.125");
+constexpr double Marker_Value = 4321.125;
+
+bool Is_Number(const QString& text) {
+    double v = 0;
+    return rt::Set(v, [&] { return Num(text); });
+}
+
+class Failed_Steps : public Fresh_Program, public ::testing::WithParamInterface<Window_Case> {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        saved_path = rt::App_Path();
+        rt::Set_App_Path(dir.path());  // no default parameter file; screenshots go here
+        rt::Set_Test_Printer(&printer);
+    }
+    void TearDown() override {
+        Fresh_Program::TearDown();
+        rt::Set_Test_Printer(nullptr);
+        rt::Set_App_Path(saved_path);
+    }
+
+    QTemporaryDir dir;
+    QString saved_path;
+    rt::Recording_Printer printer;
+
+    rt::Form* form = nullptr;
+    std::vector<rt::TextBox*> boxes;   // every text box of the window
+    std::vector<QString> design;       // their texts when the window opened
+    std::vector<rt::TextBox*> inputs;  // the boxes that take typing
+    std::vector<rt::CommandButton*> buttons;
+    Shared_Values base;
+
+    void Open(const Window_Case& c) {
+        Reset_Program();
+        rt::Script().Start();
+        Start_Program();
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command;
+        rt::Flush_Unloaded();
+        form = &c.window();
+        const QStringList left_out = QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts);
+        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
+            boxes.push_back(b);
+            design.push_back(b->Text());
+            if (!b->Locked()) inputs.push_back(b);
+        }
+        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(*form)) {
+            if (b->objectName() == QLatin1String("subend") || left_out.contains(b->objectName())) continue;
+            buttons.push_back(b);
+        }
+        base = Shared;
+    }
+    // The window's boxes and the shared values as they were when it opened.
+    void Restore() {
+        Shared = base;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i]->Text() != design[i]) boxes[i]->Set_Text(design[i]);
+        rt::Script().Start();
+    }
+    void Press(rt::CommandButton* b) {
+        b->Press();
+        rt::Flush_Unloaded();
+    }
+    template <class W>
+    static QString Name(const W* o) {
+        return o->objectName() + (o->Index >= 0 ? QStringLiteral("(%1)").arg(o->Index) : QString());
+    }
+
+    // What one press leaves: the texts of the window's boxes and the shared values.
+    struct After {
+        std::vector<QString> texts;
+        Shared_Values values;
+    };
+    After Leaves() {
+        After a;
+        for (rt::TextBox* box : boxes) a.texts.push_back(box->Text());
+        a.values = Shared;
+        return a;
+    }
+    static double Value_In(const Shared_Values& held, const Member& m) {
+        return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&held) +
+                                                (reinterpret_cast<const char*>(m.value) -
+                                                 reinterpret_cast<const char*>(&Shared)));
+    }
+    static bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+    // Each button pressed with the design texts: the shared values it changes
+    // are its own working values.
+    std::map<rt::CommandButton*, std::set<const double*>> working;
+    // The shared values each input box is read into (those that hold the marker
+    // typed into it after some button was pressed), and the buttons whose press
+    // the box changes at all.
+    std::map<rt::TextBox*, std::vector<Member>> values;
+    std::map<rt::TextBox*, std::vector<rt::CommandButton*>> readers;
+
+    // Whether the odd box is itself read into that shared value.
+    bool Feeds(rt::TextBox* box, const Member& m) {
+        for (const Member& n : values[box])
+            if (n.value == m.value) return true;
+        return false;
+    }
+
+    void Learn() {
+        std::map<rt::CommandButton*, After> control;
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            Press(b);
+            control[b] = Leaves();
+            for (const Member& m : Double_Members())
+                if (!Same(*m.value, Value_In(base, m))) working[b].insert(m.value);
+        }
+        for (rt::TextBox* box : inputs) {
+            std::set<const double*> found;
+            for (rt::CommandButton* b : buttons) {
+                Restore();
+                box->Set_Text(Marker);
+                Press(b);
+                const After now = Leaves();
+                bool changed = false;
+                for (size_t i = 0; i < boxes.size() && !changed; ++i)
+                    changed = boxes[i] != box && now.texts[i] != control[b].texts[i];
+                for (const Member& m : Double_Members()) {
+                    if (!Same(*m.value, Value_In(control[b].values, m))) changed = true;
+                    if (*m.value == Marker_Value && Value_In(base, m) != Marker_Value && found.insert(m.value).second)
+                        values[box].push_back(m);
+                }
+                if (changed) readers[box].push_back(b);
+            }
+        }
+    }
+};
+
+// A figure that the box's text shows, as its pattern cut or rounded it: within one
+// unit of the last digit shown.
+bool Shows(double value, const QString& text) {
+    double shown = 0;
+    if (!rt::Set(shown, [&] { return Num(text); })) return false;
+    const QString t = text.trimmed();
+    const qsizetype point = t.indexOf(rt::Locale().Decimal);
+    const double unit = point < 0 ? 1 : std::pow(10.0, -double(t.size() - point - 1));
+    return std::fabs(value - shown) <= unit * (1 + 1e-9) + 1e-12 * std::fabs(shown);
+}
+
+TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
+    const Window_Case c = GetParam();
+    Open(c);
+    ASSERT_NE(form, nullptr);
+    Learn();
+    const char* const odd[] = {"", "0", "-1"};
+    std::set<QString> faults;
+    for (rt::TextBox* a : inputs) {
+        for (rt::CommandButton* b : readers[a]) {
+            for (const char* t : odd) {
+                Restore();
+                a->Set_Text(QString::fromLatin1(t));
+                std::vector<QString> before;
+                for (rt::TextBox* box : inputs) before.push_back(box->Text());
+                const Shared_Values held = Shared;
+                Press(b);
+                const QString step = Name(b) + " with " + Name(a) + " = \"" + t + "\": ";
+                for (size_t i = 0; i < inputs.size(); ++i) {
+                    rt::TextBox* box = inputs[i];
+                    // Only a box that some button reads is an input of the window.
+                    if (box == a || readers[box].empty()) continue;
+                    const QString now = box->Text();
+                    if (Is_Number(before[i]) && !Is_Number(now))
+                        faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + '"');
+                    const auto it = values.find(box);
+                    if (it == values.end()) continue;
+                    for (const Member& m : it->second) {
+                        if (working[b].count(m.value) || Feeds(a, m)) continue;
+                        const double was = Value_In(held, m), is = *m.value;
+                        if (Same(is, was) || Shows(is, now)) continue;
+                        faults.insert(step + Name(box) + " \"" + now + "\" but " + m.name + " " +
+                                      QString::number(was, 'g', 10) + " -> " + QString::number(is, 'g', 10));
+                    }
+                }
+                for (rt::TextBox* box : boxes) {
+                    const QString now = box->Text();
+                    if (now.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                        now.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                        faults.insert(step + Name(box) + " shows \"" + now + '"');
+                }
+            }
+        }
+    }
+    QStringList list(faults.begin(), faults.end());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list.join('\n').toStdString();
+}
+
+std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Failed_Steps, ::testing::ValuesIn(Windows), Case_Name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, Failed_Steps, ::testing::ValuesIn(Long_Windows), Case_Name);
+
+}  // namespace failed_steps_keep_inputs
+}  // namespace
