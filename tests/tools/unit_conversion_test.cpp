@@ -54,6 +54,43 @@ TEST_F(Unit_Listings, PressureOfOnePSI) {
     EXPECT_NEAR(Value_Of(Convert(6, 1), "  PSI - Pounds per Square Inch"), 6.4516 / 0.45359237, 1e-8);
 }
 
+// Units defined by one another list as their definitions, to the last digit
+// shown: the pressures come from the pascal, the forces from the newton, the slug
+// is a pound-force second squared per foot, the horsepower-hour 1980000 ft-lb.
+TEST_F(Unit_Listings, DefinedEqualitiesHoldToTheLastDigit) {
+    struct Case {
+        int option;
+        double value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {45, 1, "100.0000000  kPa - kilopascal"},       // 1 bar = 100 kPa
+        {45, 1, "1000.000000  millibars"},              // = 1000 mbar
+        {45, 1, "100000.0000  pascal"},
+        {3, 1, "10.00000000  millibars"},               // 1 kPa = 10 mbar
+        {3, 100, "1.000000000  Bars"},
+        {2, 1, "2.540000000  cm (centimeter) of Mercury"},  // 1 inHg = 2.54 cmHg
+        {5, 2.54, "1.000000000  Inches of Mercury"},
+        {33, 1013.25, "1.000000000  Atmospheres"},      // 1 atm = 1013.25 mbar
+        {3, 101.325, "1.000000000  Atmospheres"},
+        {6, 1, "98.06650000  kPa - kilopascal"},        // 1 kgf/cm^2 = 98.0665 kPa
+        {6, 1, "10000.00000  kg/m^2"},
+        {20, 1, "9.806650000  N"},                      // 1 kg-force = 9.80665 N
+        {17, 1, "9.806650000  N-m"},
+        {19, 4.4482216152605, "1.000000000  lb / Pound"},
+        {20, 1, "0.068521766  Slugs"},                  // 1 slug = 14.593903 kg
+        {61, 1, "1980000.000  ft-lb"},                  // 1 HP-hr = 1980000 ft-lb
+        {32, 1980000, "1.000000000  HP-hr"},
+        {15, 1, "1.355817948  N-m"},
+        {58, 9.80665, "1.000000000  G's"},
+    };
+    for (const Case& c : cases) {
+        const auto l = Convert(c.option, c.value);
+        ASSERT_TRUE(l.Complete) << c.option;
+        EXPECT_TRUE(Lines(l).contains(QString::fromLatin1(c.line))) << c.line << " in\n" << l.Text.toStdString();
+    }
+}
+
 TEST_F(Unit_Listings, EveryPressureUnitComesBackToItself) {
     struct Case {
         int option;
