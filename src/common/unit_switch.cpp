@@ -305,8 +305,11 @@ bool Text_Shows(const QString& text, double shown, double value) {
     int decimals = 0;
     if (point >= 0)
         for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++decimals;
-    // Within one unit of its last digit: boxes cut a figure to their width.
-    return std::fabs(shown - value) < std::pow(10.0, -decimals) * (1 + 1e-9);
+    // The figure rounded to the box's digits, or cut to them (a box of eight
+    // characters cuts the digits beyond its width).
+    const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);
+    if (d <= 0.5 * unit * (1 + 1e-9)) return true;
+    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
 }
 
 // The window whose box was ticked reads its boxes, so that what was typed into

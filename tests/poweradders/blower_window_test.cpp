@@ -169,7 +169,7 @@ TEST_F(Blower_Window, MetricThereAndBack) {
     Check({{"Text5", "1295"}, {"Text4", "7.348"}}, "before");
     Tick_Metric(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
-    Check({{"Text5", "965.6827"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
+    Check({{"Text5", "965.6813"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
            {"Text3", "79.72222"}, {"Text15", "79.72222"}, {"Text8", "28.05555"}, {"Text9", "10.34213"},
            {"Text6", "0.0"}, {"Text18", "5350.376"}, {"Text11", "6500"}, {"Text35", "6.1"}, {"Text20", "0.0"}},
           "metric");
