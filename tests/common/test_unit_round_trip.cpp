@@ -18,7 +18,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
@@ -175,9 +177,9 @@ struct Window_Case {
     const char* command;          // the main menu's command that opens it
     rt::Form& (*window)();
     // The relative difference accepted besides the last digit shown. A window
-    // whose metric formulas are the original's own (absolute temperatures by
-    // 273.15 against 460, the track size in three decimals of a kilometre) gives
-    // figures that differ in their fourth or fifth significant digit.
+    // whose metric formulas work otherwise (absolute temperatures by 273.15
+    // against 460) gives figures that differ in their fourth or fifth
+    // significant digit.
     double precision = 2e-5;
     // Boxes whose figures are not expected to match, space-separated (reasons below).
     const char* not_compared = "";
@@ -204,7 +206,7 @@ const Window_Case Windows[] = {
     {"Blowers", &Window<Form14>, 5e-4},
     {"AIRFUEL", &Window<Form4>},
     {"SRKEXH", &Window<Form11>},
-    {"GEAR", &Window<Form5>, 5e-4},
+    {"GEAR", &Window<Form5>},
     {"ACCELERATION", &Window<Form13>},
     {"CHASSIS", &Window<Form6>},
     {"SPRINGS", &Window<Form16>},
@@ -358,12 +360,14 @@ QString Text_Value_Disagreements(const std::map<QString, Shown_Value>& before,
 
 // Ticked and cleared with nothing else done, a window's own "Metric" box changes
 // no value, no box and no line of the parameter file.
-TEST_P(Unit_Round_Trip, ATickAndUntickOfTheWindowsOwnBoxChangesNothing) {
+using Own_Box_Round_Trip = Unit_Round_Trip;
+
+TEST_P(Own_Box_Round_Trip, ATickAndUntickOfTheWindowsOwnBoxChangesNothing) {
     const Window_Case c = GetParam();
     Start();
     Open(c);
     rt::CheckBox* metric = Own_Metric_Box(c.window());
-    if (!metric) GTEST_SKIP() << c.command << " has no metric box of its own";
+    ASSERT_NE(metric, nullptr) << c.command << " has no metric box of its own";
     // After every button, twice over: every value to the last bit, every box and line.
     for (int round = 0; round < 2; ++round) {
         Press_Every_Button(c.window());
@@ -381,12 +385,12 @@ TEST_P(Unit_Round_Trip, ATickAndUntickOfTheWindowsOwnBoxChangesNothing) {
 // Every button pressed in metric between the tick and the untick of the window's
 // own box: the window's figures come back as through the main menu, and every box
 // shows the figure of the value it holds.
-TEST_P(Unit_Round_Trip, EveryValueAndBoxComesBackThroughTheWindowsOwnBox) {
+TEST_P(Own_Box_Round_Trip, EveryValueAndBoxComesBackThroughTheWindowsOwnBox) {
     const Window_Case c = GetParam();
     Precision = c.precision;
     Start();
     Open(c);
-    if (!Own_Metric_Box(c.window())) GTEST_SKIP() << c.command << " has no metric box of its own";
+    ASSERT_NE(Own_Metric_Box(c.window()), nullptr) << c.command << " has no metric box of its own";
     Press_Every_Button(c.window());
     Press_Every_Button(c.window());
     const State us = Take();
@@ -405,6 +409,18 @@ TEST_P(Unit_Round_Trip, EveryValueAndBoxComesBackThroughTheWindowsOwnBox) {
     Precision = c.precision;
     EXPECT_EQ(Differences(us, Take(), c.not_compared).toStdString(), "") << c.command;
 }
+
+// The windows with a "Metric" box of their own.
+std::vector<Window_Case> With_Own_Box() {
+    const std::set<std::string> without = {"AIRFUEL", "SRKEXH", "ACCELERATION", "CHASSIS", "SPRINGS",
+                                           "GRAPHER", "UNIT",    "EQUIV",        "Nitrous"};
+    std::vector<Window_Case> out;
+    for (const Window_Case& c : Windows)
+        if (!without.count(c.command)) out.push_back(c);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Every_Window_With_A_Box, Own_Box_Round_Trip, ::testing::ValuesIn(With_Own_Box()),
+                         [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.command); });
 
 INSTANTIATE_TEST_SUITE_P(Every_Window, Unit_Round_Trip, ::testing::ValuesIn(Windows),
                          [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.command); });

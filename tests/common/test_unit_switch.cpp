@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/number_text.h"
 #include "common/unit_switch.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
@@ -139,23 +140,30 @@ QString File_Line(const char* key) {
     return QString();
 }
 
-// A window's own box ticked and cleared: every value comes back to its last bit,
-// so the file says what it said (the tick reads the boxes, which show the figures
-// the switch wrote on the way back).
+// A fresh window's own box ticked and cleared: the value comes back to its last
+// bit, so the file says what it said (the untick reads the boxes, which show the
+// figures the switch wrote).
 TEST_F(Unit_Switch, TheWindowsOwnBoxGivesEveryValueBackExactly) {
     struct Case {
         const char* command;
         rt::CheckBox* (*box)();
+        rt::TextBox* (*shows)();  // the box of the value
         const char* key;
         double* value;
     };
     const Case cases[] = {
-        {"CubicInch", [] { return rt::the<Form1>().Check1; }, "Horse Power", &Shared.Horse_Power},
-        {"CompRatio", [] { return rt::the<Form1CR>().Check1; }, "Horse Power", &Shared.Horse_Power},
-        {"ET_MPH", [] { return rt::the<Form3>().Check1; }, "Car Weight", &Shared.Car_Weight},
-        {"WEATHER", [] { return rt::the<Form7>().Check1; }, "Temperature New", &Shared.Temperature_New},
-        {"WEATHER", [] { return rt::the<Form7>().Check1; }, "Altitude", &Shared.Altitude},
-        {"WEATHER", [] { return rt::the<Form7>().Check1; }, "Barometric Pressure", &Shared.Barometric_Pressure},
+        {"CubicInch", [] { return rt::the<Form1>().Check1; }, [] { return rt::the<Form1>().Text27; }, "Horse Power",
+         &Shared.Horse_Power},
+        {"CompRatio", [] { return rt::the<Form1CR>().Check1; }, [] { return rt::the<Form1CR>().Text27; },
+         "Horse Power", &Shared.Horse_Power},
+        {"ET_MPH", [] { return rt::the<Form3>().Check1; }, [] { return rt::the<Form3>().Text2; }, "Car Weight",
+         &Shared.Car_Weight},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text3; },
+         "Temperature New", &Shared.Temperature_New},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text8; }, "Altitude",
+         &Shared.Altitude},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text10; },
+         "Barometric Pressure", &Shared.Barometric_Pressure},
     };
     for (const Case& c : cases) {
         Reset_Program();
@@ -163,8 +171,7 @@ TEST_F(Unit_Switch, TheWindowsOwnBoxGivesEveryValueBackExactly) {
         Start_Program();
         rt::Script().Start();
         ASSERT_TRUE(Run_Menu_Command(c.command));
-        c.box()->Set_Value(1);  // reads the boxes
-        c.box()->Set_Value(0);
+        *c.value = Num(c.shows()->Text());  // the value the box shows
         const double value = *c.value;
         const QString line = File_Line(c.key);
         c.box()->Set_Value(1);
