@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
 
@@ -19,19 +20,11 @@ namespace units {
 
 namespace {
 
-constexpr double MM_Per_Inch = 25.4;
+// The factors of the one table of exact unit factors.
+using namespace factor;
 constexpr double Inch_Per_MM = 1 / MM_Per_Inch;  // the factor of the switch back
-constexpr double CC_Per_Cubic_Inch = MM_Per_Inch * MM_Per_Inch * MM_Per_Inch / 1000;
 constexpr double MM2_Per_Square_Inch = MM_Per_Inch * MM_Per_Inch;
-constexpr double KW_Per_HP = 0.745701;
-constexpr double Metres_Per_Foot = 0.3048;
-constexpr double Feet_Per_Metre = 3.280839895;
-constexpr double KPa_Per_PSI = 6.894757;
-constexpr double KM_Per_Mile = 1.609344;
-constexpr double KG_Per_Pound = 0.4535923696;
-constexpr double Litres_Per_Second_Per_CFM = 0.47194744320000003;  // 0.028316846592 m^3 / 60 s
-constexpr double Litres_Per_Gallon = 3.785411784;
-constexpr double Newton_Per_Pound = 4.4482216152605;
+constexpr double Litres_Per_Second_Per_CFM = Litres_Per_Cubic_Foot / 60;
 
 struct Attached {
     QPointer<rt::Form> form;
@@ -145,14 +138,16 @@ void Show_Tick(rt::CheckBox* box, int16_t flag) {
 struct Value_Memo {
     double before = 0, written = 0;
     bool to_metric = false;
+    bool came_back = false;  // the switch gave back the figure from before the last one
 };
 
 // Converts a value, or gives it back its figure from before the last switch.
 void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
     const double old = v;
-    if (known && m.to_metric != to_metric && Same_Bits(v, m.written)) v = m.before;
+    const bool back = known && m.to_metric != to_metric && Same_Bits(v, m.written);
+    if (back) v = m.before;
     else Convert(v, kind, to_metric);
-    m = {old, v, to_metric};
+    m = {old, v, to_metric, back};
 }
 
 std::unordered_map<const double*, Value_Memo>& Own_Value_Memos() {
@@ -160,27 +155,114 @@ std::unordered_map<const double*, Value_Memo>& Own_Value_Memos() {
     return m;
 }
 
+// The memos of the table's values at the last switch.
+struct Table_Memo {
+    std::vector<Value_Memo> values;
+};
+Table_Memo& Switch_Memo() {
+    static Table_Memo m;
+    return m;
+}
+
+// The memo of the last switch of a value of the table, or nullptr.
+Value_Memo* Table_Memo_Of(const double* value) {
+    const std::less<const double*> before;
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table()) {
+        if (!before(value, u.values) && before(value, u.values + u.count)) {
+            k += std::size_t(value - u.values);
+            auto& memos = Switch_Memo().values;
+            return k < memos.size() ? &memos[k] : nullptr;
+        }
+        k += u.count;
+    }
+    return nullptr;
+}
+
 // The box's memo lives with the box (its properties): the text before the last
-// conversion, the text the conversion wrote and its direction.
+// conversion, the text the conversion wrote and its direction; for a box that
+// shows a value, also the value's figures before and after that conversion.
 const char* const Before_Property = "Units_Before";
 const char* const Written_Property = "Units_Written";
 const char* const Metric_Property = "Units_To_Metric";
+const char* const Value_Before_Property = "Units_Value_Before";
+const char* const Value_Written_Property = "Units_Value_Written";
 
-void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric) {
+// The figures of a box's value around a conversion (none for a box without a value).
+struct Value_Change {
+    const double* before = nullptr;
+    const double* after = nullptr;
+};
+
+void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, Value_Change value = {}) {
     const QString old = box->Text();
     box->Set_Text(text);
     box->setProperty(Before_Property, old);
     box->setProperty(Written_Property, box->Text());
     box->setProperty(Metric_Property, to_metric);
+    box->setProperty(Value_Before_Property, value.before ? QVariant(*value.before) : QVariant());
+    box->setProperty(Value_Written_Property, value.after ? QVariant(*value.after) : QVariant());
+}
+
+// True when the box still shows what the last conversion wrote and the switch
+// goes the other way: it is no new input.
+bool Shows_Written_Text(const rt::TextBox* box, bool to_metric) {
+    const QVariant written = box->property(Written_Property);
+    return written.isValid() && box->property(Metric_Property).toBool() != to_metric &&
+           written.toString() == box->Text();
 }
 
 // Gives the box its text from before the last conversion when it still shows
 // what that conversion wrote and the switch goes the other way.
 bool Restore_Box(rt::TextBox* box, bool to_metric) {
-    const QVariant written = box->property(Written_Property);
-    if (!written.isValid() || box->property(Metric_Property).toBool() == to_metric || written.toString() != box->Text())
-        return false;
+    if (!Shows_Written_Text(box, to_metric)) return false;
     Set_Converted_Text(box, box->property(Before_Property).toString(), to_metric);
+    return true;
+}
+
+// The number a box's text holds, if any.
+bool Box_Number(const rt::TextBox* box, double& v) {
+    return !box->Text().trimmed().isEmpty() && rt::Set(v, [&] { return Num(box->Text()); });
+}
+
+// True when the box showed the figure Value: its text was read into it, or is
+// Value in the box's format.
+bool Box_Shows(const rt::TextBox* box, double value, QString (*fmt)(double)) {
+    double v = 0;
+    return (Box_Number(box, v) && Same_Bits(v, value)) || fmt(value) == box->Text();
+}
+
+// The figure a box's value had before the change (the value is converted already).
+double Value_Before(const Box& b, const Change& c) {
+    if (!Is_Shared(b.value)) return Own_Value_Memos()[b.value].before;  // set by this change
+    const Value_Memo* m = Table_Memo_Of(b.value);
+    if (!c.creating && m) return m->before;  // set by this switch of the table
+    // A window created in metric: the US figure of the value.
+    if (m && m->to_metric == c.to_metric && Same_Bits(*b.value, m->written)) return m->before;
+    double v = *b.value;
+    Convert(v, *b.kind, !c.to_metric);
+    return v;
+}
+
+// A box of a value that still shows the text the last switch wrote: no new input.
+// When the value before this change is still the figure that switch wrote, or the
+// figure the box shows, box and value both get their figures from before that
+// switch back exactly. False when the box was typed into or its value changed on
+// its own since (it then shows its value).
+bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
+    rt::TextBox* box = b.box;
+    if (!Shows_Written_Text(box, c.to_metric)) return false;
+    const QVariant old_value = box->property(Value_Before_Property);
+    const QVariant written_value = box->property(Value_Written_Property);
+    QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
+    if (!old_value.isValid() || !written_value.isValid()) {
+        // Written without its value: the text comes back; the value is the table's.
+        Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric);
+        return true;
+    }
+    if (!Same_Bits(before, written_value.toDouble()) && !Box_Shows(box, before, fmt)) return false;
+    *b.value = old_value.toDouble();
+    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {&before, b.value});
     return true;
 }
 
@@ -196,20 +278,74 @@ void Convert_Window(Window_Units& w, const Change& c) {
             Switch_Value(*b.value, *b.kind, c.to_metric, memos[b.value], known);
         }
         if (c.origin && b.recomputed) continue;
-        if (Restore_Box(b.box, c.to_metric)) continue;
-        if (c.origin && b.value) Set_Converted_Text(b.box, fmt(*b.value), c.to_metric);
-        else Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+        if (!b.value) {
+            Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+            continue;
+        }
+        const double before = Value_Before(b, c);
+        if (Restore_Box_And_Value(b, c, before)) continue;
+        // A box that holds no number stays as it is (an empty box stays empty).
+        double shown = 0;
+        if (!Box_Number(b.box, shown)) continue;
+        // A box that showed its value (in the window whose box was ticked it was
+        // just read into it) shows the converted value; typed text not read yet
+        // is converted as it is.
+        if (c.origin || Box_Shows(b.box, before, fmt))
+            Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value});
+        else
+            Convert_Box(b.box, *b.kind, c.to_metric, fmt);
     }
     if (w.convert_more) w.convert_more(c);
 }
 
-// The memos of the table's values at the last switch.
-struct Table_Memo {
-    std::vector<Value_Memo> values;
-};
-Table_Memo& Switch_Memo() {
-    static Table_Memo m;
-    return m;
+// True when a box's text shows Value to the digits it has ("554.9998" shows
+// 554.99989): a box that shows its value is no new input.
+bool Text_Shows(const QString& text, double shown, double value) {
+    const QString t = text.trimmed();
+    if (t.contains('E', Qt::CaseInsensitive)) return std::fabs(shown - value) <= 5e-7 * std::fabs(value);
+    qsizetype point = t.indexOf('.');
+    if (point < 0) point = t.indexOf(',');
+    int decimals = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++decimals;
+    // The figure rounded to the box's digits, or cut to them (a box of eight
+    // characters cuts the digits beyond its width).
+    const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);
+    if (d <= 0.5 * unit * (1 + 1e-9)) return true;
+    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
+}
+
+// The window whose box was ticked reads its boxes, so that what was typed into
+// them is converted too. A box that still shows the figure of the value it was
+// read into is no new input: that value keeps its figure, every digit of it (a
+// box shows fewer digits than a value holds, and the text the switch wrote shows
+// the converted figure to eight characters).
+void Read_Boxes(Attached& window) {
+    if (!window.units.read_boxes) return;
+    std::vector<double*> own;
+    for (const Box& b : window.units.boxes)
+        if (b.value && !Is_Shared(b.value)) own.push_back(b.value);
+    std::vector<double> table = Snapshot(), own_before;
+    for (double* v : own) own_before.push_back(*v);
+    window.units.read_boxes();
+    // The figures the window's boxes show.
+    std::vector<std::pair<double, QString>> shown;
+    for (rt::TextBox* box : window.form->findChildren<rt::TextBox*>()) {
+        double v = 0;
+        if (Box_Number(box, v)) shown.emplace_back(v, box->Text());
+    }
+    auto keep = [&](double& value, double before) {
+        if (Same_Bits(value, before)) return;
+        for (const auto& [v, text] : shown)
+            if (Same_Bits(v, value) && Text_Shows(text, v, before)) {
+                value = before;
+                return;
+            }
+    };
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table())
+        for (std::size_t i = 0; i < u.count; ++i, ++k) keep(u.values[i], table[k]);
+    for (std::size_t i = 0; i < own.size(); ++i) keep(*own[i], own_before[i]);
 }
 
 void Switch_Table(bool to_metric) {
@@ -310,21 +446,23 @@ const Kind Volume{"Volume", [](double v) { return v * CC_Per_Cubic_Inch; },
 const Kind Area{"Area", [](double v) { return v * MM2_Per_Square_Inch; },
                 [](double v) { return v / MM2_Per_Square_Inch; }};
 const Kind Power{"Power", [](double v) { return v * KW_Per_HP; }, [](double v) { return v / KW_Per_HP; }};
-const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v * Feet_Per_Metre; }};
+const Kind Speed{"Speed", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
 const Kind Pressure{"Pressure", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
-const Kind Boost{"Boost", [](double v) { return v * 6.89475729; }, [](double v) { return v / 6.89475729; }};
-const Kind Weight{"Weight", [](double v) { return v * 0.4535923696; }, [](double v) { return v / 0.4535923696; }};
-const Kind Road_Speed{"Road_Speed", [](double v) { return v * 1.609344; }, [](double v) { return v / 1.609344; }};
-const Kind Torque{"Torque", [](double v) { return v * 0.13825499407704847; },
-                  [](double v) { return v / 0.13825499407704847; }};
-const Kind Bar{"Bar", [](double v) { return v * 0.0689475729; }, [](double v) { return v / 0.0689475729; }};
-const Kind Gauge_Pressure{"Gauge_Pressure", [](double v) { return v * 5.171507; }, [](double v) { return v / 5.171507; }};
+const Kind Boost{"Boost", [](double v) { return v * KPa_Per_PSI; }, [](double v) { return v / KPa_Per_PSI; }};
+const Kind Weight{"Weight", [](double v) { return v * Kg_Per_Pound; }, [](double v) { return v / Kg_Per_Pound; }};
+const Kind Road_Speed{"Road_Speed", [](double v) { return v * KM_Per_Mile; }, [](double v) { return v / KM_Per_Mile; }};
+const Kind Torque{"Torque", [](double v) { return v * Metre_Kg_Per_Foot_Pound; },
+                  [](double v) { return v / Metre_Kg_Per_Foot_Pound; }};
+const Kind Bar{"Bar", [](double v) { return v * Bar_Per_PSI; }, [](double v) { return v / Bar_Per_PSI; }};
+const Kind Gauge_Pressure{"Gauge_Pressure", [](double v) { return v * CM_Mercury_Per_PSI; },
+                          [](double v) { return v / CM_Mercury_Per_PSI; }};
 const Kind Temperature{"Temperature", [](double v) { return (v - 32) * 5 / 9; },
                        [](double v) { return v * 9 / 5 + 32; }};
-const Kind Barometer{"Barometer", [](double v) { return v * 33.8638867; }, [](double v) { return v / 33.8638867; }};
+const Kind Barometer{"Barometer", [](double v) { return v * Millibar_Per_Inch_Mercury; },
+                     [](double v) { return v / Millibar_Per_Inch_Mercury; }};
 const Kind Altitude{"Altitude", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
-const Kind Air_Density{"Air_Density", [](double v) { return v * (1.22556 / 0.07651); },
-                       [](double v) { return v / (1.22556 / 0.07651); }};
+const Kind Air_Density{"Air_Density", [](double v) { return v * Kg_M3_Per_Lb_Ft3; },
+                       [](double v) { return v / Kg_M3_Per_Lb_Ft3; }};
 const Kind Distance{"Distance", [](double v) { return v * KM_Per_Mile; }, [](double v) { return v / KM_Per_Mile; }};
 const Kind Feet{"Feet", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
 const Kind Square_Feet{"Square_Feet", [](double v) { return v * (Metres_Per_Foot * Metres_Per_Foot); },
@@ -333,15 +471,15 @@ const Kind Air_Flow{"Air_Flow", [](double v) { return v * Litres_Per_Second_Per_
                     [](double v) { return v / Litres_Per_Second_Per_CFM; }};
 const Kind Fuel_Volume_Flow{"Fuel_Volume_Flow", [](double v) { return v * Litres_Per_Gallon; },
                             [](double v) { return v / Litres_Per_Gallon; }};
-const Kind Mass_Flow{"Mass_Flow", [](double v) { return v * KG_Per_Pound; }, [](double v) { return v / KG_Per_Pound; }};
-const Kind Fuel_Consumption{"Fuel_Consumption", [](double v) { return v * (KG_Per_Pound * 1000 / KW_Per_HP); },
-                            [](double v) { return v / (KG_Per_Pound * 1000 / KW_Per_HP); }};
-const Kind Spring_Rate{"Spring_Rate", [](double v) { return v * (Newton_Per_Pound / MM_Per_Inch); },
-                       [](double v) { return v / (Newton_Per_Pound / MM_Per_Inch); }};
-const Kind Moment{"Moment", [](double v) { return v * (Newton_Per_Pound * Metres_Per_Foot); },
-                  [](double v) { return v / (Newton_Per_Pound * Metres_Per_Foot); }};
-const Kind Inch_Pound{"Inch_Pound", [](double v) { return v * (Newton_Per_Pound * MM_Per_Inch / 1000); },
-                      [](double v) { return v / (Newton_Per_Pound * MM_Per_Inch / 1000); }};
+const Kind Mass_Flow{"Mass_Flow", [](double v) { return v * Kg_Per_Pound; }, [](double v) { return v / Kg_Per_Pound; }};
+const Kind Fuel_Consumption{"Fuel_Consumption", [](double v) { return v * (Kg_Per_Pound * 1000 / KW_Per_HP); },
+                            [](double v) { return v / (Kg_Per_Pound * 1000 / KW_Per_HP); }};
+const Kind Spring_Rate{"Spring_Rate", [](double v) { return v * (Newtons_Per_Pound / MM_Per_Inch); },
+                       [](double v) { return v / (Newtons_Per_Pound / MM_Per_Inch); }};
+const Kind Moment{"Moment", [](double v) { return v * (Newtons_Per_Pound * Metres_Per_Foot); },
+                  [](double v) { return v / (Newtons_Per_Pound * Metres_Per_Foot); }};
+const Kind Inch_Pound{"Inch_Pound", [](double v) { return v * (Newtons_Per_Pound * MM_Per_Inch / 1000); },
+                      [](double v) { return v / (Newtons_Per_Pound * MM_Per_Inch / 1000); }};
 const Kind Modulus{"Modulus", [](double v) { return v * (KPa_Per_PSI / 1000); },
                    [](double v) { return v / (KPa_Per_PSI / 1000); }};
 
@@ -673,6 +811,22 @@ void Attach(rt::Form& form, rt::CheckBox* metric_box) {
     Attach(form, std::move(w));
 }
 
+bool Came_Back(const double& value) {
+    const Value_Memo* m = Table_Memo_Of(&value);
+    return m && m->came_back && Same_Bits(value, m->written);
+}
+
+void Set_Switched(double& value, double figure) {
+    value = figure;
+    if (Value_Memo* m = Table_Memo_Of(&value)) m->written = figure;
+}
+
+const Window_Units* Units_Of(const rt::Form& form) {
+    for (const Attached& a : Windows())
+        if (a.form.data() == &form) return &a.units;
+    return nullptr;
+}
+
 void Metric_Box_Click(rt::Form& form) {
     if (Switching) return;
     Attached* a = Find(form);
@@ -691,7 +845,7 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     Program_Units program;
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.
-    if (origin && origin->units.read_boxes) origin->units.read_boxes();
+    if (origin) Read_Boxes(*origin);
     if (Flag == Shared.Metric_Flag) return false;
     const bool was = Switching;
     Switching = true;

@@ -25,8 +25,9 @@
 
 namespace units {
 
-// A kind of unit: how a figure goes to metric and back. Windows may define their
-// own kinds (a const Kind of their own) next to these.
+// A kind of unit: how a figure goes to metric and back (by the exact factors of
+// common/unit_factors.h). Windows may define their own kinds (a const Kind of
+// their own) next to these.
 struct Kind {
     const char* name;
     double (*to_metric)(double);
@@ -39,7 +40,7 @@ extern const Kind Area;         // square inch <-> square millimetre
 extern const Kind Power;        // horsepower <-> kilowatt
 extern const Kind Speed;        // feet <-> metres (ft/s, ft/min)
 extern const Kind Pressure;     // psi <-> kPa
-extern const Kind Boost;        // psi <-> kPa, as the blower window converts boost (6.89475729)
+extern const Kind Boost;        // psi <-> kPa (the blower window's boost and pressure loss)
 extern const Kind Temperature;  // degrees F <-> degrees C
 extern const Kind Barometer;    // inches of mercury <-> millibar
 extern const Kind Altitude;     // feet <-> metres
@@ -48,7 +49,7 @@ extern const Kind Weight;       // pound <-> kilogram
 extern const Kind Road_Speed;   // mph <-> km/h
 extern const Kind Torque;       // lb-ft <-> kg-m
 extern const Kind Bar;          // psi <-> bar (BMEP)
-extern const Kind Gauge_Pressure;  // psi <-> psi x 5.171507 (the compression gauge's metric unit)
+extern const Kind Gauge_Pressure;  // psi <-> cm of mercury (the compression gauge's metric unit)
 extern const Kind Distance;     // mile <-> kilometre
 extern const Kind Feet;         // foot <-> metre (turn radius, vehicle sizes in feet)
 extern const Kind Square_Feet;  // square foot <-> square metre (frontal area)
@@ -166,6 +167,18 @@ void Keep_Metric_Units(rt::Form& form);
 void Attach(rt::Form& form, Window_Units window);
 // A window whose boxes do not convert yet: only its "Metric" box follows the switch.
 void Attach(rt::Form& form, rt::CheckBox* metric_box);
+
+// For a window's own conversion step (convert_more) that computes a value of the
+// table afresh from the converted ones: true when the switch just gave the value
+// back its figure from before the last switch exactly (nothing changed it since),
+// so there is nothing to compute again.
+bool Came_Back(const double& value);
+// Sets a value of the table that the window's own conversion step computed afresh:
+// the switch back gives its figure from before this switch when it still holds this one.
+void Set_Switched(double& value, double figure);
+
+// What a window attached (its "Metric" box and its boxes), or nullptr.
+const Window_Units* Units_Of(const rt::Form& form);
 
 // The Click of a window's "Metric" box: switches the program to the box's tick.
 void Metric_Box_Click(rt::Form& form);

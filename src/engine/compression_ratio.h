@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "common/unit_factors.h"
+
 namespace cr {
 
 // pi as the window's formulas write it.
@@ -16,7 +18,7 @@ inline constexpr double Cubic_Inches_Per_CC = 0.061023744;
 inline constexpr double Cubic_MM_Per_CC = 1000.0;
 // Millimetres per inch and kilowatts per horsepower of the metric switch.
 inline constexpr double MM_Per_Inch = 25.4;
-inline constexpr double KW_Per_HP = 0.745701;
+inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
 
 // A cube of the window's length unit (inch or mm) in cc, and back.
 double To_CC(double cubic_length, int Metric_Flag);

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/unit_factors.h"
+
 namespace cg {
 
 // Constants as the window's formulas write them.
@@ -21,10 +23,12 @@ inline constexpr double Pi = 3.14159265358979;
 inline constexpr double Deg_To_Rad = 0.017453292519943278;  // Pi / 180
 inline constexpr double Rad_To_Deg = 57.29577951308238;
 inline constexpr double CI_Per_CC = 0.061023744;          // a volume in cc is area x length / CI_Per_CC
-inline constexpr double PSI_Per_InHg = 0.4911542;
-inline constexpr double MB_Per_InHg = 33.8638867;
-inline constexpr double Metric_Gauge = 5.171507;          // psi -> the window's metric pressure unit
-inline constexpr double Bar_Per_PSI = 0.0689475729;
+// The pressure factors are the program's exact ones.
+inline constexpr double PSI_Per_InHg = units::factor::PSI_Per_Inch_Mercury;
+inline constexpr double MB_Per_InHg = units::factor::Millibar_Per_Inch_Mercury;
+// psi -> the window's metric pressure unit, centimetres of mercury (5.1714925)
+inline constexpr double Metric_Gauge = units::factor::CM_Mercury_Per_PSI;
+inline constexpr double Bar_Per_PSI = units::factor::Bar_Per_PSI;
 inline constexpr double Exponent = 1.29;                   // compression exponent of the cranking model
 
 // The crank of one cylinder: r = stroke / 2, L = rod length, e = wrist-pin offset.

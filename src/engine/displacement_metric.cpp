@@ -56,9 +56,15 @@ void Form1::Convert_Units(const units::Change& c) {
     auto& S = Shared;
     const double F = S.Metric_Factor;
     if (!c.origin) return;
-    // A recomputed value, into its box.
+    // A recomputed value, into its box. A value the switch gave back exactly
+    // (nothing changed it in the other units) keeps its figure.
     auto show = [](rt::TextBox* box, double& value, auto expr) {
-        if (Set(value, expr)) box->Set_Text(Fmt_Max8(value));
+        double v = 0;
+        if (units::Came_Back(value)) box->Set_Text(Fmt_Max8(value));
+        else if (Set(v, expr)) {
+            units::Set_Switched(value, v);
+            box->Set_Text(Fmt_Max8(value));
+        }
     };
     show(Text6, S.Cubic_Inches, [&] {
         double size = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
@@ -75,11 +81,14 @@ void Form1::Convert_Units(const units::Change& c) {
     show(Text13, speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
     show(Text24, S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); });
 
-    // The piston travel and the journal take the figures their boxes show.
-    double travel = 0;
-    if (Set(travel, Text48) && Set(S.Piston_Travel, [&] { return travel * F; }))
-        Text48->Set_Text(Fmt_Max8(S.Piston_Travel));
-    double journal = 0;
-    if (Set(journal, Text33) && Set(S.Journal_Diameter, [&] { return journal * F; }))
-        Text33->Set_Text(Fmt_Max8(S.Journal_Diameter));
+    // The piston travel and the journal take the figures their boxes show; a value
+    // the switch gave back exactly keeps its figure when its box shows it.
+    auto from_box = [F](rt::TextBox* box, double& value) {
+        double figure = 0, v = 0;
+        if (!Set(figure, box) || !Set(v, [&] { return figure * F; })) return;
+        if (!units::Came_Back(value) || Fmt_Max8(v) != Fmt_Max8(value)) units::Set_Switched(value, v);
+        box->Set_Text(Fmt_Max8(value));
+    };
+    from_box(Text48, S.Piston_Travel);
+    from_box(Text33, S.Journal_Diameter);
 }

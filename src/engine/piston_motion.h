@@ -17,14 +17,16 @@
 #include <optional>
 #include <vector>
 
+#include "common/unit_factors.h"
+
 namespace piston {
 
 inline constexpr double Pi = 3.14159265358979;
 inline constexpr double CC_Per_CI_Divisor = 0.061023744;  // cubic inches per cubic centimetre
-inline constexpr double Newtons_Per_Pound = 4.448222;
-inline constexpr double NM_Per_Foot_Pound = 1.3558179;
-inline constexpr double Gravity_FPS2 = 32.17405;
-inline constexpr double Grams_Per_Pound = 453.5923696;
+inline constexpr double Newtons_Per_Pound = units::factor::Newtons_Per_Pound;
+inline constexpr double NM_Per_Foot_Pound = units::factor::NM_Per_Foot_Pound;
+inline constexpr double Gravity_FPS2 = units::factor::Standard_Gravity_Feet;
+inline constexpr double Grams_Per_Pound = units::factor::Kg_Per_Pound * 1000;
 
 // ---------------------------------------------------------------- geometry
 

@@ -5,13 +5,16 @@
 // that is no real number, so the window's result box is left empty then.
 #pragma once
 
+#include "common/unit_factors.h"
+
 namespace blower {
 
-inline constexpr double Standard_PSI = 14.69595;    // standard atmosphere, psi
-inline constexpr double PSI_Per_InHg = 0.4911542;   // barometer to psi
-inline constexpr double KW_Per_HP = 0.745701;       // horsepower to kilowatts, as the window uses it
-inline constexpr double KPa_Per_PSI = 6.89475729;   // boost and pressure loss to kilopascals
-inline constexpr double Mbar_Per_InHg = 33.8638867; // barometer to millibar
+// The program's exact unit factors.
+inline constexpr double Standard_PSI = units::factor::PSI_Per_Atmosphere;          // standard atmosphere, psi
+inline constexpr double PSI_Per_InHg = units::factor::PSI_Per_Inch_Mercury;        // barometer to psi
+inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;                      // horsepower to kilowatts
+inline constexpr double KPa_Per_PSI = units::factor::KPa_Per_PSI;                  // boost and pressure loss to kPa
+inline constexpr double Mbar_Per_InHg = units::factor::Millibar_Per_Inch_Mercury;  // barometer to millibar
 inline constexpr double Mbar_Per_KPa = 10;          // boost to the barometer's unit in metric mode
 
 // Boost and horsepower (boost b in psi, horsepower in HP).

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/unit_factors.h"
+
 namespace blower {
 
 // "Air Flow Map - PR", "Air Flow Map - BR", "Air Flow Map-BR/IC".
@@ -21,7 +23,7 @@ inline constexpr int Table_Size = 54;               // rows of the VE and BSAC t
 inline constexpr double Max_Pressure_Ratio = 8.0;   // last row of the PR map, top of the graphs
 inline constexpr double Max_Boost = 100.0;          // last boost row, psi
 inline constexpr double Std_PSI = 14.696;           // the maps' standard atmosphere
-inline constexpr double Bar_Per_PSI = 0.0689475729;
+inline constexpr double Bar_Per_PSI = units::factor::Bar_Per_PSI;
 inline constexpr int HP_Unit = 8;                   // "HP - lbs / min"
 inline constexpr int STP_Unit = 4;                  // "lbs / min - STP", the PR map's only
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "common/unit_factors.h"
+
 namespace units {
 namespace {
 
@@ -18,23 +20,19 @@ constexpr Assign_List List(const Assign (&a)[N]) {
 }
 constexpr Assign_List None{};
 
-// Defined units (exact): the international pound and inch, standard gravity, the
-// conventional centimetre of mercury and the international nautical mile.
-constexpr double Kg_Per_Pound = 0.45359237;
-constexpr double Metres_Per_Inch = 0.0254;
-constexpr double Standard_Gravity = 9.80665;  // m/s^2
-constexpr double Pascals_Per_PSI = Kg_Per_Pound * Standard_Gravity / (Metres_Per_Inch * Metres_Per_Inch);
-constexpr double Pascals_Per_cm_Mercury = 1333.22387415;
+// The program's exact factors: every pressure from the pascal, every force from
+// the newton, energies from the foot-pound-force.
+using namespace factor;
 
 // ---------------------------------------------------------------- pressure
 // Slots: 0 PSI, 1 inches of mercury, 2 kPa, 3 inches of water, 4 cm of mercury,
 // 5 kg/cm^2, 6 millibars, 7 mm of water.
-constexpr double cm_Mercury_Per_PSI = Pascals_Per_PSI / Pascals_Per_cm_Mercury;  // 5.171492...
-constexpr double Kg_cm2_Per_PSI = Kg_Per_Pound / 6.4516;  // a pound-force on a square inch (6.4516 cm^2)
+constexpr double cm_Mercury_Per_PSI = CM_Mercury_Per_PSI;  // 5.1714925...
+constexpr double Kg_cm2_Per_PSI = Pascals_Per_PSI / Pascals_Per_Kg_Per_CM2;
 constexpr Assign Pressure_Chain[] = {
-    {1, 0, {D(0.4911542)}},         {2, 0, {M(6.89475729)}},  {3, 0, {M(27.68067)}},
-    {4, 0, {M(cm_Mercury_Per_PSI)}}, {5, 0, {M(Kg_cm2_Per_PSI)}},
-    {6, 1, {M(33.8638867)}},        {7, 3, {M(25.4)}},
+    {1, 0, {D(PSI_Per_Inch_Mercury)}},  {2, 0, {M(KPa_Per_PSI)}},    {3, 0, {M(27.68067)}},
+    {4, 0, {M(cm_Mercury_Per_PSI)}},    {5, 0, {M(Kg_cm2_Per_PSI)}},
+    {6, 1, {M(Millibar_Per_Inch_Mercury)}}, {7, 3, {M(25.4)}},
 };
 constexpr Listing_Line Pressure_Lines[] = {
     {"  PSI - Pounds per Square Inch", 0},
@@ -51,18 +49,20 @@ constexpr Listing_Line Pressure_Lines[] = {
     {"  kg/m^2", 5, {M(10000)}},
     {"  millibars", 6},
     {"  Bars", 6, {D(1000)}},
-    {"  Atmospheres", 0, {D(14.69595)}},
+    {"  Atmospheres", 0, {D(PSI_Per_Atmosphere)}},
 };
 constexpr Category Pressure{"Pressure", "    Pressure", Pressure_Lines, int(std::size(Pressure_Lines)), 0, nullptr};
 
 constexpr Assign P_PSI[] = {{0, V}};
-constexpr Assign P_Mercury[] = {{1, V}, {0, 1, {M(0.4911542)}}};
-constexpr Assign P_kPa[] = {{2, V}, {0, 2, {D(6.89475729)}}};
+constexpr Assign P_Mercury[] = {{1, V}, {0, 1, {M(PSI_Per_Inch_Mercury)}}};
+constexpr Assign P_kPa[] = {{2, V}, {0, 2, {D(KPa_Per_PSI)}}};
 constexpr Assign P_Water[] = {{3, V}, {0, 3, {D(27.68067)}}};
 constexpr Assign P_cm_Mercury[] = {{4, V}, {0, 4, {D(cm_Mercury_Per_PSI)}}};
 constexpr Assign P_kg_cm2[] = {{5, V}, {0, 5, {D(Kg_cm2_Per_PSI)}}};
-constexpr Assign P_Millibars[] = {{6, V}, {1, 6, {D(33.8638867)}}, {0, 1, {M(0.4911542)}}};
-constexpr Assign P_Bars[] = {{6, V, {M(1000)}}, {1, 6, {D(33.8638867)}}, {0, 1, {M(0.4911542)}}};
+constexpr Assign P_Millibars[] = {
+    {6, V}, {1, 6, {D(Millibar_Per_Inch_Mercury)}}, {0, 1, {M(PSI_Per_Inch_Mercury)}}};
+constexpr Assign P_Bars[] = {
+    {6, V, {M(1000)}}, {1, 6, {D(Millibar_Per_Inch_Mercury)}}, {0, 1, {M(PSI_Per_Inch_Mercury)}}};
 constexpr Assign P_mm_Water[] = {{7, V}, {3, 7, {D(25.4)}}, {0, 3, {D(27.68067)}}};
 
 // ---------------------------------------------------------------- length
@@ -140,14 +140,14 @@ constexpr Listing_Line Volume_Lines[] = {
 };
 constexpr Category Volume{"Volume", "    Volumes", Volume_Lines, int(std::size(Volume_Lines)), 0, nullptr};
 
-constexpr Assign V_CC[] = {{0, V}, {1, V, {M(0.061023744)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
-constexpr Assign V_Cubic_Inches[] = {{1, V}, {0, V, {D(0.061023744)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
-constexpr Assign V_Ounces[] = {{2, V}, {1, V, {M(Cubic_Inches_Per_Ounce)}}, {0, 1, {D(0.061023744)}}};
+constexpr Assign V_CC[] = {{0, V}, {1, V, {D(CC_Per_Cubic_Inch)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
+constexpr Assign V_Cubic_Inches[] = {{1, V}, {0, V, {M(CC_Per_Cubic_Inch)}}, {2, 1, {D(Cubic_Inches_Per_Ounce)}}};
+constexpr Assign V_Ounces[] = {{2, V}, {1, V, {M(Cubic_Inches_Per_Ounce)}}, {0, 1, {M(CC_Per_Cubic_Inch)}}};
 
 // ---------------------------------------------------------------- force (torque units)
 // Slots: 0 foot-pounds, 1 newton-metres, 2 metre-kilograms.
-constexpr double Nm_Per_Ft_Lb = 4.448222 / 3.280839895;
-constexpr double Ft_Lb_Per_Nm = 3.280839895 / 4.448222;
+constexpr double Nm_Per_Ft_Lb = NM_Per_Foot_Pound;
+constexpr double Ft_Lb_Per_Nm = 1 / NM_Per_Foot_Pound;
 constexpr Listing_Line Force_Lines[] = {
     {"  in-lb", 0, {M(12)}},
     {"  ft-lb", 0},
@@ -156,16 +156,16 @@ constexpr Listing_Line Force_Lines[] = {
 };
 constexpr Category Force{"Force", "    Force", Force_Lines, int(std::size(Force_Lines)), 0, nullptr};
 
-constexpr Assign F_Ft_Lb[] = {{0, V}, {1, 0, {M(Nm_Per_Ft_Lb)}}, {2, 1, {D(9.80665)}}};
-constexpr Assign F_In_Lb[] = {{0, V, {D(12)}}, {1, 0, {M(Nm_Per_Ft_Lb)}}, {2, 1, {D(9.80665)}}};
-constexpr Assign F_Nm[] = {{1, V}, {0, 1, {M(Ft_Lb_Per_Nm)}}, {2, 1, {D(9.80665)}}};
-constexpr Assign F_M_Kg[] = {{2, V}, {1, 2, {M(9.80665)}}, {0, 1, {M(Ft_Lb_Per_Nm)}}};
+constexpr Assign F_Ft_Lb[] = {{0, V}, {1, 0, {M(Nm_Per_Ft_Lb)}}, {2, 1, {D(Newtons_Per_Kg_Force)}}};
+constexpr Assign F_In_Lb[] = {{0, V, {D(12)}}, {1, 0, {M(Nm_Per_Ft_Lb)}}, {2, 1, {D(Newtons_Per_Kg_Force)}}};
+constexpr Assign F_Nm[] = {{1, V}, {0, 1, {M(Ft_Lb_Per_Nm)}}, {2, 1, {D(Newtons_Per_Kg_Force)}}};
+constexpr Assign F_M_Kg[] = {{2, V}, {1, 2, {M(Newtons_Per_Kg_Force)}}, {0, 1, {M(Ft_Lb_Per_Nm)}}};
 
 // ---------------------------------------------------------------- weight
 // Slots: 0 pounds, 1 newtons, 2 kilograms, 3 ounces, 4 grams.
 constexpr double Grams_Per_Ounce = Kg_Per_Pound * 1000 / 16;  // 28.349523125
 constexpr Assign Pound_Chain[] = {
-    {1, 0, {M(4.448222)}}, {2, 0, {M(Kg_Per_Pound)}}, {3, 0, {M(16)}}, {4, 3, {M(Grams_Per_Ounce)}},
+    {1, 0, {M(Newtons_Per_Pound)}}, {2, 0, {M(Kg_Per_Pound)}}, {3, 0, {M(16)}}, {4, 3, {M(Grams_Per_Ounce)}},
 };
 constexpr Listing_Line Weight_Lines[] = {
     {"  Grain", 3, {D(16), M(7000)}},
@@ -177,12 +177,12 @@ constexpr Listing_Line Weight_Lines[] = {
     {"  Gram", 4},
     {"  kg / KiloGram", 2},
     {"  Metric Ton", 2, {D(1000)}},
-    {"  Slugs", 2, {D(14.5939)}},
+    {"  Slugs", 2, {D(Kg_Per_Slug)}},
 };
 constexpr Category Weight{"Weight", "    Weight", Weight_Lines, int(std::size(Weight_Lines)), 0, nullptr};
 
 constexpr Assign W_Lb[] = {{0, V}};
-constexpr Assign W_Newton[] = {{1, V}, {0, 1, {D(4.448222)}}};
+constexpr Assign W_Newton[] = {{1, V}, {0, 1, {D(Newtons_Per_Pound)}}};
 constexpr Assign W_Kg[] = {{2, V}, {0, 2, {D(Kg_Per_Pound)}}};
 constexpr Assign W_Ounces[] = {{3, V}, {0, 3, {D(16)}}};
 constexpr Assign W_Grams[] = {{4, V}, {3, 4, {D(Grams_Per_Ounce)}}, {0, 3, {D(16)}}};
@@ -190,13 +190,11 @@ constexpr Assign W_Milligrams[] = {{4, V, {D(1000)}}, {3, 4, {D(Grams_Per_Ounce)
 
 // ---------------------------------------------------------------- energy
 // Slots: 0 BTU, 1 foot-pounds, 2 kilowatt-hours, 3 calories, 4 joules.
-// The mechanical horsepower is 550 foot-pounds-force per second (745.699872 W);
-// the calorie is the thermochemical one.
-constexpr double Watts_Per_HP = 550 * 12 * Metres_Per_Inch * Kg_Per_Pound * Standard_Gravity;
-constexpr double Joules_Per_HP_Hour = Watts_Per_HP * 3600;
-constexpr double Joules_Per_Calorie = 4.184;
+// The mechanical horsepower is 550 foot-pounds-force per second (745.699872 W), so
+// a horsepower-hour is 1980000 foot-pounds; the calorie is the thermochemical one.
 constexpr Assign Joule_Chain[] = {
-    {0, 4, {D(1055.05585)}}, {1, 4, {D(1.35581795)}}, {2, 4, {D(3600000)}}, {3, 4, {D(Joules_Per_Calorie)}},
+    {0, 4, {D(Joules_Per_BTU)}}, {1, 4, {D(Joules_Per_Foot_Pound)}}, {2, 4, {D(3600000)}},
+    {3, 4, {D(Joules_Per_Calorie)}},
 };
 constexpr Listing_Line Energy_Lines[] = {
     {"  BTU", 0},
@@ -211,8 +209,8 @@ constexpr Listing_Line Energy_Lines[] = {
 };
 constexpr Category Energy{"Energy", "    Energy", Energy_Lines, int(std::size(Energy_Lines)), 0, nullptr};
 
-constexpr Assign E_BTU[] = {{0, V}, {4, 0, {M(1055.05585)}}};
-constexpr Assign E_Ft_Lb[] = {{1, V}, {4, 1, {M(1.35581795)}}};
+constexpr Assign E_BTU[] = {{0, V}, {4, 0, {M(Joules_Per_BTU)}}};
+constexpr Assign E_Ft_Lb[] = {{1, V}, {4, 1, {M(Joules_Per_Foot_Pound)}}};
 constexpr Assign E_KW_Hr[] = {{2, V}, {4, 2, {M(3600000)}}};
 constexpr Assign E_Joules[] = {{4, V}};
 constexpr Assign E_Calorie[] = {{3, V}, {4, 3, {M(Joules_Per_Calorie)}}};
@@ -221,11 +219,11 @@ constexpr Assign E_HP_Hr[] = {{4, V, {M(Joules_Per_HP_Hour)}}};
 // ---------------------------------------------------------------- gas flow
 // Slots: 0 CFM, 1 cubic inches per minute, 2 litres per minute, 3 cubic
 // centimetres per minute, 4 cubic metres per second, 5 grams per second (air of
-// 0.074367 lb/ft^3, 0.002204622631 lb per gram).
-constexpr double M3_S_Per_CFM = 0.0004719474431666667;
-constexpr double Lb_Ft3_Per_G = 0.002204622631 / 0.074367;
+// 0.074367 lb/ft^3).
+constexpr double M3_S_Per_CFM = Litres_Per_Cubic_Foot / 1000 / 60;
+constexpr double Lb_Ft3_Per_G = Pounds_Per_Gram / 0.074367;
 constexpr Assign CFM_Chain[] = {
-    {1, 0, {M(1728)}},         {2, 0, {M(28.31684659)}}, {3, 0, {M(28316.84659)}},
+    {1, 0, {M(1728)}}, {2, 0, {M(Litres_Per_Cubic_Foot)}}, {3, 0, {M(Litres_Per_Cubic_Foot * 1000)}},
     {4, 0, {M(M3_S_Per_CFM)}}, {5, 0, {D(Lb_Ft3_Per_G * 60)}},
 };
 constexpr Listing_Line Gas_Flow_Lines[] = {
@@ -243,16 +241,16 @@ constexpr Listing_Line Gas_Flow_Lines[] = {
     {"  Grams/Min", 5, {M(60)}},
     {"  Grams/Sec", 5},
     {"  kg/Sec", 5, {D(1000)}},
-    {"  lbs/min", 5, {M(60), D(453.5923696)}},
-    {"  lbs/hr", 5, {M(3600), D(453.5923696)}},
+    {"  lbs/min", 5, {M(60), D(Kg_Per_Pound * 1000)}},
+    {"  lbs/hr", 5, {M(3600), D(Kg_Per_Pound * 1000)}},
 };
 constexpr Category Gas_Flow{"Gas Flow", "    Gas Flow", Gas_Flow_Lines, int(std::size(Gas_Flow_Lines)), 0, nullptr};
 
 constexpr Assign G_CFM[] = {{0, V}};
 constexpr Assign G_CI_Min[] = {{1, V}, {0, V, {D(1728)}}};
-constexpr Assign G_LPM[] = {{2, V}, {0, V, {D(28.31684659)}}};
+constexpr Assign G_LPM[] = {{2, V}, {0, V, {D(Litres_Per_Cubic_Foot)}}};
 constexpr Assign G_CC_Min[] = {{3, V}, {4, V, {D(60000000)}}, {0, 4, {D(M3_S_Per_CFM)}}};
-constexpr Assign G_M3_S[] = {{4, V}, {3, V, {M(1000000), M(60)}}, {0, 3, {D(28316.84659)}}};
+constexpr Assign G_M3_S[] = {{4, V}, {3, V, {M(1000000), M(60)}}, {0, 3, {D(Litres_Per_Cubic_Foot * 1000)}}};
 constexpr Assign G_Gram_S[] = {{5, V}, {0, V, {M(Lb_Ft3_Per_G), M(60)}}};
 
 // ---------------------------------------------------------------- area
@@ -284,7 +282,7 @@ constexpr Assign A_Sq_M[] = {{4, V}, {1, V, {D(0.0254 * 0.0254)}}};
 // ---------------------------------------------------------------- density
 // Slots: 0 kg/m^3, 1 g/cm^3, 2 lb/ft^3, 3 lb/in^3. A pound per cubic foot is
 // 0.45359237 kg in (0.3048 m)^3, 16.01846337 kg/m^3.
-constexpr double Lb_Ft3_Per_Kg_M3 = (12 * Metres_Per_Inch) * (12 * Metres_Per_Inch) * (12 * Metres_Per_Inch) / Kg_Per_Pound;
+constexpr double Lb_Ft3_Per_Kg_M3 = 1 / Kg_M3_Per_Lb_Ft3;
 constexpr Assign Density_Chain[] = {
     {1, 0, {D(1000)}}, {2, 0, {M(Lb_Ft3_Per_Kg_M3)}}, {3, 2, {D(1728)}},
 };
@@ -304,8 +302,7 @@ constexpr Assign D_Lb_Ft3[] = {{2, V}, {0, V, {D(Lb_Ft3_Per_Kg_M3)}}};
 constexpr Assign D_Lb_In3[] = {{3, V}, {2, V, {M(1728)}}, {0, 2, {D(Lb_Ft3_Per_Kg_M3)}}};
 
 // ---------------------------------------------------------------- acceleration
-// Slots: 0 ft/s^2, 1 m/s^2. The foot is 12 x 0.0254 metres worked out as a product.
-constexpr double Metres_Per_Foot = 12 * 0.0254;
+// Slots: 0 ft/s^2, 1 m/s^2.
 constexpr Listing_Line Acceleration_Lines[] = {
     {"  inches/s^2", 0, {M(12)}},
     {"  inches/min^2", 0, {M(12), M(60), M(60)}},
@@ -314,7 +311,7 @@ constexpr Listing_Line Acceleration_Lines[] = {
     {"  M/s^2", 1},
     {"  cm/s^2", 1, {M(100)}},
     {"  mm/s^2", 1, {M(1000)}},
-    {"  G's", 0, {D(32.17405)}},
+    {"  G's", 0, {D(Standard_Gravity_Feet)}},
 };
 constexpr Category Acceleration{"Acceleration", "    Acceleration", Acceleration_Lines,
                                 int(std::size(Acceleration_Lines)), 0, nullptr};

@@ -4,6 +4,8 @@
 // unit_conversion.h builds the listings from it.
 #pragma once
 
+#include "common/unit_factors.h"
+
 namespace units {
 
 // One arithmetic step applied to a running value, left to right.
@@ -66,9 +68,9 @@ const Unit_Entry* Entries(int& count);
 inline constexpr int Option_Fahrenheit = 23, Option_Celsius = 24, Option_Rankine = 41, Option_Kelvin = 42;
 inline constexpr int Option_Inches_Of_Vacuum = 7, Option_Absolute_PSI = 8;
 
-// The atmosphere of the vacuum pair, held as two constants.
-inline constexpr double Atmosphere_PSI = 14.69595;
-inline constexpr double Atmosphere_InHg = 29.92126;
-inline constexpr double PSI_Per_InHg = 0.4911542;
+// The standard atmosphere of the vacuum pair, in psi and in inches of mercury.
+inline constexpr double Atmosphere_PSI = factor::PSI_Per_Atmosphere;
+inline constexpr double Atmosphere_InHg = factor::Inch_Mercury_Per_Atmosphere;
+inline constexpr double PSI_Per_InHg = factor::PSI_Per_Inch_Mercury;
 
 }  // namespace units

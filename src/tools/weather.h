@@ -12,16 +12,18 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/unit_factors.h"
+
 namespace weather {
 
 using Figure = std::optional<double>;
 
 inline constexpr double Pi = 3.14159265358979;
-// Unit conversions of the weather window's metric switch.
-inline constexpr double Millibar_Per_InHg = 33.8638867;
-inline constexpr double KW_Per_HP = 0.745701;
-inline constexpr double Metres_Per_Foot = 0.3048;
-inline constexpr double Kg_M3_Per_Lb_Ft3 = 1.22556 / 0.07651;
+// Unit conversions of the weather window's metric switch: the program's exact factors.
+inline constexpr double Millibar_Per_InHg = units::factor::Millibar_Per_Inch_Mercury;
+inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
+inline constexpr double Metres_Per_Foot = units::factor::Metres_Per_Foot;
+inline constexpr double Kg_M3_Per_Lb_Ft3 = units::factor::Kg_M3_Per_Lb_Ft3;
 
 double Celsius_Of(double Fahrenheit);   // (F - 32) x 5 / 9
 double Fahrenheit_Of(double Celsius);   // C x 9 / 5 + 32

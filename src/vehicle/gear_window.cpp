@@ -423,7 +423,8 @@ void Form5::Attach_Units() {
     u.metric_box = Check1;
     // Speed and power are converted as values (the power box shows the converted
     // shared value); tire sizes by Metric_Factor, track size and turn radius in
-    // their own units. Times, ratios, engine speeds and tire width stay.
+    // their own units, every converted box with the same five decimals. Times,
+    // ratios, engine speeds and tire width stay.
     u.boxes = {
         {Text1, &Road_Speed, &Shared.MPH, Fmt_F5},
         {Text20, &units::Power, &Shared.Horse_Power, Fmt_F5},
@@ -431,8 +432,8 @@ void Form5::Attach_Units() {
         {Text73, &units::Length, nullptr, Fmt_F5},
         {Text35, &units::Length, nullptr, Fmt_F5},
         {Text36, &units::Length, nullptr, Fmt_F5},
-        {Text31, &Distance, nullptr, Fmt_P3},
-        {Text38, &Radius, nullptr, Fmt_P3},
+        {Text31, &Distance, nullptr, Fmt_F5},
+        {Text38, &Radius, nullptr, Fmt_F5},
     };
     u.read_boxes = [this] { Set(Shared.MPH, Text1); };
     u.convert_more = [this](const units::Change& c) { Convert_Units(c); };

@@ -18,7 +18,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
@@ -164,15 +166,20 @@ QString Differences(const State& expected, const State& got, const char* not_com
     return out.join('\n');
 }
 
+void Expect_Same_Lines_Of(const QStringList& got, const QStringList& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].toStdString(), expected[i].toStdString());
+}
+
 // ------------------------------------------------------------ the windows
 
 struct Window_Case {
     const char* command;          // the main menu's command that opens it
     rt::Form& (*window)();
     // The relative difference accepted besides the last digit shown. A window
-    // whose metric formulas are the original's own (absolute temperatures by
-    // 273.15 against 460, the track size in three decimals of a kilometre) gives
-    // figures that differ in their fourth or fifth significant digit.
+    // whose metric formulas work otherwise (absolute temperatures by 273.15
+    // against 460) gives figures that differ in their fourth or fifth
+    // significant digit.
     double precision = 2e-5;
     // Boxes whose figures are not expected to match, space-separated (reasons below).
     const char* not_compared = "";
@@ -199,7 +206,7 @@ const Window_Case Windows[] = {
     {"Blowers", &Window<Form14>, 5e-4},
     {"AIRFUEL", &Window<Form4>},
     {"SRKEXH", &Window<Form11>},
-    {"GEAR", &Window<Form5>, 5e-4},
+    {"GEAR", &Window<Form5>},
     {"ACCELERATION", &Window<Form13>},
     {"CHASSIS", &Window<Form6>},
     {"SPRINGS", &Window<Form16>},
@@ -290,6 +297,130 @@ TEST_P(Unit_Round_Trip, AWindowOpenedInMetricComputesTheSameFigures) {
     Switch_To(false);
     EXPECT_EQ(Differences(us, Take(), c.not_compared).toStdString(), "") << c.command;
 }
+
+// ------------------------------------------------------------ through the window's own box
+
+// The window's own "Metric" box, or nullptr (a window that keeps its units).
+rt::CheckBox* Own_Metric_Box(rt::Form& w) {
+    const units::Window_Units* u = units::Units_Of(w);
+    return u ? u->metric_box : nullptr;
+}
+
+// The texts and the values of the window's boxes that show a value of the unit
+// switch, by "Window.Box(index)".
+struct Shown_Value {
+    QString text;
+    double value = 0;
+    QString (*fmt)(double) = nullptr;
+};
+std::map<QString, Shown_Value> Shown_Values(rt::Form& f) {
+    std::map<QString, Shown_Value> out;
+    if (const units::Window_Units* u = units::Units_Of(f))
+        for (const units::Box& b : u->boxes)
+            if (b.box && b.value) out[Box_Key(f, *b.box)] = {b.box->Text(), *b.value, b.fmt ? b.fmt : Fmt_Max8};
+    return out;
+}
+
+
+
+// Every value and every box exactly as they were (no tolerance).
+QString Exact_Differences(const State& expected, const State& got) {
+    Precision = 0;
+    QStringList out;
+    for (const QString& name : Value_Differences(expected.values, got.values)) out << QStringLiteral("value ") + name;
+    for (const auto& [key, text] : expected.boxes) {
+        const auto it = got.boxes.find(key);
+        if (it != got.boxes.end() && it->second != text)
+            out << key + QStringLiteral(": \"") + text + "\" -> \"" + it->second + '"';
+    }
+    return out.join('\n');
+}
+
+// Boxes whose text is not the figure of the value they show: a box restored to
+// its text from before the visit holds its value from before the visit, and any
+// other box that holds a number shows its value.
+QString Text_Value_Disagreements(const std::map<QString, Shown_Value>& before,
+                                 const std::map<QString, Shown_Value>& after) {
+    QStringList out;
+    for (const auto& [key, now] : after) {
+        const auto x = Number(now.text);
+        if (!x) continue;
+        const auto old = before.find(key);
+        const bool restored = old != before.end() && old->second.text == now.text;
+        const bool shows = *x == now.value || now.fmt(now.value) == now.text ||
+                           std::fabs(*x - now.value) < Last_Digit(now.text) * 1.000001;
+        // (A restored text that is its value's own text shows that value.)
+        if (restored ? now.value != old->second.value && now.fmt(now.value) != now.text : !shows)
+            out << key + QStringLiteral(": \"") + now.text + "\" holds " + QString::number(now.value, 'g', 17) +
+                       (restored ? QStringLiteral(", before the visit ") + QString::number(old->second.value, 'g', 17)
+                                 : QString());
+    }
+    return out.join('\n');
+}
+
+// Ticked and cleared with nothing else done, a window's own "Metric" box changes
+// no value, no box and no line of the parameter file.
+using Own_Box_Round_Trip = Unit_Round_Trip;
+
+TEST_P(Own_Box_Round_Trip, ATickAndUntickOfTheWindowsOwnBoxChangesNothing) {
+    const Window_Case c = GetParam();
+    Start();
+    Open(c);
+    rt::CheckBox* metric = Own_Metric_Box(c.window());
+    ASSERT_NE(metric, nullptr) << c.command << " has no metric box of its own";
+    // After every button, twice over: every value to the last bit, every box and line.
+    for (int round = 0; round < 2; ++round) {
+        Press_Every_Button(c.window());
+        const State before = Take();
+        const QStringList file = pf::Build_Parameter_File().Lines;
+        metric->Set_Value(1);
+        ASSERT_EQ(Shared.Metric_Flag, 1) << c.command;
+        metric->Set_Value(0);
+        ASSERT_EQ(Shared.Metric_Flag, 0) << c.command;
+        EXPECT_EQ(Exact_Differences(before, Take()).toStdString(), "") << c.command << " round " << round;
+        Expect_Same_Lines_Of(pf::Build_Parameter_File().Lines, file);
+    }
+}
+
+// Every button pressed in metric between the tick and the untick of the window's
+// own box: the window's figures come back as through the main menu, and every box
+// shows the figure of the value it holds.
+TEST_P(Own_Box_Round_Trip, EveryValueAndBoxComesBackThroughTheWindowsOwnBox) {
+    const Window_Case c = GetParam();
+    Precision = c.precision;
+    Start();
+    Open(c);
+    ASSERT_NE(Own_Metric_Box(c.window()), nullptr) << c.command << " has no metric box of its own";
+    Press_Every_Button(c.window());
+    Press_Every_Button(c.window());
+    const State us = Take();
+
+    Start();
+    Open(c);
+    Press_Every_Button(c.window());
+    const auto before = Shown_Values(c.window());
+    rt::CheckBox* metric = Own_Metric_Box(c.window());
+    metric->Set_Value(1);
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    Press_Every_Button(c.window());
+    metric->Set_Value(0);
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(Text_Value_Disagreements(before, Shown_Values(c.window())).toStdString(), "") << c.command;
+    Precision = c.precision;
+    EXPECT_EQ(Differences(us, Take(), c.not_compared).toStdString(), "") << c.command;
+}
+
+// The windows with a "Metric" box of their own.
+std::vector<Window_Case> With_Own_Box() {
+    const std::set<std::string> without = {"AIRFUEL", "SRKEXH", "ACCELERATION", "CHASSIS", "SPRINGS",
+                                           "GRAPHER", "UNIT",    "EQUIV",        "Nitrous"};
+    std::vector<Window_Case> out;
+    for (const Window_Case& c : Windows)
+        if (!without.count(c.command)) out.push_back(c);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Every_Window_With_A_Box, Own_Box_Round_Trip, ::testing::ValuesIn(With_Own_Box()),
+                         [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.command); });
 
 INSTANTIATE_TEST_SUITE_P(Every_Window, Unit_Round_Trip, ::testing::ValuesIn(Windows),
                          [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.command); });
@@ -463,13 +594,13 @@ TEST_F(Metric_Windows, AUSWindowSeesUSUnitsAndGivesEveryUnchangedValueBackExactl
         {
             units::Program_Units program;  // a window on the switch reached from here
             EXPECT_EQ(Shared.Metric_Flag, 1);
-            EXPECT_NEAR(Shared.Car_Weight, 2000 * 0.4535923696, 1e-9);
+            EXPECT_NEAR(Shared.Car_Weight, 2000 * 0.45359237, 1e-9);
         }
         EXPECT_NEAR(Shared.Car_Weight, 2000, 1e-9);
     }
     EXPECT_EQ(Shared.Metric_Flag, 1);
     EXPECT_EQ(Shared.Bore, before.Bore);  // exactly
-    EXPECT_NEAR(Shared.Car_Weight, 2000 * 0.4535923696, 1e-9);
+    EXPECT_NEAR(Shared.Car_Weight, 2000 * 0.45359237, 1e-9);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include <QString>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/number_text.h"
 #include "common/unit_switch.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
+#include "paramfile/param_file.h"
 #include "runtime/files.h"
 #include "test_support.h"
+#include "tools/weather_window.h"
 #include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
 
 namespace {
 
@@ -37,14 +42,20 @@ TEST(Unit_Kinds, ThereAndBack) {
         double us, metric;
     };
     const Case cases[] = {
-        {&units::Length, 4.0, 101.6},       {&units::Power, 500, 372.8505},  {&units::Speed, 10, 3.048},
-        {&units::Volume, 1, 16.387064},     {&units::Area, 1, 645.16},       {&units::Pressure, 1, 6.894757},
+        // The exact factors: a horsepower is 550 ft-lbf/s, a pound-force 0.45359237 kg
+        // under 9.80665 m/s^2, an inch of mercury 25.4 mm of 133.322387415 Pa.
+        {&units::Length, 4.0, 101.6},       {&units::Power, 500, 372.84993579113511},
+        {&units::Speed, 10, 3.048},         {&units::Volume, 1, 16.387064},  {&units::Area, 1, 645.16},
+        {&units::Pressure, 1, 6.894757293168361}, {&units::Boost, 1, 6.894757293168361},
+        {&units::Bar, 1, 0.06894757293168361},    {&units::Barometer, 1, 33.86388640341},
+        {&units::Gauge_Pressure, 1, 5.171492520387193}, {&units::Weight, 1, 0.45359237},
+        {&units::Air_Density, 0.076501, 1.2254284665713246},  {&units::Torque, 1, 0.138254954376},
         {&units::Temperature, 212, 100.0},
     };
     for (const Case& c : cases) {
         double v = c.us;
         ASSERT_TRUE(units::Convert(v, *c.kind, true)) << c.kind->name;
-        EXPECT_NEAR(v, c.metric, 1e-9) << c.kind->name;
+        EXPECT_NEAR(v, c.metric, 1e-12 * std::max(1.0, c.metric)) << c.kind->name;
         ASSERT_TRUE(units::Convert(v, *c.kind, false)) << c.kind->name;
         EXPECT_NEAR(v, c.us, 1e-9) << c.kind->name;
     }
@@ -120,6 +131,108 @@ TEST_F(Unit_Switch, ATickThatKeepsTheFlagConvertsNothing) {
     EXPECT_EQ(Shared.Bore, bore);
     EXPECT_EQ(ci.Text1->Text(), shown);
     EXPECT_FALSE(units::Switch_To(1));
+}
+
+// The line of a key in the parameter file written now.
+QString File_Line(const char* key) {
+    for (const QString& l : pf::Build_Parameter_File().Lines)
+        if (l.startsWith(QString::fromLatin1(key) + QStringLiteral(" = "))) return l;
+    return QString();
+}
+
+// A fresh window's own box ticked and cleared: the value comes back to its last
+// bit, so the file says what it said (the untick reads the boxes, which show the
+// figures the switch wrote).
+TEST_F(Unit_Switch, TheWindowsOwnBoxGivesEveryValueBackExactly) {
+    struct Case {
+        const char* command;
+        rt::CheckBox* (*box)();
+        rt::TextBox* (*shows)();  // the box of the value
+        const char* key;
+        double* value;
+    };
+    const Case cases[] = {
+        {"CubicInch", [] { return rt::the<Form1>().Check1; }, [] { return rt::the<Form1>().Text27; }, "Horse Power",
+         &Shared.Horse_Power},
+        {"CompRatio", [] { return rt::the<Form1CR>().Check1; }, [] { return rt::the<Form1CR>().Text27; },
+         "Horse Power", &Shared.Horse_Power},
+        {"ET_MPH", [] { return rt::the<Form3>().Check1; }, [] { return rt::the<Form3>().Text2; }, "Car Weight",
+         &Shared.Car_Weight},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text3; },
+         "Temperature New", &Shared.Temperature_New},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text8; }, "Altitude",
+         &Shared.Altitude},
+        {"WEATHER", [] { return rt::the<Form7>().Check1; }, [] { return rt::the<Form7>().Text10; },
+         "Barometric Pressure", &Shared.Barometric_Pressure},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        rt::Script().Start();
+        Start_Program();
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(c.command));
+        *c.value = Num(c.shows()->Text());  // the value the box shows
+        const double value = *c.value;
+        const QString line = File_Line(c.key);
+        c.box()->Set_Value(1);
+        ASSERT_EQ(Shared.Metric_Flag, 1);
+        c.box()->Set_Value(0);
+        EXPECT_EQ(*c.value, value) << c.command << " " << c.key;
+        EXPECT_EQ(File_Line(c.key).toStdString(), line.toStdString()) << c.command;
+    }
+}
+
+// Weather, metric through its own box, "Change &Temp", back: the temperature box
+// shows its old text and its value is the old one; a value the button changed
+// shows its own figure.
+TEST_F(Unit_Switch, ABoxRestoredToItsTextHoldsItsValue) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    Form7& w = rt::the<Form7>();
+    w.Text3->Set_Text("60");
+    w.Command1->Press();
+    const double hp_change = Shared.Horse_Power_Increase;
+    w.Check1->Set_Value(1);
+    w.Command1->Press();  // reads the temperatures from their boxes
+    w.Check1->Set_Value(0);
+    EXPECT_EQ(w.Text3->Text(), "60");
+    EXPECT_EQ(Shared.Temperature_New, 60);
+    EXPECT_EQ(File_Line("Temperature New").toStdString(), "Temperature New = 60.0");
+    // The power change, worked out again in metric, shows the figure it holds.
+    EXPECT_NEAR(Shared.Horse_Power_Increase, hp_change, 1e-3);
+    EXPECT_EQ(w.Text18->Text(), Fmt_Max8(Shared.Horse_Power_Increase));
+}
+
+// An empty box stays empty through the window's own box and through the menu.
+TEST_F(Unit_Switch, AnEmptyBoxStaysEmpty) {
+    ASSERT_TRUE(Run_Menu_Command("CompRatio"));
+    Form1CR& cr = rt::the<Form1CR>();
+    cr.Text28->Set_Text("");
+    cr.Check1->Set_Value(1);
+    EXPECT_EQ(cr.Text28->Text(), "");
+    cr.Check1->Set_Value(0);
+    EXPECT_EQ(cr.Text28->Text(), "");
+    rt::the<Main>().Set_Metric_Mode(true);
+    EXPECT_EQ(cr.Text28->Text(), "");
+    rt::the<Main>().Set_Metric_Mode(false);
+    EXPECT_EQ(cr.Text28->Text(), "");
+}
+
+// The gear window's track size in metric has the five decimals of its other
+// converted boxes: lap time and track size work from the full figure.
+TEST_F(Unit_Switch, TheTrackSizeKeepsItsFiguresInMetric) {
+    ASSERT_TRUE(Run_Menu_Command("GEAR"));
+    Form5& g = rt::the<Form5>();
+    g.Command11->Press();  // "L&ap Time"
+    const double lap = Num(g.Text32->Text());
+    g.Check1->Set_Value(1);
+    EXPECT_EQ(g.Text31->Text(), "2.19836");  // 1.366 mi = 2.198363904 km
+    g.Command11->Press();
+    EXPECT_NEAR(Num(g.Text32->Text()), lap, 2e-5 * lap);
+    g.Command12->Press();  // "Track Si&ze" from that lap time
+    EXPECT_NEAR(Num(g.Text31->Text()), 2.198363904, 2e-5);
+    g.Check1->Set_Value(0);
+    EXPECT_NEAR(Num(g.Text31->Text()), 1.366, 2e-5);
+    EXPECT_NEAR(Num(File_Line("Track Size").mid(13)), 1.366, 2e-5);
 }
 
 }  // namespace

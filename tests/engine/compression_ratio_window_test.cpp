@@ -291,7 +291,7 @@ TEST_F(CR_Window, MetricThereAndBack) {
     EXPECT_EQ(Shared.Metric_Flag, 1);
     const Box_Text metric[] = {{"Text1", "101.6"},  {"Text3", "82.55"},  {"Text14", "0.5334"}, {"Text18", "101.854"},
                                {"Text20", "100.711"}, {"Text19", "6.35"}, {"Text6", "1.524"},   {"Text5", "98.552"},
-                               {"Text8", "0.762"},  {"Text2", "0.9398"}, {"Text4", "669.2591"}, {"Text27", "372.8505"},
+                               {"Text8", "0.762"},  {"Text2", "0.9398"}, {"Text4", "669.2591"}, {"Text27", "372.8499"},
                                {"Text15", "65.0"},  {"Text44", "669.2592"}};
     for (const Box_Text& e : metric) EXPECT_EQ(text(e.box), e.text) << e.box;
     // The same engine in millimetres: the same volumes, the same ratio.

@@ -79,7 +79,7 @@ TEST(Cranking_Model, WeatherAndInletPressure) {
 
     EXPECT_NEAR(Inlet_Pressure(29.92, 0, false, false), 14.69533, 5e-6);
     EXPECT_NEAR(Inlet_Pressure(29.92, v.Pressure, true, false), 14.67003, 5e-6);
-    EXPECT_DOUBLE_EQ(Inlet_Pressure(29.92, 1, false, false), 29.92 * 0.4911542) << "vapour only in the DOS variant";
+    EXPECT_DOUBLE_EQ(Inlet_Pressure(29.92, 1, false, false), 29.92 * cg::PSI_Per_InHg) << "vapour only in the DOS variant";
     EXPECT_NEAR(Inlet_Pressure(29.92 * MB_Per_InHg, 0, false, true), 14.69533 * Metric_Gauge, 1e-4);
 }
 
@@ -90,7 +90,7 @@ TEST(Cranking_Model, GaugeOctaneAndTheInverse) {
         double gauge, octane;
     };
     const Case cases[] = {
-        {7.552204, 29.92 * 0.4911542, false, 199.4778, 95.89555},
+        {7.552204, 29.92 * cg::PSI_Per_InHg, false, 199.4778, 95.89555},
         {7.552204, 14.67003, true, 184.4643, 92.89286},
     };
     for (const Case& c : cases) {
@@ -106,9 +106,9 @@ TEST(Cranking_Model, GaugeOctaneAndTheInverse) {
     EXPECT_DOUBLE_EQ(Octane(195, 130, 160, false), 93 + 2 + 1 - 1);
 
     const double Vs = Volume_CC(4 * Pi, 3.25), Vi = Volume_CC(4 * Pi, 1.703573);
-    const double inlet = 29.92 * 0.4911542;
+    const double inlet = 29.92 * cg::PSI_Per_InHg;
     const double D = std::pow(165.5 / inlet, 1 / 1.29);
-    EXPECT_NEAR(D, 6.534437, 5e-7);
+    EXPECT_NEAR(D, 6.5344376, 5e-7);
     EXPECT_NEAR(Ratio_From_Gauge(165.5, inlet, false, Vs, Vi), 11.55835, 5e-5);
     EXPECT_NEAR(Octane(165.5, 120, 170, false), 89.1, 1e-12);
     // Round trip: the ratio found gives back the reading.
@@ -130,7 +130,7 @@ TEST(Cranking_Model, RatioForADynamicRatioAndTheOffsetNeeded) {
 }
 
 TEST(Cranking_Model, TravelForAGaugeReading) {
-    const double A = 4 * Pi, Vc = Volume_CC(A, 3.25) / 12.5, inlet = 29.92 * 0.4911542;
+    const double A = 4 * Pi, Vc = Volume_CC(A, 3.25) / 12.5, inlet = 29.92 * cg::PSI_Per_InHg;
     const std::optional<double> h = Travel_For_Pressure(165.5, A, Vc, inlet, false);
     ASSERT_TRUE(h.has_value());
     EXPECT_NEAR(*h, 1.43896, 1e-5);
@@ -229,7 +229,7 @@ TEST(Cranking_Graphs, DynamicAndStaticRatioCurves) {
 }
 
 TEST(Cranking_Graphs, CrankingPressureAndOctaneAgainstIntakeClosing) {
-    const double inlet = 29.92 * 0.4911542;
+    const double inlet = 29.92 * cg::PSI_Per_InHg;
     double gauge = -1;
     const std::vector<Point> c = CGP_Cam_Curve(Sample, 13.5, inlet, 200, nullptr, gauge);
     ASSERT_EQ(c.size(), 1802u);
@@ -268,7 +268,7 @@ TEST(Cranking_Graphs, IntakeClosingForAFixedReading) {
     // Higher barometer, later closing for the same reading: fewer degrees before the top.
     EXPECT_LT(baro.back().y, baro.front().y);
 
-    const double inlet = 29.92 * 0.4911542;
+    const double inlet = 29.92 * cg::PSI_Per_InHg;
     const std::vector<Point> cr = IVC_CR_Curve(Sample, 165.5, inlet, false);
     ASSERT_EQ(cr.size(), 2000u);
     EXPECT_NEAR(cr.back().y, 24.99, 1e-6);
@@ -281,7 +281,7 @@ TEST(Cranking_Graphs, IntakeClosingForAFixedReading) {
 }
 
 TEST(Cranking_Graphs, FixedRatioAndVolumetricEfficiency) {
-    const double inlet = 29.92 * 0.4911542;
+    const double inlet = 29.92 * cg::PSI_Per_InHg;
     const double full = Full_Stroke_Pressure(Sample, 13.5, inlet);
     EXPECT_NEAR(full, std::pow(13.5, 1.29) * inlet, 1e-9);
     EXPECT_NEAR(full, 422.0, 0.05);

@@ -130,7 +130,7 @@ TEST_F(Displacement_Window, MetricThereAndBack) {
     EXPECT_EQ(Shared.Metric_Flag, 1);
     EXPECT_EQ(Shared.Metric_Factor, 25.4);
     const Box_Text metric[] = {{"Text1", "101.6"},    {"Text3", "82.55"},    {"Text4", "144.78"}, {"Text6", "5354.073"},
-                               {"Text13", "1073.15"}, {"Text24", "8107.319"}, {"Text27", "372.8505"}};
+                               {"Text13", "1073.15"}, {"Text24", "8107.319"}, {"Text27", "372.8499"}};
     for (const Box_Text& e : metric) EXPECT_EQ(text(e.box), e.text) << e.box;
     // Not converted: RPM, cylinders, angles, weights.
     const Box_Text unchanged[] = {{"Text5", "6500"},  {"Text2", "8"},      {"Text47", "74.123"}, {"Text25", "74.0878"},

@@ -240,7 +240,7 @@ TEST(Piston_Tables, ThreeDecimalLayouts) {
     const Table_Output w = Degree_Wheel_Table(in);
     EXPECT_EQ(Data_Lines(w.Text)[1].toStdString(), " 90.000    1.862    92.175   -18661.296    241.31");
     const Table_Output l = Crankpin_Load_Table(in);
-    EXPECT_EQ(Data_Lines(l.Text)[1].toStdString(), " 90.000               -1663.275");
+    EXPECT_EQ(Data_Lines(l.Text)[1].toStdString(), " 90.000               -1663.276");
 }
 
 TEST(Piston_Tables, DegreeWheelTable) {

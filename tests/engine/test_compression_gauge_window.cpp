@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "grapher/plotting.h"
@@ -323,7 +324,7 @@ TEST_F(Gauge_Window, IntakeClosingForAGaugeReading) {
     EXPECT_NEAR(num("Text36"), 104.5198, 2e-4);
     EXPECT_EQ(text("Text35"), "165.5") << "the box keeps the reading entered";
     EXPECT_NEAR(Shared.Compression_Gauge, 165.5, 0.01) << "the gauge calculation at that closing";
-    EXPECT_NEAR(num("Text45"), std::pow(165.5 / (29.92 * 0.4911542), 1 / 1.29), 1e-4);
+    EXPECT_NEAR(num("Text45"), std::pow(165.5 / (29.92 * units::factor::PSI_Per_Inch_Mercury), 1 / 1.29), 1e-4);
     // A reading at or below the inlet pressure has no closing: the boxes stay.
     type({{"Text35", "10"}, {"Text36", "95.5"}});
     const QString dcr = text("Text45");
@@ -349,19 +350,19 @@ TEST_F(Gauge_Window, MetricThereAndBack) {
     };
     const Case cases[] = {
         {"Text1", 101.6, 1e-9},         {"Text3", 82.55, 1e-9},          {"Text4", 144.78, 1e-9},
-        {"Text30", 29.92 * 33.8638867, 1e-3}, {"Text31", (80 - 32) * 5.0 / 9, 1e-5},
-        {"Text35", 199.4778 * 5.171507, 2e-3}, {"Text6", (120 - 32) * 5.0 / 9, 1e-5}, {"Text2", (170 - 32) * 5.0 / 9, 1e-5},
+        {"Text30", 29.92 * units::factor::Millibar_Per_Inch_Mercury, 1e-3}, {"Text31", (80 - 32) * 5.0 / 9, 1e-5},
+        {"Text35", 199.4778 * units::factor::CM_Mercury_Per_PSI, 2e-3}, {"Text6", (120 - 32) * 5.0 / 9, 1e-5}, {"Text2", (170 - 32) * 5.0 / 9, 1e-5},
         {"Text8", 1.703573 * 25.4, 1e-4},
     };
     for (const Case& c : cases) EXPECT_NEAR(num(c.box), c.metric, c.tol) << c.box;
-    EXPECT_NEAR(Shared.Compression_Gauge, 199.4778 * 5.171507, 2e-3);
+    EXPECT_NEAR(Shared.Compression_Gauge, 199.4778 * units::factor::CM_Mercury_Per_PSI, 2e-3);
     // The same engine in metric units: the same ratio and octane, the volumes in cc.
     press("Command18");
     EXPECT_NEAR(num("Text45"), Num(dcr), 1e-5);
     EXPECT_NEAR(num("Text5"), Num(octane), 1e-4);
     EXPECT_NEAR(num("Text12"), 669.2592, 2e-3);
     EXPECT_NEAR(num("Text7"), 350.8098, 2e-3);
-    EXPECT_NEAR(num("Text35"), 199.4778 * 5.171507, 5e-3);
+    EXPECT_NEAR(num("Text35"), 199.4778 * units::factor::CM_Mercury_Per_PSI, 5e-3);
     // And back.
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
@@ -517,8 +518,8 @@ TEST_F(Gauge_Window, PressureCurvesFollowTheExponent) {
     type({{"Text10", "10"}});
     w().Check1->Set_Value(1);
     graph_first(8);
-    EXPECT_EQ(Shared.Graph_YHigh, std::floor(165.5 * 5.171507));
-    EXPECT_NEAR(w().Last_Curve[800].y, 22.75 * 5.171507, 0.06);
+    EXPECT_EQ(Shared.Graph_YHigh, std::floor(165.5 * units::factor::CM_Mercury_Per_PSI));
+    EXPECT_NEAR(w().Last_Curve[800].y, 22.75 * units::factor::CM_Mercury_Per_PSI, 0.06);
 }
 
 TEST_F(Gauge_Window, AltJTakesTheScreenshotNamedCompGaug) {
@@ -570,7 +571,7 @@ TEST_F(Gauge_Window, TheMenuOpensItFilledAndTickedInMetricMode) {
     ASSERT_TRUE(Run_Menu_Command("CompGauge"));
     EXPECT_EQ(w().Check1->Value(), 1);
     EXPECT_NEAR(num("Text1"), 101.6, 1e-9);
-    EXPECT_NEAR(num("Text35"), gauge * 5.171507, 1e-3);
+    EXPECT_NEAR(num("Text35"), gauge * units::factor::CM_Mercury_Per_PSI, 1e-3);
     press("Command18");
     EXPECT_NEAR(num("Text45"), dcr, 1e-5);
     EXPECT_NEAR(num("Text5"), octane, 1e-4);

@@ -71,13 +71,15 @@ struct Formula_Case {
 };
 
 TEST_F(Blower_Window, FormulasGiveTheirFigures) {
+    // The standard atmosphere is 101325 Pa, 14.69594878 psi: a boost of 14.69595
+    // psi is a hair over one atmosphere.
     const std::vector<Formula_Case> cases = {
         {{{"Text5", "500"}, {"Text4", "7.348"}}, "Command4", {{"Text5", "750.0008"}, {"Text6", "250.0008"}}},
-        {{{"Text5", "500"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.347975"}}},
+        {{{"Text5", "500"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.347974"}}},
         {{{"Text5", "750.0008"}, {"Text4", "7.348"}}, "Command6", {{"Text5", "499.9999"}}},
-        {{{"Text17", "9.5"}, {"Text4", "14.69595"}}, "Command7", {{"Text13", "19.0"}}},
+        {{{"Text17", "9.5"}, {"Text4", "14.69595"}}, "Command7", {{"Text13", "19.00000"}}},
         {{{"Text10", "9.5"}, {"Text4", "14.69595"}}, "Command8", {{"Text17", "6.717514"}}},
-        {{{"Text17", "9.5"}, {"Text13", "19"}}, "Command9", {{"Text4", "14.69595"}}},
+        {{{"Text17", "9.5"}, {"Text13", "19"}}, "Command9", {{"Text4", "14.69594"}}},
         {{{"Text21", "35"}, {"Text22", "35"}, {"Text11", "6500"}}, "Command10", {{"Text23", "1.0"}, {"Text24", "6500.00"}}},
         {{{"Text21", "35"}, {"Text24", "13000"}, {"Text11", "6500"}}, "Command11", {{"Text22", "70.00"}, {"Text23", "2.0"}}},
         {{{"Text22", "35"}, {"Text24", "13000"}, {"Text11", "6500"}}, "Command12", {{"Text21", "17.50"}, {"Text23", "2.0"}}},
@@ -171,7 +173,7 @@ TEST_F(Blower_Window, MetricThereAndBack) {
     Check({{"Text5", "1295"}, {"Text4", "7.348"}}, "before");
     Tick_Metric(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
-    Check({{"Text5", "965.6827"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
+    Check({{"Text5", "965.6813"}, {"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text12", "15.0"},
            {"Text3", "79.72222"}, {"Text15", "79.72222"}, {"Text8", "28.05555"}, {"Text9", "10.34213"},
            {"Text6", "0.0"}, {"Text18", "5350.376"}, {"Text11", "6500"}, {"Text35", "6.1"}, {"Text20", "0.0"}},
           "metric");

@@ -35,9 +35,9 @@ TEST_F(Unit_Listings, PressureOfOnePSI) {
     EXPECT_EQ(lines[0], "    Pressure");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "1.000000000  PSI - Pounds per Square Inch");
-    for (const char* line : {"144.0000000  Pounds per Square Foot", "2.036020460  Inches of Mercury",
-                             "0.006894757  megapascal", "6894.757290  pascal", "703.0890180  mm of Water",
-                             "0.068045958  Atmospheres"})
+    for (const char* line : {"144.0000000  Pounds per Square Foot", "2.036020677  Inches of Mercury",
+                             "0.006894757  megapascal", "6894.757293  pascal", "703.0890180  mm of Water",
+                             "0.068045964  Atmospheres"})
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_EQ(lines.size(), 2 + 15 + 1);  // heading, blank, 15 units, after the last CR LF
     // Against published factors: 1 psi = 6.894757 kPa = 27.6807 inH2O = 68.9476 mbar.
@@ -52,6 +52,43 @@ TEST_F(Unit_Listings, PressureOfOnePSI) {
     EXPECT_NEAR(Value_Of(l, "  cm (centimeter) of Mercury"), pascals_per_psi / 1333.22387415, 1e-8);
     EXPECT_NEAR(Value_Of(Convert(5, 1), "  PSI - Pounds per Square Inch"), 1333.22387415 / pascals_per_psi, 1e-9);
     EXPECT_NEAR(Value_Of(Convert(6, 1), "  PSI - Pounds per Square Inch"), 6.4516 / 0.45359237, 1e-8);
+}
+
+// Units defined by one another list as their definitions, to the last digit
+// shown: the pressures come from the pascal, the forces from the newton, the slug
+// is a pound-force second squared per foot, the horsepower-hour 1980000 ft-lb.
+TEST_F(Unit_Listings, DefinedEqualitiesHoldToTheLastDigit) {
+    struct Case {
+        int option;
+        double value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {45, 1, "100.0000000  kPa - kilopascal"},       // 1 bar = 100 kPa
+        {45, 1, "1000.000000  millibars"},              // = 1000 mbar
+        {45, 1, "100000.0000  pascal"},
+        {3, 1, "10.00000000  millibars"},               // 1 kPa = 10 mbar
+        {3, 100, "1.000000000  Bars"},
+        {2, 1, "2.540000000  cm (centimeter) of Mercury"},  // 1 inHg = 2.54 cmHg
+        {5, 2.54, "1.000000000  Inches of Mercury"},
+        {33, 1013.25, "1.000000000  Atmospheres"},      // 1 atm = 1013.25 mbar
+        {3, 101.325, "1.000000000  Atmospheres"},
+        {6, 1, "98.06650000  kPa - kilopascal"},        // 1 kgf/cm^2 = 98.0665 kPa
+        {6, 1, "10000.00000  kg/m^2"},
+        {20, 1, "9.806650000  N"},                      // 1 kg-force = 9.80665 N
+        {17, 1, "9.806650000  N-m"},
+        {19, 4.4482216152605, "1.000000000  lb / Pound"},
+        {20, 1, "0.068521766  Slugs"},                  // 1 slug = 14.593903 kg
+        {61, 1, "1980000.000  ft-lb"},                  // 1 HP-hr = 1980000 ft-lb
+        {32, 1980000, "1.000000000  HP-hr"},
+        {15, 1, "1.355817948  N-m"},
+        {58, 9.80665, "1.000000000  G's"},
+    };
+    for (const Case& c : cases) {
+        const auto l = Convert(c.option, c.value);
+        ASSERT_TRUE(l.Complete) << c.option;
+        EXPECT_TRUE(Lines(l).contains(QString::fromLatin1(c.line))) << c.line << " in\n" << l.Text.toStdString();
+    }
 }
 
 TEST_F(Unit_Listings, EveryPressureUnitComesBackToItself) {
@@ -116,8 +153,8 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
     EXPECT_NEAR(Value_Of(Convert(13, 1), "  Cubic CentiMeters"), 16.387064, 1e-6);
 
     const QStringList ft_lb = Lines(Convert(15, 100));
-    for (const char* line : {"    Force", "1200.000000  in-lb", "100.0000000  ft-lb", "135.5818065  N-m",
-                             "13.82549663  m-kg"})
+    for (const char* line : {"    Force", "1200.000000  in-lb", "100.0000000  ft-lb", "135.5817948  N-m",
+                             "13.82549543  m-kg"})
         EXPECT_TRUE(ft_lb.contains(line)) << line;
     EXPECT_NEAR(Value_Of(Convert(62, 12), "  ft-lb"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(16, 1.3558179), "  ft-lb"), 1, 1e-6);
@@ -125,7 +162,7 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
 
     const QStringList kg = Lines(Convert(20, 1));
     for (const char* line : {"    Weight", "2.204622622  lb / Pound", "1.000000000  kg / KiloGram",
-                             "0.001000000  Metric Ton", "0.068521780  Slugs"})
+                             "0.001000000  Metric Ton", "0.068521766  Slugs"})
         EXPECT_TRUE(kg.contains(line)) << line;
     EXPECT_NEAR(Value_Of(Convert(18, 1), "  Grain"), 7000, 1e-9);
     // The pound is 0.45359237 kg, the ounce a sixteenth of it (28.349523125 g).
@@ -134,7 +171,7 @@ TEST_F(Unit_Listings, VolumeForceWeight) {
     EXPECT_NEAR(Value_Of(Convert(21, 1), "  Gram"), 28.349523125, 1e-8);
     EXPECT_NEAR(Value_Of(Convert(18, 1), "  kg / KiloGram"), 0.45359237, 1e-9);
     EXPECT_NEAR(Value_Of(Convert(44, 1000), "  Gram"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(Convert(19, 4.448222), "  lb / Pound"), 1, 1e-12);
+    EXPECT_NEAR(Value_Of(Convert(19, 4.4482216152605), "  lb / Pound"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(21, 16), "  lb / Pound"), 1, 1e-12);
 }
 
@@ -145,20 +182,20 @@ TEST_F(Unit_Listings, EnergyGasFlowAreaDensityAcceleration) {
     const double watts_per_hp = 550 * 0.3048 * 0.45359237 * 9.80665;
     EXPECT_NEAR(Value_Of(Convert(61, 1), "  W-hr"), watts_per_hp, 1e-7);
     EXPECT_NEAR(Value_Of(Convert(61, 1), "  Joules"), watts_per_hp * 3600, 1e-3);
-    EXPECT_NEAR(Value_Of(Convert(61, 1), "  BTU"), watts_per_hp * 3600 / 1055.05585, 1e-6);
+    EXPECT_NEAR(Value_Of(Convert(61, 1), "  BTU"), watts_per_hp * 3600 / 1055.05585262, 1e-6);
     // The thermochemical calorie is 4.184 J.
     EXPECT_NEAR(Value_Of(Convert(30, 1), "  Joules"), 4.184, 1e-9);
     EXPECT_NEAR(Value_Of(Convert(31, 4184), "  K-Calories"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(29, 1), "  Joules"), 3600000, 1e-6);
     EXPECT_NEAR(Value_Of(Convert(29, 1), "  KW-hr"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(Convert(28, 1), "  Joules"), 1055.05585, 1e-6);
+    EXPECT_NEAR(Value_Of(Convert(28, 1), "  Joules"), 1055.05585262, 1e-6);  // the IT BTU
     EXPECT_NEAR(Value_Of(Convert(30, 1000), "  K-Calories"), 1, 1e-12);
-    EXPECT_NEAR(Value_Of(Convert(32, 1), "  Joules"), 1.35581795, 1e-9);
+    EXPECT_NEAR(Value_Of(Convert(32, 1), "  Joules"), 0.3048 * 0.45359237 * 9.80665, 1e-9);
 
     const auto cfm = Convert(34, 100);
     const QStringList flow = Lines(cfm);
     for (const char* line : {"    Gas Flow", "1.666666667  CFS (ft^3/s)", "172800.0000  CI/Min", "2831.684659  LPM",
-                             "0.047194744  Meters^3/Sec", "56.22050606  Grams/Sec"})
+                             "0.047194744  Meters^3/Sec", "56.22050630  Grams/Sec"})
         EXPECT_TRUE(flow.contains(line)) << line;
     EXPECT_NEAR(Value_Of(Convert(36, 28.31684659), "  CFM"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(35, 1728), "  CFM"), 1, 1e-12);
@@ -188,7 +225,7 @@ TEST_F(Unit_Listings, EnergyGasFlowAreaDensityAcceleration) {
     const QStringList g = Lines(Convert(57, 32.17405));
     EXPECT_TRUE(g.contains("    Acceleration"));
     EXPECT_TRUE(g.contains("9.806650440  M/s^2"));
-    EXPECT_TRUE(g.contains("1.000000000  G's"));
+    EXPECT_TRUE(g.contains("1.000000045  G's"));  // standard gravity is 32.17404856 ft/s^2
     EXPECT_NEAR(Value_Of(Convert(63, 12), "  ft/s^2"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(58, 0.3048), "  ft/s^2"), 1, 1e-12);
     EXPECT_NEAR(Value_Of(Convert(59, 30.48), "  ft/s^2"), 1, 1e-12);
@@ -215,8 +252,8 @@ TEST_F(Unit_Listings, TemperaturesAndTheVacuumPair) {
               "491.6700000  Rankine\r\n273.1500000  Kelvin\r\n0.000000000  Celsius\r\n32.00000000  Fahrenheit\r\n");
     EXPECT_EQ(Convert(units::Option_Kelvin, 373.15).Text,
               "671.6700000  Rankine\r\n373.1500000  Kelvin\r\n212.0000000  Fahrenheit\r\n100.0000000  Celsius\r\n");
-    EXPECT_EQ(Convert(units::Option_Inches_Of_Vacuum, 10).Text, "9.784408000  Absolute PSI\r\n");
-    EXPECT_EQ(Convert(units::Option_Absolute_PSI, 9.784408).Text, "10.00000512  Inches of Vacuum\r\n");
+    EXPECT_EQ(Convert(units::Option_Inches_Of_Vacuum, 10).Text, "9.784407301  Absolute PSI\r\n");
+    EXPECT_EQ(Convert(units::Option_Absolute_PSI, 9.784407301).Text, "10.00000000  Inches of Vacuum\r\n");
     EXPECT_TRUE(Convert(units::Option_Absolute_PSI, 9.784408).Complete);
 }
 
@@ -228,7 +265,7 @@ TEST_F(Unit_Listings, LongNumbersKeepTheirWholePart) {
 
 TEST_F(Unit_Listings, DecimalCommaWritesCommas) {
     Use_Decimal_Comma(true);
-    EXPECT_TRUE(Lines(Convert(15, 100)).contains("135,5818065  N-m"));
+    EXPECT_TRUE(Lines(Convert(15, 100)).contains("135,5817948  N-m"));
 }
 
 TEST_F(Unit_Listings, ResultsBeyondADoubleStopTheListing) {

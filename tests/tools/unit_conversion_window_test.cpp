@@ -54,13 +54,13 @@ TEST_F(Unit_Window, ConvertShowsTheListing) {
     convert(15, "100");
     const QString text = w().Text2->Text();
     EXPECT_TRUE(text.startsWith("    Force\n\n1200.000000  in-lb\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("135.5818065  N-m"));
-    EXPECT_TRUE(Shared.Report_Text.contains("135.5818065  N-m\r\n"));
+    EXPECT_TRUE(text.contains("135.5817948  N-m"));
+    EXPECT_TRUE(Shared.Report_Text.contains("135.5817948  N-m\r\n"));
     convert(24, "100");
     EXPECT_EQ(w().Text2->Text(),
               "373.1500000  Kelvin\n671.6700000  Rankine\n100.0000000  Celsius\n212.0000000  Fahrenheit\n");
     convert(7, "10");
-    EXPECT_EQ(w().Text2->Text(), "9.784408000  Absolute PSI\n");
+    EXPECT_EQ(w().Text2->Text(), "9.784407301  Absolute PSI\n");
 }
 
 // The listing box shows every line of every listing whole, without scrolling
@@ -174,7 +174,7 @@ TEST_F(Unit_Window, QuitHidesAndKeepsTheStateATitleBarCloseUnloads) {
 TEST_F(Unit_Window, DecimalCommaListing) {
     Use_Decimal_Comma(true);
     convert(15, "100");
-    EXPECT_TRUE(w().Text2->Text().contains("135,5818065  N-m"));
+    EXPECT_TRUE(w().Text2->Text().contains("135,5817948  N-m"));
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(Weather_Math, HotHumidHighDay) {
     EXPECT_EQ(Fmt_Value(*f.SAE_Jun90), "1.0827");
     EXPECT_EQ(Fmt_Value(*f.J816), "1.14457");
     EXPECT_EQ(Fmt_Value(*f.ET_Factor), "1.02684");
-    EXPECT_EQ(Fmt_Max8(*f.Air_Density), "0.068005");
+    EXPECT_EQ(Fmt_Max8(*f.Air_Density), "0.068004");
     EXPECT_EQ(Fmt_Max8(*f.Density_Altitude), "3978.933");
     EXPECT_EQ(Fmt_Max8(*f.Pressure_Altitude), "1339.275");
     EXPECT_EQ(Fmt_P2(*f.Grains), "134.00");

@@ -18,8 +18,10 @@
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/unit_factors.h"
 #include "test_support.h"
 #include "engine/displacement_window.h"
+#include "tools/weather.h"
 #include "tools/weather_window.h"
 
 namespace {
@@ -109,7 +111,7 @@ TEST_F(Weather_Window, VapourPressureDewPointAndCorrections) {
     type({{"Text10", "28.5"}, {"Text11", "90"}, {"Text12", "60"}});
     press("Command5");
     expect({{"Text14", "74.21050"}, {"Text24", "1.0827"}, {"Text5", "1.14457"}, {"Text25", "1.02684"},
-            {"Text2", "0.068005"}, {"Text6", "3978.933"}, {"Text34", "1339.275"}, {"Text40", "134.00"}});
+            {"Text2", "0.068004"}, {"Text6", "3978.933"}, {"Text34", "1339.275"}, {"Text40", "134.00"}});
 
     // "60 Deg" moves the density percent and the altitudes, not the factors.
     type({{"Text10", "29.92"}, {"Text11", "59"}, {"Text12", "5.0"}});
@@ -309,11 +311,11 @@ TEST_F(Weather_Window, MetricThereAndBack) {
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
     expect({{"Text10", "1013.207"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text3", "15.55555"},
-            {"Text8", "10.15898"}, {"Text9", "24.384"}, {"Text15", "413.8640"}, {"Text19", "2.0828"},
+            {"Text8", "10.15898"}, {"Text9", "24.384"}, {"Text15", "413.8634"}, {"Text19", "2.0828"},
             {"Text21", "0.8382"}, {"Text39", "1013.207"}});
     // Boxes without a unit keep their texts.
     expect({{"Text24", "0.95445"}, {"Text26", "5.25"}, {"Text43", "0.07638"}});
-    EXPECT_EQ(text("Text33"), Fmt_Max8(29.89484 * 33.8638867).toStdString());
+    EXPECT_EQ(text("Text33"), Fmt_Max8(29.89484 * units::factor::Millibar_Per_Inch_Mercury).toStdString());
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     // Every box shows again what it showed before the switch.
@@ -328,14 +330,29 @@ TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
     press("Command5");
     expect({{"Text24", "0.95445"}, {"Text5", "0.99892"}});  // the factors do not change
     EXPECT_NEAR(Num(box("Text14")->Text()), (-11.8231 - 32) * 5 / 9, 1e-4);
-    EXPECT_NEAR(Num(box("Text13")->Text()), 0.025153 * 33.8638867, 1e-4);
-    EXPECT_NEAR(Num(box("Text2")->Text()), 0.076501 * 1.22556 / 0.07651, 1e-4);
+    EXPECT_NEAR(Num(box("Text13")->Text()), 0.025153 * units::factor::Millibar_Per_Inch_Mercury, 1e-4);
+    EXPECT_NEAR(Num(box("Text2")->Text()), 0.076501 * units::factor::Kg_M3_Per_Lb_Ft3, 1e-4);
     press("Command6");
     EXPECT_NEAR(Num(box("Text20")->Text()), 0.081364 * 25.4, 1e-4);
     press("Command11");
-    EXPECT_NEAR(Num(box("Text10")->Text()), 29.88397 * 33.8638867, 2e-3);
+    EXPECT_NEAR(Num(box("Text10")->Text()), 29.88397 * units::factor::Millibar_Per_Inch_Mercury, 2e-3);
     press("Command4");
-    EXPECT_NEAR(Num(box("Text18")->Text()), -0.90656 * 0.745701, 1e-3);
+    EXPECT_NEAR(Num(box("Text18")->Text()), -0.90656 * units::factor::KW_Per_HP, 1e-3);
+}
+
+// The power and the air density go to metric by the program's exact factors: a
+// horsepower is 550 ft-lbf/s (0.74569987 kW), a pound per cubic foot 0.45359237 kg
+// in 0.3048^3 m^3 (16.01846 kg/m^3).
+TEST_F(Weather_Window, PowerAndAirDensityConvertByTheExactFactors) {
+    type({{"Text2", "0.076501"}});
+    Shared.Air_Density = 0.076501;
+    w().Check1->Set_Value(1);
+    expect({{"Text15", "413.8634"}, {"Text2", "1.225428"}});
+    EXPECT_EQ(text("Text15"), Fmt_Max8(555 * units::factor::KW_Per_HP).toStdString());
+    EXPECT_EQ(Shared.Horse_Power, 555 * units::factor::KW_Per_HP);
+    EXPECT_EQ(weather::Metric_Of(weather::Unit::Power, 555), 555 * units::factor::KW_Per_HP);
+    EXPECT_EQ(weather::Metric_Of(weather::Unit::Density, 0.076501), 0.076501 * units::factor::Kg_M3_Per_Lb_Ft3);
+    EXPECT_EQ(weather::US_Of(weather::Unit::Power, 413.8634), 413.8634 / units::factor::KW_Per_HP);
 }
 
 TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {

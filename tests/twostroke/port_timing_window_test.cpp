@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "test_support.h"
@@ -208,11 +209,11 @@ TEST_F(Port_Timing_Window, SquishGraphsDrawOnTheGrapher) {
 TEST_F(Port_Timing_Window, MetricThereAndBack) {
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
-    expect({{"Text1", "101.6"}, {"Text3", "82.55"}, {"Text32", "41.38640"}, {"Text48", "35.5346"},
+    expect({{"Text1", "101.6"}, {"Text3", "82.55"}, {"Text32", "41.38634"}, {"Text48", "35.5346"},
             {"Text23", "27.79994"}, {"Text38", "1.199998"}, {"Text19", "5.08"}, {"Text35", "81.07319"},
             {"Text34", "1073.15"}});
-    EXPECT_NEAR(Shared.BMEP, 82.79 * 0.0689475729, 1e-9);
-    EXPECT_EQ(text("Text33"), Fmt_Max8(82.79 * 0.0689475729));
+    EXPECT_NEAR(Shared.BMEP, 82.79 * units::factor::Bar_Per_PSI, 1e-9);
+    EXPECT_EQ(text("Text33"), Fmt_Max8(82.79 * units::factor::Bar_Per_PSI));
     EXPECT_NEAR(Num(text("Text41")), 137.67 / 3.280839895, 1e-4);
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);

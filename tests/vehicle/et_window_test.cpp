@@ -79,14 +79,15 @@ TEST_F(ET_Window, MetricThereAndBack) {
     EXPECT_EQ(Shared.Metric_Flag, 1);
     EXPECT_EQ(text("Text2").left(9), "1065.9421");
     EXPECT_EQ(text("Text3").left(8), "309.7231");
-    EXPECT_EQ(text("Text5").left(8), "413.8641");
+    EXPECT_EQ(text("Text5").left(8), "413.8634");  // 555 x 0.74569987 (550 ft-lbf/s)
+    const QByteArray written = text("Text5").toLatin1();
     // In metric mode "ET &HP" shows kilowatts, and "&ET" gives back the ET typed.
     type({{"Text1", "10.5"}});
     press("Command9");
     press("Command1");
     EXPECT_EQ(text("Text1"), "10.5");
     // Quit clears the box and the values go back to US units.
-    type({{"Text5", "413.8641"}});
+    type({{"Text5", written.constData()}});
     w().subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(w().Check1->Value(), 0);

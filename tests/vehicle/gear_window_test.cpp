@@ -210,10 +210,10 @@ TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
     EXPECT_EQ(text("Text1"), "160.93440");
-    EXPECT_EQ(text("Text20"), "372.85050");
+    EXPECT_EQ(text("Text20"), "372.84994");  // 500 x 0.74569987158 (550 ft-lbf/s)
     EXPECT_EQ(text("Text21"), "721.36000");
-    EXPECT_EQ(text("Text31"), "2.198");
-    EXPECT_EQ(text("Text38"), "30.480");
+    EXPECT_EQ(text("Text31"), "2.19836");  // with the five decimals of the other converted boxes
+    EXPECT_EQ(text("Text38"), "30.48000");
     EXPECT_EQ(w().Frame3->Caption(), "KPH in Gear");
     EXPECT_EQ(label(30), "21.32381");  // 13.25 mph in km/h
     EXPECT_EQ(text("Text17"), "6500");  // engine speed stays
