@@ -32,17 +32,9 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     return Reads_Back_As_Number(t) ? t : QString();
 }
 
-// The shared values that a read of a file set to 0, by their reference. They
-// belong to one run of the program: the runtime's count of fresh starts (the
-// epoch of a type that is no window) drops them with everything else.
+// The shared values that a read of a file set to 0, by their reference.
 std::set<double (*)()>& Read_As_Zero() {
     static std::set<double (*)()> values;
-    static unsigned run = 0;
-    const unsigned now = rt::Deferred_Epoch(typeid(Value_Ref));
-    if (now != run) {
-        values.clear();
-        run = now;
-    }
     return values;
 }
 
@@ -56,6 +48,8 @@ void Note_Read(const Value_Ref& v) {
 bool Holds_Read_Zero(const Value_Ref& v) { return v.Get() == 0 && Read_As_Zero().count(v.Get) > 0; }
 
 }  // namespace
+
+void Forget_Read_Zeros() { Read_As_Zero().clear(); }
 
 double Box_Number(const rt::TextBox* box) {
     double v = 0;

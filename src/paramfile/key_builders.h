@@ -95,6 +95,9 @@ struct Reader {
     Reader(F f) : Read(std::move(f)) {}
 };
 
+// A fresh program forgets which values a file read set to 0.
+void Forget_Read_Zeros();
+
 // ---- writers (the procedures of the file's writer, with their sources)
 // Every box goes into the file through one rule: a box that holds no finite
 // number (empty, "-", ".", a text) is written as an empty box is, so no box
