@@ -10,6 +10,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QMenuBar>
+#include <QEvent>
+#include <QSize>
+#include <QMetaObject>
+#include <QLayout>
 #include <QPalette>
 #include <QSet>
 #include <QString>
@@ -65,11 +69,12 @@ int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
 // Moves a panel from the grid it was built on into the stack of the second
 // column at `at` (-1: the end), as shown or hidden as it was.
-void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel) {
+void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel, QObject* watcher) {
     const bool hidden = panel->isHidden();
     built_on->removeWidget(panel);
     stack->insertWidget(at, panel);
     panel->setHidden(hidden);
+    panel->installEventFilter(watcher);  // shown and hidden: the window's size follows
 }
 
 }  // namespace
@@ -200,7 +205,7 @@ void Main::Build_Panels() {
     stack->setObjectName(QStringLiteral("Main_Panels"));
     auto* stack_layout = new QVBoxLayout(stack);
     stack_layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w);
+    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w, this);
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
     panel_stack_ = stack_layout;
@@ -253,10 +258,10 @@ void Main::Build_Waiting_Panels() {
     int after_graph = panel_stack_->indexOf(Graph_Options_Panel) + 1;
     for (QWidget* w : panels) {
         if (w == frame8_) {
-            Into_Stack(scratch_grid, panel_stack_, after_location++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_location++, w, this);
             ++after_graph;
         } else {
-            Into_Stack(scratch_grid, panel_stack_, after_graph++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_graph++, w, this);
         }
     }
     delete scratch;
@@ -264,6 +269,35 @@ void Main::Build_Waiting_Panels() {
     std::vector<QWidget*> parts = {combo3_, combo4_, combo5_};
     parts.insert(parts.end(), panels.begin(), panels.end());
     Parts_Built(parts);
+}
+
+bool Main::Stack_Panel_Shown(const QObject* except) const {
+    if (!panel_stack_) return false;
+    for (int i = 0; i < panel_stack_->count(); ++i)
+        if (QWidget* w = panel_stack_->itemAt(i)->widget(); w && w != except && !w->isHidden()) return true;
+    return false;
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* e) {
+    // A panel of the second column widens the window while it shows; once none
+    // shows, the window takes back the size it had before.
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && panel_stack_ &&
+        panel_stack_->indexOf(static_cast<QWidget*>(watched)) >= 0) {
+        if (e->type() == QEvent::ShowToParent && !size_before_panel_ && !Stack_Panel_Shown(watched))
+            size_before_panel_ = size();
+        if (e->type() == QEvent::HideToParent && size_before_panel_ && !Stack_Panel_Shown())
+            QMetaObject::invokeMethod(this, [this] { Size_After_Panels(); }, Qt::QueuedConnection);
+    }
+    return rt::Form::eventFilter(watched, e);
+}
+
+void Main::Size_After_Panels() {
+    if (!size_before_panel_ || Stack_Panel_Shown()) return;
+    const QSize before = *size_before_panel_;
+    size_before_panel_.reset();
+    if (QLayout* l = layout()) l->activate();
+    const QSize back = before.expandedTo(minimumSize());
+    if (back != size()) resize(back);
 }
 
 template <class T>

@@ -12,10 +12,12 @@
 #include <QEvent>
 #include <QMenu>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 
@@ -193,6 +195,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build_Menus();
@@ -206,6 +209,11 @@ private:
     rt::Frame* frame8_ = nullptr;
     QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
     QVBoxLayout* panel_stack_ = nullptr;  // the panels of the second column, one shown at a time
+    // The window's size before a panel of the stack showed: it goes back to it
+    // once no panel shows.
+    std::optional<QSize> size_before_panel_;
+    bool Stack_Panel_Shown(const QObject* except = nullptr) const;
+    void Size_After_Panels();
     bool panels_built_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
     QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);
