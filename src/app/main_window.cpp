@@ -69,6 +69,25 @@ int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
 // Moves a panel from the grid it was built on into the stack of the second
 // column at `at` (-1: the end), as shown or hidden as it was.
+// Hands the shows and hides of the panels of the second column to the window
+// (the window's own filter is taken off a control once it has shown).
+class Panel_Watch : public QObject {
+public:
+    explicit Panel_Watch(Main* m) : QObject(m), m_(m) { setObjectName(QStringLiteral("Panel_Watch")); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        m_->Stack_Panel_Event(watched, e);
+        return false;
+    }
+
+private:
+    Main* m_;
+};
+
+QObject* Watch_Of(Main* m) {
+    if (auto* w = m->findChild<QObject*>(QStringLiteral("Panel_Watch"), Qt::FindDirectChildrenOnly)) return w;
+    return new Panel_Watch(m);
+}
+
 void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel, QObject* watcher) {
     const bool hidden = panel->isHidden();
     built_on->removeWidget(panel);
@@ -205,7 +224,7 @@ void Main::Build_Panels() {
     stack->setObjectName(QStringLiteral("Main_Panels"));
     auto* stack_layout = new QVBoxLayout(stack);
     stack_layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w, this);
+    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w, Watch_Of(this));
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
     panel_stack_ = stack_layout;
@@ -258,10 +277,10 @@ void Main::Build_Waiting_Panels() {
     int after_graph = panel_stack_->indexOf(Graph_Options_Panel) + 1;
     for (QWidget* w : panels) {
         if (w == frame8_) {
-            Into_Stack(scratch_grid, panel_stack_, after_location++, w, this);
+            Into_Stack(scratch_grid, panel_stack_, after_location++, w, Watch_Of(this));
             ++after_graph;
         } else {
-            Into_Stack(scratch_grid, panel_stack_, after_graph++, w, this);
+            Into_Stack(scratch_grid, panel_stack_, after_graph++, w, Watch_Of(this));
         }
     }
     delete scratch;
@@ -278,23 +297,26 @@ bool Main::Stack_Panel_Shown(const QObject* except) const {
     return false;
 }
 
-bool Main::eventFilter(QObject* watched, QEvent* e) {
+void Main::Stack_Panel_Event(QObject* panel, QEvent* e) {
     // A panel of the second column widens the window while it shows; once none
     // shows, the window takes back the size it had before.
-    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && panel_stack_ &&
-        panel_stack_->indexOf(static_cast<QWidget*>(watched)) >= 0) {
-        if (e->type() == QEvent::ShowToParent && !size_before_panel_ && !Stack_Panel_Shown(watched))
-            size_before_panel_ = size();
-        if (e->type() == QEvent::HideToParent && size_before_panel_ && !Stack_Panel_Shown())
-            QMetaObject::invokeMethod(this, [this] { Size_After_Panels(); }, Qt::QueuedConnection);
-    }
-    return rt::Form::eventFilter(watched, e);
+    if (e->spontaneous() || (e->type() != QEvent::Show && e->type() != QEvent::Hide) || !panel_stack_ ||
+        panel_stack_->indexOf(static_cast<QWidget*>(panel)) < 0)
+        return;
+    if (e->type() == QEvent::Show && !size_before_panel_ && !Stack_Panel_Shown(panel)) size_before_panel_ = size();
+    if (e->type() == QEvent::Hide && size_before_panel_ && !Stack_Panel_Shown())
+        QMetaObject::invokeMethod(this, [this] { Size_After_Panels(); }, Qt::QueuedConnection);
 }
 
 void Main::Size_After_Panels() {
     if (!size_before_panel_ || Stack_Panel_Shown()) return;
     const QSize before = *size_before_panel_;
     size_before_panel_.reset();
+    // The layouts from the stack up count the panels hidden now.
+    for (QWidget* w = panel_stack_->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (QLayout* l = w->layout()) l->invalidate();
+        w->updateGeometry();
+    }
     if (QLayout* l = layout()) l->activate();
     const QSize back = before.expandedTo(minimumSize());
     if (back != size()) resize(back);

@@ -195,7 +195,6 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build_Menus();
@@ -213,6 +212,12 @@ private:
     // once no panel shows.
     std::optional<QSize> size_before_panel_;
     bool Stack_Panel_Shown(const QObject* except = nullptr) const;
+
+public:
+    // A panel of the second column shown or hidden.
+    void Stack_Panel_Event(QObject* panel, QEvent* e);
+
+private:
     void Size_After_Panels();
     bool panels_built_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);

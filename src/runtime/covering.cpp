@@ -235,7 +235,7 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
     auto* w = static_cast<QWidget*>(watched);
     // The program shows a control that a part covers: it stays out of reach
     // until the part hides.
-    if (type == QEvent::ShowToParent && !changing_ && taken_.count(w) && !Is_Part(w)) {
+    if (type == QEvent::Show && !changing_ && taken_.count(w) && !Is_Part(w)) {
         changing_ = true;
         w->hide();
         changing_ = false;
@@ -243,7 +243,8 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
     }
     if (!Is_Part(watched)) return false;
     switch (type) {
-    case QEvent::ShowToParent: {
+    case QEvent::Show: {
+        if (e->spontaneous()) break;
         QWidget* had = window_->focusWidget();
         if (!had || !Within(had, w)) focus_before_[w] = had;
         Update();
@@ -262,12 +263,10 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     }
-    case QEvent::Hide:
-        if (QWidget* f = window_->focusWidget(); f && Within(f, w)) had_focus_.insert(w);
-        break;
-    case QEvent::HideToParent: {
+    case QEvent::Hide: {
+        if (e->spontaneous() || !w->isHidden()) break;  // the window hides, or a holder of the part
         QWidget* f = window_->focusWidget();
-        const bool had = had_focus_.erase(w) > 0 || (f && Within(f, w)) || !f || !f->isVisibleTo(window_);
+        const bool had = !f || Within(f, w) || !f->isVisibleTo(window_);
         Update();
         const auto it = focus_before_.find(w);
         if (it != focus_before_.end()) {

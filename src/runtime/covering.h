@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace rt {
@@ -67,8 +66,6 @@ private:
     std::map<const QWidget*, Taken> taken_;
     // The control that had the focus when each part showed.
     std::map<const QWidget*, QPointer<QWidget>> focus_before_;
-    // The parts that had the focus inside them as they hid.
-    std::set<const QWidget*> had_focus_;
     bool changing_ = false;
     bool pending_ = false;
 };

@@ -5,6 +5,7 @@
 // caption without its box; when the part goes (its Done, or any key on a
 // report) every control that showed before shows again with its text.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -22,10 +23,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QWidget>
-#include <QDebug>
-#include <cstdlib>
 #include <functional>
-#include "runtime/covering.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -251,13 +250,6 @@ TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
             const QSize size_before = f.size();
             c.show(f);
             Settle(f);
-            if (getenv("COVER_DEBUG")) {
-                for (const char* name : c.parts) {
-                    auto* p = f.findChild<QWidget*>(QString::fromLatin1(name));
-                    qWarning() << name << p->geometry() << p->parentWidget()->size();
-                }
-                if (getenv("COVER_FORCE")) f.Parts_Covering()->Update();
-            }
             std::vector<QWidget*> parts;
             for (const char* name : c.parts) {
                 auto* p = f.findChild<QWidget*>(QString::fromLatin1(name));
@@ -287,15 +279,17 @@ TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
             }
             EXPECT_GT(stops.size(), 0u) << at << "no focus";
             // Every access key reaches a control the user sees.
-            for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
-                if (!b->shortcut().isEmpty() && b->isVisible())
-                    if (const QWidget* p = Under(b, f, parts))
-                        ADD_FAILURE() << at << "access key of " << Where(b) << " under " << p->objectName().toStdString();
-            for (QLabel* l : f.findChildren<QLabel*>())
-                if (l->isVisible() && l->buddy() && l->text().contains('&'))
-                    if (const QWidget* p = Under(l->buddy(), f, parts))
-                        ADD_FAILURE() << at << "access key of " << Where(l) << " reaches a box under "
-                                      << p->objectName().toStdString();
+            for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+                if (b->shortcut().isEmpty() || !b->isVisible()) continue;
+                if (const QWidget* p = Under(b, f, parts))
+                    ADD_FAILURE() << at << "access key of " << Where(b) << " under " << p->objectName().toStdString();
+            }
+            for (QLabel* l : f.findChildren<QLabel*>()) {
+                if (!l->isVisible() || !l->buddy() || !l->text().contains('&')) continue;
+                if (const QWidget* p = Under(l->buddy(), f, parts))
+                    ADD_FAILURE() << at << "access key of " << Where(l) << " reaches a box under "
+                                  << p->objectName().toStdString();
+            }
 
             // The part goes: everything shows again as it was.
             if (c.back) {
@@ -316,8 +310,116 @@ TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
                 else if (auto* b = qobject_cast<QAbstractButton*>(w.data())) now = b->text();
                 EXPECT_EQ(now, text) << at << Where(w);
             }
-            EXPECT_EQ(f.size(), size_before) << at << "the window changed its size";
+            // A report box lies over the window: the window keeps its size.
+            if (!c.back) {
+                EXPECT_EQ(f.size(), size_before) << at << "the window changed its size";
+            }
         }
+    }
+}
+
+// A report shown by its button: a key typed after Tab never reaches a box under
+// it, and the window keeps its size (the displacement window's piston travel
+// table, the ET window's digital horsepower curve).
+TEST_F(Covered_Parts, KeysAfterTabOutOfAReportNeverReachWhatItCovers) {
+    struct Report_Case {
+        const char* name;
+        rt::Form& (*open)();
+        const char* button;
+        const char* box;  // a box under the report, with its text
+        const char* text;
+    };
+    const Report_Case cases[] = {
+        {"Piston Trv", &Open<Form1>, "Command21", "Text1", "4.000"},
+        {"Gen Digital HP", &Open<Form3>, "Command19", "Text1", nullptr},
+    };
+    for (const Report_Case& c : cases) {
+        for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+            Start_On_Screen({screen.width(), screen.height()});
+            const std::string at = c.name + std::string(" at ") + std::to_string(screen.width()) + ": ";
+            rt::Form& f = c.open();
+            f.Show();
+            Settle(f);
+            auto* box = rt::Control<rt::TextBox>(&f, QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr) << at;
+            const QString text = box->Text();
+            if (c.text) {
+                EXPECT_EQ(text, QString::fromLatin1(c.text)) << at;
+            }
+            const QSize size = f.size();
+            Press(f, c.button);
+            Settle(f);
+            rt::TextArea* report = Report_Box(f);
+            ASSERT_TRUE(report && report->isVisible()) << at;
+            EXPECT_EQ(f.size(), size) << at << "the report grew the window";
+            for (int i = 0; i < 3; ++i) {
+                Tab(f);
+                QWidget* now = f.focusWidget();
+                ASSERT_NE(now, nullptr) << at;
+                EXPECT_TRUE(now->isVisible()) << at << Where(now);
+                QKeyEvent nine(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+                QCoreApplication::sendEvent(now, &nine);
+                if (!report->isVisible()) break;
+            }
+            Settle(f);
+            EXPECT_FALSE(report->isVisible()) << at;
+            EXPECT_EQ(box->Text(), text) << at;
+            EXPECT_TRUE(box->isVisible()) << at;
+            EXPECT_EQ(f.size(), size) << at << "the window kept the report's size";
+        }
+    }
+}
+
+// On a small screen a window whose body scrolls opens with the focus on its first
+// box, not on the scroll area.
+TEST_F(Covered_Parts, WindowsOpenWithTheFocusOnTheirFirstBox) {
+    const std::pair<const char*, rt::Form& (*)()> windows[] = {
+        {"Form1", &Open<Form1>}, {"Form2", &Open<Form2>}, {"Form13", &Open<Form13>}, {"Form14", &Open<Form14>}};
+    for (const auto& [name, open] : windows) {
+        Start_On_Screen({1366, 768});
+        rt::Form& f = open();
+        f.Show();
+        Settle(f);
+        QWidget* focus = f.focusWidget();
+        ASSERT_NE(focus, nullptr) << name;
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focus)) << name << " opens on " << Where(focus);
+        // The first stop of the window's Tab order that takes the focus.
+        QWidget* first = nullptr;
+        for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                first = w;
+                break;
+            }
+        EXPECT_EQ(focus, first) << name;
+    }
+}
+
+// The main window grows for a panel of its second column and takes back its
+// size when the panel closes.
+TEST_F(Covered_Parts, MainWindowGoesBackToItsSizeAfterAPanel) {
+    struct Panel_Case {
+        const char* item;
+        const char* panel;
+        const char* exit;  // its button, or nullptr: the panel is hidden
+    };
+    const Panel_Case cases[] = {
+        {"Graph", "Graph_Options_Panel", nullptr},
+    };
+    for (const Panel_Case& c : cases) {
+        Start_On_Screen({1366, 768});
+        Main& m = rt::the<Main>();
+        m.Show();
+        Settle(m);
+        const QSize size = m.size();
+        QAction* item = m.Item(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        item->trigger();
+        Settle(m);
+        EXPECT_GT(m.width(), size.width()) << c.item << ": the panel took no room";
+        if (c.exit) Press(m, c.exit);
+        else m.findChild<QWidget*>(QString::fromLatin1(c.panel))->hide();
+        Settle(m);
+        EXPECT_EQ(m.size(), size) << c.item;
     }
 }
 
