@@ -1,6 +1,6 @@
 // What a panel, screen, table or report box lies over is out of reach while it
 // shows, on every window that has one, at the program's default fonts and at
-// 12 pt: every Tab stop of a whole round and every access key's target is a
+// 12 and 14 pt: every Tab stop of a whole round and every access key's target is a
 // control the user sees, no control shows in part under a shown part and no
 // caption without its box; when the part goes (its Done, or any key on a
 // report) every control that showed before shows again with its text.
@@ -236,7 +236,7 @@ void Use_Font_Size(int points) {
 }
 
 TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
-    for (int points : {9, 12}) {
+    for (int points : {9, 12, 14}) {
         for (const Part_Case& c : Cases()) {
             Start_On_Screen({1366, 768});
             const std::string at = c.name + std::string(" at ") + std::to_string(points) + " pt: ";
