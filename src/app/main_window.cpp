@@ -85,7 +85,9 @@ private:
 
 QObject* Watch_Of(Main* m) {
     if (auto* w = m->findChild<QObject*>(QStringLiteral("Panel_Watch"), Qt::FindDirectChildrenOnly)) return w;
-    return new Panel_Watch(m);
+    auto* w = new Panel_Watch(m);
+    m->installEventFilter(w);  // the window's size while no panel shows
+    return w;
 }
 
 void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel, QObject* watcher) {
@@ -297,27 +299,31 @@ bool Main::Stack_Panel_Shown(const QObject* except) const {
     return false;
 }
 
-void Main::Stack_Panel_Event(QObject* panel, QEvent* e) {
+void Main::Stack_Panel_Event(QObject* watched, QEvent* e) {
     // A panel of the second column widens the window while it shows; once none
-    // shows, the window takes back the size it had before.
-    if (e->spontaneous() || (e->type() != QEvent::Show && e->type() != QEvent::Hide) || !panel_stack_ ||
-        panel_stack_->indexOf(static_cast<QWidget*>(panel)) < 0)
+    // shows, the window takes back the size it had without them.
+    if (watched == this) {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && !Stack_Panel_Shown())
+            size_before_panel_ = size();
         return;
-    if (e->type() == QEvent::Show && !size_before_panel_ && !Stack_Panel_Shown(panel)) size_before_panel_ = size();
-    if (e->type() == QEvent::Hide && size_before_panel_ && !Stack_Panel_Shown())
+    }
+    if (e->spontaneous() || e->type() != QEvent::Hide || !panel_stack_ ||
+        panel_stack_->indexOf(static_cast<QWidget*>(watched)) < 0)
+        return;
+    if (size_before_panel_ && !Stack_Panel_Shown())
         QMetaObject::invokeMethod(this, [this] { Size_After_Panels(); }, Qt::QueuedConnection);
 }
 
-void Main::Size_After_Panels() {
+void Main::Size_After_Panels(int tries) {
     if (!size_before_panel_ || Stack_Panel_Shown()) return;
     const QSize before = *size_before_panel_;
-    size_before_panel_.reset();
-    // The layouts from the stack up count the panels hidden now.
-    for (QWidget* w = panel_stack_->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (QLayout* l = w->layout()) l->invalidate();
-        w->updateGeometry();
-    }
+    // The layouts take in the hidden panel one level at a time, each at its
+    // own event: once the window's minimum allows the size it had, it goes back.
     if (QLayout* l = layout()) l->activate();
+    if ((minimumWidth() > before.width() || minimumHeight() > before.height()) && tries > 0) {
+        QMetaObject::invokeMethod(this, [this, tries] { Size_After_Panels(tries - 1); }, Qt::QueuedConnection);
+        return;
+    }
     const QSize back = before.expandedTo(minimumSize());
     if (back != size()) resize(back);
 }

@@ -208,17 +208,17 @@ private:
     rt::Frame* frame8_ = nullptr;
     QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
     QVBoxLayout* panel_stack_ = nullptr;  // the panels of the second column, one shown at a time
-    // The window's size before a panel of the stack showed: it goes back to it
-    // once no panel shows.
+    // The window's size while no panel of the stack shows: it goes back to it
+    // once none shows again.
     std::optional<QSize> size_before_panel_;
     bool Stack_Panel_Shown(const QObject* except = nullptr) const;
 
 public:
-    // A panel of the second column shown or hidden.
-    void Stack_Panel_Event(QObject* panel, QEvent* e);
+    // A panel of the second column hidden, or the window resized or shown.
+    void Stack_Panel_Event(QObject* watched, QEvent* e);
 
 private:
-    void Size_After_Panels();
+    void Size_After_Panels(int tries = 8);
     bool panels_built_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
     QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);

@@ -403,6 +403,8 @@ TEST_F(Covered_Parts, MainWindowGoesBackToItsSizeAfterAPanel) {
         const char* exit;  // its button, or nullptr: the panel is hidden
     };
     const Panel_Case cases[] = {
+        {"Print_Head_Location", "Frame95", "Exit_Sel_Co_Name"},
+        {"Co_Name", nullptr, "Command95"},
         {"Graph", "Graph_Options_Panel", nullptr},
     };
     for (const Panel_Case& c : cases) {
@@ -418,7 +420,8 @@ TEST_F(Covered_Parts, MainWindowGoesBackToItsSizeAfterAPanel) {
         EXPECT_GT(m.width(), size.width()) << c.item << ": the panel took no room";
         if (c.exit) Press(m, c.exit);
         else m.findChild<QWidget*>(QString::fromLatin1(c.panel))->hide();
-        Settle(m);
+        // The layouts take the hidden panel in one event at a time.
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(m.size(), size) << c.item;
     }
 }
