@@ -250,7 +250,8 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         Update();
         // The focus leaves what the part covers for the part's first stop.
         QWidget* now = window_->focusWidget();
-        if (!now || !now->isVisibleTo(window_) || taken_.count(now)) {
+        const bool lost = !had || !had->isVisibleTo(window_) || taken_.count(had);
+        if (lost || !now || !now->isVisibleTo(window_) || taken_.count(now)) {
             for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
                 if (!Within(n, w)) continue;
                 if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(window_)) {
