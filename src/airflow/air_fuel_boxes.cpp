@@ -591,6 +591,7 @@ void Form4::Build_Table(rt::Frame* Panel, const char* const* Captions, Table_Par
     }
     g->setColumnMinimumWidth(4, 12);
     Boxes_Of(Panel).place(w, Whole_Width);
+    Declare_Group({w});  // a table goes with its headings
 }
 
 void Form4::Build_Table_Row(const Table_Parts& Parts, int Row) {

@@ -257,7 +257,8 @@ Form4::Panel_Parts& Form4::Add_Panel(rt::Frame** Member, const QString& Name, co
         Command91[size_t(Done_Index)] = done;
     }
     frame->hide();
-    frame->installEventFilter(this);  // shown, hidden, moved: what it covers changes
+    frame->installEventFilter(this);  // shown, hidden, moved: its width at the right changes
+    Declare_Part(frame);
     const Qt::Alignment align = Place == Panel_Place::Whole_Width ? Qt::AlignTop
                                 : Place == Panel_Place::Right    ? Qt::AlignTop | Qt::AlignRight
                                 : Place == Panel_Place::Middle   ? Qt::AlignTop | Qt::AlignHCenter
@@ -415,33 +416,19 @@ void Form4::Show_Help_Label(const QString& Text) {
 
 void Form4::Form_MouseMove() { Hide_Help(); }
 
-namespace {
-// The controls a panel may cover in part: boxes, captions, buttons, lists and
-// the small frames inside the main frame.
-bool May_Be_Cut(const QWidget* w, const QWidget* main_frame) {
-    if (w == main_frame) return false;
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
-           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const rt::Frame*>(w);
-}
-}  // namespace
-
-void Form4::Cover_Later() {
-    if (cover_pending_) return;
-    cover_pending_ = true;
+void Form4::Widen_Later() {
+    if (widen_pending_) return;
+    widen_pending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            cover_pending_ = false;
-            Cover_Under_Panels();
+            widen_pending_ = false;
+            Widen_Right_Panels();
         },
         Qt::QueuedConnection);
 }
 
-void Form4::Cover_Under_Panels() {
-    for (const QPointer<QWidget>& w : covered_)
-        if (w) w->show();
-    covered_.clear();
+void Form4::Widen_Right_Panels() {
     QWidget* host = body().host();
     // A panel at the right reaches left to the edge of the main-screen column it
     // would cut, so the columns beneath it are covered whole.
@@ -462,33 +449,6 @@ void Form4::Cover_Under_Panels() {
         if (p.Frame->minimumWidth() != width) p.Frame->setMinimumWidth(width), widened = true;
     }
     if (widened) body().grid()->activate();
-    // The layers of the window from the bottom: the main screen, then the shown
-    // panels in their stacking order.
-    std::vector<QWidget*> layers;
-    for (QObject* o : host->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isHidden()) continue;
-        if (w == main_screen_ || (qobject_cast<rt::Frame*>(w) && Parts_Of(static_cast<rt::Frame*>(w))))
-            layers.push_back(w);
-    }
-    for (size_t low = 0; low + 1 < layers.size(); ++low) {
-        for (QWidget* w : layers[low]->findChildren<QWidget*>()) {
-            if (w == Label7 || !May_Be_Cut(w, Frame1) || !w->isVisibleTo(layers[low])) continue;
-            const QRect r(w->mapTo(host, QPoint(0, 0)), w->size());
-            for (size_t high = low + 1; high < layers.size(); ++high) {
-                const QRect over = layers[high]->geometry();
-                if (!over.intersects(r) || over.contains(r)) continue;
-                QSizePolicy p = w->sizePolicy();
-                if (!p.retainSizeWhenHidden()) {
-                    p.setRetainSizeWhenHidden(true);
-                    w->setSizePolicy(p);
-                }
-                w->hide();
-                covered_.push_back(w);
-                break;
-            }
-        }
-    }
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
@@ -499,7 +459,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
-        if (auto* f = qobject_cast<rt::Frame*>(watched); f && f->parentWidget() == body().host()) Cover_Later();
+        if (auto* f = qobject_cast<rt::Frame*>(watched); f && f->parentWidget() == body().host()) Widen_Later();
         break;
     default:
         break;

@@ -340,14 +340,12 @@ private:
     // Frame captions in the window's bold caption font; the controls inside keep
     // the font they have.
     void Set_Caption_Fonts();
-    // A shown panel covers what lies beneath it: a control beneath that it
-    // covers only in part is hidden while the panel is shown (it keeps its
-    // place), so no cut end of it shows beside the panel. Run once the panels
-    // shown and their places are settled.
-    void Cover_Under_Panels();
-    void Cover_Later();
-    std::vector<QPointer<QWidget>> covered_;
-    bool cover_pending_ = false;
+    // A shown panel at the right reaches left to the edge of the main-screen
+    // column it would cut (what it covers is the window's covering's). Run once
+    // the panels shown and their places are settled.
+    void Widen_Right_Panels();
+    void Widen_Later();
+    bool widen_pending_ = false;
     QWidget* main_screen_ = nullptr;
     // The columns of the main screen: a panel at the right covers whole columns.
     std::vector<QWidget*> screen_columns_;

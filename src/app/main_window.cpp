@@ -10,6 +10,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QMenuBar>
+#include <QEvent>
+#include <QSize>
+#include <QMetaObject>
+#include <QLayout>
 #include <QPalette>
 #include <QSet>
 #include <QString>
@@ -65,11 +69,33 @@ int Px(int twips) { return int(twips / rt::Twips_Per_Pixel() + 0.5); }
 
 // Moves a panel from the grid it was built on into the stack of the second
 // column at `at` (-1: the end), as shown or hidden as it was.
-void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel) {
+// Hands the shows and hides of the panels of the second column to the window
+// (the window's own filter is taken off a control once it has shown).
+class Panel_Watch : public QObject {
+public:
+    explicit Panel_Watch(Main* m) : QObject(m), m_(m) { setObjectName(QStringLiteral("Panel_Watch")); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        m_->Stack_Panel_Event(watched, e);
+        return false;
+    }
+
+private:
+    Main* m_;
+};
+
+QObject* Watch_Of(Main* m) {
+    if (auto* w = m->findChild<QObject*>(QStringLiteral("Panel_Watch"), Qt::FindDirectChildrenOnly)) return w;
+    auto* w = new Panel_Watch(m);
+    m->installEventFilter(w);  // the window's size while no panel shows
+    return w;
+}
+
+void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel, QObject* watcher) {
     const bool hidden = panel->isHidden();
     built_on->removeWidget(panel);
     stack->insertWidget(at, panel);
     panel->setHidden(hidden);
+    panel->installEventFilter(watcher);  // shown and hidden: the window's size follows
 }
 
 }  // namespace
@@ -200,7 +226,7 @@ void Main::Build_Panels() {
     stack->setObjectName(QStringLiteral("Main_Panels"));
     auto* stack_layout = new QVBoxLayout(stack);
     stack_layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w);
+    for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w, Watch_Of(this));
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
     panel_stack_ = stack_layout;
@@ -253,10 +279,10 @@ void Main::Build_Waiting_Panels() {
     int after_graph = panel_stack_->indexOf(Graph_Options_Panel) + 1;
     for (QWidget* w : panels) {
         if (w == frame8_) {
-            Into_Stack(scratch_grid, panel_stack_, after_location++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_location++, w, Watch_Of(this));
             ++after_graph;
         } else {
-            Into_Stack(scratch_grid, panel_stack_, after_graph++, w);
+            Into_Stack(scratch_grid, panel_stack_, after_graph++, w, Watch_Of(this));
         }
     }
     delete scratch;
@@ -264,6 +290,42 @@ void Main::Build_Waiting_Panels() {
     std::vector<QWidget*> parts = {combo3_, combo4_, combo5_};
     parts.insert(parts.end(), panels.begin(), panels.end());
     Parts_Built(parts);
+}
+
+bool Main::Stack_Panel_Shown(const QObject* except) const {
+    if (!panel_stack_) return false;
+    for (int i = 0; i < panel_stack_->count(); ++i)
+        if (QWidget* w = panel_stack_->itemAt(i)->widget(); w && w != except && !w->isHidden()) return true;
+    return false;
+}
+
+void Main::Stack_Panel_Event(QObject* watched, QEvent* e) {
+    // A panel of the second column widens the window while it shows; once none
+    // shows, the window takes back the size it had without them.
+    if (watched == this) {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && !Stack_Panel_Shown())
+            size_before_panel_ = size();
+        return;
+    }
+    if (e->spontaneous() || e->type() != QEvent::Hide || !panel_stack_ ||
+        panel_stack_->indexOf(static_cast<QWidget*>(watched)) < 0)
+        return;
+    if (size_before_panel_ && !Stack_Panel_Shown())
+        QMetaObject::invokeMethod(this, [this] { Size_After_Panels(); }, Qt::QueuedConnection);
+}
+
+void Main::Size_After_Panels(int tries) {
+    if (!size_before_panel_ || Stack_Panel_Shown()) return;
+    const QSize before = *size_before_panel_;
+    // The layouts take in the hidden panel one level at a time, each at its
+    // own event: once the window's minimum allows the size it had, it goes back.
+    if (QLayout* l = layout()) l->activate();
+    if ((minimumWidth() > before.width() || minimumHeight() > before.height()) && tries > 0) {
+        QMetaObject::invokeMethod(this, [this, tries] { Size_After_Panels(tries - 1); }, Qt::QueuedConnection);
+        return;
+    }
+    const QSize back = before.expandedTo(minimumSize());
+    if (back != size()) resize(back);
 }
 
 template <class T>

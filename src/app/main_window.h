@@ -12,10 +12,12 @@
 #include <QEvent>
 #include <QMenu>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 
@@ -206,6 +208,17 @@ private:
     rt::Frame* frame8_ = nullptr;
     QGridLayout* lists_grid_ = nullptr;   // where the appearance lists lie
     QVBoxLayout* panel_stack_ = nullptr;  // the panels of the second column, one shown at a time
+    // The window's size while no panel of the stack shows: it goes back to it
+    // once none shows again.
+    std::optional<QSize> size_before_panel_;
+    bool Stack_Panel_Shown(const QObject* except = nullptr) const;
+
+public:
+    // A panel of the second column hidden, or the window resized or shown.
+    void Stack_Panel_Event(QObject* watched, QEvent* e);
+
+private:
+    void Size_After_Panels(int tries = 8);
     bool panels_built_ = false;
     QAction* Add_Item(QMenu* menu, const QString& name, const QString& caption);
     QMenu* Add_Menu(QMenu* parent, const QString& name, const QString& caption);

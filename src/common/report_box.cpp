@@ -12,6 +12,7 @@
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "runtime/form.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -89,6 +90,8 @@ void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
     Box->setTabChangesFocus(true);
     Box->KeyPress = [Box](int& KeyAscii) { Report_Box_KeyPress(Box, KeyAscii); };
     Box->hide();
+    // While it shows, what it lies over is out of reach.
+    if (auto* window = qobject_cast<rt::Form*>(Box->window())) window->Declare_Part(Box);
 }
 
 void Show_Report_Box(rt::TextArea* Box, const QString& Text) {

@@ -181,6 +181,7 @@ void Form14::Build() {
         // Opaque, so that the details under the table do not show through.
         (*frame)->setAutoFillBackground(true);
         (*frame)->hide();
+        Declare_Part(*frame);
         return g;
     };
     rt::Grid_Builder ve = table("Frame2", "Volumetric Efficiency - RPMs Table", &Frame2, "Text29", Text29, "0.75", 32);

@@ -507,6 +507,8 @@ void Form::Make_Body_Scroll() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("Body_Scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The scroll area is no stop of its own: the focus goes to the window's boxes.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(inner);
     root_->setContentsMargins(0, 0, 0, 0);
@@ -523,41 +525,6 @@ bool Holds_Controls(const QWidget* w) {
 }
 
 QWidget* Form::Surface() { return scroll_ && scroll_->widget() ? scroll_->widget() : this; }
-
-QRect Covering_Whole_Controls(const QWidget* panel, QRect wanted) {
-    const QWidget* surface = panel->parentWidget();
-    if (!surface) return wanted;
-    // The controls drawn under the panel: those of the surface's children that
-    // come before it in the stacking order. Controls that hold others are judged
-    // by what they hold.
-    std::vector<QRect> under;
-    std::function<void(const QWidget*)> collect = [&](const QWidget* w) {
-        if (w->isWindow() || w->isHidden() || w->width() <= 0 || w->height() <= 0) return;
-        if (Holds_Controls(w)) {
-            if (auto* s = qobject_cast<const QScrollArea*>(w)) {
-                if (s->widget()) collect(s->widget());
-            } else {
-                for (QObject* o : w->children())
-                    if (auto* k = qobject_cast<QWidget*>(o)) collect(k);
-            }
-        } else {
-            under.emplace_back(w->mapTo(surface, QPoint(0, 0)), w->size());
-        }
-    };
-    const QObjectList& kids = surface->children();
-    const auto at = std::find(kids.begin(), kids.end(), panel);
-    for (auto it = kids.begin(); it != at; ++it)
-        if (auto* w = qobject_cast<QWidget*>(*it)) collect(w);
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const QRect& r : under)
-            if (wanted.intersects(r) && !wanted.contains(r)) {
-                wanted = wanted.united(r);
-                grown = true;
-            }
-    }
-    return wanted;
-}
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

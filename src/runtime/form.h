@@ -40,6 +40,7 @@ class QMenuBar;
 
 namespace rt {
 
+class Covering;
 class Form;
 class Menu_Rows;
 
@@ -177,6 +178,14 @@ public:
     // Timers of this window (disabled at exit).
     std::vector<Timer*> Timers() const;
 
+    // The parts of the window that lie over its controls when they show (panels,
+    // screens, tables, report boxes), and the groups of controls covered together
+    // (a table with its headings): what a shown part covers is out of reach until
+    // it hides (runtime/covering.h).
+    void Declare_Part(QWidget* part);
+    void Declare_Group(const std::vector<QWidget*>& members);
+    Covering* Parts_Covering() const { return covering_; }
+
     // Unloads this window now: Form_Unload, then removal and destruction.
     // Returns false when Form_Unload cancelled.
     bool Unload();
@@ -234,6 +243,7 @@ private:
     bool unloading_ = false;
     bool help_hides_over_window_ = false;
     std::vector<QObject*> help_hiders_;
+    Covering* covering_ = nullptr;
 };
 
 // Makes every window take the given frame as the window system's frame around
@@ -243,11 +253,6 @@ void Set_Window_Frame_For_Test(std::optional<QMargins> frame);
 // Whether w is a plain holder of other controls (a frame, a panel, a window, a
 // scroll area's body), whose controls are seen one by one.
 bool Holds_Controls(const QWidget* w);
-
-// The place on its parent for a panel drawn over other controls there: the
-// rectangle wanted, grown until every shown control under the panel lies wholly
-// under it or wholly beside it (no control shows its end along the panel's edge).
-QRect Covering_Whole_Controls(const QWidget* panel, QRect wanted);
 
 // Shows the hourglass over a window while it lives (a long run of a button or
 // a command).

@@ -37,13 +37,14 @@ void Set_Background(QWidget* w, const QColor& c, QPalette::ColorRole role = QPal
 }
 
 // A screen laid over the window, hidden until its button shows it.
-rt::Frame* Overlay_Frame(QWidget* host, const char* name, const char* caption, QGridLayout** grid_out) {
+rt::Frame* Overlay_Frame(rt::Form* host, const char* name, const char* caption, QGridLayout** grid_out) {
     auto* f = new rt::Frame(name, caption, host);
     auto* grid = new QGridLayout(f);
     grid->setVerticalSpacing(2);
     *grid_out = grid;
     f->setAutoFillBackground(true);
     f->hide();
+    host->Declare_Part(f);  // a screen laid over the window's controls
     return f;
 }
 
@@ -249,8 +250,7 @@ void Form13::Form_Load() {
 
 void Form13::Place_Report_Box() {
     // The report box covers the window from 50 twips down; the screens cover the
-    // panel. The graph screen takes the left half, widened so that it covers
-    // wholly every control it lies over.
+    // panel, the graph screen its left half.
     const int top = 3;
     const QWidget* s = Surface();
     Text58->setGeometry(0, top, s->width(), std::max(0, s->height() - top));
@@ -259,7 +259,7 @@ void Form13::Place_Report_Box() {
     Frame7->raise();
     Frame10->raise();
     Frame8->raise();
-    Frame8->setGeometry(rt::Covering_Whole_Controls(Frame8, QRect(0, 0, s->width() / 2, s->height())));
+    Frame8->setGeometry(0, 0, s->width() / 2, s->height());
     Text58->raise();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "common/box_table.h"
@@ -227,7 +228,9 @@ void Form3::Build() {
     Label7->hide();
     Hide_Help_Over(this);
 
-    Text38 = body.area("Text38", 20);
+    // The report box lies over the window's controls while a report shows; it
+    // takes no room of the window's own.
+    Text38 = new rt::TextArea("Text38", this);
     QFont courier(QStringLiteral("Courier"), 12);
     courier.setStyleHint(QFont::TypeWriter);
     Text38->setFont(courier);
@@ -259,7 +262,18 @@ void Form3::Build() {
     units::Attach(*this, std::move(u));
 }
 
-void Form3::Form_Load() { Standard_Load(Image1); }
+void Form3::Form_Load() {
+    Standard_Load(Image1);
+    Surface_Resized();
+}
+
+void Form3::Surface_Resized() {
+    if (!Text38) return;
+    // 50 twips from the top, over the full width and height of the window.
+    const QWidget* s = Surface();
+    Text38->setGeometry(0, 3, s->width(), std::max(0, s->height() - 3));
+    Text38->raise();
+}
 
 void Form3::Check1_Click() { units::Metric_Box_Click(*this); }
 

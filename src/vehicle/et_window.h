@@ -93,4 +93,8 @@ public:
 private:
     void Build();
     void HP_From_Speed_And_Time(bool Trap_33);
+
+protected:
+    // Lays the report box over the window's surface.
+    void Surface_Resized() override;
 };

@@ -242,6 +242,7 @@ void Form5::Build() {
     for (int r = 0; r < inputs.grid()->rowCount(); ++r)
         inputs.grid()->setRowStretch(r, inputs.grid()->itemAtPosition(r, 0)->widget() == columns ? teeth_grid->rowCount() : 1);
     Frame8->hide();
+    Declare_Part(Frame8);  // laid over the main frame when shown
 
     // The two button rows below the frame.
     auto button_row = [&](std::initializer_list<std::tuple<rt::CommandButton**, const char*, const char*, const char*,

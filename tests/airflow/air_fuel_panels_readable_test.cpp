@@ -182,7 +182,9 @@ QStringList Empty_Bands(const QGroupBox* panel) {
         // A control hidden under a panel above keeps its place in the layout.
         const bool placed = w->isVisibleTo(panel) || (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() &&
                                                       w->parentWidget()->isVisibleTo(panel));
-        if (!placed || w->metaObject() == &QWidget::staticMetaObject) continue;
+        // A table hidden whole under a panel above (with its headings) keeps its place too.
+        const bool covered_group = w->isHidden() && w->sizePolicy().retainSizeWhenHidden();
+        if (!placed || (w->metaObject() == &QWidget::staticMetaObject && !covered_group)) continue;
         const QPoint top = w->mapTo(panel, QPoint(0, 0));
         spans.push_back({top.y(), top.y() + w->height()});
     }
@@ -302,8 +304,9 @@ TEST_F(Air_Fuel_Panels, ReportCoversEveryPanel) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AIRFUEL")));
     Form4& f = rt::the<Form4>();
     Settle(f);
-    Press(f, {"Command35", 5});
+    // The mass air flow panel first: the cam panel covers the sub screen buttons.
     Press(f, {"Command35", 10});
+    Press(f, {"Command35", 5});
     Settle(f);
     f.Command36->Press();  // "Text Rep A/F"
     Settle(f);

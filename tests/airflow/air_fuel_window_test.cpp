@@ -177,7 +177,9 @@ TEST_F(Air_Fuel_Window, TableCellsBuiltLateTakeThePlacesKeptForThem) {
                 if (row != 16) {
                     EXPECT_GT(here.y(), (t.*c)[row - 1]->geometry().y()) << row;
                 }
-                EXPECT_TRUE((t.*c)[row]->isVisible()) << row;
+                // The cam panel, shown last, lies over the flow bench's table:
+                // its cells show, the flow bench's are out of reach under it.
+                EXPECT_EQ((t.*c)[row]->isVisible(), &columns == &tables[1]) << row;
             }
     }
 }

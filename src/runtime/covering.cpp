@@ -1,0 +1,306 @@
+#include "runtime/covering.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPoint>
+#include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizePolicy>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "runtime/form.h"
+
+namespace rt {
+
+namespace {
+
+// The place of w in the window's coordinates.
+QRect In_Window(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// The place of a frame's caption in the window's coordinates (empty when it has none).
+QRect Caption_Of(const QGroupBox* g, const QWidget* window) {
+    if (g->title().isEmpty()) return {};
+    const QFontMetrics fm = g->fontMetrics();
+    return QRect(g->mapTo(window, QPoint(0, 0)), QSize(fm.horizontalAdvance(g->title()) + 12, fm.height()));
+}
+
+// Whether `low` is drawn under `high`: of the two children of their nearest
+// common holder that lead to them, low's comes first in the stacking order.
+bool Drawn_Under(const QWidget* low, const QWidget* high) {
+    std::vector<const QWidget*> high_chain;
+    for (const QWidget* p = high; p; p = p->parentWidget()) high_chain.push_back(p);
+    const QWidget* low_child = low;
+    for (const QWidget* p = low->parentWidget(); p; low_child = p, p = p->parentWidget()) {
+        const auto at = std::find(high_chain.begin(), high_chain.end(), p);
+        if (at == high_chain.end()) continue;
+        if (at == high_chain.begin()) return false;  // high holds low
+        const QWidget* high_child = *(at - 1);
+        const QObjectList& kids = p->children();
+        const auto li = std::find(kids.begin(), kids.end(), low_child);
+        const auto hi = std::find(kids.begin(), kids.end(), high_child);
+        return li < hi;
+    }
+    return false;
+}
+
+// Whether `outer` is w or holds it.
+bool Within(const QWidget* w, const QWidget* outer) { return w == outer || outer->isAncestorOf(w); }
+
+}  // namespace
+
+Covering::Covering(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("Covering"));
+    window_->installEventFilter(this);
+}
+
+void Covering::Add_Part(QWidget* part) {
+    if (!part || Is_Part(part)) return;
+    parts_.emplace_back(part);
+    part->installEventFilter(this);
+    if (!part->isHidden()) Update();
+}
+
+void Covering::Add_Group(const std::vector<QWidget*>& members) {
+    std::vector<QPointer<QWidget>> group;
+    for (QWidget* w : members)
+        if (w) group.emplace_back(w);
+    if (!group.empty()) groups_.push_back(std::move(group));
+}
+
+bool Covering::Is_Part(const QObject* o) const {
+    return std::any_of(parts_.begin(), parts_.end(), [o](const QPointer<QWidget>& p) { return p == o; });
+}
+
+bool Covering::Is_Covered(const QWidget* w) const { return taken_.count(w) > 0; }
+
+std::vector<QWidget*> Covering::Covered() const {
+    std::vector<QWidget*> out;
+    for (const auto& [key, t] : taken_)
+        if (t.control) out.push_back(t.control);
+    return out;
+}
+
+bool Covering::Shown_But_For_Parts(const QWidget* w) const {
+    for (const QWidget* p = w; p && p != window_; p = p->parentWidget())
+        if (p->isHidden() && !taken_.count(p)) return false;
+    return true;
+}
+
+void Covering::Update_Later() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            Update();
+        },
+        Qt::QueuedConnection);
+}
+
+void Covering::Update() {
+    if (changing_) {
+        Update_Later();  // a change under way moved something: look again after it
+        return;
+    }
+    changing_ = true;
+    std::vector<QWidget*> shown;
+    for (const QPointer<QWidget>& p : parts_)
+        if (p && Shown_But_For_Parts(p)) shown.push_back(p);
+    // The places count as the layouts will give them.
+    for (QWidget* part : shown) {
+        std::vector<QWidget*> chain;
+        for (QWidget* p = part->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) chain.push_back(p);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if (QLayout* l = (*it)->layout()) l->activate();
+    }
+
+    // The controls of the window: the frames, and the controls that hold none.
+    std::vector<QWidget*> controls, frames;
+    std::function<void(QWidget*)> collect = [&](QWidget* w) {
+        for (QObject* o : w->children()) {
+            auto* k = qobject_cast<QWidget*>(o);
+            if (!k || k->isWindow()) continue;
+            if (auto* s = qobject_cast<QScrollArea*>(k)) {
+                if (s->widget()) collect(s->widget());
+            } else if (qobject_cast<QGroupBox*>(k)) {
+                frames.push_back(k);
+                collect(k);
+            } else if (Holds_Controls(k)) {
+                collect(k);
+            } else if (!qobject_cast<QScrollBar*>(k)) {
+                controls.push_back(k);
+            }
+        }
+    };
+    collect(window_);
+
+    std::set<QWidget*> under;
+    auto is_under = [&](QWidget* w, const QRect& r) { return !r.isEmpty() && r.intersects(In_Window(w, window_)); };
+    for (QWidget* part : shown) {
+        const QRect over = In_Window(part, window_);
+        for (QWidget* w : controls)
+            if (!Within(w, part) && !Is_Part(w) && Shown_But_For_Parts(w) && Drawn_Under(w, part) &&
+                is_under(w, over))
+                under.insert(w);
+        // A frame goes whole when the part lies over its caption. A part under
+        // another stays as the program shows it: what it holds goes one by one.
+        for (QWidget* f : frames) {
+            if (Within(f, part) || Within(part, f) || Is_Part(f) || !Shown_But_For_Parts(f) || !Drawn_Under(f, part))
+                continue;
+            const QRect r = In_Window(f, window_);
+            if (over.contains(r) || over.intersects(Caption_Of(static_cast<QGroupBox*>(f), window_))) under.insert(f);
+        }
+    }
+    // A caption goes with its box, and a group with any of its members.
+    std::vector<QWidget*> work(under.begin(), under.end());
+    auto add = [&](QWidget* w) {
+        if (w && !under.count(w) && !Is_Part(w) && Shown_But_For_Parts(w) &&
+            std::none_of(shown.begin(), shown.end(), [w](QWidget* p) { return Within(p, w); }))
+            under.insert(w), work.push_back(w);
+    };
+    while (!work.empty()) {
+        QWidget* w = work.back();
+        work.pop_back();
+        if (auto* l = qobject_cast<QLabel*>(w)) add(l->buddy());
+        for (QWidget* c : controls)
+            if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy() == w) add(l);
+        for (const auto& group : groups_)
+            if (std::any_of(group.begin(), group.end(), [w](const QPointer<QWidget>& m) { return m && Within(w, m); }))
+                for (const QPointer<QWidget>& m : group) add(m);
+    }
+    // A frame all of whose controls are covered goes whole (no empty caption stays).
+    for (QWidget* f : frames) {
+        if (under.count(f) || Is_Part(f) || !Shown_But_For_Parts(f)) continue;
+        bool any = false, all = true;
+        for (QWidget* c : controls)
+            if (f->isAncestorOf(c) && Shown_But_For_Parts(c)) any = true, all = all && under.count(c);
+        if (any && all && std::none_of(shown.begin(), shown.end(), [f](QWidget* p) { return Within(p, f); }))
+            under.insert(f);
+    }
+
+    // What no part covers any more comes back; what a part covers now goes.
+    std::vector<QWidget*> back;
+    for (const auto& [key, t] : taken_)
+        if (!t.control || !under.count(t.control)) back.push_back(const_cast<QWidget*>(key));
+    for (QWidget* key : back) Give_Back(key);
+    for (QWidget* w : under)
+        if (!taken_.count(w)) Cover(w);
+    changing_ = false;
+}
+
+void Covering::Cover(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    taken_[w] = Taken{w, p.retainSizeWhenHidden()};
+    if (!p.retainSizeWhenHidden()) {
+        p.setRetainSizeWhenHidden(true);  // the layout keeps its place
+        w->setSizePolicy(p);
+    }
+    connect(w, &QObject::destroyed, this, [this, w] { taken_.erase(w); });
+    w->installEventFilter(this);
+    w->hide();
+}
+
+void Covering::Give_Back(QWidget* key) {
+    const auto it = taken_.find(key);
+    if (it == taken_.end()) return;
+    const Taken t = it->second;
+    taken_.erase(it);
+    if (!t.control) return;
+    QWidget* w = t.control;
+    w->removeEventFilter(this);
+    disconnect(w, &QObject::destroyed, this, nullptr);
+    w->show();
+    if (!t.kept_place) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(false);
+        w->setSizePolicy(p);
+    }
+}
+
+bool Covering::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (watched == window_) {
+        if (type == QEvent::Resize || type == QEvent::LayoutRequest) Update_Later();
+        return false;
+    }
+    auto* w = static_cast<QWidget*>(watched);
+    // The program shows a control that a part covers: it stays out of reach
+    // until the part hides.
+    if (type == QEvent::Show && !changing_ && taken_.count(w) && !Is_Part(w)) {
+        changing_ = true;
+        w->hide();
+        changing_ = false;
+        return false;
+    }
+    if (!Is_Part(watched)) return false;
+    switch (type) {
+    case QEvent::Show: {
+        if (e->spontaneous()) break;
+        QWidget* had = window_->focusWidget();
+        if (!had || !Within(had, w)) focus_before_[w] = had;
+        Update();
+        // The focus leaves what the part covers for the part's first stop.
+        QWidget* now = window_->focusWidget();
+        const bool lost = !had || !had->isVisibleTo(window_) || taken_.count(had);
+        if (lost || !now || !now->isVisibleTo(window_) || taken_.count(now)) {
+            for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+                if (!Within(n, w)) continue;
+                if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(window_)) {
+                    n->setFocus(Qt::TabFocusReason);
+                    now = n;
+                    break;
+                }
+            }
+            if ((!now || !now->isVisibleTo(window_)) && (w->focusPolicy() & Qt::TabFocus)) w->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    }
+    case QEvent::Hide: {
+        if (e->spontaneous() || !w->isHidden()) break;  // the window hides, or a holder of the part
+        QWidget* f = window_->focusWidget();
+        const bool had = !f || Within(f, w) || !f->isVisibleTo(window_);
+        Update();
+        const auto it = focus_before_.find(w);
+        if (it != focus_before_.end()) {
+            QPointer<QWidget> before = it->second;
+            focus_before_.erase(it);
+            if (had && before && before->isVisibleTo(window_) && before->isEnabled() && !taken_.count(before))
+                before->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    }
+    case QEvent::ZOrderChange:
+        Update();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!w->isHidden()) Update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------ the window's parts
+
+void Form::Declare_Part(QWidget* part) {
+    if (!covering_) covering_ = new Covering(this);
+    covering_->Add_Part(part);
+}
+
+void Form::Declare_Group(const std::vector<QWidget*>& members) {
+    if (!covering_) covering_ = new Covering(this);
+    covering_->Add_Group(members);
+}
+
+}  // namespace rt
