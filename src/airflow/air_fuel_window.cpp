@@ -134,7 +134,6 @@ void Form4::Build_Main_Screen() {
     // same cell, each at its own size.
     auto* screen = new QWidget(this->body().host());
     screen->setObjectName(QStringLiteral("Main_Screen"));
-    main_screen_ = screen;
     auto* screen_grid = new QGridLayout(screen);
     screen_grid->setContentsMargins(0, 0, 0, 0);
     screen_grid->setVerticalSpacing(2);

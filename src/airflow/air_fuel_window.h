@@ -346,7 +346,6 @@ private:
     void Widen_Right_Panels();
     void Widen_Later();
     bool widen_pending_ = false;
-    QWidget* main_screen_ = nullptr;
     // The columns of the main screen: a panel at the right covers whole columns.
     std::vector<QWidget*> screen_columns_;
     const Panel_Parts* Parts_Of(const rt::Frame* Frame) const;
