@@ -85,12 +85,13 @@ const Box_Design<Form14> Column4[] = {
     {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result},
 };
 
-// A row of controls side by side (the button rows under the frame, the options).
-rt::Grid_Builder Row_Of(rt::Grid_Builder& parent) {
+// A row of controls side by side (the button rows under the frame, the options),
+// spanning the given number of the parent's grid columns.
+rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 1) {
     auto* row = new QWidget(parent.host());
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    parent.place(row);
+    parent.place(row, column_span);
     return rt::Grid_Builder(row, grid);
 }
 
@@ -144,8 +145,10 @@ void Form14::Build() {
     boxes(details, Intercooler3);
     details.label("Label9", "Flow Map Units");
     {
-        // Three rows: four units, four units, then "HP - lbs / min".
-        rt::Grid_Builder units = Row_Of(details);
+        // Three rows: four units, four units, then "HP - lbs / min". The rows reach
+        // under the fourth column, whose boxes end above them, so that they do not
+        // widen the third column's captions.
+        rt::Grid_Builder units = Row_Of(details, 4);
         for (int i = 0; i < blower::Unit_Count; ++i) {
             auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(blower::Unit_Of(i).Caption),
                                            units.host());

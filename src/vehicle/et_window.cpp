@@ -166,6 +166,7 @@ void Form3::Build() {
     top_row.next_column();
     auto* table = new QWidget(top);
     auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int r = 0; r < 7; ++r) {
         auto* l = new rt::Label("Label1", QString::fromLatin1(Row_Captions[r]), table);
         rt::Set_Index(l, Row_Caption_Index[r]);
