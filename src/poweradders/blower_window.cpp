@@ -86,8 +86,8 @@ const Box_Design<Form14> Column4[] = {
 };
 
 // A row of controls side by side (the button rows under the frame, the options),
-// spanning the given number of the parent's grid columns.
-rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 1) {
+// spanning the given number of the parent's grid columns (a caption and its box).
+rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 2) {
     auto* row = new QWidget(parent.host());
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +116,7 @@ void Form14::Build() {
         for (const Box_Design<Form14>& d : table) {
             rt::TextBox* b = Build_Box(*this, g, d, QStringLiteral("Label11"));
             b->setAlignment(Qt::AlignCenter);
-            b->setMinimumWidth(80);
+            b->setMinimumWidth(72);
         }
     };
     auto heading = [&](rt::Grid_Builder& g, const char* name, const char* text) {

@@ -157,8 +157,10 @@ void Form3::Build() {
         ++n;
     }
     Label10 = rt::Control_Element<rt::Label>(this, "Label1", 10);
-    details.next_column();
+    // "60 Foot" sits at the bottom of the details, under their first column.
     rt::Grid_Builder sixty = details.frame("Frame3", "60 Foot", &Frame3);
+    details.grid()->removeWidget(Frame3);
+    details.grid()->addWidget(Frame3, details.grid()->rowCount(), 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     for (const ET_Box& d : Sixty_Foot_Boxes) Place_Box(*this, sixty, d);
 
     // The split-time table: a caption column, then one column per run, a segment
