@@ -52,18 +52,21 @@ void Form33::Build() {
     auto* row = new QWidget(body.host());
     auto* row_layout = new QHBoxLayout(row);
     row_layout->setContentsMargins(0, 0, 0, 0);
+    row_layout->setSpacing(2);
 
     // The lift/duration table.
     auto* table = new QWidget(row);
     auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
-    grid->setHorizontalSpacing(3);
+    grid->setHorizontalSpacing(1);
     auto label = [&](const char* text, int r, int c, int span = 1) {
         auto* l = new rt::Label(QStringLiteral("Label2"), QString::fromLatin1(text), table);
         grid->addWidget(l, r, c, 1, span, Qt::AlignCenter);
         return l;
     };
-    label("MUST HAVE .000 Duration and Max Lift - Other Inputs are Ignored", 0, 0, 8);
+    // The note wraps over the lift and duration columns, clear of "Cam Report ".
+    label("MUST HAVE .000 Duration and Max Lift - Other Inputs are Ignored", 0, 0, 5)->setWordWrap(true);
     label("Lift", 1, 1);
     label("Duration", 1, 2);
     label("Open", 1, 3);
@@ -71,7 +74,15 @@ void Form33::Build() {
     label("Cam Report ", 0, 5, 2);
     label("Open", 1, 5);
     label("Close", 1, 6);
-    label("USER MUST Supply .000 Duration --->", 2, 0);
+    // The row's long caption wraps over the rows below it rather than widening
+    // the whole caption column.
+    {
+        auto* l = new rt::Label(QStringLiteral("Label2"), QStringLiteral("USER MUST Supply .000 Duration --->"), table);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Duration --->")) + 2);
+        grid->addWidget(l, 2, 0, 3, 1, Qt::AlignTop);
+    }
     label("<- Max Lift MUST HAVE", 26, 4, 3);
     const cam::Lift_Table design = cam::Default_Lift_Table();
     Make_Column(Text58, "Text58", table, grid, 1, Key_Filter::Decimal, design, &cam::Lift_Table::Lift);
@@ -98,6 +109,8 @@ void Form33::Build() {
     // Inputs, options and buttons: three columns of their own.
     auto* side = new QWidget(row);
     auto* side_layout = new QHBoxLayout(side);
+    side_layout->setContentsMargins(0, 0, 0, 0);
+    side_layout->setSpacing(2);
     auto column = [&] {
         auto* w = new QWidget(side);
         auto* grid = new QGridLayout(w);

@@ -85,12 +85,13 @@ const Box_Design<Form14> Column4[] = {
     {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result},
 };
 
-// A row of controls side by side (the button rows under the frame, the options).
-rt::Grid_Builder Row_Of(rt::Grid_Builder& parent) {
+// A row of controls side by side (the button rows under the frame, the options),
+// spanning the given number of the parent's grid columns (a caption and its box).
+rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 2) {
     auto* row = new QWidget(parent.host());
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    parent.place(row);
+    parent.place(row, column_span);
     return rt::Grid_Builder(row, grid);
 }
 
@@ -115,7 +116,7 @@ void Form14::Build() {
         for (const Box_Design<Form14>& d : table) {
             rt::TextBox* b = Build_Box(*this, g, d, QStringLiteral("Label11"));
             b->setAlignment(Qt::AlignCenter);
-            b->setMinimumWidth(80);
+            b->setMinimumWidth(72);
         }
     };
     auto heading = [&](rt::Grid_Builder& g, const char* name, const char* text) {
@@ -144,8 +145,10 @@ void Form14::Build() {
     boxes(details, Intercooler3);
     details.label("Label9", "Flow Map Units");
     {
-        // Three rows: four units, four units, then "HP - lbs / min".
-        rt::Grid_Builder units = Row_Of(details);
+        // Three rows: four units, four units, then "HP - lbs / min". The rows reach
+        // under the fourth column, whose boxes end above them, so that they do not
+        // widen the third column's captions.
+        rt::Grid_Builder units = Row_Of(details, 4);
         for (int i = 0; i < blower::Unit_Count; ++i) {
             auto* o = new rt::OptionButton(QStringLiteral("Option1"), QString::fromLatin1(blower::Unit_Of(i).Caption),
                                            units.host());

@@ -185,7 +185,7 @@ const Button_Design Row_Buttons[] = {
 };
 
 // ---- the window's own kinds of unit
-constexpr int Box_Width = 80;  // every number box, pixels
+constexpr int Box_Width = 73;  // every number box, pixels (1095 twips)
 constexpr double Square_CM_Per_Square_Inch = 6.4516;
 constexpr double Cubic_Inch_Per_CC = 0.061023744;
 constexpr double Feet_Per_Metre = 3.280839895;

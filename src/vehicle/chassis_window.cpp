@@ -36,7 +36,8 @@ using F = Key_Filter;
 using C = Box_Colour;
 
 // Boxes keep one width, wide enough for the longest figure the window writes.
-void Size_Box(rt::TextBox* b) { b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000000.000")) + 12); }
+int Figure_Box_Width(const QWidget* w) { return w->fontMetrics().horizontalAdvance(QStringLiteral("000000.000")) + 12; }
+void Size_Box(rt::TextBox* b) { b->setFixedWidth(Figure_Box_Width(b)); }
 
 // A column of its own inside a page or the window: its groups and buttons stack
 // from the top, whatever the heights of the rows of the other columns.
@@ -102,14 +103,25 @@ public:
                 rt::Set_Index(title, e);
             }
             title->setWordWrap(true);
+            // A long title wraps over its column rather than widening it past the boxes.
+            title->setMaximumWidth(std::max(Figure_Box_Width(host_), title->minimumSizeHint().width()));
             title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             grid_->addWidget(title, 0, c++);
             row_ = 1;
         }
         grid_->setColumnStretch(c, 1);
     }
+    // Captions wider than a box and a little more wrap onto a second line, so
+    // that one long caption does not widen its whole column.
+    void wrap_long_captions() { wrap_ = true; }
     void row(const char* caption, std::initializer_list<Cell> cells) {
         rt::Label* label = new rt::Label(QStringLiteral("Label1"), QString::fromLatin1(caption), host_);
+        if (const int most = Figure_Box_Width(host_) + 16; wrap_ && label->sizeHint().width() > most) {
+            label->setWordWrap(true);
+            const int width = std::max(most, label->minimumSizeHint().width());
+            label->setFixedWidth(width);
+            label->setMinimumHeight(label->heightForWidth(width));
+        }
         grid_->addWidget(label, row_, 0);
         int c = 1;
         bool captioned = false;
@@ -148,6 +160,7 @@ private:
     QWidget* host_ = nullptr;
     QGridLayout* grid_ = nullptr;
     int row_ = 0;
+    bool wrap_ = false;
 };
 
 const char* const Corner_Names[4] = {"Left Front", "Right Front", "Left Rear", "Right Rear"};
@@ -188,6 +201,7 @@ void Form6::Build() {
     rt::Grid_Builder p1 = Column_At(page1, 0);
     {
         Group g(*this, p1, "Corner  -  Weights", {"Total", "Sprung"});
+        g.wrap_long_captions();
         g.row(Corner_Names[0], {In(&W::Text18, "Text18", "850.0"), Out(&W::Text1, "Text1")});
         g.row(Corner_Names[1], {In(&W::Text20, "Text20", "850.0"), Out(&W::Text3, "Text3")});
         g.row(Corner_Names[2], {In(&W::Text19, "Text19", "850.0"), Out(&W::Text2, "Text2")});
@@ -233,6 +247,7 @@ void Form6::Build() {
     }
     {
         Group g(*this, p1, "Ballast");
+        g.wrap_long_captions();
         g.row("Ballast lbs", {In(&W::Text51, "Text51", "110 ")});
         g.row("Ballast X Pos from Rear end", {In(&W::Text52, "Text52", "56.0", F::Signed_Decimal)});
         g.row("Ballast Y Pos from Right", {In(&W::Text53, "Text53", "31.25", F::Signed_Decimal)});

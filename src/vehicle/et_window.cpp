@@ -158,8 +158,10 @@ void Form3::Build() {
         ++n;
     }
     Label10 = rt::Control_Element<rt::Label>(this, "Label1", 10);
-    details.next_column();
+    // "60 Foot" sits at the bottom of the details, under their first column.
     rt::Grid_Builder sixty = details.frame("Frame3", "60 Foot", &Frame3);
+    details.grid()->removeWidget(Frame3);
+    details.grid()->addWidget(Frame3, details.grid()->rowCount(), 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     for (const ET_Box& d : Sixty_Foot_Boxes) Place_Box(*this, sixty, d);
 
     // The split-time table: a caption column, then one column per run, a segment
@@ -167,6 +169,7 @@ void Form3::Build() {
     top_row.next_column();
     auto* table = new QWidget(top);
     auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int r = 0; r < 7; ++r) {
         auto* l = new rt::Label("Label1", QString::fromLatin1(Row_Captions[r]), table);
         rt::Set_Index(l, Row_Caption_Index[r]);

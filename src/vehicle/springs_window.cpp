@@ -96,7 +96,8 @@ template <size_t N>
 void Build_Group(Form16& f, rt::Grid_Builder& g, const Box_Design<Form16> (&boxes)[N]) {
     for (const auto& d : boxes) {
         rt::TextBox* b = Build_Box(f, g, d);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0")) + 12);
+        // Wide enough for the longest figure the groups start with (12000000).
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     }
 }
 

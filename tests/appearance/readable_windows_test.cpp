@@ -423,9 +423,9 @@ TEST_F(Readable_Windows, PagesNameWindowsOfTheProgram) {
 
 // Each window's client area at 1366x768 against the client area it is designed
 // for (in twips, 15 a pixel). Every window's layout asks for no more width than
-// the screen has, so none is squeezed to the screen's width; the table, with the
-// windows wider than the aim of 1.35 times their design marked, is written out
-// to be read beside the screenshots.
+// the screen has, so none is squeezed to the screen's width, and no window opens
+// wider than 1.35 times its design; the table, with any window over that marked,
+// is written out to be read beside the screenshots.
 struct Designed {
     const char* window;
     int width_twips, height_twips;
@@ -457,6 +457,8 @@ TEST_F(Readable_Windows, WindowSizesAgainstTheirDesign) {
                      .arg(design.height(), -5).arg(ratio, 5, 'f', 2)
                      .arg(ratio > Widest_Ratio ? QStringLiteral("  over the aim") : QString())
                      .toStdString();
+        EXPECT_LE(ratio, Widest_Ratio) << name.toStdString() << " opens " << f->width() << " px wide, designed "
+                                       << design.width();
         const int asked = f->layout()->totalSizeHint().width();
         const int frame = f->frameGeometry().width() - f->width();
         EXPECT_LE(asked + frame, screen.width()) << name.toStdString() << " asks for " << asked << " px, designed "
