@@ -119,23 +119,19 @@ bool Is_Number(const QString& text) {
     return rt::Set(v, [&] { return Num(text); });
 }
 
-class Failed_Steps : public Fresh_Program, public ::testing::WithParamInterface<Window_Case> {
+// No default parameter file in the program folder; screenshots and printouts
+// stay in the test.
+class Failed_Steps : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Window_Case> {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file; screenshots go here
+        Fresh_Program_In_Empty_Folder::SetUp();
         rt::Set_Test_Printer(&printer);
     }
     void TearDown() override {
-        Fresh_Program::TearDown();
+        Fresh_Program_In_Empty_Folder::TearDown();
         rt::Set_Test_Printer(nullptr);
-        rt::Set_App_Path(saved_path);
     }
 
-    QTemporaryDir dir;
-    QString saved_path;
     rt::Recording_Printer printer;
 
     rt::Form* form = nullptr;

@@ -1,8 +1,11 @@
-// The user's manual names only what the program shows: every caption it sets in
-// bold and every text it quotes is a caption of a control or a menu item, or a
-// text the program itself writes (a message, a list entry, a file line).
+// The user's manual: the formatted page beside the program holds every chapter
+// under a list of contents and no Markdown, and it names only what the program
+// shows: every caption it sets in bold and every text it quotes is a caption of a
+// control or a menu item, or a text the program itself writes (a message, a list
+// entry, a file line).
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -10,9 +13,11 @@
 #include <QGroupBox>
 #include <QIODevice>
 #include <QLabel>
+#include <QList>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QRegularExpressionMatchIterator>
 #include <QSet>
 #include <QString>
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "app/about_window.h"
 #include "app/program.h"
 #include "appearance/window_names.h"
 #include "runtime/form.h"
@@ -82,6 +88,26 @@ QString Program_Strings() {
     return all;
 }
 
+// Every chapter of the manual: its file name and its text, in name order.
+struct Manual_Chapter {
+    QString Name;
+    QString Text;
+    QString Title() const {
+        const QString first = Text.section('\n', 0, 0).trimmed();
+        return first.startsWith("# ") ? first.mid(2) : first;
+    }
+};
+
+QList<Manual_Chapter> Manual_Chapters() {
+    QList<Manual_Chapter> out;
+    QDir chapters(QStringLiteral(TORVEL_TEST_DATA "/../../docs/manual"));
+    for (const QString& name : chapters.entryList({"*.md"}, QDir::Files, QDir::Name)) {
+        QFile f(chapters.filePath(name));
+        if (f.open(QIODevice::ReadOnly)) out.append({name, QString::fromUtf8(f.readAll())});
+    }
+    return out;
+}
+
 struct Manual_Quote {
     QString Chapter;
     QString Text;
@@ -91,33 +117,41 @@ struct Manual_Quote {
 // The chapters' titles and headings: a quoted title is a reference to it.
 QSet<QString> Chapter_Titles() {
     QSet<QString> out;
-    QDir chapters(QStringLiteral(TORVEL_TEST_DATA "/../../docs/manual"));
-    for (const QString& name : chapters.entryList({"*.md"}, QDir::Files, QDir::Name)) {
-        QFile f(chapters.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+    for (const Manual_Chapter& chapter : Manual_Chapters())
+        for (const QString& line : chapter.Text.split('\n'))
             if (line.startsWith('#')) out.insert(line.section(' ', 1).trimmed());
-    }
     return out;
 }
 
 QList<Manual_Quote> Manual_Quotes() {
     QList<Manual_Quote> out;
-    QDir chapters(QStringLiteral(TORVEL_TEST_DATA "/../../docs/manual"));
     const QRegularExpression bold("\\*\\*((?:[^*\\n]|\\\\\\*)+)\\*\\*");
     const QRegularExpression quoted("\"([^\"\\n]+)\"");
-    for (const QString& name : chapters.entryList({"*.md"}, QDir::Files, QDir::Name)) {
-        QFile f(chapters.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        QString text = QString::fromUtf8(f.readAll());
+    for (const Manual_Chapter& chapter : Manual_Chapters()) {
+        QString text = chapter.Text;
         text.remove(QRegularExpression("`[^`]*`"));  // file names and file lines in code
         text.replace(QRegularExpression("[ \\t]*\\n[ \\t]*(?!\\n|[-*|#]|[0-9]+\\. )"), " ");  // a paragraph is one line
         for (QRegularExpressionMatchIterator m = bold.globalMatch(text); m.hasNext();)
-            out.append({name, m.next().captured(1).replace("\\*", "*"), true});
+            out.append({chapter.Name, m.next().captured(1).replace("\\*", "*"), true});
         for (QRegularExpressionMatchIterator m = quoted.globalMatch(text); m.hasNext();)
-            out.append({name, m.next().captured(1), false});
+            out.append({chapter.Name, m.next().captured(1), false});
     }
     return out;
+}
+
+QString Manual_Html() {
+    QFile manual(QCoreApplication::applicationDirPath() + "/TORVEL_Users_Manual.html");
+    if (!manual.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(manual.readAll());
+}
+
+// The text a reader sees: tags, the style sheet and entities taken out.
+QString Reader_Text(QString html) {
+    html.remove(QRegularExpression("<style[^>]*>.*</style>", QRegularExpression::DotMatchesEverythingOption));
+    html.replace(QRegularExpression("<[^>]*>"), " ");
+    html.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&#39;", "'");
+    html.replace("&nbsp;", " ").replace("&amp;", "&");
+    return html;
 }
 
 }  // namespace
@@ -156,4 +190,57 @@ TEST_F(Manual_Captions, EveryQuotedCaptionIsTheProgramsOwn) {
         ADD_FAILURE() << q.Chapter.toStdString() << (q.Bold ? " bold: " : " quoted: ") << t.toStdString();
     }
     EXPECT_EQ(misses, 0);
+}
+
+
+// The manual that the button opens is the formatted user's manual beside the
+// program: a list of contents that links every chapter, the chapters in order,
+// and not the developers' notes.
+TEST_F(Manual_Captions, TheManualBesideTheProgramHoldsEveryChapterWithContents) {
+    EXPECT_TRUE(Manual_Target().endsWith("/TORVEL_Users_Manual.html"));
+    const QString html = Manual_Html();
+    ASSERT_FALSE(html.isEmpty());
+    const QList<Manual_Chapter> chapters = Manual_Chapters();
+    ASSERT_GE(chapters.size(), 30);
+    const qsizetype contents_end = html.indexOf("</nav>");
+    ASSERT_GT(contents_end, 0);
+    qsizetype at = contents_end;
+    for (int i = 0; i < chapters.size(); ++i) {
+        const QString anchor = QStringLiteral("chapter-%1").arg(i + 1);
+        const QString entry = QStringLiteral("<a href=\"#%1\">%2</a>").arg(anchor, chapters[i].Title().toHtmlEscaped());
+        const qsizetype link = html.indexOf(entry);
+        EXPECT_GE(link, 0) << chapters[i].Name.toStdString();
+        EXPECT_LT(link, contents_end) << chapters[i].Name.toStdString();
+        const qsizetype here = html.indexOf(QStringLiteral("<section id=\"%1\">").arg(anchor));
+        EXPECT_GT(here, at) << chapters[i].Name.toStdString();  // present, and after the one before
+        at = here;
+    }
+    const QString text = Reader_Text(html);
+    EXPECT_FALSE(text.contains("scripts/run.sh"));
+    for (const char* topic : {"Parameter files", "Metric and decimal-comma modes", "report box", "The grapher"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
+}
+
+// No Markdown is left for the reader to decode: no bold stars, heading marks,
+// table rules, escapes, and no access-key ampersand inside a caption.
+TEST_F(Manual_Captions, TheManualShowsNoMarkdownMarkup) {
+    const QString text = Reader_Text(Manual_Html());
+    ASSERT_FALSE(text.isEmpty());
+    struct Markup {
+        const char* What;
+        QRegularExpression Pattern;
+    };
+    const Markup markups[] = {
+        {"bold stars", QRegularExpression("\\*\\*")},
+        {"heading mark", QRegularExpression("(^|\\n)\\s*#{1,6} ")},
+        {"table rule", QRegularExpression("\\|\\s*:?-{3,}")},
+        {"escape", QRegularExpression("\\\\[*_#|`]")},
+        {"access-key ampersand", QRegularExpression("[A-Za-z0-9\"(/]&[A-Za-z0-9]|(^|[\\s\"(])&[A-Za-z0-9]")},
+        {"code ticks", QRegularExpression("`")},
+    };
+    for (const Markup& m : markups) {
+        const QRegularExpressionMatch found = m.Pattern.match(text);
+        EXPECT_FALSE(found.hasMatch()) << m.What << ": ..."
+                                       << text.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80).toStdString();
+    }
 }
