@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "engine/displacement_window.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
@@ -363,7 +364,7 @@ void Form1::Command12_Click() {
             const double cr = S.Compression_Ratio;
             cr_fraction = cr > 25 ? 0.08 : cr >= 15 ? 0.05 : cr >= 9.5 ? 0.04 : 0.03;
             if (k == 22) from_zero(100 * cr_fraction);
-            else from_zero(Int((14.69595 - 14.69595 / (1 + cr_fraction)) * 27.707258364) + 1);
+            else from_zero(Int((units::factor::PSI_Per_Atmosphere - units::factor::PSI_Per_Atmosphere / (1 + cr_fraction)) * 27.707258364) + 1);
             draw = cr > 1;
             if (draw) Clearance_Volume_CC = Swept_CC() / (cr - 1);
             break;

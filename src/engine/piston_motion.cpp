@@ -506,7 +506,7 @@ Table_Output Travel_Table(const Table_Input& in) {
                 case 23: {
                     double y = 0;
                     if (rt::Set(y, [&] {
-                            return (14.69595 - Div(14.69595, 1 + Div(cc - p, p + vc))) * 27.707258364;
+                            return (units::factor::PSI_Per_Atmosphere - Div(units::factor::PSI_Per_Atmosphere, 1 + Div(cc - p, p + vc))) * 27.707258364;
                         }))
                         Add_Point(out, t, y);
                     break;

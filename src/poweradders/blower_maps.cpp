@@ -19,7 +19,7 @@ namespace blower {
 
 namespace {
 
-constexpr double CC_Per_Cubic_Foot = 28316.84659;
+constexpr double CC_Per_Cubic_Foot = units::factor::Litres_Per_Cubic_Foot * 1000;
 constexpr double Kg_Per_Cubic_Foot = 0.0312978735024;  // 0.069 x 0.4535923696
 
 const Flow_Unit Units[Unit_Count] = {

@@ -13,13 +13,14 @@
 #include <optional>
 
 #include "airflow/analysis/report_fields.h"
+#include "common/unit_factors.h"
 
 namespace analysis {
 
 namespace {
 
 constexpr double Degree_To_Radian = 0.017453292519943278;
-constexpr double Cubic_Inch_CC = 0.061023744;
+constexpr double Cubic_Inch_CC = 1 / units::factor::CC_Per_Cubic_Inch;
 
 // target = v unless v is not a finite number (the statement that failed).
 inline void Keep(double& target, double v) {
