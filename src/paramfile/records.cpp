@@ -138,7 +138,7 @@ Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString
     case Torque_Unit::HP: torque = rt::Div(value * 5252, rpm); break;
     case Torque_Unit::Nm: torque = value / units::factor::NM_Per_Foot_Pound; break;
     case Torque_Unit::kW: torque = rt::Div((value / units::factor::KW_Per_HP) * 5252, rpm); break;
-    case Torque_Unit::PS: torque = rt::Div((value * 0.9863) * 5252, rpm); break;
+    case Torque_Unit::PS: torque = rt::Div((value * units::factor::HP_Per_Metric_HP) * 5252, rpm); break;
     }
     torque = rt::Finite(torque);
 
