@@ -48,7 +48,7 @@ double Metric_Of(Unit u, double us) {
     case Unit::Pressure: return us * Millibar_Per_InHg;
     case Unit::Temperature: return Celsius_Of(us);
     case Unit::Altitude: return us * Metres_Per_Foot;
-    case Unit::Length: return us * 25.4;
+    case Unit::Length: return us * units::factor::MM_Per_Inch;
     case Unit::Density: return us * Kg_M3_Per_Lb_Ft3;
     case Unit::None: break;
     }
@@ -61,7 +61,7 @@ double US_Of(Unit u, double metric) {
     case Unit::Pressure: return metric / Millibar_Per_InHg;
     case Unit::Temperature: return Fahrenheit_Of(metric);
     case Unit::Altitude: return metric / Metres_Per_Foot;
-    case Unit::Length: return metric * (1 / 25.4);
+    case Unit::Length: return metric * (1 / units::factor::MM_Per_Inch);
     case Unit::Density: return metric / Kg_M3_Per_Lb_Ft3;
     case Unit::None: break;
     }
