@@ -1,6 +1,7 @@
 // Airflow, horsepower, runner, header, filter, alcohol, VE and BSFC estimates.
 #include "airflow/estimates.h"
 
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace airflow {
@@ -9,7 +10,7 @@ using rt::Div;
 using rt::Finite;
 using rt::Pow;
 
-double Inches_Of_Water(double MM_Water) { return Finite(MM_Water / 25.4); }
+double Inches_Of_Water(double MM_Water) { return Finite(MM_Water / units::factor::MM_Per_Inch); }
 
 double CFM_Of_Cubic_Metres(double M3_S) { return Finite(M3_S / 0.0004719474431666667); }
 
@@ -84,7 +85,7 @@ double Filter_Height(double Area, double Diameter) { return Div(Area, Diameter *
 double Alcohol_Horse_Power(double Horse_Power) { return Finite(Horse_Power * 1.1574985); }
 
 double Estimated_VE(double Horse_Power, double Cubic_Inches, double RPM, double Compression_Ratio) {
-    return Div(792000 / 14.69595 * Horse_Power, Cubic_Inches * RPM * Compression_Ratio);
+    return Div(792000 / units::factor::PSI_Per_Atmosphere * Horse_Power, Cubic_Inches * RPM * Compression_Ratio);
 }
 
 double Estimated_BSFC(double Compression_Ratio) {

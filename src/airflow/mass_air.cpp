@@ -39,11 +39,11 @@ double Race_Carb_Size(double Carb_Size, double Vacuum) {
 double Inlet_Kelvin(double Temperature_F) { return rt::Finite((Temperature_F - 32) * (5.0 / 9.0) + 273.15); }
 
 double Inlet_Pascals(double Barometer_InHg, double Boost_Psi) {
-    return rt::Finite((Barometer_InHg * 0.4911542 + Boost_Psi) * 6.89475729 * 1000);
+    return rt::Finite((Barometer_InHg * units::factor::PSI_Per_Inch_Mercury + Boost_Psi) * units::factor::Pascals_Per_PSI);
 }
 
 double Ideal_Volume_Flow(double Cubic_Inches, double RPM) {
-    return rt::Finite(Cubic_Inches * RPM / CFM_Divisor * 28316.84659 / 60000000);
+    return rt::Finite(Cubic_Inches * RPM / CFM_Divisor * (units::factor::Litres_Per_Cubic_Foot * 1000) / 60000000);
 }
 
 double Mass_Air_Kg_S(double Cubic_Inches, double RPM, double VE, double T, double P) {
@@ -66,7 +66,7 @@ double VE_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double RPM, doubl
 
 double RPM_For_Mass_Air(double Air_Lbs_Hr, double Cubic_Inches, double VE, double T, double P) {
     const double cc_per_minute = rt::Div(rt::Div(Air_Lbs_Hr / 3600 * Kg_Per_Pound, VE) * (287 * T), P) * 1000000 * 60;
-    return rt::Div(cc_per_minute, Cubic_Inches * 28316.84659 / CFM_Divisor);
+    return rt::Div(cc_per_minute, Cubic_Inches * (units::factor::Litres_Per_Cubic_Foot * 1000) / CFM_Divisor);
 }
 
 }  // namespace airflow

@@ -6,14 +6,17 @@
 // zero, a result that is not finite) raises rt::Run_Error.
 #pragma once
 
+#include "common/unit_factors.h"
+
 namespace airflow {
 
-// The standard atmosphere, psi: (boost + 14.69595) / 14.69595 is the boost ratio.
-inline constexpr double Standard_Atmosphere = 14.69595;
+// The standard atmosphere, psi (101325 Pa): (boost + atmosphere) / atmosphere is
+// the boost ratio.
+inline constexpr double Standard_Atmosphere = units::factor::PSI_Per_Atmosphere;
 // Cubic inches x rev/min / 3456: the engine's airflow in cubic feet per minute.
 inline constexpr double CFM_Divisor = 3456;
 // Kilograms per pound.
-inline constexpr double Kg_Per_Pound = 0.4535923696;
+inline constexpr double Kg_Per_Pound = units::factor::Kg_Per_Pound;
 
 // ---- fuel type and the lambda rule
 

@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "airflow/estimates.h"
 #include "runtime/vb.h"
 
@@ -63,7 +64,7 @@ void Set_Range(const Range& r, double centre, double& start, double& end, double
 
 // The mass air flow, kg/s, of speed N and VE E.
 double Kg_S(double Cubic_Inches, double N, double E, const Inlet_Air& air) {
-    const double V = Cubic_Inches * N / CFM_Divisor * 28316.84659 / 60000000;
+    const double V = Cubic_Inches * N / CFM_Divisor * (units::factor::Litres_Per_Cubic_Foot * 1000) / 60000000;
     return Ratio(V * air.P, 287 * air.T) * E;
 }
 

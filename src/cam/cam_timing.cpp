@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace cam {
@@ -74,7 +75,7 @@ double Duration_For_Compression_Ratio(double Compression_Ratio) {
 }
 
 double Speed_Duration_Term(double RPM, double Cubic_Inches, double Number_of_Cylinders) {
-    const double per_cylinder = rt::Div(rt::Div(Cubic_Inches, Number_of_Cylinders), 0.061023744) / 500;
+    const double per_cylinder = rt::Div(Cubic_Inches, Number_of_Cylinders) * units::factor::CC_Per_Cubic_Inch / 500;
     return rt::Finite(225 + (RPM - 2500) * rt::Sqr(per_cylinder) / 100);
 }
 

@@ -17,6 +17,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "runtime/picture_box.h"
@@ -122,7 +123,7 @@ void Form2::Command11_Click() {
     Side_Lift_Step = intake ? p.Intake_Lift_Step : p.Exhaust_Lift_Step;
     cam::Lift_Store().Lift_Step = Side_Lift_Step;
     const bool metric = Check1->Value() != 0;
-    const double U = metric ? 25.4 : 1;
+    const double U = metric ? units::factor::MM_Per_Inch : 1;
     Check_Lift = Check4->Value() == 1 ? 0.04 : 0.05;
 
     const int f = Chosen_Function();
@@ -384,7 +385,7 @@ void Form2::Command10_Click() {
     const cam::Lift_Side side = cam::Side_Of(p, intake, R, L);
     cam::Lift_Store().Lift_Step = side.Step;
     const bool metric = Check1->Value() != 0;
-    const double U = metric ? 25.4 : 1;
+    const double U = metric ? units::factor::MM_Per_Inch : 1;
     Check_Lift = Check4->Value() == 1 ? 0.04 : 0.05;
     const double H = U * Check_Lift;
 

@@ -48,6 +48,9 @@ inline constexpr double Foot_Pounds_Per_HP_Hour = 550.0 * 3600;                 
 inline constexpr double Joules_Per_HP_Hour = Joules_Per_Foot_Pound * Foot_Pounds_Per_HP_Hour;
 inline constexpr double Watts_Per_HP = Joules_Per_Foot_Pound * 550;  // 745.69987158
 inline constexpr double KW_Per_HP = Watts_Per_HP / 1000;
+// The metric horsepower (PS): 75 kilogram-force metres per second, 735.49875 W.
+inline constexpr double Watts_Per_Metric_HP = 75 * Standard_Gravity;
+inline constexpr double HP_Per_Metric_HP = Watts_Per_Metric_HP / Watts_Per_HP;  // 0.98632007
 // Torque: a pound-foot in newton-metres and in metre-kilograms (force).
 inline constexpr double NM_Per_Foot_Pound = Joules_Per_Foot_Pound;
 inline constexpr double Metre_Kg_Per_Foot_Pound = Kg_Per_Pound * Metres_Per_Foot;  // 0.138254954376

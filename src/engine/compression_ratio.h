@@ -14,7 +14,7 @@ namespace cr {
 // pi as the window's formulas write it.
 inline constexpr double Pi = 3.14159265358979;
 // Cubic inches in one cc; cubic millimetres in one cc.
-inline constexpr double Cubic_Inches_Per_CC = 0.061023744;
+inline constexpr double Cubic_Inches_Per_CC = 1 / units::factor::CC_Per_Cubic_Inch;
 inline constexpr double Cubic_MM_Per_CC = 1000.0;
 // Millimetres per inch and kilowatts per horsepower of the metric switch.
 inline constexpr double MM_Per_Inch = 25.4;

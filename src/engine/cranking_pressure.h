@@ -22,7 +22,7 @@ namespace cg {
 inline constexpr double Pi = 3.14159265358979;
 inline constexpr double Deg_To_Rad = 0.017453292519943278;  // Pi / 180
 inline constexpr double Rad_To_Deg = 57.29577951308238;
-inline constexpr double CI_Per_CC = 0.061023744;          // a volume in cc is area x length / CI_Per_CC
+inline constexpr double CI_Per_CC = 1 / units::factor::CC_Per_Cubic_Inch; // a volume in cc is area x length / CI_Per_CC
 // The pressure factors are the program's exact ones.
 inline constexpr double PSI_Per_InHg = units::factor::PSI_Per_Inch_Mercury;
 inline constexpr double MB_Per_InHg = units::factor::Millibar_Per_Inch_Mercury;

@@ -18,7 +18,7 @@ inline constexpr double Pi = 3.14159265358979;
 inline constexpr double MM_Per_Inch = 25.4;
 inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
 inline constexpr double Metres_Per_Foot = 0.3048;
-inline constexpr double Feet_Per_Metre = 3.280839895;
+inline constexpr double Feet_Per_Metre = 1 / units::factor::Metres_Per_Foot;
 
 // (Bore / 2) x (Bore / 2) x pi: the bore area.
 double Piston_Area(double Bore);

@@ -15,6 +15,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "engine/compression_gauge_window.h"
 #include "grapher/plotting.h"
 
@@ -556,7 +557,8 @@ void Form12::Start_Turning_Force_Graph() {
         // The constant turning force is typed in daN-m: its axis is the US axis
         // of the same engine and force, in the window's metric pressure unit.
         if (constant)
-            return rt::Int(G / DaN_M_Per_Lb_Ft * (A / 645.16) * Fa * (S.Stroke / 25.4) / 2 / 12 * Metric_Gauge);
+            return rt::Int(G / DaN_M_Per_Lb_Ft * (A / (units::factor::MM_Per_Inch * units::factor::MM_Per_Inch)) * Fa *
+                           (S.Stroke / units::factor::MM_Per_Inch) / 2 / 12 * Metric_Gauge);
         return rt::Int(G / Metric_Gauge * Bar_Per_PSI / 2 / 100 * A * Fa * S.Stroke / 1000);
     });
     Graph_Frame g = Frame_Of_Limits();

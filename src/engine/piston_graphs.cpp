@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "engine/displacement_window.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
@@ -90,13 +91,13 @@ bool Without_RPM(int k) { return Is_One_Of(k, {3, 4, 5, 12, 18, 20, 22, 23}); }
 double Max_Piston_Speed(double n, bool metric) {
     const auto& S = Shared;
     double v = piston::Closed_Max_Velocity(S.Stroke, S.Rod_Length, n);
-    return metric ? v / 25.4 * 0.3048 : v;
+    return metric ? v / piston::MM_Per_Inch * piston::Metres_Per_Foot : v;
 }
 
 double Speed_Curve(int k, double n, bool metric) {
     const auto& S = Shared;
     switch (k) {
-        case 12: return metric ? S.Stroke / 25.4 * n / 6 * 0.3048 : S.Stroke * n / 6;
+        case 12: return metric ? S.Stroke / piston::MM_Per_Inch * n / 6 * piston::Metres_Per_Foot : S.Stroke * n / 6;
         case 13: return Max_Piston_Speed(n, metric);
         default: return metric ? S.Journal_Diameter * n * piston::Pi / (1000 * 60) : S.Journal_Diameter * n * piston::Pi / (12 * 60);
     }
@@ -246,7 +247,7 @@ void Form1::Command12_Click() {
         case 0: case 7: {
             chosen_x();
             double v = max_velocity_row(k == 0 ? &piston::Velocity_Table : &piston::Degree_Wheel_Table).Velocity;
-            if (metric) v *= 0.3048;
+            if (metric) v *= piston::Metres_Per_Foot;
             const double top = Int(v / 10) * 10 + 10;
             if (zero_to_180) from_zero(top);
             else symmetric(top);
@@ -256,7 +257,7 @@ void Form1::Command12_Click() {
             chosen_x();
             double v = Run_Table_Range(k == 1 ? &piston::Velocity_Table : &piston::Degree_Wheel_Table, 0.000000001, 0, 0,
                                        false).Acceleration;
-            if (metric) v *= 0.3048;
+            if (metric) v *= piston::Metres_Per_Foot;
             const double top = Int(v / 100) * 100 + 100;
             if (k == 1 && Check4->Value() == 1) from_zero(top);
             else symmetric(top);
@@ -279,7 +280,7 @@ void Form1::Command12_Click() {
             if (offset) {
                 double actual = 0;
                 const piston::Crank c = piston::Inch_Crank(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset, metric);
-                if (Set(actual, [&] { return piston::Actual_Stroke(c) * (metric ? 25.4 : 1.0); }) && actual > v) v = actual;
+                if (Set(actual, [&] { return piston::Actual_Stroke(c) * (metric ? piston::MM_Per_Inch : 1.0); }) && actual > v) v = actual;
             }
             from_zero(v);
             break;
@@ -334,7 +335,7 @@ void Form1::Command12_Click() {
             x_range(0, 180);
             const double v = Run_Table_Range(&piston::Velocity_Table, 10, 73, 73.1, false).Port_Velocity;
             if (k == 19) {
-                from_zero(metric ? Int(0.3048 * v / 10) * 10 + 10 : Int((v + 99) / 100) * 100);
+                from_zero(metric ? Int(piston::Metres_Per_Foot * v / 10) * 10 + 10 : Int((v + 99) / 100) * 100);
             } else {
                 const double q = 2 * v / 1.25 / 66.2, d = q * q;
                 double top;
@@ -363,7 +364,7 @@ void Form1::Command12_Click() {
             const double cr = S.Compression_Ratio;
             cr_fraction = cr > 25 ? 0.08 : cr >= 15 ? 0.05 : cr >= 9.5 ? 0.04 : 0.03;
             if (k == 22) from_zero(100 * cr_fraction);
-            else from_zero(Int((14.69595 - 14.69595 / (1 + cr_fraction)) * 27.707258364) + 1);
+            else from_zero(Int((units::factor::PSI_Per_Atmosphere - units::factor::PSI_Per_Atmosphere / (1 + cr_fraction)) * 27.707258364) + 1);
             draw = cr > 1;
             if (draw) Clearance_Volume_CC = Swept_CC() / (cr - 1);
             break;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/unit_factors.h"
 #include "common/number_text.h"
 #include "runtime/vb.h"
 
@@ -33,7 +34,7 @@ double Deg(double Theta) { return Theta * 180 / Pi; }
 // ---------------------------------------------------------------- geometry
 
 Crank Inch_Crank(double Stroke, double Rod_Length, double Offset, bool Metric) {
-    const double k = Metric ? 25.4 : 1.0;
+    const double k = Metric ? MM_Per_Inch : 1.0;
     return Crank{Stroke / 2 / k, Rod_Length / k, Offset / k};
 }
 
@@ -177,7 +178,7 @@ bool Start_Table(const Table_Input& in, int Unticked_Limit, int Ticked_Limit, Ta
 QString Max_Velocity_Line(const Table_Input& in, double V_Max, double Angle) {
     QString s = in.Wrist_Pin_Offset >= 0 ? QStringLiteral("Maximum Piston Velocity ")
                                          : QStringLiteral("Maximum Piston Velocity on Down Stroke ");
-    if (in.Metric) s += Fld("#.000000", 10, V_Max * 0.3048) + " MPM";
+    if (in.Metric) s += Fld("#.000000", 10, V_Max * Metres_Per_Foot) + " MPM";
     else s += Fld("#.000000", 10, V_Max) + " FPM";
     if (in.Wrist_Pin_Offset < 0) s += CRLF;
     return s + " @ " + Fld("0.00000000000", 0, Angle) + " Degrees" + CRLF;
@@ -189,19 +190,19 @@ QString Position_Lines(const Table_Input& in, const Crank& c, double t) {
     double x = 0, rho = 0;
     rt::Set(x, [&] { return Travel_Zero_Offset(c, th); });
     rt::Set(rho, [&] { return Deg(ArcSin(Div(c.r * std::sin(th), c.L))); });
-    const double bore = in.Metric ? in.Bore / 25.4 : in.Bore;
+    const double bore = in.Metric ? in.Bore / MM_Per_Inch : in.Bore;
     const double area = (bore / 2) * (bore / 2) * Pi;
     const double V = area * x;
-    return "Piston Travel from TDC " + Format(x, "0.00000") + " Inches " + Fld("0.00000", 9, x * 25.4) + " mm" + CRLF +
+    return "Piston Travel from TDC " + Format(x, "0.00000") + " Inches " + Fld("0.00000", 9, x * MM_Per_Inch) + " mm" + CRLF +
            "Bore Rod Angle  " + Fld("0.00000", 10, rho) + CRLF + "Cylinder Volume " + Fld("0.00000", 10, V) +
            " CI        " + Fld("0.00000", 10, V / CC_Per_CI_Divisor) + " cc" + CRLF;
 }
 
-double Inch_Bore(const Table_Input& in) { return in.Metric ? in.Bore / 25.4 : in.Bore; }
+double Inch_Bore(const Table_Input& in) { return in.Metric ? in.Bore / MM_Per_Inch : in.Bore; }
 
 // Half the swept-volume rate of the piston: CFM, or cubic metres per second.
 double Piston_Flow(const Table_Input& in, double V) {
-    if (in.Metric) return (in.Bore / 2) * (in.Bore / 2) * Pi / 1000000 * V * 0.3048 / 2;
+    if (in.Metric) return (in.Bore / 2) * (in.Bore / 2) * Pi / 1000000 * V * Metres_Per_Foot / 2;
     return (in.Bore / 2) * (in.Bore / 2) * Pi / 144 * V * 60 / 2;
 }
 
@@ -276,7 +277,7 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
         v = Row_Value([&] { return Velocity(c, th, in.RPM); });
         a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
         flow = Row_Value([&] { return Piston_Flow(in, v); });
-        const double xs = m ? x * 25.4 : x, vs = m ? v * 0.3048 : v, as = m ? a * 0.3048 : a;
+        const double xs = m ? x * MM_Per_Inch : x, vs = m ? v * Metres_Per_Foot : v, as = m ? a * Metres_Per_Foot : a;
         QString line;
         if (!in.Three_Decimals) {
             line = Fld("#.000000", 10, t) + "  " + Fld("#.000000", 10, xs) + " " + Fld("0.000000000", 15, vs) + " " +
@@ -313,10 +314,10 @@ Table_Output Velocity_Table(const Table_Input& in) {
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, m);
     const double s = 2 * c.r * in.RPM / 360;
     if (in.Wrist_Pin_Offset == 0) {
-        out.Text += "Piston Speed is " + Fld("0.00000", 10, s) + " Feet per Second " + Fld("0.00000", 10, s * 0.3048) +
+        out.Text += "Piston Speed is " + Fld("0.00000", 10, s) + " Feet per Second " + Fld("0.00000", 10, s * Metres_Per_Foot) +
                     " Meters per Second" + CRLF;
         out.Text += "Piston Speed is " + Fld("0.00000", 10, 60 * s) + " Feet per Minute " +
-                    Fld("0.00000", 10, 60 * s * 0.3048) + " Meters per Minute" + CRLF;
+                    Fld("0.00000", 10, 60 * s * Metres_Per_Foot) + " Meters per Minute" + CRLF;
     }
     if (!Has_Bottom(c)) {
         out.Text += No_Bottom_Line;
@@ -365,10 +366,10 @@ Table_Output Velocity_Table(const Table_Input& in) {
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
         v = Row_Value([&] { return Velocity(c, th, in.RPM); });
-        const double vs = m ? v * 0.3048 : v;
+        const double vs = m ? v * Metres_Per_Foot : v;
         port = v * k;
         a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
-        const double as = m ? a * 0.3048 : a;
+        const double as = m ? a * Metres_Per_Foot : a;
         flow = Row_Value([&] { return Piston_Flow(in, v); });
         // Only a flow into the cylinder counts toward the average.
         if (flow > 0) {
@@ -388,10 +389,10 @@ Table_Output Velocity_Table(const Table_Input& in) {
         ++out.Rows;
         if (in.Graph_Mode) {
             const double hidden = (in.Piston_Graph_Type == 0 ? std::fabs(v) : std::fabs(a)) * in.Scale_Size_2 *
-                                  (m ? 0.3048 : 1.0);
+                                  (m ? Metres_Per_Foot : 1.0);
             switch (in.Graph_Kind) {
                 case 0: Add_Point(out, t, vs); break;
-                case 19: Add_Point(out, t, m ? port * 0.3048 : port); break;
+                case 19: Add_Point(out, t, m ? port * Metres_Per_Foot : port); break;
                 case 21: {
                     const double d = (2 * port) / 1.25 / 66.2;
                     Add_Point(out, t, d * d);
@@ -457,7 +458,7 @@ Table_Output Travel_Table(const Table_Input& in) {
         const bool has_bottom = std::fabs(c.e) < c.L - c.r;
         double stroke = 0;
         const bool stroke_ok = has_bottom && rt::Set(stroke, [&] { return Actual_Stroke(c); });
-        out.Actual_Stroke = m ? stroke * 25.4 : stroke;
+        out.Actual_Stroke = m ? stroke * MM_Per_Inch : stroke;
         out.Text += "Actual Piston Stroke " + (stroke_ok ? Format(out.Actual_Stroke, "0.00000000000") : QString()) + CRLF;
         const double V = stroke_ok ? area * stroke : std::nan("");
         out.Text += "Cylinder Volume " + Fld("#.000000", 11, V) + " CI    " + Fld("#.000000", 12, V / CC_Per_CI_Divisor) +
@@ -479,7 +480,7 @@ Table_Output Travel_Table(const Table_Input& in) {
         x = Row_Value([&] { return Travel(c, th); });
         const double V = area * x;
         const double cc = V / CC_Per_CI_Divisor;
-        const double xs = m ? x * 25.4 : x;
+        const double xs = m ? x * MM_Per_Inch : x;
         QString line;
         if (z) {
             line = Fld(".0000", 8, t) + Fld("#.000000", 10, xs) + " " + Fld("0.00000", 10, crank_rod) + " " +
@@ -506,7 +507,7 @@ Table_Output Travel_Table(const Table_Input& in) {
                 case 23: {
                     double y = 0;
                     if (rt::Set(y, [&] {
-                            return (14.69595 - Div(14.69595, 1 + Div(cc - p, p + vc))) * 27.707258364;
+                            return (units::factor::PSI_Per_Atmosphere - Div(units::factor::PSI_Per_Atmosphere, 1 + Div(cc - p, p + vc))) * 27.707258364;
                         }))
                         Add_Point(out, t, y);
                     break;
@@ -538,7 +539,7 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     out.Reciprocating_Mass = mass;
     const double w = 2 * Pi * in.RPM / 60;
     const double A = m ? in.Stroke / 2000 * w * w : in.Stroke / 24 * w * w;
-    const double F = m ? Wb / 1000 * (in.Stroke / 2000) * w * w : Wb / 1000 * (in.Stroke * 25.4 / 2000) * w * w / Newtons_Per_Pound;
+    const double F = m ? Wb / 1000 * (in.Stroke / 2000) * w * w : Wb / 1000 * (in.Stroke * MM_Per_Inch / 2000) * w * w / Newtons_Per_Pound;
     out.Text += "Piston Weight = " + Fmt_Max8(P) + "   Rod Weight = " + Fmt_Max8(W) + CRLF;
     out.Text += "Small End Rod Weight = " + Fmt_Max8(small) + "   Big End Rod Weight = " + Fmt_Max8(Wb) + CRLF;
     out.Text += "Rod CG / Distance from Small End = " + Fmt_Max8(cg) + "      GAS PRESSURE = 0" + CRLF;
@@ -562,18 +563,18 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
         a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
-        Fr = a * 0.3048 * mass;
+        Fr = a * Metres_Per_Foot * mass;
         const double Frl = Fr / Newtons_Per_Pound;
         total = Row_Value([&] {
             return Sqr((Fb * std::sin(th)) * (Fb * std::sin(th)) + (Fb * std::cos(th) + Frl) * (Fb * std::cos(th) + Frl));
         });
         side = Row_Value([&] { return Tan_Phi(c, th) * Frl; });
-        pif = a * 0.3048 * P / 1000;
+        pif = a * Metres_Per_Foot * P / 1000;
         tangent = Row_Value([&] {
             const double s = std::sin(th);
             return Fr * s * (1 + std::cos(th) / Sqr(l2 - s * s));
         });
-        torque = c.r * tangent * 25.4 / 1000;
+        torque = c.r * tangent * MM_Per_Inch / 1000;
         const double n = Newtons_Per_Pound;
         const double v_rf = m ? Fr : Fr / n, v_total = m ? total * n : total, v_side = m ? side * n : side;
         const double v_pif = m ? pif : pif / n, v_tan = m ? tangent : tangent / n;
@@ -627,7 +628,7 @@ Table_Output Crankpin_Load_Table(const Table_Input& in) {
     double a = 0, load = 0;
     For_Angles(in, [&](double t) {
         a = Row_Value([&] { return Acceleration(c, t * Pi / 180, in.RPM); });
-        load = a * 0.3048 * mass;
+        load = a * Metres_Per_Foot * mass;
         const double shown = m ? load : load / Newtons_Per_Pound;
         QString line = in.Three_Decimals ? Fld(".000", 7, t) + "      " : Long_Angle(in, t);
         line += " " + Fld(in.Three_Decimals ? ".000" : "0.000000", 17, shown) + CRLF;

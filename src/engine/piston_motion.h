@@ -22,7 +22,9 @@
 namespace piston {
 
 inline constexpr double Pi = 3.14159265358979;
-inline constexpr double CC_Per_CI_Divisor = 0.061023744;  // cubic inches per cubic centimetre
+inline constexpr double CC_Per_CI_Divisor = 1 / units::factor::CC_Per_Cubic_Inch;  // cubic inches per cubic centimetre
+inline constexpr double MM_Per_Inch = units::factor::MM_Per_Inch;
+inline constexpr double Metres_Per_Foot = units::factor::Metres_Per_Foot;
 inline constexpr double Newtons_Per_Pound = units::factor::Newtons_Per_Pound;
 inline constexpr double NM_Per_Foot_Pound = units::factor::NM_Per_Foot_Pound;
 inline constexpr double Gravity_FPS2 = units::factor::Standard_Gravity_Feet;

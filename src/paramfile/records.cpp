@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "common/unit_switch.h"
 #include "runtime/vb.h"
 
@@ -135,9 +136,9 @@ Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString
     switch (unit) {
     case Torque_Unit::Lb_Ft: break;
     case Torque_Unit::HP: torque = rt::Div(value * 5252, rpm); break;
-    case Torque_Unit::Nm: torque = value / 1.3558179; break;
-    case Torque_Unit::kW: torque = rt::Div((value / 0.745701) * 5252, rpm); break;
-    case Torque_Unit::PS: torque = rt::Div((value * 0.9863) * 5252, rpm); break;
+    case Torque_Unit::Nm: torque = value / units::factor::NM_Per_Foot_Pound; break;
+    case Torque_Unit::kW: torque = rt::Div((value / units::factor::KW_Per_HP) * 5252, rpm); break;
+    case Torque_Unit::PS: torque = rt::Div((value * units::factor::HP_Per_Metric_HP) * 5252, rpm); break;
     }
     torque = rt::Finite(torque);
 

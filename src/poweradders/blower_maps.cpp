@@ -19,8 +19,8 @@ namespace blower {
 
 namespace {
 
-constexpr double CC_Per_Cubic_Foot = 28316.84659;
-constexpr double Kg_Per_Cubic_Foot = 0.0312978735024;  // 0.069 x 0.4535923696
+constexpr double CC_Per_Cubic_Foot = units::factor::Litres_Per_Cubic_Foot * 1000;
+constexpr double Kg_Per_Cubic_Foot = 0.069 * units::factor::Kg_Per_Pound;  // 0.069 lb of air in a cubic foot
 
 const Flow_Unit Units[Unit_Count] = {
     {"CFM", "CFM", "<--- CFM", "CFM", 1.0},

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace weather {
@@ -47,7 +48,7 @@ double Metric_Of(Unit u, double us) {
     case Unit::Pressure: return us * Millibar_Per_InHg;
     case Unit::Temperature: return Celsius_Of(us);
     case Unit::Altitude: return us * Metres_Per_Foot;
-    case Unit::Length: return us * 25.4;
+    case Unit::Length: return us * units::factor::MM_Per_Inch;
     case Unit::Density: return us * Kg_M3_Per_Lb_Ft3;
     case Unit::None: break;
     }
@@ -60,7 +61,7 @@ double US_Of(Unit u, double metric) {
     case Unit::Pressure: return metric / Millibar_Per_InHg;
     case Unit::Temperature: return Fahrenheit_Of(metric);
     case Unit::Altitude: return metric / Metres_Per_Foot;
-    case Unit::Length: return metric * (1 / 25.4);
+    case Unit::Length: return metric * (1 / units::factor::MM_Per_Inch);
     case Unit::Density: return metric / Kg_M3_Per_Lb_Ft3;
     case Unit::None: break;
     }
@@ -105,8 +106,8 @@ Figure Moist_Air_Density(const Air_State& s) {
     return Step([&] {
         const double P = s.Barometric_Pressure, e = s.Vapor_Pressure;
         const double Tk = (s.Temperature - 32) * 5 / 9 + 273;
-        const double Tv = rt::Div(Tk, 1 - rt::Div(e * 33.8638867, P * 33.8638867) * (1 - 0.622));
-        const double rho = rt::Div(P * 33.8638867 * 100, 287 * Tv);
+        const double Tv = rt::Div(Tk, 1 - rt::Div(e * units::factor::Millibar_Per_Inch_Mercury, P * units::factor::Millibar_Per_Inch_Mercury) * (1 - 0.622));
+        const double rho = rt::Div(P * units::factor::Pascals_Per_Inch_Mercury, 287 * Tv);
         return rho / Kg_M3_Per_Lb_Ft3;
     });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace twostroke {
@@ -10,7 +11,7 @@ namespace twostroke {
 using rt::Div;
 using rt::Finite;
 
-double Horsepower_From_KW(double Power_KW) { return Finite(Power_KW / 0.745701); }
+double Horsepower_From_KW(double Power_KW) { return Finite(Power_KW / units::factor::KW_Per_HP); }
 
 double Cylinder_CC(double Bore, double Stroke) { return Finite((Bore / 2) * (Bore / 2) * Pi * Stroke / 1000); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 #include "twostroke/expansion_chamber.h"
 
@@ -13,7 +14,7 @@ using rt::Finite;
 
 namespace {
 constexpr double Rad = Pi / 180;
-constexpr double CC_Per_Cubic_Inch = 1 / 0.061023744;
+constexpr double CC_Per_Cubic_Inch = units::factor::CC_Per_Cubic_Inch;
 constexpr double CM2_Per_Square_Inch = 6.4516;
 }  // namespace
 
@@ -74,7 +75,7 @@ double Bore_Volume(double Bore, double Height, bool Metric) {
 
 double Cylinder_Volume_CC(double Bore, double Stroke, bool Metric) {
     const double v = (Bore / 2) * (Bore / 2) * Pi * Stroke;
-    return Finite(Metric ? v / 1000 : v / 0.061023744);
+    return Finite(Metric ? v / 1000 : v * units::factor::CC_Per_Cubic_Inch);
 }
 
 double Piston_Area(double Bore, bool Metric) {
@@ -104,7 +105,7 @@ Port_Time_Area Time_Area(double Bore, double Stroke, double Port_Area, double Op
     return out;
 }
 
-double BMEP_In_Bar(double BMEP, bool Metric) { return Finite(Metric ? BMEP : BMEP * 0.0689475729); }
+double BMEP_In_Bar(double BMEP, bool Metric) { return Finite(Metric ? BMEP : BMEP * units::factor::Bar_Per_PSI); }
 
 Time_Area_Estimate Time_Areas_From_BMEP(double b) {
     Time_Area_Estimate e;
@@ -140,7 +141,7 @@ double Bowl_Diameter(double Piston_Area, double Squish_Ratio, bool Metric) {
 
 double Squish_Volume(double Squish_Area, double Squish_Clearance, bool Metric) {
     const double v = Squish_Area * Squish_Clearance;
-    return Finite(Metric ? v / 10 : v / 0.061023744);
+    return Finite(Metric ? v / 10 : v * units::factor::CC_Per_Cubic_Inch);
 }
 
 Squish_Result Squish_Run(const Squish_Inputs& in, double Step, Squish_Table& table, double Max_Angle) {

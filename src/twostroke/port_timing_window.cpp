@@ -16,6 +16,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 
@@ -187,8 +188,8 @@ const Button_Design Row_Buttons[] = {
 // ---- the window's own kinds of unit
 constexpr int Box_Width = 73;  // every number box, pixels (1095 twips)
 constexpr double Square_CM_Per_Square_Inch = 6.4516;
-constexpr double Cubic_Inch_Per_CC = 0.061023744;
-constexpr double Feet_Per_Metre = 3.280839895;
+constexpr double Cubic_Inch_Per_CC = 1 / units::factor::CC_Per_Cubic_Inch;
+constexpr double Feet_Per_Metre = 1 / units::factor::Metres_Per_Foot;
 const units::Kind Port_Area{"Port area", [](double v) { return v * Square_CM_Per_Square_Inch; },
                             [](double v) { return v / Square_CM_Per_Square_Inch; }};
 const units::Kind Cylinder_Volume{"Cylinder volume", [](double v) { return v / Cubic_Inch_Per_CC; },

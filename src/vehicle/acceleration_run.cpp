@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -420,7 +421,7 @@ inline void Acceleration_Run::Step_Forces(bool In_Gear) {
         // pressure over one atmosphere (in gear only; the launch shows the pressure).
         const double d = In.Track_BP > 0.1 ? Run_Air_Density : In.Track_BP;
         Run_Hood_Pressure = d * avg_velocity * avg_velocity / In.Hood_Scoop_Divisor;
-        if (In_Gear) ram = (Run_Hood_Pressure + 14.69595) / 14.69595;
+        if (In_Gear) ram = (Run_Hood_Pressure + units::factor::PSI_Per_Atmosphere) / units::factor::PSI_Per_Atmosphere;
     }
     const double wind_mph = mph + Run_Head_Wind;
     // Drag horsepower per MPH: aero (the wind enters squared) and rolling.

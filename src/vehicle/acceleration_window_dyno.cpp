@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "grapher/dyno_curves.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
@@ -26,7 +27,7 @@ constexpr Dyno_Graph Dyno_Graphs[12] = {
     {48, "Corrected HP"}, {49, "Corrected Torque"}, {39, "Correction Factor"}, {38, "BSAC"},
 };
 
-constexpr double Newton_Metres_Per_Lb_Ft = 1.3558179;
+constexpr double Newton_Metres_Per_Lb_Ft = units::factor::NM_Per_Foot_Pound;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/unit_factors.h"
+
 namespace {
 
 double Dv(double a, double b) { return Run_Divide(a, b); }
@@ -93,7 +95,7 @@ void CVT::Step_Forces() {
     if (in_.Hood_Scoop) {
         const double d = in_.Track_BP > 0.1 ? air_density_ : in_.Track_BP;
         hood_pressure_ = d * avg * avg / in_.Hood_Scoop_Divisor;
-        engine_hp *= (hood_pressure_ + 14.69595) / 14.69595;
+        engine_hp *= (hood_pressure_ + units::factor::PSI_Per_Atmosphere) / units::factor::PSI_Per_Atmosphere;
     }
     const double wind = mph_ + head_wind_;
     aero_ = wind * wind * mph_ * cda_ / 146625 * density_ratio_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 #include "vehicle/acceleration_run.h"
 
@@ -224,9 +225,9 @@ Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Valu
             Step([&] {
                 // Volumetric efficiency against the swept volume at the dyno room's air.
                 const double tk = (tf - 32) * 5 / 9 + 273.15;
-                const double pa = (bp - vp) * 0.4911542 * 6.89475729 * 1000;
-                const double q = in.Cubic_Inches * n / 3456 * 28316.84659 / 60000000;
-                const double theoretical = D(q * pa, 287 * tk) * 1.0 * (3600 / 0.4535923696) / (0.076333 * 60);
+                const double pa = (bp - vp) * units::factor::Pascals_Per_Inch_Mercury;
+                const double q = in.Cubic_Inches * n / 3456 * (units::factor::Litres_Per_Cubic_Foot * 1000) / 60000000;
+                const double theoretical = D(q * pa, 287 * tk) * 1.0 * (3600 / units::factor::Kg_Per_Pound) / (0.076333 * 60);
                 const double ve = D(scfm, theoretical);
                 carried.VE = ve;
                 b.VE.Add(ve);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace et {
@@ -49,7 +50,9 @@ double ET60_From_ET(double t) { return Finite(0.12 * t + Div(1, t) + 0.12); }
 
 double MPH60_From_ET60(double t60) { return Finite(Div(81.8181818181818, t60)); }
 
-double G60(double t60) { return Finite(Div(2 * 60 * 0.3048, Pow(t60, 2)) / 9.80665); }
+double G60(double t60) {
+    return Finite(Div(2 * 60 * units::factor::Metres_Per_Foot, Pow(t60, 2)) / units::factor::Standard_Gravity);
+}
 
 double G60_Second(double t60) { return Finite(Div(Pow(2, 0.5) * 60, Pow(t60, 2)) / 32.17405); }
 

@@ -11,16 +11,18 @@
 
 #include <array>
 
+#include "common/unit_factors.h"
+
 namespace et {
 
 // The exponent of the estimates: nine decimals, not an exact third.
 inline constexpr double Cube_Root_Power = 0.333333333;
-inline constexpr double Kw_Per_HP = 0.745701;
-inline constexpr double Kgm_Per_Lbft = 0.13825499407704847;
-inline constexpr double Kg_Per_Lb = 0.4535923696;
-inline constexpr double Kmh_Per_Mph = 1.609344;
-inline constexpr double Ci_Per_Cc = 0.061023744;
-inline constexpr double Bar_Per_Psi = 0.0689475729;
+inline constexpr double Kw_Per_HP = units::factor::KW_Per_HP;
+inline constexpr double Kgm_Per_Lbft = units::factor::Metre_Kg_Per_Foot_Pound;
+inline constexpr double Kg_Per_Lb = units::factor::Kg_Per_Pound;
+inline constexpr double Kmh_Per_Mph = units::factor::KM_Per_Mile;
+inline constexpr double Ci_Per_Cc = 1 / units::factor::CC_Per_Cubic_Inch;
+inline constexpr double Bar_Per_Psi = units::factor::Bar_Per_PSI;
 
 // Quarter-mile ET from weight and horsepower: 5.825 x (W / P)^0.333333333.
 double ET_From_Power(double W, double P);

@@ -12,14 +12,16 @@
 #include <array>
 #include <optional>
 
+#include "common/unit_factors.h"
+
 namespace gearing {
 
 // Inches of tire radius times rev/min per (overall ratio times mph).
 inline constexpr double Speed_Constant = 168.06762;
-inline constexpr double KM_Per_Mile = 1.609344;
-inline constexpr double KW_Per_HP = 0.745701;
-inline constexpr double Metres_Per_Foot = 0.3048;
-inline constexpr double MM_Per_Inch = 25.4;
+inline constexpr double KM_Per_Mile = units::factor::KM_Per_Mile;
+inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
+inline constexpr double Metres_Per_Foot = units::factor::Metres_Per_Foot;
+inline constexpr double MM_Per_Inch = units::factor::MM_Per_Inch;
 
 // ---- speed and engine speed (tire diameter in inches)
 

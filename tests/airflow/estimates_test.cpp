@@ -52,7 +52,7 @@ TEST(Estimates, Figures) {
         {"alcohol", Alcohol_Horse_Power(1295), 1498.9605, 0.0001},
         {"VE", Estimated_VE(555, 327, 6500, 12.5), 1.125769, 1e-6},
         {"VE inverted", VE_For_Mass_Air(3305.359, 327, 6500, 313.15, Inlet_Pascals(29.53, 7.5)), 0.8499998, 1e-7},
-        {"RPM inverted", RPM_For_Mass_Air(3305.359, 327, .85, 313.15, Inlet_Pascals(29.53, 7.5)), 6499.9985, 0.0001},
+        {"RPM inverted", RPM_For_Mass_Air(3305.359, 327, .85, 313.15, Inlet_Pascals(29.53, 7.5)), 6499.9990, 0.0001},
         {"VE of 2176.8 lbs/hr", VE_For_Mass_Air(2176.8, 327, 6500, 313.15, Inlet_Pascals(29.53, 7.5)), 0.55978, 0.00001},
         {"RPM of 2176.8 lbs/hr", RPM_For_Mass_Air(2176.8, 327, .85, 313.15, Inlet_Pascals(29.53, 7.5)), 4281, 0.5},
     };

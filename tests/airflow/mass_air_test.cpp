@@ -31,7 +31,7 @@ TEST(Mass_Air, Figures) {
         {"carb size with 7.5 psi", Carb_Size_Boosted(327, 6500, 7.5, .85), 789.55, 0.005},
         {"race size with 7.5 psi", Race_Carb_Size(Carb_Size_Boosted(327, 6500, 7.5, .85), 0.9877), 973.01, 0.005},
         {"inlet 104 F", Inlet_Kelvin(104), 313.15, 1e-9},
-        {"barometer 29.53 and 7.5 psi", Inlet_Pascals(29.53, 7.5), 151710.75, 0.01},
+        {"barometer 29.53 and 7.5 psi", Inlet_Pascals(29.53, 7.5), 151710.74, 0.01},
         {"volume flow of 327 ci at 6500", Ideal_Volume_Flow(327, 6500), 0.2902559, 1e-7},
         {"mass air, 7.5 psi", Mass_Air_Kg_S(327, 6500, .85, 313.15, Inlet_Pascals(29.53, 7.5)), 0.416468, 1e-6},
         {"mass air, no boost", Mass_Air_Kg_S(327, 6500, .85, 313.15, Inlet_Pascals(29.53, 0)), 0.274515, 1e-6},
@@ -39,16 +39,42 @@ TEST(Mass_Air, Figures) {
         {"lbs/hr of .274 kg/s", Kg_S_To_Lbs_Hr(.274), 2174.6397, 0.0001},
         {"fuel for 3305.3597 lbs/hr at 12.5", Fuel_For_Air(3305.3597401674, 12.5), 264.42878, 0.00001},
         // 350 ci at 5000 rev/min, VE .9, 59 F and 29.92 inHg, worked by hand:
-        // T = 27 x 5/9 + 273.15 = 288.15 K; P = 29.92 x 0.4911542 x 6894.75729 = 101320.76 Pa;
-        // V = 350 x 5000 / 3456 x 28316.84659 / 6e7 = 0.2389780 m^3/s;
-        // 0.2389780 x 101320.76 / (287 x 288.15) x 0.9 = 0.263511 kg/s = 2091.39 lbs/hr.
-        {"hand-worked inlet pressure", Inlet_Pascals(29.92, 0), 101320.76, 0.01},
+        // T = 27 x 5/9 + 273.15 = 288.15 K; P = 29.92 inHg x 3386.38864 Pa = 101320.75 Pa;
+        // V = 350 x 5000 / 3456 x 28316.846592 / 6e7 = 0.2389780 m^3/s;
+        // 0.2389780 x 101320.75 / (287 x 288.15) x 0.9 = 0.263511 kg/s = 2091.39 lbs/hr.
+        {"hand-worked inlet pressure", Inlet_Pascals(29.92, 0), 101320.75, 0.01},
         {"hand-worked volume flow", Ideal_Volume_Flow(350, 5000), 0.2389780, 1e-7},
         {"hand-worked mass air", Mass_Air_Kg_S(350, 5000, .9, Inlet_Kelvin(59), Inlet_Pascals(29.92, 0)), 0.263511,
          1e-6},
-        {"hand-worked lbs/hr", Kg_S_To_Lbs_Hr(Mass_Air_Kg_S(350, 5000, .9, 288.15, 101320.7589)), 2091.39, 0.01},
+        {"hand-worked lbs/hr", Kg_S_To_Lbs_Hr(Mass_Air_Kg_S(350, 5000, .9, 288.15, 101320.7481)), 2091.39, 0.01},
     };
     for (const Figure& f : figures) EXPECT_NEAR(f.got, f.expected, f.tolerance) << f.what;
+}
+
+// Pressures come from the pascal: a psi is 6894.757293168 Pa and an inch of
+// mercury 3386.388640341 Pa (25.4 conventional millimetres of 133.322387415 Pa),
+// so the inlet pressure in kPa is the psi and inHg figures times those exact
+// factors, and one standard atmosphere (14.69594877551 psi) is 101325 Pa.
+TEST(Mass_Air, InletPressureTakesTheExactPressureFactors) {
+    struct Case {
+        double inhg, psi, pascals;
+    };
+    const Case cases[] = {
+        {0, 1, 6894.757293168},
+        {1, 0, 3386.388640341},
+        {0, 14.69594877551345, 101325},
+        {29.92, 0, 29.92 * 3386.388640341},
+        {29.53, 7.5, 29.53 * 3386.388640341 + 7.5 * 6894.757293168},
+    };
+    for (const Case& c : cases) {
+        const double pa = Inlet_Pascals(c.inhg, c.psi);
+        EXPECT_NEAR(pa, c.pascals, 1e-6) << c.inhg << " inHg + " << c.psi << " psi";
+        // The same figure in kPa is the psi figure times the exact kPa per psi.
+        const double psi = c.inhg * (3386.388640341 / 6894.757293168) + c.psi;
+        EXPECT_NEAR(pa / 1000, psi * 6.894757293168, 1e-9) << c.inhg << " inHg + " << c.psi << " psi";
+    }
+    // One atmosphere of boost doubles the boosted carburettor size exactly.
+    EXPECT_NEAR(Carb_Size_Boosted(327, 6500, 14.69594877551345, .85), 2 * Carb_Size(327, 6500, .85), 1e-9);
 }
 
 TEST(Mass_Air, FuelsAndTheLambdaRule) {

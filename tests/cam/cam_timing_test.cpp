@@ -88,7 +88,7 @@ TEST(Cam_Timing, SpeedTerm) {
     // 2500 rev/min gives 225 whatever the engine.
     EXPECT_DOUBLE_EQ(cam::Speed_Duration_Term(2500, 350, 8), 225);
     // 500 cc per cylinder: one degree per 100 rev/min.
-    const double ci_500cc = 500 * 0.061023744;
+    const double ci_500cc = 500 / 16.387064;
     EXPECT_NEAR(cam::Speed_Duration_Term(0, ci_500cc, 1), 200, 1e-9);
     EXPECT_NEAR(cam::Speed_Duration_Term(6500, 4 * ci_500cc, 1), 225 + 40 * 2, 1e-9);
     // 6500 rev/min, 350 cubic inches, 8 cylinders and 10.5:1 give 278.8238.

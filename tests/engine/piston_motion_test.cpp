@@ -490,7 +490,7 @@ TEST(Piston_Tables, GraphModePlotsTheChosenKind) {
     out = Travel_Table(in);
     ASSERT_EQ(out.Points.size(), 5u);
     EXPECT_NEAR(out.Points[0].y(), 0, 1e-9);
-    EXPECT_NEAR(out.Points[1].y() + out.Points[2].y(), 4 * Pi * 3.25 / 0.061023744, 1e-6);
+    EXPECT_NEAR(out.Points[1].y() + out.Points[2].y(), 4 * Pi * 3.25 * 16.387064, 1e-6);
     in.Graph_Kind = 17;
     out = Crankpin_Force_Table(in);
     ASSERT_EQ(out.Points.size(), 5u);

@@ -68,9 +68,9 @@ TEST_F(Records, UnitVariantsBecomeTorqueInPoundFeet) {
     const Case cases[] = {
         {"acceleration = 3000 250", Torque_Unit::Lb_Ft, 250},
         {"accelerat hp = 5252 100", Torque_Unit::HP, 100},                 // hp x 5252 / rpm
-        {"accelerat nm = 3000 135.58179", Torque_Unit::Nm, 100},           // N m / 1.3558179
-        {"accelerat kw = 5252 74.5701", Torque_Unit::kW, 100},             // (kW / 0.745701) x 5252 / rpm
-        {"accelerat ps = 5252 100", Torque_Unit::PS, 98.63},               // (PS x 0.9863) x 5252 / rpm
+        {"accelerat nm = 3000 135.58179483314", Torque_Unit::Nm, 100},    // N m / 1.3558179483314
+        {"accelerat kw = 5252 74.569987158227", Torque_Unit::kW, 100},    // (kW / 0.74569987158227) x 5252 / rpm
+        {"accelerat ps = 5252 100", Torque_Unit::PS, 100 * 735.49875 / 745.69987158227},  // PS is 75 kgf m/s
         {"accelerat hp = 2626 100", Torque_Unit::HP, 200},
     };
     for (const auto& c : cases) {

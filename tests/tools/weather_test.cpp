@@ -171,6 +171,18 @@ TEST_F(Weather_Math, AirDensityAloneGivesTheTwoDensities) {
     EXPECT_EQ(s.Air_Density, *f.Air_Density);
 }
 
+// Dry air: the density is the barometer in pascals (3386.388640341 Pa per inHg)
+// over 287 T, in lb/ft^3 (16.018463373960 kg/m^3 each); 59 F is 288 K in the formula.
+TEST_F(Weather_Math, DryAirDensityTakesTheExactPascalsPerInchOfMercury) {
+    const double barometers[] = {29.92, 27.5, 31};
+    for (double P : barometers) {
+        Air_State s = Day(P, 59, 0);
+        const Weather_Figures f = Air_Density_Only(s);
+        ASSERT_TRUE(f.Air_Density.has_value()) << P;
+        EXPECT_NEAR(*f.Air_Density, P * 3386.388640341 / (287 * 288) / 16.01846337396, 1e-13) << P;
+    }
+}
+
 TEST_F(Weather_Math, HorsepowerChanges) {
     struct Case {
         const char* what;

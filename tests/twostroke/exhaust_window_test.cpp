@@ -20,7 +20,7 @@ TEST_F(Exhaust_Window, TwoStageDesignOfTheWorkedExample) {
     press("Command1");
     EXPECT_EQ(text("Text10"), "48.40399");
     EXPECT_EQ(text("Text9"), "4.180722");
-    EXPECT_EQ(text("Text12"), "4.975184");
+    EXPECT_EQ(text("Text12"), "4.975192");
     EXPECT_NEAR(w().Equivalent_Port_Diameter, 15.1546, 5e-5);
     EXPECT_EQ(row(w().Label82), "492.6350");
     EXPECT_EQ(row(w().Label85), "49.26350");
@@ -108,7 +108,7 @@ TEST_F(Exhaust_Window, AnEmptyRPMBoxEndsTheReadingThere) {
     press("Command1");
     EXPECT_EQ(Shared.Number_of_Cylinders, 2);
     EXPECT_EQ(Shared.Exhaust_Port_Width, 20);
-    EXPECT_EQ(text("Text12"), "4.975184");  // not reached: kept
+    EXPECT_EQ(text("Text12"), "4.975192");  // not reached: kept
     EXPECT_EQ(row(w().Label82), "492.6350");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
     Expect_No_Bad_Number();

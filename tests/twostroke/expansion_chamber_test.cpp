@@ -35,7 +35,7 @@ TEST(Expansion_Chamber, EngineDetailsOfTheWorkedExample) {
     EXPECT_EQ(Fmt_Max8(cc), "48.40399");
     const double bmep = Chamber_BMEP(3.71, 1, cc, 11000);
     EXPECT_EQ(Fmt_Max8(bmep), "4.180722");
-    EXPECT_EQ(Fmt_Max8(Horsepower_From_KW(3.71)), "4.975184");
+    EXPECT_EQ(Fmt_Max8(Horsepower_From_KW(3.71)), "4.975192");
     EXPECT_EQ(Fmt_Max8(Gas_Temp_From_BMEP(bmep)), "381.7056");
     EXPECT_EQ(Fmt_Max8(Speed_Of_Sound(381.856)), "513.0120");
     const Example e;
@@ -58,6 +58,13 @@ struct Design_Row {
     const char* L[8];  // L1..L7 at 1..7; nullptr: not written by the design
     const char* D[6];
 };
+
+// A horsepower is 550 ft-lbf/s, 745.69987158227 W: kilowatts turn into the
+// horsepower they came from.
+TEST(Expansion_Chamber, HorsepowerFromTheExactKilowattsPerHorsepower) {
+    const double pairs[][2] = {{0.74569987158227, 1}, {413.86342872816, 555}, {74.569987158227, 100}};
+    for (const auto& p : pairs) EXPECT_NEAR(Horsepower_From_KW(p[0]), p[1], 1e-9) << p[0] << " kW";
+}
 
 TEST(Expansion_Chamber, FourDesignsOfTheWorkedExample) {
     const Design_Row rows[] = {

@@ -103,6 +103,15 @@ TEST(Port_Timing, TimeAreaEstimatesFromBMEP) {
     }
 }
 
+// A psi is 6894.757293168 Pa, so a BMEP in psi is that many hundred-thousandths
+// of a bar and one bar (100 kPa) is 14.503773773021 psi to the last digit.
+TEST(Port_Timing, BMEPInBarTakesTheExactBarPerPsi) {
+    const double pairs[][2] = {
+        {1, 0.06894757293168}, {14.503773773020923, 1}, {100, 6.894757293168}, {82.79, 82.79 * 0.06894757293168}};
+    for (const auto& p : pairs) EXPECT_NEAR(BMEP_In_Bar(p[0], false), p[1], 1e-12) << p[0] << " psi";
+    EXPECT_EQ(BMEP_In_Bar(8, true), 8);
+}
+
 TEST(Port_Timing, BMEPAndPistonSpeed) {
     EXPECT_EQ(Fmt_Max8(Two_Stroke_BMEP(55.5, 1, 4, 3.25, 6500, false)), "82.79070");
     EXPECT_EQ(Fmt_Max8(Piston_Speed(3.25, 6500, false)), "3520.833");

@@ -135,9 +135,9 @@ TEST(Dyno_Sheet_Report, AirGroupAndOwnCountAverages) {
     EXPECT_DOUBLE_EQ(t.scfm[0], scfm0);
     EXPECT_DOUBLE_EQ(t.scfm[1], 0);
     // Volumetric efficiency against the swept volume in the dyno room's air.
-    const double tk = (95.5 - 32) * 5 / 9 + 273.15, pa = (29.92 - 0.45) * 0.4911542 * 6.89475729 * 1000;
-    const double q = 350 * 5000 / 3456.0 * 28316.84659 / 60000000;
-    const double theoretical = q * pa / (287 * tk) * (3600 / 0.4535923696) / (0.076333 * 60);
+    const double tk = (95.5 - 32) * 5 / 9 + 273.15, pa = (29.92 - 0.45) * 133.322387415 * 25.4;
+    const double q = 350 * 5000 / 3456.0 * 28316.846592 / 60000000;
+    const double theoretical = q * pa / (287 * tk) * (3600 / 0.45359237) / (0.076333 * 60);
     EXPECT_NEAR(s.Rows[0].VE, scfm0 / theoretical, 1e-12);
     const QString row0 = l[head + 2];
     EXPECT_TRUE(row0.contains(F(12.5, "0.00", 7) + F(scfm0, "0.0", 8) + F(scfm0 / theoretical * 100, "0.0", 7)))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 
 namespace analysis {
 
@@ -87,7 +88,7 @@ double Graph_Y_Top(int Kind, const Y_Top_Input& In) {
     case Kind_Lift_Vertical:
     case Kind_Lift_Horizontal: keep((std::floor(C * rr * 100) + 2) / 100); break;
     case Kind_Piston_Travel: {
-        const double stroke = In.Metric_Profile ? In.Stroke * 25.4 : In.Stroke;
+        const double stroke = In.Metric_Profile ? In.Stroke * units::factor::MM_Per_Inch : In.Stroke;
         keep((std::floor((In.Clearance + stroke) * 100) + 1) / 100);
         break;
     }

@@ -13,13 +13,14 @@
 #include <optional>
 
 #include "airflow/analysis/report_fields.h"
+#include "common/unit_factors.h"
 
 namespace analysis {
 
 namespace {
 
 constexpr double Degree_To_Radian = 0.017453292519943278;
-constexpr double Cubic_Inch_CC = 0.061023744;
+constexpr double Cubic_Inch_CC = 1 / units::factor::CC_Per_Cubic_Inch;
 
 // target = v unless v is not a finite number (the statement that failed).
 inline void Keep(double& target, double v) {
@@ -80,7 +81,7 @@ void Section_Walk::Run(QString& text) {
     const double lash = side_.Lash > 0 ? side_.Lash : 1e-20;
     const double cos_a = std::cos(side_.Valve_Angle * Degree_To_Radian);
     const double sin_a = std::sin(side_.Valve_Angle * Degree_To_Radian);
-    const double divisor = in_.Metric_Profile ? 12 * 25.4 : 12;
+    const double divisor = in_.Metric_Profile ? 12 * units::factor::MM_Per_Inch : 12;
     const int count = std::min<int>(side_.Count, int(side_.Profile.size()) - 1);
     const bool skip_small = in_.Skip_Small_Lifts && side_.Count > 300;
     const bool lines = !in_.Graph && (in_.Mode == 2 || in_.Mode == 6);
@@ -145,7 +146,7 @@ void Section_Walk::Run(QString& text) {
             out_.Last_Crank_Angle = a;
             const double volume_unit = in_.Metric_Flag == 1 ? 1000 : Cubic_Inch_CC;
             Keep(p.Cylinder_Volume, (in_.Bore / 2) * (in_.Bore / 2) * Pi * p.Piston_Travel / volume_unit);
-            Keep(p.Lift_Inches, in_.Metric_Profile ? V / 25.4 : V);
+            Keep(p.Lift_Inches, in_.Metric_Profile ? V / units::factor::MM_Per_Inch : V);
             p.Supplied_Flow = flow_.At(side_.Flow, p.Lift_Inches);
             const double F = p.Supplied_Flow;
             if (side_.Step == 1.0) r_.Flow_Sum += F;
@@ -185,7 +186,7 @@ void Section_Walk::Line(QString& text, const Point& p, bool open) {
         if (mm) l.Field(p.Lift_Vertical, 3, false, 7);
         else l.Field(p.Lift_Vertical, 4, true, 7);
         l.Field(p.Lift_Horizontal, 4, false, 7);
-        if (mm) l.Field(p.Piston_Travel * 25.4, 3, false, 8);
+        if (mm) l.Field(p.Piston_Travel * units::factor::MM_Per_Inch, 3, false, 8);
         else l.Field(p.Piston_Travel, 4, true, 8);
         l.Field(p.Cylinder_Volume, 3, false, 9);
         l.Field(p.Supplied_Flow, 2, true, 8);

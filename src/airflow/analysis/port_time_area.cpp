@@ -9,6 +9,7 @@
 
 #include "airflow/analysis/cam_port_analysis.h"
 #include "airflow/analysis/report_fields.h"
+#include "common/unit_factors.h"
 
 namespace analysis {
 
@@ -19,7 +20,7 @@ inline void Keep(double& target, double v) {
 }
 
 double Area_Factor(int Metric_Flag) { return Metric_Flag == 1 ? 0.01 : 6.4516; }
-double Volume_Unit(int Metric_Flag) { return Metric_Flag == 1 ? 1000 : 0.061023744; }
+double Volume_Unit(int Metric_Flag) { return Metric_Flag == 1 ? 1000 : 1 / units::factor::CC_Per_Cubic_Inch; }
 
 // Rounds to a whole number, halves to the even one.
 double Round_Even(double x) { return std::nearbyint(x); }

@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace airflow {
@@ -144,7 +145,7 @@ void Second_Block(const Flow_Report_Side& s, const QString& side_name, bool with
             means[size_t(k)].Add(per[k]);
         }
         Add_Field_P3(6, Q_(L, D));
-        Add_Field_F2(7, L * 25.4);
+        Add_Field_F2(7, L * units::factor::MM_Per_Inch);
         Add_Field_P4(8, Q * 0.0004719474431666667);
         if (with_seat) {
             double Af = Not_Formed;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/unit_factors.h"
 #include "runtime/vb.h"
 
 namespace airflow {
@@ -23,7 +24,7 @@ double Valve_Head_Area(double Valve_Dia, double Count) { return rt::Finite(Circl
 
 double Swept_Volume_CC(double Bore, double Stroke, bool Metric) {
     const double v = (Bore / 2) * (Bore / 2) * Valve_Pi * Stroke;
-    return rt::Finite(Metric ? v / 1000 : v / 0.061023744);
+    return rt::Finite(Metric ? v / 1000 : v * units::factor::CC_Per_Cubic_Inch);
 }
 
 double Lift_For_Area(double Area, double Valve_Dia) { return rt::Div(Area, Valve_Dia * Valve_Pi); }

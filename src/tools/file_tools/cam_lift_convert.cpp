@@ -1,6 +1,7 @@
 #include "tools/file_tools/cam_lift_convert.h"
 
 #include "common/number_text.h"
+#include "common/unit_factors.h"
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QString>
@@ -49,8 +50,8 @@ bool Is_Cam_Lift_Text_Line(const QString& line) {
 Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value) {
     Cam_Lift_Change r;
     double factor = value;
-    if (mode == Lift_To_MM) factor = 25.4;
-    else if (mode == Lift_To_Inches) factor = 1 / 25.4;
+    if (mode == Lift_To_MM) factor = units::factor::MM_Per_Inch;
+    else if (mode == Lift_To_Inches) factor = 1 / units::factor::MM_Per_Inch;
     else if (mode == Lift_By_Factor) factor = std::abs(value);
     int list_values = 0;  // values since the last section line
     for (const QString& line : lines) {
