@@ -104,6 +104,10 @@ void Register_Main_Panel(const QString& name, Main_Panel_Builder build, Main_Pan
     Panel_Builders()[name] = {std::move(build), when};
 }
 
+// The panel watcher reaches into the window: it goes before the window's
+// controls, whose hiding as they are destroyed it would otherwise hand on.
+Main::~Main() { delete findChild<QObject*>(QStringLiteral("Panel_Watch"), Qt::FindDirectChildrenOnly); }
+
 Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     // From the picture itself: an icon made from a file name first looks for an
     // icon-engine plugin for it, which costs more than the small picture.

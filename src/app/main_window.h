@@ -27,6 +27,7 @@ class Main : public rt::Form {
     Q_OBJECT
 public:
     Main();
+    ~Main() override;
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 

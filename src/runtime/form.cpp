@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/covering.h"
 #include "runtime/files.h"
 #include "runtime/menu_rows.h"
 #include "runtime/vb.h"
@@ -192,7 +193,12 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QWidg
     });
 }
 
-Form::~Form() = default;
+// What the shown parts cover is of no more interest once the window goes: the
+// covering stops watching before the controls are destroyed.
+Form::~Form() {
+    delete covering_;
+    covering_ = nullptr;
+}
 
 void Form::Settle_Screenshot_Key() {
     const QKeySequence alt_j(Qt::ALT | Qt::Key_J);
