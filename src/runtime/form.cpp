@@ -274,7 +274,8 @@ void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWi
     if (auto* b = qobject_cast<QAbstractButton*>(w)) need = b->sizeHint();
     if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) need = l->sizeHint();
     // A caption that wraps at a set width takes the lines its font needs there.
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && w->minimumWidth() == w->maximumWidth() && need.isValid())
+    if (auto* l = qobject_cast<QLabel*>(w);
+        l && l->wordWrap() && w->minimumWidth() == w->maximumWidth() && need.isValid())
         need.setHeight(std::max(need.height(), l->heightForWidth(w->maximumWidth())));
     if (!need.isValid()) return;
     const QSize min = w->minimumSize();
