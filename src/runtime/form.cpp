@@ -279,6 +279,10 @@ void Lift_Minimum(QWidget* w, const std::unordered_map<const QWidget*, const QWi
     QSize need = w->minimumSizeHint();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) need = b->sizeHint();
     if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) need = l->sizeHint();
+    // A caption that wraps at a set width takes the lines its font needs there.
+    if (auto* l = qobject_cast<QLabel*>(w);
+        l && l->wordWrap() && w->minimumWidth() == w->maximumWidth() && need.isValid())
+        need.setHeight(std::max(need.height(), l->heightForWidth(w->maximumWidth())));
     if (!need.isValid()) return;
     const QSize min = w->minimumSize();
     const QSize max = w->maximumSize();
@@ -307,6 +311,17 @@ bool Lifted_Kind(const QWidget* w) {
            qobject_cast<const QAbstractButton*>(w);
 }
 
+// Whether the window keeps room for w now: w shows, or it and every hidden
+// holder of it keep their places while hidden (a panel that lies over the window
+// with what it holds). Such a control is measured now, so that the window opens
+// with room for it and showing it later neither grows nor moves the window.
+bool Takes_Room(const QWidget* w, const QWidget* window) {
+    if (w->sizePolicy().retainSizeWhenHidden()) return true;
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !p->sizePolicy().retainSizeWhenHidden()) return false;
+    return true;
+}
+
 }  // namespace
 
 void Form::Lift_Shown(QWidget* shown) {
@@ -323,12 +338,29 @@ void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& la
     // shows one at a time, the lines of an animation).
     for (QWidget* w : controls) {
         if (!Lifted_Kind(w)) continue;
-        if (w->isVisibleTo(this) || w->sizePolicy().retainSizeWhenHidden()) {
+        if (Takes_Room(w, this)) {
             Lift_Minimum(w, laid_out);
             continue;
         }
         for (QWidget* p = w; p && p != this; p = p->parentWidget())
             if (p->isHidden() && lift_when_shown_.insert(p).second) p->installEventFilter(this);
+    }
+}
+
+void Form::Measure_Hidden_Parts(const QList<QWidget*>& controls) {
+    // The layouts of a hidden control are not worked out again when what they
+    // hold changes (a font set, a control lifted), so a panel that keeps its
+    // place while hidden would still ask for its old size, and grow the window
+    // when it shows. Those layouts are worked out now, the innermost first, and
+    // the window's size counts the panel as it will show.
+    for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
+        QWidget* w = *it;
+        QLayout* l = w->layout();
+        if (!l || w->isWindow() || w->isVisibleTo(this) || !Takes_Room(w, this)) continue;
+        for (QLayout* inner : l->findChildren<QLayout*>()) inner->invalidate();
+        l->invalidate();
+        l->activate();
+        w->updateGeometry();
     }
 }
 
@@ -343,6 +375,9 @@ void Form::Apply_Look(const std::function<void(Form&)>& action) {
         throw;
     }
     applying_look_ = before;
+    // A font set while the window shows: its controls, the hidden panels'
+    // included, are measured again, and the window fits what they need.
+    Refit_Later(false, true);
 }
 
 void Form::Parts_Built(const std::vector<QWidget*>& parts) {
@@ -395,6 +430,7 @@ void Form::Fit_To_Screen(bool centre) {
     ensurePolished();  // the style's fonts and margins count
     const QList<QWidget*> children = findChildren<QWidget*>();
     Lift_Or_Watch(children, Laid_Out(this, children));
+    Measure_Hidden_Parts(children);
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).

@@ -219,6 +219,8 @@ private:
     // Lifts the minimums of the controls under a hidden control that has just
     // been shown (Fit_To_Screen leaves hidden controls until then).
     void Lift_Shown(QWidget* shown);
+    // Works out again the layouts of hidden controls that keep their places.
+    void Measure_Hidden_Parts(const QList<QWidget*>& controls);
     // Lifts the minimums of the shown controls among `controls` and watches the
     // hidden ones until they show. `laid_out`: the layout-managed widgets.
     void Lift_Or_Watch(const QList<QWidget*>& controls,
