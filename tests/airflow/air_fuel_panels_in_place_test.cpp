@@ -32,20 +32,6 @@ namespace air_fuel_panels_in_place_test {
 
 class Air_Fuel_Panels_In_Place : public Program_On_Set_Screen {};
 
-// The program's font setting for entry boxes, captions and buttons (File > User
-// Selectable Entry GUI Options); 9 pt is the program's own fonts.
-void Use_Font_Size(int points) {
-    if (points == 9) return;
-    Main& m = rt::the<Main>();
-    m.Font_Name_Choice = QStringLiteral("MS Sans Serif");
-    m.Font_Size_Choice = QString::number(points);
-    m.Font_Bold_Choice = 0;
-    m.Font_Italic_Choice = false;
-    m.Set_Entry_Font_All();
-    m.Set_Label_Font_All();
-    m.Set_Command_Font_All();
-}
-
 void Settle(rt::Form& f) {
     if (QLayout* l = f.layout()) l->activate();
     QCoreApplication::processEvents();

@@ -223,18 +223,6 @@ QWidget* Tab(rt::Form& f) {
     return f.focusWidget();
 }
 
-void Use_Font_Size(int points) {
-    if (points == 9) return;  // the program's own fonts
-    Main& m = rt::the<Main>();
-    m.Font_Name_Choice = QStringLiteral("MS Sans Serif");
-    m.Font_Size_Choice = QString::number(points);
-    m.Font_Bold_Choice = 0;
-    m.Font_Italic_Choice = false;
-    m.Set_Entry_Font_All();
-    m.Set_Label_Font_All();
-    m.Set_Command_Font_All();
-}
-
 TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
     for (int points : {9, 12, 14}) {
         for (const Part_Case& c : Cases()) {

@@ -61,3 +61,17 @@ inline int Box_Need(const QLineEdit* e) {
     const QFontMetrics fm = e->fontMetrics();
     return std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(QStringLiteral("1234.567")));
 }
+
+// The program's font setting for entry boxes, captions and buttons (File > User
+// Selectable Entry GUI Options); 9 pt is the program's own fonts.
+inline void Use_Font_Size(int points) {
+    if (points == 9) return;
+    Main& m = rt::the<Main>();
+    m.Font_Name_Choice = QStringLiteral("MS Sans Serif");
+    m.Font_Size_Choice = QString::number(points);
+    m.Font_Bold_Choice = 0;
+    m.Font_Italic_Choice = false;
+    m.Set_Entry_Font_All();
+    m.Set_Label_Font_All();
+    m.Set_Command_Font_All();
+}
