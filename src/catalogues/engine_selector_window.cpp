@@ -13,6 +13,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "engine/displacement_window.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int List_Width_Px = 636;
 constexpr int Frame_Height_Px = 209;
 
-constexpr double Millimetres_Per_Inch = 25.4;
+constexpr double Millimetres_Per_Inch = units::factor::MM_Per_Inch;
 
 // The names of the four fields, for the message about a row that cannot be read.
 const char* const Field_Names[4] = {"bore", "stroke", "rod length", "number of cylinders"};

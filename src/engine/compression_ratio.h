@@ -17,7 +17,7 @@ inline constexpr double Pi = 3.14159265358979;
 inline constexpr double Cubic_Inches_Per_CC = 1 / units::factor::CC_Per_Cubic_Inch;
 inline constexpr double Cubic_MM_Per_CC = 1000.0;
 // Millimetres per inch and kilowatts per horsepower of the metric switch.
-inline constexpr double MM_Per_Inch = 25.4;
+inline constexpr double MM_Per_Inch = units::factor::MM_Per_Inch;
 inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
 
 // A cube of the window's length unit (inch or mm) in cc, and back.

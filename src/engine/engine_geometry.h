@@ -15,9 +15,9 @@ namespace engine {
 // pi as every formula of the displacement window writes it.
 inline constexpr double Pi = 3.14159265358979;
 // Millimetres per inch, kilowatts per horsepower, metres per foot and feet per metre.
-inline constexpr double MM_Per_Inch = 25.4;
+inline constexpr double MM_Per_Inch = units::factor::MM_Per_Inch;
 inline constexpr double KW_Per_HP = units::factor::KW_Per_HP;
-inline constexpr double Metres_Per_Foot = 0.3048;
+inline constexpr double Metres_Per_Foot = units::factor::Metres_Per_Foot;
 inline constexpr double Feet_Per_Metre = 1 / units::factor::Metres_Per_Foot;
 
 // (Bore / 2) x (Bore / 2) x pi: the bore area.

@@ -5,10 +5,12 @@
 // rt::Run_Error.
 #pragma once
 
+#include "common/unit_factors.h"
+
 namespace airflow::ports {
 
 // Cubic centimetres per cubic inch.
-inline constexpr double CC_Per_Cubic_Inch = 16.387064;
+inline constexpr double CC_Per_Cubic_Inch = units::factor::CC_Per_Cubic_Inch;
 
 // The diameter of the circle of area X: 2 x sqrt(X / pi).
 double Equal_Area_Diameter(double Area);
