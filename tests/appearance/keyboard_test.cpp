@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMargins>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -281,7 +284,7 @@ struct Window_At {
 
 std::vector<Window_At> Windows_At_Fonts() {
     std::vector<Window_At> out;
-    for (int points : {9, 12})
+    for (int points : {9, 12, 14})
         for (const QString& n : Window_Names()) out.push_back({n, points});
     return out;
 }
@@ -300,9 +303,17 @@ TEST_P(Window_Opens, WithTheFocusOnItsFirstStopInView) {
     Use_Font_Size(GetParam().points);
     rt::Form* f = Window_Named(GetParam().name);
     ASSERT_NE(f, nullptr);
-    if (GetParam().name != QLatin1String("Main")) f->Show();
+    // The window manager's frame arrives after the window shows: the window fits
+    // itself again then, and its body may turn into a scroll area.
+    rt::Set_Window_Frame_For_Test(QMargins());
+    f->Show();
+    Settle(*f);
+    rt::Set_Window_Frame_For_Test(QMargins(5, 29, 5, 5));
+    QMoveEvent moved(f->pos(), f->pos());
+    QCoreApplication::sendEvent(f, &moved);
     Settle(*f);
     Settle(*f);
+    rt::Set_Window_Frame_For_Test(std::nullopt);
     ASSERT_EQ(QApplication::activeWindow(), f) << "the window is not active";
     QWidget* first = rt::First_Stop(f);
     if (!first) GTEST_SKIP() << "a window without a stop";
@@ -326,6 +337,15 @@ TEST_P(Window_Opens, WithTheFocusOnItsFirstStopInView) {
         Settle(*f);
         EXPECT_EQ(f->focusWidget(), buddy) << Where(l);
         EXPECT_TRUE(In_View(*f, buddy)) << Where(l) << ": " << Where(buddy) << " out of view";
+    }
+    // A button's access key gives it the focus before it presses it: the button
+    // comes into view first.
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || b->shortcut().isEmpty() || !(b->focusPolicy() & Qt::TabFocus))
+            continue;
+        b->setFocus(Qt::ShortcutFocusReason);
+        Settle(*f);
+        EXPECT_TRUE(In_View(*f, b)) << Where(b) << " out of view";
     }
 }
 
