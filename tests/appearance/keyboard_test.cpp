@@ -110,7 +110,10 @@ struct Part_Case {
     void (*show)(rt::Form&);
     void (*back)(rt::Form&, QWidget* focus);
     const char* done;  // the part's button that closes it (never its first stop)
+    const char* focus = nullptr;  // the control the user tabs to in a panel a menu item opened (its first stop)
 };
+
+void Space(rt::Form&, QWidget* focus) { Key(focus, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")); }
 
 void Item(const char* name) {
     QAction* a = rt::the<Main>().Item(QString::fromLatin1(name));
@@ -133,10 +136,15 @@ const Part_Case Part_Cases[] = {
      [](rt::Form& f, QWidget*) { Press(f, "Exit_Sel_Co_Name"); }, "Exit_Sel_Co_Name"},
     {"Main_Company", "Main", "Frame96", nullptr, -1, [](rt::Form&) { Item("Co_Name"); },
      [](rt::Form& f, QWidget*) { Press(f, "Command95"); }, "Command95"},
-    {"Main_Timing_Tape", "Main", "Frame13", nullptr, -1, [](rt::Form&) { Item("Timing_Tape"); },
-     [](rt::Form& f, QWidget*) { Hide_Part(f, "Frame13"); }, "Command13"},
-    {"Main_Tools_Options", "Main", "Frame8", nullptr, -1, [](rt::Form&) { Item("CheckTORVEL"); },
-     [](rt::Form& f, QWidget*) { Press(f, "Command8"); }, "Command8"},
+    // "E N T E R" pressed with Space: the panel hides and the tape prints.
+    {"Main_Timing_Tape", "Main", "Frame13", nullptr, -1,
+     [](rt::Form& f) {
+         Item("Timing_Tape");
+         rt::Control<rt::TextBox>(&f, QStringLiteral("Text18"))->Set_Text(QStringLiteral("6"));
+     },
+     &Space, nullptr, "Command13"},
+    {"Main_Tools_Options", "Main", "Frame8", nullptr, -1, [](rt::Form&) { Item("CheckTORVEL"); }, &Space, nullptr,
+     "Command8"},
     {"Main_Lift_Change", "Main", "Frame9", nullptr, -1, [](rt::Form&) { Item("Mod_Lift"); },
      [](rt::Form& f, QWidget*) { Hide_Part(f, "Frame9"); }, "Command7"},
     {"Main_Graph_Options", "Main", "Graph_Options_Panel", nullptr, -1, [](rt::Form&) { Item("Graph"); },
@@ -230,7 +238,8 @@ TEST_P(Part_Hides, TakesTheFocusAlongAndNoKeyReachesItsControls) {
     ASSERT_TRUE(part->isVisible());
     if (!opener) {
         // Opened from the menu: the user tabs into the panel.
-        QWidget* first = rt::First_Stop_Of_Part(part, f);
+        QWidget* first = c.focus ? rt::Control<QWidget>(part, QString::fromLatin1(c.focus))
+                                 : rt::First_Stop_Of_Part(part, f);
         ASSERT_NE(first, nullptr) << "the panel has no stop";
         first->setFocus(Qt::TabFocusReason);
     } else {
