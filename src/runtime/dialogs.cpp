@@ -9,9 +9,9 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -74,15 +74,13 @@ public:
     bool escaped = false;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-            static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
-            escaped = true;
-            if (auto* box = qobject_cast<QDialog*>(parent())) box->reject();
-            return true;
-        }
-        (void)watched;
-        return false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+        escaped = true;
+        if (auto* box = qobject_cast<QDialog*>(parent())) box->reject();
+        return true;
     }
 };
 
