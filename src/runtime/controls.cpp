@@ -422,6 +422,16 @@ bool CommandButton::event(QEvent* e) {
     return QPushButton::event(e);
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat() && isEnabled() && isVisible()) Press();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void CommandButton::enterEvent(QEnterEvent* e) {
     QPushButton::enterEvent(e);
     Show_Description();

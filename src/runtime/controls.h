@@ -178,6 +178,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     // The access key presses the button at once, as a click does.
     bool event(QEvent* e) override;
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Show_Description();

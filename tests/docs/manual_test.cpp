@@ -401,9 +401,8 @@ TEST_F(Manual_Statements, ASharedLetterMovesAmongItsControlsAndSpacePressesTheFo
 }
 
 // "... Space or Enter then presses the one that has the focus": Enter on a
-// focused button. (Needs the keyboard work that makes Enter press a focused
-// button; enable it once that has landed.)
-TEST_F(Manual_Statements, DISABLED_EnterPressesTheFocusedButton) {
+// focused button.
+TEST_F(Manual_Statements, EnterPressesTheFocusedButton) {
     Start_Program();
     rt::Form& f = Shown_Active(QStringLiteral("Form1"));
     Press_Counter counter(f);
@@ -417,22 +416,26 @@ TEST_F(Manual_Statements, DISABLED_EnterPressesTheFocusedButton) {
 
 // "F10 ... enters the first menu, "File"; ... at the end of a row Right goes on
 // to the first menu of the next row (Left at the start of a row goes back to the
-// last menu of the row before)". (Needs the menu-bar keyboard path; enable it
-// once that has landed.)
-TEST_F(Manual_Statements, DISABLED_TheArrowKeysCrossTheRowsOfTheMenuBar) {
+// last menu of the row before)".
+TEST_F(Manual_Statements, TheArrowKeysCrossTheRowsOfTheMenuBar) {
     Main& m = Start_Program();
     m.Timer2->Set_Enabled(false);
     QApplication::setActiveWindow(&m);
     QApplication::processEvents();
     const std::vector<QMenuBar*>& rows = m.Menu_Rows_Shown()->Rows();
     ASSERT_GE(rows.size(), 2u);
+    // The item the keys are on: the one whose menu is open, or the lit one.
     auto active = [&]() -> QAction* {
+        QWidget* open = QApplication::activePopupWidget();
         for (QMenuBar* row : rows)
-            if (row->activeAction()) return row->activeAction();
+            for (QAction* a : row->actions())
+                if (open ? a->menu() == open : row->activeAction() == a) return a;
         return nullptr;
     };
+    // A key goes to the open menu, else to the main window's focus control.
     auto key = [&](Qt::Key k) {
-        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &m;
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = m.focusWidget() ? m.focusWidget() : &m;
         QTest::keyClick(to, k);
         QApplication::processEvents();
     };
@@ -447,6 +450,8 @@ TEST_F(Manual_Statements, DISABLED_TheArrowKeysCrossTheRowsOfTheMenuBar) {
     EXPECT_EQ(active(), rows[1]->actions().front());
     key(Qt::Key_Left);
     EXPECT_EQ(active(), first.back());
+    while (QApplication::activePopupWidget()) key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
 }
 
 // Every "(Alt+letter)" that a window's chapter cites presses one control of that
