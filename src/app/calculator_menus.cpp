@@ -9,7 +9,6 @@
 // own controls off for a calculator that draws on it (on for the grapher itself).
 #include <QString>
 #include <QStringLiteral>
-#include <array>
 #include <cstddef>
 #include <typeinfo>
 #include <utility>
@@ -62,11 +61,11 @@ void Grapher_Off() { Grapher_Controls_Off(rt::the<Form8>()); }
 
 // ------------------------------------------------------------ the boxes filled
 
-using Formatter = QString (*)(double);
+using Box_Format = QString (*)(double);
 
 // Box `Box` of window F shows the shared value through the formatter.
 template <class F, auto Box, class T>
-Box_Fill Shows(const T& value, Formatter format) {
+Box_Fill Shows(const T& value, Box_Format format) {
     return {[] { return rt::the<F>().*Box; }, &value, [&value, format] { return format(double(value)); }};
 }
 
@@ -82,15 +81,17 @@ void Show_Gear_Ratios(std::vector<Box_Fill>& boxes) {
                          }});
 }
 
+// `us_boxes`: the window's boxes hold US units whatever the switch, and are
+// filled in US units.
 template <class F>
-void Register(std::vector<Box_Fill> boxes, bool us_boxes = false) {
+void Register_Menu_Fill(std::vector<Box_Fill> boxes, bool us_boxes = false) {
     Register_Window_Fill({typeid(F), [] { return rt::Is_Loaded<F>(); }, us_boxes, std::move(boxes)});
 }
 
 // The boxes each command fills, in the order written.
 const bool fills_registered = [] {
     const Shared_Values& S = Shared;
-    Register<Form1>({
+    Register_Menu_Fill<Form1>({
         Shows<Form1, &Form1::Text32>(S.Wrist_Pin_Offset, Fmt_Max11),
         Shows<Form1, &Form1::Text1>(S.Bore, Fmt_Max8),
         Shows<Form1, &Form1::Text3>(S.Stroke, Fmt_Max8),
@@ -105,7 +106,7 @@ const bool fills_registered = [] {
         Shows<Form1, &Form1::Text21>(S.Volumetric_Efficiency, Fmt_Max8),
         Shows<Form1, &Form1::Text22>(S.Compression_Ratio, Fmt_Max8),
     });
-    Register<Form1CR>({
+    Register_Menu_Fill<Form1CR>({
         Shows<Form1CR, &Form1CR::Text1>(S.Bore, Fmt_Max8),
         Shows<Form1CR, &Form1CR::Text3>(S.Stroke, Fmt_Max8),
         Shows<Form1CR, &Form1CR::Text17>(S.Compression_Ratio, Fmt_Max8),
@@ -113,7 +114,7 @@ const bool fills_registered = [] {
         Shows<Form1CR, &Form1CR::Text10>(S.Deck_Clearance, Fmt_Max8),
         Shows<Form1CR, &Form1CR::Text28>(S.Horse_Power_Increase, Fmt_Value),
     });
-    Register<Form3>({
+    Register_Menu_Fill<Form3>({
         Shows<Form3, &Form3::Text2>(S.Car_Weight, Fmt_Value),
         Shows<Form3, &Form3::Text3>(S.MPH, Fmt_Value),
         Shows<Form3, &Form3::Text11>(S.RPM, Fmt_F0),
@@ -124,7 +125,7 @@ const bool fills_registered = [] {
         Shows<Form3, &Form3::Text26>(S.Converter_Slippage, Fmt_Value),
         Shows<Form3, &Form3::Text6>(S.Horse_Power_Increase, Fmt_Value),
     });
-    Register<Form2>({
+    Register_Menu_Fill<Form2>({
         Shows<Form2, &Form2::Text2>(S.Intake_Close, Fmt_Value),
         Shows<Form2, &Form2::Text9>(S.Exhaust_Duration, Fmt_Value),
         Shows<Form2, &Form2::Text15>(S.Compression_Ratio, Fmt_Value),
@@ -136,7 +137,7 @@ const bool fills_registered = [] {
         Shows<Form2, &Form2::Text23>(S.Intake_Lash, Fmt_Value),
         Shows<Form2, &Form2::Text24>(S.Exhaust_Lash, Fmt_Value),
     });
-    Register<Form12>({
+    Register_Menu_Fill<Form12>({
         Shows<Form12, &Form12::Text1>(S.Bore, Fmt_Max8),
         Shows<Form12, &Form12::Text3>(S.Stroke, Fmt_Max8),
         Shows<Form12, &Form12::Text4>(S.Rod_Length, Fmt_Max8),
@@ -148,7 +149,7 @@ const bool fills_registered = [] {
         Shows<Form12, &Form12::Text45>(S.Dynamic_Compression_Ratio, Fmt_Max8),
         Shows<Form12, &Form12::Text22>(S.Wrist_Pin_Offset, Fmt_Max11),
     });
-    Register<Form14>({
+    Register_Menu_Fill<Form14>({
         Shows<Form14, &Form14::Text18>(S.Cubic_Inches, Fmt_Max8),
         Shows<Form14, &Form14::Text11>(S.RPM, Fmt_F0),
         Shows<Form14, &Form14::Text5>(S.Horse_Power, Fmt_Max8),
@@ -158,7 +159,7 @@ const bool fills_registered = [] {
         Shows<Form14, &Form14::Text12>(S.Temperature, Fmt_Max8),
         Shows<Form14, &Form14::Text30>(S.Barometric_Pressure, Fmt_Max8),
     });
-    Register<Form4>(
+    Register_Menu_Fill<Form4>(
         {
             Shows<Form4, &Form4::Text11>(S.Volumetric_Efficiency, Fmt_Max8),
             Shows<Form4, &Form4::Text1>(S.Cubic_Inches, Fmt_Max8),
@@ -183,7 +184,7 @@ const bool fills_registered = [] {
             Shows<Form4, &Form4::Text84>(S.Compression_Ratio, Fmt_Max8),
         },
         true);
-    Register<Form11>({
+    Register_Menu_Fill<Form11>({
         Shows<Form11, &Form11::Text2>(S.Exhaust_Duration, Fmt_Value),
         Shows<Form11, &Form11::Text5>(S.RPM, Fmt_F0),
         Shows<Form11, &Form11::Text36>(S.Number_of_Cylinders, Fmt_F0),
@@ -200,7 +201,7 @@ const bool fills_registered = [] {
     Show_Gear_Ratios<Form5>(gear);
     gear.push_back(Shows<Form5, &Form5::Text62>(S.Primary_Drive, Fmt_Max8));
     gear.push_back(Shows<Form5, &Form5::Text73>(S.Tire_Rolling_Radius, Fmt_Value));
-    Register<Form5>(std::move(gear));
+    Register_Menu_Fill<Form5>(std::move(gear));
     std::vector<Box_Fill> acceleration = {
         Shows<Form13, &Form13::Text1>(S.MPH, Fmt_Max8),
         Shows<Form13, &Form13::Text18>(S.Rear_Gear_Ratio, Fmt_Max8),
@@ -216,27 +217,27 @@ const bool fills_registered = [] {
                        Shows<Form13, &Form13::Text65>(S.Frontal_Area, Fmt_Max8),
                        Shows<Form13, &Form13::Text73>(S.Track_BP, Fmt_Max8)})
         acceleration.push_back(std::move(b));
-    Register<Form13>(std::move(acceleration), true);
-    Register<Form6>(
+    Register_Menu_Fill<Form13>(std::move(acceleration), true);
+    Register_Menu_Fill<Form6>(
         {
             Shows<Form6, &Form6::Text32>(S.Car_Weight, Fmt_Max8),
             Shows<Form6, &Form6::Text49>(S.Skid_Pad_Gs, Fmt_Max8),
         },
         true);
-    Register<Form7>({
+    Register_Menu_Fill<Form7>({
         Shows<Form7, &Form7::Text15>(S.Horse_Power, Fmt_Max8),
         Shows<Form7, &Form7::Text11>(S.Temperature, Fmt_Max8),
         Shows<Form7, &Form7::Text12>(S.Humidity, Fmt_Max8),
         Shows<Form7, &Form7::Text10>(S.Barometric_Pressure, Fmt_Max8),
     });
-    Register<Form8>(
+    Register_Menu_Fill<Form8>(
         {
             Shows<Form8, &Form8::Text4>(S.Horse_Power, Fmt_Max8),
             Shows<Form8, &Form8::Text5>(S.RPM, Fmt_F0),
             Shows<Form8, &Form8::Text6>(S.Type_Curve, Fmt_F0),
         },
         true);
-    Register<Form18>({
+    Register_Menu_Fill<Form18>({
         Shows<Form18, &Form18::Text1>(S.Bore, Fmt_Max8),
         Shows<Form18, &Form18::Text3>(S.Stroke, Fmt_Max8),
         Shows<Form18, &Form18::Text4>(S.Rod_Length, Fmt_Max8),
@@ -248,7 +249,7 @@ const bool fills_registered = [] {
         Shows<Form18, &Form18::Text21>(S.Dynamic_Compression_Ratio, Fmt_Max8),
         Shows<Form18, &Form18::Text50>(S.Number_of_Cylinders, Fmt_F0),
     });
-    Register<Form17>({Shows<Form17, &Form17::Text5>(S.Number_of_Cylinders, Fmt_F0)});
+    Register_Menu_Fill<Form17>({Shows<Form17, &Form17::Text5>(S.Number_of_Cylinders, Fmt_F0)});
     return true;
 }();
 
