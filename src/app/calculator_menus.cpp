@@ -2,19 +2,23 @@
 //
 // Each follows the same opening pattern, leaving out the steps a window does not
 // have: the metric warning (gear, weather); create the window; fill its boxes
-// from the shared values unless Clear All was confirmed; show it; tick its
+// from the shared values unless Clear All was confirmed (the boxes of each window
+// are one list, registered for the parameter-file reader too); show it; tick its
 // "Metric" box in metric mode (ticking a box that is already ticked changes and
 // converts nothing); store the screenshot key in Form_Key; switch the grapher's
 // own controls off for a calculator that draws on it (on for the grapher itself).
 #include <QString>
 #include <QStringLiteral>
-#include <array>
 #include <cstddef>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/menu_fills.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
@@ -41,7 +45,8 @@
 
 namespace {
 
-// Whether the commands fill the boxes: not after a confirmed Clear All.
+// Whether the commands fill the boxes: not after a confirmed Clear All (a
+// completed read of a parameter file ends that state).
 bool Fill_Boxes() { return rt::the<Main>().Data_Cleared == 0; }
 
 // The window's "Metric" box already shows the program's unit switch; the air/fuel
@@ -54,21 +59,210 @@ void Metric_Warning() { rt::MsgBox(Shared.Msg_Metric_Warning, rt::vbInformation,
 
 void Grapher_Off() { Grapher_Controls_Off(rt::the<Form8>()); }
 
-// The gear-ratio boxes of gears 1 to 10. An element that holds text which is no
-// number leaves its box empty; the other boxes are still filled.
-template <std::size_t N>
-void Fill_Gear_Ratios(const std::array<rt::TextBox*, N>& Text2) {
-    static_assert(N >= 10);
-    for (std::size_t i = 0; i < 10; ++i) {
-        QString text;
-        rt::Try([&] { text = Fmt_Max8(Shared.Trans_Ratios[i].To_Double()); });
-        Text2[i]->Set_Text(text);
-    }
+// ------------------------------------------------------------ the boxes filled
+
+using Box_Format = QString (*)(double);
+
+// Box `Box` of window F shows the shared value through the formatter.
+template <class F, auto Box, class T>
+Box_Fill Shows(const T& value, Box_Format format) {
+    return {[] { return rt::the<F>().*Box; }, &value, [&value, format] { return format(double(value)); }};
+}
+
+// The gear-ratio boxes of gears 1 to 10 (elements 0 to 9 of the window's Text2).
+// An element that holds text which is no number leaves its box empty.
+template <class F>
+void Show_Gear_Ratios(std::vector<Box_Fill>& boxes) {
+    for (std::size_t i = 0; i < 10; ++i)
+        boxes.push_back({[i] { return rt::the<F>().Text2[i]; }, &Shared.Trans_Ratios[i], [i] {
+                             QString text;
+                             rt::Try([&] { text = Fmt_Max8(Shared.Trans_Ratios[i].To_Double()); });
+                             return text;
+                         }});
+}
+
+// `us_boxes`: the window's boxes hold US units whatever the switch, and are
+// filled in US units.
+template <class F>
+void Register_Menu_Fill(std::vector<Box_Fill> boxes, bool us_boxes = false) {
+    Register_Window_Fill({typeid(F), [] { return rt::Is_Loaded<F>(); }, us_boxes, std::move(boxes)});
+}
+
+// The boxes each command fills, in the order written.
+const bool fills_registered = [] {
+    const Shared_Values& S = Shared;
+    Register_Menu_Fill<Form1>({
+        Shows<Form1, &Form1::Text32>(S.Wrist_Pin_Offset, Fmt_Max11),
+        Shows<Form1, &Form1::Text1>(S.Bore, Fmt_Max8),
+        Shows<Form1, &Form1::Text3>(S.Stroke, Fmt_Max8),
+        Shows<Form1, &Form1::Text4>(S.Rod_Length, Fmt_Max8),
+        Shows<Form1, &Form1::Text2>(S.Number_of_Cylinders, Fmt_F0),
+        Shows<Form1, &Form1::Text5>(S.RPM, Fmt_F0),
+        Shows<Form1, &Form1::Text6>(S.Cubic_Inches, Fmt_Max8),
+        Shows<Form1, &Form1::Text27>(S.Horse_Power, Fmt_Max8),
+        Shows<Form1, &Form1::Text10>(S.Deck_Clearance, Fmt_Max8),
+        Shows<Form1, &Form1::Text28>(S.Horse_Power_Increase, Fmt_Value),
+        Shows<Form1, &Form1::Text20>(S.Port_Diameter, Fmt_Max8),
+        Shows<Form1, &Form1::Text21>(S.Volumetric_Efficiency, Fmt_Max8),
+        Shows<Form1, &Form1::Text22>(S.Compression_Ratio, Fmt_Max8),
+    });
+    Register_Menu_Fill<Form1CR>({
+        Shows<Form1CR, &Form1CR::Text1>(S.Bore, Fmt_Max8),
+        Shows<Form1CR, &Form1CR::Text3>(S.Stroke, Fmt_Max8),
+        Shows<Form1CR, &Form1CR::Text17>(S.Compression_Ratio, Fmt_Max8),
+        Shows<Form1CR, &Form1CR::Text27>(S.Horse_Power, Fmt_Max8),
+        Shows<Form1CR, &Form1CR::Text10>(S.Deck_Clearance, Fmt_Max8),
+        Shows<Form1CR, &Form1CR::Text28>(S.Horse_Power_Increase, Fmt_Value),
+    });
+    Register_Menu_Fill<Form3>({
+        Shows<Form3, &Form3::Text2>(S.Car_Weight, Fmt_Value),
+        Shows<Form3, &Form3::Text3>(S.MPH, Fmt_Value),
+        Shows<Form3, &Form3::Text11>(S.RPM, Fmt_F0),
+        Shows<Form3, &Form3::Text16>(S.Type_Curve, Fmt_F0),
+        Shows<Form3, &Form3::Text12>(S.Torque, Fmt_Value),
+        Shows<Form3, &Form3::Text15>(S.Cubic_Inches, Fmt_Value),
+        Shows<Form3, &Form3::Text5>(S.Horse_Power, Fmt_Value),
+        Shows<Form3, &Form3::Text26>(S.Converter_Slippage, Fmt_Value),
+        Shows<Form3, &Form3::Text6>(S.Horse_Power_Increase, Fmt_Value),
+    });
+    Register_Menu_Fill<Form2>({
+        Shows<Form2, &Form2::Text2>(S.Intake_Close, Fmt_Value),
+        Shows<Form2, &Form2::Text9>(S.Exhaust_Duration, Fmt_Value),
+        Shows<Form2, &Form2::Text15>(S.Compression_Ratio, Fmt_Value),
+        Shows<Form2, &Form2::Text17>(S.RPM, Fmt_F0),
+        Shows<Form2, &Form2::Text18>(S.Cubic_Inches, Fmt_Value),
+        Shows<Form2, &Form2::Text19>(S.Number_of_Cylinders, Fmt_F0),
+        Shows<Form2, &Form2::Text14>(S.Rocker_Arm_Ratio, Fmt_Value),
+        Shows<Form2, &Form2::Text22>(S.Exhaust_Rocker_Arm_Ratio, Fmt_Value),
+        Shows<Form2, &Form2::Text23>(S.Intake_Lash, Fmt_Value),
+        Shows<Form2, &Form2::Text24>(S.Exhaust_Lash, Fmt_Value),
+    });
+    Register_Menu_Fill<Form12>({
+        Shows<Form12, &Form12::Text1>(S.Bore, Fmt_Max8),
+        Shows<Form12, &Form12::Text3>(S.Stroke, Fmt_Max8),
+        Shows<Form12, &Form12::Text4>(S.Rod_Length, Fmt_Max8),
+        Shows<Form12, &Form12::Text17>(S.Compression_Ratio, Fmt_Max8),
+        Shows<Form12, &Form12::Text36>(S.Intake_Close, Fmt_Max8),
+        Shows<Form12, &Form12::Text31>(S.Temperature, Fmt_Max8),
+        Shows<Form12, &Form12::Text32>(S.Humidity, Fmt_Max8),
+        Shows<Form12, &Form12::Text30>(S.Barometric_Pressure, Fmt_Max8),
+        Shows<Form12, &Form12::Text45>(S.Dynamic_Compression_Ratio, Fmt_Max8),
+        Shows<Form12, &Form12::Text22>(S.Wrist_Pin_Offset, Fmt_Max11),
+    });
+    Register_Menu_Fill<Form14>({
+        Shows<Form14, &Form14::Text18>(S.Cubic_Inches, Fmt_Max8),
+        Shows<Form14, &Form14::Text11>(S.RPM, Fmt_F0),
+        Shows<Form14, &Form14::Text5>(S.Horse_Power, Fmt_Max8),
+        Shows<Form14, &Form14::Text19>(S.Volumetric_Efficiency, Fmt_Max8),
+        Shows<Form14, &Form14::Text4>(S.Blower_Pressure, Fmt_Max8),
+        Shows<Form14, &Form14::Text17>(S.Compression_Ratio, Fmt_Max8),
+        Shows<Form14, &Form14::Text12>(S.Temperature, Fmt_Max8),
+        Shows<Form14, &Form14::Text30>(S.Barometric_Pressure, Fmt_Max8),
+    });
+    Register_Menu_Fill<Form4>(
+        {
+            Shows<Form4, &Form4::Text11>(S.Volumetric_Efficiency, Fmt_Max8),
+            Shows<Form4, &Form4::Text1>(S.Cubic_Inches, Fmt_Max8),
+            Shows<Form4, &Form4::Text2>(S.RPM, Fmt_F0),
+            Shows<Form4, &Form4::Text3>(S.Horse_Power, Fmt_Max8),
+            Shows<Form4, &Form4::Text4>(S.Blower_Pressure, Fmt_Max8),
+            Shows<Form4, &Form4::Text29>(S.Number_of_Cylinders, Fmt_F0),
+            Shows<Form4, &Form4::Text32>(S.Peak_Torque_RPM, Fmt_F0),
+            Shows<Form4, &Form4::Text33>(S.Port_Diameter, Fmt_Value),
+            Shows<Form4, &Form4::Text52>(S.Bore, Fmt_Max8),
+            Shows<Form4, &Form4::Text53>(S.Stroke, Fmt_Max8),
+            Shows<Form4, &Form4::Text57>(S.Rod_Length, Fmt_Max8),
+            Shows<Form4, &Form4::Text64>(S.Bore, Fmt_Max8),
+            Shows<Form4, &Form4::Text65>(S.Stroke, Fmt_Max8),
+            Shows<Form4, &Form4::Text66>(S.RPM, Fmt_F0),
+            Shows<Form4, &Form4::Text71>(S.Temperature, Fmt_Max8),
+            Shows<Form4, &Form4::Text72>(S.Rocker_Arm_Ratio, Fmt_Value),
+            Shows<Form4, &Form4::Text73>(S.Intake_Lash, Fmt_Value),
+            Shows<Form4, &Form4::Text75>(S.Exhaust_Rocker_Arm_Ratio, Fmt_Value),
+            Shows<Form4, &Form4::Text76>(S.Exhaust_Lash, Fmt_Value),
+            Shows<Form4, &Form4::Text79>(S.Barometric_Pressure, Fmt_Max8),
+            Shows<Form4, &Form4::Text84>(S.Compression_Ratio, Fmt_Max8),
+        },
+        true);
+    Register_Menu_Fill<Form11>({
+        Shows<Form11, &Form11::Text2>(S.Exhaust_Duration, Fmt_Value),
+        Shows<Form11, &Form11::Text5>(S.RPM, Fmt_F0),
+        Shows<Form11, &Form11::Text36>(S.Number_of_Cylinders, Fmt_F0),
+    });
+    std::vector<Box_Fill> gear = {
+        Shows<Form5, &Form5::Text1>(S.MPH, Fmt_Max8),
+        Shows<Form5, &Form5::Text17>(S.RPM, Fmt_F0),
+        Shows<Form5, &Form5::Text18>(S.Rear_Gear_Ratio, Fmt_Max8),
+        Shows<Form5, &Form5::Text19>(S.Peak_Torque_RPM, Fmt_F0),
+        Shows<Form5, &Form5::Text20>(S.Horse_Power, Fmt_Max8),
+        Shows<Form5, &Form5::Text21>(S.Tire_Diameter, Fmt_Max8),
+        Shows<Form5, &Form5::Text33>(S.Skid_Pad_Gs, Fmt_Max8),
+    };
+    Show_Gear_Ratios<Form5>(gear);
+    gear.push_back(Shows<Form5, &Form5::Text62>(S.Primary_Drive, Fmt_Max8));
+    gear.push_back(Shows<Form5, &Form5::Text73>(S.Tire_Rolling_Radius, Fmt_Value));
+    Register_Menu_Fill<Form5>(std::move(gear));
+    std::vector<Box_Fill> acceleration = {
+        Shows<Form13, &Form13::Text1>(S.MPH, Fmt_Max8),
+        Shows<Form13, &Form13::Text18>(S.Rear_Gear_Ratio, Fmt_Max8),
+        Shows<Form13, &Form13::Text21>(S.Tire_Diameter, Fmt_Max8),
+        Shows<Form13, &Form13::Text41>(S.Converter_Slippage, Fmt_Max8),
+        Shows<Form13, &Form13::Text45>(S.Torque, Fmt_Max8),
+        Shows<Form13, &Form13::Text51>(S.Car_Weight, Fmt_Max8),
+        Shows<Form13, &Form13::Text62>(S.Primary_Drive, Fmt_Max8),
+    };
+    Show_Gear_Ratios<Form13>(acceleration);
+    for (Box_Fill b : {Shows<Form13, &Form13::Text49>(S.Tire_Rolling_Radius, Fmt_Value),
+                       Shows<Form13, &Form13::Text64>(S.Coefficient_of_Drag, Fmt_Max8),
+                       Shows<Form13, &Form13::Text65>(S.Frontal_Area, Fmt_Max8),
+                       Shows<Form13, &Form13::Text73>(S.Track_BP, Fmt_Max8)})
+        acceleration.push_back(std::move(b));
+    Register_Menu_Fill<Form13>(std::move(acceleration), true);
+    Register_Menu_Fill<Form6>(
+        {
+            Shows<Form6, &Form6::Text32>(S.Car_Weight, Fmt_Max8),
+            Shows<Form6, &Form6::Text49>(S.Skid_Pad_Gs, Fmt_Max8),
+        },
+        true);
+    Register_Menu_Fill<Form7>({
+        Shows<Form7, &Form7::Text15>(S.Horse_Power, Fmt_Max8),
+        Shows<Form7, &Form7::Text11>(S.Temperature, Fmt_Max8),
+        Shows<Form7, &Form7::Text12>(S.Humidity, Fmt_Max8),
+        Shows<Form7, &Form7::Text10>(S.Barometric_Pressure, Fmt_Max8),
+    });
+    Register_Menu_Fill<Form8>(
+        {
+            Shows<Form8, &Form8::Text4>(S.Horse_Power, Fmt_Max8),
+            Shows<Form8, &Form8::Text5>(S.RPM, Fmt_F0),
+            Shows<Form8, &Form8::Text6>(S.Type_Curve, Fmt_F0),
+        },
+        true);
+    Register_Menu_Fill<Form18>({
+        Shows<Form18, &Form18::Text1>(S.Bore, Fmt_Max8),
+        Shows<Form18, &Form18::Text3>(S.Stroke, Fmt_Max8),
+        Shows<Form18, &Form18::Text4>(S.Rod_Length, Fmt_Max8),
+        Shows<Form18, &Form18::Text5>(S.RPM, Fmt_F0),
+        Shows<Form18, &Form18::Text10>(S.Deck_Clearance, Fmt_Max8),
+        Shows<Form18, &Form18::Text20>(S.Compression_Ratio, Fmt_Max8),
+        Shows<Form18, &Form18::Text32>(S.Horse_Power, Fmt_Max8),
+        Shows<Form18, &Form18::Text33>(S.BMEP, Fmt_Max8),
+        Shows<Form18, &Form18::Text21>(S.Dynamic_Compression_Ratio, Fmt_Max8),
+        Shows<Form18, &Form18::Text50>(S.Number_of_Cylinders, Fmt_F0),
+    });
+    Register_Menu_Fill<Form17>({Shows<Form17, &Form17::Text5>(S.Number_of_Cylinders, Fmt_F0)});
+    return true;
+}();
+
+// Creates window F and fills its boxes unless Clear All was confirmed.
+template <class F>
+F& Filled() {
+    F& f = rt::the<F>();
+    if (Fill_Boxes()) Fill_Window_Boxes(typeid(F));
+    return f;
 }
 
 void CubicInch_Click() {
-    Form1& f = rt::the<Form1>();
-    if (Fill_Boxes()) f.Fill_From_Shared();
+    Form1& f = Filled<Form1>();
     f.Boxes_Filled = true;
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
@@ -77,52 +271,21 @@ void CubicInch_Click() {
 }
 
 void CompRatio_Click() {
-    Form1CR& f = rt::the<Form1CR>();
-    if (Fill_Boxes()) {
-        f.Text1->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text3->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text17->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-        f.Text27->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text10->Set_Text(Fmt_Max8(Shared.Deck_Clearance));
-        f.Text28->Set_Text(Fmt_Value(Shared.Horse_Power_Increase));
-    }
+    Form1CR& f = Filled<Form1CR>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("CompRatio");
 }
 
 void ET_MPH_Click() {
-    Form3& f = rt::the<Form3>();
-    if (Fill_Boxes()) {
-        f.Text2->Set_Text(Fmt_Value(Shared.Car_Weight));
-        f.Text3->Set_Text(Fmt_Value(Shared.MPH));
-        f.Text11->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text16->Set_Text(Fmt_F0(Shared.Type_Curve));
-        f.Text12->Set_Text(Fmt_Value(Shared.Torque));
-        f.Text15->Set_Text(Fmt_Value(Shared.Cubic_Inches));
-        f.Text5->Set_Text(Fmt_Value(Shared.Horse_Power));
-        f.Text26->Set_Text(Fmt_Value(Shared.Converter_Slippage));
-        f.Text6->Set_Text(Fmt_Value(Shared.Horse_Power_Increase));
-    }
+    Form3& f = Filled<Form3>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("ET_MPH");
 }
 
 void CAM_INFO_Click() {
-    Form2& f = rt::the<Form2>();
-    if (Fill_Boxes()) {
-        f.Text2->Set_Text(Fmt_Value(Shared.Intake_Close));
-        f.Text9->Set_Text(Fmt_Value(Shared.Exhaust_Duration));
-        f.Text15->Set_Text(Fmt_Value(Shared.Compression_Ratio));
-        f.Text17->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text18->Set_Text(Fmt_Value(Shared.Cubic_Inches));
-        f.Text19->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
-        f.Text14->Set_Text(Fmt_Value(Shared.Rocker_Arm_Ratio));
-        f.Text22->Set_Text(Fmt_Value(Shared.Exhaust_Rocker_Arm_Ratio));
-        f.Text23->Set_Text(Fmt_Value(Shared.Intake_Lash));
-        f.Text24->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
-    }
+    Form2& f = Filled<Form2>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("Cam_Info");
@@ -130,19 +293,7 @@ void CAM_INFO_Click() {
 }
 
 void CompGauge_Click() {
-    Form12& f = rt::the<Form12>();
-    if (Fill_Boxes()) {
-        f.Text1->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text3->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text4->Set_Text(Fmt_Max8(Shared.Rod_Length));
-        f.Text17->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-        f.Text36->Set_Text(Fmt_Max8(Shared.Intake_Close));
-        f.Text31->Set_Text(Fmt_Max8(Shared.Temperature));
-        f.Text32->Set_Text(Fmt_Max8(Shared.Humidity));
-        f.Text30->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
-        f.Text45->Set_Text(Fmt_Max8(Shared.Dynamic_Compression_Ratio));
-        f.Text22->Set_Text(Fmt_Max11(Shared.Wrist_Pin_Offset));
-    }
+    Form12& f = Filled<Form12>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("CompGauge");
@@ -150,17 +301,7 @@ void CompGauge_Click() {
 }
 
 void Blowers_Click() {
-    Form14& f = rt::the<Form14>();
-    if (Fill_Boxes()) {
-        f.Text18->Set_Text(Fmt_Max8(Shared.Cubic_Inches));
-        f.Text11->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text5->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text19->Set_Text(Fmt_Max8(Shared.Volumetric_Efficiency));
-        f.Text4->Set_Text(Fmt_Max8(Shared.Blower_Pressure));
-        f.Text17->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-        f.Text12->Set_Text(Fmt_Max8(Shared.Temperature));
-        f.Text30->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
-    }
+    Form14& f = Filled<Form14>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("Blowers");
@@ -168,31 +309,7 @@ void Blowers_Click() {
 }
 
 void AIRFUEL_Click() {
-    Form4& f = rt::the<Form4>();
-    if (Fill_Boxes()) {
-        units::US_Units us;  // the window's boxes hold US units whatever the switch
-        f.Text11->Set_Text(Fmt_Max8(Shared.Volumetric_Efficiency));
-        f.Text1->Set_Text(Fmt_Max8(Shared.Cubic_Inches));
-        f.Text2->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text3->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text4->Set_Text(Fmt_Max8(Shared.Blower_Pressure));
-        f.Text29->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
-        f.Text32->Set_Text(Fmt_F0(Shared.Peak_Torque_RPM));
-        f.Text33->Set_Text(Fmt_Value(Shared.Port_Diameter));
-        f.Text52->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text53->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text57->Set_Text(Fmt_Max8(Shared.Rod_Length));
-        f.Text64->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text65->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text66->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text71->Set_Text(Fmt_Max8(Shared.Temperature));
-        f.Text72->Set_Text(Fmt_Value(Shared.Rocker_Arm_Ratio));
-        f.Text73->Set_Text(Fmt_Value(Shared.Intake_Lash));
-        f.Text75->Set_Text(Fmt_Value(Shared.Exhaust_Rocker_Arm_Ratio));
-        f.Text76->Set_Text(Fmt_Value(Shared.Exhaust_Lash));
-        f.Text79->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
-        f.Text84->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-    }
+    Form4& f = Filled<Form4>();
     f.Show();
     // Its analysis's "Metric" option says the lift file is in millimetres; the
     // program's switch leaves it alone, so the window's figures are the same in
@@ -202,64 +319,27 @@ void AIRFUEL_Click() {
 }
 
 void SRKEXH_Click() {
-    Form11& f = rt::the<Form11>();
-    if (Fill_Boxes()) {
-        f.Text2->Set_Text(Fmt_Value(Shared.Exhaust_Duration));
-        f.Text5->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text36->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
-    }
+    Form11& f = Filled<Form11>();
     f.Show();
     Shared.Form_Key = QStringLiteral("2_S_Exhaust");
 }
 
 void GEAR_Click() {
     Metric_Warning();
-    Form5& f = rt::the<Form5>();
-    if (Fill_Boxes()) {
-        f.Text1->Set_Text(Fmt_Max8(Shared.MPH));
-        f.Text17->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text18->Set_Text(Fmt_Max8(Shared.Rear_Gear_Ratio));
-        f.Text19->Set_Text(Fmt_F0(Shared.Peak_Torque_RPM));
-        f.Text20->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text21->Set_Text(Fmt_Max8(Shared.Tire_Diameter));
-        f.Text33->Set_Text(Fmt_Max8(Shared.Skid_Pad_Gs));
-        Fill_Gear_Ratios(f.Text2);
-        f.Text62->Set_Text(Fmt_Max8(Shared.Primary_Drive));
-        f.Text73->Set_Text(Fmt_Value(Shared.Tire_Rolling_Radius));
-    }
+    Form5& f = Filled<Form5>();
     f.Show();
     Shared.Form_Key = QStringLiteral("Gear");
 }
 
 void ACCELERATION_Click() {
-    Form13& f = rt::the<Form13>();
-    if (Fill_Boxes()) {
-        units::US_Units us;  // the window's boxes hold US units whatever the switch
-        f.Text1->Set_Text(Fmt_Max8(Shared.MPH));
-        f.Text18->Set_Text(Fmt_Max8(Shared.Rear_Gear_Ratio));
-        f.Text21->Set_Text(Fmt_Max8(Shared.Tire_Diameter));
-        f.Text41->Set_Text(Fmt_Max8(Shared.Converter_Slippage));
-        f.Text45->Set_Text(Fmt_Max8(Shared.Torque));
-        f.Text51->Set_Text(Fmt_Max8(Shared.Car_Weight));
-        f.Text62->Set_Text(Fmt_Max8(Shared.Primary_Drive));
-        Fill_Gear_Ratios(f.Text2);
-        f.Text49->Set_Text(Fmt_Value(Shared.Tire_Rolling_Radius));
-        f.Text64->Set_Text(Fmt_Max8(Shared.Coefficient_of_Drag));
-        f.Text65->Set_Text(Fmt_Max8(Shared.Frontal_Area));
-        f.Text73->Set_Text(Fmt_Max8(Shared.Track_BP));
-    }
+    Form13& f = Filled<Form13>();
     f.Show();
     Shared.Form_Key = QStringLiteral("Acceleration");
     Grapher_Off();
 }
 
 void CHASSIS_Click() {
-    Form6& f = rt::the<Form6>();
-    if (Fill_Boxes()) {
-        units::US_Units us;  // the window's boxes hold US units whatever the switch
-        f.Text32->Set_Text(Fmt_Max8(Shared.Car_Weight));
-        f.Text49->Set_Text(Fmt_Max8(Shared.Skid_Pad_Gs));
-    }
+    Form6& f = Filled<Form6>();
     f.Show();
     Shared.Form_Key = QStringLiteral("Chassis");
 }
@@ -271,25 +351,13 @@ void SPRINGS_Click() {
 
 void WEATHER_Click() {
     Metric_Warning();
-    Form7& f = rt::the<Form7>();
-    if (Fill_Boxes()) {
-        f.Text15->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text11->Set_Text(Fmt_Max8(Shared.Temperature));
-        f.Text12->Set_Text(Fmt_Max8(Shared.Humidity));
-        f.Text10->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
-    }
+    Form7& f = Filled<Form7>();
     f.Show();
     Shared.Form_Key = QStringLiteral("Weather");
 }
 
 void GRAPHER_Click() {
-    Form8& f = rt::the<Form8>();
-    if (Fill_Boxes()) {
-        units::US_Units us;  // the window's boxes hold US units whatever the switch
-        f.Text4->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text5->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text6->Set_Text(Fmt_F0(Shared.Type_Curve));
-    }
+    Form8& f = Filled<Form8>();
     Shared.Graph_File_Name.clear();
     f.Show();
     Shared.Form_Key = QStringLiteral("TorGraph");
@@ -297,19 +365,7 @@ void GRAPHER_Click() {
 }
 
 void SRKVAL_Click() {
-    Form18& f = rt::the<Form18>();
-    if (Fill_Boxes()) {
-        f.Text1->Set_Text(Fmt_Max8(Shared.Bore));
-        f.Text3->Set_Text(Fmt_Max8(Shared.Stroke));
-        f.Text4->Set_Text(Fmt_Max8(Shared.Rod_Length));
-        f.Text5->Set_Text(Fmt_F0(Shared.RPM));
-        f.Text10->Set_Text(Fmt_Max8(Shared.Deck_Clearance));
-        f.Text20->Set_Text(Fmt_Max8(Shared.Compression_Ratio));
-        f.Text32->Set_Text(Fmt_Max8(Shared.Horse_Power));
-        f.Text33->Set_Text(Fmt_Max8(Shared.BMEP));
-        f.Text21->Set_Text(Fmt_Max8(Shared.Dynamic_Compression_Ratio));
-        f.Text50->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
-    }
+    Form18& f = Filled<Form18>();
     f.Show();
     Tick_In_Metric_Mode(f.Check1);
     Shared.Form_Key = QStringLiteral("2_S_PortTiming");
@@ -334,8 +390,7 @@ void About_Click() {
 }
 
 void Nitrous_Click() {
-    Form17& f = rt::the<Form17>();
-    if (Fill_Boxes()) f.Text5->Set_Text(Fmt_F0(Shared.Number_of_Cylinders));
+    Form17& f = Filled<Form17>();
     f.Show();
     Shared.Form_Key = QStringLiteral("Nitrous");
 }

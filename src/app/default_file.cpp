@@ -20,6 +20,7 @@
 #include "app/program.h"
 #include "appearance/window_names.h"
 #include "common/shared_values.h"
+#include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
 #include "runtime/controls.h"
@@ -147,8 +148,12 @@ QStringList Default_Parameter_File_Lines() {
         bool keep = true;
         if (keys) {
             const std::size_t shown = rt::Script().shown.size();
-            keep = pf::Read_Parameter_Lines(unit_lines) == pf::Read_End::Completed && rt::Script().shown.size() == shown &&
-                   Window_Looks() == before;
+            // Read as the start-up reads the file.
+            const pf::Read_End end = [&] {
+                const pf::Deferral_Scope start_up(pf::Deferral::Boxes_And_Clicks);
+                return pf::Read_Parameter_Lines(unit_lines);
+            }();
+            keep = end == pf::Read_End::Completed && rt::Script().shown.size() == shown && Window_Looks() == before;
             if (rt::Script().shown.size() > shown) rt::Script().shown.resize(shown);
             if (!keep) {
                 Fresh_Start();

@@ -7,7 +7,6 @@
 #include "cam/lift_profile.h"
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
-#include "paramfile/key_builders.h"
 #include "runtime/form.h"
 
 // The window base's logo and icon come from the About window and the main window.
@@ -34,6 +33,5 @@ void Reset_Program() {
     rt::Flush_Unloaded();
     Reset_Shared();
     cam::Reset_Lift_Store();
-    pf::Forget_Read_Zeros();
     Install_Window_Hooks();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "common/shared_values.h"
 #include "runtime/controls.h"
 #include "runtime/vb.h"
 
@@ -72,8 +73,11 @@ double ArcSin(double X);
 double ArcCos(double X);
 
 // target = Num(box text), unless the box holds no number: then the target keeps its value.
+// A shared value set so is noted as set (Note_Set): it holds a figure typed into a window.
 template <class T>
 inline bool Set(T& target, const rt::TextBox* box) {
-    return rt::Set(target, [box] { return Num(box->Text()); });
+    const bool set = rt::Set(target, [box] { return Num(box->Text()); });
+    if (set) Note_Set(&target);
+    return set;
 }
 using rt::Set;

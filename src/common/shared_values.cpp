@@ -1,7 +1,9 @@
 #include "common/shared_values.h"
 
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <set>
 #include <variant>
 
 #include "common/number_text.h"
@@ -21,11 +23,49 @@ QString Variant_Value::To_Text() const {
     return QString();
 }
 
+namespace {
+
+// The values the program started with (the struct is too large for the stack).
+Shared_Values& Start_Values() {
+    static const std::unique_ptr<Shared_Values> start = std::make_unique<Shared_Values>();
+    return *start;
+}
+
+// The places in Shared of the values set since the start.
+std::set<std::ptrdiff_t>& Set_Since_Start() {
+    static std::set<std::ptrdiff_t> places;
+    return places;
+}
+
+// The place of a value in Shared, or -1 when it is no shared value.
+std::ptrdiff_t Place_In_Shared(const void* value) {
+    const auto* first = reinterpret_cast<const char*>(&Shared);
+    const auto* at = static_cast<const char*>(value);
+    if (!value || at < first || at >= first + sizeof(Shared_Values)) return -1;
+    return at - first;
+}
+
+}  // namespace
+
 void Reset_Shared() {
     // The fresh values are built once and copied: the struct is too large for a
     // temporary on the stack.
     static const std::unique_ptr<const Shared_Values> fresh = std::make_unique<const Shared_Values>();
     Shared = *fresh;
+    Start_Values() = *fresh;
+    Set_Since_Start().clear();
+}
+
+const Shared_Values& Start_Shared() { return Start_Values(); }
+
+void Note_Set(const void* value) {
+    const std::ptrdiff_t place = Place_In_Shared(value);
+    if (place >= 0) Set_Since_Start().insert(place);
+}
+
+bool Was_Set(const void* value) {
+    const std::ptrdiff_t place = Place_In_Shared(value);
+    return place >= 0 && Set_Since_Start().count(place) > 0;
 }
 
 namespace {
@@ -130,4 +170,5 @@ void Set_Shared_Defaults() {
     S.Accel_Count = 11;
     S.Road_HP_MPH_Count = 11;
     S.Road_HP_RPM_Count = 11;
+    Start_Values() = S;
 }

@@ -310,3 +310,14 @@ void Reset_Shared();
 // The defaults that start-up gives the shared values and the torque and
 // road-horsepower tables (the value part of Main.Set_Defaults).
 void Set_Shared_Defaults();
+
+// The values the program started with: a fresh program's, then the start-up
+// defaults once they are given.
+const Shared_Values& Start_Shared();
+
+// The shared values that something set since the start, besides the start-up
+// defaults: a read of a parameter file, or a window that read one of its boxes
+// into the value (a typed figure). A value is known by its place in Shared
+// (other places are not noted); a fresh program forgets them all.
+void Note_Set(const void* value);
+bool Was_Set(const void* value);

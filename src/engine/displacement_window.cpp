@@ -11,10 +11,12 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "common/box_table.h"
 #include "common/input_box.h"
+#include "common/menu_fills.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/show_result.h"
@@ -400,21 +402,8 @@ void Form1::Read_Inputs() {
 }
 
 void Form1::Fill_From_Shared() {
-    const auto& S = Shared;
     Boxes_Filled = true;
-    Text32->Set_Text(Fmt_Max11(S.Wrist_Pin_Offset));
-    Text1->Set_Text(Fmt_Max8(S.Bore));
-    Text3->Set_Text(Fmt_Max8(S.Stroke));
-    Text4->Set_Text(Fmt_Max8(S.Rod_Length));
-    Text2->Set_Text(Fmt_F0(S.Number_of_Cylinders));
-    Text5->Set_Text(Fmt_F0(S.RPM));
-    Text6->Set_Text(Fmt_Max8(S.Cubic_Inches));
-    Text27->Set_Text(Fmt_Max8(S.Horse_Power));
-    Text10->Set_Text(Fmt_Max8(S.Deck_Clearance));
-    Text28->Set_Text(Fmt_Value(S.Horse_Power_Increase));
-    Text20->Set_Text(Fmt_Max8(S.Port_Diameter));
-    Text21->Set_Text(Fmt_Max8(S.Volumetric_Efficiency));
-    Text22->Set_Text(Fmt_Max8(S.Compression_Ratio));
+    Fill_Window_Boxes(typeid(Form1));  // the main menu's list of the window's boxes
 }
 
 // ------------------------------------------------------------ derived values

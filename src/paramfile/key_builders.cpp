@@ -32,24 +32,41 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     return Reads_Back_As_Number(t) ? t : QString();
 }
 
-// The shared values that a read of a file set to 0, by their reference.
-std::set<double (*)()>& Read_As_Zero() {
-    static std::set<double (*)()> values;
+// The shared values that the read being applied set, by their place in Shared.
+std::set<const void*>& Values_Of_This_Read() {
+    static std::set<const void*> values;
     return values;
 }
 
-// A read set the value: a 0 from the file is what a save writes for it.
-void Note_Read(const Value_Ref& v) {
-    if (v.Get() == 0) Read_As_Zero().insert(v.Get);
-    else Read_As_Zero().erase(v.Get);
+// Whether a value of 0 may be written as its box's text: nothing has set the
+// value since the start, so the box shows the window's own figure for it.
+bool Box_Stands_For(const Value_Ref& v) {
+    if (v.Where && Was_Set(v.Where)) return false;
+    return !v.Start || v.Start() == 0;
 }
 
-// True when the value is 0 because a file said so.
-bool Holds_Read_Zero(const Value_Ref& v) { return v.Get() == 0 && Read_As_Zero().count(v.Get) > 0; }
+// The text of a value set to 0: its box's text when the box's window is loaded
+// and the box says 0 too ("0.000" as typed), else none (written as an empty box).
+QString Zero_Text(const Key& k, Box_Ref b) {
+    if (rt::Unloaded_Window_Of([b] { b(); })) return QString();
+    const QString t = Box_Value_Text(k, b());
+    double number = 1;
+    return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
+}
 
 }  // namespace
 
-void Forget_Read_Zeros() { Read_As_Zero().clear(); }
+void Note_Read(const void* value) {
+    if (!value) return;
+    Note_Set(value);
+    Values_Of_This_Read().insert(value);
+}
+
+void Note_Read(const Value_Ref& v) { Note_Read(v.Where); }
+
+bool Read_Set_Value(const void* value) { return Values_Of_This_Read().count(value) > 0; }
+
+void Start_Read_Notes() { Values_Of_This_Read().clear(); }
 
 double Box_Number(const rt::TextBox* box) {
     double v = 0;
@@ -57,18 +74,20 @@ double Box_Number(const rt::TextBox* box) {
     return v;
 }
 
-// A value that a file set to 0 is written as an empty box is, without the box
-// (whose window then need not be created).
+// A value set to 0 needs no box whose window is not loaded (its window is not
+// created for it).
 Writer IT(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
-        if (Holds_Read_Zero(v)) w.WriteIT(k.Name, QString(), 0);
-        else w.WriteIT(k.Name, Box_Value_Text(k, b()), v.Get());
+        const double value = v.Get();
+        if (value == 0 && !Box_Stands_For(v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
+        else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
     };
 }
 Writer ITZ(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
-        if (Holds_Read_Zero(v)) w.WriteITZ(k.Name, QString(), 0);
-        else w.WriteITZ(k.Name, Box_Value_Text(k, b()), v.Get());
+        const double value = v.Get();
+        if (value == 0 && !Box_Stands_For(v)) w.WriteITZ(k.Name, Zero_Text(k, b), 0);
+        else w.WriteITZ(k.Name, Box_Value_Text(k, b()), value);
     };
 }
 Writer ITT(Box_Ref b) {
@@ -223,6 +242,7 @@ Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets) {
                 // window when clicks wait (the window's load sets its own value first).
                 const double item = Item_Number(items, l.Number());
                 sets.Set(item);
+                Note_Read(sets);
                 Set_Control([c] { c(); }, [c, item] { Pick(c(), item); }, true);
             },
             [c, items](Read_Line& l) {

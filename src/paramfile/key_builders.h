@@ -36,6 +36,10 @@ struct Value_Ref {
     void (*Set)(double) = nullptr;
     // Raises as Set would, without setting.
     void (*Check)(double) = nullptr;
+    // The value's place in Shared (nullptr for a value kept elsewhere), and the
+    // value the program started with (nullptr: not known).
+    const void* Where = nullptr;
+    double (*Start)() = nullptr;
 };
 
 // The file holds US units: a value with a unit is written in US units whatever
@@ -52,7 +56,9 @@ Value_Ref Shared_Value() {
             [](double v) {
                 std::remove_cvref_t<decltype(Shared.*Member)> scratch{};
                 rt::Assign_Checked(scratch, v);
-            }};
+            },
+            &(Shared.*Member),
+            []() -> double { return double(Start_Shared().*Member); }};
 }
 
 // A control of a window; the window is created (hidden, loaded) on first use.
@@ -95,8 +101,14 @@ struct Reader {
     Reader(F f) : Read(std::move(f)) {}
 };
 
-// A fresh program forgets which values a file read set to 0.
-void Forget_Read_Zeros();
+// A read sets a shared value (at its place in Shared): noted as set since the
+// start (Note_Set), and as set by the read being applied (Read_Set_Value).
+void Note_Read(const void* value);
+void Note_Read(const Value_Ref& v);
+// Whether the read being applied set the value (nothing before a read applies).
+bool Read_Set_Value(const void* value);
+// The read about to apply its lines starts with no value set.
+void Start_Read_Notes();
 
 // ---- writers (the procedures of the file's writer, with their sources)
 // Every box goes into the file through one rule: a box that holds no finite
@@ -107,9 +119,13 @@ double Box_Number(const rt::TextBox* box);  // the box's number in US units, as 
 Writer ITD(Value_Ref v);                // the value, always
 Writer ITZZ(Value_Ref v);               // the whole value, always
 // Box text that the reader would not take as a finite number is written as an
-// empty box is ("0.0" or "0"); the writer never fails on a box. A value that a
-// read of a file set to 0 is written as 0, never as the box's text (which is
-// then only the window's own sample figure or an older entry).
+// empty box is ("0.0" or "0"); the writer never fails on a box. The box's text
+// stands for a value of 0 only while nothing has set the value since the start
+// (no read of a file, no window reading a box into it, and it still holds the 0
+// it started with): then the box shows the window's own figure. A value set to
+// 0 is written as 0, never as a box's other figure (a window's sample figure or
+// an older entry): with its box's text when that box is loaded and says 0 too
+// ("0.000" as typed), else as an empty box is.
 Writer IT(Box_Ref b, Value_Ref v);      // the value, else the box text, else "0.0"
 Writer ITZ(Box_Ref b, Value_Ref v);     // whole value, else the box text, else "0"
 Writer ITT(Box_Ref b);                  // the box text, else "0.0"

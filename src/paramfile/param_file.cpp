@@ -19,6 +19,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/menu_fills.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
@@ -250,6 +251,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     units::Switch_To(0);
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
+    Start_Read_Notes();
     {
         // Values for the controls of windows that are not loaded wait for the window.
         const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
@@ -271,7 +273,17 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         if (ctx->Road_MPH.Count > 0) Store_Road_Run_MPH(ctx->Road_MPH);
         if (ctx->Road_RPM.Count > 0) Store_Road_Run_RPM(ctx->Road_RPM);
         Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
+        // A loaded window shows every value the read set in the boxes its menu
+        // command fills, so that its next button takes the file's figures and
+        // not the texts it showed before (a window not loaded is filled when it
+        // is opened). The start-up's read of the default file changes no control:
+        // the windows it finds loaded are filled when they are opened.
+        if (Read_Deferral() != Deferral::Boxes_And_Clicks)
+            Fill_Loaded_Boxes([](const void* value) { return Read_Set_Value(value); });
     }
+    // A completed read ends the Clear All state: the menu commands fill their
+    // windows again, with what was read.
+    if (Main* m = rt::Find_Loaded<Main>()) m->Data_Cleared = 0;
     // A file that does not say leaves the program in the units it had.
     units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
     return Read_End::Completed;

@@ -55,8 +55,9 @@ void Read_Gear_Line(Read_Line& l) {
     const Gear_Line g = Parse_Gear_Line(l);
     if (rt::Try([&] { Num(g.text); })) Shared.Trans_Ratios[size_t(g.n - 1)] = g.text;
     else Shared.Trans_Ratios[size_t(g.n - 1)] = rt::CDbl(g.text);
-    // The acceleration window's gear box shows it, now or when that window loads.
     const size_t gear = size_t(g.n - 1);
+    Note_Read(&Shared.Trans_Ratios[gear]);
+    // The acceleration window's gear box shows it, now or when that window loads.
     Set_Control([] { rt::Reach<Form13>(); },
                 [gear, text = Fmt_Value(rt::CDbl(g.text))] { rt::the<Form13>().Text2[gear]->Set_Text(text); });
 }

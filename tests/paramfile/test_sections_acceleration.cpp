@@ -173,7 +173,7 @@ TEST_F(Acceleration_Keys, ValuesReachTheirBoxesOrOnlyTheirSharedValues) {
                                         "CVT RPM = 9000", "Throttle Stop RPM = 4200", "Dyno Temp = 77"}),
               Read_End::Completed);
     EXPECT_EQ(Shared.Track_BP, 28.5);
-    EXPECT_EQ(f.Text73->Text(), "29.92126") << "reaches its box only from the menu";
+    EXPECT_EQ(f.Text73->Text(), "28.5") << "the loaded window shows the value read";
     EXPECT_EQ(Shared.Tire_Rolling_Radius, 13.1);
     EXPECT_EQ(Shared.Converter_Slippage, 4);
     EXPECT_EQ(Shared.Primary_Drive, 1.5);

@@ -22,13 +22,13 @@ TEST_F(Camshaft_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(Shared.Intake_Open, 30.5);
     EXPECT_EQ(f.Text1->Text(), "30.5");
     EXPECT_EQ(Shared.Intake_Close, 70);
-    EXPECT_EQ(f.Text2->Text(), "95.5");  // a shared value alone reaches its box when the window opens
+    EXPECT_EQ(f.Text2->Text(), "70.0");  // a loaded window shows a value kept only as a shared value too
     EXPECT_EQ(Shared.Cam_Lift, 0.35);
     EXPECT_EQ(f.Text12->Text(), "0.35");
     EXPECT_EQ(Shared.Exhaust_Duration, 290);
-    EXPECT_EQ(f.Text9->Text(), "316.0");
+    EXPECT_EQ(f.Text9->Text(), "290.0");
     EXPECT_EQ(Shared.Rocker_Arm_Ratio, 1.7);
-    EXPECT_EQ(f.Text14->Text(), "1.5");
+    EXPECT_EQ(f.Text14->Text(), "1.7");
     EXPECT_EQ(Shared.Exhaust_Valve_Lift, 0.52);
     EXPECT_EQ(f.Text21->Text(), "0.52");
     EXPECT_EQ(Shared.Advance_Retard, -2);

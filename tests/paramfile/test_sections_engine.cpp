@@ -33,11 +33,11 @@ TEST_F(Engine_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
                                         "Horse Power Increase = 12.5"}),
               Read_End::Completed);
     EXPECT_EQ(Shared.Bore, 4.03);
-    EXPECT_EQ(f1.Text1->Text(), "4.000");  // a shared value alone reaches its box when the window opens
+    EXPECT_EQ(f1.Text1->Text(), "4.03");  // a loaded window shows a value kept only as a shared value too
     EXPECT_EQ(Shared.Bore_Increase, 0.03);
     EXPECT_EQ(f1.Text26->Text(), "0.03");
     EXPECT_EQ(Shared.Deck_Clearance, 0.02);
-    EXPECT_EQ(cr.Text10->Text(), "0.040");  // read into the shared value only
+    EXPECT_EQ(cr.Text10->Text(), "0.02");  // read into the shared value, shown by the loaded window
     EXPECT_EQ(cr.Text29->Text(), "10.5");   // box only, through Fmt_Value
     EXPECT_EQ(Shared.Head_Gasket, 0.041);
     EXPECT_EQ(cr.Text14->Text(), "0.041");

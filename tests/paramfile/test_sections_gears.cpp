@@ -27,7 +27,7 @@ TEST_F(Gear_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(g.Text29->Text(), "43");
     EXPECT_EQ(g.Text28->Text(), "205.5");
     EXPECT_EQ(Shared.Tire_Diameter, 26.5);
-    EXPECT_EQ(g.Text21->Text(), "28.4");  // a shared value alone reaches its box at the next opening
+    EXPECT_EQ(g.Text21->Text(), "26.5");  // a loaded window shows a value kept only as a shared value too
     EXPECT_EQ(g.Text31->Text(), "2.5");
     EXPECT_EQ(Shared.Skid_Pad_Gs, 1.2);
     EXPECT_EQ(g.Text42->Text(), "20.0");

@@ -22,7 +22,7 @@ TEST_F(Weather_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
                                         "New Accessory Pulley = 8", "Jet Size = .078", "Metering Rod Size = 0.041"}),
               Read_End::Completed);
     EXPECT_EQ(Shared.Barometric_Pressure, 28.5);
-    EXPECT_EQ(w.Text10->Text(), "29.92");  // a shared value alone reaches its box when the window opens
+    EXPECT_EQ(w.Text10->Text(), "28.5");  // a loaded window shows a value kept only as a shared value too
     EXPECT_EQ(Shared.Temperature, 90);
     EXPECT_EQ(Shared.Humidity, 60);
     struct Case {

@@ -1,0 +1,42 @@
+#include "common/menu_fills.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "common/unit_switch.h"
+
+namespace {
+
+std::map<std::type_index, Window_Fill>& Registered_Window_Fills() {
+    static std::map<std::type_index, Window_Fill> fills;
+    return fills;
+}
+
+void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const void*)>& shows) {
+    std::optional<units::US_Units> us;
+    if (w.US_Boxes) us.emplace();
+    for (const Box_Fill& b : w.Boxes)
+        if (!shows || shows(b.Value)) b.Box()->Set_Text(b.Text());
+}
+
+}  // namespace
+
+void Register_Window_Fill(Window_Fill fill) {
+    const std::type_index window = fill.Window;
+    Registered_Window_Fills().insert_or_assign(window, std::move(fill));
+}
+
+const Window_Fill* Window_Fill_Of(std::type_index window) {
+    const auto it = Registered_Window_Fills().find(window);
+    return it == Registered_Window_Fills().end() ? nullptr : &it->second;
+}
+
+void Fill_Window_Boxes(std::type_index window) {
+    if (const Window_Fill* w = Window_Fill_Of(window)) Fill_Listed_Boxes(*w, {});
+}
+
+void Fill_Loaded_Boxes(const std::function<bool(const void* value)>& shows) {
+    for (const auto& [window, w] : Registered_Window_Fills())
+        if (w.Loaded && w.Loaded()) Fill_Listed_Boxes(w, shows);
+}
