@@ -379,7 +379,9 @@ TEST_P(Report_Box_Looks, FixedPitchOnItsColour) {
     EXPECT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
     EXPECT_TRUE(box->font().fixedPitch());
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.points);
-    if (c.back != 0) EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), c.back);
+    if (c.back != 0) {
+        EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), c.back);
+    }
     // Shown, the text keeps its columns: a line of blanks is as wide as one of digits.
     const QFontMetrics m(box->font());
     EXPECT_EQ(m.horizontalAdvance(QStringLiteral("    ")), m.horizontalAdvance(QStringLiteral("1111")));

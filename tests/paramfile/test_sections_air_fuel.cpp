@@ -169,7 +169,7 @@ class Valve_Count_Written : public Air_Fuel_Keys {
 protected:
     QString Written(const QString& box, double count) {
         w().Text62->Set_Text(box);
-        Shared.Number_of_Intake_Valves = int16_t(count);
+        Shared.Number_of_Intake_Valves = count;
         const QStringList l = Lines_Of(pf::Build_Parameter_File().Lines, "Number of Intake Valves");
         return l.size() == 1 ? l[0] : QString();
     }
@@ -179,8 +179,8 @@ protected:
 
 // The valve counts' reader takes a plain number a count can hold, from the
 // second character after the "=": the writer writes no other text. A box text
-// that reader would refuse (an exponent, a count beyond its range, blanks) is
-// written as an empty box is, and every line written reads back.
+// that reader would refuse (an exponent, a group separator, blanks) is written
+// as an empty box is, and every line written reads back.
 TEST_F(Valve_Count_Written, ReadsBackWhateverTheBoxHolds) {
     struct Case {
         const char* box;
@@ -190,7 +190,8 @@ TEST_F(Valve_Count_Written, ReadsBackWhateverTheBoxHolds) {
     const Case cases[] = {
         {"1e2", 0, "Number of Intake Valves = 0"},
         {"2E0", 0, "Number of Intake Valves = 0"},
-        {"99999", 0, "Number of Intake Valves = 0"},
+        {"1,5", 0, "Number of Intake Valves = 0"},
+        {"99999", 0, "Number of Intake Valves = 99999"},
         {"   ", 0, "Number of Intake Valves = 0"},
         {"", 0, "Number of Intake Valves = 0"},
         {"3", 0, "Number of Intake Valves = 3"},

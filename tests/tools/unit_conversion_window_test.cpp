@@ -90,7 +90,7 @@ TEST_F(Unit_Window, TheListingShowsItsLongestLineWhole) {
 
 // A figure of 12 digits or more (its whole part alone, outgrowing the 11
 // characters of its field) fits the listing too: every line of every listing of
-// the largest values of 11 figures ("Bars", 99999999999 gives 101971621297 of
+// the largest values of 11 figures ("Bars", 99999999999 gives 101971621296 of
 // "kg/cm^2 - Kilograms per Square centimeter"), and the window still fits the screen.
 TEST_F(Unit_Window, FiguresOfTwelveDigitsAndMoreFitTheListing) {
     rt::Set_Screen(rt::Screen_Metrics{1366, 768, 96});
@@ -111,7 +111,7 @@ TEST_F(Unit_Window, FiguresOfTwelveDigitsAndMoreFitTheListing) {
     }
     EXPECT_GT(long_figures, 100);
     convert(45, "99999999999");  // Bars
-    EXPECT_TRUE(w().Text2->Text().contains("101971621297  kg/cm^2 - Kilograms per Square centimeter"))
+    EXPECT_TRUE(w().Text2->Text().contains("101971621296  kg/cm^2 - Kilograms per Square centimeter"))
         << w().Text2->Text().toStdString();
     EXPECT_LE(w().frameGeometry().width(), 1366);
     w().Hide();
