@@ -33,18 +33,31 @@ Degree_Tape_Layout Degree_Tape_For(double D) {
     return t;
 }
 
+namespace {
+// Small ticks from one 10-degree mark to the next: 5 (2 degrees each) or 10.
+int Ticks_Per_Label(const Degree_Tape_Layout& t) {
+    return t.Label_Count > 0 ? std::max(1, t.Tick_Count / t.Label_Count) : 1;
+}
+}  // namespace
+
+double Degree_Tape_Mark_X(const Degree_Tape_Layout& t, int First, int k) {
+    const int per_label = Ticks_Per_Label(t);
+    if (k % per_label == 0 && First % per_label == 0) return (k / per_label - First / per_label) * t.Label_Step;
+    return (k - First) * t.Small_Step;
+}
+
 std::vector<Degree_Tape_Row> Degree_Tape_Rows(const Degree_Tape_Layout& t, double Width,
                                               const std::function<double(int)>& Mark_Width) {
     std::vector<Degree_Tape_Row> rows;
     const int last = std::max(0, t.Tick_Count);
-    const int per_label = t.Label_Count > 0 ? std::max(1, t.Tick_Count / t.Label_Count) : 1;
+    const int per_label = Ticks_Per_Label(t);
     int first = 0;
     while (true) {
         // The marks from `first` on that lie inside the width, and the last
         // 10-degree mark among them.
         int fits = first, label_fits = -1;
         for (int k = first; k <= last; ++k) {
-            if ((k - first) * t.Small_Step + Mark_Width(k) > Width) break;
+            if (Degree_Tape_Mark_X(t, first, k) + Mark_Width(k) > Width) break;
             fits = k;
             if (k % per_label == 0 && k > first) label_fits = k;
         }
@@ -80,7 +93,7 @@ void Print_Degree_Tape() {
     P.Set_Orientation(rt::Orientation_Landscape);
     const double D = Shared.Balancer_Diameter;
     const Degree_Tape_Layout t = Degree_Tape_For(D);
-    const int per_label = t.Label_Count > 0 ? std::max(1, t.Tick_Count / t.Label_Count) : 1;
+    const int per_label = Ticks_Per_Label(t);
 
     auto font = [&](const char* name, int size) {
         P.FontName = QString::fromLatin1(name);
@@ -122,15 +135,18 @@ void Print_Degree_Tape() {
                 P.New_Page();
                 on_sheet = 0;
             }
+            // Each mark is placed from its index in the row, so a row that starts
+            // on a 10-degree mark has it exactly at the left edge.
             const double dy = on_sheet * pitch;
-            const double origin = row.First * t.Small_Step;
             const int first_label = (row.First + per_label - 1) / per_label;
             const int last_label = std::min(t.Label_Count, row.Last / per_label);
             auto labels = [&](double y, const std::function<QString(int)>& text) {
-                for (int i = first_label; i <= last_label; ++i) print_at(i * t.Label_Step - origin, y + dy, text(i));
+                for (int i = first_label; i <= last_label; ++i)
+                    print_at(Degree_Tape_Mark_X(t, row.First, i * per_label), y + dy, text(i));
             };
             auto ticks = [&](double y) {
-                for (int k = row.First; k <= row.Last; ++k) print_at(k * t.Small_Step - origin, y + dy, QStringLiteral("|"));
+                for (int k = row.First; k <= row.Last; ++k)
+                    print_at(Degree_Tape_Mark_X(t, row.First, k), y + dy, QStringLiteral("|"));
             };
             const auto number = [](int i) { return QString::number(10 * i); };
             const auto bar = [](int) { return QStringLiteral("|"); };

@@ -30,6 +30,11 @@ struct Degree_Tape_Row {
     int Last = 0;
     bool operator==(const Degree_Tape_Row&) const = default;
 };
+// Where small tick k stands, in twips from the left edge, in a row that starts
+// with tick First: placed from its index, a 10-degree mark by whole label steps
+// when the row starts on one (so the Label_Step of the band places 0, 10, 20 ...
+// of the first row, and a row's first number stands at 0).
+double Degree_Tape_Mark_X(const Degree_Tape_Layout& t, int First, int k);
 // How the tape is cut into rows that each lie inside a printable width (twips):
 // a row takes every mark whose left edge plus its width (Mark_Width of the
 // tick's index: the tick, or the wider of tick and number at a 10-degree mark)

@@ -15,7 +15,6 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
-#include "runtime/printer.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -85,7 +84,9 @@ void Report_Box_KeyPress(rt::TextArea* Box, int& KeyAscii) {
 }  // namespace
 
 QFont Report_Box_Font(double points) {
-    QFont f(rt::Installed_Font_Family(QStringLiteral("Courier")));
+    // The name the appearance settings show; where no such font is installed the
+    // hints pick the fixed-pitch font that stands in for it.
+    QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setPointSizeF(points);
