@@ -1,9 +1,13 @@
 // The degree tape: size bands, mark positions for a small and a large balancer,
 // rows that keep every mark inside the margins, landscape page and portrait
 // afterwards.
+#include <QFile>
 #include <QFontMetricsF>
+#include <QIODevice>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -257,6 +261,27 @@ INSTANTIATE_TEST_SUITE_P(Five_Balancers, Tape_On_Letter,
                                            Tape_Size{10, 2, "D10"}, Tape_Size{12, 2, "D12"},
                                            Tape_Size{14, 2, "D14"}),
                          [](const ::testing::TestParamInfo<Tape_Size>& i) { return std::string(i.param.name); });
+
+// Printed to PDF: the landscape page is the 10.5 by 8 inch printable area the
+// cases above print on, and the tape of the largest balancer is one page.
+TEST_F(Tape, Printed_To_Pdf_On_The_Letter_Page_Of_The_Cases_Above) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tape.pdf"));
+    rt::Qt_Printer pdf(path);
+    pdf.Set_Orientation(rt::Orientation_Landscape);
+    EXPECT_NEAR(pdf.Page_Size().width(), 10.5 * 1440, 1);
+    EXPECT_NEAR(pdf.Page_Size().height(), 8 * 1440, 1);
+    pdf.Set_Orientation(rt::Orientation_Portrait);
+    rt::Set_Test_Printer(&pdf);
+    Shared.Balancer_Diameter = 14;
+    Print_Degree_Tape();
+    rt::Set_Test_Printer(&rec);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("%PDF")));
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))), 1);
+}
 
 // A sheet that holds one row only: the second row goes on a second sheet, in
 // the same place as the first row.
