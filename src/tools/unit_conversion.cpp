@@ -173,7 +173,7 @@ QString Longest_Line() {
                        Option_Absolute_PSI})
         for (const QString& line : Convert(option, 1).Text.split(Shared.CR_LF, Qt::SkipEmptyParts))
             take(figure + line.mid(line.indexOf(QStringLiteral("  "))));
-    // A figure outgrows its field when its whole part has 11 digits or more: the
+    // A figure outgrows its field when its whole part has 12 digits or more: the
     // lines of the largest values of 11 figures, in every unit, count as they are.
     std::vector<int> options = {Option_Fahrenheit,       Option_Celsius,     Option_Rankine, Option_Kelvin,
                                 Option_Inches_Of_Vacuum, Option_Absolute_PSI};
