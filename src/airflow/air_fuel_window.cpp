@@ -93,12 +93,10 @@ void Form4::Build() {
 
     // The report box covers the whole window when a report is shown.
     Text78 = new rt::TextArea("Text78", this);
-    Text78->setFont(QFont(QStringLiteral("Courier New"), 12));
     Text78->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QPalette cyan = Text78->palette();
-    cyan.setColor(QPalette::Base, QColor(192, 255, 255));
-    Text78->setPalette(cyan);
-    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"), .Font_Size = [this] { return Print_Font_Size; }});
+    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form4"),
+                             .Font_Size = [this] { return Print_Font_Size; },
+                             .Back_Color = QColor(192, 255, 255)});
     Text78->hide();
     // Over the whole window when shown, whatever panels are open.
     body().grid()->addWidget(Text78, 0, 0);

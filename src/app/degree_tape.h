@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class Main;
 
@@ -20,8 +22,32 @@ struct Degree_Tape_Layout {
 };
 Degree_Tape_Layout Degree_Tape_For(double Diameter);
 
-// Prints the tape for Balancer_Diameter as one landscape page; the printer is
-// in portrait again afterwards.
+// One row of the printed tape: the small ticks First to Last (indexes from 0,
+// so tick k stands for k x 2 degrees, or k degrees above 10 inches), printed from
+// the left edge of the printable area.
+struct Degree_Tape_Row {
+    int First = 0;
+    int Last = 0;
+    bool operator==(const Degree_Tape_Row&) const = default;
+};
+// Where small tick k stands, in twips from the left edge, in a row that starts
+// with tick First: placed from its index, a 10-degree mark by whole label steps
+// when the row starts on one (so the Label_Step of the band places 0, 10, 20 ...
+// of the first row, and a row's first number stands at 0).
+double Degree_Tape_Mark_X(const Degree_Tape_Layout& t, int First, int k);
+// How the tape is cut into rows that each lie inside a printable width (twips):
+// a row takes every mark whose left edge plus its width (Mark_Width of the
+// tick's index: the tick, or the wider of tick and number at a 10-degree mark)
+// stays inside. It ends on its last 10-degree mark, and the next row starts
+// with that mark again, so the rows join mark on mark and every mark of the
+// band is printed. A single row when the whole tape fits.
+std::vector<Degree_Tape_Row> Degree_Tape_Rows(const Degree_Tape_Layout& t, double Width,
+                                              const std::function<double(int)>& Mark_Width);
+
+// Prints the tape for Balancer_Diameter, true to scale, in landscape: one row
+// when it fits the printable width, else as many rows as it needs, one under
+// the other (on further sheets when a sheet is full), every mark inside the
+// margins. The printer is in portrait again afterwards.
 void Print_Degree_Tape();
 
 // Main-menu command: shows the panel "Print Timing Tape".

@@ -64,11 +64,6 @@ const char* const Option2_Help[11] = {
 constexpr int Option2_Cam_Order[6] = {0, 2, 3, 5, 6, 7};
 constexpr int Option2_Valve_Order[5] = {1, 4, 8, 9, 10};
 
-void Colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
 
 // A row of controls under the frame: a widget with its own horizontal layout.
 QHBoxLayout* Row(rt::Grid_Builder& body) {
@@ -369,9 +364,8 @@ void Form2::Build() {
 
     // ---- the report box: shown over the whole window by the text reports
     Text38 = new rt::TextArea(QStringLiteral("Text38"), this);
-    Text38->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Colour(Text38, QColor(192, 255, 255));
-    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form2"), .Empty_Box = true});
+    Wire_Report_Box(Text38,
+                    {.Form_Name = QStringLiteral("Form2"), .Empty_Box = true, .Back_Color = QColor(192, 255, 255)});
 }
 
 void Form2::Form_Load() {

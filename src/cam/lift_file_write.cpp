@@ -81,11 +81,13 @@ cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, dou
         return cam::Write_End::Wrong_Step;
     }
     if (Output_S96) {
+        // S96 has its step fixed at 2 degrees: only a shorter lift curve, or a
+        // cam-lift file instead, gives a file that reads back.
         const int values = cam::S96_Values_Of(Work_String);
         if (values > cam::S96_Most_Values)
             return Not_Saved(Fmt_Thousands(values) + QStringLiteral(" Lift Values -- an S96 File is Read Back with at most ") +
                              Fmt_Thousands(cam::S96_Most_Values) +
-                             QStringLiteral(" -- Please increase every X value and Rerun."));
+                             QStringLiteral(" -- Please use a shorter .000 Duration, or untick Output S96 File, and Rerun."));
     }
     const std::optional<QString> path =
         rt::Save_File_Dialog(QString(), Save_Filter, rt::App_Path(), QString(), Output_S96 ? 5 : 3);

@@ -94,6 +94,10 @@ void Key_Signed_Digits(const QString& Text, int& KeyAscii) {
 // refused for a second separator (its message is then shown by the caller).
 static bool Decimal_Test(const QString& Text, int& KeyAscii, bool allow_minus) {
     const int D = Shared.Decimal_Comma != 0 ? 44 : 46;
+    // In decimal-comma mode a point (the main key, the keypad's key or a pasted
+    // one) is the decimal key too: it goes in as the comma, as the reader of a box
+    // takes a point for the comma, so no typed figure silently loses its separator.
+    if (Shared.Decimal_Comma != 0 && KeyAscii == 46) KeyAscii = 44;
     if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii) && KeyAscii != D && !(allow_minus && KeyAscii == 45)) {
         KeyAscii = 0;
         return true;

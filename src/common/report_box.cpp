@@ -1,7 +1,9 @@
 #include "common/report_box.h"
 
 #include <QChar>
+#include <QFont>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringLiteral>
 #include <Qt>
@@ -81,8 +83,28 @@ void Report_Box_KeyPress(rt::TextArea* Box, int& KeyAscii) {
 
 }  // namespace
 
+QFont Report_Box_Font(double points) {
+    // The name the appearance settings show; where no such font is installed the
+    // hints pick the fixed-pitch font that stands in for it.
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
+void Report_Box_Look(rt::TextArea* Box, double points, const QColor& back) {
+    if (!Box) return;
+    Box->setFont(Report_Box_Font(points));
+    if (!back.isValid()) return;
+    QPalette p = Box->palette();
+    p.setColor(QPalette::Base, back);
+    Box->setPalette(p);
+}
+
 void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
     if (!Box) return;
+    Report_Box_Look(Box, Setup.Font_Points, Setup.Back_Color);
     if (Report_Box_State* old = State_Of(Box)) delete old;
     new Report_Box_State(Box, std::move(Setup));
     // Tab moves the focus on, as in every other control; it never types a tab

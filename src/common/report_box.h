@@ -21,6 +21,8 @@
 // mouse editing leave it open, so the user can edit the text before "/".
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -42,10 +44,24 @@ struct Report_Box_Setup {
     // Asked when saving: true when the report is a chart file that is itself a
     // parameter file (parameter files preselected, the key-hint lines dropped).
     std::function<bool()> Chart_File = {};
+    // The box's look: the points of its fixed-pitch font, and its background
+    // (none: the box keeps the background it has).
+    double Font_Points = 12;
+    QColor Back_Color = {};
 };
 
-// Connects the box's key handler as described above and hides the box.
+// Connects the box's key handler as described above, gives the box its look
+// (Report_Box_Look) and hides it.
 void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup);
+
+// The font of every box that shows a report, chart or listing: their columns are
+// laid out in blanks, so it is of fixed pitch ("Courier New", or the fixed-pitch
+// font installed in its place).
+QFont Report_Box_Font(double points = 12);
+// Gives a box that font, and the background when one is given. Every report box
+// takes its look here, through Wire_Report_Box; a listing box that is no report
+// box takes it here directly.
+void Report_Box_Look(rt::TextArea* Box, double points, const QColor& back = {});
 
 // The standard report display: Report_Text += Report_Trailer; the box keeps that
 // marked text and shows it without its markers, becomes visible and takes the focus.

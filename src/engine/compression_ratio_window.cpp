@@ -32,11 +32,6 @@ namespace {
 
 const QColor Light_Cyan(192, 255, 255);
 
-void Paint_Base(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
 
 // The boxes of the window: name, caption (element n of the caption array Label1
 // for box Textn), key filter, design text, colour and place in the tab order.
@@ -253,11 +248,7 @@ void Form1CR::Build() {
     // ---- report box: covers the window while a report is shown
     Text38 = new rt::TextArea("Text38", this);
     Text38->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont courier(QStringLiteral("Courier"), 12);
-    courier.setStyleHint(QFont::TypeWriter);
-    Text38->setFont(courier);
-    Paint_Base(Text38, Light_Cyan);
-    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1CR"), .Empty_Box = true});
+    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1CR"), .Empty_Box = true, .Back_Color = Light_Cyan});
 
     // The gasket and ring volumes have the standard wiring with a key filter of their own.
     Wire_Input(Text42, Key_Filter::None);

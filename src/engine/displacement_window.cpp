@@ -340,8 +340,7 @@ void Form1::Build() {
 
     // The report box: shown over the whole window by the piston-motion tables.
     Text38 = new rt::TextArea("Text38", this);
-    Text38->setFont(QFont(QStringLiteral("Courier New"), 9));
-    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1"), .Empty_Box = true});
+    Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form1"), .Empty_Box = true, .Font_Points = 9});
 }
 
 void Form1::Form_Load() {

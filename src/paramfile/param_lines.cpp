@@ -41,6 +41,11 @@ namespace {
 // A value that is no finite number is written as 0 is: the file never holds a
 // number that its reader refuses.
 double Finite_Or_0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// The one blank-box rule: a box that holds nothing but blanks is written as an
+// empty box is. Its blanks after " = " would make a value the reader refuses (it
+// takes an empty value as 0 only when at most the one blank follows the "=").
+bool Blank_Box(const QString& Key) { return Key.trimmed().isEmpty(); }
 }  // namespace
 
 void Line_Writer::Count(int n) {
@@ -81,7 +86,7 @@ void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double 
         Shared.Number_Text = Fmt_Value(DVal);
         Write_Line(TextString, Shared.Number_Text);
     } else {
-        Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0.0") : Key);
+        Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0.0") : Key);
     }
 }
 
@@ -92,7 +97,7 @@ void Line_Writer::WriteITD(const QString& TextString, double DVal) {
 }
 
 void Line_Writer::WriteITT(const QString& TextString, const QString& Key) {
-    Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0.0") : Key);
+    Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0.0") : Key);
 }
 
 void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double DVal) {
@@ -101,7 +106,7 @@ void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double
         Shared.Number_Text = Fmt_F0(DVal);
         Write_Line(TextString, Shared.Number_Text);
     } else {
-        Write_Line(TextString, Key.isEmpty() ? QStringLiteral("0") : Key);
+        Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0") : Key);
     }
 }
 

@@ -19,12 +19,13 @@ public:
     QStringList Lines;
     int16_t Records_Written = 0;
 
-    // A value that is no finite number is written as 0 by every procedure below.
+    // A value that is no finite number is written as 0 by every procedure below,
+    // and a box text of blanks only as an empty box is.
     // Key = the value when it is not 0 (Fmt_Value), else the text (the box's), else "0.0".
     void WriteIT(const QString& TextString, const QString& Key, double DVal);
     // Key = the value (Fmt_Value), also for 0.
     void WriteITD(const QString& TextString, double DVal);
-    // Key = the text, or "0.0" when it is empty.
+    // Key = the text, or "0.0" when it is empty (or blanks only).
     void WriteITT(const QString& TextString, const QString& Key);
     // As WriteIT, with whole numbers (Fmt_F0) and "0".
     void WriteITZ(const QString& TextString, const QString& Key, double DVal);
@@ -44,7 +45,8 @@ public:
 };
 
 // True when the reader takes the value text after " = " as a finite number
-// (empty text reads as 0); the writer writes no other text for a number key.
+// (empty text reads as 0, and so does a text of blanks, which the writer writes
+// as the empty box it stands for); the writer writes no other text for a number key.
 // With `number`, the number the reader takes is put there.
 bool Reads_Back_As_Number(const QString& value, double* number = nullptr);
 

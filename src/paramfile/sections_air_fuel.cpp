@@ -69,17 +69,28 @@ Key List_Key(const QString& name, Writer w, Reader r, int value_start) {
 }
 
 // A valve count: its number starts at the second character after "=", so a line
-// that ends right after the "=" holds none.
+// that ends right after the "=" holds none. Its reader takes a plain number only
+// (no exponent) that a count can hold; the writer writes the box text only when
+// that reader takes it back, else the count of an empty box.
 Key Valve_Count_Key(const QString& name, Box_Ref box, Value_Ref value) {
-    Key k = Whole_Key(name, ITZ(box, value),
+    auto check = [value](const QString& text) {
+        const double v = Num(text);
+        if (value.Check) value.Check(v);
+    };
+    Writer write = [itz = ITZ(box, value), check](Line_Writer& w, const Key& k) {
+        Line_Writer line;
+        itz(line, k);
+        // The text after "Key = ", where the reader starts.
+        const QString text = line.Lines.value(0).mid(k.Name.size() + 3);
+        if (rt::Try([&] { check(text); })) itz(w, k);
+        else w.WriteITZ(k.Name, QString(), 0);
+    };
+    Key k = Whole_Key(name, std::move(write),
                       Reader([box, value](Read_Line& l) {
                           value.Set(Num(l.Value()));
                           Show_Text(box, Fmt_F0(value.Get()));
                       },
-                             [value](Read_Line& l) {
-                                 const double v = Num(l.Value());
-                                 if (value.Check) value.Check(v);
-                             }));
+                             [check](Read_Line& l) { check(l.Value()); }));
     k.Value_Start = 2;
     return k;
 }

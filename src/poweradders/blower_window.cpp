@@ -326,7 +326,8 @@ void Form14::Build() {
                                  const int16_t size = Report_Font_Size();
                                  if (Max_RPM_Box() > 7000) rt::Printer().Set_Orientation(rt::Orientation_Landscape);
                                  return size;
-                             }});
+                             },
+                             .Back_Color = QColor(192, 255, 255)});
 
     // The metric switch converts horsepower to kW, boost and intercooler loss to
     // kPa, the barometer to millibar and the temperatures to Celsius; everything

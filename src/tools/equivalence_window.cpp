@@ -80,14 +80,11 @@ Form10::Form10() : rt::Form("Form10", "Equivalence Charts") {
 
     // The chart box lies over the buttons (not in the layout), hidden until a chart is shown.
     Text38 = new rt::TextArea("Text38", this);
-    Text38->setFont(QFont(QStringLiteral("Courier New"), 12));
     Text38->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette chart = Text38->palette();
-    chart.setColor(QPalette::Base, QColor(192, 255, 255));
-    Text38->setPalette(chart);
     Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form10"),
                              .Save_Key = false,
-                             .Empty_Report = false});
+                             .Empty_Report = false,
+                             .Back_Color = QColor(192, 255, 255)});
     Text38->hide();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -172,6 +173,14 @@ QString Longest_Line() {
                        Option_Absolute_PSI})
         for (const QString& line : Convert(option, 1).Text.split(Shared.CR_LF, Qt::SkipEmptyParts))
             take(figure + line.mid(line.indexOf(QStringLiteral("  "))));
+    // A figure outgrows its field when its whole part has 12 digits or more: the
+    // lines of the largest values of 11 figures, in every unit, count as they are.
+    std::vector<int> options = {Option_Fahrenheit,       Option_Celsius,     Option_Rankine, Option_Kelvin,
+                                Option_Inches_Of_Vacuum, Option_Absolute_PSI};
+    for (int i = 0; i < count; ++i) options.push_back(entries[i].Option);
+    for (int option : options)
+        for (double value : {Largest_Listed_Value, -Largest_Listed_Value})
+            for (const QString& line : Convert(option, value).Text.split(Shared.CR_LF, Qt::SkipEmptyParts)) take(line);
     return longest;
 }
 

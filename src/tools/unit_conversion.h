@@ -21,7 +21,12 @@ Listing Convert(int option, double value);
 // Whether an option button converts anything.
 bool Is_Unit_Option(int option);
 
-// The longest line any listing can hold (its figure at the full 11 characters),
+// The largest value the listings are laid out for: 11 figures, as many as a
+// listing's figure field holds.
+inline constexpr double Largest_Listed_Value = 99999999999.0;
+
+// The longest line any listing can hold (its figure at the full 11 characters,
+// and the longer figures of the values up to Largest_Listed_Value in every unit),
 // for sizing the box that shows the listings.
 QString Longest_Line();
 

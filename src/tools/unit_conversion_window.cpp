@@ -27,6 +27,7 @@
 
 #include "common/input_box.h"
 #include "common/number_text.h"
+#include "common/report_box.h"
 #include "common/shared_values.h"
 #include "runtime/files.h"
 #include "tools/unit_conversion.h"
@@ -279,14 +280,12 @@ void Form9::Build() {
     right->addWidget(Command1, 0, Qt::AlignRight);
 
     Text2 = new rt::TextArea(QStringLiteral("Text2"), whole);
-    QFont fixed(QStringLiteral("Courier"), 12);
-    fixed.setStyleHint(QFont::TypeWriter);
-    Text2->setFont(fixed);
+    Report_Box_Look(Text2, 12, QColor(192, 255, 255));
+    const QFont fixed = Text2->font();
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setTabChangesFocus(true);  // Tab moves on; the listing never takes a tab character
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Paint_Base(Text2, QColor(192, 255, 255));
     // Room for the longest line of any listing, beside the vertical scroll bar,
     // and a screen of lines.
     const QFontMetrics fm(fixed);

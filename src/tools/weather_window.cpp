@@ -33,11 +33,6 @@ namespace {
 
 const QColor Light_Cyan(192, 255, 255);
 
-void Paint_Base(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
 
 // The boxes of the weather grid, column by column (rows 1 to 9 from the top; row
 // 8 of column 3 holds the "59 Deg" / "60 Deg" buttons). Yellow boxes take input,
@@ -350,11 +345,7 @@ void Form7::Build() {
     // ---- the report box: covers the boxes while a report is shown
     Text78 = new rt::TextArea(QStringLiteral("Text78"), this);
     Text78->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont courier(QStringLiteral("Courier"), 12);
-    courier.setStyleHint(QFont::TypeWriter);
-    Text78->setFont(courier);
-    Paint_Base(Text78, Light_Cyan);
-    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form7"), .Print_Text_Key = false});
+    Wire_Report_Box(Text78, {.Form_Name = QStringLiteral("Form7"), .Print_Text_Key = false, .Back_Color = Light_Cyan});
     Attach_Units();
 }
 

@@ -205,10 +205,9 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     Help_Box = Label7;
 
     Text58 = new rt::TextArea("Text58", this);
-    Text58->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Set_Background(Text58, QColor(192, 255, 255));
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form13"),
-                             .Font_Size = [this] { return int16_t(Check9->Value() == 1 ? 10 : 9); }});
+                             .Font_Size = [this] { return int16_t(Check9->Value() == 1 ? 10 : 9); },
+                             .Back_Color = QColor(192, 255, 255)});
     Text58->hide();
 
     // The converter boxes and their labels wait for "Automatic Trans".

@@ -425,16 +425,13 @@ void Form6::Build() {
 
     // The ballast report box lies over the pages when shown.
     Text68 = new rt::TextArea(QStringLiteral("Text68"), this);
-    Text68->setFont(QFont(QStringLiteral("Courier New"), 12));
-    QPalette cyan = Text68->palette();
-    cyan.setColor(QPalette::Base, QColor(224, 255, 255));
-    Text68->setPalette(cyan);
     Wire_Report_Box(Text68, {.Form_Name = QStringLiteral("Form6"),
                              .Save_Key = false,
                              .Print_Key = false,
                              .Print_Text_Key = false,
                              .Empty_Box = false,
-                             .Empty_Report = false});
+                             .Empty_Report = false,
+                             .Back_Color = QColor(224, 255, 255)});
     Text68->hide();
 }
 

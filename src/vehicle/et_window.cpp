@@ -234,14 +234,12 @@ void Form3::Build() {
     // The report box lies over the window's controls while a report shows; it
     // takes no room of the window's own.
     Text38 = new rt::TextArea("Text38", this);
-    QFont courier(QStringLiteral("Courier"), 12);
-    courier.setStyleHint(QFont::TypeWriter);
-    Text38->setFont(courier);
     Wire_Report_Box(Text38, {.Form_Name = QStringLiteral("Form3"),
                              .Print_Text_Key = false,
                              .Empty_Report = false,
                              .Parameter_Files = true,
-                             .Chart_File = [this] { return Check3->Value() == 1; }});
+                             .Chart_File = [this] { return Check3->Value() == 1; },
+                             .Back_Color = QColor(192, 255, 255)});
     Check2_Click();
 
     // The metric switch: the window reads its boxes, the switch converts the

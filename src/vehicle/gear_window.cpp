@@ -393,13 +393,11 @@ void Form5::Build() {
 
     // The report box: the lap-speed chart, shown over the whole window.
     Text58 = new rt::TextArea("Text58", this);
-    Text58->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Paint(Text58, Light_Cyan);
-    QPalette p = Text58->palette();
-    p.setColor(QPalette::Base, Light_Cyan);
-    Text58->setPalette(p);
     Text58->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form5"), .Print_Text_Key = false, .Empty_Report = false});
+    Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form5"),
+                             .Print_Text_Key = false,
+                             .Empty_Report = false,
+                             .Back_Color = Light_Cyan});
 }
 
 void Form5::Form_Load() {

@@ -1,8 +1,18 @@
 // The degree tape: size bands, mark positions for a small and a large balancer,
-// landscape page and portrait afterwards.
+// rows that keep every mark inside the margins, landscape page and portrait
+// afterwards.
+#include <QFile>
 #include <QFontMetricsF>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/degree_tape.h"
@@ -98,20 +108,196 @@ TEST_F(Tape, Small_Balancer_Marks_Every_Two_Degrees_Up_To_120) {
     EXPECT_EQ(rec.Orientation(), rt::Orientation_Portrait);
 }
 
-TEST_F(Tape, Large_Balancer_Marks_Every_Degree_Up_To_110) {
+TEST_F(Tape, Large_Balancer_Marks_Every_Degree_Up_To_110_On_Two_Rows) {
     Shared.Balancer_Diameter = 12;
     Print_Degree_Tape();
     const double s = Pi * 12 / 360 * 1440;  // about 150.8 twips per degree
+    // 110 degrees are about 16 590 twips: more than the 15 840 of the page. The
+    // first row ends on the last 10-degree mark whose number still fits (90 or
+    // 100, by the width of the font's digits).
     const auto numbers = Row(2125);
-    ASSERT_EQ(numbers.size(), 12u);
-    EXPECT_EQ(numbers.back().text, "110");
-    EXPECT_NEAR(numbers.back().x, 110 * s, 1e-9);
-    EXPECT_GT(numbers.back().x, 15800);  // the end of the tape falls off a landscape page
+    ASSERT_GE(numbers.size(), 10u);
+    ASSERT_LE(numbers.size(), 11u);
+    const int join = 10 * int(numbers.size() - 1);
+    EXPECT_EQ(numbers.back().text, QString::number(join));
+    EXPECT_NEAR(numbers.back().x, join * s, 1e-9);
     EXPECT_EQ(numbers.back().size, 20);
     const auto shorts = Row(2950);
-    ASSERT_EQ(shorts.size(), 111u);
+    ASSERT_EQ(shorts.size(), size_t(join + 1));
     EXPECT_NEAR(shorts[37].x, 37 * s, 1e-9);
     EXPECT_EQ(shorts[37].size, 44);
+    // The second row, under the first, starts again with that mark at the left
+    // edge and runs to 110 at the same scale.
+    std::vector<Item> second;
+    for (const auto& t : rec.Texts())
+        if (t.y > 5100 && t.font == "Tahoma" && t.y < 2125 + 2 * (5100 - 2125)) second.push_back(t);
+    ASSERT_EQ(second.size(), size_t(110 - join) / 10 + 1);
+    EXPECT_EQ(second.front().text, QString::number(join));
+    EXPECT_DOUBLE_EQ(second.front().x, 0);
+    EXPECT_EQ(second.back().text, "110");
+    EXPECT_NEAR(second.back().x, (110 - join) * s, 1e-9);
+    EXPECT_EQ(rec.Page_Count(), 1);
+}
+
+// The rows of a tape: a row ends on its last 10-degree mark that fits and the
+// next starts with it; a tape that fits is one row; a row that cannot reach its
+// next 10-degree mark still moves on, one tick at a time.
+TEST(Degree_Tape_Rows, Cut_At_Ten_Degree_Marks_That_Fit) {
+    Degree_Tape_Layout t = Degree_Tape_For(12);  // 110 one-degree ticks, a number every 10
+    const double s = t.Small_Step;
+    auto ticks_only = [&](int) { return 100.0; };
+    EXPECT_EQ(Degree_Tape_Rows(t, 111 * s, ticks_only), (std::vector<Degree_Tape_Row>{{0, 110}}));
+    // 45 degrees and a tick fit: rows 0-40, 40-80, 80-110.
+    EXPECT_EQ(Degree_Tape_Rows(t, 45 * s + 100, ticks_only),
+              (std::vector<Degree_Tape_Row>{{0, 40}, {40, 80}, {80, 110}}));
+    // A wide number at 40 does not fit where its tick would.
+    auto wide_40 = [&](int k) { return k == 40 ? 6 * s : 100.0; };
+    EXPECT_EQ(Degree_Tape_Rows(t, 45 * s + 100, wide_40),
+              (std::vector<Degree_Tape_Row>{{0, 30}, {30, 70}, {70, 110}}));
+    // Less than 10 degrees a row: every row holds what fits, and the next one
+    // starts with its last tick.
+    const auto narrow = Degree_Tape_Rows(t, 4 * s + 100, ticks_only);
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_EQ(narrow.front(), (Degree_Tape_Row{0, 4}));
+    EXPECT_EQ(narrow.back().Last, 110);
+    for (size_t i = 1; i < narrow.size(); ++i) EXPECT_EQ(narrow[i].First, narrow[i - 1].Last);
+    // Not even one tick fits: one tick a row, and the tape still ends.
+    EXPECT_EQ(Degree_Tape_Rows(t, 50, ticks_only).size(), 111u);
+}
+
+namespace {
+
+struct Tape_Size {
+    double D;
+    int rows;
+    const char* name;
+};
+
+// The tape printed on US Letter in landscape with a printable area of 10.5 by 8
+// inches, as a printer or the PDF output gives it.
+class Tape_On_Letter : public Tape, public ::testing::WithParamInterface<Tape_Size> {
+protected:
+    void SetUp() override {
+        Tape::SetUp();
+        rec.Portrait_Page = QSizeF(8 * 1440, 10.5 * 1440);
+    }
+};
+
+}  // namespace
+
+// Every mark the band promises is printed, inside the margins, true to scale:
+// each row starts at a 10-degree mark at the left edge and its marks stand one
+// tick apart from there; the rows together hold every number and every tick.
+TEST_P(Tape_On_Letter, Every_Mark_Inside_The_Margins_And_True_To_Scale) {
+    const Tape_Size c = GetParam();
+    Shared.Balancer_Diameter = c.D;
+    Print_Degree_Tape();
+    const Degree_Tape_Layout t = Degree_Tape_For(c.D);
+    const int per_label = t.Tick_Count / t.Label_Count;
+    const int degrees_per_tick = 10 / per_label;
+    ASSERT_EQ(rec.Jobs_Ended, 1);
+
+    // Inside the printable area, every text whole.
+    const double width = 10.5 * 1440, height = 8 * 1440;
+    for (const auto& i : rec.Texts()) {
+        const QFontMetricsF m(rt::Twip_Font(i.font, i.size, i.bold));
+        EXPECT_GE(i.x, 0) << i.text.toStdString();
+        EXPECT_GE(i.y, 0) << i.text.toStdString();
+        EXPECT_LE(i.x + m.horizontalAdvance(i.text), width) << i.text.toStdString() << " at " << i.x;
+        EXPECT_LE(i.y + m.height(), height) << i.text.toStdString() << " at " << i.y;
+        EXPECT_EQ(i.orientation, rt::Orientation_Landscape);
+    }
+
+    // The rows: their upper numbers on one line each (the caption is no number).
+    std::map<std::pair<int, double>, std::vector<Item>> lines;  // (page, y) -> texts
+    for (const auto& i : rec.Texts())
+        if (!i.text.startsWith("Balancer")) lines[{i.page, i.y}].push_back(i);
+    const double upper_to_short = 2950 - 2125, upper_to_lower_numbers = 5100 - 2125;
+    std::set<int> numbers_up, numbers_down, ticks_up, ticks_down;
+    int rows = 0, last_number = -10;
+    for (const auto& [where, items] : lines) {
+        if (items.front().font != "Tahoma") continue;
+        const auto above = lines.find({where.first, where.second - upper_to_lower_numbers});
+        if (above != lines.end() && above->second.front().font == "Tahoma") continue;  // a lower number line
+        ++rows;
+        const auto& lower = lines.at({where.first, where.second + upper_to_lower_numbers});
+        ASSERT_EQ(items.front().x, 0);
+        const int start = items.front().text.toInt();
+        EXPECT_EQ(start, std::max(last_number, 0)) << "a row starts where the one before it ended";
+        ASSERT_EQ(lower.size(), items.size());
+        for (size_t n = 0; n < items.size(); ++n) {
+            const int value = items[n].text.toInt();
+            EXPECT_NEAR(items[n].x, (value - start) / 10 * t.Label_Step, 1e-6) << value;
+            EXPECT_EQ(lower[n].text, items[n].text);
+            EXPECT_DOUBLE_EQ(lower[n].x, items[n].x);
+            numbers_up.insert(value);
+            numbers_down.insert(value);
+            last_number = value;
+        }
+        for (const auto* ticks : {&lines.at({where.first, where.second + upper_to_short}),
+                                  &lines.at({where.first, where.second + (3700 - 2125)})}) {
+            for (size_t k = 0; k < ticks->size(); ++k) {
+                EXPECT_EQ((*ticks)[k].text, "|");
+                EXPECT_NEAR((*ticks)[k].x, double(k) * t.Small_Step, 1e-6);
+                (ticks == &lines.at({where.first, where.second + upper_to_short}) ? ticks_up : ticks_down)
+                    .insert(start + int(k) * degrees_per_tick);
+            }
+        }
+    }
+    EXPECT_EQ(rows, c.rows);
+    const int band = 10 * t.Label_Count;
+    std::set<int> all_numbers, all_ticks;
+    for (int v = 0; v <= band; v += 10) all_numbers.insert(v);
+    for (int v = 0; v <= band; v += degrees_per_tick) all_ticks.insert(v);
+    EXPECT_EQ(numbers_up, all_numbers);
+    EXPECT_EQ(numbers_down, all_numbers);
+    EXPECT_EQ(ticks_up, all_ticks);
+    EXPECT_EQ(ticks_down, all_ticks);
+    EXPECT_EQ(rec.Orientation(), rt::Orientation_Portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Five_Balancers, Tape_On_Letter,
+                         ::testing::Values(Tape_Size{3, 1, "D3"}, Tape_Size{6.7, 2, "D6_7"},
+                                           Tape_Size{10, 2, "D10"}, Tape_Size{12, 2, "D12"},
+                                           Tape_Size{14, 2, "D14"}),
+                         [](const ::testing::TestParamInfo<Tape_Size>& i) { return std::string(i.param.name); });
+
+// Printed to PDF: the landscape page is the 10.5 by 8 inch printable area the
+// cases above print on, and the tape of the largest balancer is one page.
+TEST_F(Tape, Printed_To_Pdf_On_The_Letter_Page_Of_The_Cases_Above) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tape.pdf"));
+    rt::Qt_Printer pdf(path);
+    pdf.Set_Orientation(rt::Orientation_Landscape);
+    EXPECT_NEAR(pdf.Page_Size().width(), 10.5 * 1440, 1);
+    EXPECT_NEAR(pdf.Page_Size().height(), 8 * 1440, 1);
+    pdf.Set_Orientation(rt::Orientation_Portrait);
+    rt::Set_Test_Printer(&pdf);
+    Shared.Balancer_Diameter = 14;
+    Print_Degree_Tape();
+    rt::Set_Test_Printer(&rec);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("%PDF")));
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))), 1);
+}
+
+// A sheet that holds one row only: the second row goes on a second sheet, in
+// the same place as the first row.
+TEST_F(Tape, A_Row_That_Does_Not_Fit_The_Sheet_Goes_On_The_Next) {
+    rec.Portrait_Page = QSizeF(6000, 10.5 * 1440);  // 6000 twips high in landscape
+    Shared.Balancer_Diameter = 14;
+    Print_Degree_Tape();
+    ASSERT_EQ(rec.Page_Count(), 2);
+    const auto first = rec.Texts(1), second = rec.Texts(2);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front().text, first[first.size() - 1].text);  // the join: the last number of sheet 1
+    EXPECT_DOUBLE_EQ(second.front().y, 2125);
+    for (const auto& i : rec.Texts()) {
+        const QFontMetricsF m(rt::Twip_Font(i.font, i.size, i.bold));
+        EXPECT_LE(i.y + m.height(), 6000) << i.text.toStdString();
+    }
 }
 
 TEST_F(Tape, The_Panel_Reads_The_Diameter_Hides_Itself_And_Prints) {

@@ -693,7 +693,8 @@ TEST_F(File_Tools, TheGeneratorsLargestS96GoesThroughTheS96Tool) {
         if (values == 3600) {
             EXPECT_EQ(end, cam::Write_End::Not_Saved);
             EXPECT_EQ(messages(), QStringList{"File Not Saved\r\n3,600 Lift Values -- an S96 File is Read Back with at "
-                                              "most 3,599 -- Please increase every X value and Rerun."});
+                                              "most 3,599 -- Please use a shorter .000 Duration, or untick Output S96 "
+                                              "File, and Rerun."});
             EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
             EXPECT_FALSE(QFileInfo::exists(Out("lobe.S96")));
             continue;

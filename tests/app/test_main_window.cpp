@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChar>
+#include <QClipboard>
 #include <QFile>
 #include <QIODevice>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <Qt>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "engine/compression_gauge_window.h"
+#include "engine/displacement_window.h"
 #include "runtime/form.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -283,6 +286,38 @@ TEST_F(Startup, DecimalCommaLocale) {
     EXPECT_TRUE(Shared.Msg_One_Decimal.endsWith("and one comma (Decimal Point)!"));
     EXPECT_EQ(Shared.Msg_One_Decimal_Minus,
               "NOTE: This field only accepts Numbers\r\none comma (Decimal Point) and one Minus Sign!");
+}
+
+// A start under a comma locale: a point typed into a box, by the main key, by
+// the keypad's key or in a paste, goes in as the comma, and the figure is the
+// one typed (Bore 4.5, not 45).
+TEST_F(Startup, DecimalCommaLocaleTakesATypedPointAsTheComma) {
+    rt::Locale().Decimal = QChar(',');
+    rt::Locale().Group = QChar('.');
+    rt::Script().Answer(rt::vbOK);
+    Start();
+    ASSERT_EQ(Shared.Decimal_Comma, 1);
+    ASSERT_TRUE(Run_Menu_Command("CubicInch"));
+    Form1& ci = rt::the<Form1>();
+    enum How { Main_Key, Keypad, Paste };
+    for (const How how : {Main_Key, Keypad, Paste}) {
+        rt::Script().Start();
+        ci.Text1->setText(QString());
+        if (how == Paste) {
+            QApplication::clipboard()->setText(QStringLiteral("4.5"));
+            ci.Text1->Paste_Filtered();
+        } else {
+            QTest::keyClick(ci.Text1, Qt::Key_4);
+            QTest::keyClick(ci.Text1, Qt::Key_Period, how == Keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(ci.Text1, Qt::Key_5);
+        }
+        EXPECT_EQ(ci.Text1->Text(), "4,5") << how;
+        EXPECT_TRUE(rt::Script().shown.empty()) << how;
+        ci.Command1->Press();
+        EXPECT_DOUBLE_EQ(Shared.Bore, 4.5) << how;
+        // pi / 4 x 4.5 x 4.5 x 3.25 x 8 = 413.51213 cubic inches
+        EXPECT_TRUE(ci.Text6->Text().startsWith("413,512")) << how << " " << ci.Text6->Text().toStdString();
+    }
 }
 
 TEST_F(Startup, MarkerFilesRunTheScreenModesLargeFirst) {

@@ -104,8 +104,45 @@ TEST_F(Input_Box, CommaModeFilters) {
     EXPECT_EQ(Filter(Key_Decimal, "3", ','), ',');
     EXPECT_EQ(Filter(Key_Decimal, "3,2", ','), 0);
     EXPECT_EQ(Filter(Key_Decimal, "3.2", ','), 0);  // a point counts as a separator too
-    EXPECT_EQ(Filter(Key_Decimal, "3", '.'), 0);    // silently
     EXPECT_EQ(rt::Script().shown.size(), 2u);
+}
+
+// In decimal-comma mode a typed point is the decimal key: it goes in as the
+// comma, once, in both decimal filters and in a paste; the other filters still
+// refuse it.
+TEST_F(Input_Box, CommaModeTakesAPointAsTheComma) {
+    Use_Decimal_Comma(true);
+    struct Case {
+        void (*filter)(const QString&, int&);
+        const char* text;
+        int expected;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {Key_Decimal, "3", ',', 0},        {Key_Decimal, "", ',', 0},
+        {Key_Decimal, "3,2", 0, 1},        {Key_Decimal, "3.2", 0, 1},
+        {Key_Signed_Decimal, "-3", ',', 0}, {Key_Signed_Decimal, "-3,2", 0, 1},
+        {Key_Signed_Digits, "3", 0, 0},
+    };
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        EXPECT_EQ(Filter(c.filter, c.text, '.'), c.expected) << c.text;
+        EXPECT_EQ(rt::Script().shown.size(), c.messages) << c.text;
+    }
+    int k = '.';
+    Key_Digits(k);
+    EXPECT_EQ(k, 0);
+    rt::Script().Start();
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "4.5"), "4,5");
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Signed_Decimal, "", "-0.25"), "-0,25");
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "1.2,3"), "1,23");  // one separator, one message
+    EXPECT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Digits, "", "4.5"), "45");
+    // Without decimal-comma mode a point stays a point.
+    Use_Decimal_Comma(false);
+    EXPECT_EQ(Filter(Key_Decimal, "3", '.'), '.');
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "4.5"), "4.5");
 }
 
 TEST_F(Input_Box, EveryFilteredKeyMarksDataModified) {

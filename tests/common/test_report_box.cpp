@@ -2,14 +2,21 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIODevice>
+#include <QPalette>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <Qt>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "appearance/window_names.h"
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "poweradders/blower_window.h"
@@ -326,3 +333,92 @@ TEST_F(Report_Box_Printing, BlowerReportSizeFollowsTheMaximumRpm) {
         EXPECT_EQ(rt::Printer().Orientation(), rt::Orientation_Portrait) << c.max_rpm;  // portrait again after
     }
 }
+
+// ------------------------------------------------------------ the look of every report box
+
+namespace {
+
+struct Report_Box_Look_Case {
+    const char* window;
+    const char* box;
+    double points;
+    QRgb back;  // 0: the box keeps the background it has
+};
+
+constexpr QRgb Light_Cyan = qRgb(192, 255, 255);
+
+// Every report, chart and listing box of the program, with its window's colour.
+const Report_Box_Look_Case Report_Boxes[] = {
+    {"Form1", "Text38", 9, 0},                       // the piston-motion tables
+    {"Form1CR", "Text38", 12, Light_Cyan},
+    {"Form2", "Text38", 12, Light_Cyan},
+    {"Form3", "Text38", 12, Light_Cyan},
+    {"Form4", "Text78", 12, Light_Cyan},
+    {"Form5", "Text58", 12, Light_Cyan},
+    {"Form6", "Text68", 12, qRgb(224, 255, 255)},
+    {"Form7", "Text78", 12, Light_Cyan},
+    {"Form9", "Text2", 12, Light_Cyan},              // the unit listing (no report keys)
+    {"Form10", "Text38", 12, Light_Cyan},
+    {"Form13", "Text58", 12, Light_Cyan},
+    {"Form14", "Text58", 12, Light_Cyan},            // the flow maps
+};
+
+class Report_Box_Looks : public Fresh_Program, public ::testing::WithParamInterface<Report_Box_Look_Case> {};
+
+}  // namespace
+
+// A report's columns are laid out in blanks: every box that shows one is of
+// fixed pitch, at its size, on its colour.
+TEST_P(Report_Box_Looks, FixedPitchOnItsColour) {
+    const Report_Box_Look_Case c = GetParam();
+    rt::Form* f = Window_Named(QString::fromLatin1(c.window));
+    ASSERT_NE(f, nullptr);
+    auto* box = rt::Control<rt::TextArea>(f, QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Report_Box_Setup_Of(box) != nullptr, QByteArray(c.window) != "Form9");
+    EXPECT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
+    EXPECT_TRUE(box->font().fixedPitch());
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.points);
+    if (c.back != 0) {
+        EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), c.back);
+    }
+    // Shown, the text keeps its columns: a line of blanks is as wide as one of digits.
+    const QFontMetrics m(box->font());
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("    ")), m.horizontalAdvance(QStringLiteral("1111")));
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("WWWW")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Report_Box, Report_Box_Looks, ::testing::ValuesIn(Report_Boxes),
+                         [](const ::testing::TestParamInfo<Report_Box_Look_Case>& i) {
+                             return std::string(i.param.window) + "_" + i.param.box;
+                         });
+
+namespace {
+
+std::vector<std::string> Every_Window_Name() {
+    std::vector<std::string> out;
+    for (const QString& n : Window_Names()) out.push_back(n.toStdString());
+    return out;
+}
+
+class Report_Boxes_Of_A_Window : public Fresh_Program, public ::testing::WithParamInterface<std::string> {};
+
+}  // namespace
+
+// The table above holds every report box there is: no window has one of another look.
+TEST_P(Report_Boxes_Of_A_Window, AreAllInTheTable) {
+    rt::Form* f = Window_Named(QString::fromStdString(GetParam()));
+    ASSERT_NE(f, nullptr);
+    f->Build_Deferred();
+    for (rt::TextArea* box : f->findChildren<rt::TextArea*>()) {
+        if (!Report_Box_Setup_Of(box)) continue;
+        bool listed = false;
+        for (const auto& c : Report_Boxes)
+            listed = listed || (GetParam() == c.window && box->objectName() == QLatin1String(c.box));
+        EXPECT_TRUE(listed) << GetParam() << "." << box->objectName().toStdString();
+        EXPECT_TRUE(QFontInfo(box->font()).fixedPitch()) << GetParam() << "." << box->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Window, Report_Boxes_Of_A_Window, ::testing::ValuesIn(Every_Window_Name()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });

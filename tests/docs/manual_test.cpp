@@ -516,9 +516,8 @@ TEST_F(Manual_Statements, EveryAccessKeyTheManualCitesPressesItsControl) {
 }
 
 // "A point that you type or paste into a box becomes the comma: typing 4.5
-// shows 4,5." (Needs the decimal-comma work that turns a typed point into the
-// comma; enable it once that has landed.)
-TEST_F(Manual_Statements, DISABLED_APointTypedInDecimalCommaModeBecomesTheComma) {
+// shows 4,5."
+TEST_F(Manual_Statements, APointTypedInDecimalCommaModeBecomesTheComma) {
     Start_Program();
     Use_Decimal_Comma(true);
     rt::Form& f = Shown_Active(QStringLiteral("Form1"));

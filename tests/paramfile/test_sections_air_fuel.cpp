@@ -161,3 +161,47 @@ TEST_F(Air_Fuel_Keys, ChoicesListsAndBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A valve count as the writer writes it, for a box text and the count it holds.
+class Valve_Count_Written : public Air_Fuel_Keys {
+protected:
+    QString Written(const QString& box, double count) {
+        w().Text62->Set_Text(box);
+        Shared.Number_of_Intake_Valves = count;
+        const QStringList l = Lines_Of(pf::Build_Parameter_File().Lines, "Number of Intake Valves");
+        return l.size() == 1 ? l[0] : QString();
+    }
+};
+
+}  // namespace
+
+// The valve counts' reader takes a plain number a count can hold, from the
+// second character after the "=": the writer writes no other text. A box text
+// that reader would refuse (an exponent, a group separator, blanks) is written
+// as an empty box is, and every line written reads back.
+TEST_F(Valve_Count_Written, ReadsBackWhateverTheBoxHolds) {
+    struct Case {
+        const char* box;
+        double count;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"1e2", 0, "Number of Intake Valves = 0"},
+        {"2E0", 0, "Number of Intake Valves = 0"},
+        {"1,5", 0, "Number of Intake Valves = 0"},
+        {"99999", 0, "Number of Intake Valves = 99999"},
+        {"   ", 0, "Number of Intake Valves = 0"},
+        {"", 0, "Number of Intake Valves = 0"},
+        {"3", 0, "Number of Intake Valves = 3"},
+        {"1e2", 4, "Number of Intake Valves = 4"},  // the count itself when it is not 0
+    };
+    for (const Case& c : cases) {
+        const QString line = Written(QString::fromLatin1(c.box), c.count);
+        EXPECT_EQ(line, QString::fromLatin1(c.line)) << c.box;
+        rt::Script().Start();
+        EXPECT_EQ(pf::Read_Parameter_Lines({line}), Read_End::Completed) << c.box;
+        EXPECT_TRUE(rt::Script().shown.empty()) << c.box << ": " << rt::Script().Messages().join(" ").toStdString();
+    }
+}

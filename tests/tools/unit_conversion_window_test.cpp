@@ -88,6 +88,36 @@ TEST_F(Unit_Window, TheListingShowsItsLongestLineWhole) {
     rt::Set_Screen(std::nullopt);
 }
 
+// A figure of 12 digits or more (its whole part alone, outgrowing the 11
+// characters of its field) fits the listing too: every line of every listing of
+// the largest values of 11 figures ("Bars", 99999999999 gives 101971621296 of
+// "kg/cm^2 - Kilograms per Square centimeter"), and the window still fits the screen.
+TEST_F(Unit_Window, FiguresOfTwelveDigitsAndMoreFitTheListing) {
+    rt::Set_Screen(rt::Screen_Metrics{1366, 768, 96});
+    w().Show();
+    QApplication::processEvents();
+    int long_figures = 0;
+    for (size_t option = 0; option < w().Option1.size(); ++option) {
+        for (const char* value : {"99999999999", "-99999999999"}) {
+            convert(int(option), value);
+            QApplication::processEvents();
+            const QFontMetrics fm(w().Text2->font());
+            const int room = w().Text2->viewport()->width() - 2 * int(w().Text2->document()->documentMargin());
+            for (const QString& line : w().Text2->Text().split('\n', Qt::SkipEmptyParts)) {
+                EXPECT_LE(fm.horizontalAdvance(line), room) << option << " " << value << ": " << line.toStdString();
+                if (line.indexOf(' ') >= 12) ++long_figures;
+            }
+        }
+    }
+    EXPECT_GT(long_figures, 100);
+    convert(45, "99999999999");  // Bars
+    EXPECT_TRUE(w().Text2->Text().contains("101971621296  kg/cm^2 - Kilograms per Square centimeter"))
+        << w().Text2->Text().toStdString();
+    EXPECT_LE(w().frameGeometry().width(), 1366);
+    w().Hide();
+    rt::Set_Screen(std::nullopt);
+}
+
 TEST_F(Unit_Window, TabLeavesTheListingAndTypesNothingIntoIt) {
     w().Show();
     QApplication::setActiveWindow(&w());

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
+#include <iterator>
 #include <optional>
 
 #include "common/number_text.h"
@@ -43,6 +44,10 @@ const char* const Graph_Header[] = {
     ";",
     ";         - These let the User Print Text on the Graph Body.",
 };
+
+// The header of a graph file: these lines, ten user captions, ";", the four plot
+// limits, "reset", the colour and the two pen lines.
+static_assert(std::size(Graph_Header) + 10 + 1 + 4 + 1 + 1 + 2 == Graph_File_Header_Lines);
 
 const char* const Parameter_Header[] = {
     ";Bore =",

@@ -44,7 +44,7 @@ int Fuzz_File_Tools(const uint8_t* Data, size_t Size) {
         }
     }
     if (Read_S96_Lift(lines).Lift.size() > size_t(S96_Value_Limit + 2)) __builtin_trap();
-    if (Swap_Graph_Axes(lines).Records.size() > Record_Limit) __builtin_trap();
+    if (Swap_Graph_Axes(lines).Records.size() > Graph_File_Line_Limit) __builtin_trap();
     for (const char* name : {"fuzz.dyn", "fuzz.cqu", "fuzz.dym", "fuzz.txt"})
         if (Import_Dyno_File(QString::fromLatin1(name), lines).Records.size() > Record_Limit) __builtin_trap();
     return 0;

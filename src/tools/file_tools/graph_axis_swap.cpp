@@ -50,7 +50,7 @@ Axis_Swap Swap_Graph_Axes(const QStringList& lines) {
     for (const QString& line : lines) {
         const Read_Stop here{r.Records_Read + 1, line};
         const std::optional<QString> swapped = Swap_Axis_Line(line);
-        if (!swapped || r.Records.size() >= Record_Limit) {
+        if (!swapped || r.Records.size() >= Graph_File_Line_Limit) {
             r.Stop = here;
             r.Records.clear();
             return r;

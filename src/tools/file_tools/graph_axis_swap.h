@@ -21,6 +21,8 @@ struct Axis_Swap {
     int Records_Read = 0;
     std::optional<Read_Stop> Stop;  // a point line that cannot be read, or one line too many
 };
+// Takes at most Graph_File_Line_Limit lines: every graph file the dyno-log
+// converter writes, its header included.
 Axis_Swap Swap_Graph_Axes(const QStringList& lines);
 
 }  // namespace file_tools

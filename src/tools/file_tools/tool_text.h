@@ -16,6 +16,12 @@ namespace file_tools {
 
 // The converted lines a tool keeps (entries 0 to 7201).
 inline constexpr int Record_Limit = 7202;
+// A graph file that the dyno-log converter writes: its header (comments,
+// captions, plot limits, colour and pen lines) and at most Record_Limit points.
+// The axis swap takes every such file whole, so it counts the header beside the
+// points.
+inline constexpr int Graph_File_Header_Lines = 34;
+inline constexpr int Graph_File_Line_Limit = Graph_File_Header_Lines + Record_Limit;
 
 // A number of another program's file: blanks around, a sign, digits with at most
 // one ".", an optional exponent. Nothing for text that holds no number, a group

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "tools/file_tools/dyno_log.h"
 #include "tools/file_tools/graph_axis_swap.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
@@ -66,12 +67,37 @@ TEST(Graph_Axis_Swap, APointWithoutACommaOrTooManyLinesStopsTheRead) {
     EXPECT_EQ(bad.Records_Read, 1);
     EXPECT_TRUE(bad.Records.isEmpty());
 
-    QStringList many(7203, QStringLiteral(";"));
+    // The most lines: a graph file of the converter, 34 header lines and 7202 points.
+    EXPECT_EQ(Graph_File_Line_Limit, 7236);
+    QStringList many(7237, QStringLiteral(";"));
     const Axis_Swap over = Swap_Graph_Axes(many);
     ASSERT_TRUE(over.Stop);
-    EXPECT_EQ(over.Stop->Line, 7203);
+    EXPECT_EQ(over.Stop->Line, 7237);
+    EXPECT_TRUE(over.Records.isEmpty());
     many.removeLast();
     EXPECT_FALSE(Swap_Graph_Axes(many).Stop);
+}
+
+// Every graph file the dyno-log converter writes goes through the swap whole:
+// its header and as many points as it keeps, the largest included.
+TEST(Graph_Axis_Swap, TakesTheConvertersLargestGraphFileWhole) {
+    Dyno_Log_Options o;
+    o.Convert_Mode = Mode_Graph;
+    o.Record_Prefix = QStringLiteral("Line To = ");
+    o.Output_Separator = QStringLiteral(",");
+    for (const int points : {7168, 7169, 7202}) {
+        QStringList log;
+        for (int i = 0; i < points; ++i) log << QStringLiteral("%1,%2").arg(1000 + i).arg(300 + i % 50);
+        const Dyno_Log_Read read = Convert_Dyno_Log(log, o);
+        ASSERT_EQ(read.Records.size(), points);
+        const QStringList file = Dyno_Log_File(o, read, QStringLiteral("color = red")).Lines;
+        ASSERT_EQ(file.size(), Graph_File_Header_Lines + points);
+        const Axis_Swap swap = Swap_Graph_Axes(file);
+        ASSERT_FALSE(swap.Stop) << points << " at line " << swap.Stop->Line;
+        ASSERT_EQ(swap.Records.size(), file.size());
+        EXPECT_EQ(swap.Records.last(), QStringLiteral("Line To = %1,%2").arg(300 + (points - 1) % 50).arg(999 + points));
+        EXPECT_EQ(Swap_Graph_Axes(swap.Records).Records, file);  // and back
+    }
 }
 
 }  // namespace graph_axis_swap_test
