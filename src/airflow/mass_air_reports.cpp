@@ -82,7 +82,8 @@ void Column_Field(int Width, double Value, const char* Pattern) {
     QString text = rt::Format(Value, pattern);
     while (text.size() >= Width && pattern.contains(QChar('.'))) {
         pattern.chop(1);
-        if (pattern.endsWith(QChar('.'))) pattern = pattern.size() > 1 ? pattern.left(pattern.size() - 1) : QStringLiteral("0");
+        // ".0" and "0.0" lose their point too: ".", "0." become "0".
+        if (pattern.endsWith(QChar('.'))) pattern = QStringLiteral("0");
         text = rt::Format(Value, pattern);
     }
     for (int d = 3; text.size() >= Width && d >= 0; --d) {

@@ -37,7 +37,8 @@ bool Form12::Reading_Reachable(double G, const char* Result) const {
     const QString what = QString::fromLatin1(Result);
     QString why;
     if (!Inlet_Ok_ || !(Inlet_Pressure > 0)) {
-        why = QStringLiteral("No ") + what + QStringLiteral(" gives a Compression Gauge reading: the Barometric Pressure must be greater than ") +
+        why = QStringLiteral("No ") + what +
+              QStringLiteral(" gives a Compression Gauge reading: the Barometric Pressure must be greater than ") +
               (DOS_Flag == 1 ? QStringLiteral("the Vapor Pressure.") : QStringLiteral("0."));
     } else {
         const double least = DOS_Flag == 1 ? 0 : Inlet_Pressure;

@@ -37,7 +37,8 @@ void Form1::Command24_Click() {
     });
     if (first) Text48->Set_Text(Fmt_Max8(S.Piston_Travel));
     double T2 = 0;
-    const bool second = angle && Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
+    const bool second =
+        angle && Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
     Show_Result(Text18, second, T2);
     const double difference = S.Piston_Travel - T2;
     Show_Result(Text19, first && second, difference);

@@ -136,7 +136,8 @@ QString Acceleration_Run::Refusal(const Acceleration_Inputs& in) {
         return QStringLiteral(
             "Coefficient of Mu must be less than 5.142857 (108 / 21): at or above it the traction limit "
             "has no meaning. Please enter a smaller Coefficient of Mu.");
-    if (in.Trans_Ratios[0] == 0) return QStringLiteral("The 1st Gear Trans Ratio is empty or 0: there is no gear to run.");
+    if (in.Trans_Ratios[0] == 0)
+        return QStringLiteral("The 1st Gear Trans Ratio is empty or 0: there is no gear to run.");
     return QString();
 }
 

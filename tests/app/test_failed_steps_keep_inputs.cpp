@@ -81,6 +81,10 @@ struct Window_Case {
     // Buttons that move whole rows: a typed value moves with its row, so the
     // boxes of the other rows take new texts (space-separated).
     const char* reorders = "";
+    // Buttons whose reading of the boxes stops at the first box that holds no
+    // number and works on with the values held from before, as the window is
+    // described to do: their figures follow those values (space-separated).
+    const char* stops_reading = "";
 };
 
 template <class F>
@@ -115,7 +119,7 @@ const Window_Case Windows[] = {
 const Window_Case Long_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
     // "Done" of the valve sizes sorts the sizes: an empty box moves to the top.
-    {"AIRFUEL", &Window<Form4>, "Command92"},
+    {"AIRFUEL", &Window<Form4>, "Command92", "", "Command54"},
 };
 
 // The text a test types to find which shared value a box is read into.
@@ -147,7 +151,8 @@ protected:
     std::vector<QString> design;       // their texts when the window opened
     std::vector<rt::TextBox*> inputs;  // the boxes that take typing
     std::vector<rt::CommandButton*> buttons;
-    QStringList reorders;
+    // The buttons that sort rows or stop reading: they move other boxes' texts.
+    QStringList moves_texts;
     Shared_Values base;
 
     void Open(const Window_Case& c) {
@@ -159,7 +164,8 @@ protected:
         rt::Flush_Unloaded();
         form = &c.window();
         const QStringList left_out = QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts);
-        reorders = QString::fromLatin1(c.reorders).split(' ', Qt::SkipEmptyParts);
+        moves_texts = QString::fromLatin1(c.reorders).split(' ', Qt::SkipEmptyParts) +
+                   QString::fromLatin1(c.stops_reading).split(' ', Qt::SkipEmptyParts);
         for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
             boxes.push_back(b);
             design.push_back(b->Text());
@@ -291,8 +297,9 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
                 const Shared_Values held = Shared;
                 Press(b);
                 // A press that says what it did (a value corrected and the message
-                // that says so) and a sort changed no box silently.
-                const bool silent = rt::Script().shown.empty() && !reorders.contains(b->objectName());
+                // that says so), a sort, and a reading that stops as described
+                // changed no box silently.
+                const bool silent = rt::Script().shown.empty() && !moves_texts.contains(b->objectName());
                 const QString step = Name(b) + " with " + Name(a) + " = \"" + t + "\": ";
                 for (size_t i = 0; i < inputs.size(); ++i) {
                     rt::TextBox* box = inputs[i];
