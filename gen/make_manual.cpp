@@ -77,7 +77,11 @@ int main(int argc, char** argv) {
         "table { border-collapse: collapse; margin: 0.5em 0; }\n"
         "td, th { border: 1px solid #999; padding: 2px 6px; }\n"
         "code { font-family: monospace; }\n"
-        "nav ol { columns: 2; }\n"
+        // Two columns of contents: each number stands inside its own entry, and a
+        // wrapped title hangs under its text, so the numbers of the second column
+        // never overlap the ends of the first column's entries (on screen or paper).
+        "nav ol { columns: 2; column-gap: 2em; padding-left: 0; list-style-position: inside; }\n"
+        "nav li { break-inside: avoid; padding-left: 2em; text-indent: -2em; }\n"
         "section { border-top: 1px solid #ccc; margin-top: 2em; }\n"
         "</style>\n</head>\n<body>\n");
     page += QStringLiteral("<h1>TORVEL User's Manual</h1>\n<nav id=\"contents\">\n<h2>Contents</h2>\n<ol>\n");

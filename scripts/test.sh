@@ -17,4 +17,7 @@ fi
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
-ctest --test-dir "$dir" --output-on-failure
+# The tests are dealt into many ctest entries (CMakeLists.txt); run as many at
+# once as the machine has cores.
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"

@@ -11,6 +11,9 @@
 Notes_Window::Notes_Window() : rt::Form("Notes_Window", "Update Notes") {
     auto notes = body().frame("Frame12", "Update Notes", &Frame12);
     Text22 = notes.area("Text22", 16);
+    // Tab moves on to the buttons, as in the report boxes: a tab typed into the
+    // notes would be saved into the parameter file.
+    Text22->setTabChangesFocus(true);
     Command11 = notes.button("Command11", "Exit / Save Notes", "Keep the notes as edited", [this] { Command11_Click(); });
     Command12 = notes.button("Command12", "Exit / Don't Save Notes", "Drop the edits and keep the notes as they were",
                              [this] { Command12_Click(); });

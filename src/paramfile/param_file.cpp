@@ -305,7 +305,9 @@ void Read_Click() {
     if (Shared.Data_Modified == 1) {
         const int a = rt::MsgBox(QStringLiteral("Do you want to Save Your Data before Reading in New Data?"), rt::vbYesNo,
                                  Shared.App_Title);
-        // A save that is cancelled or fails keeps the data: nothing is read over it.
+        // Esc (neither answer) reads nothing; a save that is cancelled or fails
+        // keeps the data: nothing is read over it.
+        if (a != rt::vbYes && a != rt::vbNo) return;
         if (a == rt::vbYes && !Write_Click()) return;
     }
     const QString not_read = QStringLiteral("Parameter File has Not been Read");

@@ -1,5 +1,6 @@
 #include "runtime/covering.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,10 +14,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <vector>
 
 #include "runtime/form.h"
+#include "runtime/keyboard.h"
 
 namespace rt {
 
@@ -59,6 +62,14 @@ bool Within(const QWidget* w, const QWidget* outer) { return w == outer || outer
 Covering::Covering(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("Covering"));
     window_->installEventFilter(this);
+    // The control outside the parts that had the focus last: the opener of a
+    // part that takes the focus before it shows (a report box).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now == window_ || now->window() != window_ || taken_.count(now)) return;
+        for (const QPointer<QWidget>& p : parts_)
+            if (p && !p->isHidden() && Within(now, p)) return;
+        last_outside_ = now;
+    });
 }
 
 void Covering::Add_Part(QWidget* part) {
@@ -115,6 +126,17 @@ void Covering::Update() {
     std::vector<QWidget*> shown;
     for (const QPointer<QWidget>& p : parts_)
         if (p && Shown_But_For_Parts(p)) shown.push_back(p);
+    // What had the focus when a part showed, before the part took anything (its
+    // opener), or the control outside the parts that had it last when the part
+    // took the focus already; a part that no longer shows has no opener.
+    for (auto it = focus_before_.begin(); it != focus_before_.end();)
+        it = std::find(shown.begin(), shown.end(), it->first) == shown.end() ? focus_before_.erase(it) : std::next(it);
+    for (QWidget* part : shown) {
+        if (focus_before_.count(part)) continue;
+        QWidget* had = window_->focusWidget();
+        if (!had || had == window_ || Within(had, part) || taken_.count(had)) had = last_outside_;
+        focus_before_[part] = had;
+    }
     // The places count as the layouts will give them.
     for (QWidget* part : shown) {
         std::vector<QWidget*> chain;
@@ -245,36 +267,31 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
     switch (type) {
     case QEvent::Show: {
         if (e->spontaneous()) break;
-        QWidget* had = window_->focusWidget();
-        if (!had || !Within(had, w)) focus_before_[w] = had;
-        Update();
-        // The focus leaves what the part covers for the part's first stop.
-        QWidget* now = window_->focusWidget();
-        const bool lost = !had || !had->isVisibleTo(window_) || taken_.count(had);
-        if (lost || !now || !now->isVisibleTo(window_) || taken_.count(now)) {
-            for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
-                if (!Within(n, w)) continue;
-                if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(window_)) {
-                    n->setFocus(Qt::TabFocusReason);
-                    now = n;
-                    break;
-                }
-            }
-            if ((!now || !now->isVisibleTo(window_)) && (w->focusPolicy() & Qt::TabFocus)) w->setFocus(Qt::OtherFocusReason);
-        }
+        Update();  // notes what had the focus before the part showed
+        // The focus goes to the part's first stop (the part itself when it has
+        // none), whatever held it before: the keys reach what the part shows.
+        if (QWidget* first = First_Stop_Of_Part(w, window_)) first->setFocus(Qt::TabFocusReason);
+        else w->setFocus(Qt::OtherFocusReason);
         break;
     }
     case QEvent::Hide: {
         if (e->spontaneous() || !w->isHidden()) break;  // the window hides, or a holder of the part
         QWidget* f = window_->focusWidget();
-        const bool had = !f || Within(f, w) || !f->isVisibleTo(window_);
-        Update();
-        const auto it = focus_before_.find(w);
-        if (it != focus_before_.end()) {
-            QPointer<QWidget> before = it->second;
+        const bool had = !f || f == window_ || Within(f, w) || !f->isVisibleTo(window_);
+        QPointer<QWidget> before;
+        if (const auto it = focus_before_.find(w); it != focus_before_.end()) {
+            before = it->second;
             focus_before_.erase(it);
-            if (had && before && before->isVisibleTo(window_) && before->isEnabled() && !taken_.count(before))
+        }
+        Update();
+        // The focus goes back to what opened the part, or to the window when that
+        // is gone (or out of reach).
+        if (had) {
+            if (before && before != window_ && before->isVisibleTo(window_) && before->isEnabled() &&
+                !taken_.count(before))
                 before->setFocus(Qt::OtherFocusReason);
+            else
+                Focus_Window(window_);
         }
         break;
     }

@@ -10,9 +10,13 @@
 //  - a group is covered whole or left whole: a caption goes with its box (a
 //    label with its buddy), a frame goes whole when its caption is under the
 //    part, and a declared group goes with any of its members;
+//  - when the part shows, the focus goes to its first stop (the control met
+//    first reading it, or the part itself when it has no stop), so the keys reach
+//    what the user sees;
 //  - when the part hides (or moves off them), exactly the controls it took are
 //    shown again, as they were, with their text, and the focus goes back to the
-//    control that had it before the part showed.
+//    control that had it before the part showed (its opener), or to the window's
+//    first stop when that control is gone.
 //
 // Controls stacked over a part (a later part, a control raised above it) are not
 // under it. A control that the program shows while it is covered stays out of
@@ -66,6 +70,8 @@ private:
     std::map<const QWidget*, Taken> taken_;
     // The control that had the focus when each part showed.
     std::map<const QWidget*, QPointer<QWidget>> focus_before_;
+    // The control outside the parts that had the focus last.
+    QPointer<QWidget> last_outside_;
     bool changing_ = false;
     bool pending_ = false;
 };

@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -53,6 +56,34 @@ std::optional<T> Next_Answer() {
     return out;
 }
 
+// What Esc answers: Cancel where the question has it; in a question without one
+// the answer that does not go on (a Yes/No question is left unanswered, and its
+// asker goes no further). A box with one button answers it.
+int Escape_Answer(int buttons) {
+    switch (buttons) {
+    case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: case vbYesNo: return vbCancel;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+    }
+}
+
+// Takes Esc from a message box for itself: the box closes with no button clicked.
+class Escape_Watch : public QObject {
+public:
+    using QObject::QObject;
+    bool escaped = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+        escaped = true;
+        if (auto* box = qobject_cast<QDialog*>(parent())) box->reject();
+        return true;
+    }
+};
+
 int Cancel_Answer(int buttons) {
     switch (buttons) {
     case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: return vbCancel;
@@ -90,10 +121,14 @@ static int Show_Message(const QString& prompt, int style, const QString& shown_t
     auto& s = Script();
     if (s.active) {
         s.shown.push_back({Shown_Dialog::Message, shown_title, prompt, style});
-        if (auto a = Next_Answer<int>()) return *a;
+        if (auto a = Next_Answer<int>()) return *a == Msg_Escape ? Escape_Answer(buttons) : *a;
         return Cancel_Answer(buttons);
     }
     QMessageBox box(QApplication::activeWindow());
+    // Esc is answered here, not by the button Qt would pick (the "No" of a
+    // Yes/No question, which goes on).
+    auto* escape = new Escape_Watch(&box);
+    box.installEventFilter(escape);
     box.setWindowTitle(shown_title);
     box.setText(prompt);
     const int icon = style & 0x70;
@@ -118,6 +153,7 @@ static int Show_Message(const QString& prompt, int style, const QString& shown_t
     const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (def < int(list.size())) box.setDefaultButton(list[size_t(def)].qt);
     box.exec();
+    if (escape->escaped) return Escape_Answer(buttons);
     const auto clicked = box.standardButton(box.clickedButton());
     for (auto& b : list)
         if (b.qt == clicked) return b.answer;

@@ -35,6 +35,10 @@ enum Msg_Style : int {
     vbDefaultButton3 = 512,
 };
 enum Msg_Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+// A script's answer that stands for Esc pressed in the box: a message box then
+// answers what Esc answers (Cancel where the box has it; in a Yes/No question
+// vbCancel, "don't go on"; OK in a box of one button).
+inline constexpr int Msg_Escape = -27;
 
 // The title shown by a box that names none.
 inline const QString Default_Msg_Title = QStringLiteral("TORVEL");

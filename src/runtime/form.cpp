@@ -30,6 +30,7 @@
 
 #include "runtime/covering.h"
 #include "runtime/files.h"
+#include "runtime/keyboard.h"
 #include "runtime/menu_rows.h"
 #include "runtime/vb.h"
 #include <QFontMetrics>
@@ -40,6 +41,7 @@
 #include <QList>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -177,6 +179,7 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QWidg
     setObjectName(name);
     setWindowTitle(caption);
     Screenshot_Name = name;
+    Watch_Keyboard();  // where the focus goes when a control hides or a window opens
     root_ = new QVBoxLayout(this);
     root_->setContentsMargins(6, 6, 6, 6);
     auto* host = new QWidget(this);
@@ -510,6 +513,9 @@ bool Form::event(QEvent* e) {
 
 void Form::Make_Body_Scroll() {
     if (scroll_) return;
+    // Moving the controls into the scroll area takes the focus from them: the
+    // control that had it keeps it (a window shown, a page switched).
+    const QPointer<QWidget> had_focus = focusWidget();
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("Scrolled_Body"));
     auto* lay = new QVBoxLayout;
@@ -559,6 +565,8 @@ void Form::Make_Body_Scroll() {
     inner->show();
     scroll_->show();
     Surface_Resized();
+    if (had_focus && had_focus != this && had_focus->isVisibleTo(this) && had_focus->isEnabled())
+        had_focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool Holds_Controls(const QWidget* w) {

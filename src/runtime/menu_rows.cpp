@@ -1,6 +1,10 @@
 #include "runtime/menu_rows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QActionEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -50,6 +54,87 @@ Menu_Rows::Menu_Rows(QWidget* parent) : QWidget(parent), items_(new QMenuBar(thi
     QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Fixed);
     p.setHeightForWidth(true);
     setSizePolicy(p);
+    // The keys that enter the bar and cross its rows reach the window's controls
+    // or the open menu, never the rows themselves.
+    if (qApp) qApp->installEventFilter(this);
+}
+
+bool Menu_Rows::In_My_Window(QObject* o) const {
+    if (!o || !o->isWidgetType()) return false;
+    return static_cast<QWidget*>(o)->window() == window() && window()->isVisible() && isVisible();
+}
+
+int Menu_Rows::Row_Of(const QAction* a, int* at) const {
+    if (!a) return -1;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const int i = int(Shown_Items(rows_[r]).indexOf(const_cast<QAction*>(a)));
+        if (i < 0) continue;
+        if (at) *at = i;
+        return int(r);
+    }
+    return -1;
+}
+
+void Menu_Rows::Open_Item(int row, int at) {
+    if (row < 0 || row >= int(rows_.size())) return;
+    QMenuBar* bar = rows_[size_t(row)];
+    const QList<QAction*> items = Shown_Items(bar);
+    if (items.isEmpty()) return;
+    QAction* a = at < 0 || at >= int(items.size()) ? items.last() : items[at];
+    bar->setActiveAction(a);
+    if (QMenu* m = a->menu())
+        for (QAction* c : m->actions())
+            if (c->isVisible() && c->isEnabled() && !c->isSeparator()) {
+                m->setActiveAction(c);
+                break;
+            }
+}
+
+void Menu_Rows::Go_To(int row, int at) {
+    if (row < 0 || row >= int(rows_.size())) return;
+    const QList<QAction*> items = Shown_Items(rows_[size_t(row)]);
+    if (items.isEmpty()) return;
+    QAction* a = at < 0 || at >= int(items.size()) ? items.last() : items[at];
+    if (a->menu()) {
+        Open_Item(row, at);
+        return;
+    }
+    // An item that is a command of its own stays lit until Enter or Space runs it.
+    rows_[size_t(row)]->setActiveAction(a);
+    key_item_ = a;
+}
+
+void Menu_Rows::Leave_Key_Item() {
+    QAction* a = key_item_;
+    key_item_ = nullptr;
+    const int row = Row_Of(a);
+    if (row < 0) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(rows_[size_t(row)], &escape);
+}
+
+bool Menu_Rows::Step(QObject* watched, int key) {
+    QAction* current = nullptr;
+    QMenu* open = qobject_cast<QMenu*>(watched);
+    if (open) {
+        current = open->menuAction();
+        // Right on a command with a submenu opens the submenu.
+        if (QAction* a = open->activeAction(); key == Qt::Key_Right && a && a->menu() && a->isEnabled()) return false;
+    } else if (key_item_ && In_My_Window(watched)) {
+        current = key_item_;
+    }
+    int at = -1;
+    const int row = Row_Of(current, &at);
+    if (row < 0) return false;
+    const int count = int(rows_.size());
+    const int last = int(Shown_Items(rows_[size_t(row)]).size()) - 1;
+    int to_row = row, to_at = key == Qt::Key_Right ? at + 1 : at - 1;
+    if (to_at > last) to_row = (row + 1) % count, to_at = 0;
+    if (to_at < 0) to_row = (row + count - 1) % count, to_at = -1;
+    if (open) open->hide();  // its row lets go of the item
+    else Leave_Key_Item();
+    Go_To(to_row, to_at);
+    return true;
 }
 
 std::vector<int> Menu_Rows::Row_Starts(const std::vector<int>& widths, int room, int spacing) {
@@ -118,6 +203,58 @@ QSize Menu_Rows::sizeHint() const {
 QSize Menu_Rows::minimumSizeHint() const { return {0, heightForWidth(width() > 0 ? width() : 640)}; }
 
 bool Menu_Rows::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<const QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Alt) {
+            if (In_My_Window(watched) && !k->isAutoRepeat()) alt_alone_ = true;
+            break;
+        }
+        alt_alone_ = false;
+        if (event->type() != QEvent::KeyPress) break;
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        const int key = k->key();
+        if (mods == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Right) && Step(watched, key))
+            return true;
+        if (key_item_ && In_My_Window(watched)) {
+            // The lit command: Enter or Space runs it, Esc leaves it, any other key
+            // leaves it and goes on to the window.
+            QAction* lit = key_item_;
+            if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Leave_Key_Item();
+                if (key != Qt::Key_Escape && lit->isEnabled()) lit->trigger();
+                return true;
+            }
+            Leave_Key_Item();
+        }
+        if (key == Qt::Key_F10 && mods == Qt::NoModifier && In_My_Window(watched) &&
+            !QApplication::activePopupWidget()) {
+            Relayout();
+            Go_To(0, 0);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* k = static_cast<const QKeyEvent*>(event);
+        if (k->key() != Qt::Key_Alt || !In_My_Window(watched)) break;
+        const bool alone = alt_alone_ && !k->isAutoRepeat();
+        alt_alone_ = false;
+        if (alone && !QApplication::activePopupWidget()) {
+            Relayout();
+            if (key_item_) Leave_Key_Item();
+            else Go_To(0, 0);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        alt_alone_ = false;
+        if (key_item_) Leave_Key_Item();
+        break;
+    default: break;
+    }
     if (watched == items_) {
         switch (event->type()) {
         case QEvent::ActionAdded:

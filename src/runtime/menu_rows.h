@@ -5,11 +5,17 @@
 // The items live on one bar (Items(), the bar that menus and items are added to);
 // the rows shown are bars of their own that show the same actions, redistributed
 // whenever the width or the items change.
+//
+// The rows are one keyboard path, as a one-row bar is: F10, or Alt pressed and
+// let go alone, opens the first menu; Left and Right at the end of a row go on to
+// the next row (and back), from the last row round to the first.
 #pragma once
 
 #include <QEvent>
 #include <QMenuBar>
 #include <QObject>
+#include <QAction>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSize>
@@ -47,6 +53,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The row that shows the action, and its place there; -1 when none does.
+    int Row_Of(const QAction* a, int* at = nullptr) const;
+    // Opens the menu of item `at` of row `row` (the last item when at is -1),
+    // its first command highlighted.
+    void Open_Item(int row, int at);
+    // Goes to item `at` of row `row` (the last when at is -1): opens its menu, or
+    // lights it when it is a command of its own.
+    void Go_To(int row, int at);
+    // Lets go of the lit command.
+    void Leave_Key_Item();
+    // Left or Right on the open menu of an item, or on the lit command: goes to
+    // the item before or after it, across the rows (round from the last to the
+    // first); false when the key is not for the rows.
+    bool Step(QObject* watched, int key);
+    // Whether a key or Alt alone reached a control of this bar's window.
+    bool In_My_Window(QObject* o) const;
     const std::vector<int>& Item_Widths() const;
     int Room(int w) const;
     int Row_Height() const;
@@ -62,6 +84,8 @@ private:
     // measure all the items before it again.
     mutable std::vector<int> widths_;
     mutable bool widths_known_ = false;
+    bool alt_alone_ = false;  // Alt is down and no other key came since
+    QPointer<QAction> key_item_;  // the command item lit by the keys, if any
 };
 
 }  // namespace rt

@@ -235,7 +235,9 @@ Figure Barometer_At_Altitude(double Ps, double Ts, double Altitude) {
 // ---------------------------------------------------------------- pulley ratio
 
 std::optional<Pulley_Ratio> Pulley_Ratios(double Crank, double Accessory, double New_Crank, double New_Accessory) {
-    if (Accessory == 0 || New_Accessory == 0 || Crank == 0) return std::nullopt;
+    // No pulley may be 0: a new crank pulley of 0 would drive nothing (a ratio of
+    // 0, a change of 100 %).
+    if (Crank == 0 || Accessory == 0 || New_Crank == 0 || New_Accessory == 0) return std::nullopt;
     Pulley_Ratio p;
     p.Original = Crank / Accessory;
     p.New = New_Crank / New_Accessory;

@@ -119,7 +119,7 @@ struct Pulley_Ratio {
     double New = 0;       // new crank / new accessory
     double Change = 0;    // (original - new) / original x 100
 };
-// Empty when a diameter that is divided by is 0 or the original ratio is 0.
+// Empty when any of the four diameters is 0.
 std::optional<Pulley_Ratio> Pulley_Ratios(double Crank, double Accessory, double New_Crank, double New_Accessory);
 
 // ---------------------------------------------------------------- jets

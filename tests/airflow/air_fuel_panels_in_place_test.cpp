@@ -16,6 +16,8 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cctype>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -140,43 +142,71 @@ bool Press(Form4& f, const Step& s) {
     return false;
 }
 
-TEST_F(Air_Fuel_Panels_In_Place, APanelShowsAndHidesInsideTheWindowsSizeAtEveryFont) {
-    for (const Screen_Size& s : Readable_Screens) {
-        for (int points : {9, 12, 14}) {
-            for (bool font_first : {true, false}) for (const Panel_Case& c : Cases()) {
-                Start_On_Screen(s);
-                // The font set before the window opens, or while it shows.
-                if (font_first) Use_Font_Size(points);
-                ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AIRFUEL")));
-                Form4& f = rt::the<Form4>();
-                Settle(f);
-                if (!font_first) Use_Font_Size(points), Settle(f);
-                const std::string at = std::to_string(s.width) + "x" + std::to_string(s.height) + " " +
-                                       std::to_string(points) + " pt " + c.name +
-                                       (font_first ? " (font set first)" : " (font set while open)") + ": ";
-                const QRect opened = f.frameGeometry();
-                for (const Step& step : c.steps) {
-                    ASSERT_TRUE(Press(f, step)) << at << step.button << " " << step.index << " not on the screen";
-                    Settle(f);
-                    // While each panel on the way shows.
-                    EXPECT_EQ(f.frameGeometry(), opened) << at << "the window moved or grew as " << step.button
-                                                         << " " << step.index << " showed its panel";
-                }
-                for (rt::Frame* Form4::*p : c.shown) {
-                    ASSERT_TRUE((f.*p)->isVisible()) << at << (f.*p)->objectName().toStdString() << " not shown";
-                    for (const QString& fault : Cut_In(f, f.*p)) ADD_FAILURE() << at << fault.toStdString();
-                }
-                // The panels hide, the top one first.
-                for (auto it = c.shown.rbegin(); it != c.shown.rend(); ++it) {
-                    (f.*(*it))->hide();
-                    Settle(f);
-                    EXPECT_EQ(f.frameGeometry(), opened) << at << "the window moved or changed size as "
-                                                         << (f.*(*it))->objectName().toStdString() << " hid";
-                }
-            }
+// One test per screen, font size and panel, so that each runs on its own.
+struct Place_Case {
+    Screen_Size screen;
+    int points;
+    std::size_t panel;
+};
+
+std::vector<Place_Case> Place_Cases() {
+    std::vector<Place_Case> out;
+    for (const Screen_Size& s : Readable_Screens)
+        for (int points : {9, 12, 14})
+            for (std::size_t i = 0; i < Cases().size(); ++i) out.push_back({s, points, i});
+    return out;
+}
+
+class Air_Fuel_Panel_In_Place : public Air_Fuel_Panels_In_Place,
+                                public ::testing::WithParamInterface<Place_Case> {};
+
+TEST_P(Air_Fuel_Panel_In_Place, ShowsAndHidesInsideTheWindowsSize) {
+    const Screen_Size s = GetParam().screen;
+    const int points = GetParam().points;
+    const Panel_Case& c = Cases()[GetParam().panel];
+    for (bool font_first : {true, false}) {
+        Start_On_Screen(s);
+        // The font set before the window opens, or while it shows.
+        if (font_first) Use_Font_Size(points);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AIRFUEL")));
+        Form4& f = rt::the<Form4>();
+        Settle(f);
+        if (!font_first) Use_Font_Size(points), Settle(f);
+        const std::string at = std::to_string(s.width) + "x" + std::to_string(s.height) + " " +
+                               std::to_string(points) + " pt " + c.name +
+                               (font_first ? " (font set first)" : " (font set while open)") + ": ";
+        const QRect opened = f.frameGeometry();
+        for (const Step& step : c.steps) {
+            ASSERT_TRUE(Press(f, step)) << at << step.button << " " << step.index << " not on the screen";
+            Settle(f);
+            // While each panel on the way shows.
+            EXPECT_EQ(f.frameGeometry(), opened) << at << "the window moved or grew as " << step.button << " "
+                                                 << step.index << " showed its panel";
+        }
+        for (rt::Frame* Form4::*p : c.shown) {
+            ASSERT_TRUE((f.*p)->isVisible()) << at << (f.*p)->objectName().toStdString() << " not shown";
+            for (const QString& fault : Cut_In(f, f.*p)) ADD_FAILURE() << at << fault.toStdString();
+        }
+        // The panels hide, the top one first.
+        for (auto it = c.shown.rbegin(); it != c.shown.rend(); ++it) {
+            (f.*(*it))->hide();
+            Settle(f);
+            EXPECT_EQ(f.frameGeometry(), opened)
+                << at << "the window moved or changed size as " << (f.*(*it))->objectName().toStdString() << " hid";
         }
     }
 }
+
+std::string Place_Name(const ::testing::TestParamInfo<Place_Case>& info) {
+    std::string name = std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height) +
+                       "_" + std::to_string(info.param.points) + "pt_";
+    for (const char* c = Cases()[info.param.panel].name; *c; ++c)
+        name += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenFontAndPanel, Air_Fuel_Panel_In_Place, ::testing::ValuesIn(Place_Cases()),
+                         Place_Name);
 
 }  // namespace air_fuel_panels_in_place_test
 }  // namespace

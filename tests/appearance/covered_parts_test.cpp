@@ -26,6 +26,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <cctype>
 #include <set>
 #include <string>
 #include <utility>
@@ -223,9 +224,24 @@ QWidget* Tab(rt::Form& f) {
     return f.focusWidget();
 }
 
-TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
-    for (int points : {9, 12, 14}) {
-        for (const Part_Case& c : Cases()) {
+// One test per font size and part, so that each runs on its own.
+struct Font_And_Part {
+    int points;
+    size_t part;
+};
+
+std::vector<Font_And_Part> Fonts_And_Parts() {
+    std::vector<Font_And_Part> out;
+    for (int points : {9, 12, 14})
+        for (size_t i = 0; i < Cases().size(); ++i) out.push_back({points, i});
+    return out;
+}
+
+class Covered_Part : public Covered_Parts, public ::testing::WithParamInterface<Font_And_Part> {};
+
+TEST_P(Covered_Part, WhatItCoversIsOutOfReachAndComesBackWhole) {
+    for (int points : {GetParam().points}) {
+        for (const Part_Case& c : {Cases()[GetParam().part]}) {
             Start_On_Screen({1366, 768});
             const std::string at = c.name + std::string(" at ") + std::to_string(points) + " pt: ";
             rt::Form& f = c.open();
@@ -305,6 +321,15 @@ TEST_F(Covered_Parts, WhatAShownPartCoversIsOutOfReachAndComesBackWhole) {
         }
     }
 }
+
+std::string Font_And_Part_Name(const ::testing::TestParamInfo<Font_And_Part>& info) {
+    std::string name = std::to_string(info.param.points) + "pt_";
+    for (const char* c = Cases()[info.param.part].name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFontAndPart, Covered_Part, ::testing::ValuesIn(Fonts_And_Parts()), Font_And_Part_Name);
 
 // A report shown by its button: a key typed after Tab never reaches a box under
 // it, and the window keeps its size (the displacement window's piston travel

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "app/decimal_comma.h"
@@ -54,9 +56,11 @@ protected:
 
 // Every box of every window holds an empty text, "-" or "." (what a user leaves
 // half typed): the file saves, and it reads back whole into a fresh program.
-TEST_F(Box_And_Value, NoBoxContentStopsASaveAndTheFileReadsBack) {
-    for (const QString& text :
-         {QString(), QStringLiteral("-"), QStringLiteral("."), QStringLiteral(","), QStringLiteral("-,")}) {
+class Box_And_Value_Each_Text : public Box_And_Value, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Box_And_Value_Each_Text, NoBoxContentStopsASaveAndTheFileReadsBack) {
+    {
+        const QString text = QString::fromLatin1(GetParam());
         Restart();
         // The separator the user half typed is the program's own decimal separator.
         Use_Decimal_Comma(text.contains(','));
@@ -81,11 +85,20 @@ TEST_F(Box_And_Value, NoBoxContentStopsASaveAndTheFileReadsBack) {
     }
 }
 
+std::string Text_Name(const ::testing::TestParamInfo<const char*>& info) {
+    static const char* const names[] = {"Empty", "Minus", "Point", "Comma", "MinusComma"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfTyped, Box_And_Value_Each_Text, ::testing::Values("", "-", ".", ",", "-,"), Text_Name);
+
 // Each box of each window in turn, as the user leaves one box half typed: the
 // save never stops.
-TEST_F(Box_And_Value, AnyOneBoxLeftHalfTypedSaves) {
+class Box_And_Value_Each_Window : public Box_And_Value, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(Box_And_Value_Each_Window, AnyOneBoxLeftHalfTypedSaves) {
     int boxes = 0;
-    for (const QString& name : Window_Names()) {
+    for (const QString& name : {GetParam()}) {
         rt::Form* f = Window_Named(name);
         ASSERT_NE(f, nullptr) << name.toStdString();
         for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*f)) {
@@ -101,8 +114,20 @@ TEST_F(Box_And_Value, AnyOneBoxLeftHalfTypedSaves) {
             ++boxes;
         }
     }
-    EXPECT_GT(boxes, 1000);
 }
+
+// The table above reaches the boxes of every window.
+TEST_F(Box_And_Value, EveryWindowsBoxesAreReached) {
+    size_t boxes = 0;
+    for (const QString& name : Window_Names())
+        if (rt::Form* f = Window_Named(name)) boxes += rt::All_Of<rt::TextBox>(*f).size();
+    EXPECT_GT(boxes, 1000u);
+}
+
+std::string Window_Case_Name(const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Box_And_Value_Each_Window, ::testing::ValuesIn(Window_Names()),
+                         Window_Case_Name);
 
 // "Clear All Data Fields on All Forms", then File > Write: the file saves and
 // reads back whole.
@@ -120,12 +145,20 @@ TEST_F(Box_And_Value, ClearAllThenSaveSucceedsAndReadsBack) {
 
 // Every value that the check pass takes for any key leaves the program able to
 // save, and the saved file reads back whole.
-TEST_F(Box_And_Value, EveryValueTheCheckAcceptsBuildsAFileThatSaves) {
-    const QStringList values = {"x",  "-7", "99999999999", "40000", "-40000", "1.5", "12abc", "1e400", "", "yes",
-                                "9",  "0",  "1 2 3",       "1e5",   "-",      ".",   "nan",   "1,5",   "5000 0.9"};
+const QStringList& Check_Values() {
+    static const QStringList values = {"x",  "-7", "99999999999", "40000", "-40000", "1.5", "12abc",
+                                       "1e400", "", "yes", "9", "0", "1 2 3", "1e5", "-", ".", "nan", "1,5",
+                                       "5000 0.9"};
+    return values;
+}
+
+class Box_And_Value_Each_Value : public Box_And_Value, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Box_And_Value_Each_Value, EveryValueTheCheckAcceptsBuildsAFileThatSaves) {
+    const QStringList& values = Check_Values();
     const QStringList gears = {" 1 = 1e5", " 1-2 = 1e5", " 1 = -", " 1-2 = .", " 3 = 2.5", " 2-3 = 7000"};
     int accepted = 0;
-    for (int v = 0; v < values.size(); ++v) {
+    for (int v = GetParam(); v == GetParam(); ++v) {
         Restart();
         for (const auto& s : Registry::Get().Sections())
             for (const auto& k : s.Keys) {
@@ -145,21 +178,35 @@ TEST_F(Box_And_Value, EveryValueTheCheckAcceptsBuildsAFileThatSaves) {
         ASSERT_FALSE(lines.isEmpty()) << "value \"" << values[v].toStdString() << "\"";
         Reads_Back_Whole(lines, "value \"" + values[v].toStdString() + "\"");
     }
-    EXPECT_GT(accepted, 1000);
+    // A plain number is taken by most keys; every value by some (the text keys).
+    const QString v = values[GetParam()];
+    EXPECT_GT(accepted, v == "9" || v == "0" || v == "-7" || v == "1.5" ? 200 : 0) << v.toStdString();
 }
+
+std::string Value_Case_Name(const ::testing::TestParamInfo<int>& info) {
+    std::string name = "Value" + std::to_string(info.param) + "_";
+    for (QChar c : Check_Values()[info.param]) name += c.isLetterOrNumber() ? char(c.unicode()) : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryValue, Box_And_Value_Each_Value, ::testing::Range(0, 19), Value_Case_Name);
 
 // The table cells that copy their text: a text the writer could not write back
 // is refused before anything is set; a number is saved as the number read.
-TEST_F(Box_And_Value, TableCellsTakeOnlyWhatTheWriterWritesBack) {
-    struct Key_Case {
-        const char* key;
-        QString (*format)(double);
-    };
-    const Key_Case keys[] = {{"VE RPM", Fmt_Max8},     {"BSAC RPM", Fmt_Max8},      {"Lift Table", Fmt_Max8},
-                             {"Cam Gen L", Fmt_Dec11}, {"Cam Gen D", Fmt_Dec11},    {"Cam Gen O", Fmt_Dec11},
-                             {"Cam Gen C", Fmt_Dec11}, {"Cam Gen Asym O", Fmt_Dec11}, {"Cam Gen Asym C", Fmt_Dec11},
-                             {"Max RPM", Fmt_F0}};
-    for (const Key_Case& c : keys) {
+struct Key_Case {
+    const char* key;
+    QString (*format)(double);
+};
+const Key_Case Cell_Keys[] = {{"VE RPM", Fmt_Max8},      {"BSAC RPM", Fmt_Max8},      {"Lift Table", Fmt_Max8},
+                              {"Cam Gen L", Fmt_Dec11},   {"Cam Gen D", Fmt_Dec11},    {"Cam Gen O", Fmt_Dec11},
+                              {"Cam Gen C", Fmt_Dec11},   {"Cam Gen Asym O", Fmt_Dec11}, {"Cam Gen Asym C", Fmt_Dec11},
+                              {"Max RPM", Fmt_F0}};
+
+class Box_And_Value_Each_Cell_Key : public Box_And_Value, public ::testing::WithParamInterface<Key_Case> {};
+
+TEST_P(Box_And_Value_Each_Cell_Key, TableCellsTakeOnlyWhatTheWriterWritesBack) {
+    {
+        const Key_Case& c = GetParam();
         const QString key = QString::fromLatin1(c.key);
         for (const char* bad : {"x", "12abc", "1,5", "nan", "5000 0.9", "-", ".", "1e400"}) {
             Restart();
@@ -175,6 +222,17 @@ TEST_F(Box_And_Value, TableCellsTakeOnlyWhatTheWriterWritesBack) {
             EXPECT_EQ(Value_Of(Saved(), key), c.format(rt::CDbl(QString::fromLatin1(good)))) << line.toStdString();
         }
     }
+}
+
+std::string Cell_Key_Name(const ::testing::TestParamInfo<Key_Case>& info) {
+    std::string name;
+    for (const char* c = info.param.key; *c; ++c) name += *c == ' ' ? '_' : *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCellKey, Box_And_Value_Each_Cell_Key, ::testing::ValuesIn(Cell_Keys), Cell_Key_Name);
+
+TEST_F(Box_And_Value, TableCellsShowTheNumberRead) {
     // The cell shows a number the window itself computes with.
     Restart();
     ASSERT_EQ(pf::Read_Parameter_Lines({"VE RPM = 1e5", "VE RPM = 0.875", "Cam Gen L = 2.5e-1", "Max RPM = 8e3"}),
@@ -222,11 +280,10 @@ TEST_F(Box_And_Value, EveryNumberKeyReadAs0IsSavedAs0) {
 
 // The issue's own path: a file with "Deck Clearance = 0" read into a program that
 // then opens another window only; the save says 0.
-TEST_F(Box_And_Value, AZeroReadIntoAValueOnlyIsSavedWithoutItsWindow) {
-    const char* keys[] = {"Deck Clearance",   "Intake Lash",     "Exhaust Lash",     "Converter Slippage",
-                          "Primary Drive",    "Tire Rolling Radius", "Peak Torque RPM", "Port Diameter",
-                          "Rocker Arm Ratio", "Exhaust Rocker Arm Ratio", "Exhaust Duration", "Type Curve"};
-    for (const char* key : keys) {
+class Box_And_Value_Each_Zero_Key : public Box_And_Value, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Box_And_Value_Each_Zero_Key, AZeroReadIntoAValueOnlyIsSavedWithoutItsWindow) {
+    for (const char* key : {GetParam()}) {
         Restart();
         const QString line = QString::fromLatin1(key) + " = 0";
         ASSERT_EQ(pf::Read_Parameter_Lines({line}), Read_End::Completed) << key;
@@ -239,13 +296,37 @@ TEST_F(Box_And_Value, AZeroReadIntoAValueOnlyIsSavedWithoutItsWindow) {
     }
 }
 
+std::string Key_Name(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name;
+    for (const char* c = info.param; *c; ++c) name += *c == ' ' ? '_' : *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ValueOnlyKeys, Box_And_Value_Each_Zero_Key,
+                         ::testing::Values("Deck Clearance", "Intake Lash", "Exhaust Lash", "Converter Slippage",
+                                           "Primary Drive", "Tire Rolling Radius", "Peak Torque RPM", "Port Diameter",
+                                           "Rocker Arm Ratio", "Exhaust Rocker Arm Ratio", "Exhaust Duration",
+                                           "Type Curve"),
+                         Key_Name);
+
 // Every option key: each value reads the same (taken or refused) whether the
 // group's window is loaded or not.
-TEST_F(Box_And_Value, EveryOptionKeyReadsTheSameWithItsWindowLoadedOrNot) {
+// The names of the option keys, one test each.
+std::vector<std::string> Option_Keys() {
+    std::vector<std::string> out;
+    for (const auto& s : Registry::Get().Sections())
+        for (const auto& k : s.Keys)
+            if (k.Is_Read() && k.What == Kind::Option) out.push_back(k.Name.toStdString());
+    return out;
+}
+
+class Box_And_Value_Each_Option_Key : public Box_And_Value, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Box_And_Value_Each_Option_Key, ReadsTheSameWithItsWindowLoadedOrNot) {
     int keys = 0;
     for (const auto& s : Registry::Get().Sections())
         for (const auto& k : s.Keys) {
-            if (!k.Is_Read() || k.What != Kind::Option) continue;
+            if (!k.Is_Read() || k.What != Kind::Option || k.Name.toStdString() != GetParam()) continue;
             ++keys;
             QStringList values = {"-1", "0", "2.6", "100", "101", "102", "255", "x", ""};
             for (int e = k.Option_Count - 2; e <= k.Option_Count + 1; ++e) values << QString::number(e);
@@ -265,7 +346,21 @@ TEST_F(Box_And_Value, EveryOptionKeyReadsTheSameWithItsWindowLoadedOrNot) {
                 EXPECT_EQ(ends[0], ends[1]) << line.toStdString();
             }
         }
-    EXPECT_GE(keys, 10);
+    EXPECT_GE(keys, 1);
+}
+
+std::string Option_Key_Name(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOptionKey, Box_And_Value_Each_Option_Key, ::testing::ValuesIn(Option_Keys()),
+                         Option_Key_Name);
+
+TEST_F(Box_And_Value, EveryOptionKeyIsReadBothWays) { EXPECT_GE(Option_Keys().size(), 10u); }
+
+TEST_F(Box_And_Value, HiddenGraphKindsReadAtStart) {
     // The displacement window's hidden graph kinds, by a file read at start.
     for (const char* v : {"100", "101"}) {
         Restart();

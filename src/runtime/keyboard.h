@@ -1,0 +1,34 @@
+// Where the keyboard goes in the program's windows, watched once for all of them:
+//
+//  - a control that hides while it holds the focus hands it on: to the window's
+//    first stop, or to the window itself when it has none (a part declared to
+//    the covering gives it back to its opener, runtime/covering.h);
+//  - a key sent to a control that its window does not show does nothing (the
+//    focus goes to the window's first stop instead);
+//  - a window that opens with no shown control holding the focus takes it in its
+//    first stop;
+//  - a key that moves the focus (Tab, an access key, a program's choice) into a
+//    scrolled body brings the focused control into view; a click does not scroll.
+#pragma once
+
+#include <QWidget>
+
+namespace rt {
+
+// Starts the watch (once; every window's base calls it).
+void Watch_Keyboard();
+
+// The first stop of a window: the first control of its Tab order that takes the
+// focus by Tab and is shown and enabled; nullptr when it has none.
+QWidget* First_Stop(QWidget* window);
+
+// The first stop of a part laid over a window: of its shown and enabled controls
+// that take the focus by Tab, the one met first reading it (top, then left),
+// whatever order they were built in; the part itself when it is such a control;
+// nullptr when it has none.
+QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window);
+
+// Gives the focus to the window's first stop, or to the window itself.
+void Focus_Window(QWidget* window);
+
+}  // namespace rt
