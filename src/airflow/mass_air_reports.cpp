@@ -68,6 +68,31 @@ double Kg_S(double Cubic_Inches, double N, double E, const Inlet_Air& air) {
     return Ratio(V * air.P, 287 * air.T) * E;
 }
 
+// One figure of a table column: Width characters under its heading, with at least
+// one blank before it. A figure its pattern would write up to the column's left
+// edge, or past it, gives up decimals until a blank is left; one still too long is
+// written in powers of ten ("1.2E+09"); only one that fits in no form takes the
+// width it needs after one blank. A field that cannot be formed is blank.
+void Column_Field(int Width, double Value, const char* Pattern) {
+    if (!std::isfinite(Value)) {
+        Append(rt::Space(Width));
+        return;
+    }
+    QString pattern = QString::fromLatin1(Pattern);
+    QString text = rt::Format(Value, pattern);
+    while (text.size() >= Width && pattern.contains(QChar('.'))) {
+        pattern.chop(1);
+        // ".0" and "0.0" lose their point too: ".", "0." become "0".
+        if (pattern.endsWith(QChar('.'))) pattern = QStringLiteral("0");
+        text = rt::Format(Value, pattern);
+    }
+    for (int d = 3; text.size() >= Width && d >= 0; --d) {
+        text = QString::number(Value, 'E', d);
+        text.replace(QChar('.'), rt::Locale().Decimal);
+    }
+    Append(text.size() < Width ? rt::Space(Width - int(text.size())) + text : QStringLiteral(" ") + text);
+}
+
 void Write_Arrow(int spaces) { Append_Line(rt::Space(spaces) + QStringLiteral("\\|/^")); }
 
 void Write_BSFC_Header(const Mass_Air_Report& r) {
@@ -75,7 +100,7 @@ void Write_BSFC_Header(const Mass_Air_Report& r) {
     Write_Arrow(full ? 75 : 57);
     Append(QStringLiteral("BSFC") + rt::Space(30));
     for (double b : Summed_Values(r.Ranges.Column_Start, r.Ranges.Column_End, r.Ranges.Column_Step))
-        Append(QStringLiteral("   ") + Fmt_F4(b));
+        Column_Field(9, b, "0.0000");
     Append_Line(QStringLiteral("^"));
     if (full) {
         Append_Line(QStringLiteral("   VE%     Air      Air      Fuel     BSFC     BSFC     BSFC     BSFC     BSFC     "
@@ -93,7 +118,7 @@ void Write_AF_Heading(const Mass_Air_Report& r) {
     Write_Arrow(full ? 57 : 48);
     Append(QStringLiteral("A/F Ratio") + rt::Space(16));
     for (double a : Summed_Values(r.Ranges.Column_Start, r.Ranges.Column_End, r.Ranges.Column_Step))
-        Add_Field_P3(9, a);
+        Column_Field(9, a, ".000");
     Append_Line(QStringLiteral("^"));
     if (full) {
         Append_Line(QStringLiteral(
@@ -113,15 +138,15 @@ void Write_Rows(const Mass_Air_Report& r, double speed, double air_fuel_ratio) {
     for (double e : Summed_Values(r.Ranges.VE_Start, r.Ranges.VE_End, r.Ranges.VE_Step)) {
         const double kg = Kg_S(r.Cubic_Inches, speed, e, r.Air);
         const double lbs = kg * 3600 / Kg_Per_Pound;
-        Add_Field_P4(7, e);
-        Add_Field_F5(8, kg);
-        Add_Field_P3(10, lbs);
+        Column_Field(7, e, ".0000");
+        Column_Field(8, kg, "0.00000");
+        Column_Field(10, lbs, ".000");
         if (r.Kind == Mass_Air_Report_Kind::Air_Fuel) {
-            for (double a : columns) Add_Field_P3(9, Column_Ratio(lbs, a, r.Ranges.Column_Step));
+            for (double a : columns) Column_Field(9, Column_Ratio(lbs, a, r.Ranges.Column_Step), ".000");
         } else {
             const double fuel = Per(lbs, air_fuel_ratio);
-            Add_Field_P3(9, fuel);
-            for (double b : columns) Add_Field_F2(9, Column_Ratio(fuel, b, r.Ranges.Column_Step));
+            Column_Field(9, fuel, ".000");
+            for (double b : columns) Column_Field(9, Column_Ratio(fuel, b, r.Ranges.Column_Step), "0.00");
         }
         Append(Shared.CR_LF);
     }

@@ -135,6 +135,12 @@ private:
     // True when the rod is longer than the crank radius plus the pin offset (the
     // piston has a top and a bottom); else says so and gives false.
     bool Rod_Turns() const;
+    // True when a gauge reading G can be reached from the inlet pressure of the
+    // last Calc_Inlet_Pressure: an inlet pressure above 0 and a reading above it
+    // (above 0 in the DOS variant, whose reading is counted from the inlet
+    // pressure). Else says why no Result (the word the message names: "Compression
+    // Ratio", "Intake Closing") gives the reading, and gives false.
+    bool Reading_Reachable(double G, const char* Result) const;
     // Draws the points as the curve being drawn (the graph's green first curve or
     // the curve "Graph +1" added) and keeps them as the last curve.
     void Draw(const std::vector<cg::Point>& points);

@@ -2,6 +2,10 @@
 // engine dimension and writes it back. Errors are ignored step by step; a result
 // that cannot be computed (a zero cylinder count, bore, RPM or ratio) leaves its
 // box, which the other buttons read as an input, and its shared value as they were.
+// A solve that fails ends its button before the refresh of the derived values:
+// the refresh would write over boxes the solve read (the piston speed of the old
+// stroke at an RPM of 0 over the speed typed, the ratio of the old bore and stroke
+// over the ratio typed).
 #include <optional>
 
 #include "common/number_text.h"
@@ -26,6 +30,7 @@ void Form1::Command2_Click() {
         return engine::Bore_For_Size(V, S.Stroke, S.Number_of_Cylinders);
     });
     Show_Input_Result(Text1, ok, S.Bore);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -39,6 +44,7 @@ void Form1::Command3_Click() {
         return stroke;
     });
     Show_Input_Result(Text3, ok, S.Stroke);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -60,6 +66,7 @@ void Form1::Command4_Click() {
         Show_Input_Result(Text3, ok, S.Stroke);
         Show_Input_Result(Text1, true, S.Bore);
     }
+    if (!bore) return;
     Show_Derived_Values();
 }
 
@@ -84,6 +91,7 @@ void Form1::Command11_Click() {
     }
     Show_Input_Result(Text3, ok, S.Stroke);
     Show_Input_Result(Text1, ok, S.Bore);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -91,7 +99,9 @@ void Form1::Command11_Click() {
 void Form1::Command5_Click() {
     auto& S = Shared;
     Read_Inputs();
-    Show_Input_Result(Text4, Set(S.Rod_Length, [&] { return S.Stroke * S.Rod_Stroke_Ratio; }), S.Rod_Length);
+    const bool ok = Set(S.Rod_Length, [&] { return S.Stroke * S.Rod_Stroke_Ratio; });
+    Show_Input_Result(Text4, ok, S.Rod_Length);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -104,6 +114,7 @@ void Form1::Command6_Click() {
         return engine::RPM_For_Piston_Speed(P, S.Stroke);
     });
     Show_Input_Result(Text5, ok, S.RPM, Fmt_F0);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -116,6 +127,7 @@ void Form1::Command14_Click() {
         return engine::Stroke_For_Piston_Speed(P, S.RPM);
     });
     Show_Input_Result(Text3, ok, S.Stroke);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -127,6 +139,7 @@ void Form1::Command7_Click() {
         return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
     });
     Show_Input_Result(Text8, ok, S.Block_Deck_Height);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -138,6 +151,7 @@ void Form1::Command8_Click() {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
     });
     Show_Input_Result(Text9, ok, S.Piston_Compression_Height);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -149,6 +163,7 @@ void Form1::Command9_Click() {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;
     });
     Show_Input_Result(Text10, ok, S.Deck_Clearance);
+    if (!ok) return;
     Show_Derived_Values();
 }
 
@@ -159,6 +174,7 @@ void Form1::Command16_Click() {
     const bool ok = Set(S.Horse_Power_Increase,
                         [&] { return engine::HP_Increase(S.Horse_Power, S.Bore, S.Bore_Increase); });
     Show_Input_Result(Text28, ok, S.Horse_Power_Increase);
+    if (!ok) return;
     Show_Derived_Values();
 }
 

@@ -32,6 +32,26 @@ bool Form12::Rod_Turns() const {
     return false;
 }
 
+bool Form12::Reading_Reachable(double G, const char* Result) const {
+    const auto& S = Shared;
+    const QString what = QString::fromLatin1(Result);
+    QString why;
+    if (!Inlet_Ok_ || !(Inlet_Pressure > 0)) {
+        why = QStringLiteral("No ") + what +
+              QStringLiteral(" gives a Compression Gauge reading: the Barometric Pressure must be greater than ") +
+              (DOS_Flag == 1 ? QStringLiteral("the Vapor Pressure.") : QStringLiteral("0."));
+    } else {
+        const double least = DOS_Flag == 1 ? 0 : Inlet_Pressure;
+        if (G > least) return true;
+        why = QStringLiteral("No ") + what + QStringLiteral(" gives a Compression Gauge of ") + Fmt_Max8(G) +
+              (DOS_Flag == 1 ? QStringLiteral(": the reading must be greater than 0.")
+                             : QStringLiteral(": the reading must be greater than the Inlet Pressure, ") +
+                                   Fmt_Max8(Inlet_Pressure) + QStringLiteral("."));
+    }
+    rt::MsgBox(why, rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+    return false;
+}
+
 void Form12::Command18_Click() {
     DOS_Flag = 0;
     Calc_Cranking_Pressure();
@@ -123,26 +143,36 @@ void Form12::Command1_Click() {
 }
 
 // "Intake Close PSI": the travel whose compression reaches the reading, its crank
-// angle, then the gauge calculation at that closing.
+// angle, then the gauge calculation at that closing. A closing that cannot be
+// found is said, and nothing is written, as "Intake Close DCR" does.
 void Form12::Command2_Click() {
     auto& S = Shared;
     DOS_Flag = Check2->Value() == 1 ? 1 : 0;
     Read_Inputs();
     if (!Rod_Turns()) return;
     const bool cr_ok = Set(S.Compression_Ratio, Text17);
+    // The reading wanted, kept apart; a box that holds no number wants 0.
     double G = 0;
-    const bool g_ok = Set(G, Text35);
+    Set(G, Text35);
+    if (!cr_ok || !(S.Compression_Ratio > 1)) {
+        rt::MsgBox("Comp Ratio must be greater than 1", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        return;
+    }
     Calc_Inlet_Pressure();
+    if (!Reading_Reachable(G, "Intake Closing")) return;
     Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
     // The plain stroke here, without the pin offset.
     double Vc = 0;
-    if (!cr_ok || !g_ok || !Inlet_Ok_ ||
-        !Set(Vc, [&] { return rt::Div(Volume_CC(S.Piston_Area, S.Stroke), S.Compression_Ratio - 1); }))
-        return;
-    const std::optional<double> h = Travel_For_Pressure(G, S.Piston_Area, Vc, Inlet_Pressure, DOS_Flag == 1);
-    if (!h) return;
+    std::optional<double> h;
+    if (Set(Vc, [&] { return rt::Div(Volume_CC(S.Piston_Area, S.Stroke), S.Compression_Ratio - 1); }))
+        h = Travel_For_Pressure(G, S.Piston_Area, Vc, Inlet_Pressure, DOS_Flag == 1);
     double angle = 0;
-    if (!Set(angle, [&] { return Angle_Before_Top(S.Stroke / 2, S.Rod_Length, *h); })) return;
+    if (!h || !Set(angle, [&] { return Angle_Before_Top(S.Stroke / 2, S.Rod_Length, *h); })) {
+        rt::MsgBox(QStringLiteral("No Intake Closing gives a Compression Gauge of ") + Fmt_Max8(G) +
+                       QStringLiteral(": the whole stroke compresses to less with this Comp Ratio."),
+                   rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        return;
+    }
     S.Intake_Close = 180 - angle;
     Text36->Set_Text(Fmt_Max8(S.Intake_Close));
     Calc_Cranking_Pressure();

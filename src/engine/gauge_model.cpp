@@ -122,6 +122,13 @@ void Form12::Calc_CR_From_Gauge() {
     Calc_Inlet_Pressure();
     Calc_IVC_Volume();
     // A reading box that holds no number leaves the reading held, which is used.
+    // A reading not above the inlet pressure has no ratio (nor one held from no
+    // reading at all): the ratio box keeps its text and value, the octane of that
+    // reading is no result.
+    if (!Reading_Reachable(S.Compression_Gauge, "Compression Ratio")) {
+        Text5->Set_Text(QString());
+        return;
+    }
     const bool ok = Inlet_Ok_ && Swept_Ok_ && IVC_Ok_ && Set(S.Compression_Ratio, [&] {
                         return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume,
                                                 IVC_Volume);

@@ -156,14 +156,15 @@ namespace {
 // piston velocity by the piston area over the port area, so they need a port
 // diameter; every kind that follows the piston needs a stroke (a stroke of 0 is
 // read as 0.00001, which moves the piston nowhere), and every kind drawn from the
-// crank-angle tables a crank that turns all the way round.
+// crank-angle tables, and the maximum piston speed over engine speed, a crank that
+// turns all the way round.
 bool Graph_Possible(int Kind) {
     const auto& S = Shared;
     QString why;
     const bool follows_piston = (Kind >= 0 && Kind <= 23 && Kind != 14) || Kind == 100 || Kind == 101;
     if (follows_piston && !(S.Stroke > 0.00001)) {
         why = QStringLiteral("Stroke is 0 -- the piston graphs need the Stroke.");
-    } else if (follows_piston && Table_Of(Kind) != nullptr &&
+    } else if (follows_piston && (Table_Of(Kind) != nullptr || Kind == 13) &&
                !piston::Has_Bottom(piston::Inch_Crank(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset, false))) {
         why = QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset");
     } else if ((Kind == 19 || Kind == 21) && S.Port_Diameter == 0) {

@@ -4,12 +4,14 @@
 //
 // Travel and crank degrees need numbers in their boxes and a geometry the rod can
 // reach. Where an input is missing or the rod cannot reach, the result is not
-// computed and its boxes keep what they showed: nothing new is known about them.
+// computed: a box other buttons read (the travel, the crank degrees) keeps what it
+// showed; the second travel and the difference, which no button reads, are empty.
 #include <QStringLiteral>
 #include <optional>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
 #include "runtime/dialogs.h"
@@ -27,17 +29,19 @@ void Travel_Greater_Than_Stroke() {
 void Form1::Command24_Click() {
     auto& S = Shared;
     Read_Inputs();
-    if (!Set(S.Crank_Degrees, Text47)) return;
+    const bool angle = Set(S.Crank_Degrees, Text47);
     const double theta = S.Crank_Degrees * engine::Pi / 180;
     const double r = S.Stroke / 2;
-    const bool first = Set(S.Piston_Travel, [&] {
+    const bool first = angle && Set(S.Piston_Travel, [&] {
         return engine::Piston_Travel(theta, r, S.Rod_Length, S.Wrist_Pin_Offset);
     });
     if (first) Text48->Set_Text(Fmt_Max8(S.Piston_Travel));
     double T2 = 0;
-    if (!Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); })) return;
-    Text18->Set_Text(Fmt_Max8(T2));
-    if (first) Text19->Set_Text(Fmt_Max8(S.Piston_Travel - T2));
+    const bool second =
+        angle && Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
+    Show_Result(Text18, second, T2);
+    const double difference = S.Piston_Travel - T2;
+    Show_Result(Text19, first && second, difference);
 }
 
 // "Crank De&grees": the crank angle after TDC at which the piston has travelled

@@ -35,13 +35,14 @@ void Form17::Read_Nitrous_Inputs() {
     Base_Fuel_Pressure = m.Base_Fuel_Pressure;
 }
 
-void Form17::Calc_Timing_Plugs_Jets(double HP) {
+void Form17::Calc_Timing_Plugs_Jets(double HP, bool Jets) {
     const auto& S = Shared;
     const nitrous::Advice a = nitrous::Timing_And_Plugs(HP, S.Number_of_Cylinders, nitrous::Methods[size_t(Method_Index())].Lean);
     Text11->Set_Text(std::isfinite(a.Retard_Low) ? Fmt_P1(a.Retard_Low) + " - " + Fmt_P1(a.Retard_High) : QString());
     Text16->Set_Text(std::isfinite(a.Plugs_Low) ? Fmt_P1(a.Plugs_Low) + " - " + Fmt_P1(a.Plugs_High) : QString());
-    const double d0 =
-        nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure, S.Fuel_Pressure, Base_Fuel_Pressure);
+    const double d0 = Jets ? nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure,
+                                                    S.Fuel_Pressure, Base_Fuel_Pressure)
+                           : std::nan("");
     // The gas jet box is also typed into and read by the flow and conversion
     // buttons: a size that cannot be computed leaves it as it was.
     const double gas = nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas);
@@ -65,12 +66,13 @@ void Form17::Command6_Click() {
     double hp = 0;
     // A target that is no number computes nothing and changes no box.
     if (!Set(hp, Text18)) return;
-    // A jet size that cannot be computed keeps the one just read, shown again.
-    Set(Shared.Nitrous_Jet_Size, [&] {
+    // A jet size that cannot be computed keeps the one just read, shown again; the
+    // fuel jets of a jet size not found are no results.
+    const bool jet_ok = Set(Shared.Nitrous_Jet_Size, [&] {
         return nitrous::Jet_Size_For(hp, Shared.Number_Nitrous_Jets, HP_Per_Square_Inch, Shared.Nitrous_Pressure);
     });
     Text3->Set_Text(Fmt_Max8(Shared.Nitrous_Jet_Size));
-    Calc_Timing_Plugs_Jets(hp);
+    Calc_Timing_Plugs_Jets(hp, jet_ok);
 }
 
 void Form17::Command2_Click() {

@@ -45,5 +45,7 @@ public:
 private:
     void Build();
     void Read_Nitrous_Inputs();
-    void Calc_Timing_Plugs_Jets(double HP);
+    // Timing, plugs and the fuel jets of the nitrous jet size; without Jets (no jet
+    // size was found) the jets are no results: the gas jet box keeps its text.
+    void Calc_Timing_Plugs_Jets(double HP, bool Jets = true);
 };

@@ -129,23 +129,23 @@ Acceleration_Run::Acceleration_Run(const Acceleration_Inputs& in, Run_Plotter* p
     launch_rows_ = Is_Launch_Row_Kind(Graph_Kind);
 }
 
-Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plotter* plotter) {
-    Acceleration_Result out;
-    if (!in.Table_RPM || !in.Table_Torque || in.Table_Count < 2) {
-        out.Refused = true;
-        out.Refusal = QStringLiteral("The Torque Table needs at least 2 rows of RPM and Torque for a run.");
-        return out;
-    }
-    if (!(in.Coefficient_of_Mu < Mu_Limit)) {
-        out.Refused = true;
-        out.Refusal = QStringLiteral(
+QString Acceleration_Run::Refusal(const Acceleration_Inputs& in) {
+    if (!in.Table_RPM || !in.Table_Torque || in.Table_Count < 2)
+        return QStringLiteral("The Torque Table needs at least 2 rows of RPM and Torque for a run.");
+    if (!(in.Coefficient_of_Mu < Mu_Limit))
+        return QStringLiteral(
             "Coefficient of Mu must be less than 5.142857 (108 / 21): at or above it the traction limit "
             "has no meaning. Please enter a smaller Coefficient of Mu.");
-        return out;
-    }
-    if (in.Trans_Ratios[0] == 0) {
+    if (in.Trans_Ratios[0] == 0)
+        return QStringLiteral("The 1st Gear Trans Ratio is empty or 0: there is no gear to run.");
+    return QString();
+}
+
+Acceleration_Result Acceleration_Run::Run(const Acceleration_Inputs& in, Run_Plotter* plotter) {
+    Acceleration_Result out;
+    out.Refusal = Refusal(in);
+    if (!out.Refusal.isEmpty()) {
         out.Refused = true;
-        out.Refusal = QStringLiteral("The 1st Gear Trans Ratio is empty or 0: there is no gear to run.");
         return out;
     }
     Acceleration_Run r(in, plotter, out);

@@ -166,6 +166,8 @@ public:
     // A report run (Graph_Kind 0) builds the report with its summary; a graph run
     // hands each emitted step to the plotter.
     static Acceleration_Result Run(const Acceleration_Inputs& in, Run_Plotter* plotter = nullptr);
+    // Why the run refuses these inputs before it starts (the message); empty when it runs.
+    static QString Refusal(const Acceleration_Inputs& in);
 
     // Kinds that shift at the shift RPM; kinds whose launch emits periodic steps;
     // kinds that launch at the launch-RPM box.

@@ -144,6 +144,13 @@ void Form13::Draw_Run() {
 
 void Form13::Graph_Run(int Code) {
     Shared_Values& S = Shared;
+    // Inputs the run refuses are said once, before any graph starts ("Aero Drag
+    // HP" runs four kinds over the same inputs).
+    const QString refusal = Acceleration_Run::Refusal(Run_Inputs());
+    if (!refusal.isEmpty()) {
+        rt::MsgBox(refusal, rt::vbOKOnly | rt::vbExclamation, S.App_Title);
+        return;
+    }
     setCursor(Qt::WaitCursor);
     S.Curve_Count = 0;
     Graph_Kind = int16_t(Code);

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air_reports.h"
 #include "app/program.h"
@@ -243,21 +246,14 @@ TEST_F(Mass_Air_Reports, FieldsOfARatioNotAbove0AreBlankAndRowsStayUnderTheirHea
             const int width = 7 + 8 + 10 + (c.kind == 0 ? 0 : 9) + 9 * columns;
             int rows = 0, blank_rows = 0;
             bool in_group = false;
-            // A group of the RPM report at a small air/fuel ratio above 0 has fuel
-            // flows too large for their fields; those at or below 0 are blank.
-            bool check_width = true;
+            // The groups of the RPM report at a small air/fuel ratio above 0 too:
+            // their large fuel flows keep to their fields.
             for (const QString& l : Lines()) {
-                if (l.endsWith(" - RPM^")) in_group = true;
-                if (l.endsWith(" - Air / Fuel Ratio^")) {
-                    in_group = true;
-                    check_width = l.left(l.indexOf(" - Air")).trimmed().toDouble() <= 0;
-                }
+                if (l.endsWith(" - RPM^") || l.endsWith(" - Air / Fuel Ratio^")) in_group = true;
                 if (l.isEmpty()) in_group = false;  // a group ends at a blank line
                 if (!in_group || l.endsWith('^')) continue;
                 ++rows;
-                if (check_width) {
-                    EXPECT_EQ(l.size(), width) << c.what << " size " << size << ": " << l.toStdString();
-                }
+                EXPECT_EQ(l.size(), width) << c.what << " size " << size << ": " << l.toStdString();
                 EXPECT_FALSE(l.contains('-')) << c.what << " size " << size << ": " << l.toStdString();
                 if (l.contains(QString(9, ' '))) ++blank_rows;
             }
@@ -269,6 +265,72 @@ TEST_F(Mass_Air_Reports, FieldsOfARatioNotAbove0AreBlankAndRowsStayUnderTheirHea
             }
         }
     }
+}
+
+TEST_F(Mass_Air_Reports, WideFiguresKeepABlankBeforeThemUnderTheirHeadings) {
+    // A small air/fuel ratio makes fuel flows and powers of nine characters and
+    // more. Each field still starts with a blank at its place under its heading:
+    // a figure too wide for its pattern gives up decimals. The figures are the
+    // air flow over the column's ratio, to the decimals shown.
+    struct Case {
+        const char* what;
+        int kind;  // 0 A/F, 1 BSFC, 2 RPM
+        int size;
+        const char* air_fuel;
+    };
+    const Case cases[] = {
+        {"A/F report, Org Rep SI", 0, 1, "0"},   {"A/F report, Sml Rep QI", 0, 5, "0"},
+        {"RPM report, Orginal", 2, 0, "0"},      {"RPM report, Org Rep QI", 2, 4, "0"},
+        {"BSFC report, a/f 0.1", 1, 0, "0.1"},   {"BSFC report, a/f 0.1, Small", 1, 2, "0.1"},
+    };
+    for (const Case& c : cases) {
+        w().Option8[size_t(c.size)]->Set_Value(true);
+        w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
+        w().Text10->Set_Text(QStringLiteral(".5"));
+        Shared.Report_Text.clear();
+        if (c.kind == 0) w().Command36_Click();
+        else if (c.kind == 1) w().Command38_Click();
+        else w().Command42_Click();
+        const std::vector<double> columns = Summed_Values(w().Column_Start, w().Column_End, w().Column_Step);
+        std::vector<int> widths = {7, 8, 10};
+        if (c.kind != 0) widths.push_back(9);
+        for (size_t i = 0; i < columns.size(); ++i) widths.push_back(9);
+        int rows = 0, wide = 0;
+        bool in_group = false;
+        for (const QString& l : Lines()) {
+            if (l.endsWith(" - RPM^") || l.endsWith(" - Air / Fuel Ratio^")) in_group = true;
+            if (l.isEmpty()) in_group = false;
+            if (!in_group || l.endsWith('^')) continue;
+            ++rows;
+            int at = 0;
+            std::vector<double> v;
+            for (int width : widths) {
+                const QString field = l.mid(at, width);
+                EXPECT_EQ(field.size(), width) << c.what << ": " << l.toStdString();
+                EXPECT_EQ(field.left(1), " ") << c.what << ": " << l.toStdString();
+                v.push_back(field.trimmed().isEmpty() ? std::nan("") : field.trimmed().toDouble());
+                if (field.trimmed().size() >= 8) ++wide;
+                at += width;
+            }
+            EXPECT_EQ(l.size(), at) << c.what << ": " << l.toStdString();
+            // The flows of the A/F report: air over each column's ratio.
+            if (c.kind == 0) {
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    if (std::isnan(v[3 + i])) continue;
+                    EXPECT_NEAR(v[3 + i], v[2] / columns[i], 0.006 + 0.0006 / std::fabs(columns[i])) << c.what;
+                }
+            }
+        }
+        EXPECT_GT(rows, 0) << c.what;
+        EXPECT_GT(wide, 0) << c.what << ": the case has wide figures";
+    }
+    // The entries of the window again: the row of 6500 RPM to the character.
+    w().Option8[0]->Set_Value(true);
+    w().Text30->Set_Text(QStringLiteral("12.5"));
+    Shared.Report_Text.clear();
+    w().Command36_Click();
+    EXPECT_EQ(Group(" 6500 - RPM^").value(14),
+              "  .8500 0.41647  3305.360  277.761  273.170  268.728  264.429  260.265  256.229  252.318");
 }
 
 TEST_F(Mass_Air_Reports, SpeedsBeyondTheCounterAreRefused) {

@@ -1,7 +1,11 @@
 // Every window, every button: an input box set in turn to empty, 0 and a negative
 // value, the button pressed. Every other input box keeps its text (or shows a new
-// figure), and the shared value it is read into keeps its value or holds the
-// figure the box shows; no box shows "inf" or "nan". A press with the design
+// figure that the typed value gives), and the shared value it is read into keeps
+// its value or holds the figure the box shows; no box shows "inf" or "nan". A box
+// whose text a number typed into the odd box does not change (the button writes it
+// the same whatever the typed value, or not at all) shows after the odd press what
+// it shows after a press with the design texts: a new text there was written by a
+// step that failed. A press with the design
 // texts tells which shared values a button works in (those are not checked), and
 // a press with a marker typed into a box tells which shared values the box is
 // read into and which buttons read it at all (only those are pressed with it).
@@ -12,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -73,6 +78,13 @@ struct Window_Case {
     rt::Form& (*window)();
     // Buttons left out, space-separated (reasons beside the table).
     const char* left_out = "";
+    // Buttons that move whole rows: a typed value moves with its row, so the
+    // boxes of the other rows take new texts (space-separated).
+    const char* reorders = "";
+    // Buttons whose reading of the boxes stops at the first box that holds no
+    // number and works on with the values held from before, as the window is
+    // described to do: their figures follow those values (space-separated).
+    const char* stops_reading = "";
 };
 
 template <class F>
@@ -99,7 +111,7 @@ const Window_Case Windows[] = {
     {"EQUIV", &Window<Form10>},
     {"Nitrous", &Window<Form17>},
     // "Sort by Duration" moves whole rows of the lift table: an empty row moves too.
-    {"Cam_Gen", &Window<Form33>, "Command25"},
+    {"Cam_Gen", &Window<Form33>, "Command25", "Command23"},
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
@@ -107,7 +119,7 @@ const Window_Case Windows[] = {
 const Window_Case Long_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
     // "Done" of the valve sizes sorts the sizes: an empty box moves to the top.
-    {"AIRFUEL", &Window<Form4>, "Command92"},
+    {"AIRFUEL", &Window<Form4>, "Command92", "", "Command54"},
 };
 
 // The text a test types to find which shared value a box is read into.
@@ -139,6 +151,8 @@ protected:
     std::vector<QString> design;       // their texts when the window opened
     std::vector<rt::TextBox*> inputs;  // the boxes that take typing
     std::vector<rt::CommandButton*> buttons;
+    // The buttons that sort rows or stop reading: they move other boxes' texts.
+    QStringList moves_texts;
     Shared_Values base;
 
     void Open(const Window_Case& c) {
@@ -150,6 +164,8 @@ protected:
         rt::Flush_Unloaded();
         form = &c.window();
         const QStringList left_out = QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts);
+        moves_texts = QString::fromLatin1(c.reorders).split(' ', Qt::SkipEmptyParts) +
+                   QString::fromLatin1(c.stops_reading).split(' ', Qt::SkipEmptyParts);
         for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
             boxes.push_back(b);
             design.push_back(b->Text());
@@ -203,7 +219,17 @@ protected:
     // the box changes at all.
     std::map<rt::TextBox*, std::vector<Member>> values;
     std::map<rt::TextBox*, std::vector<rt::CommandButton*>> readers;
+    // What each button writes with the design texts, and the boxes whose text a
+    // number typed into an input box changes when the button is pressed.
+    std::map<rt::CommandButton*, After> control;
+    std::map<std::pair<rt::TextBox*, rt::CommandButton*>, std::set<rt::TextBox*>> follows;
 
+    // The text the button leaves in the box with the design texts.
+    QString Text_After(rt::CommandButton* b, rt::TextBox* box) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] == box) return control[b].texts[i];
+        return QString();
+    }
     // Whether the odd box is itself read into that shared value.
     bool Feeds(rt::TextBox* box, const Member& m) {
         for (const Member& n : values[box])
@@ -212,7 +238,6 @@ protected:
     }
 
     void Learn() {
-        std::map<rt::CommandButton*, After> control;
         for (rt::CommandButton* b : buttons) {
             Restore();
             Press(b);
@@ -228,8 +253,11 @@ protected:
                 Press(b);
                 const After now = Leaves();
                 bool changed = false;
-                for (size_t i = 0; i < boxes.size() && !changed; ++i)
-                    changed = boxes[i] != box && now.texts[i] != control[b].texts[i];
+                for (size_t i = 0; i < boxes.size(); ++i) {
+                    if (boxes[i] == box || now.texts[i] == control[b].texts[i]) continue;
+                    changed = true;
+                    follows[{box, b}].insert(boxes[i]);
+                }
                 for (const Member& m : Double_Members()) {
                     if (!Same(*m.value, Value_In(control[b].values, m))) changed = true;
                     if (*m.value == Marker_Value && Value_In(base, m) != Marker_Value && found.insert(m.value).second)
@@ -268,6 +296,10 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
                 for (rt::TextBox* box : inputs) before.push_back(box->Text());
                 const Shared_Values held = Shared;
                 Press(b);
+                // A press that says what it did (a value corrected and the message
+                // that says so), a sort, and a reading that stops as described
+                // changed no box silently.
+                const bool silent = rt::Script().shown.empty() && !moves_texts.contains(b->objectName());
                 const QString step = Name(b) + " with " + Name(a) + " = \"" + t + "\": ";
                 for (size_t i = 0; i < inputs.size(); ++i) {
                     rt::TextBox* box = inputs[i];
@@ -276,6 +308,11 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
                     const QString now = box->Text();
                     if (Is_Number(before[i]) && !Is_Number(now))
                         faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + '"');
+                    // A box the button writes only as it writes it with the design
+                    // texts, whatever number is typed into the odd box: a new text
+                    // there came from the step that failed.
+                    else if (silent && now != before[i] && now != Text_After(b, box) && !follows[{a, b}].count(box))
+                        faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + "\" (changed)");
                     const auto it = values.find(box);
                     if (it == values.end()) continue;
                     for (const Member& m : it->second) {

@@ -227,22 +227,25 @@ TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
 }
 
 TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
-    const std::vector<Box_Text> earlier = {{"Text48", "1.399"}, {"Text18", "1.381"}, {"Text19", "0.018"}};
-    // Empty crank angle, a geometry the rod cannot reach: nothing changes.
+    // Empty crank angle, a geometry the rod cannot reach: the travel, which "Crank
+    // De&grees" reads, keeps its text; the second travel and the difference, which
+    // no button reads, have no figure and are empty.
     for (const Box_Text& bad : {Box_Text{"Text47", ""}, Box_Text{"Text32", "9"}}) {
         Reset_Program();
         type({bad});
         press("Command24");
-        for (const Box_Text& e : earlier) EXPECT_EQ(text(e.box), e.text) << bad.box;
+        EXPECT_EQ(text("Text48"), "1.399") << bad.box;
+        EXPECT_EQ(text("Text18"), "") << bad.box;
+        EXPECT_EQ(text("Text19"), "") << bad.box;
         Expect_No_Bad_Number();
     }
-    // A second rod of 0: the travel with the rod is new, the comparison keeps its boxes.
+    // A second rod of 0: the travel with the rod is new, the comparison is empty.
     Reset_Program();
     type({{"Text17", "0"}});
     press("Command24");
     EXPECT_EQ(text("Text48"), "1.398929");
-    EXPECT_EQ(text("Text18"), "1.381");
-    EXPECT_EQ(text("Text19"), "0.018");
+    EXPECT_EQ(text("Text18"), "");
+    EXPECT_EQ(text("Text19"), "");
 
     // Crank degrees: empty or negative travel, with and without offset: nothing changes, no message.
     for (const char* offset : {"0", "0.04"})
@@ -259,6 +262,58 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
     press("Command25");
     EXPECT_EQ(text("Text47"), "74.123");
     Expect_No_Bad_Number();
+}
+
+TEST_F(Displacement_Window, PistonTravelShowsNoComparisonFromAnEarlierPress) {
+    // At 74.123 degrees both rods give a travel; then at 90 degrees with a second
+    // rod of 0 the comparison has no figure: its boxes are empty, never the figures
+    // of the press before.
+    press("Command24");
+    ASSERT_EQ(text("Text18"), "1.380693");
+    ASSERT_EQ(text("Text19"), "0.018236");
+    type({{"Text47", "90"}, {"Text17", "0"}});
+    press("Command24");
+    EXPECT_EQ(text("Text48"), "1.861542");
+    EXPECT_EQ(text("Text18"), "");
+    EXPECT_EQ(text("Text19"), "");
+    // An offset of 4.5 the 5.7 rod cannot reach (5.7 - 1.625 = 4.075) but a second
+    // rod of 8 can: the second travel alone, no difference.
+    type({{"Text32", "4.5"}, {"Text17", "8"}});
+    press("Command24");
+    EXPECT_EQ(text("Text48"), "1.861542");
+    EXPECT_NE(text("Text18"), "");
+    EXPECT_EQ(text("Text19"), "");
+    // Both rods again: 7.325 - sqrt(5.7^2 - 1.625^2) and 7.625 - sqrt(6^2 - 1.625^2).
+    type({{"Text32", "0"}, {"Text17", "6"}});
+    press("Command24");
+    EXPECT_EQ(text("Text48"), "1.861542");
+    EXPECT_EQ(text("Text18"), "1.849242");
+    EXPECT_EQ(text("Text19"), "0.012299");
+}
+
+TEST_F(Displacement_Window, AFailedSolveLeavesTheBoxesItReadAsTyped) {
+    // "MPS - Stroke" at 0 RPM has no stroke: the stroke and the piston speed typed
+    // keep their texts (no refresh writes the speed of the old stroke at 0 RPM);
+    // at 6500 RPM the same speed gives its stroke, 4000 x 12 / (2 x 6500).
+    type({{"Text13", "4000"}, {"Text5", "0"}});
+    press("Command14");
+    EXPECT_EQ(text("Text3"), "3.25");
+    EXPECT_EQ(text("Text13"), "4000");
+    type({{"Text5", "6500"}});
+    press("Command14");
+    EXPECT_EQ(text("Text3"), "3.692308");
+    EXPECT_EQ(text("Text13"), "4000.0");
+    // "&C Bore Stroke" and "Bore Stroke" with a ratio of 0: the ratio typed stays.
+    const Case cases[] = {
+        {"bore/stroke ratio 0", {{"Text6", "350"}, {"Text11", "0"}}, "Command4", {{"Text11", "0"}}},
+        {"stroke/bore ratio 0", {{"Text6", "350"}, {"Text16", "0"}}, "Command11", {{"Text16", "0"}}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        type(c.inputs);
+        press(c.button);
+        for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
+    }
 }
 
 TEST_F(Displacement_Window, TravelGreaterThanStroke) {

@@ -318,6 +318,30 @@ TEST_F(Piston_Window, PistonGraphsWithoutAStrokeOrACrankThatTurnsSayWhy) {
     }
 }
 
+TEST_F(Piston_Window, MaximumPistonSpeedOverRPMNeedsACrankThatTurns) {
+    // A rod of 1.0 is shorter than half the stroke 3.25: the piston has no maximum
+    // speed; both graph buttons say so, as "Piston &Vel" does, and draw nothing.
+    graph(0);  // a graph to add to
+    const int curves = Shared.Curve_Count;
+    type({{"Text4", "1.0"}});
+    choose(13);
+    for (const char* button : {"Command12", "Command13"}) {
+        rt::Script().Start();
+        press(button);
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
+            << button;
+        EXPECT_EQ(Shared.Curve_Count, curves) << button;
+    }
+    // The 5.7 rod: the peak at 6500 RPM, pi x 6500 x 3.25 / 12 x sin a x (1 + cos a /
+    // sqrt(A^2 - sin^2 a)) at the angle a of the closed form, A = 2 x 5.7 / 3.25.
+    type({{"Text4", "5.7"}});
+    rt::Script().Start();
+    const Limits l = graph(13);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NEAR(l.high, 5752.1157, 1e-3);
+}
+
 TEST_F(Piston_Window, TablesAtAnOffsetTheCrankCannotTakeSayWhyAndShowNoMaximum) {
     // Offset 5 with rod 5.7 and stroke 3.25, 0 to 180 by 90: no maximum velocity
     // (none beyond the range, none below 0) and no row repeating the one before.

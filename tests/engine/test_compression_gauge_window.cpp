@@ -577,3 +577,89 @@ TEST_F(Gauge_Window, TheMenuOpensItFilledAndTickedInMetricMode) {
     EXPECT_NEAR(num("Text5"), octane, 1e-4);
     Expect_No_Bad_Number();
 }
+
+TEST_F(Gauge_Window, NoRatioForAReadingNotAboveTheInletPressure) {
+    // 29.92 inHg is 14.69533 psi: no compression gives less. A reading at or below
+    // it (or, in the DOS variant, a reading counted from it that is not above 0)
+    // has no ratio: one message, the ratio box keeps its text and value, and the
+    // octane of that reading is no result. An empty box at a fresh opening holds
+    // the reading 0, which nobody entered: the same.
+    const struct {
+        const char* button;
+        const char* reading;
+        const char* shown;  // the reading as the message gives it
+    } cases[] = {{"Command19", "14.0", "14.0"}, {"Command19", "14.69533", "14.69533"}, {"Command19", "5", "5.0"},
+                 {"Command19", "0", "0.0"},     {"Command19", "", "0.0"},              {"Command9", "0", "0.0"},
+                 {"Command9", "-1", "-1.0"}};
+    for (const auto& c : cases) {
+        type({{"Text35", c.reading}, {"Text17", "13.5"}, {"Text5", "96.16"}});
+        Shared.Compression_Ratio = 13.5;
+        rt::Script().Start();
+        press(c.button);
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << c.button << " " << c.reading;
+        EXPECT_TRUE(rt::Script().Messages().front().startsWith(
+            QStringLiteral("No Compression Ratio gives a Compression Gauge of ") + c.shown + ":"))
+            << rt::Script().Messages().front().toStdString();
+        EXPECT_EQ(text("Text17"), "13.5") << c.button << " " << c.reading;
+        EXPECT_EQ(Shared.Compression_Ratio, 13.5) << c.button << " " << c.reading;
+        EXPECT_EQ(text("Text5"), "") << c.button << " " << c.reading;
+    }
+    // A reading above the inlet pressure: the ratio and octane of the reading.
+    type({{"Text35", "165.5"}});
+    rt::Script().Start();
+    press("Command19");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NEAR(num("Text17"), 11.55835, 2e-5);
+    EXPECT_NEAR(num("Text5"), 89.1, 1e-9);
+}
+
+TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
+    // One good press, then inputs that give no closing: one message each, and no
+    // box changes (the closing, the dynamic ratio, the volumes and the octane stay
+    // those of the closing shown); the inputs typed back give the closing again.
+    press("Command2");
+    ASSERT_NEAR(num("Text36"), 104.5198, 2e-4);
+    const auto boxes = w().findChildren<rt::TextBox*>();
+    const struct {
+        Box_Text typed;
+        const char* message;
+    } cases[] = {
+        {{"Text35", "10"}, "No Intake Closing gives a Compression Gauge of 10.0: the reading must be greater than the "
+                           "Inlet Pressure, "},
+        {{"Text35", ""}, "No Intake Closing gives a Compression Gauge of 0.0: "},
+        {{"Text17", "1"}, "Comp Ratio must be greater than 1"},
+        {{"Text17", "0.5"}, "Comp Ratio must be greater than 1"},
+        {{"Text30", "0"}, "No Intake Closing gives a Compression Gauge reading: the Barometric Pressure must be "
+                          "greater than 0."},
+        {{"Text35", "999999999"}, "No Intake Closing gives a Compression Gauge of 999999999: the whole stroke "
+                                  "compresses to less with this Comp Ratio."},
+    };
+    for (const auto& c : cases) {
+        type({c.typed});
+        std::vector<QString> before;
+        for (rt::TextBox* b : boxes) before.push_back(b->Text());
+        rt::Script().Start();
+        press("Command2");
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << c.typed.box << " " << c.typed.text;
+        EXPECT_TRUE(rt::Script().Messages().front().startsWith(QString::fromLatin1(c.message)))
+            << rt::Script().Messages().front().toStdString();
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
+                << c.typed.box << " " << c.typed.text << " " << boxes[i]->objectName().toStdString();
+        type({{"Text35", "165.5"}, {"Text17", "13.5"}, {"Text30", "29.92"}});
+    }
+    // DOS: a reading counted from the inlet pressure must be above 0.
+    w().Check2->Set_Value(1);
+    type({{"Text35", "0"}});
+    rt::Script().Start();
+    press("Command2");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"No Intake Closing gives a Compression Gauge of 0.0: the reading must be greater than 0."});
+    w().Check2->Set_Value(0);
+    type({{"Text35", "165.5"}, {"Text36", "95.5"}});
+    rt::Script().Start();
+    press("Command2");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NEAR(num("Text36"), 104.5198, 2e-4);
+    EXPECT_NEAR(num("Text5"), 89.1, 0.01) << "the octane of the reading at the closing found";
+}

@@ -1,5 +1,6 @@
 // The graphs of the acceleration run: what the run hands the plotter by graph
 // code, the graph limits and titles of the buttons, and "Graph Plus".
+#include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <QTemporaryDir>
@@ -170,4 +171,30 @@ TEST_F(Run_Graph_Buttons, GraphPlusRepeatsTheLastGraph) {
     f.Command19->Press();
     EXPECT_EQ(f.Graph_Kind, 101) << "the code stays";
     EXPECT_GT(Shared.Curve_Count, after_first) << "the next colours of the cycle";
+}
+
+TEST_F(Run_Graph_Buttons, AeroDragRefusedOnceBeforeAnyGraphStarts) {
+    // "Aero &Drag HP" runs four kinds over the same inputs: inputs the run refuses
+    // are said once, and the graph shown stays as it was.
+    Form13& f = rt::the<Form13>();
+    f.Command1->Press();
+    ASSERT_EQ(rt::the<Form8>().Label8->Caption(), "Wheel Torque");
+    const Box_Text refused[] = {{"Text42", "6"}, {"Text2", "0"}};
+    for (const Box_Text& b : refused) {
+        rt::TextBox* box = QByteArray(b.box) == "Text2" ? f.Text2[0] : f.Text42;
+        const QString was = box->Text();
+        box->Set_Text(QString::fromLatin1(b.text));
+        rt::Script().Start();
+        f.Command4->Press();
+        EXPECT_EQ(rt::Script().Messages().size(), 1) << b.box << " " << b.text;
+        EXPECT_EQ(rt::the<Form8>().Label8->Caption(), "Wheel Torque") << "no graph started";
+        EXPECT_EQ(f.Graph_Kind, 1) << b.box;
+        box->Set_Text(was);
+    }
+    rt::Script().Start();
+    f.Command4->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(f.Graph_Kind, 11) << "four runs, the total drag last";
+    EXPECT_EQ(rt::the<Form8>().Label8->Caption(), "Aero Drag HP");
+    EXPECT_GT(Drawn(rt::the<Form8>().Picture1->Image().pixel(0, 0)), 0);
 }
