@@ -71,9 +71,15 @@ double Cot(double X);
 double ArcSin(double X);
 double ArcCos(double X);
 
+// Every read of a box through Set passes here (common/unit_switch.cpp): the unit
+// switch notes the boxes the program's handlers read, and its read step takes
+// only those. False: the read is skipped and the target keeps its value.
+bool Box_Read_Taken(const rt::TextBox* box);
+
 // target = Num(box text), unless the box holds no number: then the target keeps its value.
 template <class T>
 inline bool Set(T& target, const rt::TextBox* box) {
+    if (!Box_Read_Taken(box)) return false;
     return rt::Set(target, [box] { return Num(box->Text()); });
 }
 using rt::Set;
