@@ -862,10 +862,14 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     if (!box || !Shows_Written_Text(box, c.to_metric)) return false;
     const QVariant old_value = box->property(Value_Before_Property);
     const QVariant written_value = box->property(Value_Written_Property);
-    const double now = value ? *value : 0;
-    // A value still holding what the last switch wrote gets its figure from before
-    // it (a value of the table the table's switch gave back already).
-    if (value && old_value.isValid() && written_value.isValid() && Same_Bits(*value, written_value.toDouble()))
+    // The value's figure before this switch (a value of the table is converted already).
+    double now = value ? *value : 0;
+    if (const Value_Memo* m = value ? Table_Memo_Of(value) : nullptr; m && !c.creating) now = m->before;
+    // A value that held what the last switch wrote, or the figure of that text
+    // (read from it since), gets its figure from before that switch.
+    double read = 0;
+    if (value && old_value.isValid() && written_value.isValid() &&
+        (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now))))
         *value = old_value.toDouble();
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric,
                        value ? Value_Change{&now, value} : Value_Change{});
@@ -935,11 +939,15 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
 
 }  // namespace units
 
-bool Box_Read_Taken(const rt::TextBox* box) {
+bool Box_Read_Taken(const rt::TextBox* box, double held) {
     if (!box) return true;
+    double shown = 0;
     switch (units::Reads_Now) {
     case units::Box_Reads::Read_Step:
-        return units::Was_Read(box);
+        // A box that still shows the figure its value holds is no new input: the
+        // value keeps every digit of it.
+        if (!units::Was_Read(box)) return false;
+        return !(units::Box_Number(box, shown) && units::Text_Shows(box->Text(), shown, held));
     case units::Box_Reads::Not_Noted:
         return true;
     case units::Box_Reads::Noted:

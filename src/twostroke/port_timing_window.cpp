@@ -388,10 +388,12 @@ void Form18::Convert_Units(const units::Change& c) {
         if (computed) units::Show_Switched(box, c, figure);
     };
     double speed = 0, area = 0, squish = 0;
-    show(Text34, Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); }), speed);
+    const bool speed_ok = Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); });
     const bool area_ok = Set(area, [&] { return Piston_Area(bore, metric); });
+    const bool squish_ok = area_ok && Set(squish, [&] { return area * Num(Text37->Text()); });
+    show(Text34, speed_ok, speed);
     show(Text35, area_ok, area);
-    show(Text36, area_ok && Set(squish, [&] { return area * Num(Text37->Text()); }), squish);
+    show(Text36, squish_ok, squish);
 }
 
 void Form18::Check1_Click() { units::Metric_Box_Click(*this); }
