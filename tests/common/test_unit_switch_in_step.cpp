@@ -351,17 +351,22 @@ TEST_F(In_Step, ABoxRestoredAfterTheMenusSwitchHoldsItsTextsValue) {
     EXPECT_EQ(Shared.Head_Gasket, 0.021);
 }
 
-// After the menu's switch the displacement window shows the engine size it holds.
+// After the menu's switch the displacement window shows the engine size it
+// holds, not its box's eight characters converted.
 TEST_F(In_Step, TheEngineSizeShowsItsValueAfterTheMenusSwitch) {
     Open("CubicInch");
     Form1& ci = rt::the<Form1>();
-    ci.Text1->Set_Text("4.03");
-    ci.Text3->Set_Text("3.484");
-    ci.Command1->Press();
+    // As a file's "Cubic Inches = 350.24997" fills it.
+    Shared.Cubic_Inches = 350.24997;
+    ci.Text6->Set_Text(Fmt_Max8(Shared.Cubic_Inches));
+    const QString us = ci.Text6->Text();
     Menu_Metric(true);
+    // 5739.5687 cc, where the box's own figure converted would give 5739.5655 or so.
+    EXPECT_NEAR(Shared.Cubic_Inches, 350.24997 * 16.387064, 1e-9);
     EXPECT_EQ(ci.Text6->Text(), Fmt_Max8(Shared.Cubic_Inches));
     Menu_Metric(false);
-    EXPECT_EQ(ci.Text6->Text(), Fmt_Max8(Shared.Cubic_Inches));
+    EXPECT_EQ(ci.Text6->Text(), us);
+    EXPECT_EQ(Shared.Cubic_Inches, 350.24997);
 }
 
 }  // namespace unit_switch_in_step
