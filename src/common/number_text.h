@@ -72,10 +72,18 @@ double Cot(double X);
 double ArcSin(double X);
 double ArcCos(double X);
 
+// Every read of a box through Set passes here (common/unit_switch.cpp), with the
+// figure its target holds: the unit switch notes the boxes the program's handlers
+// read, and its read step takes only those, and of them only a text that is new
+// input (not the held figure shown to the box's digits). False: the read is
+// skipped and the target keeps its value.
+bool Box_Read_Taken(const rt::TextBox* box, double held);
+
 // target = Num(box text), unless the box holds no number: then the target keeps its value.
 // A shared value set so is noted as set (Note_Set): it holds a figure typed into a window.
 template <class T>
 inline bool Set(T& target, const rt::TextBox* box) {
+    if (!Box_Read_Taken(box, static_cast<double>(target))) return false;
     const bool set = rt::Set(target, [box] { return Num(box->Text()); });
     if (set) Note_Set(&target);
     return set;

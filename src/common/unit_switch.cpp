@@ -52,6 +52,25 @@ bool Is_Loaded(rt::Form* f) {
 
 bool Is_Shared(const double* p) { return Kind_Of(p) != nullptr; }
 
+// ---- the boxes the program's handlers read
+// A box that a handler took into a value carries this mark. The switch's own
+// reads do not count, and its read step takes only marked boxes: a design text or
+// a text typed and never read is not taken into a value by a switch.
+const char* const Read_Property = "Units_Read";
+
+enum class Box_Reads { Noted, Not_Noted, Read_Step };
+Box_Reads Reads_Now = Box_Reads::Noted;
+
+struct Reads_As {
+    explicit Reads_As(Box_Reads r) : was(Reads_Now) { Reads_Now = r; }
+    ~Reads_As() { Reads_Now = was; }
+    Reads_As(const Reads_As&) = delete;
+    Reads_As& operator=(const Reads_As&) = delete;
+    Box_Reads was;
+};
+
+bool Was_Read(const rt::TextBox* box) { return box->property(Read_Property).toBool(); }
+
 // ---- the scopes of a window's own units
 
 // One scope that converted the table: the figures before (program units) and
@@ -256,8 +275,19 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
     const QVariant written_value = box->property(Value_Written_Property);
     QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
     if (!old_value.isValid() || !written_value.isValid()) {
-        // Written without its value: the text comes back; the value is the table's.
-        Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric);
+        // Written without its value (the box did not show it then): the text comes
+        // back. A value the text the switch wrote showed (it was read from it, or
+        // a button showed it there) holds the figure of the text that comes back;
+        // any other value is the table's.
+        const QString text = box->property(Before_Property).toString();
+        const bool shown = Box_Shows(box, before, fmt);
+        double restored = 0;
+        Set_Converted_Text(box, text, c.to_metric);
+        if (shown && Box_Number(box, restored)) {
+            *b.value = restored;
+            box->setProperty(Value_Before_Property, before);
+            box->setProperty(Value_Written_Property, *b.value);
+        }
         return true;
     }
     if (!Same_Bits(before, written_value.toDouble()) && !Box_Shows(box, before, fmt)) return false;
@@ -287,10 +317,11 @@ void Convert_Window(Window_Units& w, const Change& c) {
         // A box that holds no number stays as it is (an empty box stays empty).
         double shown = 0;
         if (!Box_Number(b.box, shown)) continue;
-        // A box that showed its value (in the window whose box was ticked it was
-        // just read into it) shows the converted value; typed text not read yet
-        // is converted as it is.
-        if (c.origin || Box_Shows(b.box, before, fmt))
+        // A box that showed its value (in the window whose box was ticked, a box
+        // the read step took into it) shows the converted value; a text no
+        // handler read (a design text, typed text not read yet) is converted as
+        // it is.
+        if ((c.origin && Was_Read(b.box)) || Box_Shows(b.box, before, fmt))
             Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value});
         else
             Convert_Box(b.box, *b.kind, c.to_metric, fmt);
@@ -316,7 +347,9 @@ bool Text_Shows(const QString& text, double shown, double value) {
 }
 
 // The window whose box was ticked reads its boxes, so that what was typed into
-// them is converted too. A box that still shows the figure of the value it was
+// them is converted too: only the boxes a handler had read (a box no button read
+// is converted as a text and gives its text back on the way back, as in every
+// other window). A box that still shows the figure of the value it was
 // read into is no new input: that value keeps its figure, every digit of it (a
 // box shows fewer digits than a value holds, and the text the switch wrote shows
 // the converted figure to eight characters).
@@ -327,7 +360,10 @@ void Read_Boxes(Attached& window) {
         if (b.value && !Is_Shared(b.value)) own.push_back(b.value);
     std::vector<double> table = Snapshot(), own_before;
     for (double* v : own) own_before.push_back(*v);
-    window.units.read_boxes();
+    {
+        const Reads_As step(Box_Reads::Read_Step);
+        window.units.read_boxes();
+    }
     // The figures the window's boxes show.
     std::vector<std::pair<double, QString>> shown;
     for (rt::TextBox* box : window.form->findChildren<rt::TextBox*>()) {
@@ -800,6 +836,7 @@ void Attach(rt::Form& form, Window_Units window) {
     Attached& me = *Find(form);
     form.Quit_Steps.push_back([f = &form] { Clear_Metric_Box(*f); });
     if (Shared.Metric_Flag == 1) {
+        const Reads_As reads(Box_Reads::Not_Noted);
         Show_Tick(me.units.metric_box, 1);
         Convert_Window(me.units, {.to_metric = true, .origin = false, .creating = true});
     }
@@ -819,6 +856,39 @@ bool Came_Back(const double& value) {
 void Set_Switched(double& value, double figure) {
     value = figure;
     if (Value_Memo* m = Table_Memo_Of(&value)) m->written = figure;
+}
+
+bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
+    if (!box || !Shows_Written_Text(box, c.to_metric)) return false;
+    const QVariant old_value = box->property(Value_Before_Property);
+    const QVariant written_value = box->property(Value_Written_Property);
+    // The value's figure before this switch (a value of the table is converted already).
+    double now = value ? *value : 0;
+    if (const Value_Memo* m = value ? Table_Memo_Of(value) : nullptr; m && !c.creating) now = m->before;
+    // A value that held what the last switch wrote, or the figure of that text
+    // (read from it since), gets its figure from before that switch.
+    double read = 0;
+    if (value && old_value.isValid() && written_value.isValid() &&
+        (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now))))
+        *value = old_value.toDouble();
+    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric,
+                       value ? Value_Change{&now, value} : Value_Change{});
+    return true;
+}
+
+void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* value) {
+    if (!box) return;
+    if (!value) {
+        Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric);
+        return;
+    }
+    // The value's figure before this switch: a value of the table was converted already.
+    double before = *value;
+    const Value_Memo* m = Table_Memo_Of(value);
+    if (m && !c.creating) before = m->before;
+    if (m) Set_Switched(*value, figure);
+    else *value = figure;
+    Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric, {&before, value});
 }
 
 const Window_Units* Units_Of(const rt::Form& form) {
@@ -843,6 +913,7 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // Settings kept for windows not loaded yet stay in the units they were read
     // in: those windows take them in those units when they load (Load_In_Units).
     Program_Units program;
+    const Reads_As reads(Box_Reads::Not_Noted);
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.
     if (origin) Read_Boxes(*origin);
@@ -867,3 +938,22 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
 }
 
 }  // namespace units
+
+bool Box_Read_Taken(const rt::TextBox* box, double held) {
+    if (!box) return true;
+    double shown = 0;
+    switch (units::Reads_Now) {
+    case units::Box_Reads::Read_Step:
+        // A box that still shows the figure its value holds is no new input: the
+        // value keeps every digit of it.
+        if (!units::Was_Read(box)) return false;
+        return !(units::Box_Number(box, shown) && units::Text_Shows(box->Text(), shown, held));
+    case units::Box_Reads::Not_Noted:
+        return true;
+    case units::Box_Reads::Noted:
+        break;
+    }
+    // The mark is the box's own (a property); noting it changes nothing the box shows.
+    if (!units::Was_Read(box)) const_cast<rt::TextBox*>(box)->setProperty(units::Read_Property, true);
+    return true;
+}

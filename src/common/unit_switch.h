@@ -177,6 +177,17 @@ bool Came_Back(const double& value);
 // the switch back gives its figure from before this switch when it still holds this one.
 void Set_Switched(double& value, double figure);
 
+// For a window's own conversion step (convert_more), a box it shows a figure in.
+// A box that still shows the text the last switch wrote, when this switch goes
+// the other way, is no new input: it gets its text from before that switch back,
+// and Value (when given and nothing changed it since) its figure from then; true
+// then, and the step leaves the box alone.
+bool Give_Back(rt::TextBox* box, const Change& c, double* value = nullptr);
+// Shows Figure (Fmt_Max8) in the box as this switch's text, so that the switch
+// back gives box and Value their figures back (Give_Back). Value, when given,
+// takes Figure (a value of the table as by Set_Switched).
+void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* value = nullptr);
+
 // What a window attached (its "Metric" box and its boxes), or nullptr.
 const Window_Units* Units_Of(const rt::Form& form);
 
@@ -187,7 +198,11 @@ void Metric_Box_Click(rt::Form& form);
 void Clear_Metric_Box(rt::Form& form);
 
 // Switches the program to Flag (0 US, 1 metric) as a tick in Origin would
-// (nullptr: no window read first). Returns false when the flag was already so.
+// (nullptr: no window read first). Origin's read step takes only the boxes that
+// the program's handlers had read: a box no button read (a design text, a text
+// typed and never read) is converted as a text in every window and comes back
+// with the switch back, and its value is converted with the table. Returns false
+// when the flag was already so.
 bool Switch_To(int16_t Flag, rt::Form* Origin = nullptr);
 
 }  // namespace units

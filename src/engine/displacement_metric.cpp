@@ -33,12 +33,13 @@ void Form1::Attach_Units() {
         {Text32, &units::Length, &S.Wrist_Pin_Offset},
         {Text20, &units::Length, &S.Port_Diameter},
         // In the window whose box was ticked these are computed again from the
-        // converted values (Convert_Units); elsewhere they convert their figures.
-        {.box = Text6, .kind = &units::Volume, .recomputed = true},
+        // converted values (Convert_Units); elsewhere they show their converted
+        // value (the piston speed, kept in its box only, converts its figure).
+        {.box = Text6, .kind = &units::Volume, .value = &S.Cubic_Inches, .recomputed = true},
         {.box = Text13, .kind = &units::Speed, .recomputed = true},
-        {.box = Text24, .kind = &units::Area, .recomputed = true},
-        {.box = Text48, .kind = &units::Length, .recomputed = true},
-        {.box = Text33, .kind = &units::Length, .recomputed = true},
+        {.box = Text24, .kind = &units::Area, .value = &S.Piston_Area, .recomputed = true},
+        {.box = Text48, .kind = &units::Length, .value = &S.Piston_Travel, .recomputed = true},
+        {.box = Text33, .kind = &units::Length, .value = &S.Journal_Diameter, .recomputed = true},
     };
     w.read_boxes = [this] { Read_Inputs(); };
     w.convert_more = [this](const units::Change& c) { Convert_Units(c); };
@@ -51,43 +52,42 @@ void Form1::Check1_Click() { units::Metric_Box_Click(*this); }
 
 // The boxes that are no plain conversion in the window whose box was ticked:
 // recomputed from the converted values (as they would be by a calculation). In
-// another window the switch converts their own figures.
+// another window the switch converts them as any box. A box that still shows
+// what the last switch wrote gets its text back, and its value its figure (the
+// switch there and back changes nothing); an empty box stays empty.
 void Form1::Convert_Units(const units::Change& c) {
     auto& S = Shared;
     const double F = S.Metric_Factor;
     if (!c.origin) return;
     // A recomputed value, into its box. A value the switch gave back exactly
     // (nothing changed it in the other units) keeps its figure.
-    auto show = [](rt::TextBox* box, double& value, auto expr) {
+    auto show = [&c](rt::TextBox* box, double* value, auto expr) {
+        if (units::Give_Back(box, c, value) || box->Text().trimmed().isEmpty()) return;
         double v = 0;
-        if (units::Came_Back(value)) box->Set_Text(Fmt_Max8(value));
-        else if (Set(v, expr)) {
-            units::Set_Switched(value, v);
-            box->Set_Text(Fmt_Max8(value));
-        }
+        if (value && units::Came_Back(*value)) v = *value;
+        else if (!Set(v, expr)) return;
+        units::Show_Switched(box, c, v, value);
     };
-    show(Text6, S.Cubic_Inches, [&] {
+    show(Text6, &S.Cubic_Inches, [&] {
         double size = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
         if (S.Metric_Flag == 1) size = size / 1000;
         return size;
     });
-    show(Text11, S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); });
-    show(Text16, S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); });
-    if (Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); })) {
-        Text12->Set_Text(Fmt_Max8(S.Rod_Stroke_Ratio));
-        Text7->Set_Text(Fmt_Max8(2 * S.Rod_Stroke_Ratio));
-    }
-    double speed = 0;
-    show(Text13, speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
-    show(Text24, S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); });
+    show(Text11, &S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); });
+    show(Text16, &S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); });
+    show(Text12, &S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    show(Text7, nullptr, [&] { return 2 * S.Rod_Stroke_Ratio; });
+    show(Text13, nullptr, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
+    show(Text24, &S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); });
 
     // The piston travel and the journal take the figures their boxes show; a value
     // the switch gave back exactly keeps its figure when its box shows it.
-    auto from_box = [F](rt::TextBox* box, double& value) {
+    auto from_box = [F, &c](rt::TextBox* box, double& value) {
+        if (units::Give_Back(box, c, &value)) return;
         double figure = 0, v = 0;
         if (!Set(figure, box) || !Set(v, [&] { return figure * F; })) return;
-        if (!units::Came_Back(value) || Fmt_Max8(v) != Fmt_Max8(value)) units::Set_Switched(value, v);
-        box->Set_Text(Fmt_Max8(value));
+        if (units::Came_Back(value) && Fmt_Max8(v) == Fmt_Max8(value)) v = value;
+        units::Show_Switched(box, c, v, &value);
     };
     from_box(Text48, S.Piston_Travel);
     from_box(Text33, S.Journal_Diameter);

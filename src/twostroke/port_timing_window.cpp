@@ -358,10 +358,8 @@ void Form18::Attach_Units() {
         {Text41, &Squish_Velocity_Kind},
         {Text49, &Squish_Velocity_Kind},
         {Text19, &units::Length},
-        // computed again from the converted figures (Convert_Units)
-        {.box = Text34, .kind = &units::Speed, .recomputed = true},
-        {.box = Text35, .kind = &Port_Area, .recomputed = true},
-        {.box = Text36, .kind = &Port_Area, .recomputed = true},
+        // The piston speed (Text34) and the two areas (Text35, Text36) are
+        // computed again from the converted figures (Convert_Units).
     };
     // What was typed into the engine boxes, the power and the BMEP is converted too.
     u.read_boxes = [this] {
@@ -375,6 +373,8 @@ void Form18::Attach_Units() {
 
 // The piston speed and the two areas are computed again from the converted
 // figures: the window's own when its box was ticked, else those its boxes show.
+// A box that still shows what the last switch wrote gets its text back instead
+// (a switch there and back changes none of them); an empty box stays empty.
 void Form18::Convert_Units(const units::Change& c) {
     const bool metric = c.to_metric;
     double bore = Shared.Bore, stroke = Shared.Stroke, rpm = Shared.RPM;
@@ -383,10 +383,17 @@ void Form18::Convert_Units(const units::Change& c) {
         Set(stroke, Text3);
         Set(rpm, Text5);
     }
+    auto show = [&c](rt::TextBox* box, bool computed, double figure) {
+        if (units::Give_Back(box, c) || box->Text().trimmed().isEmpty()) return;
+        if (computed) units::Show_Switched(box, c, figure);
+    };
     double speed = 0, area = 0, squish = 0;
-    if (Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); })) Text34->Set_Text(Fmt_Max8(speed));
-    if (Set(area, [&] { return Piston_Area(bore, metric); })) Text35->Set_Text(Fmt_Max8(area));
-    if (Set(squish, [&] { return area * Num(Text37->Text()); })) Text36->Set_Text(Fmt_Max8(squish));
+    const bool speed_ok = Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); });
+    const bool area_ok = Set(area, [&] { return Piston_Area(bore, metric); });
+    const bool squish_ok = area_ok && Set(squish, [&] { return area * Num(Text37->Text()); });
+    show(Text34, speed_ok, speed);
+    show(Text35, area_ok, area);
+    show(Text36, squish_ok, squish);
 }
 
 void Form18::Check1_Click() { units::Metric_Box_Click(*this); }

@@ -321,6 +321,7 @@ TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
 }
 
 TEST_F(CR_Window, QuitAndCloseReturnToUSUnits) {
+    Shared.Bore = 4.0;  // the bore the box shows, as a started program holds it
     w().Show();
     w().Check1->Set_Value(1);
     press("subend");

@@ -164,12 +164,13 @@ TEST_F(Displacement_Window, MetricConvertsTheBoxOnlyValues) {
     box("Text18")->Set_Text("");
     w().Check1->Set_Value(0);
     EXPECT_EQ(text("Text18"), "");
-    EXPECT_EQ(text("Text48"), "1.0");
+    EXPECT_EQ(text("Text48"), "1");   // as typed: the box still showed what the switch wrote
     EXPECT_EQ(text("Text34"), "10");  // as typed
 }
 
 TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
     w();  // created in US units
+    w().Command1->Press();  // "Engine Size" reads the bore box: 4 inches
     Shared.Metric_Flag = 1;  // another calculator switched to metric
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
@@ -179,6 +180,7 @@ TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
 
 TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
     w().Show();
+    w().Command1->Press();  // the bore box read: 4 inches
     w().Check1->Set_Value(1);
     w().subend->Press();
     EXPECT_FALSE(w().Visible());

@@ -238,6 +238,7 @@ TEST_F(Piston_Window, CompressionRatioOfOneDrawsNothing) {
 }
 
 TEST_F(Piston_Window, MetricMaximumPistonSpeedIgnoresTheOffset) {
+    press("Command1");  // "Engine Size" reads the engine boxes into their values
     w().Check1->Set_Value(1);
     w().Check1_Click();
     ASSERT_EQ(Shared.Metric_Flag, 1);

@@ -190,6 +190,9 @@ TEST_F(Blower_Window, MetricThereAndBack) {
 }
 
 TEST_F(Blower_Window, QuitAndTheTitleBarCloseGoBackToUSUnits) {
+    // The power and boost the boxes show, as a window filled from them shows them.
+    Shared.Horse_Power = 1295;
+    Shared.Blower_Pressure = 7.348;
     Tick_Metric(1);
     press("subend");
     EXPECT_EQ(Shared.Metric_Flag, 0);

@@ -207,6 +207,11 @@ TEST_F(Port_Timing_Window, SquishGraphsDrawOnTheGrapher) {
 }
 
 TEST_F(Port_Timing_Window, MetricThereAndBack) {
+    // The values the engine and BMEP boxes show, as a window filled from them shows them.
+    Shared.Bore = 4.0;
+    Shared.Stroke = 3.25;
+    Shared.RPM = 6500;
+    Shared.BMEP = 82.79;
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
     expect({{"Text1", "101.6"}, {"Text3", "82.55"}, {"Text32", "41.38634"}, {"Text48", "35.5346"},
@@ -218,8 +223,8 @@ TEST_F(Port_Timing_Window, MetricThereAndBack) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     // The boxes nobody changed show again what they showed before the switch.
-    expect({{"Text1", "4.000"}, {"Text32", "55.5"}, {"Text48", "1.399"}, {"Text35", "12.56637"},
-            {"Text34", "3520.833"}, {"Text19", "0.2"}});
+    expect({{"Text1", "4.000"}, {"Text32", "55.5"}, {"Text48", "1.399"}, {"Text35", "12.566"},
+            {"Text34", "3520.83"}, {"Text19", "0.2"}});
     // Back only up to the 8-character text the boxes showed.
     EXPECT_NEAR(Shared.BMEP, 82.79, 1e-4);
 }

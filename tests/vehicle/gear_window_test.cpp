@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "test_support.h"
 #include "vehicle/gear_window.h"
 
@@ -206,11 +207,12 @@ TEST_F(Gear_Window, ToothCountFrame) {
 
 TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
     type({{"Text1", "100"}, {"Text20", "1295"}});
-    Shared.Horse_Power = 500;  // the power box shows the converted shared value
+    Shared.Horse_Power = 500;  // a power no box showed; the typed 1295 was never read
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
     EXPECT_EQ(text("Text1"), "160.93440");
-    EXPECT_EQ(text("Text20"), "372.84994");  // 500 x 0.74569987158 (550 ft-lbf/s)
+    EXPECT_EQ(text("Text20"), "965.68133");  // the typed figure converted: 1295 x 0.74569987158 (550 ft-lbf/s)
+    EXPECT_NEAR(Shared.Horse_Power, 500 * units::factor::KW_Per_HP, 1e-9);
     EXPECT_EQ(text("Text21"), "721.36000");
     EXPECT_EQ(text("Text31"), "2.19836");  // with the five decimals of the other converted boxes
     EXPECT_EQ(text("Text38"), "30.48000");
