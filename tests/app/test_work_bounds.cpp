@@ -66,13 +66,12 @@ const Window_Case Windows[] = {
     {"SRKEXH", &Window<Form11>},       {"GEAR", &Window<Form5>, 3},        {"CHASSIS", &Window<Form6>, 2},
     {"SPRINGS", &Window<Form16>},      {"WEATHER", &Window<Form7>},        {"SRKVAL", &Window<Form18>},
     {"UNIT", &Window<Form9>},          {"EQUIV", &Window<Form10>},         {"Nitrous", &Window<Form17>},
-    {"Cam_Gen", &Window<Form33>, 5},
+    {"Cam_Gen", &Window<Form33>, 5},   {"ACCELERATION", &Window<Form13>, 48},
 };
 
-// Run on demand (--gtest_also_run_disabled_tests): the acceleration window's CVT
-// run and the air/fuel window's many boxes and buttons take minutes per value.
+// Run on demand (--gtest_also_run_disabled_tests): the air/fuel window's 256
+// boxes and 120 buttons take some four minutes per value.
 const Window_Case Long_Windows[] = {
-    {"ACCELERATION", &Window<Form13>, 40},
     {"AIRFUEL", &Window<Form4>, 200},
 };
 
