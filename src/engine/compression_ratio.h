@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/unit_factors.h"
+#include "common/work_bound.h"
 
 namespace cr {
 
@@ -60,8 +61,9 @@ struct Point {
 // the point is (X, (swept + clearance) / clearance). A step of 0 or less, or one
 // that no longer moves X, gives no points. Points whose clearance volume is 0 or
 // less have no ratio and are left out. A curve stops after Max_Curve_Points
-// steps, so a step that is tiny against its range still ends at once.
-inline constexpr int Max_Curve_Points = 10001;
+// steps (the bound of a press's rows, and the point that closes the last of
+// them), so a step that is tiny against its range still ends at once.
+inline constexpr int Max_Curve_Points = int(work::Most_Rows) + 1;
 std::vector<Point> Ratio_Curve(double swept_cc, double Offset, double Low, double High, double Step);
 
 // Row ratios of a chart: Count values from Start, each Step more than the one

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/unit_factors.h"
+#include "common/work_bound.h"
 
 namespace weather {
 
@@ -137,7 +138,7 @@ Figure Jet_Size_With_Rod(double Jet, double Rod, double k);   // the open area s
 // The jet report's rows: for every candidate jet from 0.7 x jet (cut to the
 // thousandth) to 1.3 x jet in steps of 0.001, "jet - rod" where the candidate is
 // big enough to leave the open area the new air needs.
-inline constexpr int Jet_Report_Max_Rows = 10000;
+inline constexpr int Jet_Report_Max_Rows = int(work::Most_Rows);
 enum class Jet_Report_Check { Ok, Jet_Not_Positive, Too_Many_Rows };
 Jet_Report_Check Check_Jet_Report(double Jet);
 QStringList Jet_Report_Rows(double Jet, double Rod, double k);

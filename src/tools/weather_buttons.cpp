@@ -267,8 +267,9 @@ void Form7::Command12_Click() {
                    S.App_Title);
         return;
     case weather::Jet_Report_Check::Too_Many_Rows:
-        rt::MsgBox(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than 10,000 Jet "
-                                  "Sizes."),
+        rt::MsgBox(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than %1 Jet "
+                                  "Sizes.")
+                       .arg(work::Most_Rows_Text(weather::Jet_Report_Max_Rows)),
                    rt::vbExclamation, S.App_Title);
         return;
     case weather::Jet_Report_Check::Ok: break;

@@ -850,6 +850,12 @@ void Acceleration_Run::Emit_Run_Step() {
     if (Graph_Kind == 0) {
         if (!(Last_Row_Set && RPM == Run_Last_Row_RPM)) {
             RPM = Run_Step_RPM - Run_RPM_Increment;
+            if (!Take_Row()) {
+                // The report is full: the run goes on to its end unlisted.
+                Run_Last_Row_RPM = RPM;
+                Last_Row_Set = true;
+                return;
+            }
             const char dp = In.Decimal;
             std::string& s = body_;
             Append_Fixed(s, RPM, 1, true, 7, dp);
@@ -879,6 +885,19 @@ void Acceleration_Run::Emit_Run_Step() {
     }
     Run_Last_Row_RPM = RPM;
     Last_Row_Set = true;
+}
+
+std::string Rows_Bound_Line(long Most) {
+    return "------- Report Stops at " + work::Most_Rows_Text(Most).toStdString() + " Rows -- More Than it Can Show^\r\n";
+}
+
+bool Acceleration_Run::Take_Row() {
+    if (rows_.Take()) return true;
+    if (rows_.First_Refusal()) {
+        out_.Rows_Bounded = true;
+        body_ += Rows_Bound_Line(rows_.Most());
+    }
+    return false;
 }
 
 void Acceleration_Run::Add_Summary_Line(const char* label, const std::string& value) {
@@ -974,6 +993,9 @@ void Acceleration_Run::Run_Coast_Down(int Mode) {
         if (In.Percent_Rear_End_Power_Loss < 5) Run_Drive_Efficiency -= (5 - In.Percent_Rear_End_Power_Loss) / 100;
 
         while (Run_Distance < 1320 && Run_MPH > 0) {
+            // A speed too high to coast to the mark within the report's rows ends
+            // the coast-down there, without its summary.
+            if (!Take_Row()) return;
             Run_MPH -= (Mode == 2 || Run_Distance >= 1290) ? 0.025 : 0.25;
             if (Mode == 2 && Run_Distance > 660) Run_Distance = 1333;
             Run_Velocity = Run_MPH * Feet_Per_Sec_Per_MPH;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/work_bound.h"
+
 // A fault of a run (a division by zero, a result that is no number): the run
 // ends at that point and its summary is built from the values reached. The
 // geared, CVT and road-horsepower runs raise and catch it alike.
@@ -32,6 +34,9 @@ inline double Run_Divide(double a, double b) {
         Raise_Run_Fault();
     return r;
 }
+
+// The chart's line where it reaches its bound of rows (said once; CR LF included).
+std::string Rows_Bound_Line(long Most = work::Most_Rows);
 
 // The message of a run whose car weight is 0: it ends at the first step that
 // divides by the car's mass.
@@ -149,6 +154,9 @@ struct Acceleration_Result {
 
     QString Report;  // header, chart and summary, markers included; no trailer
     int Rows = 0;    // step rows written
+    // The report reached its bound of rows (work::Most_Rows, run and coast-down
+    // rows together): it says so once at that place and lists no more rows.
+    bool Rows_Bounded = false;
 
     double ET60 = 0, ET330 = 0, ET8 = 0, MPH8 = 0, ET1000 = 0, ET = 0, MPH_1320 = 0;
     double MPH_600 = 0, MPH_1290 = 0;
@@ -241,6 +249,9 @@ private:
     void Emit_Run_Step();
     void Add_Run_Header();
     void Add_Summary_Line(const char* label, const std::string& value);
+    // One more row for the report: false once the report holds its bound of rows
+    // (the first refusal writes the line that says so).
+    bool Take_Row();
 
     // The nearest timing mark or distance marker not yet reached.
     void Update_Next_Mark();
@@ -259,6 +270,7 @@ private:
     bool columns_due_ = false;   // Fill_Step_Columns has not run for the last step
     Acceleration_Result& out_;
     std::string body_;  // the report after its header
+    work::Row_Bound rows_;  // the report's rows, run and coast-down together
     bool time_kind_ = true;
     bool launch_rows_ = true;
 };

@@ -23,6 +23,7 @@ public:
     void Run();
     void End();
     std::string body, markers;
+    work::Row_Bound rows;  // the chart's rows
     double ratio = 300;
 
 private:
@@ -66,6 +67,12 @@ void CVT::Emit() {
         (std::floor(10 * mph_) == std::floor(10 * last_row_mph_) || std::floor(last_row_mph_) >= 10))
         return;
     rpm_ = step_rpm_ - inc_;
+    if (!rows.Take()) {
+        // The chart is full: the run goes on to its end unlisted, said once.
+        if (rows.First_Refusal()) body += Rows_Bound_Line(rows.Most());
+        last_row_mph_ = mph_;
+        return;
+    }
     const char dp = in_.Decimal;
     std::string& s = body;
     Append_Fixed(s, rpm_, 1, true, 7, dp);

@@ -1,0 +1,217 @@
+// Every window, every button: each input box in turn set to "", 0, -1,
+// 999999999 and 1e-9, then every button pressed. Each press returns; the report,
+// every report box and list of the window hold no more rows than the one bound
+// of a press allows (work::Most_Rows, with room for headings and summaries); the
+// message boxes of a press are answered by the test and are few, and none of them
+// is the last-resort text of an exhausted memory. One test per window, value and
+// share of the window's boxes, so that each stays short.
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "airflow/air_fuel_window.h"
+#include "app/menu_commands.h"
+#include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "common/work_bound.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
+#include "runtime/printer.h"
+#include "test_support.h"
+#include "tools/equivalence_window.h"
+#include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
+
+namespace {
+namespace work_bounds {
+
+// Lines of a report beyond its bounded rows: titles, headings repeated at every
+// gear or group, summaries and marker lines.
+constexpr long Room_For_Headings = 1000;
+constexpr long Most_Lines = work::Most_Rows + Room_For_Headings;
+// A line of any report is far shorter than this.
+constexpr long Most_Characters = Most_Lines * 400;
+// Messages one press may show (a runaway message loop shows many more).
+constexpr int Most_Messages = 20;
+
+struct Window_Case {
+    const char* command;  // the main menu's command that opens it
+    rt::Form& (*window)();
+    int shares = 1;  // the window's input boxes are split into this many tests per value
+};
+
+template <class F>
+rt::Form& Window() {
+    return rt::the<F>();
+}
+
+const Window_Case Windows[] = {
+    {"CubicInch", &Window<Form1>, 6},  {"CompRatio", &Window<Form1CR>, 2}, {"ET_MPH", &Window<Form3>},
+    {"CAM_INFO", &Window<Form2>},      {"CompGauge", &Window<Form12>},     {"Blowers", &Window<Form14>, 12},
+    {"SRKEXH", &Window<Form11>},       {"GEAR", &Window<Form5>, 3},        {"CHASSIS", &Window<Form6>, 2},
+    {"SPRINGS", &Window<Form16>},      {"WEATHER", &Window<Form7>},        {"SRKVAL", &Window<Form18>},
+    {"UNIT", &Window<Form9>},          {"EQUIV", &Window<Form10>},         {"Nitrous", &Window<Form17>},
+    {"Cam_Gen", &Window<Form33>, 5},   {"ACCELERATION", &Window<Form13>, 48},
+};
+
+// Run on demand (--gtest_also_run_disabled_tests): the air/fuel window's 256
+// boxes and 120 buttons take some four minutes per value.
+const Window_Case Long_Windows[] = {
+    {"AIRFUEL", &Window<Form4>, 200},
+};
+
+struct Odd_Value {
+    const char* text;
+    const char* name;
+};
+const Odd_Value Values[] = {{"", "Empty"}, {"0", "Zero"}, {"-1", "MinusOne"}, {"999999999", "Huge"}, {"1e-9", "Tiny"}};
+
+struct Case {
+    Window_Case window;
+    Odd_Value value;
+    int share = 0;
+};
+
+std::vector<Case> Cases(const Window_Case* first, const Window_Case* last) {
+    std::vector<Case> out;
+    for (const Window_Case* w = first; w != last; ++w)
+        for (const Odd_Value& v : Values)
+            for (int s = 0; s < w->shares; ++s) out.push_back({*w, v, s});
+    return out;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.window.command << ' ' << c.value.name << ' ' << c.share; }
+
+std::string Case_Name(const ::testing::TestParamInfo<Case>& i) {
+    std::string name = std::string(i.param.window.command) + "_" + i.param.value.name;
+    if (i.param.window.shares > 1) name += "_" + std::to_string(i.param.share + 1);
+    return name;
+}
+
+// No default parameter file in the program folder; printouts stay in the test.
+class Work_Bounds : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        Fresh_Program_In_Empty_Folder::SetUp();
+        rt::Set_Test_Printer(&printer);
+    }
+    void TearDown() override {
+        Fresh_Program_In_Empty_Folder::TearDown();
+        rt::Set_Test_Printer(nullptr);
+    }
+
+    rt::Recording_Printer printer;
+    rt::Form* form = nullptr;
+    std::vector<rt::TextBox*> boxes;
+    std::vector<QString> design;
+    std::vector<rt::TextBox*> inputs;
+    std::vector<rt::CommandButton*> buttons;
+    Shared_Values base;
+
+    void Open(const Window_Case& c) {
+        Reset_Program();
+        rt::Script().Start();
+        Start_Program();
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command;
+        rt::Flush_Unloaded();
+        form = &c.window();
+        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
+            boxes.push_back(b);
+            design.push_back(b->Text());
+            if (!b->Locked()) inputs.push_back(b);
+        }
+        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(*form))
+            if (b->objectName() != QLatin1String("subend")) buttons.push_back(b);
+        base = Shared;
+    }
+    void Restore() {
+        Shared = base;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i]->Text() != design[i]) boxes[i]->Set_Text(design[i]);
+        rt::Script().Start();
+    }
+    template <class W>
+    static QString Name(const W* o) {
+        return o->objectName() + (o->Index >= 0 ? QStringLiteral("(%1)").arg(o->Index) : QString());
+    }
+
+    // What one press left that breaks the bound, if anything.
+    void Check(const QString& step, std::set<QString>& faults) {
+        auto lines = [](const QString& t) { return long(t.count(QLatin1Char('\n'))); };
+        if (lines(Shared.Report_Text) > Most_Lines || Shared.Report_Text.size() > Most_Characters)
+            faults.insert(step + "the report holds " + QString::number(lines(Shared.Report_Text)) + " lines");
+        for (rt::TextArea* a : rt::All_Of<rt::TextArea>(*form)) {
+            const QString t = a->Text();
+            if (lines(t) > Most_Lines || t.size() > Most_Characters)
+                faults.insert(step + a->objectName() + " holds " + QString::number(lines(t)) + " lines");
+        }
+        for (rt::ListBox* l : rt::All_Of<rt::ListBox>(*form))
+            if (l->ListCount() > Most_Lines)
+                faults.insert(step + l->objectName() + " lists " + QString::number(l->ListCount()) + " entries");
+        const QStringList shown = rt::Script().Messages();
+        if (shown.size() > Most_Messages)
+            faults.insert(step + QString::number(shown.size()) + " message boxes in one press");
+        for (const QString& m : shown)
+            if (m.contains(QLatin1String("bad_alloc")) || m.contains(QLatin1String("length_error")))
+                faults.insert(step + "message \"" + m + '"');
+        if (QApplication::activeModalWidget())
+            faults.insert(step + "a dialog is left open: " + QApplication::activeModalWidget()->objectName());
+    }
+};
+
+TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
+    const Case c = GetParam();
+    Open(c.window);
+    ASSERT_NE(form, nullptr);
+    std::set<QString> faults;
+    long presses = 0;
+    for (size_t i = size_t(c.share); i < inputs.size(); i += size_t(c.window.shares)) {
+        rt::TextBox* a = inputs[i];
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            a->Set_Text(QString::fromLatin1(c.value.text));
+            b->Press();
+            rt::Flush_Unloaded();
+            ++presses;
+            Check(Name(b) + " with " + Name(a) + " = \"" + c.value.text + "\": ", faults);
+        }
+    }
+    // Every share of a window's boxes has boxes to try (a window with no input
+    // box, like the equivalence charts, is pressed with its design texts).
+    if (inputs.empty()) {
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            b->Press();
+            rt::Flush_Unloaded();
+            ++presses;
+            Check(Name(b) + ": ", faults);
+        }
+    }
+    EXPECT_GT(presses, 0);
+    QStringList list(faults.begin(), faults.end());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Work_Bounds, ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows))),
+                         Case_Name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, Work_Bounds,
+                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows))), Case_Name);
+
+}  // namespace work_bounds
+}  // namespace
