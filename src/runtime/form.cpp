@@ -43,8 +43,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
+#include <QSizePolicy>
 #include <QStyle>
+#include <QVariant>
 #include <QShortcut>
 #include <algorithm>
 #include <map>
@@ -337,7 +340,7 @@ void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& la
     // it is measured when it shows, which many never do (the panels a window
     // shows one at a time, the lines of an animation).
     for (QWidget* w : controls) {
-        if (!Lifted_Kind(w)) continue;
+        if (!Lifted_Kind(w) || w == Help_Box) continue;  // the help line has the height set for it
         if (Takes_Room(w, this)) {
             Lift_Minimum(w, laid_out);
             continue;
@@ -432,6 +435,11 @@ void Form::Fit_To_Screen(bool centre) {
     Lift_Or_Watch(children, Laid_Out(this, children));
     Measure_Hidden_Parts(children);
     if (QLayout* l = layout()) l->activate();
+    // The help line's height for the width it has now (its height is settled
+    // again below, at the width the window takes).
+    if (Settle_Help_Line())
+        if (QLayout* l = layout()) l->activate();
+    const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
     const QMargins margins = Frame_Of(*this);
@@ -474,6 +482,16 @@ void Form::Fit_To_Screen(bool centre) {
     }
     want = want.boundedTo(room);
     if (want != size()) resize(want);
+    // At the width the window takes now, the help line may need another height:
+    // the window takes the difference (the line's width never depends on it).
+    if (Help_Box) {
+        if (QLayout* l = layout()) l->activate();
+        if (Settle_Help_Line() && !scroll_) {
+            if (QLayout* l = layout()) l->activate();
+            const int h = std::min(std::max(height() + Help_Box->maximumHeight() - help_height, minimumHeight()), room.height());
+            if (h != height()) resize(width(), h);
+        }
+    }
     const QSize outer = size() + frame;
     // Where the frame's corner goes; move() places the corner of the frame the
     // window system knows of, which is the window's own corner until its frame
@@ -599,6 +617,60 @@ void Form::Refit_Later(bool centre, bool grow) {
     }
 }
 
+void Form::Set_Help_Line(QLabel* line) {
+    Help_Box = line;
+    Settle_Help_Line();
+}
+
+bool Form::Settle_Help_Line(int width) {
+    QLabel* line = Help_Box;
+    if (!line) return false;
+    if (settled_help_ != line) {
+        // Taken in hand once: its words wrap, its text asks for no width of the
+        // window, and it keeps its room while hidden.
+        settled_help_ = line;
+        line->setWordWrap(true);
+        QSizePolicy policy = line->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
+        line->installEventFilter(this);  // a new width: the height for it
+    }
+    if (width < 0) width = line->width();
+    if (width <= 0) return false;
+    // The height is that of the longest description at this width, measured on
+    // a label like the line, so the line's own text and layout stay untouched.
+    QStringList texts = Other_Descriptions;
+    for (QObject* o : findChildren<QObject*>()) {
+        if (auto* b = qobject_cast<CommandButton*>(o)) texts << b->Description;
+        else if (auto* c = qobject_cast<CheckBox*>(o)) texts << c->Description;
+        else if (auto* r = qobject_cast<OptionButton*>(o)) texts << r->Description;
+        if (const QVariant d = o->property("Description"); d.isValid()) texts << d.toString();
+    }
+    texts.removeDuplicates();
+    line->ensurePolished();
+    QLabel probe;
+    probe.setFont(line->font());
+    probe.setTextFormat(line->textFormat());
+    probe.setWordWrap(true);
+    probe.setFrameStyle(line->frameStyle());
+    probe.setLineWidth(line->lineWidth());
+    probe.setMargin(line->margin());
+    probe.setIndent(line->indent());
+    probe.setContentsMargins(line->contentsMargins());
+    probe.setText(QStringLiteral("X"));
+    int height = probe.heightForWidth(width);
+    for (const QString& t : texts) {
+        if (t.isEmpty()) continue;
+        probe.setText(t);
+        height = std::max(height, probe.heightForWidth(width));
+    }
+    if (line->minimumHeight() == height && line->maximumHeight() == height) return false;
+    line->setFixedHeight(height);
+    return true;
+}
+
 void Form::Show_Help(const QString& text) {
     if (!Help_Box) return;
     Help_Box->setText(text);
@@ -626,7 +698,46 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
     if (help_hides_over_window_) Hide_Help();
 }
 
+void Form::Keep_Scroll_Across(QWidget* part) {
+    scroll_parts_.push_back(part);
+    part->installEventFilter(this);
+}
+
+void Form::Scroll_Part_Event(QEvent::Type type) {
+    const auto shown = [this] {
+        return std::any_of(scroll_parts_.begin(), scroll_parts_.end(), [](const QWidget* p) { return !p->isHidden(); });
+    };
+    if (!scroll_) return;
+    QScrollBar* across = scroll_->horizontalScrollBar();
+    QScrollBar* down = scroll_->verticalScrollBar();
+    if (type == QEvent::Show && !scroll_kept_) {
+        scroll_kept_ = QPoint(across->value(), down->value());
+    } else if (type == QEvent::Hide && scroll_kept_ && !shown()) {
+        const QPoint kept = *scroll_kept_;
+        scroll_kept_.reset();
+        const auto give_back = [this, kept] {
+            if (!scroll_ || scroll_kept_) return;  // a part shows again: it keeps its own
+            scroll_->horizontalScrollBar()->setValue(kept.x());
+            scroll_->verticalScrollBar()->setValue(kept.y());
+        };
+        // Now, and again once the focus has left the part and the layouts have
+        // taken in that it hides.
+        give_back();
+        QMetaObject::invokeMethod(
+            this, [this, give_back] {
+                give_back();
+                QMetaObject::invokeMethod(this, give_back, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous())
+        if (auto* w = qobject_cast<QWidget*>(watched);
+            w && std::find(scroll_parts_.begin(), scroll_parts_.end(), w) != scroll_parts_.end())
+            Scroll_Part_Event(e->type());
+    if (watched == Help_Box && e->type() == QEvent::Resize && !fitting_) Settle_Help_Line();
     if (e->type() == QEvent::Show && lift_when_shown_.count(watched)) Lift_Shown(static_cast<QWidget*>(watched));
     if (scroll_ && watched == scroll_->widget()) {
         if (e->type() == QEvent::Resize) Surface_Resized();

@@ -292,12 +292,21 @@ void Form6::Build() {
                                 In(&W::Text125, "Text125", "102"), In(&W::Text119, "Text119", "90"), Arr(23),
                                 Arr(63), In(&W::Text106, "Text106", "0.55"), Arr(27)});
     }
+    // Under the table, side by side: the sway bars and tracks, the roll
+    // stiffness, the motion ratio and the buttons, so that the page is no wider
+    // than its table and fits the place the other pages have.
+    auto* under = new QWidget(p2.host());
+    auto* under_grid = new QGridLayout(under);
+    under_grid->setContentsMargins(0, 0, 0, 0);
+    p2.place(under);
+    rt::Grid_Builder row2(under, under_grid);
+    p2 = Column_At(row2, 0);
     {
         Group g(*this, p2, QString(), {"Sway Bar Rates", "Wheel Track Width"});
         g.row("Front", {In(&W::Text111, "Text111", "175"), In(&W::Text113, "Text113", "175")});
         g.row("Rear", {In(&W::Text112, "Text112", "125"), In(&W::Text114, "Text114", "175")});
     }
-    p2 = Column_At(page2, 1);
+    p2 = Column_At(row2, 1);
     {
         Group g(*this, p2, "Roll Stiffness");
         g.row("Front", {Arr(28)});
@@ -306,12 +315,14 @@ void Form6::Build() {
         g.row("% Front", {Arr(31)});
         g.row("% Rear", {Arr(32)});
     }
+    p2 = Column_At(row2, 2);
     {
         Group g(*this, p2, "Motion Ratio");
         g.row("Angle", {In(&W::Text48, "Text48", "63.5")});
         g.row("Length 1", {In(&W::Text36, "Text36", "12.5")});
         g.row("Length 2", {In(&W::Text46, "Text46", "14.0")});
     }
+    p2 = Column_At(row2, 3);
     Command24 = p2.button("Command24", "Calculate", "Calcualte All Results", [this] { Command24_Click(); });
     Command25 = p2.button("Command25", "Calc Wheel Rate",
                           "Calculate Spring Wheels Rates from Suspension Frequency CPM and Corner Sprung Weights "
@@ -400,15 +411,21 @@ void Form6::Build() {
                           [this] { Command10_Click(); });
     Frame4->hide();
 
-    // The help line keeps its place while hidden, so the window does not jump.
+    // The three pages lie over each other in one place of one size, the size of
+    // the largest: a page switch neither resizes the window nor moves a control.
+    for (rt::Frame* page : {Frame1, Frame11, Frame4}) {
+        QSizePolicy keep = page->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(keep);
+        if (page != Frame1) {
+            body.grid()->removeWidget(page);
+            body.grid()->addWidget(page, 0, 0, 1, 2);
+        }
+    }
+
     Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
-    Label7->setWordWrap(true);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);
     Hide_Help_Over(Frame11);
