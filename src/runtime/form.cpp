@@ -226,6 +226,9 @@ void Form::showEvent(QShowEvent* e) {
     Settle_Screenshot_Key();
     Refit_Later(recentre_);  // the window system's frame counts now
     recentre_ = false;
+    // The controls have their places now (those of a hidden window wait for the
+    // show): what lies over them is placed again.
+    Surface_Resized();
     // Placed again with the size the window has now that it is shown.
     QWidget::showEvent(e);
 }
@@ -435,11 +438,6 @@ void Form::Fit_To_Screen(bool centre) {
     Lift_Or_Watch(children, Laid_Out(this, children));
     Measure_Hidden_Parts(children);
     if (QLayout* l = layout()) l->activate();
-    // The help line's height for the width it has now (its height is settled
-    // again below, at the width the window takes).
-    if (Settle_Help_Line())
-        if (QLayout* l = layout()) l->activate();
-    const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
     const QMargins margins = Frame_Of(*this);
@@ -447,6 +445,21 @@ void Form::Fit_To_Screen(bool centre) {
     centred_ = centre;
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
+    // The help line's height for the width the window is about to take: the
+    // line is as much narrower than the window as it is now, or, when it has not
+    // been laid out yet, about as wide as the window. Its height is settled
+    // again below, once the window has that width.
+    if (Help_Box && layout()) {
+        const int across = testAttribute(Qt::WA_Resized) ? width() : sizeHint().width();
+        const int target = std::min(std::max(across, layout()->totalMinimumSize().width()), room.width());
+        const QMargins m = layout()->contentsMargins();
+        int line = Help_Box->width() + target - width();
+        // A line far narrower than the window has not been laid out yet (its
+        // first height is corrected once it has its width).
+        if (!Help_Box->testAttribute(Qt::WA_Resized) || line < target / 3) line = target - m.left() - m.right();
+        if (Settle_Help_Line(line)) layout()->activate();
+    }
+    const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
     // font's and content's size) before the body scrolls; a window without a
@@ -668,6 +681,11 @@ bool Form::Settle_Help_Line(int width) {
     }
     if (line->minimumHeight() == height && line->maximumHeight() == height) return false;
     line->setFixedHeight(height);
+    // The layouts that hold the line take in its new height now, the innermost
+    // first, so that the window measures it at once (a hidden line tells them
+    // only at the next event).
+    for (QWidget* p = line->parentWidget(); p && p != this; p = p->parentWidget())
+        if (QLayout* l = p->layout()) l->activate();
     return true;
 }
 

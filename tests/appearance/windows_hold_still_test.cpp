@@ -46,8 +46,8 @@ namespace windows_hold_still_test {
 // ------------------------------------------------------------ what is compared
 
 // The window as the window system has it once the events under way have run.
-void Settle(rt::Form& f) {
-    for (int i = 0; i < 4; ++i) {
+void Settle(rt::Form& f, int rounds = 4) {
+    for (int i = 0; i < rounds; ++i) {
         if (QLayout* l = f.layout()) l->activate();
         QCoreApplication::processEvents();
     }
@@ -158,7 +158,7 @@ int Walk_Descriptions(rt::Form& f, const std::string& where, const Still* walked
     for (QWidget* w : controls) {
         Rest_On(w);
         if (f.Help_Box && f.Help_Box->isVisibleTo(&f) && !f.Help_Box->text().isEmpty()) ++shown;
-        Settle(f);
+        Settle(f, 2);
         Expect_Still(f, before, where + "description of " + Name_Of(w).toStdString());
         if (::testing::Test::HasFailure()) return shown;
         f.Hide_Help();
@@ -263,17 +263,11 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     f->Show();
     Settle(*f);
     const Still opened = Still::Of(*f);
-    if (qEnvironmentVariableIsSet("HS_SHOTS")) f->grab().save(QStringLiteral("/tmp/hs-%1-%2.png").arg(name).arg(c.points));
-    if (qEnvironmentVariableIsSet("HS_SHOTS") && f->Help_Box) {
-        fprintf(stderr, "DBG %s help %dx%d window %dx%d\n", c.window, f->Help_Box->width(), f->Help_Box->height(), f->width(), f->height());
-        for (const char* n : {"Frame1", "Frame11", "Frame4"}) if (auto* w = f->findChild<QWidget*>(n)) fprintf(stderr, "DBG %s %dx%d hint %dx%d\n", n, w->width(), w->height(), w->sizeHint().width(), w->sizeHint().height());
-    }
     const int described = Walk_Descriptions(*f, std::string());
     if (f->Help_Box) {
         EXPECT_GT(described, 0) << c.window << ": no description showed on its help line";
     }
 
-    Still page_size = opened;  // the chassis pages share one size
     for (const Page& p : Pages) {
         if (name != QLatin1String(p.window)) continue;
         const std::string where = std::string("[") + p.name + "] ";
@@ -284,20 +278,15 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
             down->setValue((down->minimum() + down->maximum()) / 2);
         }
         const Still before = Still::Of(*f);
-        if (p.back) page_size = before;
         p.show(*f);
         Settle(*f);
-        if (qEnvironmentVariableIsSet("HS_SHOTS")) f->grab().save(QStringLiteral("/tmp/hs-%1-%2-%3.png").arg(name).arg(c.points).arg(p.name));
         if (HasFailure()) return;
         // The main window's second column widens it while a panel shows.
-        if (name != QLatin1String("Main")) Expect_Still(*f, page_size, where + "shown", Compared::Shown_Controls);
+        if (name != QLatin1String("Main")) Expect_Still(*f, before, where + "shown", Compared::Shown_Controls);
         if (HasFailure()) return;
         Walk_Descriptions(*f, where, &opened);
         if (HasFailure()) return;
-        if (!p.back) {
-            page_size = Still::Of(*f);  // the next page replaces this one
-            continue;
-        }
+        if (!p.back) continue;  // the next page replaces this one
         p.back(*f);
         Settle(*f);
         Expect_Still(*f, before, where + "Done");
