@@ -40,10 +40,12 @@
 #include <QList>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QSize>
 #include <QSizePolicy>
 #include <QStyle>
@@ -51,6 +53,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace rt {
@@ -733,20 +736,22 @@ void Form::Scroll_Part_Event(QEvent::Type type) {
     } else if (type == QEvent::Hide && scroll_kept_ && !shown()) {
         const QPoint kept = *scroll_kept_;
         scroll_kept_.reset();
-        const auto give_back = [this, kept] {
-            if (!scroll_ || scroll_kept_) return;  // a part shows again: it keeps its own
-            scroll_->horizontalScrollBar()->setValue(kept.x());
-            scroll_->verticalScrollBar()->setValue(kept.y());
+        QPointer<QScrollBar> a = across, d = down;
+        const auto give_back = [this, kept, a, d] {
+            if (scroll_kept_ || !a || !d) return;  // a part shows again: it keeps its own
+            a->setValue(kept.x());
+            d->setValue(kept.y());
         };
-        // Now, and again once the focus has left the part and the layouts have
-        // taken in that it hides.
+        // Now, again once the focus has left the part, and whenever the body's
+        // range changes while the layouts take in that it hides.
         give_back();
-        QMetaObject::invokeMethod(
-            this, [this, give_back] {
-                give_back();
-                QMetaObject::invokeMethod(this, give_back, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, give_back, Qt::QueuedConnection);
+        auto ranges = std::make_shared<std::vector<QMetaObject::Connection>>();
+        for (QScrollBar* bar : {across, down})
+            ranges->push_back(connect(bar, &QScrollBar::rangeChanged, this, give_back));
+        QTimer::singleShot(250, this, [ranges] {
+            for (const auto& c : *ranges) QObject::disconnect(c);
+        });
     }
 }
 

@@ -63,6 +63,7 @@ QString Name_Of(const QWidget* w) {
 struct Still {
     QRect window;
     int across = 0, down = 0;                // the scrolled body's position
+    int down_most = 0;                       // and how far it scrolls
     struct Place {
         QPointer<QWidget> w;
         QString name;
@@ -76,6 +77,7 @@ struct Still {
         if (auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
             s.across = body->horizontalScrollBar()->value();
             s.down = body->verticalScrollBar()->value();
+            s.down_most = body->verticalScrollBar()->maximum();
         }
         for (QWidget* w : f.findChildren<QWidget*>())
             if (!w->isWindow() && w->isVisibleTo(&f) && w != f.Help_Box)
@@ -100,7 +102,7 @@ void Expect_Still(rt::Form& f, const Still& before, const std::string& after, Co
     const Still now = Still::Of(f);
     EXPECT_EQ(Rect_Text(now.window), Rect_Text(before.window)) << f.Name().toStdString() << " after " << after;
     EXPECT_EQ(now.across, before.across) << f.Name().toStdString() << " scrolled across after " << after;
-    EXPECT_EQ(now.down, before.down) << f.Name().toStdString() << " scrolled down after " << after;
+    EXPECT_EQ(now.down, before.down) << f.Name().toStdString() << " scrolled down after " << after << " (of " << now.down_most << ", was of " << before.down_most << ")";
     if (what == Compared::Window) return;
     std::map<const QWidget*, QRect> places;
     for (const Still::Place& p : now.places) places[p.w] = p.r;
