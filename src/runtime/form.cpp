@@ -654,7 +654,9 @@ bool Form::Settle_Help_Line(int width) {
         line->installEventFilter(this);  // a new width: the height for it
     }
     if (width < 0) width = line->width();
-    if (width <= 0) return false;
+    // A width of a few characters is a passing state of the layouts (a window
+    // being built or rescaled), not the line's: its height waits for a real one.
+    if (width < 20 * line->fontMetrics().averageCharWidth()) return false;
     // The height is that of the longest description at this width, measured on
     // a label like the line, so the line's own text and layout stay untouched.
     QStringList texts = Other_Descriptions;
