@@ -300,3 +300,28 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, Windows_Hold_Still, ::testing::ValuesIn(Ca
 
 }  // namespace windows_hold_still_test
 }  // namespace
+
+namespace {
+namespace windows_hold_still_test {
+
+class Status_Line : public Program_On_Set_Screen {};
+
+// A long file name in the main window's status line neither widens the window
+// nor moves its menu rows; the line keeps the whole name as its text.
+TEST_F(Status_Line, LongFileNameKeepsTheMainWindowStill) {
+    Start_On_Screen({1366, 768});
+    Main& m = rt::the<Main>();
+    m.Show();
+    Settle(m);
+    const Still before = Still::Of(m);
+    const QString name = QStringLiteral("Parameter File -- /home/user/engines/a very long folder name/") +
+                         QString(60, QLatin1Char('x')) + QStringLiteral(".prm");
+    m.Label8->Set_Caption(name);
+    Settle(m);
+    Expect_Still(m, before, "a long file name in the status line");
+    EXPECT_EQ(m.Label8->text(), name);
+    EXPECT_LE(m.Label8->geometry().right(), m.width());
+}
+
+}  // namespace windows_hold_still_test
+}  // namespace
