@@ -717,12 +717,14 @@ void Form4::Build_Choices() {
     const char* const reports[6] = {"Orginal Report", "Org Rep SI", "Small Report", "Sml Rep SI", "Org Rep QI",
                                     "Sml Rep QI"};
     QWidget* sizes = group(Frame13, "Option8", reports, 6, Option8.data(), 6, {});
-    // On the screen the sizes stand in one row in the order 0, 1, 4, 2, 3, 5.
+    // On the screen the sizes read in the order 0, 1, 4, 2, 3, 5, in two rows
+    // (the original sizes, then the small ones), so that the panel stays as
+    // narrow as the other panels at the right.
     auto* sizes_grid = static_cast<QGridLayout*>(sizes->layout());
     const int screen_order[6] = {0, 1, 4, 2, 3, 5};
     for (int k = 0; k < 6; ++k) {
         sizes_grid->removeWidget(Option8[size_t(screen_order[k])]);
-        sizes_grid->addWidget(Option8[size_t(screen_order[k])], 0, k);
+        sizes_grid->addWidget(Option8[size_t(screen_order[k])], k / 3, k % 3);
     }
     const char* const modes[5] = {"Original", "Curtain", "Throat", "Valve", "CFM Sq. In"};
     group(Frame11, "Option2", modes, 5, Option2.data(), 5, {});

@@ -63,12 +63,6 @@ const Panel_Button_Design Panel_Buttons_Design[] = {
 };
 const char* const Set_Lambda_Description = "Select the Fuel Type for Lambda Value.";
 
-void Keep_Place_When_Hidden(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
-}
-
 }  // namespace
 
 Form4::Form4() : rt::Form("Form4", "Air / Fuel / Exhaust Calculator") {
@@ -174,16 +168,13 @@ void Form4::Build_Main_Screen() {
     body.place(rows);
 
     Label7 = body.label("Label7");
-    Label7->setWordWrap(true);
     Label7->setAutoFillBackground(true);
     QPalette yellow = Label7->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     Label7->setPalette(yellow);
     Label7->setFont(bold);
-    Label7->setMinimumHeight(3 * Label7->fontMetrics().height());
-    Keep_Place_When_Hidden(Label7);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
 
     // Right: the column of calculation buttons, Quit and the logo.
     body.next_column();

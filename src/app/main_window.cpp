@@ -14,7 +14,11 @@
 #include <QSize>
 #include <QMetaObject>
 #include <QLayout>
+#include <QPainter>
 #include <QPalette>
+#include <QRect>
+#include <QSizePolicy>
+#include <QLabel>
 #include <QSet>
 #include <QString>
 #include <QStringLiteral>
@@ -81,6 +85,29 @@ public:
 
 private:
     Main* m_;
+};
+
+// Draws a one-line label's text shortened in the middle ("...") where the label
+// is narrower than its text, so that a long file name in the status line shows
+// its start and its end within the window's width; the label's text stays whole.
+class Elided_Line : public QObject {
+public:
+    explicit Elided_Line(QLabel* l) : QObject(l) {
+        QSizePolicy policy = l->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);  // its text never widens the window
+        l->setSizePolicy(policy);
+        l->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* l = static_cast<QLabel*>(watched);
+        if (e->type() != QEvent::Paint) return false;
+        const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        if (l->fontMetrics().horizontalAdvance(l->text()) <= r.width()) return false;  // the label draws it
+        QPainter p(l);
+        p.setPen(l->palette().color(l->foregroundRole()));
+        p.drawText(r, int(l->alignment()), l->fontMetrics().elidedText(l->text(), Qt::ElideMiddle, r.width()));
+        return true;
+    }
 };
 
 QObject* Watch_Of(Main* m) {
@@ -184,6 +211,7 @@ void Main::Build_Panels() {
 
     Image2 = body().image("Image2");
     Label8 = body().label("Label8");
+    new Elided_Line(Label8);
 
     // The place of the lists of the appearance settings (built with the waiting
     // panels). The three lie at one place; each shows when its menu item asks for it.
@@ -304,11 +332,15 @@ bool Main::Stack_Panel_Shown(const QObject* except) const {
 }
 
 void Main::Stack_Panel_Event(QObject* watched, QEvent* e) {
-    // A panel of the second column widens the window while it shows; once none
-    // shows, the window takes back the size it had without them.
+    // A panel of the second column widens the window while it shows (and may move
+    // it to keep it on the screen); once none shows, the window takes back the
+    // size and the place it had without them.
     if (watched == this) {
-        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && !Stack_Panel_Shown())
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Move) &&
+            !Stack_Panel_Shown()) {
             size_before_panel_ = size();
+            place_before_panel_ = pos();
+        }
         return;
     }
     if (e->spontaneous() || e->type() != QEvent::Hide || !panel_stack_ ||
@@ -329,7 +361,9 @@ void Main::Size_After_Panels(int tries) {
         return;
     }
     const QSize back = before.expandedTo(minimumSize());
+    const std::optional<QPoint> place = place_before_panel_;  // the resize notes the place it has now
     if (back != size()) resize(back);
+    if (place && *place != pos()) move(*place);
 }
 
 template <class T>

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -212,6 +213,7 @@ private:
     // The window's size while no panel of the stack shows: it goes back to it
     // once none shows again.
     std::optional<QSize> size_before_panel_;
+    std::optional<QPoint> place_before_panel_;  // and its place on the screen then
     bool Stack_Panel_Shown(const QObject* except = nullptr) const;
 
 public:

@@ -225,8 +225,7 @@ void Form33::Build() {
     body.place(row);
 
     Label7 = body.label("Label7");
-    Label7->setWordWrap(true);
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Label7->hide();
     Hide_Help_Over(this);
     Hide_Help_Over(table);

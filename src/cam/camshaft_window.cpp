@@ -306,13 +306,8 @@ void Form2::Build() {
     QPalette yellow = Label7->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     Label7->setPalette(yellow);
-    Label7->setWordWrap(true);
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height() + 4);
     Label7->setVisible(false);
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
 
     // ---- the input boxes: filters, colours, tab order
     using F = Key_Filter;
@@ -345,6 +340,7 @@ void Form2::Build() {
         auto* w = const_cast<QWidget*>(it.key());
         w->setMouseTracking(true);
         w->installEventFilter(this);
+        Other_Descriptions << it.value();
     }
     Hide_Help_Over(this);
     Hide_Help_Over(Frame4);

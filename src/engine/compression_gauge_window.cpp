@@ -192,10 +192,9 @@ Form12::Form12() : rt::Form("Form12", "Compression Gauge / Octane Requirements")
     Image1 = right.image("Image1");
 
     Label7 = new rt::Label("Label7", QString(), this);
-    Label7->setWordWrap(true);
     Label7->setVisible(false);
     root()->addWidget(Label7);
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);
     Attach_Units();

@@ -272,7 +272,7 @@ void Form1CR::Build() {
 
     // ---- help box: the described buttons and the two check boxes show it, the
     // background and Frame1 hide it
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Check2->Description =
         "If the Head Gasket CC box is checked the USER will enter the Head Gasket Volume cc amount, or else the "
         "program will calculate it from Head Gasket Thickness and Head Gasket Bore Size.";

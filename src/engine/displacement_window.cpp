@@ -132,16 +132,6 @@ rt::OptionButton* Build_Graph_Option(int i, QWidget* parent) {
     return o;
 }
 
-// The help line keeps its place while hidden, so the window does not jump.
-rt::Label* Build_Help_Line(rt::Grid_Builder& body) {
-    rt::Label* l = body.label("Label7");
-    QSizePolicy keep = l->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    l->setSizePolicy(keep);
-    l->setMinimumHeight(l->fontMetrics().height());
-    return l;
-}
-
 }  // namespace
 
 Form1::Form1() : Form("Form1", "Engine Displacement Calculator") {
@@ -161,7 +151,7 @@ std::unique_ptr<rt::Form> Form1::Look_Reference_Controls() {
     for (int i = 0; i < int(std::size(Graph_Elements)); ++i)
         if (Graph_Elements[i] == 1) graph->layout()->addWidget(Build_Graph_Option(i, graph));
     body.place(graph);
-    Build_Help_Line(body);
+    f->Set_Help_Line(body.label("Label7"));
     body.next_column();
     body.button("Command1", Command1_Caption, Command1_Description);
     return f;
@@ -280,8 +270,8 @@ void Form1::Build() {
     range_grid->addWidget(Check4, 0, 5);
     body.place(range);
 
-    Label7 = Build_Help_Line(body);
-    Help_Box = Label7;
+    Label7 = body.label("Label7");
+    Set_Help_Line(Label7);
 
     // ---- right: engine size and the formula buttons in a column, Metric, Quit, logo;
     // a column of its own beside the rows at the left, so it adds no rows to them

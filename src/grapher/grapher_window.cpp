@@ -212,11 +212,11 @@ void Form8::Build() {
     Image1 = readout.image("Image1");
     Label3 = readout.label("Label3", "<--- RPM");
 
-    Help_Box = new QLabel(right);
-    Help_Box->setObjectName("Help_Box");
-    Help_Box->setWordWrap(true);
-    Help_Box->setMinimumWidth(160);
-    column.place(Help_Box);
+    auto* help = new QLabel(right);
+    help->setObjectName("Help_Box");
+    help->setMinimumWidth(160);
+    column.place(help);
+    Set_Help_Line(help);
     right_grid->setRowStretch(right_grid->rowCount(), 1);
     body.place(right, 1);
 }

@@ -221,7 +221,7 @@ void Form17::Build() {
     body.place(row);
 
     Label7 = body.label("Label7");
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Label7->hide();
 
     Hide_Help_Over(this);

@@ -313,6 +313,7 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
 void Form::Declare_Part(QWidget* part) {
     if (!covering_) covering_ = new Covering(this);
     covering_->Add_Part(part);
+    Keep_Scroll_Across(part);
 }
 
 void Form::Declare_Group(const std::vector<QWidget*>& members) {

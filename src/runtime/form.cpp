@@ -45,11 +45,16 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSize>
+#include <QSizePolicy>
 #include <QStyle>
+#include <QVariant>
 #include <QShortcut>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace rt {
@@ -226,6 +231,9 @@ void Form::showEvent(QShowEvent* e) {
     Settle_Screenshot_Key();
     Refit_Later(recentre_);  // the window system's frame counts now
     recentre_ = false;
+    // The controls have their places now (those of a hidden window wait for the
+    // show): what lies over them is placed again.
+    Surface_Resized();
     // Placed again with the size the window has now that it is shown.
     QWidget::showEvent(e);
 }
@@ -340,7 +348,7 @@ void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& la
     // it is measured when it shows, which many never do (the panels a window
     // shows one at a time, the lines of an animation).
     for (QWidget* w : controls) {
-        if (!Lifted_Kind(w)) continue;
+        if (!Lifted_Kind(w) || w == Help_Box) continue;  // the help line has the height set for it
         if (Takes_Room(w, this)) {
             Lift_Minimum(w, laid_out);
             continue;
@@ -442,6 +450,21 @@ void Form::Fit_To_Screen(bool centre) {
     centred_ = centre;
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize room = (screen.size() - frame).expandedTo(QSize(1, 1));
+    // The help line's height for the width the window is about to take: the
+    // line is as much narrower than the window as it is now, or, when it has not
+    // been laid out yet, about as wide as the window. Its height is settled
+    // again below, once the window has that width.
+    if (Help_Box && layout()) {
+        const int across = testAttribute(Qt::WA_Resized) ? width() : sizeHint().width();
+        const int target = std::min(std::max(across, layout()->totalMinimumSize().width()), room.width());
+        const QMargins m = layout()->contentsMargins();
+        int line = Help_Box->width() + target - width();
+        // A line far narrower than the window has not been laid out yet (its
+        // first height is corrected once it has its width).
+        if (!Help_Box->testAttribute(Qt::WA_Resized) || line < target / 3) line = target - m.left() - m.right();
+        if (Settle_Help_Line(line)) layout()->activate();
+    }
+    const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
     // font's and content's size) before the body scrolls; a window without a
@@ -477,6 +500,16 @@ void Form::Fit_To_Screen(bool centre) {
     }
     want = want.boundedTo(room);
     if (want != size()) resize(want);
+    // At the width the window takes now, the help line may need another height:
+    // the window takes the difference (the line's width never depends on it).
+    if (Help_Box) {
+        if (QLayout* l = layout()) l->activate();
+        if (Settle_Help_Line() && !scroll_) {
+            if (QLayout* l = layout()) l->activate();
+            const int h = std::min(std::max(height() + Help_Box->maximumHeight() - help_height, minimumHeight()), room.height());
+            if (h != height()) resize(width(), h);
+        }
+    }
     const QSize outer = size() + frame;
     // Where the frame's corner goes; move() places the corner of the frame the
     // window system knows of, which is the window's own corner until its frame
@@ -607,6 +640,67 @@ void Form::Refit_Later(bool centre, bool grow) {
     }
 }
 
+void Form::Set_Help_Line(QLabel* line) {
+    Help_Box = line;
+    Settle_Help_Line();
+}
+
+bool Form::Settle_Help_Line(int width) {
+    QLabel* line = Help_Box;
+    if (!line) return false;
+    if (settled_help_ != line) {
+        // Taken in hand once: its words wrap, its text asks for no width of the
+        // window, and it keeps its room while hidden.
+        settled_help_ = line;
+        line->setWordWrap(true);
+        QSizePolicy policy = line->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
+        line->installEventFilter(this);  // a new width: the height for it
+    }
+    if (width < 0) width = line->width();
+    // A width of a few characters is a passing state of the layouts (a window
+    // being built or rescaled), not the line's: its height waits for a real one.
+    if (width < 20 * line->fontMetrics().averageCharWidth()) return false;
+    // The height is that of the longest description at this width, measured on
+    // a label like the line, so the line's own text and layout stay untouched.
+    QStringList texts = Other_Descriptions;
+    for (QObject* o : findChildren<QObject*>()) {
+        if (auto* b = qobject_cast<CommandButton*>(o)) texts << b->Description;
+        else if (auto* c = qobject_cast<CheckBox*>(o)) texts << c->Description;
+        else if (auto* r = qobject_cast<OptionButton*>(o)) texts << r->Description;
+        if (const QVariant d = o->property("Description"); d.isValid()) texts << d.toString();
+    }
+    texts.removeDuplicates();
+    line->ensurePolished();
+    QLabel probe;
+    probe.setFont(line->font());
+    probe.setTextFormat(line->textFormat());
+    probe.setWordWrap(true);
+    probe.setFrameStyle(line->frameStyle());
+    probe.setLineWidth(line->lineWidth());
+    probe.setMargin(line->margin());
+    probe.setIndent(line->indent());
+    probe.setContentsMargins(line->contentsMargins());
+    probe.setText(QStringLiteral("X"));
+    int height = probe.heightForWidth(width);
+    for (const QString& t : texts) {
+        if (t.isEmpty()) continue;
+        probe.setText(t);
+        height = std::max(height, probe.heightForWidth(width));
+    }
+    if (line->minimumHeight() == height && line->maximumHeight() == height) return false;
+    line->setFixedHeight(height);
+    // The layouts that hold the line take in its new height now, the innermost
+    // first, so that the window measures it at once (a hidden line tells them
+    // only at the next event).
+    for (QWidget* p = line->parentWidget(); p && p != this; p = p->parentWidget())
+        if (QLayout* l = p->layout()) l->activate();
+    return true;
+}
+
 void Form::Show_Help(const QString& text) {
     if (!Help_Box) return;
     Help_Box->setText(text);
@@ -634,7 +728,48 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
     if (help_hides_over_window_) Hide_Help();
 }
 
+void Form::Keep_Scroll_Across(QWidget* part) {
+    scroll_parts_.push_back(part);
+    part->installEventFilter(this);
+}
+
+void Form::Scroll_Part_Event(QEvent::Type type) {
+    const auto shown = [this] {
+        return std::any_of(scroll_parts_.begin(), scroll_parts_.end(), [](const QWidget* p) { return !p->isHidden(); });
+    };
+    if (!scroll_) return;
+    QScrollBar* across = scroll_->horizontalScrollBar();
+    QScrollBar* down = scroll_->verticalScrollBar();
+    if (type == QEvent::Show && !scroll_kept_) {
+        scroll_kept_ = QPoint(across->value(), down->value());
+    } else if (type == QEvent::Hide && scroll_kept_ && !shown()) {
+        const QPoint kept = *scroll_kept_;
+        scroll_kept_.reset();
+        QPointer<QScrollBar> a = across, d = down;
+        const auto give_back = [this, kept, a, d] {
+            if (scroll_kept_ || !a || !d) return;  // a part shows again: it keeps its own
+            a->setValue(kept.x());
+            d->setValue(kept.y());
+        };
+        // Now, again once the focus has left the part, and whenever the body's
+        // range changes while the layouts take in that it hides.
+        give_back();
+        QMetaObject::invokeMethod(this, give_back, Qt::QueuedConnection);
+        auto ranges = std::make_shared<std::vector<QMetaObject::Connection>>();
+        for (QScrollBar* bar : {across, down})
+            ranges->push_back(connect(bar, &QScrollBar::rangeChanged, this, give_back));
+        QTimer::singleShot(250, this, [ranges] {
+            for (const auto& c : *ranges) QObject::disconnect(c);
+        });
+    }
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous())
+        if (auto* w = qobject_cast<QWidget*>(watched);
+            w && std::find(scroll_parts_.begin(), scroll_parts_.end(), w) != scroll_parts_.end())
+            Scroll_Part_Event(e->type());
+    if (watched == Help_Box && e->type() == QEvent::Resize && !fitting_) Settle_Help_Line();
     if (e->type() == QEvent::Show && lift_when_shown_.count(watched)) Lift_Shown(static_cast<QWidget*>(watched));
     if (scroll_ && watched == scroll_->widget()) {
         if (e->type() == QEvent::Resize) Surface_Resized();

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPoint>
 #include <QPixmap>
 #include <QRect>
 #include <QShortcut>
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QString>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <Qt>
@@ -153,8 +155,17 @@ public:
 
     // The help line: the label that shows the description of the button or check
     // box under the mouse (their Description). A description shows it; the mouse
-    // over a surface named by Hide_Help_Over hides it.
+    // over a surface named by Hide_Help_Over hides it. The window builds, places
+    // and colours it and names it here; the base owns its size: it wraps its
+    // words, its text never widens the window, it keeps its place while hidden,
+    // and it is as high as the window's longest description needs at its width,
+    // so that no description moves a control or resizes the window.
     QLabel* Help_Box = nullptr;
+    void Set_Help_Line(QLabel* line);
+    // The descriptions the window shows on its help line besides those of its
+    // buttons, check boxes and options (and the "Description" property of its
+    // controls): the help line is high enough for them too.
+    QStringList Other_Descriptions;
     void Show_Help(const QString& text);
     void Hide_Help();
     // The mouse moving over w (the window itself, a frame) hides the help line.
@@ -221,6 +232,14 @@ private:
     void Lift_Shown(QWidget* shown);
     // Works out again the layouts of hidden controls that keep their places.
     void Measure_Hidden_Parts(const QList<QWidget*>& controls);
+    // Gives the help line its fixed height for the window's longest description
+    // at `width` (its own width when none is given); true when the height changed.
+    bool Settle_Help_Line(int width = -1);
+    // The scrolled body's position when the first of the window's parts shows is
+    // given back once the last of them hides (the focus leaving a hidden part, or
+    // a layout that changes with it, may have scrolled the body meanwhile).
+    void Keep_Scroll_Across(QWidget* part);
+    void Scroll_Part_Event(QEvent::Type type);
     // Lifts the minimums of the shown controls among `controls` and watches the
     // hidden ones until they show. `laid_out`: the layout-managed widgets.
     void Lift_Or_Watch(const QList<QWidget*>& controls,
@@ -244,6 +263,9 @@ private:
     class QShortcut* screenshot_key_ = nullptr;
     bool unloading_ = false;
     bool help_hides_over_window_ = false;
+    QLabel* settled_help_ = nullptr;  // the help line the base has taken in hand
+    std::vector<QWidget*> scroll_parts_;
+    std::optional<QPoint> scroll_kept_;  // across, down
     std::vector<QObject*> help_hiders_;
     Covering* covering_ = nullptr;
 };

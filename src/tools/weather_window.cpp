@@ -301,17 +301,13 @@ void Form7::Build() {
 
     // ---- the help line and the logo
     Label7 = new rt::Label(QStringLiteral("Label7"), QString(), host);
-    Label7->setWordWrap(true);
     Label7->setAutoFillBackground(true);
     QPalette yellow = Label7->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     Label7->setPalette(yellow);
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
     Label7->setVisible(false);
-    Help_Box = Label7;
+    Other_Descriptions << QString::fromLatin1(Text10_Help) << QString::fromLatin1(Text33_Help);
+    Set_Help_Line(Label7);
     top->addWidget(Label7, 3, 0);
     Image1 = new rt::Image(QStringLiteral("Image1"), host);
     top->addWidget(Image1, 4, 0, Qt::AlignLeft);

@@ -269,19 +269,13 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
     subend = row_builder.button("subend", "&Quit", QString(), [this] { subend_Click(); });
     body.place(row);
 
-    // The help line keeps its place while hidden, so the window does not jump.
     Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setWordWrap(true);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
     QPalette yellow = Label7->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     Label7->setAutoFillBackground(true);
     Label7->setPalette(yellow);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
 
     body.grid()->setRowStretch(body.grid()->rowCount(), 1);
     outer.place(left);

@@ -197,12 +197,11 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
 
     // ---- help box and report box
     Label7 = new rt::Label("Label7", QString(), this);
-    Label7->setWordWrap(true);
     Label7->setAutoFillBackground(true);
     Set_Background(Label7, QColor(255, 255, 0), QPalette::Window);
     root()->addWidget(Label7);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
 
     Text58 = new rt::TextArea("Text58", this);
     Wire_Report_Box(Text58, {.Form_Name = QStringLiteral("Form13"),

@@ -35,8 +35,14 @@ namespace {
 using F = Key_Filter;
 using C = Box_Colour;
 
-// Boxes keep one width, wide enough for the longest figure the window writes.
-int Figure_Box_Width(const QWidget* w) { return w->fontMetrics().horizontalAdvance(QStringLiteral("000000.000")) + 12; }
+// Boxes keep one width, wide enough for the longest figure the page writes: the
+// corner weights run to six digits; the spring and CG pages write rates,
+// heights, angles and transfers of eight characters at most (set while they are
+// built), so that the pages fit one place.
+bool Short_Figures = false;
+int Figure_Box_Width(const QWidget* w) {
+    return w->fontMetrics().horizontalAdvance(Short_Figures ? QStringLiteral("0000.000") : QStringLiteral("000000.000")) + 12;
+}
 void Size_Box(rt::TextBox* b) { b->setFixedWidth(Figure_Box_Width(b)); }
 
 // A column of its own inside a page or the window: its groups and buttons stack
@@ -272,6 +278,7 @@ void Form6::Build() {
                           [this] { Command12_Click(); });
 
     // ---------------------------------------------------------------- Frame11
+    Short_Figures = true;
     rt::Grid_Builder page2 = body.frame(QStringLiteral("Frame11"), QString(), &Frame11);
     rt::Grid_Builder p2 = Column_At(page2, 0);
     {
@@ -292,12 +299,21 @@ void Form6::Build() {
                                 In(&W::Text125, "Text125", "102"), In(&W::Text119, "Text119", "90"), Arr(23),
                                 Arr(63), In(&W::Text106, "Text106", "0.55"), Arr(27)});
     }
+    // Under the table, side by side: the sway bars and tracks, the roll
+    // stiffness, the motion ratio and the buttons, so that the page is no wider
+    // than its table and fits the place the other pages have.
+    auto* under = new QWidget(p2.host());
+    auto* under_grid = new QGridLayout(under);
+    under_grid->setContentsMargins(0, 0, 0, 0);
+    p2.place(under);
+    rt::Grid_Builder row2(under, under_grid);
+    p2 = Column_At(row2, 0);
     {
         Group g(*this, p2, QString(), {"Sway Bar Rates", "Wheel Track Width"});
         g.row("Front", {In(&W::Text111, "Text111", "175"), In(&W::Text113, "Text113", "175")});
         g.row("Rear", {In(&W::Text112, "Text112", "125"), In(&W::Text114, "Text114", "175")});
     }
-    p2 = Column_At(page2, 1);
+    p2 = Column_At(row2, 1);
     {
         Group g(*this, p2, "Roll Stiffness");
         g.row("Front", {Arr(28)});
@@ -306,12 +322,14 @@ void Form6::Build() {
         g.row("% Front", {Arr(31)});
         g.row("% Rear", {Arr(32)});
     }
+    p2 = Column_At(row2, 2);
     {
         Group g(*this, p2, "Motion Ratio");
         g.row("Angle", {In(&W::Text48, "Text48", "63.5")});
         g.row("Length 1", {In(&W::Text36, "Text36", "12.5")});
         g.row("Length 2", {In(&W::Text46, "Text46", "14.0")});
     }
+    p2 = Column_At(row2, 3);
     Command24 = p2.button("Command24", "Calculate", "Calcualte All Results", [this] { Command24_Click(); });
     Command25 = p2.button("Command25", "Calc Wheel Rate",
                           "Calculate Spring Wheels Rates from Suspension Frequency CPM and Corner Sprung Weights "
@@ -327,9 +345,12 @@ void Form6::Build() {
 
     // ---------------------------------------------------------------- Frame4
     rt::Grid_Builder page3 = body.frame(QStringLiteral("Frame4"), QStringLiteral("CG"), &Frame4);
+    // Three columns with their long captions wrapped, so that the page is no
+    // taller nor wider than the place the pages share.
     rt::Grid_Builder p3 = Column_At(page3, 0);
     {
         Group g(*this, p3, QString());
+        g.wrap_long_captions();
         g.row("Average WheelBase", {In(&W::Text42, "Text42", "112.0")});
         g.row("Height Rear Wheel off Ground", {In(&W::Text44, "Text44", "14.0")});
         g.row("Average Track Width", {In(&W::Text50, "Text50", "62.5")});
@@ -342,16 +363,10 @@ void Form6::Build() {
     }
     {
         Group g(*this, p3, QString(), {"Total", "Sprung"});
+        g.wrap_long_captions();
         g.row("Longitudinal CG from Front", {Arr(33), Arr(34)});
         g.row("Lateral CG from Right", {Arr(35), Arr(36)});
         g.row("Vertical CG", {In(&W::Text47, "Text47", "63.5")});
-    }
-    {
-        Group g(*this, p3, "Roll Over Angles");
-        g.row("Front", {Arr(37)});
-        g.row("Rear", {Arr(38)});
-        g.row("Left/Driver", {Arr(39)});
-        g.row("Right/ Passenger", {Arr(40)});
     }
     Command2 = p3.button("Command2", "CG / Roll Angle",
                          "Calculate Center of Gravity CG (Horizontal, Vertical, and Lateral), RollOver Angles using "
@@ -365,7 +380,15 @@ void Form6::Build() {
                          [this] { Command4_Click(); });
     p3 = Column_At(page3, 1);
     {
+        Group g(*this, p3, "Roll Over Angles");
+        g.row("Front", {Arr(37)});
+        g.row("Rear", {Arr(38)});
+        g.row("Left/Driver", {Arr(39)});
+        g.row("Right/ Passenger", {Arr(40)});
+    }
+    {
         Group g(*this, p3, QString(), {"Total", "Sprung"});
+        g.wrap_long_captions();
         g.row("Vertical Load on Front (Dynamic)", {Arr(41), Arr(44)});
         g.row("% Weight on Front (Dynamic)", {Arr(42), Arr(45)});
         g.row("Vertical Load on Rear (Dynamic)", {Arr(47), Arr(49)});
@@ -373,7 +396,19 @@ void Form6::Build() {
         g.row("Front/Rear Weight Trans", {Arr(43), Arr(46)});
     }
     {
+        Group g(*this, p3, QString(),
+                {"Wheel travel from Lateral + Longitudinal Acceleration",
+                 "Corner Weights from Lateral + Longitudinal  Acceleration"});
+        for (int i = 0; i < 4; ++i) g.row(Corner_Names[i], {Arr(i), Arr(8 + i)});
+    }
+    Command10 = p3.button("Command10", "Weight T&ransfer Lateral / Longitudinal",
+                          "Calculate Cornering/Lateral Weight Transfer using Lateral acceleration (+ left - Right) in "
+                          "G's, Longitudinal acceleration (+ Acceleration - Braking) in G's.",
+                          [this] { Command10_Click(); });
+    p3 = Column_At(page3, 2);
+    {
         Group g(*this, p3, QString());
+        g.wrap_long_captions();
         g.row("Cornering/Lat Weight Trans", {Arr(55)});
         g.row("Front Rolling Weight Trans", {Arr(56)});
         g.row("Rear Rolling Weight Trans", {Arr(57)});
@@ -388,27 +423,24 @@ void Form6::Build() {
         g.row("Roll Moment", {Arr(53)});
         g.row("Roll Angle", {Arr(54)});
     }
-    {
-        Group g(*this, p3, QString(),
-                {"Wheel travel from Lateral + Longitudinal Acceleration",
-                 "Corner Weights from Lateral + Longitudinal  Acceleration"});
-        for (int i = 0; i < 4; ++i) g.row(Corner_Names[i], {Arr(i), Arr(8 + i)});
-    }
-    Command10 = p3.button("Command10", "Weight T&ransfer Lateral / Longitudinal",
-                          "Calculate Cornering/Lateral Weight Transfer using Lateral acceleration (+ left - Right) in "
-                          "G's, Longitudinal acceleration (+ Acceleration - Braking) in G's.",
-                          [this] { Command10_Click(); });
     Frame4->hide();
+    Short_Figures = false;
 
-    // The help line keeps its place while hidden, so the window does not jump.
+    // The three pages lie over each other in one place of one size, the size of
+    // the largest: a page switch neither resizes the window nor moves a control.
+    for (rt::Frame* page : {Frame1, Frame11, Frame4}) {
+        QSizePolicy keep = page->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(keep);
+        if (page != Frame1) {
+            body.grid()->removeWidget(page);
+            body.grid()->addWidget(page, 0, 0, 1, 2);
+        }
+    }
+
     Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
-    Label7->setWordWrap(true);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Hide_Help_Over(this);
     Hide_Help_Over(Frame1);
     Hide_Help_Over(Frame11);

@@ -227,7 +227,7 @@ void Form3::Build() {
     Check1 = body.check("Check1", "Metric", [this] { Check1_Click(); });
     Image1 = body.image("Image1");
     Label7 = body.label("Label7");
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Label7->hide();
     Hide_Help_Over(this);
 

@@ -319,18 +319,13 @@ void Form5::Build() {
         nullptr);
     Check1->Click = [this] { units::Metric_Box_Click(*this); };
 
-    // The help line keeps its place while hidden, so the window does not jump.
     Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(Label7->fontMetrics().height());
     QFont bold = Label7->font();
     bold.setBold(true);
     Label7->setFont(bold);
     Paint(Label7, Light_Yellow);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
 
     // ---- right: the button column, "Primary Drive", Quit and the logo
     Command1 = column.button("Command1", "&Speed (MPH)",

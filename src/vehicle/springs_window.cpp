@@ -141,13 +141,8 @@ void Form16::Build() {
     Image1 = body.image("Image1");
 
     Label7 = body.label("Label7");
-    QSizePolicy keep = Label7->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Label7->setSizePolicy(keep);
-    Label7->setMinimumHeight(2 * Label7->fontMetrics().height());
-    Label7->setWordWrap(true);
     Label7->hide();
-    Help_Box = Label7;
+    Set_Help_Line(Label7);
     Hide_Help_Over(this);
 
     // The column of buttons at the right.

@@ -312,9 +312,15 @@ TEST_F(Air_Fuel_Window, MassAirPanelPairsItsBoxesAndLinesUpTheReportSizes) {
     EXPECT_GT(at(w().Text80).top(), at(w().Text71).bottom());
     EXPECT_GT(at(w().Text69).top(), at(w().Text81).bottom());
     EXPECT_EQ(at(w().Text69).left(), at(w().Text81).left());
-    // The six report sizes in one row, left to right 0, 1, 4, 2, 3, 5, under the boxes.
+    // The six report sizes in the order 0, 1, 4, 2, 3, 5, under the boxes, in two
+    // rows of three (the original sizes over the small ones), one size over another.
     const int order[6] = {0, 1, 4, 2, 3, 5};
-    for (int k = 1; k < 6; ++k) same_row(w().Option8[size_t(order[k - 1])], w().Option8[size_t(order[k])]);
+    for (int k = 1; k < 6; ++k)
+        if (k % 3 != 0) same_row(w().Option8[size_t(order[k - 1])], w().Option8[size_t(order[k])]);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(at(w().Option8[size_t(order[k + 3])]).top(), at(w().Option8[size_t(order[k])]).bottom()) << k;
+        EXPECT_EQ(at(w().Option8[size_t(order[k + 3])]).left(), at(w().Option8[size_t(order[k])]).left()) << k;
+    }
     EXPECT_GT(at(w().Option8[0]).top(), at(w().Text69).bottom());
     // No empty band: from the boxes down to "&Done" the rows follow each other
     // with no gap taller than a row.
