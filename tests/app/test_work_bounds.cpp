@@ -1,5 +1,5 @@
-// Every window, every button: each input box in turn set to "", 0, -1,
-// 999999999 and 1e-9, then every button pressed. Each press returns; the report,
+// Every window, every button: each input box in turn set to 0, -1, 999999999
+// and 1e-9, then every button pressed. Each press returns; the report,
 // every report box and list of the window hold no more rows than the one bound
 // of a press allows (work::Most_Rows, with room for headings and summaries); the
 // message boxes of a press are answered by the test and are few, and none of them
@@ -79,7 +79,11 @@ struct Odd_Value {
     const char* text;
     const char* name;
 };
-const Odd_Value Values[] = {{"", "Empty"}, {"0", "Zero"}, {"-1", "MinusOne"}, {"999999999", "Huge"}, {"1e-9", "Tiny"}};
+// An emptied box is left out: a handler keeps the value the box held (errors
+// ignored), so the press is the press of the design texts, and a figure taken
+// from the text as such is the 0 below. The failed-steps table presses every
+// button with every box emptied in turn.
+const Odd_Value Values[] = {{"0", "Zero"}, {"-1", "MinusOne"}, {"999999999", "Huge"}, {"1e-9", "Tiny"}};
 
 struct Case {
     Window_Case window;
