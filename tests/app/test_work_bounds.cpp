@@ -82,7 +82,8 @@ struct Odd_Value {
 // An emptied box is left out: a handler keeps the value the box held (errors
 // ignored), so the press is the press of the design texts, and a figure taken
 // from the text as such is the 0 below. The failed-steps table presses every
-// button with every box emptied in turn.
+// button with every box emptied in turn (the acceleration and air/fuel windows
+// on demand).
 const Odd_Value Values[] = {{"0", "Zero"}, {"-1", "MinusOne"}, {"999999999", "Huge"}, {"1e-9", "Tiny"}};
 
 struct Case {
