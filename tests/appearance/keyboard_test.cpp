@@ -30,7 +30,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -91,9 +90,6 @@ bool In_View(rt::Form& f, const QWidget* w) {
     if (!s || !s->widget() || !s->widget()->isAncestorOf(w)) return true;
     const QRect seen(QPoint(0, 0), s->viewport()->size());
     const QRect at(w->mapTo(s->viewport(), QPoint(0, 0)), w->size());
-    if (!seen.contains(at))
-        std::cerr << "view " << seen.width() << "x" << seen.height() << " control at " << at.x() << "," << at.y() << " "
-                  << at.width() << "x" << at.height() << "\n";
     return seen.contains(at);
 }
 
