@@ -937,6 +937,12 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     return true;
 }
 
+void Forget_Switches() {
+    Windows().clear();
+    Switch_Memo().values.clear();
+    Own_Value_Memos().clear();
+}
+
 }  // namespace units
 
 bool Box_Read_Taken(const rt::TextBox* box, double held) {

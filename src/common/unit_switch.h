@@ -205,4 +205,11 @@ void Clear_Metric_Box(rt::Form& form);
 // when the flag was already so.
 bool Switch_To(int16_t Flag, rt::Form* Origin = nullptr);
 
+// Forgets what the switch remembers of the windows and switches so far: the
+// windows attached, the figures before and after the last switch of the table's
+// values and of the windows' own values. A fresh program (its windows unloaded,
+// its shared values back to their defaults) starts with none of them: a memo of
+// an earlier program would give a value a figure that program had.
+void Forget_Switches();
+
 }  // namespace units

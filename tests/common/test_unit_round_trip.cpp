@@ -425,6 +425,39 @@ INSTANTIATE_TEST_SUITE_P(Every_Window_With_A_Box, Own_Box_Round_Trip, ::testing:
 INSTANTIATE_TEST_SUITE_P(Every_Window, Unit_Round_Trip, ::testing::ValuesIn(Windows),
                          [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.command); });
 
+// ------------------------------------------------------------ a fresh start forgets
+
+// A fresh program keeps nothing of the switches of the one before it. A program
+// whose windows' own boxes were ticked and cleared, then a fresh one switched to
+// metric: the compression gauge opened there computes the figures it computes in
+// US units, as it does in a program that never switched.
+using Fresh_Start_Units = Unit_Round_Trip;
+
+TEST_F(Fresh_Start_Units, AFreshProgramKeepsNoFigureOfAnEarlierSwitch) {
+    Start();
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("CompGauge")));
+    Press_Every_Button(rt::the<Form12>());
+    const State us = Take();
+
+    // The earlier program: its windows' own boxes there and back.
+    Start();
+    for (const char* command : {"CubicInch", "CompRatio", "WEATHER", "CAM_INFO"})
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
+    for (rt::CheckBox* box : {rt::the<Form1>().Check1, rt::the<Form1CR>().Check1, rt::the<Form7>().Check1,
+                              rt::the<Form2>().Check1}) {
+        box->Set_Value(1);
+        box->Set_Value(0);
+    }
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+
+    Start();
+    Switch_To(true);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("CompGauge")));
+    Press_Every_Button(rt::the<Form12>());
+    Switch_To(false);
+    EXPECT_EQ(Differences(us, Take()).toStdString(), "");
+}
+
 // ------------------------------------------------------------ the parameter file
 
 class Metric_Parameter_File : public Fresh_Program_In_Empty_Folder {
