@@ -726,6 +726,16 @@ void Form4::Build_Choices() {
         sizes_grid->removeWidget(Option8[size_t(screen_order[k])]);
         sizes_grid->addWidget(Option8[size_t(screen_order[k])], k / 3, k % 3);
     }
+    // The sizes span only the panel's four columns of captions and boxes: a span
+    // over the spare columns would add their spacing to the panel's width and
+    // carry it over the main screen's first column.
+    {
+        QGridLayout* mass = Boxes_Of(Frame13).grid();
+        int row = 0, column = 0, rows = 0, columns = 0;
+        mass->getItemPosition(mass->indexOf(sizes), &row, &column, &rows, &columns);
+        mass->removeWidget(sizes);
+        mass->addWidget(sizes, row, 0, 1, 4);
+    }
     const char* const modes[5] = {"Original", "Curtain", "Throat", "Valve", "CFM Sq. In"};
     group(Frame11, "Option2", modes, 5, Option2.data(), 5, {});
     for (rt::OptionButton* o : Option2) o->setMouseTracking(true), o->installEventFilter(this);

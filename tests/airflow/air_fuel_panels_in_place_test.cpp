@@ -1,7 +1,9 @@
 // Every panel of the air / fuel window shows inside the window's size: at the
 // program's 9, 12 and 14 pt fonts, on a small and a large screen, the window
-// neither grows nor moves when a panel shows or hides, and every control of the
-// shown panel gets the room its font and content ask for, inside its panel.
+// neither grows nor moves when a panel shows or hides, every control of the
+// shown panel gets the room its font and content ask for, inside its panel, and
+// a panel at the right stands at the right, clear of the main screen's first
+// column.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <string>
@@ -132,6 +135,36 @@ const std::vector<Panel_Case>& Cases() {
     return cases;
 }
 
+// The panels that stand at the right of the window, over the right part of the
+// main screen.
+const std::vector<rt::Frame* Form4::*>& Right_Hand_Panels() {
+    static const std::vector<rt::Frame* Form4::*> panels = {&Form4::Frame18, &Form4::Frame10, &Form4::Frame15,
+                                                            &Form4::Frame7,  &Form4::Frame2,  &Form4::Frame3,
+                                                            &Form4::Frame13};
+    return panels;
+}
+
+// A right-hand panel that does not stand at the right: it leaves a gap at the
+// window's right edge, or it reaches over the main screen's first column (the
+// column of "Engine Size") and so over the main frame's caption.
+QStringList Off_The_Right(const Form4& f, const QWidget* panel) {
+    QStringList out;
+    const QWidget* host = panel->parentWidget();
+    const QWidget* first = f.Text1->parentWidget();
+    const int first_right = first->mapTo(host, QPoint(first->width(), 0)).x();
+    if (panel->geometry().left() <= first_right)
+        out << QStringLiteral("%1 reaches over the first column: its left edge at %2, the column ends at %3")
+                   .arg(panel->objectName())
+                   .arg(panel->geometry().left())
+                   .arg(first_right);
+    if (panel->geometry().right() != host->rect().right())
+        out << QStringLiteral("%1 ends at %2, short of the right edge at %3")
+                   .arg(panel->objectName())
+                   .arg(panel->geometry().right())
+                   .arg(host->rect().right());
+    return out;
+}
+
 bool Press(Form4& f, const Step& s) {
     for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>(QString::fromLatin1(s.button)))
         if (b->property("Index").isValid() ? b->property("Index").toInt() == s.index : s.index < 0) {
@@ -186,6 +219,9 @@ TEST_P(Air_Fuel_Panel_In_Place, ShowsAndHidesInsideTheWindowsSize) {
         for (rt::Frame* Form4::*p : c.shown) {
             ASSERT_TRUE((f.*p)->isVisible()) << at << (f.*p)->objectName().toStdString() << " not shown";
             for (const QString& fault : Cut_In(f, f.*p)) ADD_FAILURE() << at << fault.toStdString();
+            const auto& right = Right_Hand_Panels();
+            if (std::find(right.begin(), right.end(), p) != right.end())
+                for (const QString& fault : Off_The_Right(f, f.*p)) ADD_FAILURE() << at << fault.toStdString();
         }
         // The panels hide, the top one first.
         for (auto it = c.shown.rbegin(); it != c.shown.rend(); ++it) {
