@@ -66,12 +66,17 @@ const Window_Case Windows[] = {
     {"SRKEXH", &Window<Form11>},       {"GEAR", &Window<Form5>, 3},        {"CHASSIS", &Window<Form6>, 2},
     {"SPRINGS", &Window<Form16>},      {"WEATHER", &Window<Form7>},        {"SRKVAL", &Window<Form18>},
     {"UNIT", &Window<Form9>},          {"EQUIV", &Window<Form10>},         {"Nitrous", &Window<Form17>},
-    {"Cam_Gen", &Window<Form33>, 5},   {"ACCELERATION", &Window<Form13>, 48},
+    {"Cam_Gen", &Window<Form33>, 5},
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the air/fuel window's 256
-// boxes and 120 buttons take some four minutes per value.
+// boxes and 120 buttons take some four minutes per value; the acceleration
+// window's runs (the CVT run steps its ratio up to 320,001 times) some two
+// minutes per value, half of what every other test of the program takes under
+// the sanitizers. The acceleration run's own bound is tested on its own
+// (test_acceleration_run_bounds.cpp).
 const Window_Case Long_Windows[] = {
+    {"ACCELERATION", &Window<Form13>, 48},
     {"AIRFUEL", &Window<Form4>, 200},
 };
 
