@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine (as root), when it is missing.
+# Installs what the build needs on a Debian machine (as root), when it is missing:
+# the tools, Qt, the test libraries and a fixed-pitch font for the report boxes.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb)
+pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
