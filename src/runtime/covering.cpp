@@ -270,8 +270,9 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         Update();  // notes what had the focus before the part showed
         // The focus goes to the part's first stop (the part itself when it has
         // none), whatever held it before: the keys reach what the part shows.
-        if (QWidget* first = First_Stop_Of_Part(w, window_)) first->setFocus(Qt::TabFocusReason);
-        else w->setFocus(Qt::OtherFocusReason);
+        // The scrolled body stays where the user left it.
+        if (QWidget* first = First_Stop_Of_Part(w, window_)) Focus_In_Place(first, Qt::TabFocusReason);
+        else Focus_In_Place(w, Qt::OtherFocusReason);
         break;
     }
     case QEvent::Hide: {
@@ -289,9 +290,11 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         if (had) {
             if (before && before != window_ && before->isVisibleTo(window_) && before->isEnabled() &&
                 !taken_.count(before))
-                before->setFocus(Qt::OtherFocusReason);
+                Focus_In_Place(before, Qt::OtherFocusReason);  // the body's place is given back
+            else if (QWidget* first = First_Stop(window_))
+                Focus_In_Place(first, Qt::OtherFocusReason);
             else
-                Focus_Window(window_);
+                Focus_In_Place(window_, Qt::OtherFocusReason);
         }
         break;
     }

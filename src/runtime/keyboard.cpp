@@ -21,6 +21,8 @@ namespace rt {
 
 namespace {
 
+bool focus_in_place = false;  // Focus_In_Place is giving the focus
+
 bool Takes_Tab(const QWidget* w, const QWidget* window) {
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isWindow() && w->isVisibleTo(window);
 }
@@ -56,7 +58,13 @@ private:
         auto* f = qobject_cast<Form*>(w->window());
         if (!f || Is_Declared_Part(f, w)) return;
         QWidget* focus = f->focusWidget();
-        if (focus && (focus == w || w->isAncestorOf(focus))) Focus_Window(f);
+        if (focus && (focus == w || w->isAncestorOf(focus))) {
+            // Not a key: the scrolled body stays where it is.
+            const bool was = focus_in_place;
+            focus_in_place = true;
+            Focus_Window(f);
+            focus_in_place = was;
+        }
     }
 
     // A window that opens with no shown control holding the focus takes it in
@@ -84,7 +92,7 @@ private:
 
     // The focus moved by a key into a scrolled body: the control comes into view.
     static void Into_View(QObject* watched, QEvent* e) {
-        if (!watched->isWidgetType()) return;
+        if (focus_in_place || !watched->isWidgetType()) return;
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
         if (why == Qt::MouseFocusReason || why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
             return;
@@ -110,6 +118,14 @@ private:
 };
 
 }  // namespace
+
+void Focus_In_Place(QWidget* w, Qt::FocusReason why) {
+    if (!w) return;
+    const bool was = focus_in_place;
+    focus_in_place = true;
+    w->setFocus(why);
+    focus_in_place = was;
+}
 
 void Watch_Keyboard() {
     static QPointer<Keyboard_Watch> watch;

@@ -8,7 +8,9 @@
 //  - a window that opens with no shown control holding the focus takes it in its
 //    first stop;
 //  - a key that moves the focus (Tab, an access key, a program's choice) into a
-//    scrolled body brings the focused control into view; a click does not scroll.
+//    scrolled body brings the focused control into view; a click does not scroll,
+//    nor does the focus a page or panel takes in its first stop as it shows (the
+//    body stays where the user scrolled it).
 #pragma once
 
 #include <QWidget>
@@ -27,6 +29,9 @@ QWidget* First_Stop(QWidget* window);
 // whatever order they were built in; the part itself when it is such a control;
 // nullptr when it has none.
 QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window);
+
+// Gives `w` the focus for `why` without scrolling its body to it.
+void Focus_In_Place(QWidget* w, Qt::FocusReason why);
 
 // Gives the focus to the window's first stop, or to the window itself.
 void Focus_Window(QWidget* window);

@@ -235,29 +235,34 @@ const Page Pages[] = {
 struct Case {
     const char* window;
     int points;  // the font setting: 9 is the program's own fonts
+    Screen_Size screen;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.window << " at " << c.points << " pt"; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.window << " at " << c.points << " pt on " << c.screen.width << "x" << c.screen.height;
+}
 
 std::vector<Case> Cases() {
     std::vector<Case> out;
     static std::vector<std::string> names;
     if (names.empty())
         for (const QString& n : Window_Names()) names.push_back(n.toStdString());
-    for (int points : {9, 12})
-        for (const std::string& n : names) out.push_back({n.c_str(), points});
+    for (const Screen_Size screen : {Screen_Size{1366, 768}, Screen_Size{1920, 1080}})
+        for (int points : {9, 12})
+            for (const std::string& n : names) out.push_back({n.c_str(), points, screen});
     return out;
 }
 
 std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.window) + (info.param.points == 9 ? "_DefaultFont" : "_12pt");
+    return std::string(info.param.window) + (info.param.points == 9 ? "_DefaultFont_" : "_12pt_") +
+           std::to_string(info.param.screen.width);
 }
 
 class Windows_Hold_Still : public Program_On_Set_Screen, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     const Case c = GetParam();
-    Start_On_Screen({1366, 768});
+    Start_On_Screen(c.screen);
     Use_Font_Size(c.points);
     const QString name = QString::fromLatin1(c.window);
     rt::Form* f = Window_Named(name);
@@ -273,11 +278,11 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     for (const Page& p : Pages) {
         if (name != QLatin1String(p.window)) continue;
         const std::string where = std::string("[") + p.name + "] ";
-        // A body that scrolls is scrolled part of the way first, as a user
-        // scrolls to a button: the Done gives that position back.
+        // A body that scrolls is scrolled to its end first, as a user scrolls
+        // to a button at the bottom: the Done gives that position back.
         if (auto* body = f->findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
-            QScrollBar* down = body->verticalScrollBar();
-            down->setValue((down->minimum() + down->maximum()) / 2);
+            body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+            body->horizontalScrollBar()->setValue(body->horizontalScrollBar()->maximum());
         }
         const Still before = Still::Of(*f);
         p.show(*f);
