@@ -36,6 +36,7 @@
 
 #include "app/main_window.h"
 #include "appearance/readable_support.h"
+#include "common/report_box.h"
 #include "appearance/window_names.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -297,6 +298,27 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
         p.back(*f);
         Settle(*f);
         Expect_Still(*f, before, where + "Done");
+        if (HasFailure()) return;
+    }
+
+    // Each report box shows a report over the window, and a key hides it again.
+    for (rt::TextArea* box : f->findChildren<rt::TextArea*>()) {
+        if (!Report_Box_Setup_Of(box)) continue;
+        const std::string where = "[report " + box->objectName().toStdString() + "] ";
+        if (auto* body = f->findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
+            body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+            body->horizontalScrollBar()->setValue(body->horizontalScrollBar()->maximum());
+        }
+        const Still before = Still::Of(*f);
+        Show_Report_Box(box, QStringLiteral("A report line\nAnother line\n"));
+        Settle(*f);
+        ASSERT_TRUE(box->isVisibleTo(f)) << where;
+        Expect_Still(*f, before, where + "shown", Compared::Shown_Controls);
+        if (HasFailure()) return;
+        QTest::keyClick(box, Qt::Key_Space);
+        Settle(*f);
+        ASSERT_FALSE(box->isVisibleTo(f)) << where << "still shows after a key";
+        Expect_Still(*f, before, where + "hidden by a key");
         if (HasFailure()) return;
     }
 }
