@@ -49,22 +49,13 @@ rt::Form* Form_Named(const QString& name) {
 
 }  // namespace
 
-class Calculator_Menus : public Fresh_Program {
+class Calculator_Menus : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
         rt::Script().Start();
     }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 // One box that a command fills: the shared value is set to Value before the

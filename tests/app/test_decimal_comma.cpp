@@ -62,22 +62,13 @@ rt::Form* Form_Named(const QString& name) {
 
 }  // namespace
 
-class Bulk_Boxes : public Fresh_Program {
+class Bulk_Boxes : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
         rt::Script().Start();
     }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 TEST_F(Bulk_Boxes, CommaConversionOfAWindowTouchesTheFirstPointOfTextBoxesOnly) {

@@ -33,6 +33,7 @@
 #include "poweradders/nitrous_window.h"
 #include "runtime/printer.h"
 #include "test_support.h"
+#include "window_presses.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
 #include "tools/weather_window.h"
@@ -87,10 +88,7 @@ struct Window_Case {
     const char* stops_reading = "";
 };
 
-template <class F>
-rt::Form& Window() {
-    return rt::the<F>();
-}
+using window_presses::Window;
 
 void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
 
@@ -131,66 +129,15 @@ bool Is_Number(const QString& text) {
     return rt::Set(v, [&] { return Num(text); });
 }
 
-// No default parameter file in the program folder; screenshots and printouts
-// stay in the test.
-class Failed_Steps : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Window_Case> {
+class Failed_Steps : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {
 protected:
-    void SetUp() override {
-        Fresh_Program_In_Empty_Folder::SetUp();
-        rt::Set_Test_Printer(&printer);
-    }
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Test_Printer(nullptr);
-    }
-
-    rt::Recording_Printer printer;
-
-    rt::Form* form = nullptr;
-    std::vector<rt::TextBox*> boxes;   // every text box of the window
-    std::vector<QString> design;       // their texts when the window opened
-    std::vector<rt::TextBox*> inputs;  // the boxes that take typing
-    std::vector<rt::CommandButton*> buttons;
     // The buttons that sort rows or stop reading: they move other boxes' texts.
     QStringList moves_texts;
-    Shared_Values base;
 
     void Open(const Window_Case& c) {
-        Reset_Program();
-        rt::Script().Start();
-        Start_Program();
-        rt::Script().Start();
-        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command;
-        rt::Flush_Unloaded();
-        form = &c.window();
-        const QStringList left_out = QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts);
+        Window_Presses::Open(c.command, c.window, QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts));
         moves_texts = QString::fromLatin1(c.reorders).split(' ', Qt::SkipEmptyParts) +
-                   QString::fromLatin1(c.stops_reading).split(' ', Qt::SkipEmptyParts);
-        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
-            boxes.push_back(b);
-            design.push_back(b->Text());
-            if (!b->Locked()) inputs.push_back(b);
-        }
-        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(*form)) {
-            if (b->objectName() == QLatin1String("subend") || left_out.contains(b->objectName())) continue;
-            buttons.push_back(b);
-        }
-        base = Shared;
-    }
-    // The window's boxes and the shared values as they were when it opened.
-    void Restore() {
-        Shared = base;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i]->Text() != design[i]) boxes[i]->Set_Text(design[i]);
-        rt::Script().Start();
-    }
-    void Press(rt::CommandButton* b) {
-        b->Press();
-        rt::Flush_Unloaded();
-    }
-    template <class W>
-    static QString Name(const W* o) {
-        return o->objectName() + (o->Index >= 0 ? QStringLiteral("(%1)").arg(o->Index) : QString());
+                      QString::fromLatin1(c.stops_reading).split(' ', Qt::SkipEmptyParts);
     }
 
     // What one press leaves: the texts of the window's boxes and the shared values.

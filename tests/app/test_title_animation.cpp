@@ -11,21 +11,13 @@
 
 namespace {
 
-class Title_Animation : public Fresh_Program {
+class Title_Animation : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
+        Fresh_Program_In_Empty_Folder::SetUp();
         m = &Start_Program();
     }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
     bool Shown(rt::Label* l) const { return !l->isHidden(); }
-    QTemporaryDir dir;
-    QString saved_path;
     Main* m = nullptr;
 };
 

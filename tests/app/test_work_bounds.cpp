@@ -26,6 +26,7 @@
 #include "poweradders/nitrous_window.h"
 #include "runtime/printer.h"
 #include "test_support.h"
+#include "window_presses.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
 #include "tools/weather_window.h"
@@ -55,10 +56,7 @@ struct Window_Case {
     int shares = 1;  // the window's input boxes are split into this many tests per value
 };
 
-template <class F>
-rt::Form& Window() {
-    return rt::the<F>();
-}
+using window_presses::Window;
 
 const Window_Case Windows[] = {
     {"CubicInch", &Window<Form1>, 6},  {"CompRatio", &Window<Form1CR>, 2}, {"ET_MPH", &Window<Form3>},
@@ -113,54 +111,8 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& i) {
     return name;
 }
 
-// No default parameter file in the program folder; printouts stay in the test.
-class Work_Bounds : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Case> {
+class Work_Bounds : public window_presses::Window_Presses, public ::testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override {
-        Fresh_Program_In_Empty_Folder::SetUp();
-        rt::Set_Test_Printer(&printer);
-    }
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Test_Printer(nullptr);
-    }
-
-    rt::Recording_Printer printer;
-    rt::Form* form = nullptr;
-    std::vector<rt::TextBox*> boxes;
-    std::vector<QString> design;
-    std::vector<rt::TextBox*> inputs;
-    std::vector<rt::CommandButton*> buttons;
-    Shared_Values base;
-
-    void Open(const Window_Case& c) {
-        Reset_Program();
-        rt::Script().Start();
-        Start_Program();
-        rt::Script().Start();
-        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command;
-        rt::Flush_Unloaded();
-        form = &c.window();
-        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*form)) {
-            boxes.push_back(b);
-            design.push_back(b->Text());
-            if (!b->Locked()) inputs.push_back(b);
-        }
-        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(*form))
-            if (b->objectName() != QLatin1String("subend")) buttons.push_back(b);
-        base = Shared;
-    }
-    void Restore() {
-        Shared = base;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i]->Text() != design[i]) boxes[i]->Set_Text(design[i]);
-        rt::Script().Start();
-    }
-    template <class W>
-    static QString Name(const W* o) {
-        return o->objectName() + (o->Index >= 0 ? QStringLiteral("(%1)").arg(o->Index) : QString());
-    }
-
     // What one press left that breaks the bound, if anything.
     void Check(const QString& step, std::set<QString>& faults) {
         auto lines = [](const QString& t) { return long(t.count(QLatin1Char('\n'))); };
@@ -187,7 +139,7 @@ protected:
 
 TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
     const Case c = GetParam();
-    Open(c.window);
+    Open(c.window.command, c.window.window);
     ASSERT_NE(form, nullptr);
     std::set<QString> faults;
     long presses = 0;
@@ -196,8 +148,7 @@ TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
         for (rt::CommandButton* b : buttons) {
             Restore();
             a->Set_Text(QString::fromLatin1(c.value.text));
-            b->Press();
-            rt::Flush_Unloaded();
+            Press(b);
             ++presses;
             Check(Name(b) + " with " + Name(a) + " = \"" + c.value.text + "\": ", faults);
         }
@@ -207,8 +158,7 @@ TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
     if (inputs.empty()) {
         for (rt::CommandButton* b : buttons) {
             Restore();
-            b->Press();
-            rt::Flush_Unloaded();
+            Press(b);
             ++presses;
             Check(Name(b) + ": ", faults);
         }

@@ -87,17 +87,8 @@ TEST(Lift_File_Layout, NumbersUseAPointInDecimalCommaMode) {
     Use_Decimal_Comma(false);
 }
 
-class Write_Work_String : public Fresh_Program {
+class Write_Work_String : public Fresh_Program_In_Empty_Folder {
 protected:
-    QTemporaryDir dir;
-    void SetUp() override {
-        Fresh_Program::SetUp();
-        rt::Set_App_Path(dir.path());
-    }
-    void TearDown() override {
-        rt::Set_App_Path(QString());
-        Fresh_Program::TearDown();
-    }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 

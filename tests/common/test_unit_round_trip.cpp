@@ -230,20 +230,16 @@ void Press_Every_Button(rt::Form& w) {
     }
 }
 
-class Unit_Round_Trip : public Fresh_Program, public ::testing::WithParamInterface<Window_Case> {
+class Unit_Round_Trip : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Window_Case> {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file; screenshots go here
+        Fresh_Program_In_Empty_Folder::SetUp();
         rt::Set_Test_Printer(&printer);
     }
     void TearDown() override {
         Precision = 2e-5;
-        Fresh_Program::TearDown();
+        Fresh_Program_In_Empty_Folder::TearDown();
         rt::Set_Test_Printer(nullptr);
-        rt::Set_App_Path(saved_path);
     }
     void Start() {
         Reset_Program();
@@ -254,9 +250,6 @@ protected:
     // The program's switch through another window (the main menu's "Metric").
     void Switch_To(bool metric) { rt::the<Main>().Set_Metric_Mode(metric); }
     void Open(const Window_Case& c) { ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command; }
-
-    QTemporaryDir dir;
-    QString saved_path;
     rt::Recording_Printer printer;
 };
 

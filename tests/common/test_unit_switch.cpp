@@ -18,22 +18,13 @@
 
 namespace {
 
-class Unit_Switch : public Fresh_Program {
+class Unit_Switch : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
         rt::Script().Start();
     }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
-    }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 TEST(Unit_Kinds, ThereAndBack) {

@@ -52,21 +52,13 @@ const unsigned char Two_By_Two_Bmp[] = {
     0, 0, 255, 0, 255, 0, 0, 0,      // top row: red, green, padding
 };
 
-class Image_Writers : public Fresh_Program {
+class Image_Writers : public Fresh_Program_In_Empty_Folder {
 protected:
-    void SetUp() override {
-        Fresh_Program::SetUp();
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());
-    }
     void TearDown() override {
         rt::Set_Now(std::nullopt);
-        rt::Set_App_Path(saved_path);
-        Fresh_Program::TearDown();
+        Fresh_Program_In_Empty_Folder::TearDown();
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 }  // namespace

@@ -118,20 +118,16 @@ void Press_Every_Button(rt::Form& w) {
     }
 }
 
-class Reads_Reach_Windows : public Fresh_Program {
+class Reads_Reach_Windows : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file; screenshots go here
+        Fresh_Program_In_Empty_Folder::SetUp();
         rt::Set_Test_Printer(&printer);
         ASSERT_FALSE(rt::Write_Lines_Whole(Path("read.prm"), Read_File).has_value());
     }
     void TearDown() override {
-        Fresh_Program::TearDown();
+        Fresh_Program_In_Empty_Folder::TearDown();
         rt::Set_Test_Printer(nullptr);
-        rt::Set_App_Path(saved_path);
     }
     void Start() {
         Reset_Program();
@@ -159,9 +155,6 @@ protected:
         return r.Lines;
     }
     QString Path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    QString saved_path;
     rt::Recording_Printer printer;
 };
 

@@ -25,20 +25,13 @@ QStringList Lines(const QString& s) { return s.split(QStringLiteral("\r\n")); }
 
 const QString Bound_Line = QStringLiteral("------- Report Stops at 10,000 Rows -- More Than it Can Show^");
 
-class Acceleration_Bounds : public Fresh_Program {
+class Acceleration_Bounds : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
         rt::Script().Start();
         ASSERT_TRUE(Run_Menu_Command(QStringLiteral("ACCELERATION")));
-    }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
     }
     Form13& f() { return rt::the<Form13>(); }
     QString Press_Acceleration() {
@@ -46,8 +39,6 @@ protected:
         f().Command25->Press();
         return Report_Box_Text(f().Text58);
     }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 TEST_F(Acceleration_Bounds, HugeTireGrowthOfTheLastGearStopsAtTheBoundAndSaysSoOnce) {

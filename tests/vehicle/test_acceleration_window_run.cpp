@@ -30,19 +30,12 @@ namespace test_acceleration_window_run {
 
 namespace {
 
-class Acceleration_Window_Run : public Fresh_Program {
+class Acceleration_Window_Run : public Fresh_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        saved_path = rt::App_Path();
-        rt::Set_App_Path(dir.path());  // no default parameter file
+        Fresh_Program_In_Empty_Folder::SetUp();
         Start_Program();
         rt::Script().Start();
-    }
-    void TearDown() override {
-        Fresh_Program::TearDown();
-        rt::Set_App_Path(saved_path);
     }
     // "&Acceleration" from the main menu, then "A&cceleration"; the report the box shows.
     QString Press_Acceleration() {
@@ -50,8 +43,6 @@ protected:
         f.Command25->Press();
         return Report_Box_Text(f.Text58);
     }
-    QTemporaryDir dir;
-    QString saved_path;
 };
 
 QStringList Lines(const QString& s) { return s.split(QStringLiteral("\r\n")); }
