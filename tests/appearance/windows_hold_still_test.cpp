@@ -1,6 +1,8 @@
-// Every window holds still on a laptop screen, at the default font and at 12 pt:
-// the description of each button, check box and option shown on the help line in
-// turn, each page or panel its buttons show, and each Done that hides it again,
+// Every window holds still on a laptop screen and on a larger one, at the default
+// font, at 12 pt and at 14 pt, its body scrolled to the end where it scrolls: the
+// description of each button, check box and option shown on the help line in
+// turn, each page or panel its buttons show, each report box, and each Done or
+// key that hides it again,
 // leave the window's size, its place on the screen, its scroll position and the
 // place and size of every control as they were. A panel that covers the window
 // may hide what lies under it while it shows, but moves nothing; the main
@@ -249,13 +251,13 @@ std::vector<Case> Cases() {
     if (names.empty())
         for (const QString& n : Window_Names()) names.push_back(n.toStdString());
     for (const Screen_Size screen : {Screen_Size{1366, 768}, Screen_Size{1920, 1080}})
-        for (int points : {9, 12})
+        for (int points : {9, 12, 14})
             for (const std::string& n : names) out.push_back({n.c_str(), points, screen});
     return out;
 }
 
 std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.window) + (info.param.points == 9 ? "_DefaultFont_" : "_12pt_") +
+    return std::string(info.param.window) + (info.param.points == 9 ? std::string("_DefaultFont_") : "_" + std::to_string(info.param.points) + "pt_") +
            std::to_string(info.param.screen.width);
 }
 
