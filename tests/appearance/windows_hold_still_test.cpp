@@ -175,6 +175,16 @@ int Walk_Descriptions(rt::Form& f, const std::string& where, const Still* walked
 
 // ------------------------------------------------------------ pages and panels
 
+// A body that scrolls is scrolled to its end, as a user scrolls to a button at
+// the bottom: a page, panel or report that shows leaves it there, and its Done
+// gives that position back.
+void Scroll_To_End(rt::Form& f) {
+    if (auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+        body->horizontalScrollBar()->setValue(body->horizontalScrollBar()->maximum());
+    }
+}
+
 void Press(rt::Form& f, const char* name, int index = -1) {
     rt::CommandButton* b = index < 0 ? rt::Control<rt::CommandButton>(&f, QString::fromLatin1(name))
                                      : rt::Control_Element<rt::CommandButton>(&f, QString::fromLatin1(name), index);
@@ -281,12 +291,7 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     for (const Page& p : Pages) {
         if (name != QLatin1String(p.window)) continue;
         const std::string where = std::string("[") + p.name + "] ";
-        // A body that scrolls is scrolled to its end first, as a user scrolls
-        // to a button at the bottom: the Done gives that position back.
-        if (auto* body = f->findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
-            body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
-            body->horizontalScrollBar()->setValue(body->horizontalScrollBar()->maximum());
-        }
+        Scroll_To_End(*f);
         const Still before = Still::Of(*f);
         p.show(*f);
         Settle(*f);
@@ -307,10 +312,7 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     for (rt::TextArea* box : f->findChildren<rt::TextArea*>()) {
         if (!Report_Box_Setup_Of(box)) continue;
         const std::string where = "[report " + box->objectName().toStdString() + "] ";
-        if (auto* body = f->findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
-            body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
-            body->horizontalScrollBar()->setValue(body->horizontalScrollBar()->maximum());
-        }
+        Scroll_To_End(*f);
         const Still before = Still::Of(*f);
         Show_Report_Box(box, QStringLiteral("A report line\nAnother line\n"));
         Settle(*f);
