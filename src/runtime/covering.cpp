@@ -291,10 +291,8 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
             if (before && before != window_ && before->isVisibleTo(window_) && before->isEnabled() &&
                 !taken_.count(before))
                 Focus_In_Place(before, Qt::OtherFocusReason);  // the body's place is given back
-            else if (QWidget* first = First_Stop(window_))
-                Focus_In_Place(first, Qt::OtherFocusReason);
             else
-                Focus_In_Place(window_, Qt::OtherFocusReason);
+                Focus_Window(window_, true);
         }
         break;
     }

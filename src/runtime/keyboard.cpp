@@ -58,13 +58,8 @@ private:
         auto* f = qobject_cast<Form*>(w->window());
         if (!f || Is_Declared_Part(f, w)) return;
         QWidget* focus = f->focusWidget();
-        if (focus && (focus == w || w->isAncestorOf(focus))) {
-            // Not a key: the scrolled body stays where it is.
-            const bool was = focus_in_place;
-            focus_in_place = true;
-            Focus_Window(f);
-            focus_in_place = was;
-        }
+        // Not a key: the scrolled body stays where it is.
+        if (focus && (focus == w || w->isAncestorOf(focus))) Focus_Window(f, true);
     }
 
     // A window that opens with no shown control holding the focus takes it in
@@ -159,9 +154,11 @@ QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window) {
     return best;
 }
 
-void Focus_Window(QWidget* window) {
-    if (QWidget* first = First_Stop(window)) first->setFocus(Qt::OtherFocusReason);
-    else window->setFocus(Qt::OtherFocusReason);
+void Focus_Window(QWidget* window, bool in_place) {
+    QWidget* to = First_Stop(window);
+    if (!to) to = window;
+    if (in_place) Focus_In_Place(to, Qt::OtherFocusReason);
+    else to->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace rt

@@ -33,7 +33,8 @@ QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window);
 // Gives `w` the focus for `why` without scrolling its body to it.
 void Focus_In_Place(QWidget* w, Qt::FocusReason why);
 
-// Gives the focus to the window's first stop, or to the window itself.
-void Focus_Window(QWidget* window);
+// Gives the focus to the window's first stop, or to the window itself; with
+// `in_place`, without scrolling the body to it.
+void Focus_Window(QWidget* window, bool in_place = false);
 
 }  // namespace rt
