@@ -16,6 +16,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "runtime/printer.h"
 #include "runtime/vb.h"
 
 // Texts shown as text when a check fails.
@@ -60,6 +61,27 @@ protected:
         Fresh_Program::TearDown();
         rt::Set_App_Path(saved_path);
     }
+};
+
+// The same, with printouts kept by a recording printer, and the program started
+// on request as main() starts it, its messages answered by the script.
+class Printing_Program_In_Empty_Folder : public Fresh_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Fresh_Program_In_Empty_Folder::SetUp();
+        rt::Set_Test_Printer(&printer);
+    }
+    void TearDown() override {
+        Fresh_Program_In_Empty_Folder::TearDown();
+        rt::Set_Test_Printer(nullptr);
+    }
+    void Start() {
+        Reset_Program();
+        rt::Script().Start();
+        Start_Program();
+        rt::Script().Start();
+    }
+    rt::Recording_Printer printer;
 };
 
 // A box and the text typed into it.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/menu_commands.h"
-#include "runtime/printer.h"
 #include "test_support.h"
 
 namespace window_presses {
@@ -23,18 +22,8 @@ rt::Form& Window() {
     return rt::the<F>();
 }
 
-class Window_Presses : public Fresh_Program_In_Empty_Folder {
+class Window_Presses : public Printing_Program_In_Empty_Folder {
 protected:
-    void SetUp() override {
-        Fresh_Program_In_Empty_Folder::SetUp();
-        rt::Set_Test_Printer(&printer);
-    }
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Test_Printer(nullptr);
-    }
-
-    rt::Recording_Printer printer;
     rt::Form* form = nullptr;
     std::vector<rt::TextBox*> boxes;   // every text box of the window
     std::vector<QString> design;       // their texts when the window opened
@@ -44,10 +33,7 @@ protected:
 
     // Starts the program and opens the window; `left_out` names buttons not pressed.
     void Open(const char* command, rt::Form& (*window)(), const QStringList& left_out = {}) {
-        Reset_Program();
-        rt::Script().Start();
-        Start_Program();
-        rt::Script().Start();
+        Start();
         ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
         rt::Flush_Unloaded();
         form = &window();

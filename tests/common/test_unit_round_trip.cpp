@@ -230,27 +230,15 @@ void Press_Every_Button(rt::Form& w) {
     }
 }
 
-class Unit_Round_Trip : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Window_Case> {
+class Unit_Round_Trip : public Printing_Program_In_Empty_Folder, public ::testing::WithParamInterface<Window_Case> {
 protected:
-    void SetUp() override {
-        Fresh_Program_In_Empty_Folder::SetUp();
-        rt::Set_Test_Printer(&printer);
-    }
     void TearDown() override {
         Precision = 2e-5;
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Test_Printer(nullptr);
-    }
-    void Start() {
-        Reset_Program();
-        rt::Script().Start();
-        Start_Program();
-        rt::Script().Start();
+        Printing_Program_In_Empty_Folder::TearDown();
     }
     // The program's switch through another window (the main menu's "Metric").
     void Switch_To(bool metric) { rt::the<Main>().Set_Metric_Mode(metric); }
     void Open(const Window_Case& c) { ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command))) << c.command; }
-    rt::Recording_Printer printer;
 };
 
 TEST_P(Unit_Round_Trip, EveryValueAndBoxComesBackFromMetric) {

@@ -118,22 +118,11 @@ void Press_Every_Button(rt::Form& w) {
     }
 }
 
-class Reads_Reach_Windows : public Fresh_Program_In_Empty_Folder {
+class Reads_Reach_Windows : public Printing_Program_In_Empty_Folder {
 protected:
     void SetUp() override {
-        Fresh_Program_In_Empty_Folder::SetUp();
-        rt::Set_Test_Printer(&printer);
+        Printing_Program_In_Empty_Folder::SetUp();
         ASSERT_FALSE(rt::Write_Lines_Whole(Path("read.prm"), Read_File).has_value());
-    }
-    void TearDown() override {
-        Fresh_Program_In_Empty_Folder::TearDown();
-        rt::Set_Test_Printer(nullptr);
-    }
-    void Start() {
-        Reset_Program();
-        rt::Script().Start();
-        Start_Program();
-        rt::Script().Start();
     }
     void Open(const char* command) { ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command; }
     void Open_Every_Window() {
@@ -155,7 +144,6 @@ protected:
         return r.Lines;
     }
     QString Path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    rt::Recording_Printer printer;
 };
 
 // ------------------------------------------------------------ Clear All, then a read
