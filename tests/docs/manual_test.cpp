@@ -37,6 +37,7 @@
 #include "common/report_box.h"
 #include "engine/compression_gauge_window.h"
 #include "engine/displacement_window.h"
+#include "paramfile/notes_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
@@ -67,7 +68,8 @@ QHash<QString, QSet<QString>> Program_Captions() {
             const QString p = Manual_Plain(s);
             if (!p.isEmpty()) captions.insert(p);
             // A caption on two lines is quoted as one.
-            for (const QString& part : s.split(QRegularExpression("[\\r\\n]+"))) captions.insert(Manual_Plain(part));
+            for (const QString& part : s.split(QRegularExpression("[\\r\\n]+")))
+                if (!Manual_Plain(part).isEmpty()) captions.insert(Manual_Plain(part));
         };
         add(f->windowTitle());
         f->Build_Deferred();
@@ -81,6 +83,12 @@ QHash<QString, QSet<QString>> Program_Captions() {
         for (QAction* a : f->findChildren<QAction*>()) add(a->text());
         for (QMenu* m : f->findChildren<QMenu*>()) add(m->title());
     }
+    // The notes window, which the File menu opens.
+    Notes_Window& notes = rt::the<Notes_Window>();
+    QSet<QString>& captions = out[QStringLiteral("Notes_Window")];
+    captions.insert(Manual_Plain(notes.windowTitle()));
+    for (QAbstractButton* b : notes.findChildren<QAbstractButton*>()) captions.insert(Manual_Plain(b->text()));
+    for (QGroupBox* g : notes.findChildren<QGroupBox*>()) captions.insert(Manual_Plain(g->title()));
     return out;
 }
 
@@ -95,7 +103,7 @@ struct Chapter_Windows {
 const Chapter_Windows Chapter_Window_Table[] = {
     {"000-", {"*"}},       {"001-", {"Main", "Form15"}}, {"002-", {"*"}},     {"003-", {"*"}},
     {"020-", {"Form8"}},   {"021-", {"Main"}},           {"030-", {"Form1"}}, {"031-", {"Form1"}},
-    {"032-", {"Form1CR"}}, {"040-", {"Form21"}},         {"050-", {"Form2"}}, {"060-", {"Main"}},
+    {"032-", {"Form1CR"}}, {"040-", {"Form21"}},         {"050-", {"Form2"}}, {"060-", {"Main", "Notes_Window"}},
     {"070-", {"Form13"}},  {"080-", {"Form19", "Form20"}}, {"090-", {"Form3"}}, {"091-", {"Form5"}},
     {"100-", {"Form4"}},   {"110-", {"Form4"}},          {"120-", {"Form4"}}, {"130-", {"Form12"}},
     {"140-", {"Form33"}},  {"141-", {"Main"}},           {"160-", {"Form4"}}, {"170-", {"Form14"}},
@@ -249,6 +257,10 @@ TEST_F(Manual_Captions, EveryQuotedCaptionIsTheProgramsOwn) {
         }
         for (const char* answer : {"OK", "Cancel", "Yes", "No"}) own.insert(QString::fromLatin1(answer));
         if (own.contains(t)) return true;
+        // A menu path: "File > Read (Open) Parameter File".
+        const QStringList path = t.split(" > ");
+        if (path.size() > 1)
+            return std::all_of(path.begin(), path.end(), [&](const QString& p) { return own.contains(p); });
         if (!t.contains("...")) return false;
         const QStringList pieces = t.split("...", Qt::SkipEmptyParts);
         return std::all_of(pieces.begin(), pieces.end(), [&](const QString& p) {
@@ -263,7 +275,7 @@ TEST_F(Manual_Captions, EveryQuotedCaptionIsTheProgramsOwn) {
         t.remove(QRegularExpression(" \\(Alt\\+[A-Z0-9]\\)$"));  // an access key said in words
         // A sentence may end inside the quote: "Max. Squish Vel." is whole, "Stroke." is not.
         QString shorter = t;
-        if (t.endsWith(':') || (t.endsWith('.') && !t.endsWith("..."))) shorter.chop(1);
+        if (t.size() > 1 && (t.endsWith(':') || (t.endsWith('.') && !t.endsWith("...")))) shorter.chop(1);
         if (q.Bold ? (in_its_window(q, t) || in_its_window(q, shorter)) : (matches(t) || matches(shorter))) continue;
         ++misses;
         ADD_FAILURE() << q.Chapter.toStdString() << (q.Bold ? " bold: " : " quoted: ") << t.toStdString();
