@@ -266,7 +266,8 @@ bool Choose_By_Keys(Main& m, const char* item_name) {
     for (int bar = 0; bar < 40; ++bar) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu && Choose_In(m, menu, item)) return true;
-        while (QApplication::activePopupWidget() && QApplication::activePopupWidget() != menu) Menu_Key(m, Qt::Key_Escape);
+        while (QApplication::activePopupWidget() && QApplication::activePopupWidget() != menu)
+            Menu_Key(m, Qt::Key_Escape);
         Menu_Key(m, Qt::Key_Right);
     }
     while (QApplication::activePopupWidget()) Menu_Key(m, Qt::Key_Escape);

@@ -747,7 +747,8 @@ TEST_P(Report_Keys, TabLeavesTheReportAndNoKeyButDeleteEditsIt) {
         if (w != report && !report->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
             w->isEnabled())
             others = true;
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         report->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(report, mods == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, mods);
         Settle(*f);
