@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -661,6 +662,22 @@ const Esc_Case Closed_Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Question_Closed, ::testing::ValuesIn(Closed_Cases),
                          [](const ::testing::TestParamInfo<Esc_Case>& i) { return std::string(i.param.name); });
+
+// A button clicked closes the box too, and answers for itself.
+TEST_F(Keyboard_Misc, AClickedButtonStillAnswersForItself) {
+    rt::Script().Stop();
+    const std::pair<QMessageBox::StandardButton, int> clicks[] = {
+        {QMessageBox::Yes, rt::vbYes}, {QMessageBox::No, rt::vbNo}};
+    for (const auto& [button, answer] : clicks) {
+        QTimer::singleShot(0, [button = button] {
+            for (int i = 0; i < 50 && !QApplication::activeModalWidget(); ++i) QCoreApplication::processEvents();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
+        EXPECT_EQ(rt::MsgBox(QStringLiteral("Go on?"), rt::vbYesNo), answer);
+    }
+    rt::Script().Start();
+}
 
 // The program's questions closed by their window go no further: no Open dialog
 // before a read, no exit, nothing cleared.
