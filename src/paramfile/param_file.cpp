@@ -266,12 +266,13 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             }
         }
         Shared.Records_Read = total;
-        // A table without records in the file stays as it was: the road runs are
-        // recorded data, and a file without them (the default file among them) keeps
-        // the runs in use, as it keeps the torque table.
+        // A torque table without records in the file stays as it was. The logged
+        // runs are the file's own data: a read replaces them with those the file
+        // holds, none when it holds none (the default file carries the program's
+        // sample runs), so the runs of an earlier file never pass for this one's.
         if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);
-        if (ctx->Road_MPH.Count > 0) Store_Road_Run_MPH(ctx->Road_MPH);
-        if (ctx->Road_RPM.Count > 0) Store_Road_Run_RPM(ctx->Road_RPM);
+        Store_Road_Run_MPH(ctx->Road_MPH);
+        Store_Road_Run_RPM(ctx->Road_RPM);
         Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
         // A loaded window shows every value the read set in the boxes its menu
         // command fills, so that its next button takes the file's figures and
