@@ -23,10 +23,10 @@
 namespace cam {
 
 // The most bytes a card is read with (a card, or the dyno program's file that
-// holds one): a larger file is refused before it is read. And the most timing
-// blocks a card read on to its 0.050 block goes through (each fills the window in
-// turn): the first timing line past them stops the read.
-inline constexpr qint64 Cam_Card_Most_Bytes = files::Other_Program_File_Most_Bytes;
+// holds one, some kilobytes): a larger file is refused before it is read. And the
+// most timing blocks a card read on to its 0.050 block goes through (each fills
+// the window in turn): the first timing line past them stops the read.
+inline constexpr qint64 Cam_Card_Most_Bytes = 2 * files::MB;
 inline constexpr int Cam_Card_Most_Blocks = 100;
 
 // One block of a card: what it writes into the window, in the order it does.

@@ -14,8 +14,9 @@ namespace files {
 
 inline constexpr qint64 MB = 1024 * 1024;
 
-// Files of other programs that the program only reads: dyno logs and dyno result
-// files (".dyn", ".cqu", ".dym"), cam cards and flow files.
+// Dyno logs and dyno result files (".dyn", ".cqu", ".dym") of other programs,
+// which the tools convert: a data logger's run may be long, and the converters
+// stop at the records their results hold.
 inline constexpr qint64 Other_Program_File_Most_Bytes = 8 * MB;
 
 // What a reader adds to its failure message for a file larger than it takes:

@@ -22,7 +22,7 @@
 // point past Graph_File_Most_Points. A point is a line that draws to or at a data
 // point: "y = ", "line to = ", "line = " and "circle = ".
 inline constexpr int Graph_File_Most_Points = 7202;
-inline constexpr qint64 Graph_File_Most_Bytes = 4 * 1024 * 1024;
+inline constexpr qint64 Graph_File_Most_Bytes = 2 * 1024 * 1024;
 
 // Modes of a read: a new graph, an overlay on the graph shown, or the file shown
 // last read again after a zoom.

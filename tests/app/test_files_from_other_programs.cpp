@@ -10,6 +10,7 @@
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -262,9 +263,14 @@ TEST_P(Converter_Over_A_File, MakesNoRecordWithoutDigitsAndSaysWhatItSkipsOnce) 
             EXPECT_TRUE(messages()[0].contains(" -- the First: Line 1: ")) << messages()[0].toStdString();
         }
         if (c.input == Input::Dyno_Sheet) {
-            // The sheet's rows become records; its headings do not.
+            // The sheet's rows become records; its headings do not (the sheet holds
+            // no figure 0, which a heading read as numbers would give).
             EXPECT_FALSE(m().Converted_Records.isEmpty());
-            EXPECT_TRUE(m().Converted_Records.filter("Acceleration = 0 ").isEmpty());
+            for (const QString& r : m().Converted_Records) {
+                const QString values = r.mid(r.indexOf(QLatin1Char('=')) + 1);
+                for (const QString& f : values.split(QRegularExpression("[ ,]"), Qt::SkipEmptyParts))
+                    EXPECT_NE(f, "0") << r.toStdString();
+            }
         }
         ASSERT_TRUE(written);
         if (c.tool.tool == Tool::Graph) {
@@ -317,12 +323,12 @@ const Reader_Info Readers[] = {
     {Reader::Dyno_File, "DynoFile", 961, 8 << 20, "run.dyn", "a Dyno File"},
     {Reader::Lift_Change, "LiftChange", 3601, 2 << 20, "lobe.cmm", "a Cam Lift File"},
     {Reader::S96, "S96", 3599, 2 << 20, "lobe.s96", "an S96 File"},
-    {Reader::Axis, "AxisSwap", 7202, 4 << 20, "curve.prm", "a Graph File"},
+    {Reader::Axis, "AxisSwap", 7202, 2 << 20, "curve.prm", "a Graph File"},
     {Reader::Param_Read, "FileRead", 32767, 16 << 20, "big.prm", "a Parameter File"},
-    {Reader::Grapher, "GrapherRead", 7202, 4 << 20, "curve.txt", "a Graph File"},
+    {Reader::Grapher, "GrapherRead", 7202, 2 << 20, "curve.txt", "a Graph File"},
     {Reader::Lift_Read, "CamLiftRead", 3601, 2 << 20, "lobe.cmm", "a Lift File"},
-    {Reader::Cam_Card, "CamCardRead", 100, 8 << 20, "card.cqu", "a Cam File"},
-    {Reader::Flow, "FlowBenchRead", 16, 8 << 20, "flow.dfw", "a Flow File"},
+    {Reader::Cam_Card, "CamCardRead", 100, 2 << 20, "card.cqu", "a Cam File"},
+    {Reader::Flow, "FlowBenchRead", 16, 2 << 20, "flow.dfw", "a Flow File"},
 };
 
 // A file of `n` records for the reader (the bound is on its records, not its lines).

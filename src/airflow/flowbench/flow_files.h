@@ -56,8 +56,9 @@ bool More_Than_Ten_Points(const Flow_File_Data& Data);
 QString Flow_File_Kind(const QString& File_Name);
 
 // The most bytes a flow file is read with (a DFW or FLW file, or the dyno
-// program's file that holds the flows): a larger file is refused before it is read.
-inline constexpr qint64 Flow_File_Most_Bytes = files::Other_Program_File_Most_Bytes;
+// program's file that holds the flows, some kilobytes): a larger file is refused
+// before it is read.
+inline constexpr qint64 Flow_File_Most_Bytes = 2 * files::MB;
 
 struct Flow_Read_Result {
     enum class Outcome { Read, No_Flow_Information, Problem } Result = Outcome::Problem;

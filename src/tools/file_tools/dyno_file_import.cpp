@@ -33,6 +33,7 @@ Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines) {
 
     bool searching = true;
     double previous_rpm = 0;
+    double last_kept = 0;  // the engine speed of the last row kept
     Torque_Record_Check check(pf::Torque_Unit::Lb_Ft);
     QString line;
     while (lines.Next(line)) {
@@ -81,10 +82,16 @@ Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines) {
         r.Last_Torque = *torque;
         if (zero_ends && *torque == 0 && r.Records_Read > 0) break;
 
-        const QString record = QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
         previous_rpm = *rpm;
         ++r.Records_Read;
+        // An engine speed not above the row kept before: the reader passes it by.
+        if (!r.Records.isEmpty() && !(*rpm > last_kept)) {
+            ++r.Left.Not_Rising;
+            continue;
+        }
+        const QString record = QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
         const Record_Fate fate = check.Add(record);
+        if (fate == Record_Fate::Kept) last_kept = *rpm;
         if (fate == Record_Fate::Kept) r.Records << record;
         else if (fate == Record_Fate::Not_Rising) ++r.Left.Not_Rising;
         else if (fate == Record_Fate::Refused) r.Left.Refuse(number, line);

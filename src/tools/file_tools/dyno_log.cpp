@@ -170,6 +170,7 @@ Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& o) 
     for (const int k : used) last_field = std::max(last_field, std::clamp(k, 1, int(Field_Count)));
     Line_Fields f;
     QString input;
+    double last_kept = 0;  // the engine speed of the last record kept
     while (lines.Next(input)) {
         const int n = lines.Taken();
         const QString line = input.size() < 4 ? QStringLiteral("Blank Record") : input;
@@ -200,6 +201,12 @@ Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& o) 
         for (const int k : used) numbers = numbers && File_Number(f[size_t(k)]).has_value();
         if (!numbers) {
             left.Refuse(n, input);
+            continue;
+        }
+        const double xv = *File_Number(x), yv = *File_Number(y);
+        // An engine speed not above the record kept before: the reader passes it by.
+        if (table && !r.Records.isEmpty() && !(xv > last_kept)) {
+            ++left.Not_Rising;
             continue;
         }
 
@@ -239,7 +246,7 @@ Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& o) 
             }
         }
         // The plot limits take in every point kept.
-        const double xv = *File_Number(x), yv = *File_Number(y);
+        last_kept = xv;
         r.X_Min = std::min(r.X_Min, xv);
         r.X_Max = std::max(r.X_Max, xv);
         r.Y_Min = std::min(r.Y_Min, yv);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_command_file.h"
@@ -16,7 +17,9 @@
 
 namespace file_tools {
 
-std::optional<double> File_Number(const QString& text) { return Graph_File_Number(text); }
+// The grammar of the graph files' numbers, read by the lift reader's quick path
+// (the same numbers, without a pattern match for each).
+std::optional<double> File_Number(const QString& text) { return cam::File_Number(text); }
 
 QString File_Dec11(double value) { return Dot_Decimal(Fmt_Dec11(value)); }
 QString File_P2(double value) { return Dot_Decimal(Fmt_P2(value)); }

@@ -205,11 +205,11 @@ TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndStopsAtTheFirstRecordPastIt) {
          "More than 961 Rows for the Acceleration Table -- Only the first 481 Records are Kept -- Reading Stopped at "
          "Line 482: 121250,100"},
         // Every third line repeats an RPM: the reader would pass it by, so it is left
-        // out and takes no row. The 961st RPM (10600) is on line 1440, which fills the
-        // table; the 479 repeats before it are left out, and line 1441 is past the table.
-        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 961, 1441, 479, "Acceleration = 10600 100",
-         "479 Records Left Out -- their RPM is Not Higher than the Record Kept before them\r\n\r\nMore than 961 Rows "
-         "for the Acceleration Table -- Only the first 961 Records are Kept -- Reading Stopped at Line 1441: 10600,100"},
+        // out and takes no row. The 961st RPM (10600) is on line 1440 and repeated on
+        // line 1441 (the 480th repeat); line 1442 finds the table full.
+        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 961, 1442, 480, "Acceleration = 10600 100",
+         "480 Records Left Out -- their RPM is Not Higher than the Record Kept before them\r\n\r\nMore than 961 Rows "
+         "for the Acceleration Table -- Only the first 961 Records are Kept -- Reading Stopped at Line 1442: 10610,100"},
     };
     for (const Case& c : cases) {
         QStringList log;
