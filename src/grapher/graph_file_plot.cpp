@@ -303,7 +303,8 @@ void Form8::Read_Click() {
         if (file.End == rt::Bounded_File::End::Too_Large) {
             // Refused before it is read: the graph shown stays, and so does its file.
             rt::MsgBox(QStringLiteral("Graph File has Not been Read") + Shared.CR_LF + Shared.CR_LF + *path +
-                           Shared.CR_LF + files::Too_Large_Text(file, Graph_File_Most_Bytes, QStringLiteral("a Graph File")),
+                           Shared.CR_LF +
+                           files::Too_Large_Text(file, Graph_File_Most_Bytes, QStringLiteral("a Graph File")),
                        rt::vbExclamation, Shared.App_Title);
             return;
         }

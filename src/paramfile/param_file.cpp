@@ -167,7 +167,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     for (const QString& line : lines) {
         if (Shared.Records_Read == Most_Records) {  // the count is a 16-bit number
             rt::MsgBox(Invalid_Record_Message() + Shared.CR_LF + Shared.CR_LF + QStringLiteral("More than ") +
-                           Fmt_Thousands(Most_Records) + QStringLiteral(" Records -- a Parameter File is Read with at most ") +
+                           Fmt_Thousands(Most_Records) +
+                           QStringLiteral(" Records -- a Parameter File is Read with at most ") +
                            Fmt_Thousands(Most_Records),
                        rt::vbOKOnly | rt::vbExclamation, Error_Title);
             end = Read_End::Stopped_On_Error;

@@ -57,7 +57,7 @@ class Text_Lines {
 public:
     Text_Lines() = default;
     explicit Text_Lines(QByteArray latin1) : bytes_(std::move(latin1)) {}
-    Text_Lines(QStringList lines) : lines_(std::move(lines)), split_(true) {}  // NOLINT: lines convert
+    Text_Lines(QStringList lines) : lines_(std::move(lines)), split_(true) {}  // lines convert to it
     Text_Lines(std::initializer_list<QString> lines) : Text_Lines(QStringList(lines)) {}
     // The next line into `line`; false at the end of the text.
     bool Next(QString& line);

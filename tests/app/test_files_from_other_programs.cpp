@@ -304,7 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Tools, Converter_Over_A_File, ::testing::ValuesIn(Conve
 
 // ------------------------------------------------------------------ the readers at their bounds
 
-enum class Reader { Log_Graph, Log_Torque, Dyno_File, Lift_Change, S96, Axis, Param_Read, Grapher, Lift_Read, Cam_Card, Flow };
+enum class Reader {
+    Log_Graph, Log_Torque, Dyno_File, Lift_Change, S96, Axis, Param_Read, Grapher, Lift_Read, Cam_Card, Flow
+};
 // The file: one record past the bound, ten times the bound, or larger than any
 // file of its kind.
 enum class Size { Bound_Plus_One, Ten_Times, Too_Large };

@@ -442,7 +442,9 @@ void Form4::Read_Click() {
         return;
     }
     if (r.Result == airflow::Flow_Read_Result::Outcome::Problem) {
-        const QString more = r.Too_Many ? Shared.CR_LF + Shared.CR_LF + QStringLiteral("Line %1: More than ").arg(r.Records_Read) +
+        // A count of more than the table holds a side is named.
+        const QString more = r.Too_Many ? Shared.CR_LF + Shared.CR_LF +
+                                              QStringLiteral("Line %1: More than ").arg(r.Records_Read) +
                                               Fmt_Thousands(airflow::Flow_Side_Rows) + QStringLiteral(" Points a Side")
                                         : QString();
         rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information") + more);

@@ -9,6 +9,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "grapher/graph_command_file.h"
+
 namespace file_tools {
 
 namespace {
@@ -80,7 +82,19 @@ private:
     std::optional<QString> x_;
 };
 
+// Whether the grapher reads the numbers of the line: a point line it cannot read
+// ("line to = 2600", "y = rpm") stops the swap, which writes only what it reads.
+bool Readable(const QString& line) {
+    return Parse_Graph_Command(line, Read_New_Graph).Op != Graph_Op::Bad_Number;
+}
+
 std::optional<QStringList> Swapper::Swap(const QString& line) {
+    // The lines the swap changes hold numbers the grapher reads; every other line
+    // is copied as it stands.
+    bool changes = false;
+    for (const char* p : {"x = ", "y = ", "line to = ", "line = ", "circle = "}) changes = changes || Starts(line, p);
+    for (const char* c : Axis_Commands) changes = changes || Starts(line, c);
+    if (changes && !Readable(line)) return std::nullopt;
     // "x = a": followed by "y = b" the point (a, b) becomes (b, a); alone it
     // draws nothing and is copied, its x kept for a "y = " further on.
     if (Starts(line, "x = ")) {
@@ -89,7 +103,8 @@ std::optional<QStringList> Swapper::Swap(const QString& line) {
         x_ = a;
         QString next;
         if (Next(next)) {
-            if (Starts(next, "y = ")) return QStringList{x_prefix + next.mid(4), next.left(4) + a};
+            if (Starts(next, "y = ") && Readable(next))
+                return QStringList{x_prefix + next.mid(4), next.left(4) + a};
             // Not the pair's "y = ": read again as a line of its own.
             --r_.Records_Read;
             ahead_ = next;
@@ -132,11 +147,9 @@ std::optional<QStringList> Swapper::Swap(const QString& line) {
             x_ = y;
             return QStringList{head + y + k + x + (c2 < 0 ? QString() : rest.mid(c2))};
         case Line: {
-            // Both points; a line of fewer than four values gives its first point
-            // twice, as the converter writes the first point of a curve.
+            // Both points (the grapher has read the four).
             x_ = y;
-            const qsizetype c3 = c2 < 0 ? -1 : rest.indexOf(QLatin1Char(','), c2 + 1);
-            if (c3 < 0) return QStringList{head + y + k + x + k + y + k + x};
+            const qsizetype c3 = rest.indexOf(QLatin1Char(','), c2 + 1);
             return QStringList{head + y + k + x + k + rest.mid(c3 + 1) + k + rest.mid(c2 + 1, c3 - c2 - 1)};
         }
         }

@@ -18,7 +18,7 @@ namespace file_tools {
 
 // What the swap does to each kind of line:
 //   "line to = x,y"           -> "line to = y,x"
-//   "line = x1,y1,x2,y2"      -> "line = y1,x1,y2,x2" (a line of one point: that point twice)
+//   "line = x1,y1,x2,y2"      -> "line = y1,x1,y2,x2"
 //   "circle = x,y,r,aspect"   -> "circle = y,x,r,aspect" (the radius stays in units of the X axis)
 //   "x = a" and "y = b" next to each other -> "x = b" and "y = a"
 //   "y = b" alone (the x is the one a line before it left, a)  -> "x = b" and "y = a"
@@ -28,8 +28,8 @@ namespace file_tools {
 struct Axis_Swap {
     QStringList Records;
     int Records_Read = 0;
-    // A point line that cannot be read (no "," after its first value, a "y = "
-    // before any line that gives its x), or the first point past the bound.
+    // A point line that cannot be read (a number the grapher does not read, a
+    // "y = " before any line that gives its x), or the first point past the bound.
     std::optional<Read_Stop> Stop;
     bool Too_Many = false;  // the stop is the first point past Graph_File_Most_Points
 };

@@ -24,9 +24,9 @@ namespace file_tools {
 inline constexpr int Record_Limit = Graph_File_Most_Points;
 inline constexpr int Graph_File_Header_Lines = 34;
 
-// The size of a file the tools read: a dyno log or a dyno result file of another
-// program, or one of the program's graph and lift files; a larger file is refused
-// before it is read.
+// The size of a dyno log or a dyno result file that the tools read; a larger file
+// is refused before it is read. (Graph and lift files have the bounds of their
+// readers: Graph_File_Most_Bytes, cam::Lift_File_Most_Bytes.)
 inline constexpr qint64 Log_Most_Bytes = files::Other_Program_File_Most_Bytes;
 
 // A number of another program's file: blanks around, a sign, digits with at most

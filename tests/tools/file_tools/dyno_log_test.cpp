@@ -89,9 +89,11 @@ TEST_F(Dyno_Log, TorqueModeSaysTheSkippedLinesOnceWithTheFirst) {
     EXPECT_EQ(Dyno_Log_Read_Message(r), "2 Records Read -- 3 Records Skipped -- the First: Line 1: RPM,Torque,HP");
     // A skipped line's text is cut to 65 characters; a short one shows as "Blank Record".
     const QString long_head = QString(80, QChar('H'));
-    const Dyno_Log_Read cut = Convert_Dyno_Log({"2500,300", long_head}, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
-    EXPECT_EQ(Dyno_Log_Read_Message(cut), "1 Records Read -- 1 Records Skipped -- the First: Line 2: " + QString(65, QChar('H')));
-    const Dyno_Log_Read blank = Convert_Dyno_Log({"", "2500,300"}, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
+    const Dyno_Log_Options torque = Mode(Mode_Torque, "Acceleration = ", " ", 1, 2);
+    const Dyno_Log_Read cut = Convert_Dyno_Log({"2500,300", long_head}, torque);
+    EXPECT_EQ(Dyno_Log_Read_Message(cut),
+              "1 Records Read -- 1 Records Skipped -- the First: Line 2: " + QString(65, QChar('H')));
+    const Dyno_Log_Read blank = Convert_Dyno_Log({"", "2500,300"}, torque);
     EXPECT_EQ(Dyno_Log_Read_Message(blank), "1 Records Read -- 1 Records Skipped -- the First: Line 1: Blank Record");
 }
 

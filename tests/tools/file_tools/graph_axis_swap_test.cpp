@@ -30,7 +30,6 @@ TEST(Graph_Axis_Swap, LinesChangedAndLinesCopied) {
     const Case cases[] = {
         {"Line = 2500,310.5,2500,310.5", "Line = 310.5,2500,310.5,2500"},
         {"Line = 2500,310.5,2600,320", "Line = 310.5,2500,320,2600"},  // both points turn
-        {"Line = 2500,310.5", "Line = 310.5,2500,310.5,2500"},         // one point: that point twice
         {"Line To = 2600,315.2", "Line To = 315.2,2600"},
         {"circle = 100,50,10,2", "circle = 50,100,10,2"},  // the centre turns
         {"xlow = 2500.0", "ylow = 2500.0"},
@@ -111,7 +110,17 @@ TEST(Graph_Axis_Swap, APointWithoutACommaOrOnePointTooManyStopsTheRead) {
     EXPECT_EQ(bad.Records_Read, 1);
     EXPECT_FALSE(bad.Too_Many);
     EXPECT_TRUE(bad.Records.isEmpty());
-    EXPECT_TRUE(Swap_Graph_Axes({"Line = "}).Stop);
+    // Every point line the grapher cannot read: the swap writes only what it reads.
+    for (const char* line : {"Line = ", "Line = 2500,310.5", "line to = 2600,rpm", "y = ", "x = 1e", "circle = 1"}) {
+        const Axis_Swap s = Swap_Graph_Axes({"x = 1", "xlow = 0", line});
+        ASSERT_TRUE(s.Stop) << line;
+        EXPECT_EQ(s.Stop->Line, 3) << line;
+        EXPECT_FALSE(s.Too_Many);
+    }
+    // The second line of an "x = " and "y = " pair is the one named.
+    const Axis_Swap pair = Swap_Graph_Axes({"x = 1", "y = q"});
+    ASSERT_TRUE(pair.Stop);
+    EXPECT_EQ(pair.Stop->Line, 2);
 
     // The most points: those of the grapher's reader (a graph file of the converter's
     // 7202 points); comment lines do not count.
