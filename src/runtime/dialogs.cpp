@@ -202,7 +202,8 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
                                           int filter_index, int* chosen_filter) {
     auto& s = Script();
     if (s.active) {
-        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index});
+        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index,
+                           start_folder, default_name});
         auto a = Next_Answer<QString>();
         if (!a || a->isEmpty()) return std::nullopt;
         // A scripted answer picks the first entry that shows its file.

@@ -61,6 +61,8 @@ struct Shown_Dialog {
     QString text;    // the prompt of a message box, the filter of a file dialog
     int style = 0;   // message-box style
     int filter_index = 0;  // a file dialog's preselected filter entry (1-based)
+    QString folder = QString();  // a file dialog's start folder
+    QString name = QString();    // a file dialog's suggested file name
 };
 
 // The answer to one dialog: a message-box answer, a file name (empty: Cancel),
