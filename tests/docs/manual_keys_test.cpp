@@ -233,12 +233,14 @@ protected:
             box->setText(QString());
             QTest::keyClick(box, Qt::Key_Q);
             ++tried;
+            reached << box->objectName();
             const bool took = box->text().contains('q');
             EXPECT_EQ(took, any_key.contains(box->objectName()))
                 << GetParam() << " " << box->objectName().toStdString() << " shows " << box->text().toStdString();
         }
         return tried;
     }
+    QSet<QString> reached;  // the boxes typed into
 };
 
 TEST_P(Manual_Any_Other_Key, IsRefusedButInTheBoxesTheManualNames) {
@@ -262,8 +264,27 @@ TEST_P(Manual_Any_Other_Key, IsRefusedButInTheBoxesTheManualNames) {
         QApplication::setActiveWindow(f);
         Settle();
         tried = Try_Boxes(*f);
+        // The panels that hold boxes the manual names: air/fuel "Mass Air Flow",
+        // the acceleration window's graph screen.
+        struct Opener {
+            const char *window, *button;
+            int index;
+        };
+        for (const Opener& o : {Opener{"Form4", "Command35", 10}, Opener{"Form13", "Command15", -1}}) {
+            if (window != QLatin1String(o.window)) continue;
+            rt::CommandButton* opener = nullptr;
+            for (rt::CommandButton* b : f->findChildren<rt::CommandButton*>())
+                if (b->objectName() == QLatin1String(o.button) && b->Index == o.index) opener = b;
+            ASSERT_NE(opener, nullptr) << o.button;
+            QTest::mouseClick(opener, Qt::LeftButton);
+            Settle();
+            tried += Try_Boxes(*f);
+        }
     }
     EXPECT_GT(tried, 0);
+    // Every box the manual names was typed into (and took the letter).
+    const QSet<QString> named = Any_Key_Boxes().value(window);
+    EXPECT_EQ(QSet<QString>(named).intersect(reached), named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Manual, Manual_Any_Other_Key, ::testing::ValuesIn(Windows_With_Boxes),
