@@ -127,14 +127,19 @@ TEST_P(Manual_Opening, TheCursorIsInTheFirstBoxAlsoAfterAButtonAndQuit) {
     ASSERT_NE(f, nullptr);
     QWidget* now = f->focusWidget();
     ASSERT_EQ(Name(now), c.first) << "opened again";
-    // What is typed goes there: a digit into a box, a letter picks in a list.
+    // What is typed goes there: a digit into a box, Down moves in a list (and
+    // the window stays: no button has the cursor).
     if (auto* box = qobject_cast<rt::TextBox*>(now)) {
         QTest::keyClick(box, Qt::Key_7);
         EXPECT_TRUE(box->Text().contains('7')) << box->Text().toStdString();
     } else {
         auto* list = qobject_cast<QComboBox*>(now);
         ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(list->isVisible());
+        const int row = list->currentIndex();
+        QTest::keyClick(list, Qt::Key_Down);
+        Settle();
+        EXPECT_NE(list->currentIndex(), row);
+        EXPECT_TRUE(f->isVisible());
     }
 }
 
