@@ -37,6 +37,7 @@
 #include "common/report_box.h"
 #include "engine/compression_gauge_window.h"
 #include "engine/displacement_window.h"
+#include "paramfile/notes_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
@@ -67,7 +68,8 @@ QHash<QString, QSet<QString>> Program_Captions() {
             const QString p = Manual_Plain(s);
             if (!p.isEmpty()) captions.insert(p);
             // A caption on two lines is quoted as one.
-            for (const QString& part : s.split(QRegularExpression("[\\r\\n]+"))) captions.insert(Manual_Plain(part));
+            for (const QString& part : s.split(QRegularExpression("[\\r\\n]+")))
+                if (!Manual_Plain(part).isEmpty()) captions.insert(Manual_Plain(part));
         };
         add(f->windowTitle());
         f->Build_Deferred();
@@ -81,23 +83,40 @@ QHash<QString, QSet<QString>> Program_Captions() {
         for (QAction* a : f->findChildren<QAction*>()) add(a->text());
         for (QMenu* m : f->findChildren<QMenu*>()) add(m->title());
     }
+    // The notes window, which the File menu opens.
+    Notes_Window& notes = rt::the<Notes_Window>();
+    QSet<QString>& captions = out[QStringLiteral("Notes_Window")];
+    captions.insert(Manual_Plain(notes.windowTitle()));
+    for (QAbstractButton* b : notes.findChildren<QAbstractButton*>()) captions.insert(Manual_Plain(b->text()));
+    for (QGroupBox* g : notes.findChildren<QGroupBox*>()) captions.insert(Manual_Plain(g->title()));
     return out;
 }
 
-// The windows a chapter describes: a caption it sets in bold is one of theirs (or
-// of the main window's menus and panels). Chapters of topics that span windows
-// are not listed.
+// The windows each chapter describes: a caption it sets in bold is a whole
+// caption of one of them, of the main window (its menus and panels) or of a
+// message box. Every chapter is listed; "*" stands for every window (the
+// chapters on what all windows share).
 struct Chapter_Windows {
     const char* Chapter;  // the start of its file name
     QStringList Windows;
 };
 const Chapter_Windows Chapter_Window_Table[] = {
-    {"020-", {"Form8"}},   {"030-", {"Form1"}},  {"031-", {"Form1"}},  {"032-", {"Form1CR"}},
-    {"050-", {"Form2"}},   {"090-", {"Form3"}},  {"091-", {"Form5"}},  {"130-", {"Form12"}},
-    {"140-", {"Form33"}},  {"170-", {"Form14"}}, {"172-", {"Form17"}}, {"180-", {"Form7"}},
-    {"181-", {"Form9"}},   {"182-", {"Form10"}}, {"190-", {"Form6"}},  {"191-", {"Form16"}},
-    {"200-", {"Form11"}},  {"201-", {"Form18"}},
+    {"000-", {"*"}},       {"001-", {"Main", "Form15"}}, {"002-", {"*"}},     {"003-", {"*"}},
+    {"020-", {"Form8"}},   {"021-", {"Main"}},           {"030-", {"Form1"}}, {"031-", {"Form1"}},
+    {"032-", {"Form1CR"}}, {"040-", {"Form21"}},         {"050-", {"Form2"}}, {"060-", {"Main", "Notes_Window"}},
+    {"070-", {"Form13"}},  {"080-", {"Form19", "Form20"}}, {"090-", {"Form3"}}, {"091-", {"Form5"}},
+    {"100-", {"Form4"}},   {"110-", {"Form4"}},          {"120-", {"Form4"}}, {"130-", {"Form12"}},
+    {"140-", {"Form33"}},  {"141-", {"Main"}},           {"160-", {"Form4"}}, {"170-", {"Form14"}},
+    {"172-", {"Form17"}},  {"180-", {"Form7"}},          {"181-", {"Form9"}}, {"182-", {"Form10"}},
+    {"190-", {"Form6"}},   {"191-", {"Form16"}},         {"200-", {"Form11"}}, {"201-", {"Form18"}},
+    {"210-", {"Main"}},    {"211-", {"Main"}},
 };
+
+const Chapter_Windows* Windows_Of_Chapter(const QString& chapter) {
+    for (const Chapter_Windows& c : Chapter_Window_Table)
+        if (chapter.startsWith(QLatin1String(c.Chapter))) return &c;
+    return nullptr;
+}
 
 // Every string the program's sources hold, each whole (with no access-key
 // ampersand): messages, report lines, file keys.
@@ -224,22 +243,30 @@ TEST_F(Manual_Captions, EveryQuotedCaptionIsTheProgramsOwn) {
         const QStringList path = t.split(" > ");
         return path.size() > 1 && std::all_of(path.begin(), path.end(), known);
     };
-    // A caption set in bold in a window's chapter is a caption of that window, of
-    // the main window (its menus and panels) or of a message box.
+    // A caption set in bold is a whole caption of the chapter's own windows, of
+    // the main window (its menus and panels) or of a message box; a bold quote
+    // that says it is a piece ("... RPM and Torque") has each piece inside one of
+    // those captions. Only quoted texts may be the start of a longer text.
     auto in_its_window = [&](const Manual_Quote& q, const QString& t) {
-        for (const Chapter_Windows& c : Chapter_Window_Table) {
-            if (!q.Chapter.startsWith(QLatin1String(c.Chapter))) continue;
-            QSet<QString> own = by_window.value(QStringLiteral("Main"));
-            for (const QString& w : c.Windows) own.unite(by_window.value(w));
-            for (const char* answer : {"OK", "Cancel", "Yes", "No"}) own.insert(QString::fromLatin1(answer));
-            if (own.contains(t)) return true;
-            if (!t.contains("...")) return false;
-            const QStringList pieces = t.split("...", Qt::SkipEmptyParts);
-            return std::all_of(pieces.begin(), pieces.end(), [&](const QString& p) {
-                return std::any_of(own.begin(), own.end(), [&](const QString& c) { return c.contains(p.trimmed()); });
-            });
+        const Chapter_Windows* c = Windows_Of_Chapter(q.Chapter);
+        if (!c) return false;
+        QSet<QString> own = by_window.value(QStringLiteral("Main"));
+        for (const QString& w : c->Windows) {
+            if (w == QLatin1String("*")) own = captions;
+            else own.unite(by_window.value(w));
         }
-        return true;
+        for (const char* answer : {"OK", "Cancel", "Yes", "No"}) own.insert(QString::fromLatin1(answer));
+        if (own.contains(t)) return true;
+        // A menu path: "File > Read (Open) Parameter File".
+        const QStringList path = t.split(" > ");
+        if (path.size() > 1)
+            return std::all_of(path.begin(), path.end(), [&](const QString& p) { return own.contains(p); });
+        if (!t.contains("...")) return false;
+        const QStringList pieces = t.split("...", Qt::SkipEmptyParts);
+        return std::all_of(pieces.begin(), pieces.end(), [&](const QString& p) {
+            return p.trimmed().isEmpty() ||
+                   std::any_of(own.begin(), own.end(), [&](const QString& c) { return c.contains(p.trimmed()); });
+        });
     };
     ASSERT_GT(captions.size(), 500);
     int misses = 0;
@@ -248,13 +275,19 @@ TEST_F(Manual_Captions, EveryQuotedCaptionIsTheProgramsOwn) {
         t.remove(QRegularExpression(" \\(Alt\\+[A-Z0-9]\\)$"));  // an access key said in words
         // A sentence may end inside the quote: "Max. Squish Vel." is whole, "Stroke." is not.
         QString shorter = t;
-        if (t.endsWith(':') || (t.endsWith('.') && !t.endsWith("..."))) shorter.chop(1);
-        const QString& found = matches(t) ? t : shorter;
-        if (matches(found) && (!q.Bold || in_its_window(q, found))) continue;
+        if (t.size() > 1 && (t.endsWith(':') || (t.endsWith('.') && !t.endsWith("...")))) shorter.chop(1);
+        if (q.Bold ? (in_its_window(q, t) || in_its_window(q, shorter)) : (matches(t) || matches(shorter))) continue;
         ++misses;
         ADD_FAILURE() << q.Chapter.toStdString() << (q.Bold ? " bold: " : " quoted: ") << t.toStdString();
     }
     EXPECT_EQ(misses, 0);
+}
+
+// Every chapter names the windows whose captions it may set in bold, so a new
+// chapter is checked as the others are.
+TEST_F(Manual_Captions, EveryChapterHasItsWindows) {
+    for (const Manual_Chapter& chapter : Manual_Chapters())
+        EXPECT_NE(Windows_Of_Chapter(chapter.Name), nullptr) << chapter.Name.toStdString();
 }
 
 // A caption that another caption holds is no caption of its own: "MPH 33" is
@@ -468,11 +501,12 @@ std::vector<Cited_Key> Cited_Keys() {
     const QRegularExpression cite(
         "(?:\\*\\*([^*\"]{1,40})\\*\\* |\"([^*\"]{1,40})\" |\"([^*\"]{1,40}) (?=\\(Alt\\+.\\)\"))?\\(Alt\\+([A-IK-Z])\\)");
     for (const Manual_Chapter& chapter : Manual_Chapters()) {
+        // The chapter's own window; none for a chapter of all windows or of the
+        // main window's menus (the window is then found by the caption).
         QString window;
-        for (const Chapter_Windows& c : Chapter_Window_Table)
-            if (chapter.Name.startsWith(QLatin1String(c.Chapter))) window = c.Windows.front();
-        if (chapter.Name.startsWith(QLatin1String("100-"))) window = QStringLiteral("Form4");
-        if (chapter.Name.startsWith(QLatin1String("190-"))) window = QStringLiteral("Form6");
+        if (const Chapter_Windows* c = Windows_Of_Chapter(chapter.Name))
+            if (c->Windows.front() != QLatin1String("*") && c->Windows.front() != QLatin1String("Main"))
+                window = c->Windows.front();
         const QString text = QString(chapter.Text).replace(QRegularExpression("\\s+"), " ");
         for (QRegularExpressionMatchIterator m = cite.globalMatch(text); m.hasNext();) {
             const QRegularExpressionMatch c = m.next();
