@@ -328,6 +328,39 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     Expect_No_Bad_Number();
 }
 
+TEST_F(Displacement_Window, ANumberOf309DigitsLeavesTheFiguresTypedAsTheyWere) {
+    // 1e308, just inside what a Double holds. The engine size of such a stroke is
+    // no finite number: "Engine Size", which "&Bore" and "&Stroke" read, keeps its
+    // text. The deck figures worked back from their sum lost every digit to the
+    // vast stroke (the compression height became 0.0, the deck height after
+    // "&Piston Comp" 0.0): they keep what was typed. An RPM whose 60-fold is no
+    // finite number gives "MPS - Stroke" no stroke (it gave 0).
+    const std::string vast = "1" + std::string(308, '0');
+    press("Command1");
+    const std::string size = text("Text6");
+    ASSERT_NE(size, "");
+    type({{"Text3", vast.c_str()}});
+    press("Command1");
+    EXPECT_EQ(text("Text6"), size);
+    // (The deck height is the sum of half the stroke and the rod read as half the
+    // stroke and more: a figure of 309 digits.)
+    EXPECT_EQ(text("Text9"), "1.904");
+    EXPECT_EQ(text("Text10"), "0.016");
+    for (const char* button : {"Command8", "Command9"}) {
+        Reset_Program();
+        type({{"Text3", vast.c_str()}});
+        press(button);
+        EXPECT_EQ(text("Text8"), "9.245") << button;
+    }
+    Reset_Program();
+    type({{"Text5", vast.c_str()}, {"Text13", "4000"}});
+    press("Command14");
+    EXPECT_EQ(text("Text3"), "3.25");
+    EXPECT_EQ(text("Text13"), "4000");
+    EXPECT_EQ(Shared.Stroke, 3.25);
+    Expect_No_Bad_Number();
+}
+
 TEST_F(Displacement_Window, PistonTravelShowsNoComparisonFromAnEarlierPress) {
     // At 74.123 degrees both rods give a travel; then at 90 degrees with a second
     // rod of 0 the comparison has no figure: its boxes are empty, never the figures
