@@ -151,17 +151,9 @@ const std::vector<window_presses::Known_Fault> Known = {
     {"ACCELERATION", "Infinity",
      "\"Acceleration\" and \"CVT\" show \"Tire Diameter\" Infinity (and keep it) for a 309-digit \"Tire Rolling "
      "Radius\"; \"Top Speed HP\" shows \"SAE Corrected HP\" Infinity for a 309-digit \"Dyno Correct Factor\""},
-    {"CAM_INFO", "Text6 \"318.0\" -> \"\"",
-     "\"Duration\" empties the intake \"Duration\", which other buttons read, for a 309-digit \"Compression Ratio\""},
     {"CAM_INFO", "Command8 with",
      "\"Adv / Ret Timing\" writes 0.0 and -180.0 into the other cam events and the lobe separation for a 309-digit "
      "cam event or advance"},
-    {"GEAR", "Text21 \"24.0\" -> \"\"",
-     "\"Tire Diam\" empties \"Tire Diameter\", which other buttons read, for a 309-digit tire width, wheel diameter "
-     "or aspect ratio"},
-    {"GEAR", "Text35 \"29.75\" -> \"\"",
-     "\"New Tire Diam\" empties \"New Tire Diameter\", which other buttons read, for a 309-digit tire width, wheel "
-     "diameter or aspect ratio"},
     {"CHASSIS", "Command9 with",
      "\"Weight\" writes 0.0 into the corner weights typed (Text38, Text41) for a 309-digit weight percentage"},
     {"Nitrous", "Command5 with Text19 = \"0.000000001\"",
