@@ -154,8 +154,6 @@ const std::vector<window_presses::Known_Fault> Known = {
     {"CAM_INFO", "Command8 with",
      "\"Adv / Ret Timing\" writes 0.0 and -180.0 into the other cam events and the lobe separation for a 309-digit "
      "cam event or advance"},
-    {"CHASSIS", "Command9 with",
-     "\"Weight\" writes 0.0 into the corner weights typed (Text38, Text41) for a 309-digit weight percentage"},
     {"Nitrous", "Command5 with Text19 = \"0.000000001\"",
      "\"Fuel Pressure\" for a \"Fuel (Gas) Jet Size\" of 0.000000001 writes a pressure of 1.6e30 into \"Fuel "
      "Pressure\" (the formula's figure for so small a jet; no message)"},
