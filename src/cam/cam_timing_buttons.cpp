@@ -161,8 +161,10 @@ void Form2::Command5_Click() {
 void Form2::Command6_Click() {
     auto& S = Shared;
     Set(S.Compression_Ratio, Text15);
-    Put(Text6, Set(S.Intake_Duration, [&] { return cam::Duration_For_Compression_Ratio(S.Compression_Ratio); }),
-         S.Intake_Duration);
+    // The duration box is read by the other buttons: no duration keeps its text.
+    Show_Input_Result(Text6,
+                      Set(S.Intake_Duration, [&] { return cam::Duration_For_Compression_Ratio(S.Compression_Ratio); }),
+                      S.Intake_Duration, Fmt_Value);
 }
 
 // "&Adv / Ret Timing": the centrelines shifted by the advance, the events from them.

@@ -135,6 +135,14 @@ private:
     // True when the rod is longer than the crank radius plus the pin offset (the
     // piston has a top and a bottom); else says so and gives false.
     bool Rod_Turns() const;
+    // True when the compression ratio CR is above 1 (a clearance volume above 0);
+    // else says "Comp Ratio must be greater than 1" and gives false.
+    bool Ratio_Above_One(double CR) const;
+    // Whether the graph kind (an element of Option1) is drawn from "Comp Ratio".
+    static bool Uses_Ratio(int Kind);
+    // True unless the kind is drawn from a ratio (the box's, or the one held when
+    // the box holds no number) not above 1, which is said.
+    bool Ratio_Fits(int Kind) const;
     // True when a gauge reading G can be reached from the inlet pressure of the
     // last Calc_Inlet_Pressure: an inlet pressure above 0 and a reading above it
     // (above 0 in the DOS variant, whose reading is counted from the inlet

@@ -430,17 +430,39 @@ void Form1CR::Calc_Clearance_Volumes() {
     Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
 }
 
-void Form1CR::Command10_Click() {
+bool Form1CR::Bore_Above_Zero() const {
+    if (Shared.Bore > 0) return true;
+    rt::MsgBox("Bore must be greater than 0", rt::vbExclamation | rt::vbOKOnly);
+    return false;
+}
+
+bool Form1CR::Command10_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Bore_Above_Zero()) return false;
     Set(S.Comb_Chamber_Vol, Text15);
     Set(S.Dome_Vol, Text16);
     Calc_Swept_Volume();
     Calc_Clearance_Volumes();
-    double C = 0;
-    Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });
-    Show_Input_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); }), S.Compression_Ratio);
     Text44->Set_Text(Fmt_Max8(Swept_Volume_CC));
+    double C = 0;
+    const bool c_ok =
+        Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });
+    // No room over the piston at the top (a chamber smaller than the dome, say):
+    // no ratio. The ratio box keeps what it held, the total volume is left empty.
+    if (c_ok && !(C > 0)) {
+        rt::MsgBox("No Comp Ratio: the Total Vol over the piston at TDC (Combustion Chamber Vol less the Dome, plus "
+                   "the Head Gasket, Deck and Ring Volumes) is " +
+                       Fmt_Max8(C) + " cc; it must be greater than 0.",
+                   rt::vbExclamation | rt::vbOKOnly);
+    }
+    if (!c_ok || !(C > 0)) {
+        Text21->Set_Text(QString());
+        return false;
+    }
+    const bool ok = Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); });
+    Show_Input_Result(Text17, ok, S.Compression_Ratio);
     S.Total_Vol = C;
     Text21->Set_Text(Fmt_Max8(S.Total_Vol));
+    return ok;
 }

@@ -112,17 +112,24 @@ public:
 
     // ---- procedures
     void Read_Inputs();
+    // True when the bore read is above 0; else says so and gives false. The
+    // buttons that add up the clearance volumes ask it before they compute, so a
+    // bore of 0 changes no box (the ring land check would cut the land to 0).
+    bool Bore_Above_Zero() const;
     void Calc_Swept_Volume();
     void Calc_Clearance_Volumes();
     void Show_Report();
     void Dish_Fillet_Volume();
     // Lists the window's boxes and their kind of unit with the unit switch.
     void Attach_Units();
-    void Chart_Header();
+    // The header of a chart on the computed ratio; false (nothing written) when
+    // "C&R" found no ratio.
+    bool Chart_Header();
     void Chart_Volume_Rows(double Offset);
 
     // ---- handlers
-    void Command10_Click();  // C&R
+    // C&R; true when it found a ratio (the graphs and charts on it go on only then).
+    bool Command10_Click();
     void Command11_Click();  // chamber volume
     void Command12_Click();  // total volume
     void Command13_Click();  // ratio from total volume

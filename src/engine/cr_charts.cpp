@@ -92,10 +92,12 @@ void Form1CR::Command6_Click() {
     Show_Report();
 }
 
-void Form1CR::Chart_Header() {
+bool Form1CR::Chart_Header() {
     auto& S = Shared;
     const QString& nl = S.CR_LF;
-    Command10_Click();
+    // Without the ratio of every volume there is nothing to chart around ("C&R"
+    // has said why where it could).
+    if (!Command10_Click()) return false;
     if (Check2->Value() == 1) Command20_Click();  // the thickness of the typed gasket volume
 
     Set(Chart_Start_CR, [&] { return rt::Int(S.Compression_Ratio * 10000) / 10000 - 1.95; });
@@ -116,6 +118,7 @@ void Form1CR::Chart_Header() {
     Append("  Head Gasket cc = " + Fmt_Max8(S.Head_Gasket_CC) + "   Top Ring Land cc = " + Fmt_Max8(S.Ring_CC) +
            "   Top Volume cc = " + Fmt_Max8(S.Total_Vol) + "^" + nl);
     Append("  Using Calculated Base Compression Ratio of " + Fmt_Max8(S.Compression_Ratio) + ":1" + "^" + nl + nl);
+    return true;
 }
 
 void Form1CR::Chart_Volume_Rows(double Offset) {
@@ -125,7 +128,7 @@ void Form1CR::Chart_Volume_Rows(double Offset) {
 }
 
 void Form1CR::Command8_Click() {
-    Chart_Header();
+    if (!Chart_Header()) return;
     Chart_Title("                         CR and Total Volume Needed Chart",
                 "                       Total  |              Total  |              Total ",
                 "             CR       Volume  |    CR       Volume  |    CR       Volume ");
@@ -133,7 +136,7 @@ void Form1CR::Command8_Click() {
 }
 
 void Form1CR::Command9_Click() {
-    Chart_Header();
+    if (!Chart_Header()) return;
     Chart_Title("                   CR and Combustion Chamber Volume Needed Chart",
                 "                  Combustion  |         Combustion  |         Combustion ",
                 "             CR       Volume  |    CR       Volume  |    CR       Volume ");
@@ -142,7 +145,7 @@ void Form1CR::Command9_Click() {
 }
 
 void Form1CR::Command18_Click() {
-    Chart_Header();
+    if (!Chart_Header()) return;
     Chart_Title("                    CR and Dome / Dish Volume Needed Chart",
                 "                        Dome  |               Dome  |               Dome ",
                 "             CR       Volume  |    CR       Volume  |    CR       Volume ");
@@ -155,7 +158,7 @@ void Form1CR::Command18_Click() {
 
 void Form1CR::Command19_Click() {
     auto& S = Shared;
-    Chart_Header();
+    if (!Chart_Header()) return;
     Chart_Title("                    CR and Compressed Head Gasket Thickness Needed Chart",
                 "                      Gasket  |             Gasket  |             Gasket ",
                 "             CR    Thickness  |    CR    Thickness  |    CR    Thickness ");

@@ -89,7 +89,11 @@ void Form1CR::Command1_Click() {
 void Form1CR::Command4_Click() {
     auto& S = Shared;
     setCursor(Qt::WaitCursor);
-    Command10_Click();
+    // The graph stands around the ratio of every volume: none, no graph.
+    if (!Command10_Click()) {
+        unsetCursor();
+        return;
+    }
     S.Curve_Count = 0;
     Graph_Kind = 2;
 
@@ -126,7 +130,10 @@ void Form1CR::Command7_Click() {
     Calc_Swept_Volume();
     if (Graph_Kind == 1) S.Curve_Legend = "Bore = " + Fmt_Max8(S.Bore) + "  Stroke = " + Fmt_Max8(S.Stroke) + "  ";
     if (Graph_Kind == 2) {
-        Command10_Click();
+        if (!Command10_Click()) {
+            unsetCursor();
+            return;
+        }
         S.Curve_Legend = "B=" + Fmt_Dec3(S.Bore) + " S=" + Fmt_Dec3(S.Stroke) + " Dome=" + Fmt_Dec3(S.Dome_Vol) +
                          " Deck=" + Fmt_Dec3(S.Deck_Clearance) + " ";
         if (Check2->Value() != 1)

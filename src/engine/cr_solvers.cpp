@@ -15,6 +15,7 @@ using namespace cr;
 void Form1CR::Command11_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Dome_Vol, Text16);
     Calc_Swept_Volume();
@@ -47,6 +48,7 @@ void Form1CR::Command13_Click() {
 void Form1CR::Command14_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Comb_Chamber_Vol, Text15);
     Calc_Swept_Volume();

@@ -401,19 +401,20 @@ engine::Crank_Constants Form1::Set_Crank_Constants() const {
     return engine::Crank_Constants_For(Shared.Stroke, Shared.Rod_Length);
 }
 
-void Form1::Show_Derived_Values() {
+void Form1::Show_Derived_Values(bool Deck_From_Parts) {
     auto& S = Shared;
     // The deck figures, the ratios and the piston speed are typed into too and
     // read by the other buttons: one that cannot be formed keeps its box's text.
-    Show_Input_Result(Text8, Set(S.Block_Deck_Height, [&] {
+    // A deck height just solved with its parts is shown as held: formed again, a
+    // stroke of 309 digits swallowed the others and made it 0.0.
+    Show_Input_Result(Text8, !Deck_From_Parts || Set(S.Block_Deck_Height, [&] {
                     return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
                 }), S.Block_Deck_Height);
-    Show_Input_Result(Text9, Set(S.Piston_Compression_Height, [&] {
-                    return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
-                }), S.Piston_Compression_Height);
-    Show_Input_Result(Text10, Set(S.Deck_Clearance, [&] {
-                    return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;
-                }), S.Deck_Clearance);
+    // The compression height and the deck clearance worked back from that sum are
+    // the values it was formed of: they are shown as held. (Worked back, a stroke
+    // of 309 digits swallowed them: the height typed became 0.0.)
+    Show_Input_Result(Text9, true, S.Piston_Compression_Height);
+    Show_Input_Result(Text10, true, S.Deck_Clearance);
     Show_Input_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
     Show_Input_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
     const bool rod_ratio = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
@@ -439,7 +440,9 @@ void Form1::Command1_Click() {
         if (S.Metric_Flag == 1) size = size / 1000;  // cubic millimetres to cc
         return size;
     });
-    Show_Result(Text6, ok, S.Cubic_Inches);
+    // The engine size is typed into too ("&Bore" and "&Stroke" read it): a size
+    // that is no finite number keeps the box's text.
+    Show_Input_Result(Text6, ok, S.Cubic_Inches);
     Show_Derived_Values();
 }
 

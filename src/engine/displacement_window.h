@@ -91,7 +91,9 @@ public:
     // longer only their sample texts.
     bool Boxes_Filled = false;
     // Recomputes the derived dimensions and writes them into their boxes.
-    void Show_Derived_Values();
+    // Deck_From_Parts: the block deck height is the sum of its parts again (false
+    // after a button that solved one deck figure from the others: they agree).
+    void Show_Derived_Values(bool Deck_From_Parts = true);
     // Crank radius, degrees-to-radians factor and the crank-rod 90 degree angle
     // of the shared stroke and rod length. Raises when they cannot be computed.
     engine::Crank_Constants Set_Crank_Constants() const;

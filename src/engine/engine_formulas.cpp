@@ -140,7 +140,7 @@ void Form1::Command7_Click() {
     });
     Show_Input_Result(Text8, ok, S.Block_Deck_Height);
     if (!ok) return;
-    Show_Derived_Values();
+    Show_Derived_Values(false);
 }
 
 // "&Piston Comp": what the deck height leaves for the piston above its pin.
@@ -152,7 +152,7 @@ void Form1::Command8_Click() {
     });
     Show_Input_Result(Text9, ok, S.Piston_Compression_Height);
     if (!ok) return;
-    Show_Derived_Values();
+    Show_Derived_Values(false);
 }
 
 // "Piston &Deck": what the deck height leaves between piston crown and deck.
@@ -164,7 +164,7 @@ void Form1::Command9_Click() {
     });
     Show_Input_Result(Text10, ok, S.Deck_Clearance);
     if (!ok) return;
-    Show_Derived_Values();
+    Show_Derived_Values(false);
 }
 
 // "HP &Increase": the horsepower an overbore adds; the bore itself stays.

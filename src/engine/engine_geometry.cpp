@@ -61,7 +61,8 @@ double Speed_For_RPM_Formula(double Average_Piston_Speed, bool Metric) {
 
 double RPM_For_Piston_Speed(double P, double Stroke) { return Div(P * 360, Stroke) / 60; }
 
-double Stroke_For_Piston_Speed(double P, double RPM) { return Div(P * 360, RPM * 60); }
+// An RPM whose 60-fold is no finite number gives no stroke (never a stroke of 0).
+double Stroke_For_Piston_Speed(double P, double RPM) { return Div(P * 360, Finite(RPM * 60)); }
 
 double HP_Increase(double Horse_Power, double Bore, double Bore_Increase) {
     const double old_area = (Bore / 2) * (Bore / 2) * Pi;

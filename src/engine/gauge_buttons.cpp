@@ -32,6 +32,12 @@ bool Form12::Rod_Turns() const {
     return false;
 }
 
+bool Form12::Ratio_Above_One(double CR) const {
+    if (CR > 1) return true;
+    rt::MsgBox("Comp Ratio must be greater than 1", rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return false;
+}
+
 bool Form12::Reading_Reachable(double G, const char* Result) const {
     const auto& S = Shared;
     const QString what = QString::fromLatin1(Result);
@@ -154,10 +160,8 @@ void Form12::Command2_Click() {
     // The reading wanted, kept apart; a box that holds no number wants 0.
     double G = 0;
     Set(G, Text35);
-    if (!cr_ok || !(S.Compression_Ratio > 1)) {
-        rt::MsgBox("Comp Ratio must be greater than 1", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-        return;
-    }
+    // A ratio box that holds no number has no ratio here.
+    if (!Ratio_Above_One(cr_ok ? S.Compression_Ratio : 0)) return;
     Calc_Inlet_Pressure();
     if (!Reading_Reachable(G, "Intake Closing")) return;
     Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });

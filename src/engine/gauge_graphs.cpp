@@ -61,6 +61,12 @@ constexpr double DaN_M_Per_Lb_Ft = 0.13558179483314004;
 
 }  // namespace
 
+bool Form12::Uses_Ratio(int Kind) {
+    // All but the static ratio for a dynamic one and the intake closing over a
+    // range of ratios work from the ratio typed.
+    return Kind >= 0 && Kind <= K_Octane && Kind != K_CR && Kind != K_IVC_CR;
+}
+
 int Form12::Selected_Graph() const {
     for (int i = 0; i < int(Option1.size()); ++i)
         if (Option1[i]->Value()) return i;
@@ -117,10 +123,19 @@ void Form12::Draw_Kind(int kind, bool new_graph) {
 
 // ------------------------------------------------------------------ the buttons
 
+// A ratio not above 1 draws nothing: it is said once, before any graph value changes.
+bool Form12::Ratio_Fits(int Kind) const {
+    if (!Uses_Ratio(Kind)) return true;
+    double CR = Shared.Compression_Ratio;
+    Set(CR, Text17);
+    return Ratio_Above_One(CR);
+}
+
 void Form12::Command6_Click() {
     auto& S = Shared;
     Read_Inputs();
     if (!Rod_Turns()) return;
+    if (!Ratio_Fits(Selected_Graph())) return;
     // The first curve is green; the first "Graph +1" curve takes the first colour of the cycle.
     S.Plot_Red = 0;
     S.Plot_Green = 255;
@@ -138,6 +153,7 @@ void Form12::Command5_Click() {
     auto& S = Shared;
     Read_Inputs();
     if (!Rod_Turns()) return;
+    if (!Ratio_Fits(Selected_Graph())) return;
     setCursor(Qt::WaitCursor);
     Set(S.Compression_Ratio, Text17);
     S.Report_Text = "Bore = " + F(S.Bore) + "  Stroke = " + F(S.Stroke) + "  Rod = " + F(S.Rod_Length);

@@ -92,6 +92,22 @@ void Form12::Calc_Cranking_Pressure() {
     Crank_Radius = S.Stroke / 2;
     Calc_Inlet_Pressure();
     Calc_IVC_Volume();
+    // What the piston leaves at intake closing needs no ratio: the share of the
+    // cylinder and the volume in cc and cubic inches, in both unit systems.
+    double share = 0;
+    Show_Result(Text46, IVC_Ok_ && Swept_Ok_ && Set(share, [&] { return rt::Div(IVC_Volume, Swept_Volume) * 100; }),
+                share);
+    const double cc = Metric() ? IVC_Volume * CI_Per_CC / 1000 : IVC_Volume;
+    const double ci = cc * CI_Per_CC;
+    Show_Result(Text7, IVC_Ok_, cc);
+    Show_Result(Text11, IVC_Ok_, ci);
+    // A ratio not above 1 has no clearance volume above 0, so no compression: the
+    // reading and the dynamic ratio (inputs of other buttons) keep their text, the
+    // octane is no result.
+    if (!Ratio_Above_One(S.Compression_Ratio)) {
+        Text5->Set_Text(QString());
+        return;
+    }
     const bool vc_ok =
         Swept_Ok_ && Set(Clearance_Volume, [&] { return rt::Div(Swept_Volume, S.Compression_Ratio - 1); });
     double D = 0;
@@ -102,14 +118,6 @@ void Form12::Calc_Cranking_Pressure() {
     // The reading and the dynamic ratio are inputs of other buttons too.
     Show_Input_Result(Text35, g_ok, S.Compression_Gauge);
     Show_Input_Result(Text45, d_ok, D);
-    double share = 0;
-    Show_Result(Text46, IVC_Ok_ && Swept_Ok_ && Set(share, [&] { return rt::Div(IVC_Volume, Swept_Volume) * 100; }),
-                share);
-    // The volume at intake closing in cc and cubic inches, in both unit systems.
-    const double cc = Metric() ? IVC_Volume * CI_Per_CC / 1000 : IVC_Volume;
-    const double ci = cc * CI_Per_CC;
-    Show_Result(Text7, IVC_Ok_, cc);
-    Show_Result(Text11, IVC_Ok_, ci);
     if (g_ok) Show_Octane(S.Compression_Gauge);
     else Text5->Set_Text(QString());
 }

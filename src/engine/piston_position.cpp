@@ -2,10 +2,12 @@
 // angle (with a second rod length for comparison), the crank angle of a travel,
 // and the crank angle at which the piston moves as fast as the crank pin.
 //
-// Travel and crank degrees need numbers in their boxes and a geometry the rod can
-// reach. Where an input is missing or the rod cannot reach, the result is not
-// computed: a box other buttons read (the travel, the crank degrees) keeps what it
-// showed; the second travel and the difference, which no button reads, are empty.
+// Travel and crank degrees need numbers in their boxes and a crank the rod can turn
+// (a rod longer than half the stroke plus the pin offset), as the window's piston
+// tables and graphs do. Where an input is missing or the rod cannot turn the
+// crank, the result is not computed: a box other buttons read (the travel, the
+// crank degrees) keeps what it showed; the second travel and the difference,
+// which no button reads, are empty. A rod that cannot turn the crank is said.
 #include <QStringLiteral>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "common/show_result.h"
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
+#include "engine/piston_motion.h"
 #include "runtime/dialogs.h"
 
 using rt::Set;
@@ -22,6 +25,20 @@ namespace {
 void Travel_Greater_Than_Stroke() {
     rt::MsgBox(QStringLiteral("Piston travel Greater Than Stroke"), rt::vbExclamation, Shared.App_Title);
 }
+
+// Whether a rod of length L turns the crank of the stroke with the pin offset.
+bool Turns(double L) {
+    const auto& S = Shared;
+    return piston::Has_Bottom(piston::Inch_Crank(S.Stroke, L, S.Wrist_Pin_Offset, false));
+}
+
+// True when the rod turns the crank; else says so, as the piston graphs do.
+bool Rod_Turns() {
+    if (Turns(Shared.Rod_Length)) return true;
+    rt::MsgBox(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
+               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return false;
+}
 }  // namespace
 
 // "Piston Tra&vel": the travel at the crank angle of Text47, with the rod and with
@@ -29,6 +46,11 @@ void Travel_Greater_Than_Stroke() {
 void Form1::Command24_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Rod_Turns()) {
+        Text18->Set_Text(QString());
+        Text19->Set_Text(QString());
+        return;
+    }
     const bool angle = Set(S.Crank_Degrees, Text47);
     const double theta = S.Crank_Degrees * engine::Pi / 180;
     const double r = S.Stroke / 2;
@@ -37,8 +59,9 @@ void Form1::Command24_Click() {
     });
     if (first) Text48->Set_Text(Fmt_Max8(S.Piston_Travel));
     double T2 = 0;
-    const bool second =
-        angle && Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
+    // A second rod that cannot turn the crank has no travel to compare.
+    const bool second = angle && Turns(Rod_Length_2) &&
+                        Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
     Show_Result(Text18, second, T2);
     const double difference = S.Piston_Travel - T2;
     Show_Result(Text19, first && second, difference);
@@ -49,6 +72,7 @@ void Form1::Command24_Click() {
 void Form1::Command25_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!Rod_Turns()) return;
     if (!Set(S.Piston_Travel, Text48)) return;
     const double t = S.Piston_Travel;
     double angle = 0;

@@ -88,6 +88,8 @@ Figure Dew_Point(double Vapor_Pressure) {
 
 // ---------------------------------------------------------------- "&VP DP DC"
 
+bool Has_Dry_Air(double Barometer, double Vapor_Pressure) { return Barometer > Vapor_Pressure; }
+
 namespace {
 
 // The vapour pressures of the state's temperature and humidity, into the state.
@@ -134,6 +136,12 @@ Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
 
     f.Dew_Point = vapor_ok ? Dew_Point(e) : std::nullopt;
     Keep(s.Dew_Point, f.Dew_Point);
+    // A barometer at or below the vapour pressure (0 among them) is no air the
+    // figures below can weigh: none of them is computed.
+    if (!Has_Dry_Air(P, vapor_ok ? e : 0)) {
+        f.No_Dry_Air = true;
+        return f;
+    }
 
     const double Pd = P - e;
     const Figure r = Step([&] { return rt::Div(29.92, Pd); });
@@ -204,6 +212,10 @@ Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
 Weather_Figures Air_Density_Only(Air_State& s) {
     Weather_Figures f;
     if (!Calc_Vapor(s, f)) return f;
+    if (!Has_Dry_Air(s.Barometric_Pressure, s.Vapor_Pressure)) {
+        f.No_Dry_Air = true;
+        return f;
+    }
     f.SF_Air_Density = Super_Flow_Air_Density(s);
     f.Air_Density = Moist_Air_Density(s);
     Keep(s.Air_Density, f.Air_Density);
@@ -249,6 +261,7 @@ std::optional<Pulley_Ratio> Pulley_Ratios(double Crank, double Accessory, double
 // ---------------------------------------------------------------- jets
 
 Figure Density_Ratio(double P, double e, double Pn, double en, double T, double Tn) {
+    if (!Has_Dry_Air(P, e) || !Has_Dry_Air(Pn, en)) return std::nullopt;
     return Step([&] { return rt::Div(Pn - en, P - e) * rt::Div(T + 460, Tn + 460); });
 }
 

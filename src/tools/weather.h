@@ -58,6 +58,11 @@ Vapor Vapor_Pressure(double Celsius, double Humidity);
 // pressure is 0 or less).
 Figure Dew_Point(double Vapor_Pressure);
 
+// The air holds dry air only when the barometer is above its vapour pressure
+// (both in one unit); every figure of the air's density, its correction factors
+// and its altitudes needs that.
+bool Has_Dry_Air(double Barometer, double Vapor_Pressure);
+
 // ---------------------------------------------------------------- "&VP DP DC"
 
 // The values the calculation reads and the shared values it leaves behind. A step
@@ -89,6 +94,9 @@ struct Weather_Figures {
     // The "Super Flow" column: air density, density altitude, J1349 and J607-DTS
     // factors, grains of water per pound of dry air.
     Figure SF_Air_Density, SF_Density_Altitude, SF_J1349, SF_J607_DTS, SF_Grains;
+    // The barometer is not above the vapour pressure: only the vapour pressures
+    // and the dew point (of the temperature and humidity alone) are figures.
+    bool No_Dry_Air = false;
 };
 
 // Every figure of "&VP DP DC" from the barometer, temperature and humidity in
@@ -127,6 +135,7 @@ std::optional<Pulley_Ratio> Pulley_Ratios(double Crank, double Accessory, double
 
 // The density ratio of the new air to the old: dry-air pressures and absolute
 // temperatures (degrees F). Pressures and vapour pressures in one unit, any unit.
+// Empty when either state holds no dry air.
 Figure Density_Ratio(double Barometer, double Vapor, double Barometer_New, double Vapor_New, double Temperature,
                      double Temperature_New);
 

@@ -86,6 +86,18 @@ bool Form7::Calc_Vapor_Pressure_New() {
     return true;
 }
 
+// ------------------------------------------------------------------ dry air
+
+bool Form7::Dry_Air_Said(double Barometer, double Vapor_Pressure, bool New) {
+    if (weather::Has_Dry_Air(Barometer, Vapor_Pressure)) return true;
+    const QString which = New ? QStringLiteral("Barometric Pressure New") : QStringLiteral("Barometric Pressure");
+    rt::MsgBox(QStringLiteral("No dry air: the ") + which + QStringLiteral(" must be greater than its Vapor Pressure (") +
+                   Fmt_Max8(Vapor_Pressure) +
+                   QStringLiteral("). The figures that need dry air are left empty."),
+               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return false;
+}
+
 // ------------------------------------------------------------------ "&VP DP DC", "&Air Density"
 
 void Form7::Command5_Click() {
@@ -121,6 +133,7 @@ void Form7::Command5_Click() {
     Show_Figure(Text41, f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8);
     Show_Figure(Text42, f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8);
     Show_Figure(Text44, f.SF_Density_Altitude, Unit::None, Fmt_Value);
+    if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
 void Form7::Command8_Click() {
@@ -132,6 +145,7 @@ void Form7::Command8_Click() {
     Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
     Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
     Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
+    if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
 // ------------------------------------------------------------------ horsepower change
@@ -216,8 +230,12 @@ Figure Form7::Jet_Density_Ratio(double& T, double& Tn) {
     T = Get_Temperature();
     Tn = Get_Temperature_New();
     auto& S = Shared;
-    // Without the vapour pressures of both states there is no density ratio.
+    // Without the vapour pressures of both states, or the dry air of either, there
+    // is no density ratio.
     if (!Vapor_Ok_ || !Vapor_New_Ok_) return std::nullopt;
+    if (!Dry_Air_Said(S.Barometric_Pressure, S.Vapor_Pressure, false) ||
+        !Dry_Air_Said(S.Barometric_Pressure_New, S.Vapor_Pressure_New, true))
+        return std::nullopt;
     return weather::Density_Ratio(S.Barometric_Pressure, S.Vapor_Pressure, S.Barometric_Pressure_New,
                                   S.Vapor_Pressure_New, T, Tn);
 }

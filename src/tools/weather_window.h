@@ -93,6 +93,9 @@ private:
     void Place_Report_Box();
     // The common first steps of the jet buttons: the density ratio k, or empty.
     weather::Figure Jet_Density_Ratio(double& T, double& Tn);
+    // True when the barometer of a state (the new one when New) is above its
+    // vapour pressure, both as held; else says so and gives false.
+    bool Dry_Air_Said(double Barometer, double Vapor_Pressure, bool New);
     // Whether the last jet calculation found the vapour pressures of each state.
     bool Vapor_Ok_ = true, Vapor_New_Ok_ = true;
     // The weather state in US units from the shared values, and back.

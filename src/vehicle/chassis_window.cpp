@@ -587,10 +587,14 @@ void Form6::Command9_Click() {
     Set(S.Percent_Weight_Left, Text27);
     Set(S.Percent_Weight_Rear, Text28);
     Set(S.Percent_Cross_Weight, Text31);
-    S.Percent_Weight_Front = 100 - S.Percent_Weight_Rear;
-    S.Percent_Weight_Right = 100 - S.Percent_Weight_Left;
     const Corners w =
         chassis::Weights_From_Sides(S.Car_Weight, S.Percent_Weight_Left, S.Percent_Weight_Rear, S.Percent_Cross_Weight);
+    // The four corners come from the sides together: when one of them is no finite
+    // number (a percentage too large to weigh) the step fails as a whole, and no
+    // total is worked out of the weights held from before.
+    if (!chassis::Finite(w.LF) || !chassis::Finite(w.RF) || !chassis::Finite(w.LR) || !chassis::Finite(w.RR)) return;
+    S.Percent_Weight_Front = 100 - S.Percent_Weight_Rear;
+    S.Percent_Weight_Right = 100 - S.Percent_Weight_Left;
     Store_Weights(w);
     Put_Input(Text18, w.LF, Fmt_Dec2);
     Put_Input(Text20, w.RF, Fmt_Dec2);

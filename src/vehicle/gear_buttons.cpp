@@ -166,7 +166,9 @@ void Form5::Command16_Click() {
     Set(Shared.Tire_Width, Text28);
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
-    Show_Result(Text21, Set(Shared.Tire_Diameter, [] {
+    // The tire diameter is typed into too and read by other buttons: a diameter
+    // that is no finite number keeps the box's text.
+    Show_Input_Result(Text21, Set(Shared.Tire_Diameter, [] {
                     return units::From_US(Shared.Tire_Diameter,
                                           g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
                                                                   US(Shared.Wheel_Diameter)));
@@ -178,7 +180,7 @@ void Form5::Command17_Click() {
     Set(Shared.Tire_Width, Text28);
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
-    Show_Result(Text35, Set(Shared.New_Tire_Diameter, [] {
+    Show_Input_Result(Text35, Set(Shared.New_Tire_Diameter, [] {
                     return units::From_US(Shared.New_Tire_Diameter,
                                           g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
                                                                   US(Shared.Wheel_Diameter)));

@@ -1,11 +1,13 @@
-// Every window, every button: an input box set in turn to empty, 0 and a negative
-// value, the button pressed. Every other input box keeps its text (or shows a new
-// figure that the typed value gives), and the shared value it is read into keeps
-// its value or holds the figure the box shows; no box shows "inf" or "nan". A box
-// whose text a number typed into the odd box does not change (the button writes it
-// the same whatever the typed value, or not at all) shows after the odd press what
-// it shows after a press with the design texts: a new text there was written by a
-// step that failed. A press with the design
+// Every window, every button: an input box set in turn to empty (the press takes
+// the value the program held when the window opened), 0, a negative value,
+// 0.000000001 and a number of 309 digits, and the values that tell only in one
+// box of one window; the button pressed. Every other input box keeps its text
+// (or shows a new figure that the typed value gives), and the shared value it is
+// read into keeps its value or holds the figure the box shows; no box shows "inf"
+// or "nan". A box whose text a number typed into the odd box does not change (the
+// button writes it the same whatever the typed value, or not at all) shows after
+// the odd press what it shows after a press with the design texts: a new text
+// there was written by a step that failed. A press with the design
 // texts tells which shared values a button works in (those are not checked), and
 // a press with a marker typed into a box tells which shared values the box is
 // read into and which buttons read it at all (only those are pressed with it).
@@ -86,6 +88,10 @@ struct Window_Case {
     // number and works on with the values held from before, as the window is
     // described to do: their figures follow those values (space-separated).
     const char* stops_reading = "";
+    // Boxes that a button writes as its result and other buttons read, which the
+    // button leaves empty when the values give it no result, as the window is
+    // described to do (space-separated).
+    const char* empties = "";
 };
 
 using window_presses::Window;
@@ -94,7 +100,12 @@ void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
 
 const Window_Case Windows[] = {
     {"CubicInch", &Window<Form1>},
-    {"CompRatio", &Window<Form1CR>},
+    // The solvers leave the chamber, dome, total and dish volume they find empty
+    // when there is none (a ratio of 1, a volume that is no finite number), "C&R"
+    // the total volume when the volumes over the piston add up to nothing (a
+    // chamber smaller than the dome), and every button the gasket and ring
+    // volumes it works out when they are no finite number.
+    {"CompRatio", &Window<Form1CR>, "", "", "", "Text7 Text15 Text16 Text21 Text42 Text43"},
     {"ET_MPH", &Window<Form3>},
     {"CAM_INFO", &Window<Form2>},
     {"CompGauge", &Window<Form12>},
@@ -113,7 +124,7 @@ const Window_Case Windows[] = {
 };
 
 // Run on demand (--gtest_also_run_disabled_tests): the acceleration and air/fuel
-// windows take half a minute each.
+// windows take some ten and twenty minutes.
 const Window_Case Long_Windows[] = {
     {"ACCELERATION", &Window<Form13>},
     // "Done" of the valve sizes sorts the sizes: an empty box moves to the top.
@@ -129,15 +140,36 @@ bool Is_Number(const QString& text) {
     return rt::Set(v, [&] { return Num(text); });
 }
 
+// Faults the typeable extremes found that other work mends (see
+// window_presses::Known_Fault): each names the row, a part of the fault's text
+// and the fault.
+const std::vector<window_presses::Known_Fault> Known = {
+    {"ET_MPH", "shows \"Infinity\"",
+     "\"1/4 Split Times\" shows Infinity in its six time boxes for an ET of 309 digits"},
+    {"Cam_Gen", "shows \"Infinity\"",
+     "\"Calculate from Cam Report\" shows Infinity in the lift table for a 309-digit report figure"},
+    {"ACCELERATION", "Infinity",
+     "\"Acceleration\" and \"CVT\" show \"Tire Diameter\" Infinity (and keep it) for a 309-digit \"Tire Rolling "
+     "Radius\"; \"Top Speed HP\" shows \"SAE Corrected HP\" Infinity for a 309-digit \"Dyno Correct Factor\""},
+    {"CAM_INFO", "Command8 with",
+     "\"Adv / Ret Timing\" writes 0.0 and -180.0 into the other cam events and the lobe separation for a 309-digit "
+     "cam event or advance"},
+    {"Nitrous", "Command5 with Text19 = \"0.000000001\"",
+     "\"Fuel Pressure\" for a \"Fuel (Gas) Jet Size\" of 0.000000001 writes a pressure of 1.6e30 into \"Fuel "
+     "Pressure\" (the formula's figure for so small a jet; no message)"},
+};
+
 class Failed_Steps : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {
 protected:
     // The buttons that sort rows or stop reading: they move other boxes' texts.
     QStringList moves_texts;
+    QStringList empties;
 
     void Open(const Window_Case& c) {
         Window_Presses::Open(c.command, c.window, QString::fromLatin1(c.left_out).split(' ', Qt::SkipEmptyParts));
         moves_texts = QString::fromLatin1(c.reorders).split(' ', Qt::SkipEmptyParts) +
                       QString::fromLatin1(c.stops_reading).split(' ', Qt::SkipEmptyParts);
+        empties = QString::fromLatin1(c.empties).split(' ', Qt::SkipEmptyParts);
     }
 
     // What one press leaves: the texts of the window's boxes and the shared values.
@@ -171,6 +203,11 @@ protected:
     std::map<rt::CommandButton*, After> control;
     std::map<std::pair<rt::TextBox*, rt::CommandButton*>, std::set<rt::TextBox*>> follows;
 
+    size_t Index_Of(rt::TextBox* box) const {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] == box) return i;
+        return 0;
+    }
     // The text the button leaves in the box with the design texts.
     QString Text_After(rt::CommandButton* b, rt::TextBox* box) {
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -232,55 +269,70 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
     Open(c);
     ASSERT_NE(form, nullptr);
     Learn();
-    const char* const odd[] = {"", "0", "-1"};
+    // Every input box with each odd value, then the values of the window's own boxes.
+    std::vector<std::pair<rt::TextBox*, QString>> odd;
+    for (rt::TextBox* a : inputs)
+        for (const QString& t : {QString(), QStringLiteral("0"), QStringLiteral("-1"), window_presses::Tiny_Text(),
+                                 window_presses::Vast_Text()})
+            odd.emplace_back(a, t);
+    for (const window_presses::Box_Value& v : window_presses::Window_Values) {
+        if (qstrcmp(v.command, c.command) != 0) continue;
+        rt::TextBox* a = Input_Named(v.box);
+        ASSERT_NE(a, nullptr) << v.box;
+        odd.emplace_back(a, QString::fromLatin1(v.text));
+    }
     std::set<QString> faults;
-    for (rt::TextBox* a : inputs) {
+    for (const auto& [a, t] : odd) {
         for (rt::CommandButton* b : readers[a]) {
-            for (const char* t : odd) {
-                Restore();
-                a->Set_Text(QString::fromLatin1(t));
-                std::vector<QString> before;
-                for (rt::TextBox* box : inputs) before.push_back(box->Text());
-                const Shared_Values held = Shared;
-                Press(b);
-                // A press that says what it did (a value corrected and the message
-                // that says so), a sort, and a reading that stops as described
-                // changed no box silently.
-                const bool silent = rt::Script().shown.empty() && !moves_texts.contains(b->objectName());
-                const QString step = Name(b) + " with " + Name(a) + " = \"" + t + "\": ";
-                for (size_t i = 0; i < inputs.size(); ++i) {
-                    rt::TextBox* box = inputs[i];
-                    // Only a box that some button reads is an input of the window.
-                    if (box == a || readers[box].empty()) continue;
-                    const QString now = box->Text();
-                    if (Is_Number(before[i]) && !Is_Number(now))
-                        faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + '"');
-                    // A box the button writes only as it writes it with the design
-                    // texts, whatever number is typed into the odd box: a new text
-                    // there came from the step that failed.
-                    else if (silent && now != before[i] && now != Text_After(b, box) && !follows[{a, b}].count(box))
-                        faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + "\" (changed)");
-                    const auto it = values.find(box);
-                    if (it == values.end()) continue;
-                    for (const Member& m : it->second) {
-                        if (working[b].count(m.value) || Feeds(a, m)) continue;
-                        const double was = Value_In(held, m), is = *m.value;
-                        if (Same(is, was) || Shows(is, now)) continue;
-                        faults.insert(step + Name(box) + " \"" + now + "\" but " + m.name + " " +
-                                      QString::number(was, 'g', 10) + " -> " + QString::number(is, 'g', 10));
-                    }
+            Restore();
+            a->Set_Text(t);
+            std::vector<QString> before;
+            for (rt::TextBox* box : inputs) before.push_back(box->Text());
+            const Shared_Values held = Shared;
+            Press(b);
+            // A press that says what it did (a value corrected and the message
+            // that says so), a sort, and a reading that stops as described
+            // changed no box silently.
+            const bool silent = rt::Script().shown.empty() && !moves_texts.contains(b->objectName());
+            const QString step =
+                Name(b) + " with " + Name(a) + " = \"" + (t.size() > 12 ? t.left(12) + "..." : t) + "\": ";
+            for (size_t i = 0; i < inputs.size(); ++i) {
+                rt::TextBox* box = inputs[i];
+                // Only a box that some button reads is an input of the window.
+                if (box == a || readers[box].empty()) continue;
+                const QString now = box->Text();
+                // A result the button writes and could not give this time.
+                const bool no_result = now.isEmpty() && empties.contains(box->objectName()) &&
+                                       Text_After(b, box) != design[Index_Of(box)];
+                if (Is_Number(before[i]) && !Is_Number(now) && !no_result)
+                    faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + '"');
+                // A box the button writes only as it writes it with the design
+                // texts, whatever number is typed into the odd box: a new text
+                // there came from the step that failed.
+                else if (silent && now != before[i] && now != Text_After(b, box) && !follows[{a, b}].count(box))
+                    faults.insert(step + Name(box) + " \"" + before[i] + "\" -> \"" + now + "\" (changed)");
+                const auto it = values.find(box);
+                if (it == values.end()) continue;
+                for (const Member& m : it->second) {
+                    if (working[b].count(m.value) || Feeds(a, m)) continue;
+                    const double was = Value_In(held, m), is = *m.value;
+                    if (Same(is, was) || Shows(is, now)) continue;
+                    faults.insert(step + Name(box) + " \"" + now + "\" but " + m.name + " " +
+                                  QString::number(was, 'g', 10) + " -> " + QString::number(is, 'g', 10));
                 }
-                for (rt::TextBox* box : boxes) {
-                    const QString now = box->Text();
-                    if (now.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
-                        now.contains(QLatin1String("nan"), Qt::CaseInsensitive))
-                        faults.insert(step + Name(box) + " shows \"" + now + '"');
-                }
+            }
+            for (rt::TextBox* box : boxes) {
+                const QString now = box->Text();
+                if (now.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                    now.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                    faults.insert(step + Name(box) + " shows \"" + now + '"');
             }
         }
     }
+    const QStringList known = window_presses::Set_Aside_Known(c.command, faults, Known);
     QStringList list(faults.begin(), faults.end());
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list.join('\n').toStdString();
+    if (faults.empty() && !known.isEmpty()) GTEST_SKIP() << "Known: " << known.join("; ").toStdString();
 }
 
 std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }

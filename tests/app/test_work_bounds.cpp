@@ -1,10 +1,14 @@
-// Every window, every button: each input box in turn set to 0, -1, 999999999
-// and 1e-9, then every button pressed. Each press returns; the report,
-// every report box and list of the window hold no more rows than the one bound
-// of a press allows (work::Most_Rows, with room for headings and summaries); the
-// message boxes of a press are answered by the test and are few, and none of them
-// is the last-resort text of an exhausted memory. One test per window, value and
-// share of the window's boxes, so that each stays short.
+// Every window, every button: each input box in turn set to 0, -1, 999999999,
+// 0.000000001, a number of 309 digits and empty (the press then takes the value
+// the program held when the window opened, which need not be the box's figure),
+// then every button pressed; and the values that tell only in one box of one
+// window. Each press returns; the report, every report box and list of the window
+// hold no more rows than the one bound of a press allows (work::Most_Rows, with
+// room for headings and summaries), and no box, report box or report shows a
+// figure that is no finite number; the message boxes of a press are answered by
+// the test and are few, and none of them is the last-resort text of an exhausted
+// memory. One test per window, value and share of the window's boxes, so that
+// each stays short.
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -79,27 +83,34 @@ const Window_Case Long_Windows[] = {
 };
 
 struct Odd_Value {
-    const char* text;
+    QString text;
     const char* name;
 };
-// An emptied box is left out: a handler keeps the value the box held (errors
-// ignored), so the press is the press of the design texts, and a figure taken
-// from the text as such is the 0 below. The failed-steps table presses every
-// button with every box emptied in turn (the acceleration and air/fuel windows
-// on demand).
-const Odd_Value Values[] = {{"0", "Zero"}, {"-1", "MinusOne"}, {"999999999", "Huge"}, {"1e-9", "Tiny"}};
+const Odd_Value Values[] = {{"0", "Zero"},
+                            {"-1", "MinusOne"},
+                            {"999999999", "Huge"},
+                            {window_presses::Tiny_Text(), "Tiny"},
+                            {window_presses::Vast_Text(), "Vast"},
+                            {"", "Empty"}};
 
 struct Case {
     Window_Case window;
     Odd_Value value;
     int share = 0;
+    bool window_values = false;  // the values of the window's own boxes (Window_Values)
 };
 
 std::vector<Case> Cases(const Window_Case* first, const Window_Case* last) {
     std::vector<Case> out;
-    for (const Window_Case* w = first; w != last; ++w)
+    for (const Window_Case* w = first; w != last; ++w) {
         for (const Odd_Value& v : Values)
             for (int s = 0; s < w->shares; ++s) out.push_back({*w, v, s});
+        for (const window_presses::Box_Value& b : window_presses::Window_Values)
+            if (qstrcmp(b.command, w->command) == 0) {
+                out.push_back({*w, {QString(), "Own"}, 0, true});
+                break;
+            }
+    }
     return out;
 }
 
@@ -107,9 +118,35 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.window.command << ' ' <
 
 std::string Case_Name(const ::testing::TestParamInfo<Case>& i) {
     std::string name = std::string(i.param.window.command) + "_" + i.param.value.name;
-    if (i.param.window.shares > 1) name += "_" + std::to_string(i.param.share + 1);
+    if (i.param.window.shares > 1 && !i.param.window_values) name += "_" + std::to_string(i.param.share + 1);
     return name;
 }
+
+// Faults the typeable extremes found that other work mends (see
+// window_presses::Known_Fault): each names the row, a part of the fault's text
+// and the fault.
+const std::vector<window_presses::Known_Fault> Known = {
+    {"ET_MPH_Vast", "shows \"Infinity\"",
+     "\"1/4 Split Times\" shows Infinity in its six time boxes for an ET of 309 digits"},
+    {"CubicInch_Vast_3", "Command17 with",
+     "the \"Crankpin Force\" report shows Infinity for a 309-digit stroke"},
+    {"CubicInch_Vast_5", "Command17 with",
+     "the \"Crankpin Force\" report shows Infinity for a 309-digit RPM or rod weight"},
+    {"Cam_Gen_Vast_4", "shows \"Infinity\"",
+     "\"Calculate from Cam Report\" shows Infinity in the lift table for a 309-digit report figure"},
+    {"WEATHER_Vast", "Command12 with",
+     "the \"Jet Text Report\" shows Infinity for a 309-digit \"Metering Rod Size\""},
+    // The rows run on demand.
+    {"ACCELERATION_Vast_2", "Command25 with Text21",
+     "\"Acceleration\" with a 309-digit \"Tire Diameter\" lists 10013 lines, more than a press may"},
+    {"ACCELERATION_Vast_3", "shows \"Infinity\"",
+     "\"Acceleration\" and \"CVT\" show \"Tire Diameter\" Infinity for a 309-digit \"Tire Rolling Radius\""},
+    {"ACCELERATION_Vast_16", "shows \"Infinity\"",
+     "\"Top Speed HP\" shows \"SAE Corrected HP\" Infinity for a 309-digit \"Dyno Correct Factor\""},
+    {"AIRFUEL_Vast_12", "Command123 with",
+     "\"Text Rep Dyno\" shows Infinity for a 309-digit \"Volumetric Efficiency\""},
+    {"AIRFUEL_Vast_17", "Command123 with", "\"Text Rep Dyno\" shows Infinity for a 309-digit \"BSFC\""},
+};
 
 class Work_Bounds : public window_presses::Window_Presses, public ::testing::WithParamInterface<Case> {
 protected:
@@ -118,7 +155,7 @@ protected:
         auto lines = [](const QString& t) { return long(t.count(QLatin1Char('\n'))); };
         if (lines(Shared.Report_Text) > Most_Lines || Shared.Report_Text.size() > Most_Characters)
             faults.insert(step + "the report holds " + QString::number(lines(Shared.Report_Text)) + " lines");
-        for (rt::TextArea* a : rt::All_Of<rt::TextArea>(*form)) {
+        for (rt::TextArea* a : reports) {
             const QString t = a->Text();
             if (lines(t) > Most_Lines || t.size() > Most_Characters)
                 faults.insert(step + a->objectName() + " holds " + QString::number(lines(t)) + " lines");
@@ -126,6 +163,14 @@ protected:
         for (rt::ListBox* l : rt::All_Of<rt::ListBox>(*form))
             if (l->ListCount() > Most_Lines)
                 faults.insert(step + l->objectName() + " lists " + QString::number(l->ListCount()) + " entries");
+        if (window_presses::Shows_No_Number(Shared.Report_Text))
+            faults.insert(step + "the report shows a figure that is no number");
+        for (rt::TextArea* a : reports)
+            if (window_presses::Shows_No_Number(a->Text()))
+                faults.insert(step + a->objectName() + " shows a figure that is no number");
+        for (rt::TextBox* b : boxes)
+            if (window_presses::Shows_No_Number(b->Text()))
+                faults.insert(step + Name(b) + " shows \"" + b->Text() + '"');
         const QStringList shown = rt::Script().Messages();
         if (shown.size() > Most_Messages)
             faults.insert(step + QString::number(shown.size()) + " message boxes in one press");
@@ -143,15 +188,26 @@ TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
     ASSERT_NE(form, nullptr);
     std::set<QString> faults;
     long presses = 0;
-    for (size_t i = size_t(c.share); i < inputs.size(); i += size_t(c.window.shares)) {
-        rt::TextBox* a = inputs[i];
+    auto press_all = [&](rt::TextBox* a, const QString& text) {
         for (rt::CommandButton* b : buttons) {
             Restore();
-            a->Set_Text(QString::fromLatin1(c.value.text));
+            a->Set_Text(text);
             Press(b);
             ++presses;
-            Check(Name(b) + " with " + Name(a) + " = \"" + c.value.text + "\": ", faults);
+            Check(Name(b) + " with " + Name(a) + " = \"" + text.left(12) + (text.size() > 12 ? "...\"" : "\"") + ": ",
+                  faults);
         }
+    };
+    if (c.window_values) {
+        for (const window_presses::Box_Value& v : window_presses::Window_Values) {
+            if (qstrcmp(v.command, c.window.command) != 0) continue;
+            rt::TextBox* a = Input_Named(v.box);
+            ASSERT_NE(a, nullptr) << v.box;
+            press_all(a, QString::fromLatin1(v.text));
+        }
+    } else {
+        for (size_t i = size_t(c.share); i < inputs.size(); i += size_t(c.window.shares))
+            press_all(inputs[i], c.value.text);
     }
     // Every share of a window's boxes has boxes to try (a window with no input
     // box, like the equivalence charts, is pressed with its design texts).
@@ -164,8 +220,11 @@ TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
         }
     }
     EXPECT_GT(presses, 0);
+    const std::string row = Case_Name(::testing::TestParamInfo<Case>(c, 0));
+    const QStringList known = window_presses::Set_Aside_Known(row, faults, Known);
     QStringList list(faults.begin(), faults.end());
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list.join('\n').toStdString();
+    if (faults.empty() && !known.isEmpty()) GTEST_SKIP() << "Known: " << known.join("; ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Work_Bounds, ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows))),

@@ -247,10 +247,13 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
-    // A clearance volume of 0: no ratio.
+    // A clearance volume of 0: no ratio, and no total volume of 0 either (see
+    // AChamberSmallerThanTheDomeHasNoRatio).
     type({{"Text15", "19.5"}, {"Text16", "19.5"}, {"Text10", "0"}, {"Text14", "0"}, {"Text19", "0"}});
+    const double held = Shared.Total_Vol;
     press("Command10");
-    EXPECT_EQ(Shared.Total_Vol, 0);
+    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(Shared.Total_Vol, held);
     EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
@@ -263,6 +266,100 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     type({{"Text18", "0"}});
     press("Command20");  // gasket bore 0
     EXPECT_EQ(text("Text14"), "0");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(CR_Window, AChamberSmallerThanTheDomeHasNoRatio) {
+    // A chamber of 10 cc under the 19.5 cc dome leaves a total clearance volume of
+    // -0.96210 cc with the design deck clearance (-4.25692 cc with none), which gave
+    // a ratio of -694.6 (-156.216; a dynamic ratio of -81.4 in the gauge window). "C&R" says why once, keeps "Comp Ratio" and its shared
+    // value, and leaves "Total Vol" empty; the volumes it could work out stand.
+    const QString why = "No Comp Ratio: the Total Vol over the piston at TDC (Combustion Chamber Vol less the Dome, "
+                        "plus the Head Gasket, Deck and Ring Volumes) is -0.96210 cc; it must be greater than 0.";
+    press("Command10");
+    ASSERT_EQ(text("Text17"), "13.38499");
+    const double total = Shared.Total_Vol;
+    type({{"Text15", "10"}});
+    rt::Script().Start();
+    press("Command10");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{why});
+    EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation | rt::vbOKOnly);
+    EXPECT_EQ(text("Text17"), "13.38499");
+    EXPECT_NEAR(Shared.Compression_Ratio, 13.38499, 1e-5);
+    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(Shared.Total_Vol, total);
+    EXPECT_EQ(text("Text15"), "10");
+    EXPECT_EQ(text("Text44"), "669.2592");
+    EXPECT_EQ(text("Text42"), "4.346094");
+
+    // The charts on the computed ratio: the same one message, no chart (never the
+    // "to LOW" warning of a negative ratio, which wrote that ratio into the box).
+    for (const char* chart : {"Command8", "Command9", "Command18", "Command19"}) {
+        Shared.Report_Text.clear();
+        rt::Script().Start();
+        press(chart);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{why}) << chart;
+        EXPECT_EQ(text("Text17"), "13.38499") << chart;
+        EXPECT_TRUE(Shared.Report_Text.isEmpty()) << chart;
+        EXPECT_FALSE(w().Text38->isVisibleTo(&w())) << chart;
+    }
+    // The graph around the computed ratio, and a curve added to it: the same.
+    press("Command1");
+    ASSERT_EQ(w().Graph_Kind, 1);
+    for (const char* graph : {"Command4", "Command7"}) {
+        w().Graph_Kind = 2;
+        const QString title = Shared.Graph_Title;
+        const int count = Shared.Curve_Count;
+        rt::Script().Start();
+        press(graph);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{why}) << graph;
+        EXPECT_EQ(Shared.Graph_Title, title) << graph;
+        EXPECT_EQ(Shared.Curve_Count, count) << graph;
+    }
+    // Just above the dome there is a ratio again.
+    type({{"Text15", "14.5"}});
+    rt::Script().Start();
+    press("Command10");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_GT(Num(text("Text17")), 100);
+    EXPECT_NEAR(Num(text("Text21")), 14.5 - 10 - 0.96210, 1e-5);
+    Expect_No_Bad_Number();
+}
+
+TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
+    // A bore of 0 cut the typed ring land to 0.99 x 0 for good and gave a ratio of
+    // 1.0; with the bore back at 4.000 the ratio was 7.604907. Every button that
+    // adds up the clearance volumes refuses it first, once, and changes no box.
+    const char* const buttons[] = {"Command10", "Command11", "Command14", "Command8", "Command4"};
+    for (const char* bore : {"0", "-4"}) {
+        for (const char* button : buttons) {
+            Reset_Program();
+            type({{"Text1", bore}});
+            std::vector<QString> before;
+            const auto boxes = w().findChildren<rt::TextBox*>();
+            for (rt::TextBox* b : boxes) before.push_back(b->Text());
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"}) << button << " " << bore;
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
+                    << button << " " << bore << " " << boxes[i]->objectName().toStdString();
+            EXPECT_EQ(Shared.Top_Land_Diameter, 3.965) << button;
+        }
+    }
+    // The bore back: the design ratio, the ring land as typed.
+    type({{"Text1", "4.000"}});
+    rt::Script().Start();
+    press("Command10");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(text("Text20"), "3.965");
+    EXPECT_EQ(text("Text17"), "13.38499");
+    // With the ring volume typed the bore is refused all the same.
+    w().Check3->Set_Value(1);
+    type({{"Text1", "0"}});
+    rt::Script().Start();
+    press("Command10");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"});
     Expect_No_Bad_Number();
 }
 

@@ -1,9 +1,11 @@
 // The displacement window driven through its boxes and buttons.
 #include <QApplication>
+#include <QByteArray>
 #include <QEnterEvent>
 #include <QLatin1String>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <Qt>
@@ -231,14 +233,21 @@ TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
 TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
     // Empty crank angle, a geometry the rod cannot reach: the travel, which "Crank
     // De&grees" reads, keeps its text; the second travel and the difference, which
-    // no button reads, have no figure and are empty.
+    // no button reads, have no figure and are empty. The rod that cannot turn the
+    // crank (an offset of 9) is said, as the piston tables and graphs say it.
     for (const Box_Text& bad : {Box_Text{"Text47", ""}, Box_Text{"Text32", "9"}}) {
         Reset_Program();
+        rt::Script().Start();
         type({bad});
         press("Command24");
         EXPECT_EQ(text("Text48"), "1.399") << bad.box;
         EXPECT_EQ(text("Text18"), "") << bad.box;
         EXPECT_EQ(text("Text19"), "") << bad.box;
+        if (QByteArray(bad.box) == "Text32")
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"});
+        else
+            EXPECT_TRUE(rt::Script().shown.empty());
         Expect_No_Bad_Number();
     }
     // A second rod of 0: the travel with the rod is new, the comparison is empty.
@@ -253,16 +262,102 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
     for (const char* offset : {"0", "0.04"})
         for (const char* travel : {"", "-0.5"}) {
             Reset_Program();
+            rt::Script().Start();
             type({{"Text32", offset}, {"Text48", travel}});
             press("Command25");
             EXPECT_EQ(text("Text47"), "74.123") << offset << " " << travel;
             EXPECT_TRUE(rt::Script().shown.empty());
         }
-    // An offset that the rod cannot reach during the search: nothing changes.
+    // An offset the rod cannot turn the crank with: said, and nothing changes.
     Reset_Program();
+    rt::Script().Start();
     type({{"Text32", "6"}});
     press("Command25");
     EXPECT_EQ(text("Text47"), "74.123");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"});
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotTurn) {
+    // A rod of 1.0 against the 3.25 stroke (read as half the stroke, 1.625) and a
+    // 5.7 rod with an offset of 4.1 (5.7 - 1.625 = 4.075): the crank cannot turn,
+    // as every piston table and graph of the window says. Both buttons say so once
+    // and compute nothing: the travel and the crank degrees keep their texts, the
+    // second travel and the difference are empty.
+    const std::vector<Box_Text> rods[] = {{{"Text4", "1.0"}}, {{"Text32", "4.1"}}, {{"Text32", "-4.1"}}};
+    for (const auto& rod : rods) {
+        for (const char* button : {"Command24", "Command25"}) {
+            Reset_Program();
+            press("Command24");  // figures of the 5.7 rod in every box first
+            ASSERT_EQ(text("Text18"), "1.380693");
+            type(rod);
+            type({{"Text47", "100"}, {"Text48", "3.0"}});
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
+                << button << " " << rod[0].box << " " << rod[0].text;
+            EXPECT_EQ(text("Text47"), "100") << button;
+            EXPECT_EQ(text("Text48"), "3.0") << button;
+            if (QByteArray(button) == "Command24") {
+                EXPECT_EQ(text("Text18"), "") << rod[0].text;
+                EXPECT_EQ(text("Text19"), "") << rod[0].text;
+            }
+        }
+    }
+    // A rod just longer than half the stroke: both answer without a word.
+    Reset_Program();
+    type({{"Text4", "1.7"}, {"Text47", "100"}});
+    rt::Script().Start();
+    press("Command24");
+    press("Command25");
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
+    EXPECT_NE(text("Text18"), "");
+    EXPECT_NEAR(Num(QString::fromStdString(text("Text47"))), 100, 1e-4) << "the travel at 100 degrees gives 100 degrees back";
+    // A second rod that cannot turn the crank: the travel of the first rod, no
+    // second travel and no difference, without a word.
+    Reset_Program();
+    type({{"Text17", "1.6"}, {"Text47", "100"}});
+    rt::Script().Start();
+    press("Command24");
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_NE(text("Text48"), "1.399");
+    EXPECT_EQ(text("Text18"), "");
+    EXPECT_EQ(text("Text19"), "");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Displacement_Window, ANumberOf309DigitsLeavesTheFiguresTypedAsTheyWere) {
+    // 1e308, just inside what a Double holds. The engine size of such a stroke is
+    // no finite number: "Engine Size", which "&Bore" and "&Stroke" read, keeps its
+    // text. The deck figures worked back from their sum lost every digit to the
+    // vast stroke (the compression height became 0.0, the deck height after
+    // "&Piston Comp" 0.0): they keep what was typed. An RPM whose 60-fold is no
+    // finite number gives "MPS - Stroke" no stroke (it gave 0).
+    const std::string vast = "1" + std::string(308, '0');
+    press("Command1");
+    const std::string size = text("Text6");
+    ASSERT_NE(size, "");
+    type({{"Text3", vast.c_str()}});
+    press("Command1");
+    EXPECT_EQ(text("Text6"), size);
+    // (The deck height is the sum of half the stroke and the rod read as half the
+    // stroke and more: a figure of 309 digits.)
+    EXPECT_EQ(text("Text9"), "1.904");
+    EXPECT_EQ(text("Text10"), "0.016");
+    for (const char* button : {"Command8", "Command9"}) {
+        Reset_Program();
+        type({{"Text3", vast.c_str()}});
+        press(button);
+        EXPECT_EQ(text("Text8"), "9.245") << button;
+    }
+    Reset_Program();
+    type({{"Text5", vast.c_str()}, {"Text13", "4000"}});
+    press("Command14");
+    EXPECT_EQ(text("Text3"), "3.25");
+    EXPECT_EQ(text("Text13"), "4000");
+    EXPECT_EQ(Shared.Stroke, 3.25);
     Expect_No_Bad_Number();
 }
 
@@ -278,12 +373,13 @@ TEST_F(Displacement_Window, PistonTravelShowsNoComparisonFromAnEarlierPress) {
     EXPECT_EQ(text("Text48"), "1.861542");
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
-    // An offset of 4.5 the 5.7 rod cannot reach (5.7 - 1.625 = 4.075) but a second
-    // rod of 8 can: the second travel alone, no difference.
+    // An offset of 4.5 the 5.7 rod cannot turn the crank with (5.7 - 1.625 = 4.075):
+    // the press is refused, so even the second rod of 8, which could, shows no
+    // travel, and there is no difference.
     type({{"Text32", "4.5"}, {"Text17", "8"}});
     press("Command24");
     EXPECT_EQ(text("Text48"), "1.861542");
-    EXPECT_NE(text("Text18"), "");
+    EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
     // Both rods again: 7.325 - sqrt(5.7^2 - 1.625^2) and 7.625 - sqrt(6^2 - 1.625^2).
     type({{"Text32", "0"}, {"Text17", "6"}});

@@ -181,6 +181,86 @@ TEST_F(Gauge_Window, AFailedStepLeavesTheInputsOfOtherButtonsAsTyped) {
     Expect_No_Bad_Number();
 }
 
+TEST_F(Gauge_Window, ARatioNotAboveOneIsRefusedByTheGaugeAndTheGraphsThatUseIt) {
+    // A ratio of 1 or less has no clearance volume above 0 (Vc = Vs / (CR - 1)):
+    // 0.5 gave a gauge of 9.93, a dynamic ratio of 0.74 and an octane of 58. Both
+    // gauge buttons say "Comp Ratio must be greater than 1" once; the ratio, the
+    // reading and the dynamic ratio keep their texts (other buttons read them), the
+    // octane is empty, and what the piston leaves at intake closing, which needs no
+    // ratio, is the figure of this press.
+    const QString refused = QStringLiteral("Comp Ratio must be greater than 1");
+    for (const char* button : {"Command18", "Command8"}) {
+        for (const char* ratio : {"1", "0.5", "0", "-1"}) {
+            // The piston's figures at 80 ABDC, then every figure at 95.5.
+            type({{"Text17", "13.5"}, {"Text36", "80"}});
+            press(button);
+            std::vector<QString> at_80;
+            for (const char* b : {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11"}) at_80.push_back(text(b));
+            type({{"Text36", "95.5"}});
+            press(button);
+            ASSERT_NE(text("Text5"), "");
+            ASSERT_NE(text("Text8"), at_80[0]);
+            const QString gauge = text("Text35"), dynamic = text("Text45");
+            type({{"Text17", ratio}, {"Text36", "80"}});
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(), QStringList{refused}) << button << " " << ratio;
+            EXPECT_EQ(text("Text17"), ratio);
+            EXPECT_EQ(text("Text35"), gauge) << button << " " << ratio;
+            EXPECT_EQ(text("Text45"), dynamic) << button << " " << ratio;
+            EXPECT_EQ(text("Text5"), "") << button << " " << ratio;
+            size_t i = 0;
+            for (const char* b : {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11"})
+                EXPECT_EQ(text(b), at_80[i++]) << button << " " << ratio << " " << b;
+        }
+    }
+    // A ratio just above 1 is a ratio: a reading, a dynamic ratio and an octane.
+    type({{"Text17", "1.01"}, {"Text36", "95.5"}});
+    rt::Script().Start();
+    press("Command18");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NE(text("Text5"), "");
+    EXPECT_GT(num("Text45"), 1);
+
+    // The graphs: every kind drawn from the ratio refuses it before anything of
+    // the graph shown changes; the CR kind (from the dynamic ratio) and the
+    // IVC/CR CGP kind (over a range of ratios) draw as ever.
+    type({{"Text17", "13.5"}});
+    graph_first(0);
+    for (const char* ratio : {"1", "0.5", "0"}) {
+        type({{"Text17", ratio}});
+        for (int kind = 0; kind < 15; ++kind) {
+            const bool drawn_from_ratio = kind != 1 && kind != 6;
+            for (const char* button : {"Command6", "Command5"}) {
+                const QString title = Shared.Graph_Title;
+                const int curves = Shared.Curve_Count;
+                const size_t points = w().Last_Curve.size();
+                w().Option1[size_t(kind)]->Set_Value(true);
+                rt::Script().Start();
+                press(button);
+                if (drawn_from_ratio) {
+                    EXPECT_EQ(rt::Script().Messages(), QStringList{refused}) << kind << " " << button << " " << ratio;
+                    EXPECT_EQ(Shared.Graph_Title, title) << kind << " " << button;
+                    EXPECT_EQ(Shared.Curve_Count, curves) << kind << " " << button;
+                    EXPECT_EQ(w().Last_Curve.size(), points) << kind << " " << button;
+                } else {
+                    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << kind << " " << button << " " << ratio;
+                }
+            }
+        }
+    }
+    // A box that holds no number: the ratio held (13.5 from the first press) is used.
+    type({{"Text17", "x"}});
+    Shared.Compression_Ratio = 13.5;
+    rt::Script().Start();
+    graph_first(0);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    Shared.Compression_Ratio = 0.5;
+    graph_first(0);
+    EXPECT_EQ(rt::Script().Messages(), QStringList{refused});
+    Expect_No_Bad_Number();
+}
+
 TEST_F(Gauge_Window, GaugeFromTheRatioHeldWhenTheRatioBoxHoldsNoNumber) {
     press("Command18");
     ASSERT_NEAR(Shared.Compression_Gauge, 199.4778, 1e-4);
@@ -448,12 +528,14 @@ TEST_F(Gauge_Window, GraphTitlesAndCurvesOfTheFirstGraph) {
     EXPECT_EQ(Shared.Graph_XLow, 15);
     EXPECT_EQ(Shared.Graph_XHigh, 17) << "the curve runs 15 to 16; the axis keeps a unit";
     EXPECT_NEAR(w().Last_Curve.back().x, 16, 1e-6);
-    // A compression ratio of 1 draws no DCR curve beyond its start, and nothing is "nan".
+    // A compression ratio of 1 draws no DCR or CGP curve: it is refused (see
+    // ARatioNotAboveOneIsRefusedByTheGaugeAndTheGraphsThatUseIt), and nothing is "nan".
+    const size_t points = w().Last_Curve.size();
     type({{"Text17", "1"}});
     graph_first(0);
-    EXPECT_EQ(w().Last_Curve.size(), 1u);
+    EXPECT_EQ(w().Last_Curve.size(), points);
     graph_first(7);
-    EXPECT_TRUE(w().Last_Curve.empty());
+    EXPECT_EQ(w().Last_Curve.size(), points);
     Expect_No_Bad_Number();
 }
 

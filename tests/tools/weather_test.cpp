@@ -140,19 +140,48 @@ TEST_F(Weather_Math, NoHumidityCountsAsAlmostNone) {
     EXPECT_EQ(Fmt_P2(*f.Grains), ".00");
 }
 
-TEST_F(Weather_Math, NoDryAirLeavesItsFiguresEmptyAndTheRestStands) {
-    // A barometer equal to the vapour pressure: every figure that divides by the
-    // dry-air pressure is empty, the others are still worked out.
-    Air_State s = Day(29.92, 59, 5);
-    Weather_Report(s, 29.92, 59);
-    const double kept = s.Dyno_Correction;
-    s.Barometric_Pressure = Vapor_Pressure(15, 5).Pressure;
+TEST_F(Weather_Math, NoDryAirLeavesEveryFigureOfTheBarometerEmpty) {
+    // A barometer at or below the vapour pressure (0 among them) holds no dry air:
+    // a barometer of 0 gave Corrected B P -0.02515, J816 -1187.23 and a pressure
+    // altitude of 145442.1 ft. Only the figures of the temperature and humidity
+    // alone (the vapour pressures and the dew point) are worked out; the shared
+    // values of the air keep what they held.
+    const double e = Vapor_Pressure(15, 5).Pressure;
+    Figure Weather_Figures::* const of_the_barometer[] = {
+        &Weather_Figures::J816,           &Weather_Figures::J607_Ford,          &Weather_Figures::J607_DTS,
+        &Weather_Figures::J1349_No_Root,  &Weather_Figures::J1349,              &Weather_Figures::SAE_Jun90,
+        &Weather_Figures::ET_Factor,      &Weather_Figures::Air_Density_Percent, &Weather_Figures::Air_Density,
+        &Weather_Figures::Density_Altitude, &Weather_Figures::Corrected_Barometer, &Weather_Figures::Pressure_Altitude,
+        &Weather_Figures::Density_Altitude_Dry, &Weather_Figures::Density_Altitude_Moist, &Weather_Figures::Grains,
+        &Weather_Figures::Virtual_Temp_Dry, &Weather_Figures::Virtual_Temp_Moist, &Weather_Figures::SF_Air_Density,
+        &Weather_Figures::SF_Density_Altitude, &Weather_Figures::SF_J1349, &Weather_Figures::SF_J607_DTS,
+        &Weather_Figures::SF_Grains,
+    };
+    for (const double P : {e, e / 2, 0.0, -1.0}) {
+        Air_State s = Day(29.92, 59, 5);
+        Weather_Report(s, 29.92, 59);
+        const Air_State before = s;
+        s.Barometric_Pressure = P;
+        const Weather_Figures f = Weather_Report(s, 29.92, 59);
+        EXPECT_TRUE(f.No_Dry_Air) << P;
+        EXPECT_EQ(Text(f.Vapor_Pressure, Fmt_Max8), "0.025153") << P;
+        EXPECT_EQ(Text(f.Saturation_Vapor_Pressure, Fmt_Max8), "0.503061") << P;
+        EXPECT_EQ(Text(f.Dew_Point, Fmt_Max8), "-11.8231") << P;
+        for (auto m : of_the_barometer) EXPECT_FALSE((f.*m).has_value()) << P;
+        EXPECT_EQ(s.Dyno_Correction, before.Dyno_Correction) << P;
+        EXPECT_EQ(s.Air_Density, before.Air_Density) << P;
+        EXPECT_EQ(s.Air_Density_Percent, before.Air_Density_Percent) << P;
+        EXPECT_EQ(s.Density_Altitude, before.Density_Altitude) << P;
+        // "&Air Density" the same.
+        const Weather_Figures d = Air_Density_Only(s);
+        EXPECT_TRUE(d.No_Dry_Air && d.Vapor_Pressure && !d.Air_Density && !d.SF_Air_Density) << P;
+        EXPECT_EQ(s.Air_Density, before.Air_Density) << P;
+    }
+    // Just above the vapour pressure there is dry air, and every figure.
+    Air_State s = Day(e * 1.001, 59, 5);
     const Weather_Figures f = Weather_Report(s, 29.92, 59);
-    EXPECT_FALSE(f.J816 || f.J607_Ford || f.J607_DTS || f.J1349_No_Root || f.J1349 || f.SAE_Jun90 || f.ET_Factor);
-    EXPECT_FALSE(f.Grains || f.SF_J1349 || f.SF_Air_Density || f.Air_Density_Percent);
-    EXPECT_EQ(s.Dyno_Correction, kept);
-    EXPECT_TRUE(f.Dew_Point && f.Virtual_Temp_Moist && f.Pressure_Altitude);
-    EXPECT_EQ(*f.Corrected_Barometer, 0);
+    EXPECT_FALSE(f.No_Dry_Air);
+    EXPECT_TRUE(f.J816 && f.Corrected_Barometer && f.Pressure_Altitude && f.Grains && f.Air_Density);
     // A standard barometer of 0 empties the altitudes that divide by it.
     Air_State t = Day(29.92, 59, 5);
     const Weather_Figures g = Weather_Report(t, 0, 59);
@@ -247,6 +276,10 @@ TEST_F(Weather_Math, JetChanges) {
     EXPECT_FALSE(Metering_Rod_Size_New(0.082, 0.033, 3).has_value());
     EXPECT_FALSE(Bypass_Jet_Size_New(0.082, 0).has_value());
     EXPECT_FALSE(Density_Ratio(29.92, 29.92, 29.62, en, 59, 60).has_value());
+    // No dry air in either state: no ratio (with both negative it was a positive one).
+    EXPECT_FALSE(Density_Ratio(0, e, 29.62, en, 59, 60).has_value());
+    EXPECT_FALSE(Density_Ratio(29.92, e, en, en, 59, 60).has_value());
+    EXPECT_FALSE(Density_Ratio(0, e, 0, en, 59, 60).has_value());
     // In millimetres the jets scale with the diameters.
     EXPECT_NEAR(*Jet_Size_New(0.082 * 25.4, *k), *Jet_Size_New(0.082, *k) * 25.4, 1e-12);
 }

@@ -127,15 +127,78 @@ TEST_F(Weather_Window, VapourPressureDewPointAndCorrections) {
     Expect_No_Bad_Number();
 }
 
-TEST_F(Weather_Window, FiguresThatCannotBeWorkedOutStayEmpty) {
+TEST_F(Weather_Window, ABarometerWithoutDryAirLeavesEveryFigureOfItEmptyAndSaysWhy) {
+    // A barometer at or below the vapour pressure (0.025153 at 59 F and 5 %): no
+    // dry air. "&VP DP DC" says so once and shows only the vapour pressures and the
+    // dew point; every other figure, never one of the press before, is empty.
+    const char* const of_the_barometer[] = {"Text5",  "Text35", "Text38", "Text23", "Text7",  "Text24",
+                                            "Text25", "Text16", "Text2",  "Text6",  "Text33", "Text34",
+                                            "Text36", "Text37", "Text40", "Text41", "Text42", "Text43",
+                                            "Text44", "Text45", "Text46", "Text47"};
+    for (const char* P : {"0", "0.025", "0.0251", "-1"}) {
+        type({{"Text10", "29.92"}});
+        press("Command5");
+        for (const char* b : of_the_barometer) ASSERT_NE(text(b), "") << b;
+        const double held = Shared.Dyno_Correction;
+        type({{"Text10", P}});
+        rt::Script().Start();
+        press("Command5");
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << P;
+        EXPECT_EQ(rt::Script().Messages().front().toStdString(),
+                  "No dry air: the Barometric Pressure must be greater than its Vapor Pressure (0.025153). The "
+                  "figures that need dry air are left empty.");
+        expect({{"Text13", "0.025153"}, {"Text17", "0.503061"}, {"Text14", "-11.8231"}, {"Text10", P}}, P);
+        for (const char* b : of_the_barometer) EXPECT_EQ(text(b), "") << P << " " << b;
+        EXPECT_EQ(Shared.Dyno_Correction, held) << P;
+        // "&Air Density" the same: its two densities empty, said once.
+        type({{"Text10", "29.92"}});
+        press("Command8");
+        type({{"Text10", P}});
+        rt::Script().Start();
+        press("Command8");
+        EXPECT_EQ(rt::Script().Messages().size(), 1) << P;
+        expect({{"Text2", ""}, {"Text43", ""}, {"Text13", "0.025153"}}, P);
+    }
+    // Just above it the air has figures again, without a word.
+    type({{"Text10", "0.03"}});
+    rt::Script().Start();
     press("Command5");
-    // No barometer: the dry-air pressure is negative, so its fractional powers
-    // and the ET factor's logarithm have no value; the other figures stand.
-    type({{"Text10", "0"}});
-    press("Command5");
-    expect({{"Text35", ""}, {"Text25", ""}});
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
     EXPECT_NE(text("Text5"), "");
-    EXPECT_EQ(text("Text14"), "-11.8231");
+    EXPECT_EQ(text("Text33"), "0.004847");
+    Expect_No_Bad_Number();
+}
+
+TEST_F(Weather_Window, JetsNeedDryAirInBothStates) {
+    // The density ratio divides the dry air of the new state by that of the old:
+    // without dry air in either there is no ratio. With both barometers at 0 the
+    // two negative dry-air pressures gave a ratio near 1 and a jet size; now each
+    // jet button says which barometer is short, once, and its size box is empty.
+    const struct {
+        Box_Text typed;
+        const char* which;
+    } cases[] = {{{"Text10", "0"}, "Barometric Pressure"}, {{"Text1", "0"}, "Barometric Pressure New"}};
+    for (const auto& c : cases) {
+        for (const char* button : {"Command6", "Command10", "Command7", "Command13"}) {
+            type({{"Text10", "29.92"}, {"Text1", "29.62"}});
+            press(button);
+            const char* size_box = QByteArray(button) == "Command7" ? "Text22" : "Text20";
+            ASSERT_NE(text(size_box), "") << button;
+            type({c.typed});
+            rt::Script().Start();
+            press(button);
+            ASSERT_EQ(rt::Script().Messages().size(), 1) << button << " " << c.which;
+            EXPECT_TRUE(rt::Script().Messages().front().startsWith(QStringLiteral("No dry air: the ") + c.which +
+                                                                   " must be greater than its Vapor Pressure ("))
+                << rt::Script().Messages().front().toStdString();
+            EXPECT_EQ(text(size_box), "") << button << " " << c.which;
+        }
+    }
+    type({{"Text10", "0"}, {"Text1", "0"}});
+    rt::Script().Start();
+    press("Command6");
+    EXPECT_EQ(rt::Script().Messages().size(), 1) << "the first state short is said, once";
+    EXPECT_EQ(text("Text20"), "");
     Expect_No_Bad_Number();
 }
 
