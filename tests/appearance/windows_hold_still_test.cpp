@@ -9,6 +9,8 @@
 // window's second column widens the window while a panel shows, and gives size
 // and place back once it hides.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -41,7 +43,9 @@
 #include "common/report_box.h"
 #include "appearance/window_names.h"
 #include "runtime/controls.h"
+#include "runtime/covering.h"
 #include "runtime/form.h"
+#include "runtime/printer.h"
 
 namespace {
 namespace windows_hold_still_test {
@@ -124,35 +128,97 @@ void Expect_Still(rt::Form& f, const Still& before, const std::string& after, Co
     EXPECT_EQ(moved, 0) << f.Name().toStdString() << ": controls moved after " << after;
 }
 
-// The pointer resting on a control, as the window system tells it: it enters,
-// then moves over it.
-void Rest_On(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QEnterEvent enter(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
-    QCoreApplication::sendEvent(w, &enter);
-    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
+// The description a control shows on the help line, where the control names it.
+QString Description_Of(const QWidget* w) {
+    if (auto* b = qobject_cast<const rt::CommandButton*>(w)) return b->Description;
+    if (auto* c = qobject_cast<const rt::CheckBox*>(w)) return c->Description;
+    if (auto* o = qobject_cast<const rt::OptionButton*>(w); o && !o->Description.isEmpty()) return o->Description;
+    return w->property("Description").toString();
 }
 
 // Whether the control shows a description of its own: buttons, check boxes and
 // options that have one, and where the window describes other controls too,
 // its boxes and options.
 bool Described(const rt::Form& f, const QWidget* w) {
-    if (auto* b = qobject_cast<const rt::CommandButton*>(w)) return !b->Description.isEmpty();
-    if (auto* c = qobject_cast<const rt::CheckBox*>(w)) return !c->Description.isEmpty();
-    if (auto* o = qobject_cast<const rt::OptionButton*>(w);
-        o && (!o->Description.isEmpty() || !o->property("Description").toString().isEmpty()))
-        return true;
+    if (qobject_cast<const rt::CommandButton*>(w) || qobject_cast<const rt::CheckBox*>(w) ||
+        qobject_cast<const rt::OptionButton*>(w))
+        if (!Description_Of(w).isEmpty()) return true;
     return !f.Other_Descriptions.isEmpty() && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QRadioButton*>(w));
 }
 
-// Rests the pointer on each shown control that may describe itself, in turn
-// (on a page or panel, those it shows), then hides the help line; nothing moves.
-// Returns how many descriptions showed.
+// The part of the window the user sees of w: w's rectangle on the window, cut by
+// every holder that clips it (a scrolled body's view).
+QRect Seen_Of(const QWidget* w, const rt::Form& f) {
+    QRect seen(w->mapTo(&f, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != &f; p = p->parentWidget())
+        seen &= QRect(p->mapTo(&f, QPoint(0, 0)), p->size());
+    return seen & f.rect();
+}
+
+// The pointer moved by the window system (the cursor set, as a mouse moves it),
+// to `at` on w.
+void Point_At(QWidget* w, QPoint at) {
+    QTest::mouseMove(w, at);
+    QCoreApplication::processEvents();
+}
+
+// Only the window under test takes the pointer: the others are put away.
+void Alone_On_Screen(rt::Form& f) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &f && top->isVisible()) top->hide();
+    f.raise();
+    f.activateWindow();
+}
+
+// The pointer off every window.
+void Pointer_Away() {
+    QCursor::setPos(QPoint(-1000, -1000));
+    QCoreApplication::processEvents();
+}
+
+// A control that the user can bring under the pointer: scrolled into view.
+void Into_View(rt::Form& f, QWidget* w) {
+    if (auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly);
+        body && body->widget()->isAncestorOf(w))
+        body->ensureWidgetVisible(w, 0, 0);
+    QCoreApplication::processEvents();
+}
+
+// Checks that the help line shows w's description whole and in view, above
+// every part that shows.
+void Expect_Description_Read(rt::Form& f, QWidget* w, const std::string& where) {
+    const std::string name = f.Name().toStdString() + ": " + where + Name_Of(w).toStdString();
+    QLabel* line = f.Help_Box;
+    const QString expected = Description_Of(w);
+    // A box the window may describe: where it does, its description is read too.
+    if (expected.isEmpty() && !line->isVisibleTo(&f)) return;
+    ASSERT_TRUE(line->isVisibleTo(&f)) << name << ": the help line does not show";
+    if (!expected.isEmpty()) EXPECT_EQ(line->text(), expected) << name;
+    else EXPECT_FALSE(line->text().isEmpty()) << name << ": the help line shows as an empty strip";
+    const QRect placed(line->mapTo(&f, QPoint(0, 0)), line->size());
+    EXPECT_EQ(Seen_Of(line, f), placed) << name << ": the help line " << Rect_Text(placed) << " is seen as "
+                                        << Rect_Text(Seen_Of(line, f));
+    EXPECT_GE(line->height(), line->heightForWidth(line->width())) << name << ": the description is cut";
+    if (rt::Covering* c = f.Parts_Covering())
+        for (const QPointer<QWidget>& part : c->Parts()) {
+            if (!part || !part->isVisibleTo(&f) || part->isAncestorOf(line)) continue;
+            const QRect over = Seen_Of(part, f);
+            EXPECT_FALSE(over.intersects(placed))
+                << name << ": " << part->objectName().toStdString() << " " << Rect_Text(over)
+                << " lies over the help line " << Rect_Text(placed);
+        }
+}
+
+// Moves the pointer onto each shown control that may describe itself, in turn
+// (on a page or panel, those it shows), and a little within it, through the
+// window system: the description shows whole and in view while the pointer is
+// on the control, and nothing moves. Returns how many descriptions showed.
 int Walk_Descriptions(rt::Form& f, const std::string& where, const Still* walked = nullptr) {
-    const Still before = Still::Of(f);
+    Alone_On_Screen(f);
+    auto* body = f.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly);
+    const QPoint scrolled = body ? QPoint(body->horizontalScrollBar()->value(), body->verticalScrollBar()->value()) : QPoint();
     int shown = 0;
-    std::vector<QWidget*> controls;
+    std::vector<QPointer<QWidget>> controls;
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&f) || !Described(f, w)) continue;
         if (walked && std::any_of(walked->places.begin(), walked->places.end(),
@@ -160,16 +226,35 @@ int Walk_Descriptions(rt::Form& f, const std::string& where, const Still* walked
             continue;
         controls.push_back(w);
     }
-    for (QWidget* w : controls) {
-        Rest_On(w);
-        if (f.Help_Box && f.Help_Box->isVisibleTo(&f) && !f.Help_Box->text().isEmpty()) ++shown;
+    for (const QPointer<QWidget>& w : controls) {
+        if (!w || !w->isVisibleTo(&f)) continue;
+        Into_View(f, w);
+        Settle(f, 2);
+        const Still before = Still::Of(f);
+        const QPoint centre = w->rect().center();
+        const QWidget* under = f.childAt(w->mapTo(&f, centre));
+        if (under != w && !w->isAncestorOf(under)) {
+            ADD_FAILURE() << f.Name().toStdString() << ": " << where << Name_Of(w).toStdString() << " lies under "
+                          << (under ? Name_Of(under).toStdString() : std::string("nothing"));
+            return shown;
+        }
+        Point_At(w, centre);
+        Point_At(w, centre + QPoint(w->width() > 4 ? 2 : 0, w->height() > 4 ? 1 : 0));
+        if (f.Help_Box) {
+            Expect_Description_Read(f, w, where);
+            if (f.Help_Box->isVisibleTo(&f) && !f.Help_Box->text().isEmpty()) ++shown;
+        }
         Settle(f, 2);
         Expect_Still(f, before, where + "description of " + Name_Of(w).toStdString());
         if (::testing::Test::HasFailure()) return shown;
-        f.Hide_Help();
+    }
+    Pointer_Away();
+    f.Hide_Help();
+    if (body) {
+        body->horizontalScrollBar()->setValue(scrolled.x());
+        body->verticalScrollBar()->setValue(scrolled.y());
     }
     Settle(f);
-    Expect_Still(f, before, where + "the help line hidden");
     return shown;
 }
 
@@ -243,6 +328,61 @@ const Page Pages[] = {
     {"Form14", "BSAC_Table", [](rt::Form& f) { Press(f, "Command25"); }, [](rt::Form& f) { Press(f, "Command26"); }},
 };
 
+// ------------------------------------------------------------ presses
+
+// The buttons that compute, show or print something: all but those that close
+// the window, a part or the program.
+bool Computes(const rt::CommandButton* b) {
+    if (b->objectName() == QLatin1String("subend")) return false;
+    const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+    for (const char* leave : {"Quit", "Exit", "Close", "Done", "OK"})
+        if (caption.startsWith(QLatin1String(leave), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
+// Presses each button of the window that computes and shows, in turn, its
+// dialogs answered by the script: no result moves a control or changes the
+// window's size, place or scroll position. What a press shows over the window
+// (a report, a panel, another window) is put away again before the next.
+void Press_Every_Button(rt::Form& f, const std::string& where, const Still* pressed = nullptr) {
+    std::vector<QPointer<rt::CommandButton>> buttons;
+    for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>()) {
+        if (!b->isVisibleTo(&f) || !Computes(b)) continue;
+        if (pressed && std::any_of(pressed->places.begin(), pressed->places.end(),
+                                   [b](const Still::Place& p) { return p.w == b; }))
+            continue;
+        buttons.push_back(b);
+    }
+    for (const QPointer<rt::CommandButton>& b : buttons) {
+        if (!b || !b->isVisibleTo(&f) || !b->isEnabled()) continue;
+        if (f.Parts_Covering() && f.Parts_Covering()->Is_Covered(b)) continue;
+        std::vector<QPointer<QWidget>> parts_shown;
+        if (rt::Covering* c = f.Parts_Covering())
+            for (const QPointer<QWidget>& part : c->Parts())
+                if (part && part->isVisibleTo(&f)) parts_shown.push_back(part);
+        rt::Script().Start();
+        Settle(f, 2);
+        const Still before = Still::Of(f);
+        const std::string name = where + "press of " + Name_Of(b).toStdString();
+        b->Press();
+        if (getenv("HSDEBUG")) fprintf(stderr, "PRESS %s %s\n", qPrintable(f.Name()), qPrintable(b->text()));
+        if (!f.isVisible()) {
+            ADD_FAILURE() << f.Name().toStdString() << ": hidden by the " << name;
+            return;
+        }
+        Settle(f, 2);
+        Expect_Still(f, before, name, Compared::Shown_Controls);
+        if (::testing::Test::HasFailure()) return;
+        if (rt::Covering* c = f.Parts_Covering())
+            for (const QPointer<QWidget>& part : c->Parts())
+                if (part && part->isVisibleTo(&f) &&
+                    std::find(parts_shown.begin(), parts_shown.end(), part) == parts_shown.end())
+                    part->hide();
+        Alone_On_Screen(f);
+    }
+    Settle(f);
+}
+
 // ------------------------------------------------------------ the table
 
 struct Case {
@@ -271,7 +411,19 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
            std::to_string(info.param.screen.width);
 }
 
-class Windows_Hold_Still : public Program_On_Set_Screen, public ::testing::WithParamInterface<Case> {};
+class Windows_Hold_Still : public Program_On_Set_Screen, public ::testing::WithParamInterface<Case> {
+protected:
+    // What a press prints stays in the test.
+    rt::Recording_Printer printer;
+    void SetUp() override {
+        Program_On_Set_Screen::SetUp();
+        rt::Set_Test_Printer(&printer);
+    }
+    void TearDown() override {
+        Program_On_Set_Screen::TearDown();
+        rt::Set_Test_Printer(nullptr);
+    }
+};
 
 TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
     const Case c = GetParam();
@@ -301,6 +453,9 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
         if (HasFailure()) return;
         Walk_Descriptions(*f, where, &opened);
         if (HasFailure()) return;
+        // The buttons the page shows, pressed in turn.
+        if (c.points != 14) Press_Every_Button(*f, where, &opened);
+        if (HasFailure()) return;
         if (!p.back) continue;  // the next page replaces this one
         p.back(*f);
         Settle(*f);
@@ -325,6 +480,9 @@ TEST_P(Windows_Hold_Still, DescriptionsPagesAndPanels) {
         Expect_Still(*f, before, where + "hidden by a key");
         if (HasFailure()) return;
     }
+
+    // Every button that computes, pressed in turn with the window's own texts.
+    if (c.points != 14) Press_Every_Button(*f, std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Windows_Hold_Still, ::testing::ValuesIn(Cases()), Case_Name);
