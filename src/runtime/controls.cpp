@@ -134,20 +134,32 @@ TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QL
     connect(this, &QLineEdit::textChanged, this, [this] {
         // Until its window has shown, the box's room follows its text; from then
         // on it keeps the room it was laid out with, and a longer text scrolls
-        // within it, a figure the program sets showing from its start.
+        // within it: a figure the program sets there shows from its start.
+        if (!room_kept_ && room_measured_ && Keeps_Room(this)) room_kept_ = true;
         if (!room_kept_ && hint_.isValid()) {
             hint_ = QSize();
             updateGeometry();
         }
-        if (!hasFocus() && !isModified()) setCursorPosition(0);
+        if (!edited_ && !hasFocus() && room_kept_ && !Fits()) setCursorPosition(0);
+        edited_ = false;
         if (Change) Guard(this, Change);
     });
+    // Typed, pasted or inserted text comes with textEdited before textChanged.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
 bool Keeps_Room(const QWidget* w) {
     const QWidget* top = w->window();
     if (auto* f = qobject_cast<const Form*>(top)) return f->Shown_Once();
     return top->isVisible();
+}
+
+bool TextBox::Fits() const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const QMargins m = textMargins();
+    return fontMetrics().horizontalAdvance(text()) <= r.width() - m.left() - m.right() - 2 * 2;
 }
 
 void TextBox::Take_Room() const {

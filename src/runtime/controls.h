@@ -140,8 +140,11 @@ private:
     int Text_Need() const;
     // Takes the text held as the one the box keeps room for, until the room is kept.
     void Take_Room() const;
+    // Whether the text held fits the box's room.
+    bool Fits() const;
     bool mouse_down_sent_ = false;
     bool programmatic_ = false;
+    bool edited_ = false;  // the text change under way is an edit, not a text set
     // The minimum size last measured, with the frame and text margins it was
     // measured with (invalid: measure again), and the width of the room's text
     // (-1: measure again).

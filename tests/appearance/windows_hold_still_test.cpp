@@ -1,8 +1,11 @@
 // Every window holds still on a laptop screen and on a larger one, at the default
 // font, at 12 pt and at 14 pt, its body scrolled to the end where it scrolls: the
-// description of each button, check box and option shown on the help line in
-// turn, each page or panel its buttons show, each report box, and each Done or
-// key that hides it again,
+// pointer moved onto each button, check box and option and a little within it,
+// through the window system as a mouse moves it (its description shows on the
+// help line, whole and in view, and stays while the pointer is on the control),
+// each page or panel its buttons show, each report box, and each Done or key
+// that hides it again, and (at the default font and 12 pt) each button that
+// computes pressed in turn, on the window and on each page,
 // leave the window's size, its place on the screen, its scroll position and the
 // place and size of every control as they were. A panel that covers the window
 // may hide what lies under it while it shows, but moves nothing; the main
@@ -104,13 +107,13 @@ enum class Compared {
     Every_Control,  // and every control that showed before
 };
 
-// Fails for what moved between `before` and now.
-void Expect_Still(rt::Form& f, const Still& before, const std::string& after, Compared what = Compared::Every_Control) {
-    const Still now = Still::Of(f);
+// Fails for what moved between `before` and now; returns how the window stands now.
+Still Expect_Still(rt::Form& f, const Still& before, const std::string& after, Compared what = Compared::Every_Control) {
+    Still now = Still::Of(f);
     EXPECT_EQ(Rect_Text(now.window), Rect_Text(before.window)) << f.Name().toStdString() << " after " << after;
     EXPECT_EQ(now.across, before.across) << f.Name().toStdString() << " scrolled across after " << after;
     EXPECT_EQ(now.down, before.down) << f.Name().toStdString() << " scrolled down after " << after << " (of " << now.down_most << ", was of " << before.down_most << ")";
-    if (what == Compared::Window) return;
+    if (what == Compared::Window) return now;
     std::map<const QWidget*, QRect> places;
     for (const Still::Place& p : now.places) places[p.w] = p.r;
     int moved = 0;
@@ -126,6 +129,7 @@ void Expect_Still(rt::Form& f, const Still& before, const std::string& after, Co
         }
     }
     EXPECT_EQ(moved, 0) << f.Name().toStdString() << ": controls moved after " << after;
+    return now;
 }
 
 // The description a control shows on the help line, where the control names it.
@@ -340,10 +344,12 @@ bool Computes(const rt::CommandButton* b) {
     return true;
 }
 
-// Presses each button of the window that computes and shows, in turn, its
-// dialogs answered by the script: no result moves a control or changes the
-// window's size, place or scroll position. What a press shows over the window
-// (a report, a panel, another window) is put away again before the next.
+// Presses each shown button of the window that computes and shows (on a page,
+// those the page shows), in turn, its dialogs answered by the script, with the
+// texts the window holds by then: no result moves a control or changes the
+// window's size, place or scroll position. What a press lays over the window (a
+// report, a panel) is put away again before the next press; a window it opens
+// (the grapher) stays beside it.
 void Press_Every_Button(rt::Form& f, const std::string& where, const Still* pressed = nullptr) {
     std::vector<QPointer<rt::CommandButton>> buttons;
     for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>()) {
@@ -353,32 +359,39 @@ void Press_Every_Button(rt::Form& f, const std::string& where, const Still* pres
             continue;
         buttons.push_back(b);
     }
+    rt::Covering* covering = f.Parts_Covering();
+    const auto parts_shown = [&f, covering] {
+        std::vector<QPointer<QWidget>> shown;
+        if (covering)
+            for (const QPointer<QWidget>& part : covering->Parts())
+                if (part && part->isVisibleTo(&f)) shown.push_back(part);
+        return shown;
+    };
+    Settle(f, 2);
+    Still before = Still::Of(f);
+    std::vector<QPointer<QWidget>> shown = parts_shown();
     for (const QPointer<rt::CommandButton>& b : buttons) {
-        if (!b || !b->isVisibleTo(&f) || !b->isEnabled()) continue;
-        if (f.Parts_Covering() && f.Parts_Covering()->Is_Covered(b)) continue;
-        std::vector<QPointer<QWidget>> parts_shown;
-        if (rt::Covering* c = f.Parts_Covering())
-            for (const QPointer<QWidget>& part : c->Parts())
-                if (part && part->isVisibleTo(&f)) parts_shown.push_back(part);
+        if (!b || !b->isVisibleTo(&f) || !b->isEnabled() || (covering && covering->Is_Covered(b))) continue;
         rt::Script().Start();
-        Settle(f, 2);
-        const Still before = Still::Of(f);
         const std::string name = where + "press of " + Name_Of(b).toStdString();
         b->Press();
-        if (getenv("HSDEBUG")) fprintf(stderr, "PRESS %s %s\n", qPrintable(f.Name()), qPrintable(b->text()));
         if (!f.isVisible()) {
             ADD_FAILURE() << f.Name().toStdString() << ": hidden by the " << name;
             return;
         }
         Settle(f, 2);
-        Expect_Still(f, before, name, Compared::Shown_Controls);
+        Still now = Expect_Still(f, before, name, Compared::Shown_Controls);
         if (::testing::Test::HasFailure()) return;
-        if (rt::Covering* c = f.Parts_Covering())
-            for (const QPointer<QWidget>& part : c->Parts())
-                if (part && part->isVisibleTo(&f) &&
-                    std::find(parts_shown.begin(), parts_shown.end(), part) == parts_shown.end())
-                    part->hide();
-        Alone_On_Screen(f);
+        // What the press showed is put away; the window as it stands then is
+        // compared with after the next press.
+        bool put_away = false;
+        for (const QPointer<QWidget>& part : parts_shown())
+            if (std::find(shown.begin(), shown.end(), part) == shown.end()) part->hide(), put_away = true;
+        if (put_away) {
+            Settle(f, 1);
+            now = Still::Of(f);
+        }
+        before = std::move(now);
     }
     Settle(f);
 }
