@@ -353,12 +353,34 @@ void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& la
     for (QWidget* w : controls) {
         if (!Lifted_Kind(w) || w == Help_Box) continue;  // the help line has the height set for it
         if (Takes_Room(w, this)) {
+            const QSize min = w->minimumSize(), max = w->maximumSize();
             Lift_Minimum(w, laid_out);
+            if (w->minimumSize() == min && w->maximumSize() == max) continue;
+            // What the window set is kept, to go back to when the window is laid
+            // out afresh; limits set since the last lift are the window's own.
+            auto it = lifted_.find(w);
+            if (it == lifted_.end() || !it->second.control || it->second.lifted_min != min || it->second.lifted_max != max)
+                lifted_[w] = {w, min, max, w->minimumSize(), w->maximumSize()};
+            else
+                it->second.lifted_min = w->minimumSize(), it->second.lifted_max = w->maximumSize();
             continue;
         }
         for (QWidget* p = w; p && p != this; p = p->parentWidget())
             if (p->isHidden() && lift_when_shown_.insert(p).second) p->installEventFilter(this);
     }
+}
+
+void Form::Drop_Lifts() {
+    // Each control the fits lifted goes back to the limits the window set, where
+    // nothing changed them since, so that it is measured afresh.
+    for (auto& [key, l] : lifted_) {
+        (void)key;
+        QWidget* w = l.control;
+        if (!w || w->minimumSize() != l.lifted_min || w->maximumSize() != l.lifted_max) continue;
+        w->setMinimumSize(l.designed_min);
+        w->setMaximumSize(l.designed_max);
+    }
+    lifted_.clear();
 }
 
 void Form::Measure_Hidden_Parts(const QList<QWidget*>& controls) {
@@ -443,9 +465,24 @@ void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
     ensurePolished();  // the style's fonts and margins count
+    // Laid out afresh (a font changed): every control is measured anew at what
+    // it shows now.
+    const bool afresh = fit_afresh_;
+    fit_afresh_ = false;
+    if (afresh) Drop_Lifts();
     const QList<QWidget*> children = findChildren<QWidget*>();
     Lift_Or_Watch(children, Laid_Out(this, children));
     Measure_Hidden_Parts(children);
+    // Every layout works out its sizes again, the innermost first, each telling
+    // the one that holds it at once (not at the next events): a control of fixed
+    // size given back its limits, or a font set, tells none by itself.
+    if (afresh)
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            if (QLayout* l = (*it)->layout(); l && !(*it)->isWindow()) {
+                l->invalidate();
+                l->activate();
+                (*it)->updateGeometry();
+            }
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
@@ -469,10 +506,8 @@ void Form::Fit_To_Screen(bool centre) {
         if (Settle_Help_Line(line)) layout()->activate();
     }
     const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
-    // Laid out afresh (a font changed): the window takes the size its layout asks
-    // for now, smaller too, and keeps its centre where it was.
-    const bool afresh = fit_afresh_;
-    fit_afresh_ = false;
+    // Laid out afresh, the window takes the size its layout asks for now,
+    // smaller too, and keeps its centre where it was.
     const QPoint centre_was = geometry().center();
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
@@ -511,6 +546,7 @@ void Form::Fit_To_Screen(bool centre) {
         want = afresh ? need : want.expandedTo(need);
     }
     want = want.boundedTo(room);
+    if (afresh) setMinimumSize(0, 0);
     if (want != size()) resize(want);
     // At the width the window takes now, the help line may need another height:
     // the window takes the difference (the line's width never depends on it).

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QPixmap>
 #include <QRect>
 #include <QShortcut>
@@ -239,6 +240,8 @@ private:
     // Lifts the minimums of the controls under a hidden control that has just
     // been shown (Fit_To_Screen leaves hidden controls until then).
     void Lift_Shown(QWidget* shown);
+    // Gives the controls that Lift_Or_Watch lifted the limits the window set.
+    void Drop_Lifts();
     // Works out again the layouts of hidden controls that keep their places.
     void Measure_Hidden_Parts(const QList<QWidget*>& controls);
     // Moves the help line to its row at the bottom of the window.
@@ -262,6 +265,13 @@ private:
     bool applying_look_ = false;
     QScrollArea* scroll_ = nullptr;
     std::unordered_set<const QObject*> lift_when_shown_;
+    // The controls whose limits a fit lifted: the limits the window had set, and
+    // those the lift gave.
+    struct Lifted {
+        QPointer<QWidget> control;
+        QSize designed_min, designed_max, lifted_min, lifted_max;
+    };
+    std::unordered_map<const QWidget*, Lifted> lifted_;
     bool centre_on_show_ = false;
     bool fitting_ = false;
     bool refit_pending_ = false;
