@@ -379,6 +379,9 @@ void Form::Drop_Lifts() {
         if (!w || w->minimumSize() != l.lifted_min || w->maximumSize() != l.lifted_max) continue;
         w->setMinimumSize(l.designed_min);
         w->setMaximumSize(l.designed_max);
+        // A label keeps the sizes it measured, and they count the minimum it had
+        // then: it measures them again (setting its word wrap does that).
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(label->wordWrap());
     }
     lifted_.clear();
 }

@@ -527,3 +527,167 @@ TEST_F(Status_Line, LongFileNameKeepsTheMainWindowStill) {
 
 }  // namespace windows_hold_still_test
 }  // namespace
+
+#include <QFile>
+#include <QIODevice>
+#include <QMargins>
+#include <QMoveEvent>
+#include <QStyle>
+#include <cstdlib>
+#include <optional>
+
+#include "airflow/air_fuel_window.h"
+#include "grapher/grapher_window.h"
+
+namespace {
+namespace windows_hold_still_test {
+
+// The label font (File > User Selectable Entry GUI Options) set to `points`.
+void Use_Label_Size(int points) {
+    Main& m = rt::the<Main>();
+    m.Font_Name_Choice = QStringLiteral("MS Sans Serif");
+    m.Font_Size_Choice = QString::number(points);
+    m.Font_Bold_Choice = 0;
+    m.Font_Italic_Choice = false;
+    m.Set_Label_Font_All();
+}
+
+// A font change lays a window that shows out afresh: set back from 12 pt to
+// 9 pt, the window takes the size it opens with at those fonts, or less (a body
+// that scrolled at 12 pt and fits now may keep its scroll area's frame), not
+// the larger size it had.
+class Font_Set_Back : public Program_On_Set_Screen, public ::testing::WithParamInterface<const char*> {};
+
+std::vector<const char*> Every_Window() {
+    static std::vector<std::string> names;
+    if (names.empty())
+        for (const QString& n : Window_Names()) names.push_back(n.toStdString());
+    std::vector<const char*> out;
+    for (const std::string& n : names) out.push_back(n.c_str());
+    return out;
+}
+
+TEST_P(Font_Set_Back, TheWindowTakesTheSizeItOpensWith) {
+    const QString name = QString::fromLatin1(GetParam());
+    const QRect screen = Start_On_Screen({1366, 768});
+    Use_Font_Size(12);
+    rt::Form* f = Window_Named(name);
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    Settle(*f);
+    const QSize at_12 = f->size();
+    Use_Label_Size(9);
+    Settle(*f);
+    const QRect back = f->geometry();
+
+    Start_On_Screen({1366, 768});
+    Use_Font_Size(12);
+    Use_Label_Size(9);
+    f = Window_Named(name);
+    f->Show();
+    Settle(*f);
+    const QSize fresh = f->size();
+    const int frame = f->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f);
+    EXPECT_LE(std::abs(back.width() - fresh.width()), frame)
+        << "12 pt " << at_12.width() << "x" << at_12.height() << ", set back " << Rect_Text(back) << ", opened "
+        << fresh.width() << "x" << fresh.height();
+    // No taller: the grapher opens with the room its plot was given, which may
+    // be more than its layout asks for.
+    EXPECT_LE(back.height(), fresh.height() + frame)
+        << "12 pt " << at_12.width() << "x" << at_12.height() << ", set back " << Rect_Text(back) << ", opened "
+        << fresh.width() << "x" << fresh.height();
+    EXPECT_TRUE(screen.contains(back)) << Rect_Text(back);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Font_Set_Back, ::testing::ValuesIn(Every_Window()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+class Hold_Still_Beside : public Program_On_Set_Screen {};
+
+// A graph file whose caption lines are long sets them on the grapher's captions
+// whole; the grapher keeps its width and its controls their places.
+TEST_F(Hold_Still_Beside, GrapherKeepsItsWidthAfterLongCaptions) {
+    Start_On_Screen({1366, 768});
+    Form8& g = rt::the<Form8>();
+    g.Show();
+    Settle(g);
+    const Still before = Still::Of(g);
+    const QString across = QStringLiteral("<--- Distance from the starting line to the far end of the strip, in feet");
+    const QString down = QStringLiteral("<--- Height above the lowest point of the road, measured at every station");
+    const QString path = dir.filePath(QStringLiteral("long_captions.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("xlow = 0\nxhigh = 100\nylow = 0\nyhigh = 100\nline = 10,10,90,10\n"
+                "Caption1 = A graph whose captions run long\ncaption2 = " + across + "\ncaption4 = " + down + "\n")
+                   .toUtf8());
+    file.close();
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    g.Read->Press();
+    Settle(g);
+    EXPECT_EQ(g.Label3->Caption(), across);
+    EXPECT_EQ(g.Label4->Caption(), down);
+    Expect_Still(g, before, "a graph file with long captions");
+}
+
+// The gear window at 12 pt opens centred each time it opens, the window
+// system's frame arriving after it shows.
+TEST_F(Hold_Still_Beside, GearWindowAt12PtOpensCentredEachTime) {
+    const QRect screen = Start_On_Screen({1366, 768});
+    Use_Font_Size(12);
+    const QMargins late(5, 29, 5, 5);
+    rt::Form* f = Window_Named(QStringLiteral("Form5"));
+    ASSERT_NE(f, nullptr);
+    for (int opening = 1; opening <= 2; ++opening) {
+        rt::Set_Window_Frame_For_Test(QMargins());  // not known yet when the window shows
+        f->Show();
+        Settle(*f);
+        rt::Set_Window_Frame_For_Test(late);
+        QMoveEvent moved(f->pos(), f->pos());
+        QCoreApplication::sendEvent(f, &moved);
+        Settle(*f);
+        const QRect outer = f->geometry().marginsAdded(late);
+        EXPECT_TRUE(screen.contains(outer)) << "opening " << opening << ": " << Rect_Text(outer);
+        EXPECT_LE(std::abs((outer.left() - screen.left()) - (screen.right() - outer.right())), 1)
+            << "opening " << opening << ": " << Rect_Text(outer);
+        EXPECT_LE(std::abs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())), 1)
+            << "opening " << opening << ": " << Rect_Text(outer);
+        rt::Set_Window_Frame_For_Test(std::nullopt);
+        f->Hide();
+        Settle(*f);
+    }
+}
+
+// The pointer crossing every button of the air/fuel window in turn, those
+// without a description included: the help line shows the description of the
+// button under the pointer, or hides where it has none; it is never an empty
+// strip nor the description of a button the pointer has left.
+TEST_F(Hold_Still_Beside, AirFuelHelpLineFollowsThePointerAcrossButtons) {
+    Start_On_Screen({1366, 768});
+    Form4& air = rt::the<Form4>();
+    air.Show();
+    Settle(air);
+    Alone_On_Screen(air);
+    int described = 0, undescribed = 0;
+    for (rt::CommandButton* b : air.findChildren<rt::CommandButton*>()) {
+        if (!b->isVisibleTo(&air)) continue;
+        Into_View(air, b);
+        Point_At(b, b->rect().center());
+        Point_At(b, b->rect().center() + QPoint(2, 1));
+        const std::string name = Name_Of(b).toStdString();
+        if (b->Description.isEmpty()) {
+            ++undescribed;
+            EXPECT_FALSE(air.Help_Box->isVisibleTo(&air)) << name << ": the line shows \"" << air.Help_Box->text().toStdString() << "\"";
+        } else {
+            ++described;
+            EXPECT_TRUE(air.Help_Box->isVisibleTo(&air)) << name;
+            EXPECT_EQ(air.Help_Box->text(), b->Description) << name;
+        }
+    }
+    Pointer_Away();
+    EXPECT_GT(described, 10);
+    EXPECT_GT(undescribed, 0);
+}
+
+}  // namespace windows_hold_still_test
+}  // namespace
