@@ -398,8 +398,10 @@ void Form4::Command69_Click() {
 // ------------------------------------------------------------ help label
 
 void Form4::Show_Help_Label(const QString& Text) {
-    Label7->setVisible(true);
-    if (!Text.isEmpty()) Label7->Set_Caption(Text);
+    // A control that passes no text has shown its own description already, or
+    // hidden the line where it has none (Show_Help): the line stays as it is,
+    // neither an empty strip nor another control's description.
+    if (!Text.isEmpty()) Show_Help(Text);
 }
 
 void Form4::Form_MouseMove() { Hide_Help(); }

@@ -36,6 +36,7 @@
 #include <QStringLiteral>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <Qt>
@@ -134,25 +135,52 @@ TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QL
     setObjectName(name);
     setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
     connect(this, &QLineEdit::textChanged, this, [this] {
-        text_width_ = -1;
-        hint_ = QSize();
-        // A text wider than the box had room for asks the layout for more. Before
-        // any layout has taken the box's hint there is nothing to ask: the text
-        // is measured when the hint is.
-        if (hint_given_) {
-            const int need = Text_Need();
-            if (need > text_need_) {
-                text_need_ = need;
-                updateGeometry();
-            }
+        // Until its window has shown, the box's room follows its text; from then
+        // on it keeps the room it was laid out with, and a longer text scrolls
+        // within it: a figure the program sets there shows from its start.
+        if (!room_kept_ && room_measured_ && Keeps_Room(this)) room_kept_ = true;
+        if (!room_kept_ && hint_.isValid()) {
+            hint_ = QSize();
+            updateGeometry();
         }
+        if (!edited_ && !hasFocus() && room_kept_ && !Fits()) setCursorPosition(0);
+        edited_ = false;
         if (Change) Guard(this, Change);
     });
+    // Typed, pasted or inserted text comes with textEdited before textChanged.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+}
+
+bool Keeps_Room(const QWidget* w) {
+    const QWidget* top = w->window();
+    if (auto* f = qobject_cast<const Form*>(top)) return f->Shown_Once();
+    return top->isVisible();
+}
+
+bool TextBox::Fits() const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const QMargins m = textMargins();
+    return fontMetrics().horizontalAdvance(text()) <= r.width() - m.left() - m.right() - 2 * 2;
+}
+
+void TextBox::Take_Room() const {
+    if (room_kept_) return;
+    if (room_measured_ && Keeps_Room(this)) {
+        room_kept_ = true;
+        return;
+    }
+    room_measured_ = true;
+    if (room_text_ != text()) {
+        room_text_ = text();
+        text_width_ = -1;
+    }
 }
 
 int TextBox::Text_Need() const {
     const QFontMetrics fm = fontMetrics();
-    if (text_width_ < 0) text_width_ = fm.horizontalAdvance(text());
+    if (text_width_ < 0) text_width_ = fm.horizontalAdvance(room_text_);
     return std::min(text_width_, 24 * Box_Figure_Widths_Of(font(), fm).digit);
 }
 
@@ -183,12 +211,10 @@ QSize TextBox::minimumSizeHint() const {
     ensurePolished();
     const QMargins m = textMargins();
     if (hint_.isValid() && hint_margins_ == m && hint_frame_ == hasFrame()) return hint_;
+    Take_Room();
     const QFontMetrics fm = fontMetrics();
     const int figure = Box_Figure_Widths_Of(font(), fm).figure;
     const int shown = Text_Need();
-    // A layout takes this hint: from now on a wider text asks for more room.
-    hint_given_ = true;
-    text_need_ = std::max(text_need_, shown);
     // The line edit's own inner margin (2 px a side) plus the cursor's pixel.
     const int content = std::max(figure, shown) + m.left() + m.right() + 2 * 2 + 1;
     QStyleOptionFrame opt;
@@ -581,6 +607,89 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLa
     setObjectName(name);
 }
 
+const QString& Text_Room::Text_For(const QWidget* w, const QString& now) {
+    if (!kept_) {
+        if (measured_ && Keeps_Room(w)) {
+            kept_ = true;
+        } else if (!measured_ || text_ != now) {
+            measured_ = true;
+            text_ = now;
+            Forget();
+        }
+    }
+    return text_;
+}
+
+namespace {
+
+// A probe that measures a text for w: it takes w's style where w has its own.
+void Like(QWidget& probe, const QWidget* w) {
+    if (w->style() != QApplication::style()) probe.setStyle(w->style());
+    probe.setFont(w->font());
+}
+
+}  // namespace
+
+bool Label::Keeps_Caption_Room() const {
+    return !wordWrap() && pixmap().isNull() && textFormat() != Qt::RichText && !Qt::mightBeRichText(text());
+}
+
+void Label::Measure_Room() const {
+    const QString& kept = room_.Text_For(this, text());
+    if (room_.hint.isValid()) return;
+    if (kept == text()) {
+        room_.hint = QLabel::sizeHint();
+        room_.least = QLabel::minimumSizeHint();
+        return;
+    }
+    // The kept caption measured on a label like this one, so that its own text
+    // and layout stay untouched.
+    QLabel probe;
+    Like(probe, this);
+    probe.setTextFormat(textFormat());
+    probe.setAlignment(alignment());
+    probe.setFrameStyle(frameStyle());
+    probe.setLineWidth(lineWidth());
+    probe.setMidLineWidth(midLineWidth());
+    probe.setMargin(margin());
+    probe.setIndent(indent());
+    probe.setContentsMargins(contentsMargins());
+    probe.setText(kept);
+    room_.hint = probe.sizeHint();
+    room_.least = probe.minimumSizeHint();
+}
+
+QSize Label::sizeHint() const {
+    if (!Keeps_Caption_Room()) return QLabel::sizeHint();
+    Measure_Room();
+    return room_.hint;
+}
+
+QSize Label::minimumSizeHint() const {
+    if (!Keeps_Caption_Room()) return QLabel::minimumSizeHint();
+    Measure_Room();
+    return room_.least;
+}
+
+// What a kept room's size depends on.
+static bool Changes_Room(QEvent::Type t) {
+    switch (t) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::ScreenChangeInternal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Label::event(QEvent* e) {
+    if (Changes_Room(e->type())) room_.Forget();
+    return QLabel::event(e);
+}
+
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
     if (Click) Guard(this, Click);
@@ -605,6 +714,27 @@ CommandButton::CommandButton(const QString& name, const QString& caption, QWidge
     });
 }
 
+QSize CommandButton::sizeHint() const {
+    const QString& kept = room_.Text_For(this, text());
+    if (!room_.hint.isValid()) {
+        if (kept == text()) {
+            room_.hint = QPushButton::sizeHint();
+        } else {
+            QPushButton probe(kept);
+            Like(probe, this);
+            probe.setIcon(icon());
+            probe.setIconSize(iconSize());
+            probe.setFlat(isFlat());
+            probe.setAutoDefault(autoDefault());
+            probe.setDefault(isDefault());
+            room_.hint = probe.sizeHint();
+        }
+    }
+    return room_.hint;
+}
+
+QSize CommandButton::minimumSizeHint() const { return sizeHint(); }
+
 void CommandButton::Press() {
     if (isEnabled() && Click) Guard(this, Click);
 }
@@ -615,6 +745,7 @@ void CommandButton::Show_Description() {
 }
 
 bool CommandButton::event(QEvent* e) {
+    if (Changes_Room(e->type())) room_.Forget();
     if (e->type() == QEvent::Shortcut) {
         auto* se = static_cast<QShortcutEvent*>(e);
         if (!se->isAmbiguous() && isEnabled() && isVisible()) {

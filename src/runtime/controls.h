@@ -48,6 +48,27 @@ using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
 // that deliver no character (arrows, function keys, Alt combinations).
 int Key_Ascii(const class QKeyEvent* e);
 
+// Whether the window that holds w has shown: from then on its boxes and labels
+// keep the room they were laid out with.
+bool Keeps_Room(const QWidget* w);
+
+// The text a control keeps room for (a label's caption, a button's caption):
+// the text it holds until its window has shown, the text it held then from
+// that time on; with the sizes measured for it (invalid: measure again).
+class Text_Room {
+public:
+    // The text whose room w keeps now, w's text being `now`.
+    const QString& Text_For(const QWidget* w, const QString& now);
+    // The sizes wait to be measured again (the font or the style changed).
+    void Forget() { hint = least = QSize(); }
+    QSize hint, least;
+
+private:
+    QString text_;
+    bool measured_ = false;
+    bool kept_ = false;
+};
+
 // What a paste filter does: gets the text that stays in the box (the selection
 // is replaced) and the text to insert, returns what is inserted.
 using Paste_Filter_Event = std::function<QString(const QString& kept, const QString& inserted)>;
@@ -107,8 +128,11 @@ public:
     void Cut_Filtered();
 
     // At least an 8-digit figure of the box's font fits, and the text it holds
-    // (up to 24 digits' width), so no value shows cut. Measured once and kept
-    // until the text, the font, the style, the frame or the margins change.
+    // (up to 24 digits' width) until its window has shown: the box keeps that
+    // room from then on, whatever text it comes to hold (a longer one scrolls
+    // within it), so that no value moves a control or widens the window.
+    // Measured once and kept until the font, the style, the frame or the margins
+    // change (the kept room is measured again in the new font).
     QSize minimumSizeHint() const override;
     // A box asks for no more than that: its width comes from its figure and its
     // text, and it does not stretch across a wider column (a window that wants a
@@ -130,19 +154,27 @@ protected:
 private:
     // Applies one character code: filter, MaxLength, then insertion.
     bool Apply_Key(int ascii);
-    // The width the text takes, up to 24 digits' width (measured when unknown).
+    // The width the room's text takes, up to 24 digits' width (measured when unknown).
     int Text_Need() const;
+    // Takes the text held as the one the box keeps room for, until the room is kept.
+    void Take_Room() const;
+    // Whether the text held fits the box's room.
+    bool Fits() const;
     bool mouse_down_sent_ = false;
     bool programmatic_ = false;
-    mutable int text_need_ = 0;  // the widest the text has asked for since a layout took the hint
+    bool edited_ = false;  // the text change under way is an edit, not a text set
     // The minimum size last measured, with the frame and text margins it was
-    // measured with (invalid: measure again), and the width of the text held
+    // measured with (invalid: measure again), and the width of the room's text
     // (-1: measure again).
     mutable QSize hint_;
     mutable QMargins hint_margins_;
     mutable bool hint_frame_ = true;
-    mutable bool hint_given_ = false;  // a layout may hold a hint of this box
     mutable int text_width_ = -1;
+    // The text the box keeps room for, whether it has been measured, and whether
+    // the room is kept for good (its window has shown).
+    mutable QString room_text_;
+    mutable bool room_measured_ = false;
+    mutable bool room_kept_ = false;
 };
 
 // A multi-line box (report boxes, notes).
@@ -164,6 +196,12 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
+// A label keeps a fixed room, as a text box does: until its window has shown
+// it asks for the room its caption needs; from then on for the room of the
+// caption it was laid out with, whatever caption or result it comes to show (a
+// longer one is cut at its edge), so that no value moves a control or widens
+// the window. A font or style change measures that caption again. A label that
+// wraps its words or shows a picture asks for what it shows.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -172,9 +210,19 @@ public:
     void Set_Caption(const QString& c) { setText(c); }
     int Index = -1;
     Event Click;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    // Whether the label keeps the room of its caption (plain text on one line).
+    bool Keeps_Caption_Room() const;
+    // Measures the room for the kept caption when it is not known.
+    void Measure_Room() const;
+    mutable Text_Room room_;
 };
 
 // A command button with an access key ("&Engine Size") and a one-line
@@ -191,6 +239,10 @@ public:
     Event MouseMove;  // runs in addition to showing the description
     // Runs Click as a press of the button does (only when enabled).
     void Press();
+    // The button keeps the room of the caption it was laid out with, as a
+    // label does: a caption the program changes later ("-- Is ON") moves nothing.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -202,6 +254,7 @@ protected:
 
 private:
     void Show_Description();
+    mutable Text_Room room_;
 };
 
 // A check box: Value 0 cleared, 1 ticked, 2 grayed. Setting Value by program runs

@@ -57,6 +57,17 @@ bool Drawn_Under(const QWidget* low, const QWidget* high) {
 // Whether `outer` is w or holds it.
 bool Within(const QWidget* w, const QWidget* outer) { return w == outer || outer->isAncestorOf(w); }
 
+// What of `part` can lie over w, in the window's coordinates: the part's place,
+// cut by each holder of the part that does not hold w too (the view of a
+// scrolled body clips a part laid on the body for the controls outside the body,
+// such as the help line under it, but not for the body's own controls).
+QRect Over(const QWidget* part, const QWidget* w, const QWidget* window) {
+    QRect r = In_Window(part, window);
+    for (const QWidget* p = part->parentWidget(); p && p != window && !p->isAncestorOf(w); p = p->parentWidget())
+        r &= In_Window(p, window);
+    return r;
+}
+
 }  // namespace
 
 Covering::Covering(QWidget* window) : QObject(window), window_(window) {
@@ -168,10 +179,9 @@ void Covering::Update() {
     std::set<QWidget*> under;
     auto is_under = [&](QWidget* w, const QRect& r) { return !r.isEmpty() && r.intersects(In_Window(w, window_)); };
     for (QWidget* part : shown) {
-        const QRect over = In_Window(part, window_);
         for (QWidget* w : controls)
             if (!Within(w, part) && !Is_Part(w) && Shown_But_For_Parts(w) && Drawn_Under(w, part) &&
-                is_under(w, over))
+                is_under(w, Over(part, w, window_)))
                 under.insert(w);
         // A frame goes whole when the part lies over its caption. A part under
         // another stays as the program shows it: what it holds goes one by one.
@@ -179,6 +189,7 @@ void Covering::Update() {
             if (Within(f, part) || Within(part, f) || Is_Part(f) || !Shown_But_For_Parts(f) || !Drawn_Under(f, part))
                 continue;
             const QRect r = In_Window(f, window_);
+            const QRect over = Over(part, f, window_);
             if (over.contains(r) || over.intersects(Caption_Of(static_cast<QGroupBox*>(f), window_))) under.insert(f);
         }
     }

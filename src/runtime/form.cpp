@@ -231,6 +231,9 @@ void Form::showEvent(QShowEvent* e) {
     Settle_Screenshot_Key();
     Refit_Later(recentre_);  // the window system's frame counts now
     recentre_ = false;
+    // Once that fit has run, the window has its size: what its body asks for
+    // later no longer changes it (Fit_To_Screen).
+    if (!shown_once_) QMetaObject::invokeMethod(this, [this] { shown_once_ = true; }, Qt::QueuedConnection);
     // The controls have their places now (those of a hidden window wait for the
     // show): what lies over them is placed again.
     Surface_Resized();
@@ -350,12 +353,37 @@ void Form::Lift_Or_Watch(const QList<QWidget*>& controls, const Laid_Out_Map& la
     for (QWidget* w : controls) {
         if (!Lifted_Kind(w) || w == Help_Box) continue;  // the help line has the height set for it
         if (Takes_Room(w, this)) {
+            const QSize min = w->minimumSize(), max = w->maximumSize();
             Lift_Minimum(w, laid_out);
+            if (w->minimumSize() == min && w->maximumSize() == max) continue;
+            // What the window set is kept, to go back to when the window is laid
+            // out afresh; limits set since the last lift are the window's own.
+            auto it = lifted_.find(w);
+            if (it == lifted_.end() || !it->second.control || it->second.lifted_min != min || it->second.lifted_max != max)
+                lifted_[w] = {w, min, max, w->minimumSize(), w->maximumSize()};
+            else
+                it->second.lifted_min = w->minimumSize(), it->second.lifted_max = w->maximumSize();
             continue;
         }
         for (QWidget* p = w; p && p != this; p = p->parentWidget())
             if (p->isHidden() && lift_when_shown_.insert(p).second) p->installEventFilter(this);
     }
+}
+
+void Form::Drop_Lifts() {
+    // Each control the fits lifted goes back to the limits the window set, where
+    // nothing changed them since, so that it is measured afresh.
+    for (auto& [key, l] : lifted_) {
+        (void)key;
+        QWidget* w = l.control;
+        if (!w || w->minimumSize() != l.lifted_min || w->maximumSize() != l.lifted_max) continue;
+        w->setMinimumSize(l.designed_min);
+        w->setMaximumSize(l.designed_max);
+        // A label keeps the sizes it measured, and they count the minimum it had
+        // then: it measures them again (setting its word wrap does that).
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(label->wordWrap());
+    }
+    lifted_.clear();
 }
 
 void Form::Measure_Hidden_Parts(const QList<QWidget*>& controls) {
@@ -377,6 +405,7 @@ void Form::Measure_Hidden_Parts(const QList<QWidget*>& controls) {
 
 void Form::Apply_Look(const std::function<void(Form&)>& action) {
     if (Has_Unbuilt_Parts()) kept_looks_.push_back(action);
+    fit_afresh_ = true;
     const bool before = applying_look_;
     applying_look_ = true;
     try {
@@ -439,9 +468,24 @@ void Form::Fit_To_Screen(bool centre) {
     if (fitting_) return;
     fitting_ = true;
     ensurePolished();  // the style's fonts and margins count
+    // Laid out afresh (a font changed): every control is measured anew at what
+    // it shows now.
+    const bool afresh = fit_afresh_;
+    fit_afresh_ = false;
+    if (afresh) Drop_Lifts();
     const QList<QWidget*> children = findChildren<QWidget*>();
     Lift_Or_Watch(children, Laid_Out(this, children));
     Measure_Hidden_Parts(children);
+    // Every layout works out its sizes again, the innermost first, each telling
+    // the one that holds it at once (not at the next events): a control of fixed
+    // size given back its limits, or a font set, tells none by itself.
+    if (afresh)
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            if (QLayout* l = (*it)->layout(); l && !(*it)->isWindow()) {
+                l->invalidate();
+                l->activate();
+                (*it)->updateGeometry();
+            }
     if (QLayout* l = layout()) l->activate();
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
@@ -465,15 +509,18 @@ void Form::Fit_To_Screen(bool centre) {
         if (Settle_Help_Line(line)) layout()->activate();
     }
     const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
+    // Laid out afresh, the window takes the size its layout asks for now,
+    // smaller too, and keeps its centre where it was.
+    const QPoint centre_was = geometry().center();
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
     // font's and content's size) before the body scrolls; a window without a
     // layout keeps its size.
-    QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    QSize want = testAttribute(Qt::WA_Resized) && !afresh ? size() : sizeHint();
     QSize least = want;
     if (const QLayout* l = layout(); l && !scroll_) {
         least = l->totalMinimumSize();
-        want = want.expandedTo(l->totalSizeHint()).expandedTo(least);
+        want = (afresh ? l->totalSizeHint() : want.expandedTo(l->totalSizeHint())).expandedTo(least);
     }
     if (!want.isValid()) want = least = size();
     if (least.width() > room.width() || least.height() > room.height()) {
@@ -484,21 +531,25 @@ void Form::Fit_To_Screen(bool centre) {
         if (want.width() <= room.width() && want.height() > room.height()) want.rwidth() += bar;
         if (want.height() <= room.height() && want.width() > room.width()) want.rheight() += bar;
     }
-    if (scroll_) {
-        // A body that scrolls grows the window (it never shrinks it) towards what
-        // the body asks for, a page or panel shown included, as far as the screen
-        // allows; the scroll bar of a direction that still scrolls takes room too.
+    if (scroll_ && (afresh || !shown_once_)) {
+        // A body that scrolls sizes the window to what the body asks for, the
+        // help line under it included, as far as the screen allows, while the
+        // window has not shown yet or is laid out afresh; the scroll bar of a
+        // direction that still scrolls takes room too. Once shown, the window
+        // keeps its size whatever the body comes to ask for.
         QWidget* inner = scroll_->widget();
         QSize need = inner->sizeHint().expandedTo(inner->minimumSizeHint());
         if (QWidget* bar_row = root_->menuBar())
             need.rheight() += bar_row->hasHeightForWidth() ? bar_row->heightForWidth(std::min(need.width(), room.width()))
                                                            : bar_row->sizeHint().height();
+        if (help_row_) need.rheight() += root_->spacing() + help_row_->sizeHint().height();
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (need.height() > room.height()) need.rwidth() += bar;
         if (need.width() > room.width()) need.rheight() += bar;
-        want = want.expandedTo(need);
+        want = afresh ? need : want.expandedTo(need);
     }
     want = want.boundedTo(room);
+    if (afresh) setMinimumSize(0, 0);
     if (want != size()) resize(want);
     // At the width the window takes now, the help line may need another height:
     // the window takes the difference (the line's width never depends on it).
@@ -519,6 +570,8 @@ void Form::Fit_To_Screen(bool centre) {
     if (centre) {
         at = QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
     } else {
+        if (afresh && testAttribute(Qt::WA_Moved))
+            at = centre_was - QPoint(width() / 2, height() / 2) - QPoint(margins.left(), margins.top());
         at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())));
         at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
     }
@@ -561,9 +614,11 @@ void Form::Make_Body_Scroll() {
     const int top = root_->menuBar() ? root_->menuBar()->sizeHint().height() : 0;
     // Reparented widgets are hidden by Qt; those not hidden by the window are shown again.
     std::vector<QWidget*> shown;
+    const QMargins margins = root_->contentsMargins();
     while (root_->count() > 0) {
         const int stretch = root_->stretch(0);
         QLayoutItem* it = root_->takeAt(0);
+        if (help_row_ && it->layout() == help_row_) continue;  // the help line stays outside
         if (QWidget* w = it->widget()) {
             delete it;
             if (!w->isHidden()) shown.push_back(w);
@@ -594,6 +649,10 @@ void Form::Make_Body_Scroll() {
     scroll_->setWidget(inner);
     root_->setContentsMargins(0, 0, 0, 0);
     root_->addWidget(scroll_);
+    if (help_row_) {
+        help_row_->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+        root_->addLayout(help_row_);
+    }
     inner->installEventFilter(this);  // its resizes place what lies over its controls
     inner->show();
     scroll_->show();
@@ -642,7 +701,29 @@ void Form::Refit_Later(bool centre, bool grow) {
 
 void Form::Set_Help_Line(QLabel* line) {
     Help_Box = line;
+    if (line) Place_Help_Line();
     Settle_Help_Line();
+}
+
+void Form::Place_Help_Line() {
+    // Wherever the window built it, the line goes to the bottom of the window,
+    // under the body, across the window's width: it is no part of a column, and
+    // a body that scrolls leaves it outside (Make_Body_Scroll).
+    QLabel* line = Help_Box;
+    const bool hidden = line->isHidden();
+    if (QWidget* was = line->parentWidget()) {
+        if (QLayout* l = was->layout()) l->removeWidget(line);
+        for (QLayout* l : was->findChildren<QLayout*>()) l->removeWidget(line);
+    }
+    if (line->parentWidget() != this) line->setParent(this);
+    root_->removeWidget(line);
+    if (!help_row_) {
+        help_row_ = new QVBoxLayout;
+        help_row_->setContentsMargins(0, 0, 0, 0);
+        root_->addLayout(help_row_);
+    }
+    help_row_->addWidget(line);
+    line->setVisible(!hidden);
 }
 
 bool Form::Settle_Help_Line(int width) {
@@ -703,8 +784,14 @@ bool Form::Settle_Help_Line(int width) {
 
 void Form::Show_Help(const QString& text) {
     if (!Help_Box) return;
+    // A control without a description shows none: the line hides rather than
+    // stand as an empty strip.
+    if (text.isEmpty()) {
+        Hide_Help();
+        return;
+    }
     Help_Box->setText(text);
-    if (!text.isEmpty()) Help_Box->setVisible(true);
+    Help_Box->setVisible(true);
 }
 
 void Form::Hide_Help() {
@@ -723,9 +810,24 @@ void Form::Hide_Help_Over(QWidget* w) {
     w->installEventFilter(this);
 }
 
+bool Form::Over_Background(QWidget* w, const QPoint& at) {
+    // The move reaches w also from a control within it that lets its moves go on
+    // (a button): only where no control lies under the pointer, only plain
+    // holders of controls, is the pointer over w's own background.
+    for (QWidget* under = w->childAt(at); under && under != w; under = under->parentWidget())
+        if (!Holds_Controls(under) || under == Help_Box) return false;
+    return true;
+}
+
+int Form::Height_Above_Help() {
+    QWidget* s = Surface();
+    if (!Help_Box || Help_Box->parentWidget() != s) return s->height();
+    return std::clamp(Help_Box->y(), 0, s->height());
+}
+
 void Form::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
-    if (help_hides_over_window_) Hide_Help();
+    if (help_hides_over_window_ && Over_Background(this, e->position().toPoint())) Hide_Help();
 }
 
 void Form::Keep_Scroll_Across(QWidget* part) {
@@ -773,12 +875,13 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show && lift_when_shown_.count(watched)) Lift_Shown(static_cast<QWidget*>(watched));
     if (scroll_ && watched == scroll_->widget()) {
         if (e->type() == QEvent::Resize) Surface_Resized();
-        // A page or panel shown on the scrolled body: the window grows to show it
-        // where the screen has room.
-        if (e->type() == QEvent::LayoutRequest) Refit_Later(false, true);
+        // Until the window has shown, it grows to what its scrolled body asks for
+        // where the screen has room; after, it holds still.
+        if (e->type() == QEvent::LayoutRequest && !shown_once_) Refit_Later(false, true);
     }
     if (e->type() == QEvent::MouseMove &&
-        std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end())
+        std::find(help_hiders_.begin(), help_hiders_.end(), watched) != help_hiders_.end() &&
+        Over_Background(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e)->position().toPoint()))
         Hide_Help();
     return QWidget::eventFilter(watched, e);
 }

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QPixmap>
 #include <QRect>
 #include <QShortcut>
@@ -146,6 +147,9 @@ public:
     // Sizes the window to its layout, bounded to the available screen (the body
     // scrolls where the layout needs more), and keeps it on the screen.
     void Fit_To_Screen(bool centre);
+    // Whether the window has shown and taken its size: from then on it holds
+    // still, and its boxes and labels keep the room they were laid out with.
+    bool Shown_Once() const { return shown_once_; }
     // Whether the body has been put in a scroll area because it needs more than
     // the screen.
     bool Body_Scrolls() const { return scroll_ != nullptr; }
@@ -161,6 +165,8 @@ public:
     // and it is as high as the window's longest description needs at its width,
     // so that no description moves a control or resizes the window.
     QLabel* Help_Box = nullptr;
+    // Takes the line in hand and puts it at the bottom of the window, across its
+    // width, outside the body (and outside the scroll area once the body scrolls).
     void Set_Help_Line(QLabel* line);
     // The descriptions the window shows on its help line besides those of its
     // buttons, check boxes and options (and the "Description" property of its
@@ -168,8 +174,12 @@ public:
     QStringList Other_Descriptions;
     void Show_Help(const QString& text);
     void Hide_Help();
-    // The mouse moving over w (the window itself, a frame) hides the help line.
+    // The mouse moving over w (the window itself, a frame) hides the help line:
+    // over its own background, not over a control within it.
     void Hide_Help_Over(QWidget* w);
+    // The height of the surface that a part laid over the controls (a screen)
+    // may cover: down to the help line where the line lies on the surface.
+    int Height_Above_Help();
 
     // The name that the window passes to the screenshot writer (Alt+J).
     QString Screenshot_Name;
@@ -230,8 +240,14 @@ private:
     // Lifts the minimums of the controls under a hidden control that has just
     // been shown (Fit_To_Screen leaves hidden controls until then).
     void Lift_Shown(QWidget* shown);
+    // Gives the controls that Lift_Or_Watch lifted the limits the window set.
+    void Drop_Lifts();
     // Works out again the layouts of hidden controls that keep their places.
     void Measure_Hidden_Parts(const QList<QWidget*>& controls);
+    // Moves the help line to its row at the bottom of the window.
+    void Place_Help_Line();
+    // Whether the pointer at `at` on w is over w's own background.
+    bool Over_Background(QWidget* w, const QPoint& at);
     // Gives the help line its fixed height for the window's longest description
     // at `width` (its own width when none is given); true when the height changed.
     bool Settle_Help_Line(int width = -1);
@@ -249,12 +265,21 @@ private:
     bool applying_look_ = false;
     QScrollArea* scroll_ = nullptr;
     std::unordered_set<const QObject*> lift_when_shown_;
+    // The controls whose limits a fit lifted: the limits the window had set, and
+    // those the lift gave.
+    struct Lifted {
+        QPointer<QWidget> control;
+        QSize designed_min, designed_max, lifted_min, lifted_max;
+    };
+    std::unordered_map<const QWidget*, Lifted> lifted_;
     bool centre_on_show_ = false;
     bool fitting_ = false;
     bool refit_pending_ = false;
     bool recentre_ = false;  // centred at this show: again once the frame is known
     QMargins fitted_frame_;  // the window system's frame the last fit knew of
     bool centred_ = false;   // the last fit centred the window
+    bool fit_afresh_ = false;  // the next fit lays the window out afresh (a look changed)
+    bool shown_once_ = false;  // the window has shown and taken its size
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;
@@ -264,6 +289,7 @@ private:
     bool unloading_ = false;
     bool help_hides_over_window_ = false;
     QLabel* settled_help_ = nullptr;  // the help line the base has taken in hand
+    QVBoxLayout* help_row_ = nullptr;  // the row at the bottom that holds it
     std::vector<QWidget*> scroll_parts_;
     std::optional<QPoint> scroll_kept_;  // across, down
     std::vector<QObject*> help_hiders_;

@@ -248,16 +248,18 @@ void Form13::Form_Load() {
 
 void Form13::Place_Report_Box() {
     // The report box covers the window from 50 twips down; the screens cover the
-    // panel, the graph screen its left half.
+    // panel, the graph screen its left half, down to the help line, which shows
+    // the descriptions of their own buttons.
     const int top = 3;
     const QWidget* s = Surface();
+    const int screens = Height_Above_Help();
     Text58->setGeometry(0, top, s->width(), std::max(0, s->height() - top));
-    Frame10->setGeometry(0, 0, s->width(), s->height());
-    Frame7->setGeometry(0, 0, s->width(), s->height());
+    Frame10->setGeometry(0, 0, s->width(), screens);
+    Frame7->setGeometry(0, 0, s->width(), screens);
     Frame7->raise();
     Frame10->raise();
     Frame8->raise();
-    Frame8->setGeometry(0, 0, s->width() / 2, s->height());
+    Frame8->setGeometry(0, 0, s->width() / 2, screens);
     Text58->raise();
 }
 

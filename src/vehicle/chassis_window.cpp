@@ -480,7 +480,7 @@ void Form6::Place_Report_Box() {
     const QWidget* page = !Frame1->isHidden() ? Frame1 : !Frame11->isHidden() ? Frame11 : Frame4;
     QWidget* surface = Text68->parentWidget();
     const QPoint at = page->mapTo(surface, QPoint(0, 0));
-    const int bottom = Label7->mapTo(surface, QPoint(0, 0)).y();
+    const int bottom = Height_Above_Help();
     Text68->setGeometry(at.x(), 3, page->width(), std::max(0, bottom - 3));
     Text68->raise();
 }

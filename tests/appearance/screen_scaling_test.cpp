@@ -16,6 +16,8 @@
 #include <Qt>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -348,8 +350,13 @@ TEST_F(Screen_Modes, FullScreenMarkerAlone) {
     EXPECT_EQ(m.Screen_Scaled, 1);
     EXPECT_EQ(m.Full_Screen_Mode, 1);
     EXPECT_FALSE(m.FullScrRes->isEnabled());
-    EXPECT_NEAR(rt::the<Form4>().width(), 1000, 2);
-    EXPECT_NEAR(rt::the<Form4>().height(), 700, 2);
+    // Stretched to the target size, or to the least size its controls need at
+    // the larger fonts where that is more (the help line's row across the
+    // bottom of the window takes its own height).
+    rt::Form& air = rt::the<Form4>();
+    EXPECT_NEAR(air.width(), std::max(1000, air.minimumWidth()), 2);
+    EXPECT_NEAR(air.height(), std::max(700, air.minimumHeight()), 2);
+    EXPECT_GT(air.height(), 600);
     EXPECT_EQ(Value_Of(Written(), "Large Screen"), "No");
     EXPECT_EQ(Value_Of(Written(), "Full Screen"), "Yes");
     Read_With("Large Screen", "Yes");

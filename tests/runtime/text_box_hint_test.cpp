@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QRect>
 #include <QSize>
 #include <QSizePolicy>
 #include <QString>
@@ -72,22 +73,37 @@ TEST(Text_Box_Hint, FollowsTheFrame) {
     EXPECT_EQ(box.minimumSizeHint(), Fresh_Hint(box.font(), QStringLiteral("0.9877"), true));
 }
 
-TEST(Text_Box_Hint, ShownBoxWidensForAWiderText) {
+TEST(Text_Box_Hint, ShownBoxKeepsItsRoomForAWiderText) {
     QWidget window;
     auto* grid = new QGridLayout(&window);
     auto* box = new rt::TextBox(QStringLiteral("Text1"), &window);
-    // At the width it asks for, so that the text decides it.
+    auto* beside = new rt::TextBox(QStringLiteral("Text2"), &window);
+    // At the width it asks for, so that the text would decide it.
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setText(QStringLiteral("85"));
     grid->addWidget(box, 0, 0);
+    grid->addWidget(beside, 0, 1);
     window.show();
     QApplication::processEvents();
-    const int narrow = box->width();
+    beside->setFocus();
+    const QRect room = box->geometry();
+    const QRect next = beside->geometry();
+    const QSize window_size = window.size();
+    // A result wider than the room: the box and what stands beside it stay, and
+    // the figure shows from its start.
     const QString wide = QStringLiteral("123456789012.3456");
     box->setText(wide);
     QApplication::processEvents();
-    EXPECT_GT(box->width(), narrow);
-    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(box->geometry(), room);
+    EXPECT_EQ(beside->geometry(), next);
+    EXPECT_EQ(window.size(), window_size);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->text(), wide);
+    // A font change measures the room's text again, in the new font.
+    QFont larger = box->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    box->setFont(larger);
+    EXPECT_EQ(box->minimumSizeHint(), Fresh_Hint(larger, QStringLiteral("85"), true));
 }
 
 TEST(Text_Box_Hint, BoxMadeBeforeItsFontMeasuresWithTheFont) {
