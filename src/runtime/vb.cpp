@@ -203,8 +203,8 @@ Decimal_Digits Decompose(double v) {
 }  // namespace
 
 QString Format(double value, const QString& pattern) {
-    if (std::isnan(value)) return QString();
-    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    // No number, or one beyond every figure: the empty text, never "inf" or "nan".
+    if (!std::isfinite(value)) return QString();
     const int dot = int(pattern.indexOf('.'));
     const QString int_pat = dot < 0 ? pattern : pattern.left(dot);
     const QString frac_pat = dot < 0 ? QString() : pattern.mid(dot + 1);

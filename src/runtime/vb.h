@@ -116,7 +116,9 @@ QString Str_Locale(double v);
 QString Shortest(double v);
 
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",
-// "#,##0", "00" and the like. Rounds an exact decimal half away from zero.
+// "#,##0", "00" and the like. Rounds an exact decimal half away from zero. A value
+// that is not a finite number gives the empty text: no box, report or file ever
+// shows "inf" or "nan".
 QString Format(double value, const QString& pattern);
 
 // Int: the largest whole number not above x. Fix: x with its fraction dropped.
