@@ -66,10 +66,7 @@ Field_Place Place_After(const QString& Text) {
 QString Report_Field(double Value, const QString& Pattern, int Width, Field_Place Place) {
     if (!std::isfinite(Value)) return QString(std::max(Width, 0), QChar(' '));
     QString text = rt::Format(Value, Pattern);
-    const bool too_wide = Place == Field_Place::After_Figure  ? text.size() >= Width
-                          : Place == Field_Place::After_Blank ? text.size() > Width
-                                                              : false;
-    if (!too_wide) return Pad_Left(text, Width);
+    if (!Too_Wide(text.size(), Width, Place)) return Pad_Left(text, Width);
     if (Width < 2) return QChar(' ') + text;  // no room for a blank and a digit
     // Fewer decimals, down to none.
     QString pattern = Pattern;
@@ -88,6 +85,35 @@ QString Report_Field(double Value, const QString& Pattern, int Width, Field_Plac
         if (power.size() < Width) return Pad_Left(power, Width);
     }
     return QChar(' ') + (power.size() < text.size() ? power : text);
+}
+
+bool Too_Wide(qsizetype Length, int Width, Field_Place Place) {
+    switch (Place) {
+    case Field_Place::Line_Start: return false;
+    case Field_Place::After_Blank: return Length > Width;
+    case Field_Place::After_Figure: return Length >= Width;
+    }
+    return false;
+}
+
+Field_Place Place_After(const std::string& Line) {
+    if (Line.empty() || Line.back() == '\n' || Line.back() == '\r') return Field_Place::Line_Start;
+    return Line.back() == ' ' ? Field_Place::After_Blank : Field_Place::After_Figure;
+}
+
+void Append_Field(std::string& Line, double Value, const QString& Pattern, int Width, char Decimal) {
+    std::string t = Report_Field(Value, Pattern, Width, Place_After(Line)).toStdString();
+    const char separator = rt::Locale().Decimal.toLatin1();
+    if (separator != Decimal)
+        for (char& c : t)
+            if (c == separator) c = Decimal;
+    Line += t;
+}
+
+QString Fixed_Pattern(int Decimals, bool Lead_Zero) {
+    QString pattern = Lead_Zero || Decimals <= 0 ? QStringLiteral("0") : QString();
+    if (Decimals > 0) pattern += QChar('.') + QString(Decimals, QChar('0'));
+    return pattern;
 }
 
 void Append_Field(QString& Line, double Value, const QString& Pattern, int Width) {

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 // The marker characters.
 inline constexpr char Marker_Heading = '_';
@@ -121,6 +122,16 @@ void Append_Field(QString& Line, double Value, const QString& Pattern, int Width
 // Line; where it would touch the figure or word Line ends in, it is written
 // after one blank.
 void Append_Padded(QString& Line, const QString& Text, int Width);
+
+// Whether a field Length characters long is too wide for Width at Place.
+bool Too_Wide(qsizetype Length, int Width, Field_Place Place);
+// The same rule for the long reports that build their lines as Latin-1
+// characters, with Decimal as the decimal separator.
+Field_Place Place_After(const std::string& Line);
+void Append_Field(std::string& Line, double Value, const QString& Pattern, int Width, char Decimal);
+// The number pattern of Decimals fixed decimals: "0", "0.00", or ".000" when
+// Lead_Zero is false.
+QString Fixed_Pattern(int Decimals, bool Lead_Zero);
 
 // ---------------------------------------------------------------- run time
 

@@ -71,49 +71,19 @@ double Nitrous_Ramp(double Start, double Full, double Start_Pct) {
 
 // ------------------------------------------------------------------ number fields
 
-namespace {
-
-// The pattern of Append_Fixed's fixed decimals: "0.0", ".000", "0".
-QString Fixed_Pattern(int Decimals, bool Lead_Zero) {
-    QString pattern = Lead_Zero || Decimals <= 0 ? QStringLiteral("0") : QString();
-    if (Decimals > 0) pattern += QLatin1Char('.') + QString(Decimals, QLatin1Char('0'));
-    return pattern;
-}
-
-// A field as the report's common field rule writes it, with Decimal as its separator.
-void Append_Ruled(std::string& s, double Value, int Decimals, bool Lead_Zero, int Width, char Decimal,
-                  Field_Place Place) {
-    std::string t = Report_Field(Value, Fixed_Pattern(Decimals, Lead_Zero), Width, Place).toStdString();
-    const char separator = rt::Locale().Decimal.toLatin1();
-    for (char& c : t)
-        if (c == separator) c = Decimal;
-    s += t;
-}
-
-// The place of a field appended to s (common/report_text.h).
-Field_Place Place_At_End(const std::string& s) {
-    if (s.empty() || s.back() == '\n' || s.back() == '\r') return Field_Place::Line_Start;
-    return s.back() == ' ' ? Field_Place::After_Blank : Field_Place::After_Figure;
-}
-
-}  // namespace
-
 void Append_Fixed(std::string& s, double Value, int Decimals, bool Lead_Zero, int Width, char Decimal) {
     if (std::isfinite(Value) && !(std::fabs(Value) < 1e15)) {
         // Numbers this large are written by the general formatter.
-        Append_Ruled(s, Value, Decimals, Lead_Zero, Width, Decimal, Place_At_End(s));
+        Append_Field(s, Value, Fixed_Pattern(Decimals, Lead_Zero), Width, Decimal);
         return;
     }
     char buf[Fixed_Text_Max];
     int len = 0;
     if (std::isfinite(Value) && Decimals >= 0 && Decimals <= 20) len = Write_Fixed(buf, Value, Decimals, Lead_Zero, Decimal);
-    if (len >= Width) {
-        // Too wide for its column: the common field rule keeps the figures apart.
-        const Field_Place place = Place_At_End(s);
-        if (place == Field_Place::After_Figure || (place == Field_Place::After_Blank && len > Width)) {
-            Append_Ruled(s, Value, Decimals, Lead_Zero, Width, Decimal, place);
-            return;
-        }
+    if (Too_Wide(len, Width, Place_After(s))) {
+        // Too wide for its column: the report field rule keeps the figures apart.
+        Append_Field(s, Value, Fixed_Pattern(Decimals, Lead_Zero), Width, Decimal);
+        return;
     }
     if (len < Width) s.append(size_t(Width - len), ' ');
     s.append(buf, size_t(len));

@@ -260,6 +260,8 @@ const Press_Case Presses[] = {
     {"GenDigitalHPTinyBox", "ET_MPH", &Window<Form3>, {{{"Text11", -1, "0.000000001"}}}, "Command19"},
     {"LapChartHugeTrack", "GEAR", &Window<Form5>, {{{"Text31", -1, "999999999"}}}, "Command22"},
     {"PistonTravelHugeStroke", "CubicInch", &Window<Form1>, {{{"Text3", -1, "999999999"}}}, "Command21"},
+    {"PortTimeAreaLiftOfZero", "AIRFUEL", &Window<Form4>, {{{"Text58", 10, "0"}}}, "Command52"},
+    {"PortTimeAreaHugeLift", "AIRFUEL", &Window<Form4>, {{{"Text58", 1, "999999999"}}}, "Command52"},
     // Infinity shown.
     {"CrankpinForceRodWeight309", "CubicInch", &Window<Form1>, {{{"Text31", -1, "309"}}}, "Command17"},
     {"CrankpinForceRPM309", "CubicInch", &Window<Form1>, {{{"Text5", -1, "309"}}}, "Command17"},
