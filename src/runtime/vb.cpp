@@ -137,6 +137,7 @@ void Locale_From_System() {
 }
 
 QString Shortest(double v) {
+    if (!std::isfinite(v)) return QString();  // as Format: never "inf" or "nan"
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return QString::fromLatin1(buf, int(res.ptr - buf));

@@ -112,7 +112,8 @@ double CDbl(const QString& s);
 // A Double written back as text with the locale's decimal separator, no grouping,
 // in the shortest form that reads back to the same value.
 QString Str_Locale(double v);
-// The shortest round-trip decimal text of v with "." ("1.5", "1e+20").
+// The shortest round-trip decimal text of v with "." ("1.5", "1e+20"); the empty
+// text for a value that is not a finite number (so for Str_Locale too).
 QString Shortest(double v);
 
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",

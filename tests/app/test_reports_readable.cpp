@@ -151,16 +151,13 @@ const Window_Case Windows[] = {
     {"SRKEXH", &Window<Form11>},   {"GEAR", &Window<Form5>},        {"CHASSIS", &Window<Form6>},
     {"SPRINGS", &Window<Form16>},  {"WEATHER", &Window<Form7>},     {"SRKVAL", &Window<Form18>},
     {"UNIT", &Window<Form9>},      {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
-    {"Cam_Gen", &Window<Form33>},
-    // The acceleration and air/fuel windows: their report buttons (a press of all
-    // their buttons takes some ten seconds a value: on demand, below).
-    {"ACCELERATION", &Window<Form13>,
-     "Command25 Command13 Command18 Command26 Command27 Command29 Command31 Command32"},
+    {"Cam_Gen", &Window<Form33>},   {"ACCELERATION", &Window<Form13>},
+    // The air/fuel window: its report buttons (a press of its 120 buttons takes
+    // some eight seconds a value: on demand, below).
     {"AIRFUEL", &Window<Form4>, "Command36 Command38 Command42 Command123 Command51 Command95 Command52 Command53 Command57"},
 };
-// Run on demand (--gtest_also_run_disabled_tests): every button of those two.
+// Run on demand (--gtest_also_run_disabled_tests): every button of the air/fuel window.
 const Window_Case Long_Windows[] = {
-    {"ACCELERATION", &Window<Form13>},
     {"AIRFUEL", &Window<Form4>},
 };
 
