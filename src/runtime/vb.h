@@ -112,8 +112,9 @@ double CDbl(const QString& s);
 // A Double written back as text with the locale's decimal separator, no grouping,
 // in the shortest form that reads back to the same value.
 QString Str_Locale(double v);
-// The shortest round-trip decimal text of v with "." ("1.5", "1e+20"); the empty
-// text for a value that is not a finite number (so for Str_Locale too).
+// The shortest round-trip decimal text of v with "." in plain digits ("1.5",
+// "100000000000000000000", "0.000000001"), never in powers of ten; the empty text
+// for a value that is not a finite number (so for Str_Locale too).
 QString Shortest(double v);
 
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",
