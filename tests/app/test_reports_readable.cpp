@@ -1,11 +1,12 @@
 // Every report of the program stays readable whatever is typed: no line's figures
 // run together (each field keeps a blank before it, by the one field rule of
-// common/report_text.h), and no box, label, list, message, report or saved line
-// says "inf", "Infinity" or "nan". A sweep presses every button of every window
-// with the extreme inputs 0, 0.000000001, a number of 309 digits and 999999999 in
-// all its boxes; a table presses the buttons whose reports ran together or showed
-// Infinity with the one box that did it; and a few tests show what a failed step
-// leaves (the boxes it empties and the inputs it keeps).
+// common/report_text.h), no box, label, list, message, report or saved line says
+// "inf", "Infinity" or "nan", and a save after the press writes every line. A
+// sweep presses every button of every window with the extreme inputs 0,
+// 0.000000001, a number of 309 digits and 999999999 in all its boxes; a table
+// presses the buttons whose reports ran together or showed Infinity with the one
+// box that did it; and a few tests show what a failed step leaves (the boxes it
+// empties and the inputs it keeps).
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -132,6 +134,16 @@ QStringList Saved_Lines(const QString& path) {
     return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
 }
 
+// What a File > Write now would leave that cannot be read: a write refused, or a
+// line (not a comment) that says "inf" or "nan". The lines are built as the write
+// builds them (the file itself is written by the tests of the failed steps below).
+void Check_Save(const QString& step, std::set<QString>& faults) {
+    const pf::Write_Result r = pf::Build_Parameter_File();
+    if (!r.Ok) faults.insert(step + "save refused at \"" + r.Failed_Key + '"');
+    for (const QString& line : r.Lines)
+        if (!line.startsWith(QLatin1Char(';')) && Says_No_Number(line)) faults.insert(step + "saved line \"" + line + '"');
+}
+
 QString Fault_List(const std::set<QString>& faults) {
     return QString::number(qsizetype(faults.size())) + " faults:\n" + QStringList(faults.begin(), faults.end()).join('\n');
 }
@@ -141,7 +153,10 @@ QString Fault_List(const std::set<QString>& faults) {
 struct Window_Case {
     const char* command;  // the main menu's command that opens it
     rt::Form& (*window)();
-    // The buttons pressed, space-separated; empty: every button of the window.
+    // The presses, space-separated; empty: every button of the window, each alone.
+    // A press is a button's name ("Command36": every button of that name, each
+    // alone) or buttons pressed one after the other ("Command71(1)>Command53": the
+    // element of a control array, then the button that writes its report).
     const char* only = "";
 };
 
@@ -152,9 +167,12 @@ const Window_Case Windows[] = {
     {"SPRINGS", &Window<Form16>},  {"WEATHER", &Window<Form7>},     {"SRKVAL", &Window<Form18>},
     {"UNIT", &Window<Form9>},      {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
     {"Cam_Gen", &Window<Form33>},   {"ACCELERATION", &Window<Form13>},
-    // The air/fuel window: its report buttons (a press of its 120 buttons takes
-    // some eight seconds a value: on demand, below).
-    {"AIRFUEL", &Window<Form4>, "Command36 Command38 Command42 Command123 Command51 Command95 Command52 Command53 Command57"},
+    // The air/fuel window: its report buttons, the analysis reports by each of the
+    // buttons that choose one (a press of its 120 buttons takes some eight seconds
+    // a value: on demand, below).
+    {"AIRFUEL", &Window<Form4>,
+     "Command36 Command38 Command42 Command123 Command51 Command95 Command52 Command57 Command71(0)>Command53 "
+     "Command71(1)>Command53 Command111(0)>Command53 Command111(1)>Command53 Command111(2)>Command53"},
 };
 // Run on demand (--gtest_also_run_disabled_tests): every button of the air/fuel window.
 const Window_Case Long_Windows[] = {
@@ -164,11 +182,15 @@ const Window_Case Long_Windows[] = {
 struct Extreme {
     const char* name;
     QString (*text)();
+    // Whether each press is followed by the lines a save would write: the values
+    // whose text or double is beyond the plain digits and the figures (the first
+    // build of the file opens every window, a quarter of a second).
+    bool save = false;
 };
 const Extreme Extremes[] = {
     {"Zero", [] { return QStringLiteral("0"); }},
-    {"Tiny", [] { return QStringLiteral("0.000000001"); }},
-    {"Digits309", &Digits_309},
+    {"Tiny", [] { return QStringLiteral("0.000000001"); }, true},
+    {"Digits309", &Digits_309, true},
     {"Huge", [] { return QStringLiteral("999999999"); }},
 };
 
@@ -194,25 +216,51 @@ protected:
         Shared.Report_Text.clear();
         for (rt::TextArea* a : rt::All_Of<rt::TextArea>(*form)) a->setPlainText(QString());
     }
+
+    // The presses of the case: each a list of buttons pressed one after the other.
+    std::vector<std::vector<rt::CommandButton*>> Presses(const char* only) {
+        std::vector<std::vector<rt::CommandButton*>> out;
+        const QStringList tokens = QString::fromLatin1(only).split(' ', Qt::SkipEmptyParts);
+        if (tokens.isEmpty())
+            for (rt::CommandButton* b : buttons) out.push_back({b});
+        for (const QString& token : tokens) {
+            const QStringList names = token.split('>');
+            if (names.size() == 1) {
+                for (rt::CommandButton* b : buttons)
+                    if (b->objectName() == token) out.push_back({b});
+                continue;
+            }
+            std::vector<rt::CommandButton*> run;
+            for (const QString& name : names) {
+                auto found = std::find_if(buttons.begin(), buttons.end(), [&](rt::CommandButton* b) { return Name(b) == name; });
+                if (found != buttons.end()) run.push_back(*found);
+                else ADD_FAILURE() << "no button " << name.toStdString();
+            }
+            out.push_back(run);
+        }
+        return out;
+    }
 };
 
 TEST_P(Every_Report, NoFiguresTouchAndNothingSaysInfinity) {
     const Sweep_Case c = GetParam();
     Open(c.window.command, c.window.window);
     ASSERT_NE(form, nullptr);
-    const QStringList only = QString::fromLatin1(c.window.only).split(' ', Qt::SkipEmptyParts);
-    if (!only.isEmpty())
-        std::erase_if(buttons, [&](rt::CommandButton* b) { return !only.contains(b->objectName()); });
+    const std::vector<std::vector<rt::CommandButton*>> presses = Presses(c.window.only);
     const QString value = c.value.text();
     std::set<QString> faults;
-    for (rt::CommandButton* b : buttons) {
+    for (const std::vector<rt::CommandButton*>& run : presses) {
         Clean();
         for (rt::TextBox* box : inputs) box->Set_Text(value);
-        Press(b);
-        Check_Press(*form, Name(b) + " \"" + b->text() + "\": ", faults);
+        QString step;
+        for (rt::CommandButton* b : run) {
+            Press(b);
+            step += Name(b) + " \"" + b->text() + "\" ";
+        }
+        Check_Press(*form, step + ": ", faults);
+        if (c.value.save) Check_Save(step + ": ", faults);
     }
-    EXPECT_GE(buttons.size(), size_t(only.size()));
-    EXPECT_FALSE(buttons.empty());
+    EXPECT_GE(presses.size(), size_t(QString::fromLatin1(c.window.only).count(' ') + 1));
     EXPECT_TRUE(faults.empty()) << Fault_List(faults).toStdString();
 }
 
@@ -296,6 +344,7 @@ TEST_P(Press_Shows, ReadableFiguresOnly) {
     Run(c);
     std::set<QString> faults;
     Check_Press(*form, QString(), faults);
+    Check_Save(QString(), faults);
     EXPECT_TRUE(faults.empty()) << Fault_List(faults).toStdString();
     // The report the case is about was written.
     bool report = false;
@@ -421,7 +470,9 @@ protected:
 
 TEST_F(Valve_Of_Size_Zero, TextReportHasNoThroatNoSeatAndNoNegativeFigure) {
     Form4& w = Open_Bench();
-    for (const char* size : {"0", ""}) {
+    // Emptied at the window's opening (the program holds no size until a button
+    // reads the box), then 0.
+    for (const char* size : {"", "0"}) {
         Restore();
         w.Text42->Set_Text(QString::fromLatin1(size));
         w.Command51->Press();
@@ -430,13 +481,12 @@ TEST_F(Valve_Of_Size_Zero, TextReportHasNoThroatNoSeatAndNoNegativeFigure) {
         Check_Press(w, what, faults);
         EXPECT_TRUE(faults.empty()) << Fault_List(faults).toStdString();
         // A valve of 0 (the size held when the box holds none) has no throat area
-        // and no seat; a valve the program holds as 2.02 has both, positive.
+        // and no seat.
         const QString throat = Line_With(QStringLiteral("Throat CSA ("));
         const QString seat = Line_With(QStringLiteral("Intake Seat Minor Diameter = "));
-        if (w.Intake_Valve_Dia == 0) {
-            EXPECT_TRUE(throat.contains(QStringLiteral(") Intake =  sq in"))) << what.toStdString() << throat.toStdString();
-            EXPECT_TRUE(seat.startsWith(QStringLiteral("Intake Seat Minor Diameter =  "))) << seat.toStdString();
-        }
+        EXPECT_EQ(w.Intake_Valve_Dia, 0) << what.toStdString();
+        EXPECT_TRUE(throat.contains(QStringLiteral(") Intake =  sq in"))) << what.toStdString() << throat.toStdString();
+        EXPECT_TRUE(seat.startsWith(QStringLiteral("Intake Seat Minor Diameter =  "))) << seat.toStdString();
         EXPECT_FALSE(throat.contains(QStringLiteral("Intake = -"))) << throat.toStdString();
         // The rows of the intake's first block: lift, flow and the velocities and
         // coefficients from them; none is negative.
