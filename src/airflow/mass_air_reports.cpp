@@ -68,29 +68,13 @@ double Kg_S(double Cubic_Inches, double N, double E, const Inlet_Air& air) {
     return Ratio(V * air.P, 287 * air.T) * E;
 }
 
-// One figure of a table column: Width characters under its heading, with at least
-// one blank before it. A figure its pattern would write up to the column's left
-// edge, or past it, gives up decimals until a blank is left; one still too long is
-// written in powers of ten ("1.2E+09"); only one that fits in no form takes the
-// width it needs after one blank. A field that cannot be formed is blank.
+// One figure of a table column: Width characters under its heading, with a blank
+// of its own before it (after a blank column too), by the report field rule
+// (common/report_text.h); the first field of a line is written whole.
 void Column_Field(int Width, double Value, const char* Pattern) {
-    if (!std::isfinite(Value)) {
-        Append(rt::Space(Width));
-        return;
-    }
-    QString pattern = QString::fromLatin1(Pattern);
-    QString text = rt::Format(Value, pattern);
-    while (text.size() >= Width && pattern.contains(QChar('.'))) {
-        pattern.chop(1);
-        // ".0" and "0.0" lose their point too: ".", "0." become "0".
-        if (pattern.endsWith(QChar('.'))) pattern = QStringLiteral("0");
-        text = rt::Format(Value, pattern);
-    }
-    for (int d = 3; text.size() >= Width && d >= 0; --d) {
-        text = QString::number(Value, 'E', d);
-        text.replace(QChar('.'), rt::Locale().Decimal);
-    }
-    Append(text.size() < Width ? rt::Space(Width - int(text.size())) + text : QStringLiteral(" ") + text);
+    const Field_Place place = Place_After(Shared.Report_Text) == Field_Place::Line_Start ? Field_Place::Line_Start
+                                                                                         : Field_Place::After_Figure;
+    Shared.Report_Text += Report_Field(Value, QString::fromLatin1(Pattern), Width, place);
 }
 
 void Write_Arrow(int spaces) { Append_Line(rt::Space(spaces) + QStringLiteral("\\|/^")); }
@@ -317,10 +301,10 @@ Dyno_Step Write_Dyno_Range_Report(const Dyno_Report& r) {
     Append_Line(QStringLiteral(" RPM      HP     lbs/hr   SCFM^"));
     for (int16_t n : speeds) {
         const Dyno_Step s = Dyno_Mass_Air(r, n, r.VE);
-        Add_Field_F0(5, n);
-        Add_Field_F2(9, s.Horse_Power);
-        Add_Field_P3(9, s.Fuel_Flow);
-        Add_Field_F2(8, s.SCFM());
+        Column_Field(5, n, "0");
+        Column_Field(9, s.Horse_Power, "0.00");
+        Column_Field(9, s.Fuel_Flow, ".000");
+        Column_Field(8, s.SCFM(), "0.00");
         Append(Shared.CR_LF);
     }
 
@@ -345,13 +329,11 @@ Dyno_Step Write_Dyno_Range_Report(const Dyno_Report& r) {
                 s.Fuel_Flow = flow.Fuel_Flow;
             }
         }
-        Add_Field_F0(5, n);
-        Add_Field_F2(9, s.Horse_Power);
-        const double torque = n == 0 ? 0.0 : s.Horse_Power * 5252 / n;
-        Shared.Number_Text = std::isfinite(torque) ? Fmt_P2(torque) : QString();
-        Add_Field(9);
-        Add_Field_P3(9, s.Fuel_Flow);
-        Add_Field_F2(8, s.SCFM());
+        Column_Field(5, n, "0");
+        Column_Field(9, s.Horse_Power, "0.00");
+        Column_Field(9, n == 0 ? 0.0 : s.Horse_Power * 5252 / n, ".00");  // torque
+        Column_Field(9, s.Fuel_Flow, ".000");
+        Column_Field(8, s.SCFM(), "0.00");
         Append(Shared.CR_LF);
         last = s;
     }
@@ -381,9 +363,9 @@ QString Shown(QString (*fmt)(double), double v) { return std::isfinite(v) ? fmt(
 
 void Write_Levels(const Dyno_Levels& l, double factor) {
     Append(QStringLiteral("  "));
-    Add_Field_F2(9, l.Level_1 * factor);
-    Add_Field_F2(12, l.Level_2 * factor);
-    Add_Field_F2(12, l.Level_3 * factor);
+    Column_Field(9, l.Level_1 * factor, "0.00");
+    Column_Field(12, l.Level_2 * factor, "0.00");
+    Column_Field(12, l.Level_3 * factor, "0.00");
     Append(Shared.CR_LF);
 }
 

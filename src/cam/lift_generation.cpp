@@ -666,10 +666,15 @@ void Calculate_From_Cam_Report(Lift_Table& T) {
         const double C = Number_Of(T.Report_Close[i]).value_or(0);
         if (O != 0 && C != 0) {
             const double open = O0 - O, close = C + C_base;
-            T.Open[i] = Fmt_Dec3(open);
-            T.Close[i] = Fmt_Dec3(close);
-            T.Open[24] = Fmt_Dec3((close + open) / 2);
-            T.Duration[i] = Fmt_Dec3(close - open);
+            // A cell whose figure is beyond every number (events of 300 digits) is a
+            // step that fails: the cell keeps its text, and the next one is worked out.
+            auto put = [](QString& cell, double v) {
+                if (std::isfinite(v)) cell = Fmt_Dec3(v);
+            };
+            put(T.Open[i], open);
+            put(T.Close[i], close);
+            put(T.Open[24], (close + open) / 2);
+            put(T.Duration[i], close - open);
         } else {
             T.Duration[i] = T.Open[i] = T.Close[i] = QStringLiteral("0");
         }

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringLiteral>
+#include <algorithm>
 #include <cmath>
 
 #include "common/shared_values.h"
@@ -44,27 +45,104 @@ constexpr const char* Pattern_Text(Field_Pattern p) {
     return "0";
 }
 
-void Append_To(Field_Target target, const QString& field) {
+QString* Target_Text(Field_Target target) {
     switch (target) {
-    case Field_Target::None: break;
-    case Field_Target::Report: Shared.Report_Text += field; break;
-    case Field_Target::Line: Shared.Line_Text += field; break;
+    case Field_Target::None: return nullptr;
+    case Field_Target::Report: return &Shared.Report_Text;
+    case Field_Target::Line: return &Shared.Line_Text;
     }
+    return nullptr;
 }
 
 }  // namespace
 
+Field_Place Place_After(const QString& Text) {
+    if (Text.isEmpty()) return Field_Place::Line_Start;
+    const QChar last = Text.back();
+    if (last == QChar('\n') || last == QChar('\r')) return Field_Place::Line_Start;
+    return last == QChar(' ') ? Field_Place::After_Blank : Field_Place::After_Figure;
+}
+
+QString Report_Field(double Value, const QString& Pattern, int Width, Field_Place Place) {
+    if (!std::isfinite(Value)) return QString(std::max(Width, 0), QChar(' '));
+    QString text = rt::Format(Value, Pattern);
+    if (!Too_Wide(text.size(), Width, Place)) return Pad_Left(text, Width);
+    if (Width < 2) return QChar(' ') + text;  // no room for a blank and a digit
+    // Fewer decimals, down to none.
+    QString pattern = Pattern;
+    while (text.size() >= Width && pattern.contains(QChar('.'))) {
+        pattern.chop(1);
+        // ".0" and "0.0" lose their point too: ".", "0." become "0".
+        if (pattern.endsWith(QChar('.'))) pattern = QStringLiteral("0");
+        text = rt::Format(Value, pattern);
+    }
+    if (text.size() < Width) return Pad_Left(text, Width);
+    // Powers of ten, with fewer digits until one fits.
+    QString power;
+    for (int d = 3; d >= 0; --d) {
+        power = QString::number(Value, 'E', d);
+        power.replace(QChar('.'), rt::Locale().Decimal);
+        if (power.size() < Width) return Pad_Left(power, Width);
+    }
+    return QChar(' ') + (power.size() < text.size() ? power : text);
+}
+
+bool Too_Wide(qsizetype Length, int Width, Field_Place Place) {
+    switch (Place) {
+    case Field_Place::Line_Start: return false;
+    case Field_Place::After_Blank: return Length > Width;
+    case Field_Place::After_Figure: return Length >= Width;
+    }
+    return false;
+}
+
+Field_Place Place_After(const std::string& Line) {
+    if (Line.empty() || Line.back() == '\n' || Line.back() == '\r') return Field_Place::Line_Start;
+    return Line.back() == ' ' ? Field_Place::After_Blank : Field_Place::After_Figure;
+}
+
+void Append_Field(std::string& Line, double Value, const QString& Pattern, int Width, char Decimal) {
+    std::string t = Report_Field(Value, Pattern, Width, Place_After(Line)).toStdString();
+    const char separator = rt::Locale().Decimal.toLatin1();
+    if (separator != Decimal)
+        for (char& c : t)
+            if (c == separator) c = Decimal;
+    Line += t;
+}
+
+QString Fixed_Pattern(int Decimals, bool Lead_Zero) {
+    QString pattern = Lead_Zero || Decimals <= 0 ? QStringLiteral("0") : QString();
+    if (Decimals > 0) pattern += QChar('.') + QString(Decimals, QChar('0'));
+    return pattern;
+}
+
+void Append_Field(QString& Line, double Value, const QString& Pattern, int Width) {
+    Line += Report_Field(Value, Pattern, Width, Place_After(Line));
+}
+
+void Append_Padded(QString& Line, const QString& Text, int Width) {
+    Line += Text.size() >= Width && Place_After(Line) == Field_Place::After_Figure ? QChar(' ') + Text
+                                                                                 : Pad_Left(Text, Width);
+}
+
 template <Field_Pattern Pattern, Field_Target Target>
 void Field(int Width, double Value) {
-    const QString field = std::isfinite(Value) ? rt::Format(Value, QString::fromLatin1(Pattern_Text(Pattern))) : QString();
-    Shared.Number_Text = Pad_Left(field, Width);
-    Append_To(Target, Shared.Number_Text);
+    QString* target = Target_Text(Target);
+    const Field_Place place = target ? Place_After(*target) : Field_Place::Line_Start;
+    Shared.Number_Text = Report_Field(Value, QString::fromLatin1(Pattern_Text(Pattern)), Width, place);
+    if (target) *target += Shared.Number_Text;
 }
 
 template <Field_Target Target>
 void Padded_Field(int Width) {
-    Shared.Number_Text = Pad_Left(Shared.Number_Text, Width);
-    Append_To(Target, Shared.Number_Text);
+    QString* target = Target_Text(Target);
+    if (!target) {
+        Shared.Number_Text = Pad_Left(Shared.Number_Text, Width);
+        return;
+    }
+    const qsizetype start = target->size();
+    Append_Padded(*target, Shared.Number_Text, Width);
+    Shared.Number_Text = target->mid(start);
 }
 
 // Every pattern with every target, and the padding with every target.
@@ -87,6 +165,8 @@ template void Padded_Field<Field_Target::Line>(int);
 void Add_Text_Field(int Width) {
     if (Shared.Field_Text.size() < Width)
         Shared.Field_Text += QString(Width - int(Shared.Field_Text.size()), QChar(' '));
+    else if (Place_After(Shared.Field_Text) == Field_Place::After_Figure)
+        Shared.Field_Text += QChar(' ');  // what follows stays apart
     Shared.Report_Text += Shared.Field_Text;
 }
 

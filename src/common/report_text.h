@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 // The marker characters.
 inline constexpr char Marker_Heading = '_';
@@ -41,6 +42,11 @@ QString Strip_Report_Markers(const QString& Text);
 // (Field_Text for Add_Text_Field); then it appends it to Report_Text (Add_...),
 // to Line_Text (Add_Line_...), returns it (Get_...) or does nothing more (Set_...,
 // Pad_Field). A value that is not a finite number gives an empty field.
+//
+// Fields never touch: a field too wide for its place keeps a blank before it and,
+// where it can, its column, by the rule of Report_Field below; a text field as
+// long as its width, or longer, keeps one blank after it. A field that fits its
+// width, and one that starts a line, is written exactly as above.
 //
 // The members are one template over the number pattern and the target:
 // Field<Field_Pattern::F2, Field_Target::Report>(10, v) is Add_Field_F2(10, v).
@@ -90,6 +96,42 @@ inline void Set_Field_F5(int W, double V) { Field<Field_Pattern::F5, Field_Targe
 inline void Add_Field_F5(int W, double V) { Field<Field_Pattern::F5, Field_Target::Report>(W, V); }
 inline void Set_Field_P6(int W, double V) { Field<Field_Pattern::P6, Field_Target::None>(W, V); }
 inline void Add_Field_P6(int W, double V) { Field<Field_Pattern::P6, Field_Target::Report>(W, V); }
+
+// ---------------------------------------------------------------- the field rule
+
+// Where a field is appended, which decides what it does when it is too wide.
+enum class Field_Place {
+    Line_Start,    // it starts a line (or the text): written whole, as ever
+    After_Blank,   // after a blank: a field longer than its width keeps to it
+    After_Figure,  // after a figure or a word: a field as long as its width, or
+                   // longer, keeps a blank before it
+};
+// The place of a field appended to Text, by the last character of Text.
+Field_Place Place_After(const QString& Text);
+
+// The text of one report field: Value in Pattern, padded in front to Width. A
+// field that fits is only padded. One that is too wide for its place (above) is
+// fitted into its column with a blank before it: it gives up decimals, then is
+// written in powers of ten ("1.2E+09"); one that fits in no form is written after
+// one blank, in the shorter of the two. A value that is not a finite number gives
+// Width blanks.
+QString Report_Field(double Value, const QString& Pattern, int Width, Field_Place Place);
+// Report_Field appended to Line at its place there.
+void Append_Field(QString& Line, double Value, const QString& Pattern, int Width);
+// A field the caller formatted (Text) padded in front to Width and appended to
+// Line; where it would touch the figure or word Line ends in, it is written
+// after one blank.
+void Append_Padded(QString& Line, const QString& Text, int Width);
+
+// Whether a field Length characters long is too wide for Width at Place.
+bool Too_Wide(qsizetype Length, int Width, Field_Place Place);
+// The same rule for the long reports that build their lines as Latin-1
+// characters, with Decimal as the decimal separator.
+Field_Place Place_After(const std::string& Line);
+void Append_Field(std::string& Line, double Value, const QString& Pattern, int Width, char Decimal);
+// The number pattern of Decimals fixed decimals: "0", "0.00", or ".000" when
+// Lead_Zero is false.
+QString Fixed_Pattern(int Decimals, bool Lead_Zero);
 
 // ---------------------------------------------------------------- run time
 

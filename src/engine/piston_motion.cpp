@@ -9,6 +9,7 @@
 
 #include "common/unit_factors.h"
 #include "common/number_text.h"
+#include "common/report_text.h"
 #include "runtime/vb.h"
 
 using rt::Div;
@@ -481,12 +482,17 @@ Table_Output Travel_Table(const Table_Input& in) {
         const double V = area * x;
         const double cc = V / CC_Per_CI_Divisor;
         const double xs = m ? x * MM_Per_Inch : x;
+        // The angle and the travel stand side by side: the travel keeps a blank
+        // before it by the report field rule however wide it is.
         QString line;
         if (z) {
-            line = Fld(".0000", 8, t) + Fld("#.000000", 10, xs) + " " + Fld("0.00000", 10, crank_rod) + " " +
-                   Fld("0.00000", 9, rho);
+            Append_Field(line, t, QStringLiteral(".0000"), 8);
+            Append_Field(line, xs, QStringLiteral("#.000000"), 10);
+            line += " " + Fld("0.00000", 10, crank_rod) + " " + Fld("0.00000", 9, rho);
         } else {
-            line = Fld("0.000000000", 13, t) + Fld("0.00000000000", 16, xs) + " " + Fld("0.00000", 9, rho);
+            Append_Field(line, t, QStringLiteral("0.000000000"), 13);
+            Append_Field(line, xs, QStringLiteral("0.00000000000"), 16);
+            line += " " + Fld("0.00000", 9, rho);
         }
         line += "  " + Fld("0.00000", 8, V) + " " + Fld("0.00000", 10, cc) + CRLF;
         out.Text += line;

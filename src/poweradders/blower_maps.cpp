@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,14 +40,20 @@ const Flow_Unit Units[Unit_Count] = {
 // The field patterns of a unit: the small pattern below Limit, the large one above.
 struct Unit_Pattern {
     double Limit;
-    QString (*Small)(double);
-    QString (*Large)(double);
+    const char* Small;
+    const char* Large;
 };
 const Unit_Pattern Patterns[Unit_Count] = {
-    {10000, Fmt_P1, Fmt_F0}, {1000, Fmt_P2, Fmt_P1}, {100, Fmt_P3, Fmt_P2},
-    {10, Fmt_F4, Fmt_P3},    {1000, Fmt_P2, Fmt_P1}, {10, Fmt_F4, Fmt_P3},
-    {10000, Fmt_P1, Fmt_F0}, {10000, Fmt_P1, Fmt_F0}, {500, Fmt_P2, Fmt_P1},
+    {10000, ".0", "0"},       {1000, ".00", ".0"},  {100, ".000", ".00"},
+    {10, "0.0000", ".000"},   {1000, ".00", ".0"},  {10, "0.0000", ".000"},
+    {10000, ".0", "0"},       {10000, ".0", "0"},   {500, ".00", ".0"},
 };
+
+// The pattern of a flow of the unit.
+QString Flow_Pattern(int Unit, double Value) {
+    const Unit_Pattern& p = Patterns[Unit >= 0 && Unit < Unit_Count ? Unit : 0];
+    return QString::fromLatin1(Value < p.Limit ? p.Small : p.Large);
+}
 
 // The boost-map dots' colours by RPM (multiples of 500); any other RPM is tan.
 struct RPM_Colour {
@@ -105,10 +112,9 @@ void Value_Fields(const Map_Inputs& In, double Base_Flow, const std::vector<int>
                   const std::vector<double>& BSAC) {
     for (size_t c = 0; c < RPMs.size(); ++c) {
         const double cfm = VE[c] * Base_Flow * RPMs[c];
-        double v = 0;
-        if (rt::Set(v, [&] { return To_Unit(In, cfm, BSAC[c]); })) Shared.Number_Text = Format_Flow(In.Unit, v);
-        else Shared.Number_Text.clear();
-        Add_Field(7);
+        double v = std::numeric_limits<double>::quiet_NaN();  // a blank field when it cannot be formed
+        rt::Set(v, [&] { return To_Unit(In, cfm, BSAC[c]); });
+        Append_Field(Shared.Report_Text, v, Flow_Pattern(In.Unit, v), 7);
     }
     Shared.Report_Text += Shared.CR_LF;
 }
@@ -119,10 +125,7 @@ QString Opt_P3(const std::optional<double>& v) { return v ? Fmt_P3(*v) : QString
 
 const Flow_Unit& Unit_Of(int Unit) { return Units[Unit >= 0 && Unit < Unit_Count ? Unit : 0]; }
 
-QString Format_Flow(int Unit, double Value) {
-    const Unit_Pattern& p = Patterns[Unit >= 0 && Unit < Unit_Count ? Unit : 0];
-    return Value < p.Limit ? p.Small(Value) : p.Large(Value);
-}
+QString Format_Flow(int Unit, double Value) { return rt::Format(Value, Flow_Pattern(Unit, Value)); }
 
 Max_RPM_Rule Check_Max_RPM(std::optional<double> Box, int Limit) {
     Max_RPM_Rule r;

@@ -90,13 +90,7 @@ int Round_Digits(double Value, int Decimals, char* Whole, char* Frac) {
 }
 
 int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal) {
-    if (std::isnan(Value)) return 0;
-    if (std::isinf(Value)) {
-        const char* t = Value < 0 ? "-Infinity" : "Infinity";
-        const int n = int(std::strlen(t));
-        std::memcpy(Out, t, size_t(n));
-        return n;
-    }
+    if (!std::isfinite(Value)) return 0;
     if (std::fabs(Value) < Whole_Limit && Value == std::trunc(Value)) return Whole_To(Out, Value, P, Decimal);
 
     char whole[340];

@@ -44,8 +44,8 @@ struct Number_Pattern {
 inline constexpr int Format_To_Max = 420;
 
 // The text of Format(Value, P.Text) with Decimal as the decimal separator, into
-// Out; returns its length. P must be Plain(); a value that is no number gives the
-// empty text, an infinite one "Infinity" or "-Infinity", as Format does.
+// Out; returns its length. P must be Plain(); a value that is not a finite number
+// gives the empty text, as Format does.
 int Format_To(char* Out, double Value, const Number_Pattern& P, char Decimal);
 
 // |Value| rounded half away from zero to Decimals places (0 to 47), on its

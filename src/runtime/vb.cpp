@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace rt {
@@ -137,9 +138,34 @@ void Locale_From_System() {
 }
 
 QString Shortest(double v) {
+    if (!std::isfinite(v)) return QString();  // as Format: never "inf" or "nan"
+    // The fewest significant digits that read back to v, written out in plain
+    // digits, never in powers of ten: the text must read back through the
+    // program's own number reader, which takes no exponent ("1e-09" is no number
+    // to it). A digit beyond the shortest ones is a 0, as it was typed.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, int(res.ptr - buf));
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string_view sci(buf, size_t(res.ptr - buf));  // "-1.5e-09"
+    const size_t e = sci.find('e');
+    std::string digits;
+    bool negative = false;
+    for (char c : sci.substr(0, e)) {
+        if (c == '-') negative = true;
+        else if (c != '.') digits += c;
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    // The value is 0.digits x 10^(exponent + 1): `point` digits stand before the point.
+    const int point = exponent + 1;
+    std::string out = negative ? "-" : "";
+    if (point <= 0) {
+        out += "0." + std::string(size_t(-point), '0') + digits;
+    } else if (size_t(point) >= digits.size()) {
+        out += digits + std::string(size_t(point) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, size_t(point)) + '.' + digits.substr(size_t(point));
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 QString Str_Locale(double v) {
@@ -203,8 +229,8 @@ Decimal_Digits Decompose(double v) {
 }  // namespace
 
 QString Format(double value, const QString& pattern) {
-    if (std::isnan(value)) return QString();
-    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    // No number, or one beyond every figure: the empty text, never "inf" or "nan".
+    if (!std::isfinite(value)) return QString();
     const int dot = int(pattern.indexOf('.'));
     const QString int_pat = dot < 0 ? pattern : pattern.left(dot);
     const QString frac_pat = dot < 0 ? QString() : pattern.mid(dot + 1);

@@ -112,11 +112,15 @@ double CDbl(const QString& s);
 // A Double written back as text with the locale's decimal separator, no grouping,
 // in the shortest form that reads back to the same value.
 QString Str_Locale(double v);
-// The shortest round-trip decimal text of v with "." ("1.5", "1e+20").
+// The shortest round-trip decimal text of v with "." in plain digits ("1.5",
+// "100000000000000000000", "0.000000001"), never in powers of ten; the empty text
+// for a value that is not a finite number (so for Str_Locale too).
 QString Shortest(double v);
 
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",
-// "#,##0", "00" and the like. Rounds an exact decimal half away from zero.
+// "#,##0", "00" and the like. Rounds an exact decimal half away from zero. A value
+// that is not a finite number gives the empty text: no box, report or file ever
+// shows "inf" or "nan".
 QString Format(double value, const QString& pattern);
 
 // Int: the largest whole number not above x. Fix: x with its fraction dropped.

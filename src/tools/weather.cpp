@@ -312,6 +312,7 @@ QStringList Jet_Report_Rows(double Jet, double Rod, double k) {
     QStringList rows;
     if (Check_Jet_Report(Jet) != Jet_Report_Check::Ok || !std::isfinite(k)) return rows;
     const double X = (Area(Jet) - Area(Rod)) * k;  // the open area the new air needs
+    if (!std::isfinite(X)) return rows;              // no rod size can be found for it
     const double start = First_Candidate(Jet);
     const int count = int(Candidate_Count(Jet));
     for (int i = 0; i < count; ++i) {

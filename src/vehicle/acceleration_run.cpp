@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "common/report_text.h"
 #include "common/unit_factors.h"
 #include "runtime/vb.h"
 
@@ -73,19 +74,17 @@ double Nitrous_Ramp(double Start, double Full, double Start_Pct) {
 void Append_Fixed(std::string& s, double Value, int Decimals, bool Lead_Zero, int Width, char Decimal) {
     if (std::isfinite(Value) && !(std::fabs(Value) < 1e15)) {
         // Numbers this large are written by the general formatter.
-        QString pattern = QString(Lead_Zero ? QStringLiteral("0") : QString());
-        if (Decimals > 0) pattern += QLatin1Char('.') + QString(Decimals, QLatin1Char('0'));
-        std::string t = rt::Format(Value, pattern).toStdString();
-        const char separator = rt::Locale().Decimal.toLatin1();
-        for (char& c : t)
-            if (c == separator) c = Decimal;
-        if (int(t.size()) < Width) s.append(size_t(Width - int(t.size())), ' ');
-        s += t;
+        Append_Field(s, Value, Fixed_Pattern(Decimals, Lead_Zero), Width, Decimal);
         return;
     }
     char buf[Fixed_Text_Max];
     int len = 0;
     if (std::isfinite(Value) && Decimals >= 0 && Decimals <= 20) len = Write_Fixed(buf, Value, Decimals, Lead_Zero, Decimal);
+    if (Too_Wide(len, Width, Place_After(s))) {
+        // Too wide for its column: the report field rule keeps the figures apart.
+        Append_Field(s, Value, Fixed_Pattern(Decimals, Lead_Zero), Width, Decimal);
+        return;
+    }
     if (len < Width) s.append(size_t(Width - len), ' ');
     s.append(buf, size_t(len));
 }
@@ -209,11 +208,14 @@ void Acceleration_Run::Run_Acceleration() {
     Run_Tire_Radius_Ft = In.Tire_Rolling_Radius / 12;
 
     // A rolling radius above half the diameter: the diameter becomes twice the radius.
+    // A radius whose double is beyond every figure leaves the diameter as it was.
     if (Tire_Diameter / 2 < In.Tire_Rolling_Radius) {
         out_.Messages.push_back(QStringLiteral(
             "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
-        Tire_Diameter = 2 * In.Tire_Rolling_Radius;
-        out_.Tire_Diameter_Changed = true;
+        if (std::isfinite(2 * In.Tire_Rolling_Radius)) {
+            Tire_Diameter = 2 * In.Tire_Rolling_Radius;
+            out_.Tire_Diameter_Changed = true;
+        }
     }
 
     // Traction: half the weight on the driven wheels, weight transfer of a 21-inch

@@ -295,6 +295,8 @@ private:
 // The numbers of the report, formatted as the program's fixed patterns: Decimals
 // digits after the separator, Lead_Zero false writes 0.5 as ".5"; rounded half away
 // from zero on the shortest decimal form of the value. Appended right-justified to
-// Width (a longer field stays whole); a value that is not finite is an empty field.
+// Width (a longer field stays whole, but where it would touch the figure before it
+// the report field rule of common/report_text.h keeps a blank between them); a
+// value that is not finite is an empty field.
 void Append_Fixed(std::string& s, double Value, int Decimals, bool Lead_Zero, int Width, char Decimal = '.');
 std::string Fixed_Text(double Value, int Decimals, bool Lead_Zero, char Decimal = '.');

@@ -568,9 +568,13 @@ void Form6::Command7_Click() {
     Set(S.Weight_Right_Front, Text20);
     Set(S.Weight_Left_Rear, Text19);
     Set(S.Weight_Right_Rear, Text21);
-    S.Car_Weight = chassis::Total_Of(Shared_Weights());
-    Put_Input(Text32, S.Car_Weight, Fmt_Dec2);
-    const Corners p = chassis::Percents_From_Weights(Shared_Weights(), S.Car_Weight);
+    // A total beyond every figure is no weight: the total keeps its value and box,
+    // and the percentages built on it cannot be formed.
+    const double total = chassis::Total_Of(Shared_Weights());
+    Store(S.Car_Weight, total);
+    Put_Input(Text32, total, Fmt_Dec2);
+    const Corners p = chassis::Percents_From_Weights(Shared_Weights(),
+                                                     chassis::Finite(total) ? total : std::nan(""));
     Store_Percents(p);
     Put_Input(Text22, p.LF, Fmt_Dec3);
     Put_Input(Text24, p.RF, Fmt_Dec3);
@@ -693,10 +697,13 @@ void Form6::Command12_Click() {
     Set(S.Track_Width, Text50);
     Set(S.Percent_Weight_Rear, Text28);
     Set(S.Percent_Weight_Right, Text29);
-    S.Ballast_X = chassis::Ballast_X_For(S.Wheel_Base, S.Percent_Weight_Rear);
-    S.Ballast_Y = chassis::Ballast_Y_For(S.Track_Width, S.Percent_Weight_Right);
-    Put_Input(Text52, S.Ballast_X, Fmt_Dec3);
-    Put_Input(Text53, S.Ballast_Y, Fmt_Dec3);
+    // A place beyond every figure is not taken: the box and its value stay.
+    const double x = chassis::Ballast_X_For(S.Wheel_Base, S.Percent_Weight_Rear);
+    const double y = chassis::Ballast_Y_For(S.Track_Width, S.Percent_Weight_Right);
+    Store(S.Ballast_X, x);
+    Store(S.Ballast_Y, y);
+    Put_Input(Text52, x, Fmt_Dec3);
+    Put_Input(Text53, y, Fmt_Dec3);
 }
 
 // ------------------------------------------------------------ centre of gravity

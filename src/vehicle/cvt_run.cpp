@@ -145,11 +145,14 @@ void CVT::Run() {
     tire_diameter_ = in_.Tire_Diameter;
     tire_radius_ft_ = in_.Tire_Rolling_Radius / 12;
     mass_ = in_.Car_Weight / G_Feet;
+    // A radius whose double is beyond every figure leaves the diameter as it was.
     if (tire_diameter_ / 2 < in_.Tire_Rolling_Radius) {
         out_.Messages.push_back(QStringLiteral(
             "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
-        tire_diameter_ = 2 * in_.Tire_Rolling_Radius;
-        out_.Tire_Diameter_Changed = true;
+        if (std::isfinite(2 * in_.Tire_Rolling_Radius)) {
+            tire_diameter_ = 2 * in_.Tire_Rolling_Radius;
+            out_.Tire_Diameter_Changed = true;
+        }
     }
     out_.Tire_Diameter = tire_diameter_;
     traction_ = Dv(in_.Car_Weight * 0.5 * in_.Coefficient_of_Mu, 1 - (21.0 / 108.0) * in_.Coefficient_of_Mu);

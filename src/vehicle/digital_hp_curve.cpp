@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/report_text.h"
 #include "runtime/vb.h"
 
 namespace et {
@@ -131,9 +132,12 @@ QString Curve_Report(const std::vector<Curve_Row>& Rows, bool Chart_File, double
     text += CRLF + QStringLiteral(" Horse          RPM         Torque           BMEP_") + CRLF;
     double hp_sum = 0, torque_sum = 0;
     for (const Curve_Row& r : Rows) {
-        text += Pad(rt::Format(r.HP, ".000"), 8) + QStringLiteral("     ") + Pad(rt::Format(r.RPM, "0"), 6) +
-                Pad(rt::Format(r.Torque, ".000"), 15) +
-                Pad(std::isfinite(r.BMEP) ? rt::Format(r.BMEP, ".000") : QString(), 15) + CRLF;
+        Append_Field(text, r.HP, QStringLiteral(".000"), 8);
+        text += QStringLiteral("     ");
+        Append_Field(text, r.RPM, QStringLiteral("0"), 6);
+        Append_Field(text, r.Torque, QStringLiteral(".000"), 15);
+        Append_Field(text, r.BMEP, QStringLiteral(".000"), 15);
+        text += CRLF;
         hp_sum += r.HP;
         torque_sum += r.Torque;
     }

@@ -193,8 +193,10 @@ void Form3::Command4_Click() {
         const bool all_read = read[run][0] && read[run][1] && read[run][2] && read[run][3] && read[run][4];
         const et::Split_HP_Result r = all_read ? et::Split_HP(marks[run], w) : et::Split_HP_Result{};
         Peak_HP[run]->Set_Text(Fmt_P2(r.Peak));
-        // An average that cannot be formed (no segment horsepower) keeps its text.
-        if (r.Ok && r.Count > 0) Average_HP[run]->Set_Text(Fmt_P2(r.Sum / r.Count));
+        // An average that cannot be formed (no segment horsepower) keeps its text;
+        // a run whose horsepower is beyond every figure shows neither.
+        if (r.No_Figure) Average_HP[run]->Set_Text(QString());
+        else if (r.Ok && r.Count > 0) Average_HP[run]->Set_Text(Fmt_P2(r.Sum / r.Count));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "vehicle/et_estimates.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "common/unit_factors.h"
 #include "runtime/vb.h"
@@ -71,6 +73,13 @@ Split_HP_Result Split_HP(const std::array<double, 5>& Marks, double Weight_Lb) {
     for (int i = 1; i <= 5; ++i) {
         const double accel = (speed[i] - speed[i - 1]) / time[i];
         const double hp = accel * mass * speed[i] / 550;
+        if (!std::isfinite(hp) || !std::isfinite(r.Sum + hp)) {
+            // The step fails: the run has no horsepower to show.
+            Split_HP_Result failed;
+            failed.No_Figure = true;
+            failed.Peak = failed.Sum = std::numeric_limits<double>::quiet_NaN();
+            return failed;
+        }
         if (hp != 0) {
             r.Sum += hp;
             r.Count += 1;

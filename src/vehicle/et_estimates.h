@@ -62,6 +62,7 @@ double G60_Second(double t60);
 // 330, 660, 1000 and 1320 feet.
 struct Split_HP_Result {
     bool Ok = false;     // false when a segment time of 0 stopped the evaluation
+    bool No_Figure = false;  // a segment horsepower beyond every figure: no peak, no average
     double Peak = 0;     // the largest segment horsepower, at least 0
     double Sum = 0;      // of the segment horsepowers that are not 0
     double Count = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/report_text.h"
 #include "runtime/vb.h"
 
 using rt::Div;
@@ -83,17 +84,12 @@ double Track_Size_Of(double MPH, double Track_Time) { return Finite(Div(MPH, Div
 
 namespace {
 
-// A report field: the value in its pattern, padded in front to Width; empty
-// (all blanks) when the value is not a finite number.
-QString Field(double Value, const char* Pattern, int Width) {
-    QString s;
-    if (std::isfinite(Value)) s = rt::Format(Value, QLatin1String(Pattern));
-    return s.rightJustified(Width, QLatin1Char(' '));
-}
-
-QString Lap_Pair(double Time, double Track_Size) {
+// One lap time and its speed, appended to a line of the lap chart by the report
+// field rule: a figure too wide for its column keeps a blank before it.
+void Lap_Pair(QString& Line, double Time, double Track_Size) {
     const double speed = Time != 0 ? 3600 / Time * Track_Size : NAN;
-    return Field(Time, ".000", 7) + Field(speed, "0.00000", 13);
+    Append_Field(Line, Time, QStringLiteral(".000"), 7);
+    Append_Field(Line, speed, QStringLiteral("0.00000"), 13);
 }
 
 }  // namespace
@@ -130,8 +126,12 @@ Lap_Chart Build_Lap_Chart(double Track_Size, const QString& Track_Size_Text, dou
     double time = Start_Seconds;
     const QString bar = QStringLiteral("  |  ");
     for (int32_t row = 1; row <= rows; ++row) {
-        t += Lap_Pair(time, Track_Size) + bar + Lap_Pair(time + column, Track_Size) + bar +
-             Lap_Pair(time + 2 * column, Track_Size) + crlf;
+        Lap_Pair(t, time, Track_Size);
+        t += bar;
+        Lap_Pair(t, time + column, Track_Size);
+        t += bar;
+        Lap_Pair(t, time + 2 * column, Track_Size);
+        t += crlf;
         time += Every_X_Seconds;
     }
     return chart;

@@ -28,6 +28,22 @@ TEST_F(Number_Text, NumTextInPointAndCommaLocales) {
     EXPECT_THROW(Num_Text("1.234,5"), rt::Run_Error);
 }
 
+// The text of a number is plain digits at every size, so that it reads back
+// through the reader that made it: a power of ten ("1e-09") is no number to it.
+TEST_F(Number_Text, NumTextOfATinyOrHugeNumberReadsBack) {
+    const QString digits_309 = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+    for (const QString& typed : {QStringLiteral("0.000000001"), QStringLiteral("-0.000000001"), digits_309,
+                                 QStringLiteral("100000000000000000000"), QStringLiteral("0.1")}) {
+        const QString text = Num_Text(typed);
+        EXPECT_EQ(text, typed);
+        EXPECT_EQ(Num_Text(text), text);
+        EXPECT_EQ(Num(text), rt::CDbl(typed)) << typed.toStdString();
+    }
+    Use_Decimal_Comma(true);
+    EXPECT_EQ(Num_Text(QStringLiteral("0.000000001")), "0,000000001");
+    EXPECT_EQ(Num(Num_Text(QStringLiteral("0.000000001"))), 1e-9);
+}
+
 TEST_F(Number_Text, ReadingABoxKeepsThePreviousValueOnBadText) {
     rt::TextBox box("Text1");
     double bore = 4.0;

@@ -183,7 +183,8 @@ TEST(Dyno_Sheet_Report, EmptyTableAndFailingRows) {
     const QStringList l = Lines(Build_Dyno_Sheet(v, Room(), kept).Report);
     EXPECT_EQ(l[5], "AVG:^");
     EXPECT_EQ(l[6], "");
-    EXPECT_EQ(l[8], F(99999999, "0", 5) + F(99999999, "0.0", 8) + F(99999999, "0.0", 8) + F(99999999, "0.0", 7));
+    // Figures too wide for their columns keep a blank before them (powers of ten).
+    EXPECT_EQ(l[8], "99999999 1.0E+08 1.0E+08  1E+08");
     EXPECT_EQ(l[12], "Average based on = 0 points");
     // A row of power 0: its BSFC cannot be worked out; no uncorrected columns.
     Table zero{{5000}, {0}, {200}};

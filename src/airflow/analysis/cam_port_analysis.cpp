@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "airflow/analysis/report_fields.h"
+#include "common/report_text.h"
 #include "common/unit_factors.h"
 
 namespace analysis {
@@ -232,8 +233,9 @@ struct Report_Writer {
     void Totals(bool intake) {
         const Section_Result& s = intake ? r.Intake : r.Exhaust;
         const double step = intake ? in.Intake.Step : in.Exhaust.Step;
-        t += QStringLiteral("Totals              ") + Pad(F_P4(s.Total_Time_Area), 9) +
-             Pad(F_P4(s.Total_Time_Area_CC), 8);
+        t += QStringLiteral("Totals              ");
+        Append_Field(t, s.Total_Time_Area, QStringLiteral(".0000"), 9);
+        Append_Field(t, s.Total_Time_Area_CC, QStringLiteral(".0000"), 8);
         if (intake) t += QString(49, QLatin1Char(' ')) + Pad(F_F0(s.Flow_Sum * step), 8) + E;
         else t += Pad(F_F0(s.Flow_Sum * step), 57) + QStringLiteral("~") + E;
     }

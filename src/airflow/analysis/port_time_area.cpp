@@ -9,6 +9,7 @@
 
 #include "airflow/analysis/cam_port_analysis.h"
 #include "airflow/analysis/report_fields.h"
+#include "common/report_text.h"
 #include "common/unit_factors.h"
 
 namespace analysis {
@@ -94,13 +95,22 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
                 Keep(row.Effective_Velocity, Q / row.Effective_Area * 2.4);
                 out.Rows.push_back(row);
 
-                t += F_F5(row.Lift) + Pad(F_F2(row.Duration), 8) + Pad(F_F5(row.Time_Area), 9) +
-                     Pad(F_F5(row.Time_Area_CC), 9) + Pad(F_F5(row.Piston_Travel), 9) +
-                     Pad(F_F5(row.Cylinder_Volume), 11) + Pad(F_F5(row.Lift_Velocity), 9) +
-                     Pad(F_F2(row.Crank_Angle), 7) + Pad(F_F2(row.Piston_Flow), 8) +
-                     Pad(F_F2(row.Curtain_Velocity), 8) + Pad(F_P3(row.Depression_DC1), 8) +
-                     Pad(F_P3(row.Depression_User), 8) + Pad(F_F2(row.Throat_Velocity), 8) +
-                     Pad(F_P3(row.Effective_Area), 8) + Pad(F_F2(row.Effective_Velocity), 8) + E;
+                // Each field by the report field rule: a figure too wide for its
+                // column keeps a blank before it.
+                t += F_F5(row.Lift);
+                const struct {
+                    double value;
+                    const char* pattern;
+                    int width;
+                } fields[] = {{row.Duration, "0.00", 8},          {row.Time_Area, "0.00000", 9},
+                              {row.Time_Area_CC, "0.00000", 9},   {row.Piston_Travel, "0.00000", 9},
+                              {row.Cylinder_Volume, "0.00000", 11}, {row.Lift_Velocity, "0.00000", 9},
+                              {row.Crank_Angle, "0.00", 7},       {row.Piston_Flow, "0.00", 8},
+                              {row.Curtain_Velocity, "0.00", 8},  {row.Depression_DC1, ".000", 8},
+                              {row.Depression_User, ".000", 8},   {row.Throat_Velocity, "0.00", 8},
+                              {row.Effective_Area, ".000", 8},    {row.Effective_Velocity, "0.00", 8}};
+                for (const auto& f : fields) Append_Field(t, f.value, QString::fromLatin1(f.pattern), f.width);
+                t += E;
             }
             prev_lift = y;
             y += g;

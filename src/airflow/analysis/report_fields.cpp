@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "common/number_text.h"
+#include "common/report_text.h"
 #include "runtime/vb.h"
 
 namespace analysis {
@@ -29,6 +30,11 @@ void Line_Builder::Field(double Value, int Decimals, bool Lead_Zero, int Width) 
     }
     char out[Fixed_Max];
     const int len = Fixed_Chars(out, Value, Decimals, Lead_Zero);
+    if (Too_Wide(len, Width, Place_After(buf_))) {
+        // Too wide for its column: the report field rule keeps the figures apart.
+        Append_Field(buf_, Value, Fixed_Pattern(Decimals, Lead_Zero), Width, char(rt::Locale().Decimal.toLatin1()));
+        return;
+    }
     if (len < Width) buf_.append(size_t(Width - len), ' ');
     buf_.append(out, size_t(len));
 }

@@ -25,7 +25,8 @@ int Fixed_Chars(char* Out, double Value, int Decimals, bool Lead_Zero);
 class Line_Builder {
 public:
     Line_Builder() { buf_.reserve(160); }
-    // Value with Decimals decimals, right-justified to Width (0: not padded).
+    // Value with Decimals decimals, right-justified to Width (0: not padded); a
+    // field too wide for its column keeps a blank before it (common/report_text.h).
     void Field(double Value, int Decimals, bool Lead_Zero, int Width);
     // A text right-justified to Width.
     void Text(const QString& Value, int Width);

@@ -211,10 +211,8 @@ void Form4::Write_Intake_Valve_Header() {
     Set(First_Intake_Lift, Tables().Text58[0]);
     const Throat_Entry entry = Throat_Entry_Mode();
     if (entry != Throat_Entry::None)
-        Set(Intake_Throat_CSA, [&] {
-            return airflow::Throat_Area_One_Valve(entry, Intake_Valve_Dia, Intake_Throat, Intake_Stem_Dia) *
-                   Shared.Number_of_Intake_Valves;
-        });
+        Intake_Throat_CSA = airflow::Throat_CSA_Or_None(entry, Intake_Valve_Dia, Intake_Throat, Intake_Stem_Dia,
+                                                        Shared.Number_of_Intake_Valves);
     Shared.Wrist_Pin_Offset = 0;
     Set(Intake_Valve_Area, [&] { return airflow::Valve_Head_Area(Intake_Valve_Dia, Shared.Number_of_Intake_Valves); });
 }

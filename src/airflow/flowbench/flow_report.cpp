@@ -168,7 +168,9 @@ void Second_Block(const Flow_Report_Side& s, const QString& side_name, bool with
     End_Line();
 }
 
+// A valve of size 0 has no seat: its minor diameter is not formed.
 double Seat_Minor_Diameter(const Flow_Report_Side& s) {
+    if (!(s.Valve_Dia > 0)) return Not_Formed;
     return s.Valve_Dia - 2 * s.Seat.Width * std::cos(s.Seat.Angle * 0.017453292519943278);
 }
 

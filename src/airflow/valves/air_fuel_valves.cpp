@@ -32,16 +32,13 @@ void Form4::Write_Valve_Header() {
 
     Set(Shared.Scratch_13, [] { return airflow::Swept_Volume_CC(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1); });
     const Throat_Entry entry = Throat_Entry_Mode();
-    // With no way of entry chosen the areas of the last header stay as they are.
+    // With no way of entry chosen the areas of the last header stay as they are;
+    // a valve without a throat (a size of 0) has no throat area, shown empty.
     if (entry != Throat_Entry::None) {
-        Set(Intake_Throat_CSA, [&] {
-            return airflow::Throat_Area_One_Valve(entry, Intake_Valve_Dia, Intake_Throat, Intake_Stem_Dia) *
-                   Shared.Number_of_Intake_Valves;
-        });
-        Set(Exhaust_Throat_CSA, [&] {
-            return airflow::Throat_Area_One_Valve(entry, Exhaust_Valve_Dia, Exhaust_Throat, Exhaust_Stem_Dia) *
-                   Shared.Number_of_Exhaust_Valves;
-        });
+        Intake_Throat_CSA = airflow::Throat_CSA_Or_None(entry, Intake_Valve_Dia, Intake_Throat, Intake_Stem_Dia,
+                                                        Shared.Number_of_Intake_Valves);
+        Exhaust_Throat_CSA = airflow::Throat_CSA_Or_None(entry, Exhaust_Valve_Dia, Exhaust_Throat, Exhaust_Stem_Dia,
+                                                         Shared.Number_of_Exhaust_Valves);
     }
     Set(Intake_Valve_Area, [&] { return airflow::Valve_Head_Area(Intake_Valve_Dia, Shared.Number_of_Intake_Valves); });
     Shared.Scratch_9 = Shared.Stroke / 2;

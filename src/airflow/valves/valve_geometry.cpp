@@ -1,6 +1,7 @@
 #include "airflow/valves/valve_geometry.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/unit_factors.h"
 #include "runtime/vb.h"
@@ -10,14 +11,24 @@ namespace airflow {
 double Circle_Area(double Diameter) { return Valve_Pi * (Diameter / 2) * (Diameter / 2); }
 
 double Throat_Area_One_Valve(Throat_Entry Entry, double Valve_Dia, double Throat, double Stem_Dia) {
+    // A valve of size 0 has no throat; a throat no wider than its stem leaves no opening.
+    if (!(Valve_Dia > 0)) rt::Raise(rt::Err_Invalid_Call);
     const double stem = Circle_Area(Stem_Dia);
+    double net = 0;
     switch (Entry) {
-    case Throat_Entry::Percent_Of_Valve: return rt::Finite(Circle_Area(Valve_Dia * Throat) - stem);
-    case Throat_Entry::Area: return rt::Finite(Throat - stem);
-    case Throat_Entry::Diameter: return rt::Finite(Circle_Area(Throat) - stem);
-    case Throat_Entry::None: break;
+    case Throat_Entry::Percent_Of_Valve: net = rt::Finite(Circle_Area(Valve_Dia * Throat) - stem); break;
+    case Throat_Entry::Area: net = rt::Finite(Throat - stem); break;
+    case Throat_Entry::Diameter: net = rt::Finite(Circle_Area(Throat) - stem); break;
+    case Throat_Entry::None: rt::Raise(rt::Err_Invalid_Call);
     }
-    rt::Raise(rt::Err_Invalid_Call);
+    if (!(net > 0)) rt::Raise(rt::Err_Invalid_Call);
+    return net;
+}
+
+double Throat_CSA_Or_None(Throat_Entry Entry, double Valve_Dia, double Throat, double Stem_Dia, double Count) {
+    double csa = std::numeric_limits<double>::quiet_NaN();
+    rt::Set(csa, [&] { return Throat_Area_One_Valve(Entry, Valve_Dia, Throat, Stem_Dia) * Count; });
+    return csa;
 }
 
 double Valve_Head_Area(double Valve_Dia, double Count) { return rt::Finite(Circle_Area(Valve_Dia) * Count); }
@@ -41,6 +52,7 @@ Valve_Seat Make_Seat(double Angle, double Width) {
 }
 
 Seat_Area Seat_Flow_Area(double Lift, double Valve_Dia, double Count, const Valve_Seat& Seat, double Throat_CSA) {
+    if (!(Valve_Dia > 0)) rt::Raise(rt::Err_Invalid_Call);  // a valve of size 0 has no seat
     const double d = Valve_Dia, N = Count, w = Seat.Width, p = Seat.Projection, s = Seat.Sin, c = Seat.Cos;
     const double L = Lift;
     Seat_Area a;

@@ -20,9 +20,14 @@ enum class Throat_Entry { Percent_Of_Valve = 0, Area = 1, Diameter = 2, None = -
 double Circle_Area(double Diameter);
 
 // The net throat area of ONE valve, stem deducted: by Entry, Throat is a
-// fraction of Valve_Dia, an area, or a diameter. Raises for Throat_Entry::None
-// and for a result that is not a finite number.
+// fraction of Valve_Dia, an area, or a diameter. Raises for Throat_Entry::None,
+// for a valve of size 0 or less (it has no throat), for a net area not above 0 (a
+// throat no wider than its stem) and for a result that is not a finite number.
 double Throat_Area_One_Valve(Throat_Entry Entry, double Valve_Dia, double Throat, double Stem_Dia);
+
+// The throat area of Count such valves, or no number (NaN: shown empty) when it
+// cannot be formed, as for a valve of size 0.
+double Throat_CSA_Or_None(Throat_Entry Entry, double Valve_Dia, double Throat, double Stem_Dia, double Count);
 
 // The valve-head area of a cylinder: pi x (D / 2)^2 x Count.
 double Valve_Head_Area(double Valve_Dia, double Count);
@@ -54,7 +59,8 @@ struct Seat_Area {
 // The flow area past the seats of Count valves of Valve_Dia at Lift. Below the
 // transition lift Width / Sin the cone frustum (no throat limit); from it on the
 // slant band, limited by Throat_CSA. A seat angle of 0 makes the transition lift
-// a division by zero, which raises (the caller keeps its earlier results).
+// a division by zero, which raises (the caller keeps its earlier results); a
+// valve of size 0 or less has no seat, and raises too.
 Seat_Area Seat_Flow_Area(double Lift, double Valve_Dia, double Count, const Valve_Seat& Seat, double Throat_CSA);
 
 }  // namespace airflow
