@@ -140,17 +140,10 @@ bool Is_Number(const QString& text) {
     return rt::Set(v, [&] { return Num(text); });
 }
 
-// Faults the typeable extremes found that other work mends (see
+// What the typeable extremes still find and the program leaves as it is (see
 // window_presses::Known_Fault): each names the row, a part of the fault's text
-// and the fault.
+// and why it stands.
 const std::vector<window_presses::Known_Fault> Known = {
-    {"ET_MPH", "shows \"Infinity\"",
-     "\"1/4 Split Times\" shows Infinity in its six time boxes for an ET of 309 digits"},
-    {"Cam_Gen", "shows \"Infinity\"",
-     "\"Calculate from Cam Report\" shows Infinity in the lift table for a 309-digit report figure"},
-    {"ACCELERATION", "Infinity",
-     "\"Acceleration\" and \"CVT\" show \"Tire Diameter\" Infinity (and keep it) for a 309-digit \"Tire Rolling "
-     "Radius\"; \"Top Speed HP\" shows \"SAE Corrected HP\" Infinity for a 309-digit \"Dyno Correct Factor\""},
     {"CAM_INFO", "Command8 with",
      "\"Adv / Ret Timing\" writes 0.0 and -180.0 into the other cam events and the lobe separation for a 309-digit "
      "cam event or advance"},

@@ -122,30 +122,13 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& i) {
     return name;
 }
 
-// Faults the typeable extremes found that other work mends (see
+// What the typeable extremes still find and the program leaves as it is (see
 // window_presses::Known_Fault): each names the row, a part of the fault's text
-// and the fault.
+// and why it stands.
 const std::vector<window_presses::Known_Fault> Known = {
-    {"ET_MPH_Vast", "shows \"Infinity\"",
-     "\"1/4 Split Times\" shows Infinity in its six time boxes for an ET of 309 digits"},
-    {"CubicInch_Vast_3", "Command17 with",
-     "the \"Crankpin Force\" report shows Infinity for a 309-digit stroke"},
-    {"CubicInch_Vast_5", "Command17 with",
-     "the \"Crankpin Force\" report shows Infinity for a 309-digit RPM or rod weight"},
-    {"Cam_Gen_Vast_4", "shows \"Infinity\"",
-     "\"Calculate from Cam Report\" shows Infinity in the lift table for a 309-digit report figure"},
-    {"WEATHER_Vast", "Command12 with",
-     "the \"Jet Text Report\" shows Infinity for a 309-digit \"Metering Rod Size\""},
     // The rows run on demand.
     {"ACCELERATION_Vast_2", "Command25 with Text21",
      "\"Acceleration\" with a 309-digit \"Tire Diameter\" lists 10013 lines, more than a press may"},
-    {"ACCELERATION_Vast_3", "shows \"Infinity\"",
-     "\"Acceleration\" and \"CVT\" show \"Tire Diameter\" Infinity for a 309-digit \"Tire Rolling Radius\""},
-    {"ACCELERATION_Vast_16", "shows \"Infinity\"",
-     "\"Top Speed HP\" shows \"SAE Corrected HP\" Infinity for a 309-digit \"Dyno Correct Factor\""},
-    {"AIRFUEL_Vast_12", "Command123 with",
-     "\"Text Rep Dyno\" shows Infinity for a 309-digit \"Volumetric Efficiency\""},
-    {"AIRFUEL_Vast_17", "Command123 with", "\"Text Rep Dyno\" shows Infinity for a 309-digit \"BSFC\""},
 };
 
 class Work_Bounds : public window_presses::Window_Presses, public ::testing::WithParamInterface<Case> {
