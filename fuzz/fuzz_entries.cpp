@@ -87,7 +87,7 @@ void Graph_Command_File(const QByteArray& bytes) {
     Answer_Boxes();
     Form8& grapher = rt::the<Form8>();
     grapher.Read_Mode = 0;
-    grapher.Read_Graph_Command_File(Lines_Of(bytes));
+    grapher.Read_Graph_Command_File(rt::Text_Lines(bytes));
 }
 
 void User_Engine_List(const QByteArray& bytes) {

@@ -431,6 +431,10 @@ void Form4::Build_Boxes() {
         Set_Colour(c->lineEdit(), Colour::Yellow);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->lineEdit()->installEventFilter(this);
+        // Typing and pasting pass the decimal filter with the list's text.
+        rt::Filter_Typing(
+            c->lineEdit(), [c](int& k) { Key_Decimal2(c->currentText(), k); },
+            [](const QString& kept, const QString& pasted) { return Filter_Pasted(Key_Filter::Decimal, kept, pasted); });
     }
     lay_over(Text43, Combo1);
     lay_over(Text46, Combo2);

@@ -452,17 +452,11 @@ bool Form4::eventFilter(QObject* watched, QEvent* e) {
     default:
         break;
     }
-    // The stem lists: their typing passes the decimal filter with the list's
-    // text, and leaving a list copies its stem value into the hidden stem box.
+    // The stem lists (their typing passes the decimal filter, as they are built):
+    // leaving a list copies its stem value into the hidden stem box.
     for (rt::ComboBox* list : {Combo1, Combo2}) {
         if (!list || watched != list->lineEdit()) continue;
-        if (e->type() == QEvent::KeyPress) {
-            int key = rt::Key_Ascii(static_cast<QKeyEvent*>(e));
-            if (key > 0) {
-                rt::Guard([&] { Key_Decimal2(list->currentText(), key); });
-                if (key == 0) return true;  // dropped
-            }
-        } else if (e->type() == QEvent::FocusOut) {
+        if (e->type() == QEvent::FocusOut) {
             rt::Guard([this, list] { list == Combo1 ? Combo1_LostFocus() : Combo2_LostFocus(); });
         }
         return Form::eventFilter(watched, e);

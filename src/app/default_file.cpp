@@ -103,13 +103,13 @@ QStringList Window_Looks() {
 QStringList Default_Parameter_File_Lines() {
     Reset_Program();
     rt::the<Main>();  // start-up: the defaults of the shared values
-    // The torque table and the road runs of the defaults are the program's own
-    // sample rows, kept by a start that reads no records of them; written out,
-    // the reader would fill the torque table's gaps and count the runs' times
-    // from their first rows. So the tables stay out of the file.
-    const int16_t torque_rows = Shared.Accel_Count, mph_runs = Shared.Road_HP_MPH_Count,
-                  rpm_runs = Shared.Road_HP_RPM_Count;
-    Shared.Accel_Count = Shared.Road_HP_MPH_Count = Shared.Road_HP_RPM_Count = 0;
+    // The torque table of the defaults is the program's own sample, kept by a
+    // read without torque records; written out, the reader would fill its gaps
+    // (500 RPM apart). So it stays out of the file. The sample runs go in as
+    // records: a read replaces the runs with the file's, and these read back as
+    // they are (their times count from their first rows, as a read counts them).
+    const int16_t torque_rows = Shared.Accel_Count;
+    Shared.Accel_Count = 0;
     // A first write creates every window that the file has keys for; its lines
     // carry the boxes' own sample figures where a value is 0.
     const pf::Write_Result as_shown = pf::Build_Parameter_File();
@@ -120,8 +120,6 @@ QStringList Default_Parameter_File_Lines() {
     }
     const pf::Write_Result w = pf::Build_Parameter_File();
     Shared.Accel_Count = torque_rows;
-    Shared.Road_HP_MPH_Count = mph_runs;
-    Shared.Road_HP_RPM_Count = rpm_runs;
     if (!as_shown.Ok || !w.Ok || w.Lines.size() != as_shown.Lines.size()) return {};
 
     // A key whose line differs between the two writes holds 0 and would only put

@@ -33,6 +33,12 @@ Degree_Tape_Layout Degree_Tape_For(double D) {
     return t;
 }
 
+int Degree_Tape_Number_Size(const Degree_Tape_Layout& t, const std::function<double(int)>& Room) {
+    int size = std::max(1, t.Number_Size);
+    while (size > 1 && !(Room(size) <= t.Label_Step)) --size;
+    return size;
+}
+
 namespace {
 // Small ticks from one 10-degree mark to the next: 5 (2 degrees each) or 10.
 int Ticks_Per_Label(const Degree_Tape_Layout& t) {
@@ -112,10 +118,20 @@ void Print_Degree_Tape() {
         // printable width goes on the next row, and on the next sheet when the
         // sheet is full, with its numbers.
         const QSizeF page = P.Page_Size();
-        font("Tahoma", t.Number_Size);
-        const double number_height = P.TextHeight();
+        // The numbers at a size at which each stands clear of the next.
         std::vector<double> number_width(size_t(std::max(0, t.Label_Count) + 1));
-        for (size_t i = 0; i < number_width.size(); ++i) number_width[i] = P.TextWidth(QString::number(10 * int(i)));
+        auto measure_numbers = [&](int size) {
+            font("Tahoma", size);
+            double widest = 0;
+            for (size_t i = 0; i < number_width.size(); ++i) {
+                number_width[i] = P.TextWidth(QString::number(10 * int(i)));
+                widest = std::max(widest, number_width[i]);
+            }
+            return widest + P.TextWidth(QStringLiteral(" "));
+        };
+        const int number_size = Degree_Tape_Number_Size(t, measure_numbers);
+        measure_numbers(number_size);
+        const double number_height = P.TextHeight();
         font("Courier", t.Tick_Size);
         const double tick_width = P.TextWidth(QStringLiteral("|"));
         const double tick_height = P.TextHeight();
@@ -150,14 +166,14 @@ void Print_Degree_Tape() {
             };
             const auto number = [](int i) { return QString::number(10 * i); };
             const auto bar = [](int) { return QStringLiteral("|"); };
-            font("Tahoma", t.Number_Size);
+            font("Tahoma", number_size);
             labels(Upper_Numbers_Y, number);
             font("Courier", t.Tick_Size);
             labels(Upper_Long_Y, bar);
             ticks(Upper_Short_Y);
             ticks(Lower_Short_Y);
             labels(Lower_Long_Y, bar);
-            font("Tahoma", t.Number_Size);
+            font("Tahoma", number_size);
             labels(Lower_Numbers_Y, number);
             ++on_sheet;
         }

@@ -22,6 +22,14 @@ struct Degree_Tape_Layout {
 };
 Degree_Tape_Layout Degree_Tape_For(double Diameter);
 
+// The size of the printed numbers (points): the band's Number_Size where the
+// widest number and the room after it fit between two 10-degree marks, else the
+// largest whole size below it at which they do (1 at the least). Room(size) is
+// the width the widest number and a space take at that size. On a small
+// balancer the numbers give way, so that none runs into the next; the marks
+// keep their scale.
+int Degree_Tape_Number_Size(const Degree_Tape_Layout& t, const std::function<double(int)>& Room);
+
 // One row of the printed tape: the small ticks First to Last (indexes from 0,
 // so tick k stands for k x 2 degrees, or k degrees above 10 inches), printed from
 // the left edge of the printable area.

@@ -10,11 +10,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "cam/lift_profile.h"
+#include "common/file_size.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -58,10 +60,17 @@ std::optional<QString> Ask_Open(const QString& filter, int index) {
     return path;
 }
 
-// The lines of the chosen file; nothing when it cannot be read.
-std::optional<QStringList> Read_Text(const QString& path) {
+// The lines of the chosen file when it holds at most `most` bytes; else nothing,
+// and `failure` names the file that cannot be opened or says it is too large to
+// be read ("kind" names what the tool reads, "a Dyno Log").
+std::optional<rt::Text_Lines> Read_Text(const QString& path, qint64 most, const char* kind, QString& failure) {
     rt::Busy_Pointer busy(M());
-    return rt::Read_Lines(path);
+    rt::Bounded_File file = rt::Read_File_Bounded(path, most);
+    if (file.End == rt::Bounded_File::End::Read) return rt::Text_Lines(std::move(file.Bytes));
+    failure = file.End == rt::Bounded_File::End::Too_Large
+                  ? path + Shared.CR_LF + files::Too_Large_Text(file, most, QString::fromLatin1(kind))
+                  : path;
+    return std::nullopt;
 }
 
 // The save dialog and the whole write. Nothing when the file was written; else the
@@ -281,14 +290,15 @@ void Convert_Delimited_File() {
     Shared.Records_Read = 0;
     if (options->Convert_Mode == Mode_Dyno_Sheet) Disable_All_Optional();
     Shared.Delimiter = options->Delimiter;
-    const std::optional<QStringList> lines = Read_Text(*path);
+    QString failure;
+    std::optional<rt::Text_Lines> lines = Read_Text(*path, Log_Most_Bytes, "a Dyno Log", failure);
     if (!lines) {
-        Tell(With(QStringLiteral("Problem Reading File -- May Not have all needed Information"), *path));
+        Tell(With(QStringLiteral("Problem Reading File -- May Not have all needed Information"), failure));
         Tell(Fmt_Thousands(0) + QStringLiteral(" Records Read"));
         return;
     }
-    const Dyno_Log_Read read = Convert_Dyno_Log(*lines, *options);
-    for (const QString& skipped : read.Skip_Messages) Tell(skipped);
+    // The lines skipped are said once, in the read message.
+    const Dyno_Log_Read read = Convert_Dyno_Log(std::move(*lines), *options);
     m.Fuel_Mode = 0;
     m.Converted_Records = read.Records;
     Shared.Records_Read = Count16(read.Records_Read);
@@ -360,12 +370,13 @@ void Conv_Cmm() {
         return;
     }
     Shared.Records_Read = 0;
-    const std::optional<QStringList> lines = Read_Text(*path);
+    QString failure;
+    std::optional<rt::Text_Lines> lines = Read_Text(*path, cam::Lift_File_Most_Bytes, "a Cam Lift File", failure);
     if (!lines) {
-        Cam_Tool_Warn(With(not_opened, *path));
+        Cam_Tool_Warn(With(not_opened, failure));
         return;
     }
-    const Cam_Lift_Change changed = Change_Cam_Lift(*lines, mode, value);
+    const Cam_Lift_Change changed = Change_Cam_Lift(std::move(*lines), mode, value);
     Shared.Records_Read = Count16(changed.Records_Read);
     if (changed.Stop) {
         const QString limit = changed.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
@@ -394,8 +405,15 @@ void Cx_File_Click() {
         for (int i = 0; i < count && cam::Lift_List::In_Range(i); ++i) v.push_back(l.At(i));
         return v;
     };
-    // The header is the summary of a Cam Doctor file; a file without one gives no cam-lift file.
+    // The header is the summary of a Cam Doctor file; a file without one (a cam-lift
+    // file, a Cam Doctor file of the "cam pro plus" layout) gives no cam-lift file,
+    // and is refused before a file name is asked for.
     const QString header = p.Cam_File_Header;
+    Shared.Records_Written = 0;
+    if (header.isEmpty()) {
+        Cam_Tool_Warn(With(Cmm_Not_Saved, QStringLiteral("The file read holds no Cam Doctor summary")));
+        return;
+    }
     const std::vector<double> intake = list(p.Intake_Lift_Profile, p.Intake_Lift_Count);
     const std::vector<double> exhaust = list(p.Exhaust_Lift_Profile, p.Exhaust_Lift_Count);
     // A list longer than the lift reader takes back is refused before a file is asked for.
@@ -403,10 +421,8 @@ void Cx_File_Click() {
         Cam_Tool_Warn(With(Cmm_Not_Saved, Too_Many_Lift_Values(int(std::max(intake.size(), exhaust.size())))));
         return;
     }
-    QStringList lines;
-    if (!header.isEmpty())
-        lines = Step2_Cam_Lift_Lines(header.left(header.size() - 2).split(QStringLiteral("\r\n")), intake, exhaust);
-    Shared.Records_Written = 0;
+    const QStringList lines =
+        Step2_Cam_Lift_Lines(header.left(header.size() - 2).split(QStringLiteral("\r\n")), intake, exhaust);
     const auto path =
         rt::Save_File_Dialog(QStringLiteral("Save As"), Cam_Lift_Filter, rt::App_Path(), QString(), 1);
     if (!path) {
@@ -414,10 +430,6 @@ void Cx_File_Click() {
         return;
     }
     Shared.File_Name = *path;
-    if (header.isEmpty()) {
-        Cam_Tool_Warn(With(Cmm_Not_Saved, QStringLiteral("The file read holds no Cam Doctor summary")));
-        return;
-    }
     rt::Busy_Pointer busy(M());
     if (auto err = rt::Write_Lines_Whole(*path, lines)) {
         Cam_Tool_Warn(With(Cmm_Not_Saved, *path + QStringLiteral(" -- ") + *err));
@@ -431,13 +443,14 @@ void S96_File_Click() {
     // Reads one S96 file into a list of the tool's own: the lift profile loaded stays as it is.
     auto read = [&](const QString& failed) -> std::optional<std::vector<double>> {
         const auto path = Ask_Open(filter, 1);
-        std::optional<QStringList> lines;
-        if (path) lines = Read_Text(*path);
+        QString failure;
+        std::optional<rt::Text_Lines> lines;
+        if (path) lines = Read_Text(*path, cam::Lift_File_Most_Bytes, "an S96 File", failure);
         if (!lines) {
-            Cam_Tool_Warn(path ? With(failed, *path) : failed);
+            Cam_Tool_Warn(path ? With(failed, failure) : failed);
             return std::nullopt;
         }
-        const S96_Read r = Read_S96_Lift(*lines);
+        const S96_Read r = Read_S96_Lift(std::move(*lines));
         if (r.Stop) {
             // The two zeros that close the list count too: at most S96_Value_Limit values of the file.
             const QString limit = r.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
@@ -476,11 +489,19 @@ void Reverse_Graph_Axes() {
     }
     Shared.Delimiter = QStringLiteral(",");
     Shared.Records_Read = 0;
-    const std::optional<QStringList> lines = Read_Text(*path);
-    const Axis_Swap swap = lines ? Swap_Graph_Axes(*lines) : Axis_Swap{};
+    QString failure;
+    std::optional<rt::Text_Lines> lines = Read_Text(*path, Graph_File_Most_Bytes, "a Graph File", failure);
+    const Axis_Swap swap = lines ? Swap_Graph_Axes(std::move(*lines)) : Axis_Swap{};
     Shared.Records_Read = Count16(swap.Records_Read);
     if (!lines || swap.Stop) {
-        Tell(With(QStringLiteral("Problem Reading PRM File"), lines ? Stop_Text(*swap.Stop) : *path));
+        if (swap.Stop) {
+            failure = Stop_Text(*swap.Stop);
+            if (swap.Too_Many)
+                failure += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(Graph_File_Most_Points) +
+                           QStringLiteral(" Points -- the Grapher Reads a Graph File of at most ") +
+                           Fmt_Thousands(Graph_File_Most_Points);
+        }
+        Tell(With(QStringLiteral("Problem Reading PRM File"), failure));
         Tell(Fmt_Thousands(swap.Records_Read) + QStringLiteral(" Records Read"));
         return;
     }
@@ -508,15 +529,16 @@ void CheckCQU_Click() {
     Shared.Delimiter = QStringLiteral(" ");
     Shared.Records_Read = 0;
     const QString problem = QStringLiteral("Problem Reading DYN / CQU File -- May Not have all needed Information");
-    const std::optional<QStringList> lines = Read_Text(*path);
+    QString failure;
+    std::optional<rt::Text_Lines> lines = Read_Text(*path, Log_Most_Bytes, "a Dyno File", failure);
     if (!lines) {
-        Tell(With(problem, *path));
+        Tell(With(problem, failure));
         return;
     }
-    const Dyno_Import imported = Import_Dyno_File(*path, *lines);
+    const Dyno_Import imported = Import_Dyno_File(*path, std::move(*lines));
     if (imported.Stop) {
         Tell(With(problem, Stop_Text(*imported.Stop)));
-        Tell(QStringLiteral("Last Record Read --> ") + imported.Stop->Text);
+        Tell(QStringLiteral("Last Record Read --> ") + Shown_Line(imported.Stop->Text));
         return;
     }
     if (!imported.Found) {

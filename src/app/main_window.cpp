@@ -259,6 +259,9 @@ void Main::Build_Panels() {
     auto* stack_layout = new QVBoxLayout(stack);
     stack_layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : panels) Into_Stack(grid, stack_layout, -1, w, Watch_Of(this));
+    // A panel that shows takes the cursor to its first control, and gives it back
+    // when it hides.
+    for (QWidget* w : panels) Declare_Part(w);
     stack_layout->addStretch(1);
     grid->addWidget(stack, 0, 2, std::max(1, grid->rowCount()), 2);
     panel_stack_ = stack_layout;
@@ -321,6 +324,8 @@ void Main::Build_Waiting_Panels() {
 
     std::vector<QWidget*> parts = {combo3_, combo4_, combo5_};
     parts.insert(parts.end(), panels.begin(), panels.end());
+    // Each takes the cursor when it shows, as the panels built with the window do.
+    for (QWidget* w : parts) Declare_Part(w);
     Parts_Built(parts);
 }
 

@@ -20,17 +20,16 @@ struct Card_Stop {};
 
 class Card_Reader {
 public:
-    Card_Reader(const QString& text, Cam_Card_Read& r) : lines_(rt::Split_Lines(text)), r_(r) {}
+    Card_Reader(const QString& text, Cam_Card_Read& r) : lines_(rt::To_Latin1(text)), r_(r) {}
 
-    bool At_End() const { return next_ >= lines_.size(); }
+    bool At_End() const { return lines_.At_End(); }
     QString Line() {
-        if (At_End()) {
+        if (!lines_.Next(last_)) {
             r_.Stop_Line = 0;
             r_.Stop_Text.clear();
             throw Card_Stop{};
         }
         ++r_.Records_Read;
-        last_ = lines_[next_++];
         return last_;
     }
     void Skip(int n) {
@@ -53,9 +52,8 @@ public:
     const QString& Last() const { return last_; }
 
 private:
-    const QStringList lines_;
+    rt::Text_Lines lines_;
     Cam_Card_Read& r_;
-    qsizetype next_ = 0;
     QString last_;
 };
 
@@ -82,6 +80,12 @@ Cam_Card_Read Parse_Cam_Card(const QString& File_Name, const QString& Text, bool
             const QString line = in.Line();
             if (Starts_Any(line, {"Roller", "Solid", "Hyd"})) label = line;
             if (Starts_Any(line, {"0.500-L", "0.050-L", "Seat-To"})) {
+                if (int(r.Blocks.size()) == Cam_Card_Most_Blocks) {
+                    r.Stop_Line = r.Records_Read;
+                    r.Stop_Text = line;
+                    r.Too_Many = true;
+                    throw Card_Stop{};
+                }
                 Card_Block b;
                 label = label + QStringLiteral(" - ") + line.left(7);
                 if (card_050) in.Skip(1);

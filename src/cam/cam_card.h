@@ -14,10 +14,20 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <vector>
 
+#include "common/file_size.h"
+
 namespace cam {
+
+// The most bytes a card is read with (a card, or the dyno program's file that
+// holds one, some kilobytes): a larger file is refused before it is read. And the
+// most timing blocks a card read on to its 0.050 block goes through (each fills
+// the window in turn): the first timing line past them stops the read.
+inline constexpr qint64 Cam_Card_Most_Bytes = 2 * files::MB;
+inline constexpr int Cam_Card_Most_Blocks = 100;
 
 // One block of a card: what it writes into the window, in the order it does.
 struct Card_Block {
@@ -39,6 +49,7 @@ struct Cam_Card_Read {
     int Records_Read = 0;
     int Stop_Line = 0;   // the line that stopped the read (1-based); 0 at the end of the file
     QString Stop_Text;
+    bool Too_Many = false;  // the stop is a timing line past Cam_Card_Most_Blocks
 };
 
 // Whether the card is a ".cqu" or ".dym" card (its name's last three characters).

@@ -1,6 +1,7 @@
 // "R&ead *.CAM Data": a cam card of another program fills the type label, the valve
 // lifts and the events, and the window's "&Duration" and "&Cam Lift" follow from
 // them. A card that cannot be read whole changes nothing.
+#include <QByteArray>
 #include <QCursor>
 #include <QString>
 #include <QStringLiteral>
@@ -8,6 +9,7 @@
 
 #include "cam/cam_card.h"
 #include "cam/camshaft_window.h"
+#include "common/file_size.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
@@ -32,11 +34,19 @@ void Form2::Read_Click() {
     Shared.File_Name = *path;
     // The next read opens on the file type chosen this time.
     Card_Filter_Index = int16_t(chosen);
-    const auto bytes = rt::Read_File(*path);
-    if (!bytes) {
+    const rt::Bounded_File file = rt::Read_File_Bounded(*path, cam::Cam_Card_Most_Bytes);
+    if (file.End == rt::Bounded_File::End::Too_Large) {
+        // Refused before it is read: the window stays as it was.
+        rt::MsgBox(QStringLiteral("Problem Reading Cam File -- May Not have all needed Information") + Shared.CR_LF +
+                   Shared.CR_LF + *path + Shared.CR_LF +
+                   files::Too_Large_Text(file, cam::Cam_Card_Most_Bytes, QStringLiteral("a Cam File")));
+        return;
+    }
+    if (file.End != rt::Bounded_File::End::Read) {
         rt::MsgBox(QStringLiteral("No Cam File Selected"));
         return;
     }
+    const QByteArray* bytes = &file.Bytes;
     cam::Cam_Card_Read r;
     {
         rt::Busy_Pointer busy(*this);
@@ -49,8 +59,11 @@ void Form2::Read_Click() {
         return;
     case cam::Card_Read_End::Problem: {
         QString where = r.Stop_Line > 0
-                            ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text
+                            ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text.left(65)
                             : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        if (r.Too_Many)
+            where += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(cam::Cam_Card_Most_Blocks) +
+                     QStringLiteral(" Timing Blocks");
         rt::MsgBox(QStringLiteral("Problem Reading Cam File -- May Not have all needed Information") + Shared.CR_LF +
                    Shared.CR_LF + where);
         rt::MsgBox(Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read"));

@@ -1,6 +1,7 @@
 // Read_Cam_Lift_File: the open dialog, the read into the profile store, the lash
 // carried into the shared values and the lash boxes of the camshaft and air/fuel
 // windows, the graph title and the messages.
+#include <QByteArray>
 #include <QString>
 #include <QStringLiteral>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "airflow/air_fuel_window.h"
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"
+#include "common/file_size.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
@@ -27,11 +29,20 @@ void Count_Message(int records) { rt::MsgBox(Fmt_Thousands(records) + QStringLit
 
 bool Read_Cam_Lift_File() {
     const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Lift_Filter, rt::App_Path(), QString(), 1);
-    const auto bytes = path ? rt::Read_File(*path) : std::nullopt;
-    if (!bytes) {
+    const rt::Bounded_File file =
+        path ? rt::Read_File_Bounded(*path, cam::Lift_File_Most_Bytes) : rt::Bounded_File{};
+    if (file.End == rt::Bounded_File::End::Too_Large) {
+        // Refused before it is read: the profile and every value stay as they were.
+        rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
+                   Shared.CR_LF + *path + Shared.CR_LF +
+                   files::Too_Large_Text(file, cam::Lift_File_Most_Bytes, QStringLiteral("a Lift File")));
+        return false;
+    }
+    if (file.End != rt::Bounded_File::End::Read) {
         rt::MsgBox(QStringLiteral("No Lift File Selected"));
         return false;
     }
+    const QByteArray* bytes = &file.Bytes;
     Shared.File_Name = *path;
     cam::Lift_Read_Setup setup;
     setup.Rocker_Arm_Ratio = Shared.Rocker_Arm_Ratio;
@@ -46,8 +57,11 @@ bool Read_Cam_Lift_File() {
         rt::MsgBox(QStringLiteral("NO Intake Lift Infomation Found!!!"));
         return false;
     case cam::Lift_Read_End::Problem: {
-        const QString where = r.Stop_Line > 0 ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text
-                                              : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        QString where = r.Stop_Line > 0 ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text.left(65)
+                                        : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        if (r.Too_Many)
+            where += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(cam::Lift_List::Most_Values) +
+                     QStringLiteral(" Lift Values in a List");
         rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
                    Shared.CR_LF + where);
         Count_Message(r.Records_Read);

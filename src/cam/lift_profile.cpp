@@ -134,17 +134,16 @@ struct Stop {
 class Lift_Reader {
 public:
     Lift_Reader(const QString& name, const QString& text, const Lift_Read_Setup& setup, Lift_File_Read& r)
-        : name_(name), lines_(rt::Split_Lines(text)), setup_(setup), r_(r) {}
+        : name_(name), lines_(rt::To_Latin1(text)), setup_(setup), r_(r) {}
 
     void Run();
 
 private:
-    bool At_End() const { return next_ >= lines_.size(); }
+    bool At_End() const { return lines_.At_End(); }
     // The next line; the end of the file is a problem of the read.
     QString Line() {
-        if (At_End()) Fail_At_End();
+        if (!lines_.Next(last_)) Fail_At_End();
         ++r_.Records_Read;
-        last_ = lines_[next_++];
         return last_;
     }
     // The next line that is not a comment.
@@ -181,13 +180,21 @@ private:
         return blank < 0 ? line.mid(from) : line.mid(from, blank - from);
     }
 
+    // A value past the most a list holds stops the read: the file holds more.
+    [[noreturn]] void Fail_Too_Many() {
+        r_.Too_Many = true;
+        Fail();
+    }
+
     void Store_Intake(int i, double lift) {
-        if (i < 1 || i > Lift_List::Most_Values) Fail();  // no room left for the closing zero
+        if (i > Lift_List::Most_Values) Fail_Too_Many();  // no room left for the closing zero
+        if (i < 1) Fail();
         p().Intake_Lift_Profile.Set(i, lift);
         p().Intake_Valve_Lift_Profile.Set(i, Valve_Lift_Of(lift, setup_.Rocker_Arm_Ratio, intake_lash_));
     }
     void Store_Exhaust(int i, double lift) {
-        if (i < 1 || i > Lift_List::Most_Values) Fail();
+        if (i > Lift_List::Most_Values) Fail_Too_Many();
+        if (i < 1) Fail();
         p().Exhaust_Lift_Profile.Set(i, lift);
         p().Exhaust_Valve_Lift_Profile.Set(i, Valve_Lift_Of(lift, setup_.Exhaust_Rocker_Arm_Ratio, exhaust_lash_));
     }
@@ -201,10 +208,9 @@ private:
     Lift_Profile& p() { return r_.Profile; }
 
     const QString& name_;
-    const QStringList lines_;
+    rt::Text_Lines lines_;
     const Lift_Read_Setup& setup_;
     Lift_File_Read& r_;
-    qsizetype next_ = 0;
     QString last_;
     double intake_lash_ = 0, exhaust_lash_ = 0;
     int pairs_ = 0;
@@ -285,7 +291,7 @@ bool Lift_Reader::Pair(const QString& line) {
         return false;
     }
     // Pairs sit at 0 to N - 1; the list needs N + 1 for its closing zero.
-    if (pairs_ + 2 > Lift_List::Last) Fail();
+    if (pairs_ + 2 > Lift_List::Last) Fail_Too_Many();
     const double exhaust = Number(line.mid(comma + 1));
     const double intake = Number(line.left(comma));
     p().Exhaust_Lift_Profile.Set(pairs_, exhaust);

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,6 +49,11 @@ public:
 private:
     std::vector<double> v_;
 };
+
+// The most bytes a cam-lift, Cam Doctor or S96 file is read with: many times the
+// largest the program writes (two lists of 3,601 values with their lines, some
+// 150 KB). A larger file is refused before it is read.
+inline constexpr qint64 Lift_File_Most_Bytes = 2 * 1024 * 1024;
 
 struct Lift_Profile {
     Lift_List Intake_Lift_Profile, Exhaust_Lift_Profile;
@@ -95,6 +101,7 @@ struct Lift_File_Read {
     QString Graph_Title;                            // the file's name and the title of its "intake" line
     int Records_Read = 0;                           // lines read, comments included
     int Invalid_Lines = 0;                          // "INVALID Data Format Found!!!" shown so often (0 to 2)
+    bool Too_Many = false;                          // the stop is a value past Lift_List::Most_Values in a list
     int Stop_Line = 0;                              // the line that stopped a read (1-based), 0 when none
     QString Stop_Text;                              // its text ("" at the end of the file)
 };

@@ -62,8 +62,9 @@ void Form20::Form_Load() {
 
 void Form20::Show_List(rt::ComboBox* List) {
     rt::ComboBox* other = List == Combo1 ? Combo2 : Combo1;
-    other->hide();
+    // Shown first: the cursor, in the list that goes, goes on to this one.
     List->show();
+    other->hide();
 }
 
 void Form20::Combo1_Click() {

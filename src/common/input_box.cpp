@@ -73,31 +73,50 @@ static void Mark_Modified() {
 
 static bool Is_Digit(int k) { return k >= 48 && k <= 57; }
 static bool Is_Control(int k) { return k >= 8 && k <= 13; }
+// A decimal separator of either mode: the point or the comma.
+static bool Is_Separator(int k) { return k == 44 || k == 46; }
+
+static void Numbers_Only_Message() {
+    MsgBox(Shared.Msg_Numbers_Only, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+}
 
 void Key_Output_Only(int& KeyAscii) {
     if (!Is_Control(KeyAscii)) KeyAscii = 0;
     Mark_Modified();
 }
 
+// A whole-number box refuses a point or a comma with its message: the digits
+// typed after it would otherwise make a figure ten or a hundred times too large.
 void Key_Digits(int& KeyAscii) {
+    const bool separator = Is_Separator(KeyAscii);
     if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii)) KeyAscii = 0;
+    if (separator) Numbers_Only_Message();
     Mark_Modified();
 }
 
 void Key_Signed_Digits(const QString& Text, int& KeyAscii) {
+    const bool separator = Is_Separator(KeyAscii);
     if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii) && KeyAscii != 45) KeyAscii = 0;
     if (KeyAscii == 45 && Text.contains(Shared.Minus_Sign)) KeyAscii = 0;
+    if (separator) Numbers_Only_Message();
     Mark_Modified();
 }
 
 // The decimal part of both decimal filters; returns false when the key was
-// refused for a second separator (its message is then shown by the caller).
+// refused as a separator (a second one, or the comma in decimal-point mode):
+// its message is then shown by the caller.
 static bool Decimal_Test(const QString& Text, int& KeyAscii, bool allow_minus) {
     const int D = Shared.Decimal_Comma != 0 ? 44 : 46;
     // In decimal-comma mode a point (the main key, the keypad's key or a pasted
     // one) is the decimal key too: it goes in as the comma, as the reader of a box
     // takes a point for the comma, so no typed figure silently loses its separator.
     if (Shared.Decimal_Comma != 0 && KeyAscii == 46) KeyAscii = 44;
+    // In decimal-point mode the comma is no separator: it is refused with the
+    // message that names the point, never dropped silently into a larger figure.
+    if (Is_Separator(KeyAscii) && KeyAscii != D) {
+        KeyAscii = 0;
+        return false;
+    }
     if (!Is_Digit(KeyAscii) && !Is_Control(KeyAscii) && KeyAscii != D && !(allow_minus && KeyAscii == 45)) {
         KeyAscii = 0;
         return true;
@@ -137,9 +156,10 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
         if (kept.contains(c)) signs += c;
     QString out;
     out.reserve(pasted.size());
-    bool refused_separator = false;
+    bool refused_sign = false;  // a separator or a minus sign the box refuses
     for (QChar c : pasted) {
         int k = c.unicode();
+        const bool sign = Is_Separator(k) || k == 45;
         switch (filter) {
         case Key_Filter::None: break;
         case Key_Filter::Output_Only: if (!Is_Control(k)) k = 0; break;
@@ -151,30 +171,47 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
         case Key_Filter::Decimal:
         case Key_Filter::Signed_Decimal: {
             const bool minus = filter == Key_Filter::Signed_Decimal;
-            if (!Decimal_Test(signs, k, minus)) refused_separator = true;
-            if (minus && k == 45 && signs.contains(Shared.Minus_Sign)) {
-                k = 0;
-                refused_separator = true;
-            }
+            Decimal_Test(signs, k, minus);
+            if (minus && k == 45 && signs.contains(Shared.Minus_Sign)) k = 0;
             break;
         }
+        }
+        if (sign && k == 0 && filter != Key_Filter::Output_Only) {
+            refused_sign = true;
+            break;
         }
         if (k < 32) continue;  // refused, or a control character: nothing inserted
         out += QChar(k);
         if ((k == 45 || k == 46 || k == 44) && !signs.contains(QChar(k))) signs += QChar(k);
     }
     if (filter != Key_Filter::None) Mark_Modified();
-    // One message for the paste, however many separators it held.
-    if (refused_separator)
-        MsgBox(filter == Key_Filter::Decimal ? Shared.Msg_One_Decimal : Shared.Msg_One_Decimal_Minus,
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
-    return out;
+    if (!refused_sign) return out;
+    // A separator or a sign gives the digits around it their place and their
+    // sign: a paste the box refuses one of is refused whole, with the box's
+    // message, so it never leaves a figure the user did not write.
+    switch (filter) {
+    case Key_Filter::Digits:
+    case Key_Filter::Signed_Digits: Numbers_Only_Message(); break;
+    case Key_Filter::Decimal: MsgBox(Shared.Msg_One_Decimal, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title); break;
+    default: MsgBox(Shared.Msg_One_Decimal_Minus, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title); break;
+    }
+    return QString();
 }
 
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
     Box->MouseDown = [] { Shared.Mouse_Down = 1; };
     Box->MouseUp = [] { Shared.Mouse_Down = 0; };
     Box->GotFocus = [Box] { Select_All(Box); };
+    Wire_Key_Filter(Box, filter);
+    switch (check) {
+    case Leave_Check::None: break;
+    case Leave_Check::Blank: Box->LostFocus = [Box] { Check_Blank(Box); }; break;
+    case Leave_Check::Blank_Num: Box->LostFocus = [Box] { Check_Blank_Num(Box); }; break;
+    case Leave_Check::Not_Zero: Box->LostFocus = [Box] { Check_Not_Zero(Box); }; break;
+    }
+}
+
+void Wire_Key_Filter(rt::TextBox* Box, Key_Filter filter) {
     switch (filter) {
     case Key_Filter::None: Box->KeyPress = nullptr; break;
     case Key_Filter::Output_Only: Box->KeyPress = [](int& k) { Key_Output_Only(k); }; break;
@@ -189,12 +226,6 @@ void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
         Box->Paste_Filter = [filter](const QString& kept, const QString& pasted) {
             return Filter_Pasted(filter, kept, pasted);
         };
-    switch (check) {
-    case Leave_Check::None: break;
-    case Leave_Check::Blank: Box->LostFocus = [Box] { Check_Blank(Box); }; break;
-    case Leave_Check::Blank_Num: Box->LostFocus = [Box] { Check_Blank_Num(Box); }; break;
-    case Leave_Check::Not_Zero: Box->LostFocus = [Box] { Check_Not_Zero(Box); }; break;
-    }
 }
 
 void Wire_Panel_Input(rt::TextBox* Box, Key_Filter filter) {

@@ -12,6 +12,9 @@ void Check_Blank_Num(rt::TextBox* Box);
 void Check_Not_Zero(rt::TextBox* Box);
 int Is_Blank_Num(const QString& S);
 
+// The key filters. A separator that a box refuses (a point or a comma in a
+// whole-number box, a second separator, the comma in decimal-point mode) is
+// refused with the box's message; in decimal-comma mode a point is the comma.
 void Key_Output_Only(int& KeyAscii);
 void Key_Digits(int& KeyAscii);
 void Key_Signed_Digits(const QString& Text, int& KeyAscii);
@@ -27,13 +30,17 @@ enum class Key_Filter { None, Output_Only, Digits, Signed_Digits, Decimal, Signe
 enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 
 // What a paste or drop of `pasted` into a box that keeps `kept` inserts: each
-// character as the filter would take it typed, the text growing as it goes; one
-// message at most for refused separators or signs.
+// character as the filter would take it typed, the text growing as it goes
+// (letters and blanks are left out); but a paste holding a separator or a minus
+// sign the box refuses inserts nothing, and the box's message says why (once).
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
 
 // The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,
 // GotFocus selects all, KeyPress runs the filter, LostFocus runs the check.
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check = Leave_Check::None);
+// The filter alone: KeyPress runs it, and a paste goes through Filter_Pasted of
+// the same kind. A box that takes typing has both, never a key filter alone.
+void Wire_Key_Filter(rt::TextBox* Box, Key_Filter filter);
 // A box of a main-window tool panel: wired as above with the check for zero on
 // leaving, and typing into it counts as no change of the parameters.
 void Wire_Panel_Input(rt::TextBox* Box, Key_Filter filter);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QLatin1String>
+#include <QLatin1Char>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -407,7 +408,10 @@ void Print_Page_Header() {
     const QDateTime now = rt::Now();
     Set_Font(QStringLiteral("Arial"), 12, true);
     Print_Aligned(QStringLiteral("Printed: ") + rt::Format_Date(now, QStringLiteral("mmmm d yyyy"), &rt::Name_Locale()) +
-                      QStringLiteral(" %1:%2:%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()),
+                      QStringLiteral(" %1:%2:%3")
+                          .arg(now.time().hour())
+                          .arg(now.time().minute(), 2, 10, QLatin1Char('0'))
+                          .arg(now.time().second(), 2, 10, QLatin1Char('0')),
                   0, R, 3);
 
     // Thin rule under which the report lines begin.

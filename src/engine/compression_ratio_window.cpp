@@ -262,6 +262,13 @@ void Form1CR::Build() {
         if (Check3->Value() == 1) Key_Decimal(Text43->text(), k);
         else Key_Output_Only(k);
     };
+    // A paste goes through the same filter.
+    Text42->Paste_Filter = [this](const QString& kept, const QString& pasted) {
+        return Filter_Pasted(Check2->Value() == 1 ? Key_Filter::Decimal : Key_Filter::Output_Only, kept, pasted);
+    };
+    Text43->Paste_Filter = [this](const QString& kept, const QString& pasted) {
+        return Filter_Pasted(Check3->Value() == 1 ? Key_Filter::Decimal : Key_Filter::Output_Only, kept, pasted);
+    };
     // ---- tab order: the boxes, the check boxes, the right column, then the dish calculator
     Apply_Tab_Order(*this, Box_Designs,
                     {{Check2, 17}, {Check3, 18}, {Command10, 19}, {Command11, 20}, {Command12, 21}, {Command13, 22},

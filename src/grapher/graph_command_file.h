@@ -11,9 +11,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+// The size of a graph file. The program's writers of graph files (the dyno-log
+// converter, the axis swap) write at most Graph_File_Most_Points points; a reader
+// takes a file of at most Graph_File_Most_Bytes bytes and stops at the first
+// point past Graph_File_Most_Points. A point is a line that draws to or at a data
+// point: "y = ", "line to = ", "line = " and "circle = ".
+inline constexpr int Graph_File_Most_Points = 7202;
+inline constexpr qint64 Graph_File_Most_Bytes = 2 * 1024 * 1024;
 
 // Modes of a read: a new graph, an overlay on the graph shown, or the file shown
 // last read again after a zoom.

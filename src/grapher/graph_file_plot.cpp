@@ -11,7 +11,9 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
+#include "common/file_size.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_command_file.h"
@@ -105,7 +107,7 @@ void Show_Grid_Count(rt::TextBox* Graph_Options::*box, int16_t count) {
 
 }  // namespace
 
-Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
+Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
     Fixed_Colors fixed;  // every line in the file's colour, and no colour asked for
     Overlay_Y_Scale = 1.0;
     Overlay_X_Scale = 1.0;
@@ -117,11 +119,13 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
     Read_End end = Read_End::Finished;
     QString refusal;
     int32_t count = 0;
+    int points = 0;
     // "yhigh = " makes the data point (0, 0) the current point. A file that sets its
     // y limits first, read where no x scale is set yet, has that point placed when
     // its "xhigh = " has set the x scale.
     bool origin_waits = false;
-    for (const QString& line : Lines) {
+    QString line;
+    while (Lines.Next(line)) {
         Shared.Report_Text = line;
         ++count;
         if (count == 1) {
@@ -133,6 +137,19 @@ Form8::Read_End Form8::Read_Graph_Command_File(const QStringList& Lines) {
             Clear_Plot_With_Grid();
         }
         const Graph_Command c = Parse_Graph_Command(line, Read_Mode);
+        // A graph file holds at most Graph_File_Most_Points points: the first point
+        // past them ends the read, and the graph shown before stays.
+        if (c.Op == Graph_Op::Y || c.Op == Graph_Op::Line_To || c.Op == Graph_Op::Line || c.Op == Graph_Op::Circle) {
+            if (points == Graph_File_Most_Points) {
+                refusal = QStringLiteral("Graph File Line %1: More than ").arg(count) +
+                          Fmt_Thousands(Graph_File_Most_Points) +
+                          QStringLiteral(" Points -- a Graph File is Read with at most ") +
+                          Fmt_Thousands(Graph_File_Most_Points) + QStringLiteral(" -- the previous Graph is kept");
+                end = Read_End::Refused;
+                break;
+            }
+            ++points;
+        }
         const int R = Shared.Plot_Red, G = Shared.Plot_Green, B = Shared.Plot_Blue;
         auto x_of = [this](double x) { return (x + Overlay_X_Shift) * Overlay_X_Scale; };
         auto y_of = [this](double y) { return (y + Overlay_Y_Shift) * Overlay_Y_Scale; };
@@ -279,17 +296,26 @@ void Form8::Read_Click() {
         QString(), QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|Parameter Files (*.prm)|*.prm"),
         rt::App_Path(), QString(), 3);
     const QString previous = Shared.Graph_File_Name;
-    std::optional<QStringList> lines;
+    std::optional<rt::Text_Lines> lines;
     if (path) {
         Shared.File_Name = *path;
+        rt::Bounded_File file = rt::Read_File_Bounded(*path, Graph_File_Most_Bytes);
+        if (file.End == rt::Bounded_File::End::Too_Large) {
+            // Refused before it is read: the graph shown stays, and so does its file.
+            rt::MsgBox(QStringLiteral("Graph File has Not been Read") + Shared.CR_LF + Shared.CR_LF + *path +
+                           Shared.CR_LF +
+                           files::Too_Large_Text(file, Graph_File_Most_Bytes, QStringLiteral("a Graph File")),
+                       rt::vbExclamation, Shared.App_Title);
+            return;
+        }
         Shared.Graph_File_Name = Shared.File_Name;
-        lines = rt::Read_Lines(*path);
+        if (file.End == rt::Bounded_File::End::Read) lines = rt::Text_Lines(std::move(file.Bytes));
     }
     if (!lines) {
         rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);
         return;
     }
-    const Read_End end = Read_Graph_Command_File(*lines);
+    const Read_End end = Read_Graph_Command_File(std::move(*lines));
     if (end == Read_End::Refused || end == Read_End::Stopped) {
         Shared.Graph_File_Name = previous;  // the graph shown before stays, and so does its zoom
         return;
@@ -305,8 +331,11 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
     f.Read_Mode = Read_Zoom;
     Shared.Records_Read = 0;
     Busy_Pointer busy(f);
-    std::optional<QStringList> lines;
-    if (!Shared.Graph_File_Name.isEmpty()) lines = rt::Read_Lines(Shared.Graph_File_Name);
+    std::optional<rt::Text_Lines> lines;
+    if (!Shared.Graph_File_Name.isEmpty()) {
+        rt::Bounded_File file = rt::Read_File_Bounded(Shared.Graph_File_Name, Graph_File_Most_Bytes);
+        if (file.End == rt::Bounded_File::End::Read) lines = rt::Text_Lines(std::move(file.Bytes));
+    }
     if (!lines) {
         f.No_Graph_To_Zoom();
         return;
@@ -314,7 +343,7 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
     const Graph_Snapshot before(f);
     if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
     // A file that stops on an error in the new window leaves the graph as it was before the zoom.
-    if (f.Read_Graph_Command_File(*lines) == Form8::Read_End::Stopped) {
+    if (f.Read_Graph_Command_File(std::move(*lines)) == Form8::Read_End::Stopped) {
         before.Restore(f);
         return;
     }

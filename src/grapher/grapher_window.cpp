@@ -173,9 +173,9 @@ void Form8::Build() {
     Text4 = inputs.box("Label10", "Horsepower", "Text4", "1300", &Label10);
     Text5 = inputs.box("Label11", "RPM", "Text5", "8800", &Label11);
     Text6 = inputs.box("Label1", "Type Curve", "Text6", "2", &Label1);
-    Text4->KeyPress = [this](int& k) { Key_Decimal2(Text4->Text(), k); };
-    Text5->KeyPress = [](int& k) { Key_Digits2(k); };
-    Text6->KeyPress = [](int& k) { Key_Digits2(k); };
+    Wire_Key_Filter(Text4, Key_Filter::Decimal);
+    Wire_Key_Filter(Text5, Key_Filter::Digits);
+    Wire_Key_Filter(Text6, Key_Filter::Digits);
 
     Command4 = Button("Command4", "-", "Zoom Out the Type Curve Graph.", [this] { Command4_Click(); });
     Command2 = Button("Command2", "&Graph", "Graph the Type Curve for the Horsepower and RPM entered (Type Curve 1 thru 8).",

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/picture_box.h"
 
@@ -96,8 +97,9 @@ public:
     enum class Read_End { Finished, Cancelled, Stopped, Refused };
     // Plots the lines of a graph command file in Read_Mode (0 new graph, 2 zoom; an
     // "overlay" first line makes it 1) and finishes the graph. A read that stops on
-    // an error or is refused puts back the graph shown before it.
-    Read_End Read_Graph_Command_File(const QStringList& Lines);
+    // an error or is refused puts back the graph shown before it. The first point
+    // past Graph_File_Most_Points refuses the file.
+    Read_End Read_Graph_Command_File(rt::Text_Lines Lines);
     int16_t Read_Mode = 0;
     double Overlay_X_Scale = 1, Overlay_Y_Scale = 1, Overlay_X_Shift = 0, Overlay_Y_Shift = 0;
     // The numbers of the last command that took some ("x = " leaves its value for the next "y = ").

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QCursor>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -20,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/box_binding.h"
+#include "common/file_size.h"
 #include "common/menu_fills.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -76,23 +78,28 @@ bool Starts_Road(const QString& line) {
 
 // The file's lines as Line Input reads them: Latin-1, each ended by CR LF, LF or
 // CR; a last line without an end counts when it holds anything, and `unended`
-// then says so. Nothing when the file cannot be opened.
-std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr) {
-    auto bytes = rt::Read_File(path);
-    if (!bytes) return std::nullopt;
+// then says so. Nothing when the file cannot be opened or holds more than
+// File_Most_Bytes (`too_large` then says so). The lines past the first record
+// beyond Most_Records are not split: the read stops there.
+std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr, bool* too_large = nullptr) {
+    const rt::Bounded_File file = rt::Read_File_Bounded(path, File_Most_Bytes);
+    if (too_large) *too_large = file.End == rt::Bounded_File::End::Too_Large;
+    if (file.End != rt::Bounded_File::End::Read) return std::nullopt;
+    const QByteArray* bytes = &file.Bytes;
     if (unended) *unended = !bytes->isEmpty() && !bytes->endsWith('\r') && !bytes->endsWith('\n');
     QStringList lines;
     const char* p = bytes->constData();
     const qsizetype n = bytes->size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && lines.size() <= Most_Records; ++i) {
         const char c = p[i];
         if (c != '\r' && c != '\n') continue;
         lines << QString::fromLatin1(p + start, i - start);
         if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < n) lines << QString::fromLatin1(p + start, n - start);
+    if (start < n && lines.size() <= Most_Records) lines << QString::fromLatin1(p + start, n - start);
+    if (lines.size() > Most_Records && unended) *unended = false;
     return lines;
 }
 
@@ -159,8 +166,12 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
 
     // First the whole file is read and every line checked; nothing is set yet.
     for (const QString& line : lines) {
-        if (Shared.Records_Read == 32767) {  // the count is a 16-bit number
-            Show_Read_Error();
+        if (Shared.Records_Read == Most_Records) {  // the count is a 16-bit number
+            rt::MsgBox(Invalid_Record_Message() + Shared.CR_LF + Shared.CR_LF + QStringLiteral("More than ") +
+                           Fmt_Thousands(Most_Records) +
+                           QStringLiteral(" Records -- a Parameter File is Read with at most ") +
+                           Fmt_Thousands(Most_Records),
+                       rt::vbOKOnly | rt::vbExclamation, Error_Title);
             end = Read_End::Stopped_On_Error;
             break;
         }
@@ -269,12 +280,13 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             }
         }
         Shared.Records_Read = total;
-        // A table without records in the file stays as it was: the road runs are
-        // recorded data, and a file without them (the default file among them) keeps
-        // the runs in use, as it keeps the torque table.
+        // A torque table without records in the file stays as it was. The logged
+        // runs are the file's own data: a read replaces them with those the file
+        // holds, none when it holds none (the default file carries the program's
+        // sample runs), so the runs of an earlier file never pass for this one's.
         if (ctx->Torque.Count > 0) Store_Torque_Table(ctx->Torque);
-        if (ctx->Road_MPH.Count > 0) Store_Road_Run_MPH(ctx->Road_MPH);
-        if (ctx->Road_RPM.Count > 0) Store_Road_Run_RPM(ctx->Road_RPM);
+        Store_Road_Run_MPH(ctx->Road_MPH);
+        Store_Road_Run_RPM(ctx->Road_RPM);
         Set_Control([] { rt::Reach<Notes_Window>(); }, [notes] { rt::the<Notes_Window>().Set_Notes(notes); });
         // A loaded window shows every value the read set in the boxes its menu
         // command fills, so that its next button takes the file's figures and
@@ -298,8 +310,12 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
 
 Read_End Read_Parameter_File(const QString& path) {
     Shared.File_Name = path;
-    bool unended = false;
-    auto lines = File_Lines(path, &unended);
+    bool unended = false, too_large = false;
+    auto lines = File_Lines(path, &unended, &too_large);
+    if (too_large) {
+        Shared.Records_Read = 0;
+        return Read_End::Too_Large;
+    }
     if (!lines) {
         Shared.Records_Read = 0;
         Show_Read_Error();
@@ -313,6 +329,12 @@ QString Read_Failure_Text(Read_End end, const QString& path) {
     case Read_End::Completed: return QString();
     case Read_End::Not_Opened: return QStringLiteral("The file could not be opened: ") + path;
     case Read_End::No_Parameters: return QStringLiteral("The file holds no parameters: ") + path;
+    case Read_End::Too_Large: {
+        rt::Bounded_File file;
+        file.End = rt::Bounded_File::End::Too_Large;
+        file.Size = QFileInfo(path).size();
+        return path + Shared.CR_LF + files::Too_Large_Text(file, File_Most_Bytes, QStringLiteral("a Parameter File"));
+    }
     case Read_End::Cancelled:
     case Read_End::Stopped_On_Error: break;
     }

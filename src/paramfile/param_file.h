@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 
@@ -35,7 +36,15 @@ enum class Read_End {
     Stopped_On_Error,  // a failure that ends the read (first group, or the line loop)
     Not_Opened,        // the file could not be opened
     No_Parameters,     // no line of the file is a key (empty, comments only)
+    Too_Large,         // the file holds more than File_Most_Bytes: it was not read
 };
+
+// The most lines a parameter file is read with (the reader counts them in a
+// 16-bit number): the first line past them stops the read. And the most bytes:
+// many times the largest file the writer writes (a few thousand lines of a key
+// and a value); a larger file is refused before it is read.
+inline constexpr int Most_Records = 32767;
+inline constexpr qint64 File_Most_Bytes = 16 * 1024 * 1024;
 
 // Reads the file into the shared values, the windows, the tables and the notes,
 // with the reader's messages. Counts every line in Records_Read. The whole file is

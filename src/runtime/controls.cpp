@@ -14,6 +14,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLatin1String>
@@ -41,6 +43,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "runtime/dialogs.h"
@@ -251,6 +254,25 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         Guard(this, [&] { KeyDown(code, shift); });
         if (code == 0) { e->accept(); return; }
     }
+    if (KeyPress) {
+        // The editing keys of a filtered box: a paste (Ctrl+V, Shift+Insert) goes
+        // through the filter, a cut deletes as Backspace does, copy and select-all
+        // are the line edit's own.
+        if (e->matches(QKeySequence::Paste)) {
+            Paste_Filtered();
+            e->accept();
+            return;
+        }
+        if (e->matches(QKeySequence::Cut)) {
+            Cut_Filtered();
+            e->accept();
+            return;
+        }
+        if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+    }
     const int ascii = Key_Ascii(e);
     if (ascii < 0) {
         if (e->modifiers() & Qt::AltModifier) { e->ignore(); return; }
@@ -278,6 +300,13 @@ void TextBox::Paste_Filtered() {
     Insert_Filtered(t);
 }
 
+void TextBox::Cut_Filtered() {
+    if (!KeyPress) { cut(); return; }
+    if (!hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+    copy();
+    if (!isReadOnly()) Apply_Key(8);  // the selection goes as Backspace takes it, through the filter
+}
+
 void TextBox::Insert_Filtered(const QString& s) {
     if (!Paste_Filter) { Type_Text(s); return; }
     if (isReadOnly()) return;
@@ -288,31 +317,63 @@ void TextBox::Insert_Filtered(const QString& s) {
     if (!add.isEmpty()) insert(add);
 }
 
+namespace {
+
+// Whether `a`, an item of a line edit's standard context menu, is its Paste
+// (else its Cut): by the name the toolkit gives the item, or by its text.
+bool Is_Paste_Item(const QAction* a) {
+    return a->objectName() == QLatin1String("edit-paste") ||
+           a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+bool Is_Cut_Item(const QAction* a) {
+    return a->objectName() == QLatin1String("edit-cut") ||
+           a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("Cu&t");
+}
+
+// Puts `paste` and `cut` in place of the standard menu's Paste and Cut.
+void Replace_Paste_And_Cut(QMenu* menu, QObject* owner, const std::function<void()>& paste,
+                           const std::function<void()>& cut) {
+    for (QAction* a : menu->actions()) {
+        const bool is_paste = Is_Paste_Item(a);
+        if (!is_paste && !Is_Cut_Item(a)) continue;
+        QAction* filtered = new QAction(a->text(), menu);
+        filtered->setObjectName(is_paste ? QStringLiteral("edit-paste") : QStringLiteral("edit-cut"));
+        filtered->setEnabled(a->isEnabled());
+        QObject::connect(filtered, &QAction::triggered, owner, is_paste ? paste : cut);
+        menu->insertAction(a, filtered);
+        menu->removeAction(a);
+    }
+}
+
+}  // namespace
+
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* menu = createStandardContextMenu();
-    if (KeyPress) {
-        // Paste through the box's own filter instead of the line edit's.
-        for (QAction* a : menu->actions()) {
-            if (a->objectName() == QLatin1String("edit-paste")) {
-                QAction* filtered = new QAction(a->text(), menu);
-                filtered->setEnabled(a->isEnabled());
-                connect(filtered, &QAction::triggered, this, [this] { Paste_Filtered(); });
-                menu->insertAction(a, filtered);
-                menu->removeAction(a);
-            }
-        }
-    }
+    // Paste and cut through the box's own filter instead of the line edit's.
+    if (KeyPress) Replace_Paste_And_Cut(menu, this, [this] { Paste_Filtered(); }, [this] { Cut_Filtered(); });
     menu->exec(e->globalPos());
     delete menu;
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
-    if (!KeyPress) { QLineEdit::dropEvent(e); return; }
+    // A move of the box's own text within it brings no new character.
+    if (!KeyPress || e->source() == this) { QLineEdit::dropEvent(e); return; }
     if (e->mimeData()->hasText() && !isReadOnly()) {
         setFocus(Qt::MouseFocusReason);
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
         Insert_Filtered(e->mimeData()->text());
     }
     e->acceptProposedAction();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    if (!KeyPress) { QLineEdit::inputMethodEvent(e); return; }
+    // What an input method composes is typed when it is committed: each
+    // character passes the filter, as a key does.
+    const QString committed = e->commitString();
+    e->accept();
+    Type_Text(committed);
 }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
@@ -338,13 +399,131 @@ void TextBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
-    QLineEdit::mouseReleaseEvent(e);
+    QClipboard* clipboard = QApplication::clipboard();
+    if (KeyPress && e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        // The window system's paste of its selection goes through the filter too.
+        if (!isReadOnly()) {
+            deselect();
+            Insert_Filtered(clipboard->text(QClipboard::Selection));
+        }
+        e->accept();
+    } else {
+        QLineEdit::mouseReleaseEvent(e);
+    }
     if (MouseUp) Guard(this, MouseUp);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QLineEdit::mouseDoubleClickEvent(e);
     if (DblClick) Guard(this, DblClick);
+}
+
+// ------------------------------------------------------------ a filtered line edit
+
+namespace {
+
+class Typing_Filter : public QObject {
+public:
+    Typing_Filter(QLineEdit* edit, Key_Event key, Paste_Filter_Event paste)
+        : QObject(edit), edit_(edit), key_(std::move(key)), paste_(std::move(paste)) {
+        setObjectName(QStringLiteral("Typing_Filter"));
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != edit_) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress: return Key(static_cast<QKeyEvent*>(e));
+        case QEvent::ContextMenu: Menu(static_cast<QContextMenuEvent*>(e)); return true;
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->source() == edit_) return false;  // a move within the line brings nothing new
+            if (d->mimeData()->hasText()) {
+                edit_->deselect();
+                edit_->setCursorPosition(edit_->cursorPositionAt(d->position().toPoint()));
+                Insert(d->mimeData()->text());
+            }
+            d->acceptProposedAction();
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection()) return false;
+            edit_->deselect();
+            Insert(QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        case QEvent::InputMethod: {
+            for (QChar c : static_cast<QInputMethodEvent*>(e)->commitString()) Type(c.unicode());
+            e->accept();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    bool Key(QKeyEvent* e) {
+        if (e->matches(QKeySequence::Paste)) {
+            Insert(QApplication::clipboard()->text());
+            return true;
+        }
+        if (e->matches(QKeySequence::Cut)) {
+            Cut();
+            return true;
+        }
+        if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
+        const int ascii = Key_Ascii(e);
+        if (ascii <= 0) return false;
+        int k = ascii;
+        Guard(edit_, [&] { key_(k); });
+        if (k == ascii) return false;  // the line edit takes the key as it is
+        Type_Taken(k);
+        return true;
+    }
+    // One character as typed: through the filter, then into the line.
+    void Type(int ascii) {
+        int k = ascii;
+        Guard(edit_, [&] { key_(k); });
+        Type_Taken(k);
+    }
+    void Type_Taken(int k) {
+        if (edit_->isReadOnly()) return;
+        if (k == 8) edit_->backspace();
+        else if (k >= 32) edit_->insert(QString(QChar(k)));
+    }
+    void Insert(const QString& s) {
+        if (edit_->isReadOnly()) return;
+        QString kept = edit_->text();
+        if (edit_->hasSelectedText()) kept.remove(edit_->selectionStart(), edit_->selectedText().size());
+        QString add;
+        Guard(edit_, [&] { add = paste_(kept, s); });
+        if (!add.isEmpty()) edit_->insert(add);
+    }
+    void Cut() {
+        if (!edit_->hasSelectedText()) return;
+        edit_->copy();
+        Type(8);
+    }
+    void Menu(QContextMenuEvent* e) {
+        QMenu* menu = edit_->createStandardContextMenu();
+        Replace_Paste_And_Cut(menu, this, [this] { Insert(QApplication::clipboard()->text()); }, [this] { Cut(); });
+        menu->exec(e->globalPos());
+        delete menu;
+    }
+
+    QLineEdit* edit_;
+    Key_Event key_;
+    Paste_Filter_Event paste_;
+};
+
+}  // namespace
+
+void Filter_Typing(QLineEdit* edit, Key_Event KeyPress, Paste_Filter_Event Paste) {
+    if (!edit || !KeyPress || !Paste) return;
+    delete edit->findChild<QObject*>(QStringLiteral("Typing_Filter"), Qt::FindDirectChildrenOnly);
+    new Typing_Filter(edit, std::move(KeyPress), std::move(Paste));
 }
 
 // ------------------------------------------------------------ TextArea
@@ -371,7 +550,19 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         Guard(this, [&] { KeyDown(code, shift); });
         if (code == 0) { e->accept(); return; }
     }
-    const int ascii = Key_Ascii(e);
+    // A box that Tab moves on from never takes a tab character: Tab reaches
+    // here only when no other control can take the focus (or with Ctrl), and
+    // then does nothing.
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (tab && tabChangesFocus() && !(e->modifiers() & Qt::AltModifier)) {
+        e->accept();
+        return;
+    }
+    int ascii = Key_Ascii(e);
+    // In a box with a key handler the other paste and cut keys (Shift+Insert,
+    // Shift+Delete) are Ctrl+V and Ctrl+X: the handler decides what they do.
+    if (KeyPress && e->matches(QKeySequence::Paste)) ascii = 22;
+    if (KeyPress && e->matches(QKeySequence::Cut)) ascii = 24;
     if (ascii >= 0 && KeyPress) {
         int k = ascii;
         Guard(this, [&] { KeyPress(k); });
@@ -379,6 +570,19 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
     }
     if (e->modifiers() & Qt::AltModifier) { e->ignore(); return; }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* e) {
+    if (!KeyPress) { QPlainTextEdit::inputMethodEvent(e); return; }
+    // What an input method commits is typed: each character passes the key
+    // handler, as a key does.
+    const QString committed = e->commitString();
+    e->accept();
+    for (QChar c : committed) {
+        int k = c.unicode();
+        Guard(this, [&] { KeyPress(k); });
+        if (k >= 32 && !isReadOnly()) insertPlainText(QString(QChar(k)));
+    }
 }
 
 void TextArea::focusInEvent(QFocusEvent* e) {

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,16 @@ using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
 // that deliver no character (arrows, function keys, Alt combinations).
 int Key_Ascii(const class QKeyEvent* e);
 
+// What a paste filter does: gets the text that stays in the box (the selection
+// is replaced) and the text to insert, returns what is inserted.
+using Paste_Filter_Event = std::function<QString(const QString& kept, const QString& inserted)>;
+
+// Gives the line edit of another control (an editable list) the typing of a
+// filtered box: each typed character passes KeyPress (which may refuse it or
+// change it), and every paste (Ctrl+V, Shift+Insert, the context menu, a drop,
+// the middle button) passes Paste; copy, cut and select-all work.
+void Filter_Typing(QLineEdit* edit, Key_Event KeyPress, Paste_Filter_Event Paste);
+
 // Makes w element Index of its control array: its Index and its Qt property
 // "Index", by which the appearance settings, the parameter file and the tests
 // find element n of an array by name and index (rt::Control_Element).
@@ -128,10 +139,16 @@ public:
     // the box (the selection is replaced) and the text to insert, returns what is
     // inserted. Boxes without it pass pasted text through KeyPress one character
     // at a time.
-    std::function<QString(const QString& kept, const QString& inserted)> Paste_Filter;
+    Paste_Filter_Event Paste_Filter;
     // Paste and drop go through the box's filter; the text is inserted in one step.
+    // Every paste of a filtered box comes here: Ctrl+V, Shift+Insert, the context
+    // menu, a drop, and the window system's paste of its selection (the middle
+    // button).
     void Paste_Filtered();
     void Insert_Filtered(const QString& s);
+    // Cut: the selection goes to the clipboard and leaves the box as Backspace
+    // takes it (through the filter, so the change counts as typing).
+    void Cut_Filtered();
 
     // At least an 8-digit figure of the box's font fits, and the text it holds
     // (up to 24 digits' width), so no value shows cut. Measured once and kept
@@ -152,6 +169,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
     // Applies one character code: filter, MaxLength, then insertion.
@@ -185,6 +203,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };

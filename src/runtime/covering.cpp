@@ -271,8 +271,21 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         // The focus goes to the part's first stop (the part itself when it has
         // none), whatever held it before: the keys reach what the part shows.
         // The scrolled body stays where the user left it.
-        if (QWidget* first = First_Stop_Of_Part(w, window_)) Focus_In_Place(first, Qt::TabFocusReason);
-        else Focus_In_Place(w, Qt::OtherFocusReason);
+        if (QWidget* first = First_Stop_Of_Part(w, window_)) {
+            Focus_In_Place(first, Qt::TabFocusReason);
+            break;
+        }
+        Focus_In_Place(w, Qt::OtherFocusReason);
+        // What showed the part may go on to show its controls: once that is done,
+        // the focus goes on to its first stop, if it still rests on the part.
+        QMetaObject::invokeMethod(
+            this,
+            [this, part = QPointer<QWidget>(w)] {
+                if (!part || part->isHidden() || window_->focusWidget() != part) return;
+                if (QWidget* first = First_Stop_Of_Part(part, window_); first && first != part)
+                    Focus_In_Place(first, Qt::TabFocusReason);
+            },
+            Qt::QueuedConnection);
         break;
     }
     case QEvent::Hide: {
@@ -296,9 +309,15 @@ bool Covering::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     }
-    case QEvent::ZOrderChange:
+    case QEvent::ZOrderChange: {
         Update();
+        // A part raised as it shows (over a part that lay over it and held its
+        // controls) had no stop to take the focus to: it takes it now.
+        if (w->isHidden() || window_->focusWidget() != w) break;
+        if (QWidget* first = First_Stop_Of_Part(w, window_); first && first != w)
+            Focus_In_Place(first, Qt::TabFocusReason);
         break;
+    }
     case QEvent::Move:
     case QEvent::Resize:
         if (!w->isHidden()) Update();

@@ -11,8 +11,10 @@
 //    label with its buddy), a frame goes whole when its caption is under the
 //    part, and a declared group goes with any of its members;
 //  - when the part shows, the focus goes to its first stop (the control met
-//    first reading it, or the part itself when it has no stop), so the keys reach
-//    what the user sees;
+//    first reading it), so the keys reach what the user sees; a part that has no
+//    stop yet as it shows (its controls show after it, or another part lies over
+//    it until it is raised) holds the focus itself until they show, and then
+//    hands it to its first stop;
 //  - when the part hides (or moves off them), exactly the controls it took are
 //    shown again, as they were, with their text, and the focus goes back to the
 //    control that had it before the part showed (its opener), or to the window's

@@ -67,7 +67,11 @@ int Escape_Answer(int buttons) {
     }
 }
 
-// Takes Esc from a message box for itself: the box closes with no button clicked.
+// Takes Esc, and a close by the box's window (its title bar's close button,
+// Alt+F4), from a message box for itself: the box closes with no button
+// clicked, and answers what Esc answers. (A button's click closes the box too,
+// but the dialog keeps that close to itself: a close that reaches this watch
+// comes from the window.)
 class Escape_Watch : public QObject {
 public:
     using QObject::QObject;
@@ -75,15 +79,23 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) return Back_Out();
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<const QKeyEvent*>(e);
         if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+        return Back_Out();
+    }
+
+private:
+    bool Back_Out() {
         escaped = true;
         if (auto* box = qobject_cast<QDialog*>(parent())) box->reject();
         return true;
     }
 };
 
+// What a script answers a message box it has no answer queued for: Cancel
+// where the box has it, else No, Abort or OK.
 int Cancel_Answer(int buttons) {
     switch (buttons) {
     case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: return vbCancel;
@@ -121,12 +133,12 @@ static int Show_Message(const QString& prompt, int style, const QString& shown_t
     auto& s = Script();
     if (s.active) {
         s.shown.push_back({Shown_Dialog::Message, shown_title, prompt, style});
-        if (auto a = Next_Answer<int>()) return *a == Msg_Escape ? Escape_Answer(buttons) : *a;
+        if (auto a = Next_Answer<int>()) return *a == Msg_Escape || *a == Msg_Closed ? Escape_Answer(buttons) : *a;
         return Cancel_Answer(buttons);
     }
     QMessageBox box(QApplication::activeWindow());
-    // Esc is answered here, not by the button Qt would pick (the "No" of a
-    // Yes/No question, which goes on).
+    // Esc and a close by the window are answered here, not by the button Qt
+    // would pick (the "No" of a Yes/No question, which goes on).
     auto* escape = new Escape_Watch(&box);
     box.installEventFilter(escape);
     box.setWindowTitle(shown_title);
@@ -157,7 +169,8 @@ static int Show_Message(const QString& prompt, int style, const QString& shown_t
     const auto clicked = box.standardButton(box.clickedButton());
     for (auto& b : list)
         if (b.qt == clicked) return b.answer;
-    return Cancel_Answer(buttons);
+    // Left with no button: the question backs out.
+    return Escape_Answer(buttons);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& default_text) {
@@ -189,7 +202,8 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
                                           int filter_index, int* chosen_filter) {
     auto& s = Script();
     if (s.active) {
-        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index});
+        s.shown.push_back({save ? Shown_Dialog::Save : Shown_Dialog::Open, title, filter, 0, filter_index,
+                           start_folder, default_name});
         auto a = Next_Answer<QString>();
         if (!a || a->isEmpty()) return std::nullopt;
         // A scripted answer picks the first entry that shows its file.

@@ -39,6 +39,9 @@ enum Msg_Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgno
 // answers what Esc answers (Cancel where the box has it; in a Yes/No question
 // vbCancel, "don't go on"; OK in a box of one button).
 inline constexpr int Msg_Escape = -27;
+// A script's answer that stands for the box closed by its window (its title
+// bar's close button, Alt+F4): the box backs out as it does for Esc.
+inline constexpr int Msg_Closed = -28;
 
 // The title shown by a box that names none.
 inline const QString Default_Msg_Title = QStringLiteral("TORVEL");
@@ -58,6 +61,8 @@ struct Shown_Dialog {
     QString text;    // the prompt of a message box, the filter of a file dialog
     int style = 0;   // message-box style
     int filter_index = 0;  // a file dialog's preselected filter entry (1-based)
+    QString folder = QString();  // a file dialog's start folder
+    QString name = QString();    // a file dialog's suggested file name
 };
 
 // The answer to one dialog: a message-box answer, a file name (empty: Cancel),

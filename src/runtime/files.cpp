@@ -90,6 +90,49 @@ QStringList Split_Lines(const QString& text) {
     return lines;
 }
 
+Bounded_File Read_File_Bounded(const QString& path, qint64 Most) {
+    Bounded_File r;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return r;
+    // A plain file says its size: a larger one is not read at all.
+    const qint64 size = f.isSequential() ? -1 : f.size();
+    if (size <= Most) {
+        r.Bytes = f.read((size < 0 ? Most : size) + 1);
+        // A file that grew since its size was taken is read on to the bound.
+        if (size >= 0 && r.Bytes.size() > size) r.Bytes += f.read(Most + 1 - r.Bytes.size());
+    }
+    r.Size = std::max<qint64>(size, r.Bytes.size());
+    if (r.Size > Most || r.Bytes.size() > Most) {
+        r.Bytes.clear();
+        r.End = Bounded_File::End::Too_Large;
+        return r;
+    }
+    r.End = Bounded_File::End::Read;
+    return r;
+}
+
+bool Text_Lines::Next(QString& line) {
+    if (split_) {
+        if (next_ >= lines_.size()) return false;
+        line = lines_[next_++];
+        ++taken_;
+        return true;
+    }
+    const qsizetype n = bytes_.size();
+    if (pos_ >= n) return false;
+    const char* p = bytes_.constData();
+    qsizetype end = pos_;
+    while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+    line = QString::fromLatin1(p + pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n) {
+        if (p[pos_] == '\r' && pos_ + 1 < n && p[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+    }
+    ++taken_;
+    return true;
+}
+
 std::optional<QStringList> Read_Lines(const QString& path) {
     auto bytes = Read_File(path);
     if (!bytes) return std::nullopt;

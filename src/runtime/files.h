@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QLocale;
 
@@ -35,6 +37,42 @@ std::optional<QByteArray> Read_File(const QString& path);
 std::optional<QStringList> Read_Lines(const QString& path);
 // Splits Latin-1 text into lines as Line Input does.
 QStringList Split_Lines(const QString& text);
+
+// A file read whole only when it holds at most Most bytes: a larger one is
+// refused before it is read (no more than Most + 1 bytes are ever taken from
+// it, so a device or a growing file is refused too).
+struct Bounded_File {
+    enum class End { Read, Not_Opened, Too_Large } End = End::Not_Opened;
+    QByteArray Bytes;  // the whole file when End is Read
+    qint64 Size = 0;   // its size in bytes (at least Most + 1 when Too_Large)
+};
+Bounded_File Read_File_Bounded(const QString& path, qint64 Most);
+
+// The lines of a text, handed out one at a time as Line Input reads them: the
+// bytes are Latin-1, CR LF, LF or CR end a line, and a last line without an end
+// counts when it holds anything. A reader takes lines only as far as it needs
+// them, so a long file costs no more memory than its bytes and one line. Lines
+// already split (a test's, or text in memory) stand in for the bytes.
+class Text_Lines {
+public:
+    Text_Lines() = default;
+    explicit Text_Lines(QByteArray latin1) : bytes_(std::move(latin1)) {}
+    Text_Lines(QStringList lines) : lines_(std::move(lines)), split_(true) {}  // lines convert to it
+    Text_Lines(std::initializer_list<QString> lines) : Text_Lines(QStringList(lines)) {}
+    // The next line into `line`; false at the end of the text.
+    bool Next(QString& line);
+    bool At_End() const { return split_ ? next_ >= lines_.size() : pos_ >= bytes_.size(); }
+    // Lines handed out so far (the line number of the last one).
+    int Taken() const { return taken_; }
+
+private:
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+    QStringList lines_;
+    qsizetype next_ = 0;
+    bool split_ = false;
+    int taken_ = 0;
+};
 
 // Writes the bytes to a temporary file beside the target and renames it over the
 // target only when everything was written. On failure the old file is untouched

@@ -1,15 +1,21 @@
 #include "runtime/keyboard.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QWidget>
 #include <Qt>
 #include <algorithm>
@@ -26,6 +32,8 @@ bool focus_in_place = false;  // Focus_In_Place is giving the focus
 bool Takes_Tab(const QWidget* w, const QWidget* window) {
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isWindow() && w->isVisibleTo(window);
 }
+
+bool Inside(const QWidget* w, const QWidget* outer) { return w == outer || outer->isAncestorOf(w); }
 
 bool Is_Declared_Part(const Form* f, const QWidget* w) {
     const Covering* c = f->Parts_Covering();
@@ -62,15 +70,49 @@ private:
         if (focus && (focus == w || w->isAncestorOf(focus))) Focus_Window(f, true);
     }
 
-    // A window that opens with no shown control holding the focus takes it in
-    // its first stop.
+    // A window that opens, first or again, takes the focus to its first box:
+    // never to the button last pressed before it hid (Space or Enter would press
+    // it again). Where a part shows over the window, the keys go to the part: the
+    // focus stays in it, or goes to its first stop.
+    //
+    // What opened the window may go on to show its boxes (a catalogue its list):
+    // once that is done, the focus the window took goes on to the first box, if
+    // nothing has moved it meanwhile.
     static void Opened(QObject* watched, QEvent* e) {
         if (e->spontaneous()) return;
         auto* f = qobject_cast<Form*>(watched);
         if (!f) return;
+        QWidget* to = Opening_Stop(f);
+        if (to) to->setFocus(Qt::OtherFocusReason);
+        QMetaObject::invokeMethod(
+            f,
+            [f = QPointer<Form>(f), to = QPointer<QWidget>(to)] {
+                if (!f || !f->isVisible() || f->focusWidget() != to.data()) return;
+                QWidget* now = Opening_Stop(f);
+                if (now && now != to) now->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Whether the window's focus is on a control of a part shown over it.
+    static bool Held_In_Part(Form* f) {
+        const Covering* c = f->Parts_Covering();
         QWidget* focus = f->focusWidget();
-        if (focus && focus != f && focus->isEnabled() && focus->isVisibleTo(f)) return;
-        if (QWidget* first = First_Stop(f)) first->setFocus(Qt::OtherFocusReason);
+        if (!c || !focus) return false;
+        for (const QPointer<QWidget>& p : c->Parts())
+            if (p && p->isVisibleTo(f) && Inside(focus, p)) return focus->isEnabled() && focus->isVisibleTo(f);
+        return false;
+    }
+
+    // Where the focus goes as a window opens: where it is, in a part shown over
+    // the window; else to the first stop of a shown part; else the first box.
+    static QWidget* Opening_Stop(Form* f) {
+        if (Held_In_Part(f)) return f->focusWidget();
+        if (const Covering* c = f->Parts_Covering())
+            for (const QPointer<QWidget>& p : c->Parts())
+                if (p && p->isVisibleTo(f))
+                    if (QWidget* first = First_Stop_Of_Part(p, f)) return first;
+        return First_Box(f);
     }
 
     // A key sent to a control its shown window does not show reaches nothing.
@@ -136,6 +178,24 @@ QWidget* First_Stop(QWidget* window) {
     return nullptr;
 }
 
+bool Takes_Typing(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+QWidget* First_Box(QWidget* window) {
+    QWidget* first = nullptr;
+    for (QWidget* n = window->nextInFocusChain(); n && n != window; n = n->nextInFocusChain()) {
+        if (!window->isAncestorOf(n) || !Takes_Tab(n, window)) continue;
+        if (Takes_Typing(n)) return n;
+        if (!first) first = n;
+    }
+    return first;
+}
+
 QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window) {
     if (Takes_Tab(part, window)) return part;
     QWidget* best = nullptr;
@@ -155,7 +215,7 @@ QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window) {
 }
 
 void Focus_Window(QWidget* window, bool in_place) {
-    QWidget* to = First_Stop(window);
+    QWidget* to = First_Box(window);
     if (!to) to = window;
     if (in_place) Focus_In_Place(to, Qt::OtherFocusReason);
     else to->setFocus(Qt::OtherFocusReason);

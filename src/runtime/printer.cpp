@@ -250,11 +250,13 @@ bool Qt_Printer::Do_Start(QString& error) {
     if (Goes_To_Pdf()) {
         QString target = fixed_pdf_;
         if (target.isEmpty()) {
-            const QString suggested = printer_->outputFileName().isEmpty()
-                                          ? QStringLiteral("TORVEL Print.pdf")
-                                          : QFileInfo(printer_->outputFileName()).fileName();
+            // The file the printer set-up chose: its folder and name are offered.
+            const QString chosen = printer_->outputFileName();
+            const QString folder = chosen.isEmpty() ? App_Path() : QFileInfo(chosen).absolutePath();
+            const QString suggested =
+                chosen.isEmpty() ? QStringLiteral("TORVEL Print.pdf") : QFileInfo(chosen).fileName();
             auto name = Save_File_Dialog(QStringLiteral("Print to PDF File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
-                                         App_Path(), suggested);
+                                         folder, suggested);
             if (!name) {
                 error = QStringLiteral("cancelled");
                 return false;

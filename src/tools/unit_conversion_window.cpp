@@ -300,16 +300,22 @@ void Form9::Build() {
     Text1->MouseUp = [] { Shared.Mouse_Down = 0; };
     Text1->GotFocus = [this] { Select_All(Text1); };
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
+    // A paste goes through the same filter, and is no change of the parameters either.
+    Text1->Paste_Filter = [](const QString& kept, const QString& pasted) {
+        const int16_t modified = Shared.Data_Modified;
+        const QString taken = Filter_Pasted(Key_Filter::Signed_Decimal, kept, pasted);
+        Shared.Data_Modified = modified;
+        return taken;
+    };
 
-    // Tab order: the PSI option first (it holds the focus when the window opens),
-    // then Quit, Convert, the value box and the result box.
+    // Tab order: the PSI option first, then Quit, Convert, the value box and the
+    // result box. The window opens with the cursor in the value box, its first box.
     const std::vector<QWidget*> tab = {Option1[1], subend, Command1, Text1, Text2};
     for (size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 }
 
 void Form9::Form_Load() {
     Standard_Load(Image1);
-    Option1[1]->setFocus();  // the first stop of the tab order
 }
 
 int Form9::Selected_Unit() const {

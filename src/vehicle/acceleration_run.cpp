@@ -302,6 +302,15 @@ void Acceleration_Run::Gear_Geometry(bool growth_in_force_radius, bool force_rad
     aero_factor_ = Run_CdA / 146625 * Run_Density_Ratio;
 }
 
+bool RPM_Step_Advances(double From, double To, double Step) {
+    // Every value between the ends lies no farther from 0 than the larger end, so
+    // the spacing of doubles there is the widest it meets. A step above half of it
+    // rounds each sum to the next double at least.
+    const double m = std::max(std::fabs(From), std::fabs(To));
+    if (!std::isfinite(m) || !(Step > 0)) return false;
+    return Step > (std::nextafter(m, std::numeric_limits<double>::infinity()) - m) / 2;
+}
+
 bool Acceleration_Run::Place_Interval(int row, int sub_steps) {
     Run_Step_RPM = In.Table_RPM[row];
     Run_Next_RPM = In.Table_RPM[row + 1];
@@ -310,6 +319,12 @@ bool Acceleration_Run::Place_Interval(int row, int sub_steps) {
     // An interval that does not rise would never end.
     if (!(span > 0)) return false;
     Run_RPM_Increment = span / sub_steps;
+    if (!RPM_Step_Advances(Run_Step_RPM, Run_Next_RPM, Run_RPM_Increment)) {
+        // Nor would one whose sub-step adds nothing to the RPM: the run ends here.
+        out_.RPM_Steps_Stalled = true;
+        out_.Messages.push_back(RPM_Step_Message());
+        Raise_Run_Fault();
+    }
     Run_Torque_Increment = (In.Table_Torque[row + 1] - In.Table_Torque[row]) / sub_steps;
     return true;
 }

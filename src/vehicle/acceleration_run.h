@@ -38,6 +38,18 @@ inline double Run_Divide(double a, double b) {
 // The chart's line where it reaches its bound of rows (said once; CR LF included).
 std::string Rows_Bound_Line(long Most = work::Most_Rows);
 
+// Whether adding Step moves every engine speed from From to To on: at RPMs
+// near 1e14 a sub-step of a small interval is below the spacing of doubles
+// there, and a loop that adds it would never leave the interval.
+bool RPM_Step_Advances(double From, double To, double Step);
+
+// The message of a run whose torque table holds an interval its sub-steps
+// cannot cross (RPM_Step_Advances): the run ends where it meets it.
+inline QString RPM_Step_Message() {
+    return QStringLiteral(
+        "The RPM steps of the Torque Table are too small to add up at its RPMs -- the run ends there.");
+}
+
 // The message of a run whose car weight is 0: it ends at the first step that
 // divides by the car's mass.
 inline QString No_Mass_Message() {
@@ -151,6 +163,9 @@ struct Acceleration_Result {
     bool Wind_Direction_Capped = false;
     // The run ended early through a fault (a division by zero and the like).
     bool Ended_By_Fault = false;
+    // The run ended at an interval of the torque table its RPM sub-steps cannot
+    // cross (the message is among Messages).
+    bool RPM_Steps_Stalled = false;
 
     QString Report;  // header, chart and summary, markers included; no trailer
     int Rows = 0;    // step rows written
@@ -234,7 +249,9 @@ private:
     // the driving radius (with or without the gear's tire growth).
     void Gear_Geometry(bool growth_in_force_radius, bool force_radius);
     // The interval of rows row and row + 1 in sub_steps equal sub-steps; false
-    // when it does not rise (such an interval would never end).
+    // when it does not rise (such an interval would never end). Every loop that
+    // steps the engine speed takes its interval here: one whose sub-step no
+    // longer advances the RPM ends the run, with its message.
     bool Place_Interval(int row, int sub_steps);
     // Formulas of one step; In_Gear adds ram air and the RPS rate.
     [[gnu::always_inline]] inline void Step_Forces(bool In_Gear);

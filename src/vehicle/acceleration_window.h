@@ -169,7 +169,9 @@ private:
     // the run (or runs) drawn on it.
     void Graph_Run(int Code);
     // Runs the simulation for the graph kind set, drawing on the graph shown.
-    void Draw_Run();
+    // True when the run ended at an interval of the torque table its RPM
+    // sub-steps cannot cross (the press says so once, after its runs).
+    bool Draw_Run();
     // The road-horsepower chart of one log, its table and its graph.
     void Road_HP(bool By_RPM);
     // The help box: a control's text shown while the mouse is over it; frames and

@@ -134,13 +134,21 @@ void Form13::Set_Gear_Titles() {
     S.Graph_Title2 = title2;
 }
 
-void Form13::Draw_Run() {
+bool Form13::Draw_Run() {
     Acceleration_Inputs in = Run_Inputs();
     in.Coast_After_Graph = Check8->Value() == 1;
     Run_Graph plotter(*this);
     const Acceleration_Result r = Acceleration_Run::Run(in, &plotter);
     if (r.Refused) rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    return r.RPM_Steps_Stalled;
 }
+
+namespace {
+// Said once a press, however many runs of it met the interval.
+void Say_RPM_Steps_Stalled(bool stalled) {
+    if (stalled) rt::MsgBox(RPM_Step_Message(), rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+}
+}  // namespace
 
 void Form13::Graph_Run(int Code) {
     Shared_Values& S = Shared;
@@ -199,16 +207,18 @@ void Form13::Graph_Run(int Code) {
         S.Plot_Green = 100;
         S.Plot_Blue = 0;
     }
+    bool stalled = false;
     if (Code == 4) {
         // Rolling drag, horsepower at the wheels, aero drag and total drag on one graph.
         for (int kind : {10, 9, 4, 11}) {
             Graph_Kind = int16_t(kind);
-            Draw_Run();
+            stalled = Draw_Run() || stalled;
         }
     } else {
-        Draw_Run();
+        stalled = Draw_Run();
     }
     unsetCursor();
+    Say_RPM_Steps_Stalled(stalled);
     Show_Graph();
 }
 
@@ -255,8 +265,9 @@ void Form13::Command19_Click() {
                              QStringLiteral("   BP - Air Density = ") + Text73->Text();
             pic.Print(S.Curve_Legend);
         }
-        Draw_Run();
+        const bool stalled = Draw_Run();
         unsetCursor();
+        Say_RPM_Steps_Stalled(stalled);
         Show_Graph();
     } else if (code == 133) {
         Set(S.Dyno_Correction, Text67);

@@ -32,6 +32,9 @@ private:
     bool Ratio_Step();  // false: the run ends
     void Step_Forces();
     void Emit();
+    // The interval of rows row and row + 1 in sub_steps equal sub-steps; false
+    // when it does not rise. One whose sub-step no longer advances the RPM ends
+    // the run, with its message.
     bool Place(int row, int sub_steps);
     double Speed_Per_RPM() const { return tire_radius_in_ / (ratio * 168.06762); }
 
@@ -57,6 +60,13 @@ bool CVT::Place(int row, int sub_steps) {
     const double span = next_rpm_ - step_rpm_;
     if (!(span > 0)) return false;
     inc_ = span / sub_steps;
+    if (!RPM_Step_Advances(step_rpm_, next_rpm_, inc_)) {
+        // A sub-step that adds nothing to the RPM would hold the run in this
+        // interval for ever: the run ends here.
+        out_.RPM_Steps_Stalled = true;
+        out_.Messages.push_back(RPM_Step_Message());
+        Raise_Run_Fault();
+    }
     torque_inc_ = (in_.Table_Torque[row + 1] - in_.Table_Torque[row]) / sub_steps;
     return true;
 }

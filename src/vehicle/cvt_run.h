@@ -19,6 +19,7 @@ struct CVT_Result {
     double Tire_Diameter = 0;
     bool Wind_Direction_Capped = false;
     bool Ended_By_Fault = false;
+    bool RPM_Steps_Stalled = false;  // ended at an interval its sub-steps cannot cross
 
     // The chart and its summary (header included); the marker lines follow the
     // elapsed-time line, which the window writes between them.

@@ -384,9 +384,9 @@ TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
     const Key_Case keys[] = {
         {"Text1", -1, "", "3a2.7", "32.7", false},          // decimal: a letter dropped
         {"Text1", -1, "2.02", ".", "2.02", true},           // a second point refused with a message
-        {"Text1", -1, "", "2,5", "25", false},              // a comma dropped in point mode
-        {"Text2", -1, "", "65.0x0", "6500", false},         // whole numbers only
-        {"Text24", -1, "", "7.5", "75", false},
+        {"Text1", -1, "", "2,5", "25", true},               // a comma refused in point mode, with a message
+        {"Text2", -1, "", "65.0x0", "6500", true},          // whole numbers only: the point refused with a message
+        {"Text24", -1, "", "7.5", "75", true},
         {"Text91", -1, "", "-1.5", "-1.5", false},          // signed: one minus
         {"Text91", -1, "-1", "-", "-1", true},
         {"Text1", -1, "", "-1", "1", false},                // no minus elsewhere

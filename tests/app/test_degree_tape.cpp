@@ -332,3 +332,66 @@ TEST_F(Tape, The_Panel_Reads_The_Diameter_Hides_Itself_And_Prints) {
     EXPECT_DOUBLE_EQ(Shared.Balancer_Diameter, 4);
     EXPECT_EQ(rt::Script().Messages().size(), 2);
 }
+
+namespace {
+
+// The tape of a small balancer, where the 10-degree marks stand closer than the
+// band's numbers are wide (6.28 points of tape per inch of diameter).
+class Small_Balancer_Tape : public Tape_On_Letter {};
+
+}  // namespace
+
+// Every number stands clear of the next on its line: the numbers give way (a
+// smaller size, and no smaller than it must be), the marks keep their places.
+TEST_P(Small_Balancer_Tape, Numbers_Stand_Clear_Of_Each_Other_And_The_Marks_Keep_Their_Scale) {
+    const double D = GetParam().D;
+    Shared.Balancer_Diameter = D;
+    Print_Degree_Tape();
+    const Degree_Tape_Layout t = Degree_Tape_For(D);
+    ASSERT_EQ(rec.Jobs_Ended, 1);
+    std::map<std::pair<int, double>, std::vector<Item>> numbers;  // (page, y) -> the numbers of a line
+    for (const auto& i : rec.Texts())
+        if (i.font == "Tahoma" && !i.text.startsWith("Balancer")) numbers[{i.page, i.y}].push_back(i);
+    ASSERT_EQ(numbers.size(), 2u) << "one row: its upper and its lower numbers";
+    for (const auto& [where, line] : numbers) {
+        ASSERT_EQ(line.size(), size_t(t.Label_Count) + 1);
+        const int size = int(line.front().size);
+        const QFontMetricsF m(rt::Twip_Font("Tahoma", size, false));
+        for (size_t n = 0; n < line.size(); ++n) {
+            EXPECT_EQ(line[n].text, QString::number(10 * int(n)));
+            EXPECT_EQ(line[n].size, size);
+            EXPECT_NEAR(line[n].x, double(n) * t.Label_Step, 1e-6) << "the number stands at its mark";
+            if (n > 0) {
+                EXPECT_LE(line[n - 1].x + m.horizontalAdvance(line[n - 1].text), line[n].x)
+                    << line[n - 1].text.toStdString() << " runs into " << line[n].text.toStdString() << " at " << D;
+            }
+        }
+        // No smaller than it must be: one point more, the widest number and a
+        // space would not fit between two marks.
+        EXPECT_LE(size, t.Number_Size);
+        if (size < t.Number_Size) {
+            const QFontMetricsF larger(rt::Twip_Font("Tahoma", size + 1, false));
+            EXPECT_GT(larger.horizontalAdvance("180") + larger.horizontalAdvance(" "), t.Label_Step) << size;
+        }
+    }
+    // The marks as the band has them: long ticks every 10 degrees, short ticks
+    // every 2, at the band's tick size.
+    std::map<double, std::vector<Item>> ticks;  // y -> the ticks of a line
+    for (const auto& i : rec.Texts())
+        if (i.font == "Courier") ticks[i.y].push_back(i);
+    ASSERT_EQ(ticks.size(), 4u);
+    for (const auto& [y, line] : ticks) {
+        const bool long_ticks = y == 2500 || y == 4200;
+        ASSERT_EQ(line.size(), size_t(long_ticks ? t.Label_Count : t.Tick_Count) + 1) << y;
+        for (size_t k = 0; k < line.size(); ++k) {
+            EXPECT_EQ(line[k].text, "|");
+            EXPECT_EQ(line[k].size, t.Tick_Size);
+            EXPECT_NEAR(line[k].x, double(k) * (long_ticks ? t.Label_Step : t.Small_Step), 1e-6) << y << " " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Three_To_Four_And_A_Half_Inches, Small_Balancer_Tape,
+                         ::testing::Values(Tape_Size{3, 1, "D3"}, Tape_Size{3.5, 1, "D3_5"},
+                                           Tape_Size{4, 1, "D4"}, Tape_Size{4.5, 1, "D4_5"}),
+                         [](const ::testing::TestParamInfo<Tape_Size>& i) { return std::string(i.param.name); });

@@ -144,12 +144,12 @@ TEST_F(File_Tools, ADynoLogBecomesAGraphFileInTheColourChosen) {
     box("Text12")->Set_Text("3");  // horsepower
     box("Text11")->Set_Text(",");
     answer(Fixture("dyno_run.csv"));
-    ok(3);
+    ok();
     answer(Out("graph.prm"));
     press("Command6");
-    EXPECT_EQ(messages(), (QStringList{"Record Skipped --> Dyno Run 12,,",
-                                       "Record Skipped --> RPM,Torque,HP,FuelA,FuelB,BSFC,AFR",
-                                       "2 Records Read -- 2 Records Skipped", "10 Records Written"}));
+    // The two heading lines are skipped, said once with the first of them.
+    EXPECT_EQ(messages(), (QStringList{"2 Records Read -- 2 Records Skipped -- the First: Line 1: Dyno Run 12,,",
+                                       "10 Records Written"}));
     const auto& shown = rt::Script().shown;
     ASSERT_EQ(shown[0].kind, rt::Shown_Dialog::Open);
     EXPECT_EQ(shown[0].text, "DYN Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*|TORVEL Files (*.prt)|*.prt");
@@ -175,7 +175,7 @@ TEST_F(File_Tools, ADynoSheetFileReadsIntoTheAccelerationTable) {
     box("Text17")->Set_Text("7");
     box("Text11")->Set_Text(",");
     answer(Fixture("dyno_run.csv"));
-    ok(3);
+    ok();
     answer(Out("sheet.prm"));
     press("Command6");
     EXPECT_EQ(Bytes(Out("sheet.prm")), Bytes(Fixture("dyno_run_fuel_ab.prm")));
@@ -376,13 +376,16 @@ TEST_F(File_Tools, CamDoctorAndS96FilesBecomeCamLiftFiles) {
                                           "0.002", "0.09", "0.001", "0.0"}));
     EXPECT_EQ(messages(), QStringList{"19 Records Read"});
 
-    // A cam-lift file has no Cam Doctor summary: nothing is written.
+    // A cam-lift file has no Cam Doctor summary: it is refused before a file name
+    // is asked for, and nothing is written.
     rt::Script().Start();
     answer(Fixture("lift.cmm"));
     ok();
     answer(Out("none.cmm"));
     ASSERT_TRUE(Run_Menu_Command("Cx_File"));
-    EXPECT_TRUE(messages().last().startsWith("CMM File has NOT been Saved"));
+    EXPECT_EQ(messages(), (QStringList{"10 Records Read", "CMM File has NOT been Saved\r\n\r\nThe file read holds no "
+                                                          "Cam Doctor summary"}));
+    EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
     EXPECT_FALSE(QFileInfo::exists(Out("none.cmm")));
 
     // S96: intake and exhaust, then intake alone; the loaded profile stays as it is.
@@ -445,10 +448,10 @@ TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
     box("Text12")->Set_Text("2");
     box("Text11")->Set_Text("T");
     answer(Fixture("tab_run.txt"));
-    ok(2);
+    ok();
     answer(Out("hp.prm"));
     press("Command6");
-    EXPECT_EQ(messages(), (QStringList{"Record Skipped --> RPM\tHP", "2 Records Read -- 1 Records Skipped",
+    EXPECT_EQ(messages(), (QStringList{"2 Records Read -- 1 Records Skipped -- the First: Line 1: RPM\tHP",
                                        "2 Records Written"}));
     EXPECT_EQ(Lines(Out("hp.prm")).mid(36), (QStringList{"Accelerat HP = 2500 147.8", "Accelerat HP = 2600 156"}));
     EXPECT_EQ(Shared.Delimiter, "\t");
@@ -457,10 +460,11 @@ TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
     Run_Menu_Command("CheckT");
     box("Text11")->Set_Text(",");
     answer(Fixture("empty_log.txt"));
-    ok(2);
+    ok();
     answer(Out("empty.prm"));
     press("Command6");
-    EXPECT_EQ(messages().mid(1), (QStringList{"0 Records Read -- 1 Records Skipped", "0 Records Written"}));
+    EXPECT_EQ(messages(), (QStringList{"0 Records Read -- 1 Records Skipped -- the First: Line 1: RPM,Torque",
+                                       "0 Records Written"}));
     const QStringList empty = Lines(Out("empty.prm"));
     ASSERT_EQ(empty.size(), 36);
     EXPECT_EQ(empty.first(), ";Bore =");
@@ -567,13 +571,15 @@ TEST_F(File_Tools, DynoLogRecordsStayWithinTheAccelerationTable) {
         box("Text12")->Set_Text("2");
         box("Text11")->Set_Text(",");
         answer(Out("long.csv"));
-        ok(2);
+        ok();
         answer(Out("long.prm"));
         press("Command6");
-        const QString read = QStringLiteral("%1 Records Read -- 1 Records Skipped").arg(rows);
-        EXPECT_EQ(messages().value(1), rows == 961 ? read
-                                                   : read + "\r\n\r\nOnly the first 961 Records are Kept -- 1 Records "
-                                                            "Left Out -- The Acceleration Table holds 961 Rows");
+        const QString read =
+            QStringLiteral("%1 Records Read -- 1 Records Skipped -- the First: Line 1: RPM,Torque").arg(rows);
+        EXPECT_EQ(messages().value(0), rows == 961 ? read
+                                                   : read + "\r\n\r\nMore than 961 Rows for the Acceleration Table -- "
+                                                            "Only the first 961 Records are Kept -- Reading Stopped at "
+                                                            "Line 963: 10610,311");
         EXPECT_EQ(messages().last(), "961 Records Written");
 
         rt::Script().Start();
@@ -598,14 +604,13 @@ TEST_F(File_Tools, ConvertedFilesReadBackWithNoMessage) {
     box("Text12")->Set_Text("2");
     box("Text11")->Set_Text(",");
     answer(Out("noisy.csv"));
-    ok(2);
+    ok();
     answer(Out("noisy.prm"));
     press("Command6");
-    ASSERT_EQ(messages().size(), 3) << messages().join(" | ").toStdString();
-    EXPECT_EQ(messages()[0], "Record Skipped --> RPM,Torque");
-    EXPECT_EQ(messages()[1], "200 Records Read -- 1 Records Skipped\r\n\r\n100 Records Left Out -- their RPM is Not "
-                             "Higher than the Record Kept before them");
-    EXPECT_EQ(messages()[2], "100 Records Written");
+    ASSERT_EQ(messages().size(), 2) << messages().join(" | ").toStdString();
+    EXPECT_EQ(messages()[0], "200 Records Read -- 1 Records Skipped -- the First: Line 1: RPM,Torque\r\n\r\n100 "
+                             "Records Left Out -- their RPM is Not Higher than the Record Kept before them");
+    EXPECT_EQ(messages()[1], "100 Records Written");
     ASSERT_EQ(m().Converted_Records.size(), 100);
     EXPECT_EQ(m().Converted_Records[1], "Acceleration = 2010 302");
     const int written = 100;

@@ -1,13 +1,14 @@
 // The keyboard reaches every command and nothing hidden: a part that hides takes
 // the focus with it (to its opener, or to the window), a key on a hidden control
 // does nothing, a part that shows takes the focus to its first stop, every window
-// opens with the focus on its first stop, in view, an access key or Tab in a
+// opens with the focus on its first box, in view, an access key or Tab in a
 // scrolled window brings its control into view, the wrapped main menu bar is one
 // path for the arrow keys, the notes take no tab, and Esc in a question never
 // goes on.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -27,15 +28,19 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTest>
+#include <QTextCursor>
+#include <QWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "appearance/readable_support.h"
 #include "appearance/window_names.h"
 #include "common/shared_values.h"
@@ -300,9 +305,9 @@ std::string Window_Name(const ::testing::TestParamInfo<Window_At>& i) {
 
 class Window_Opens : public Program_On_Set_Screen, public ::testing::WithParamInterface<Window_At> {};
 
-// Every window opens with the focus on its first stop, shown and in view, also
-// when its body turns into a scroll area after it shows; and every access key of
-// a box's caption leaves its box in view.
+// Every window opens with the focus on its first box (its first stop when it has
+// no box), shown and in view, also when its body turns into a scroll area after
+// it shows; and every access key of a box's caption leaves its box in view.
 TEST_P(Window_Opens, WithTheFocusOnItsFirstStopInView) {
     Start_On_Screen({1366, 768});
     Use_Font_Size(GetParam().points);
@@ -320,7 +325,7 @@ TEST_P(Window_Opens, WithTheFocusOnItsFirstStopInView) {
     Settle(*f);
     rt::Set_Window_Frame_For_Test(std::nullopt);
     ASSERT_EQ(QApplication::activeWindow(), f) << "the window is not active";
-    QWidget* first = rt::First_Stop(f);
+    QWidget* first = rt::First_Box(f);
     if (!first) GTEST_SKIP() << "a window without a stop";
     QWidget* now = f->focusWidget();
     ASSERT_NE(now, nullptr) << "no focus";
@@ -622,6 +627,170 @@ const Esc_Case Esc_Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Esc_In_Question, ::testing::ValuesIn(Esc_Cases),
                          [](const ::testing::TestParamInfo<Esc_Case>& i) { return std::string(i.param.name); });
+
+// A question closed by its window (its title bar's close button, Alt+F4: the
+// window system asks the box's window to close) backs out as Esc does, in a box
+// of each kind; the script's "closed by its window" answers the same.
+class Question_Closed : public Fresh_Program, public ::testing::WithParamInterface<Esc_Case> {};
+
+TEST_P(Question_Closed, BacksOutAsEscDoes) {
+    rt::Script().Stop();  // a real box, closed by its window
+    bool closed = false;
+    QTimer::singleShot(0, [&closed] {
+        for (int i = 0; i < 50 && !QApplication::activeModalWidget(); ++i) QCoreApplication::processEvents();
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->windowHandle()) {
+            box->windowHandle()->close();
+            closed = true;
+        }
+    });
+    const int a = rt::MsgBox(QStringLiteral("Go on?"), GetParam().style);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(a, GetParam().answer);
+    rt::Script().Start();
+    rt::Script().Answer(rt::Msg_Closed);
+    EXPECT_EQ(rt::MsgBox(QStringLiteral("Go on?"), GetParam().style), GetParam().answer);
+}
+
+const Esc_Case Closed_Cases[] = {
+    {"YesNo", rt::vbYesNo | rt::vbQuestion, rt::vbCancel},
+    {"YesNoCancel", rt::vbYesNoCancel, rt::vbCancel},
+    {"OKCancel", rt::vbOKCancel, rt::vbCancel},
+    {"RetryCancel", rt::vbRetryCancel, rt::vbCancel},
+    {"AbortRetryIgnore", rt::vbAbortRetryIgnore, rt::vbAbort},
+    {"OKOnly", rt::vbOKOnly | rt::vbExclamation, rt::vbOK},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Question_Closed, ::testing::ValuesIn(Closed_Cases),
+                         [](const ::testing::TestParamInfo<Esc_Case>& i) { return std::string(i.param.name); });
+
+// A button clicked closes the box too, and answers for itself.
+TEST_F(Keyboard_Misc, AClickedButtonStillAnswersForItself) {
+    rt::Script().Stop();
+    const std::pair<QMessageBox::StandardButton, int> clicks[] = {
+        {QMessageBox::Yes, rt::vbYes}, {QMessageBox::No, rt::vbNo}};
+    for (const auto& [button, answer] : clicks) {
+        QTimer::singleShot(0, [button = button] {
+            for (int i = 0; i < 50 && !QApplication::activeModalWidget(); ++i) QCoreApplication::processEvents();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
+        EXPECT_EQ(rt::MsgBox(QStringLiteral("Go on?"), rt::vbYesNo), answer);
+    }
+    rt::Script().Start();
+}
+
+// The program's questions closed by their window go no further: no Open dialog
+// before a read, no exit, nothing cleared.
+TEST_F(Keyboard_Misc, ClosingTheQuestionBeforeAReadReadsNothing) {
+    Start_On_Screen({1366, 768});
+    Shared.Data_Modified = 1;
+    rt::Script().Start();
+    rt::Script().Answer(rt::Msg_Closed);
+    pf::Read_Click();
+    ASSERT_EQ(rt::Script().shown.size(), 1u) << "the read went on";
+    EXPECT_EQ(rt::Script().shown[0].text, QStringLiteral("Do you want to Save Your Data before Reading in New Data?"));
+    EXPECT_EQ(Shared.Data_Modified, 1);
+}
+
+TEST_F(Keyboard_Misc, ClosingTheQuestionAtExitKeepsTheProgram) {
+    Start_On_Screen({1366, 768});
+    Main& m = rt::the<Main>();
+    Shared.Data_Modified = 1;
+    rt::Script().Start();
+    rt::Script().Answer(rt::Msg_Closed);
+    int cancel = 0;
+    m.Form_Unload(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(Shared.Program_Exiting, 0);
+    ASSERT_EQ(rt::Script().shown.size(), 1u) << "no save dialog follows";
+}
+
+TEST_F(Keyboard_Misc, ClosingTheQuestionOfClearAllClearsNothing) {
+    Start_On_Screen({1366, 768});
+    Main& m = rt::the<Main>();
+    ASSERT_EQ(m.Data_Cleared, 0);
+    rt::Script().Start();
+    rt::Script().Answer(rt::Msg_Closed);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Clear")));
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].style & 7, rt::vbOKCancel);
+    EXPECT_EQ(m.Data_Cleared, 0) << "Clear All went on";
+}
+
+// ------------------------------------------------------------ the report box
+
+// A window's report and the button that shows it.
+struct Report_Case {
+    const char* name;
+    const char* command;
+    const char* window;
+    const char* button;
+    const char* report;
+};
+
+const Report_Case Report_Cases[] = {
+    {"Displacement", "CubicInch", "Form1", "Command21", "Text38"},
+    {"ET", "ET_MPH", "Form3", "Command19", "Text38"},
+    {"Gear", "GEAR", "Form5", "Command22", "Text58"},
+    {"Chassis", "CHASSIS", "Form6", "Command11", "Text68"},
+    {"Weather", "WEATHER", "Form7", "Command12", "Text78"},
+    {"Equivalence_Charts", "EQUIV", "Form10", "Command1", "Text38"},
+};
+
+class Report_Keys : public Program_On_Set_Screen, public ::testing::WithParamInterface<Report_Case> {};
+
+// Tab and Shift+Tab leave a report for the controls it leaves uncovered (and
+// stay in it when it leaves none), typing no tab into it; the paste keys and
+// Tab change nothing in its text.
+TEST_P(Report_Keys, TabLeavesTheReportAndNoKeyButDeleteEditsIt) {
+    const Report_Case& c = GetParam();
+    Start_On_Screen({1366, 768});
+    ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command)));
+    rt::Form* f = Window_Named(QString::fromLatin1(c.window));
+    ASSERT_NE(f, nullptr);
+    Settle(*f);
+    auto* b = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.button));
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    Settle(*f);
+    auto* report = rt::Control<rt::TextArea>(f, QString::fromLatin1(c.report));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->isVisible()) << "no report";
+    ASSERT_EQ(f->focusWidget(), report);
+    const QString text = report->Text();
+    // The stops the report leaves uncovered.
+    bool others = false;
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w != report && !report->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled())
+            others = true;
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        report->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(report, mods == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, mods);
+        Settle(*f);
+        EXPECT_EQ(report->Text(), text) << "Tab typed into the report";
+        EXPECT_TRUE(report->isVisible());
+        QWidget* now = f->focusWidget();
+        ASSERT_NE(now, nullptr);
+        EXPECT_TRUE(now->isVisible()) << Where(now);
+        if (others) {
+            EXPECT_NE(now, report) << (mods == Qt::NoModifier ? "Tab" : "Shift+Tab") << " stays in the report";
+        } else {
+            EXPECT_EQ(now, report);
+        }
+    }
+    // Shift+Insert pastes nothing into it (it is Ctrl+V there: the report closes).
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    report->setFocus(Qt::OtherFocusReason);
+    report->moveCursor(QTextCursor::Start);
+    QTest::keyClick(report, Qt::Key_Insert, Qt::ShiftModifier);
+    Settle(*f);
+    EXPECT_FALSE(report->Text().contains(QStringLiteral("pasted")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Report_Keys, ::testing::ValuesIn(Report_Cases),
+                         [](const ::testing::TestParamInfo<Report_Case>& i) { return std::string(i.param.name); });
 
 }  // namespace keyboard_test
 }  // namespace

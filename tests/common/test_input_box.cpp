@@ -122,7 +122,7 @@ TEST_F(Input_Box, CommaModeTakesAPointAsTheComma) {
         {Key_Decimal, "3", ',', 0},        {Key_Decimal, "", ',', 0},
         {Key_Decimal, "3,2", 0, 1},        {Key_Decimal, "3.2", 0, 1},
         {Key_Signed_Decimal, "-3", ',', 0}, {Key_Signed_Decimal, "-3,2", 0, 1},
-        {Key_Signed_Digits, "3", 0, 0},
+        {Key_Signed_Digits, "3", 0, 1},  // refused with the numbers-only message
     };
     for (const auto& c : cases) {
         rt::Script().Start();
@@ -136,9 +136,10 @@ TEST_F(Input_Box, CommaModeTakesAPointAsTheComma) {
     EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "4.5"), "4,5");
     EXPECT_EQ(Filter_Pasted(Key_Filter::Signed_Decimal, "", "-0.25"), "-0,25");
     EXPECT_TRUE(rt::Script().shown.empty());
-    EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "1.2,3"), "1,23");  // one separator, one message
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Decimal, "", "1.2,3"), "");  // a second separator: refused, one message
     EXPECT_EQ(rt::Script().shown.size(), 1u);
-    EXPECT_EQ(Filter_Pasted(Key_Filter::Digits, "", "4.5"), "45");
+    EXPECT_EQ(Filter_Pasted(Key_Filter::Digits, "", "4.5"), "");  // never 45
+    EXPECT_EQ(rt::Script().shown.size(), 2u);
     // Without decimal-comma mode a point stays a point.
     Use_Decimal_Comma(false);
     EXPECT_EQ(Filter(Key_Decimal, "3", '.'), '.');
@@ -185,7 +186,13 @@ TEST_F(Input_Box, PasteGoesThroughTheFilter) {
     auto& w = rt::the<Box_Window>();
     Wire_Input(w.A, Key_Filter::Decimal);
     w.A->setText("");
+    QApplication::clipboard()->setText("1a2.34");
+    w.A->Paste_Filtered();
+    EXPECT_EQ(w.A->text(), "12.34");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    // A second period is refused, and the paste with it: the box keeps its figure.
     QApplication::clipboard()->setText("1a2.3.4");
+    w.A->selectAll();
     w.A->Paste_Filtered();
     EXPECT_EQ(w.A->text(), "12.34");
     EXPECT_EQ(rt::Script().Messages().size(), 1);  // one message for the refused period
@@ -200,8 +207,12 @@ TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
     changes = 0;
     QString digits;
     for (int i = 0; i < 16000; ++i) digits += QChar('0' + i % 10);
-    w.A->Insert_Filtered("x-" + digits.left(8000) + "." + digits.mid(8000) + ".-");
+    w.A->Insert_Filtered("x" + digits.left(8000) + "." + digits.mid(8000) + "y");
     EXPECT_EQ(w.A->text(), "-7" + digits.left(8000) + "." + digits.mid(8000));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    // A long paste with a refused sign changes nothing, with one message.
+    w.A->Insert_Filtered(digits + ".-" + digits + ".-");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(rt::Script().Messages().size(), 1);
     // A selection is replaced: the sign it held no longer counts.
@@ -216,23 +227,35 @@ TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
     EXPECT_EQ(w.A->text(), "1234");
 }
 
+// A paste takes what typing would take, letters and blanks left out; but a
+// separator or a minus sign the box refuses refuses the whole paste (with one
+// message), so no digits move into another place or sign.
 TEST_F(Input_Box, PasteFilterTakesWhatTypingWouldTake) {
     struct Case {
         Key_Filter filter;
         const char* kept;
         const char* pasted;
         const char* taken;
+        int messages;
     };
     const Case cases[] = {
-        {Key_Filter::Digits, "", "a1-2.3", "123"},
-        {Key_Filter::Signed_Digits, "", "-1-2", "-12"},
-        {Key_Filter::Signed_Digits, "-4", "-1", "1"},
-        {Key_Filter::Decimal, "2.", "3.4", "34"},
-        {Key_Filter::Decimal, "", "1.2.3", "1.23"},
-        {Key_Filter::Output_Only, "", "123", ""},
-        {Key_Filter::Signed_Decimal, "", "--1..2", "-1.2"},
+        {Key_Filter::Digits, "", "a1 2x3", "123", 0},
+        {Key_Filter::Digits, "", "a1-2.3", "", 1},
+        {Key_Filter::Signed_Digits, "", "-12", "-12", 0},
+        {Key_Filter::Signed_Digits, "", "-1-2", "", 1},
+        {Key_Filter::Signed_Digits, "-4", "-1", "", 1},
+        {Key_Filter::Decimal, "2", ".3x", ".3", 0},
+        {Key_Filter::Decimal, "2.", "3.4", "", 1},
+        {Key_Filter::Decimal, "", "1.2.3", "", 1},
+        {Key_Filter::Output_Only, "", "123", "", 0},
+        {Key_Filter::Signed_Decimal, "", "-1.2", "-1.2", 0},
+        {Key_Filter::Signed_Decimal, "", "--1..2", "", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(Filter_Pasted(c.filter, c.kept, c.pasted), c.taken) << c.pasted;
+    for (const auto& c : cases) {
+        rt::Script().Start();
+        EXPECT_EQ(Filter_Pasted(c.filter, c.kept, c.pasted), c.taken) << c.pasted;
+        EXPECT_EQ(rt::Script().Messages().size(), c.messages) << c.pasted;
+    }
 }
 
 TEST_F(Input_Box, MaxLengthLimitsTypingButNotTheProgram) {

@@ -141,7 +141,7 @@ TEST_F(Printing, Header_Without_Company_Lines_Or_Logo) {
     EXPECT_DOUBLE_EQ(lines[0].x2, 12175);
     EXPECT_EQ(lines[0].width, 8);
 
-    const QString date = "Printed: May 9 2026 14:5:7";
+    const QString date = "Printed: May 9 2026 14:05:07";
     const Item* dated = Find_Text(date);
     ASSERT_NE(dated, nullptr);
     EXPECT_DOUBLE_EQ(dated->y, y1 + 175);  // 100 + 75 below the heavy rule
@@ -159,8 +159,8 @@ TEST_F(Printing, Header_Date_Names_The_Month_In_The_Users_Language) {
     Shared.Report_Text = "hint";
     Print_Report(10);
     rt::Name_Locale() = saved;
-    EXPECT_NE(Find_Text(QString::fromUtf8("Printed: M\u00e4rz 9 2026 8:0:30")), nullptr);
-    EXPECT_EQ(Find_Text("Printed: March 9 2026 8:0:30"), nullptr);
+    EXPECT_NE(Find_Text(QString::fromUtf8("Printed: M\u00e4rz 9 2026 8:00:30")), nullptr);
+    EXPECT_EQ(Find_Text("Printed: March 9 2026 8:00:30"), nullptr);
 }
 
 // A4 with half-inch margins is narrower than the layout's page: the page is
@@ -246,7 +246,7 @@ TEST_F(Printing, Header_Company_Lines_Follow_The_Chosen_Location) {
         ASSERT_NE(web, nullptr);
         EXPECT_DOUBLE_EQ(web->y, city->y + Line_Height("Arial", 13));
         EXPECT_NEAR(web->x, c.x(Width(" www.acme.test ", "Arial", 13, false)), 1e-9);
-        EXPECT_DOUBLE_EQ(Find_Text("Printed: May 9 2026 14:5:7")->y, web->y + Line_Height("Arial", 13) + 75);
+        EXPECT_DOUBLE_EQ(Find_Text("Printed: May 9 2026 14:05:07")->y, web->y + Line_Height("Arial", 13) + 75);
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(Printing, Header_Logo_At_The_Right_Or_Left_Pushes_The_Date_Line_And_None_
         const Item* pic = nullptr;
         for (const auto& it : rec.Items)
             if (it.kind == Item::Picture) pic = &it;
-        const Item* dated = Find_Text("Printed: May 9 2026 14:5:7");
+        const Item* dated = Find_Text("Printed: May 9 2026 14:05:07");
         ASSERT_NE(dated, nullptr);
         if (c.logo) {
             ASSERT_NE(pic, nullptr) << c.option;
@@ -291,7 +291,7 @@ TEST_F(Printing, Landscape_Header_Spans_The_Wide_Page_And_The_Printer_Returns_To
     Print_Report(10);
     EXPECT_EQ(Shared.Page_Width, 15800);
     EXPECT_DOUBLE_EQ(rec.Lines(1).at(0).x2, 15800);
-    const QString date = "Printed: May 9 2026 14:5:7";
+    const QString date = "Printed: May 9 2026 14:05:07";
     EXPECT_NEAR(Find_Text(date)->x + Width(date, "Arial", 12, true), 15650, 1e-9);
     const auto footers = Footers();
     ASSERT_EQ(footers.size(), 1u);

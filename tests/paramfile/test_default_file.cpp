@@ -2,6 +2,7 @@
 // at start-up: a start with it leaves the shared values as a start without it.
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -124,8 +125,13 @@ TEST_F(Default_File, StartUpWithAndWithoutTheFileLeavesTheSameSharedValues) {
         EXPECT_EQ(Differences(without, Read_Values_As(without)).join(" ").toStdString(), "");
         EXPECT_EQ(Shared.Deck_Clearance, 0.0);
         EXPECT_EQ(Shared.Accel_Count, 11);
+        // The runs, which the file carries as records, to the last digit.
         EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
-        EXPECT_EQ(Shared.Road_HP_MPH_Time[0], 1.6829);
+        EXPECT_EQ(Shared.Road_HP_RPM_Count, 11);
+        EXPECT_EQ(Shared.Road_HP_MPH, without.Road_HP_MPH);
+        EXPECT_EQ(Shared.Road_HP_MPH_Time, without.Road_HP_MPH_Time);
+        EXPECT_EQ(Shared.Road_HP_RPM, without.Road_HP_RPM);
+        EXPECT_EQ(Shared.Road_HP_RPM_Time, without.Road_HP_RPM_Time);
         EXPECT_EQ(Shared.Horse_Power_Increase, 0.0);
     }
 }
@@ -159,8 +165,8 @@ TEST_F(Default_File, StartUpWithAndWithoutTheFileShowsTheSameControls) {
 }
 
 // File > Read of the default file in a program started without it gives the
-// shared values a start with it gives (the road runs, which the file holds
-// none of, included).
+// shared values a start with it gives (the road runs, which the file holds as
+// records, included).
 TEST_F(Default_File, AReadOfTheDefaultFileGivesWhatAStartWithItGives) {
     ASSERT_TRUE(QFile::copy(Shipped(), Path("zxqvwu00.prm")));
     Start_In(false);
@@ -196,16 +202,47 @@ TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
     Start_Program();
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
     EXPECT_EQ(Shared.Records_Read, File_Lines(Shipped()).size());
-    // Read back, the defaults stand; the tables are not in the file and keep
-    // their default rows.
+    // Read back, the defaults stand; the torque table is not in the file and
+    // keeps its default rows; the sample runs are, as records.
     EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Cubic_Inches, 326.7256);  // as written: four decimals from 100 up
-    EXPECT_EQ(Line_Starting(File_Lines(Shipped()), "Acceleration ="), -1);
-    EXPECT_EQ(Line_Starting(File_Lines(Shipped()), "Road HP ="), -1);
+    const QStringList lines = File_Lines(Shipped());
+    EXPECT_EQ(Line_Starting(lines, "Acceleration ="), -1);
+    EXPECT_EQ(lines.filter(QRegularExpression("^Road HP = ")).size(), 11);
+    EXPECT_EQ(lines.filter(QRegularExpression("^ROad HP = ")).size(), 11);
+    EXPECT_EQ(lines[Line_Starting(lines, "Road HP =")], "Road HP = 21.51 0.0");
     EXPECT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Shared.Accel_RPM[10], 10000);
     EXPECT_EQ(Shared.Data_Modified, 0);
     EXPECT_TRUE(Notes_Text().isEmpty());
+}
+
+// After a file with runs of its own, File > Read of the default file gives the
+// runs of a start: the sample runs, row for row and figure for figure.
+TEST_F(Default_File, AReadOfTheDefaultFileAfterAnotherGivesTheSampleRuns) {
+    ASSERT_TRUE(QFile::copy(Shipped(), Path("copy.prm")));
+    Write_Text_File(Path("runs.prm"), {"Road HP = 50 3", "Road HP = 60 4", "ROad HP = 5000 1", "ROad HP = 6000 2",
+                                       "ROad HP = 7000 3", "ROad HP = 8000 4", "ROad HP = 9000 5",
+                                       "ROad HP = 9500 6", "ROad HP = 9600 7", "ROad HP = 9700 8",
+                                       "ROad HP = 9800 9", "ROad HP = 9900 10", "ROad HP = 9950 11",
+                                       "ROad HP = 9990 12"});
+    Start_In(false);
+    const Shared_Values started = Shared;
+    for (const char* file : {"runs.prm", "copy.prm"}) {
+        rt::Script().Start();
+        rt::Script().Answer(Path(file));
+        Shared.Data_Modified = 0;
+        pf::Read_Click();
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << file;
+    }
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, started.Road_HP_MPH_Count);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, started.Road_HP_RPM_Count);
+    for (size_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(Shared.Road_HP_MPH[i], started.Road_HP_MPH[i]) << i;
+        EXPECT_EQ(Shared.Road_HP_MPH_Time[i], started.Road_HP_MPH_Time[i]) << i;
+        EXPECT_EQ(Shared.Road_HP_RPM[i], started.Road_HP_RPM[i]) << i;
+        EXPECT_EQ(Shared.Road_HP_RPM_Time[i], started.Road_HP_RPM_Time[i]) << i;
+    }
 }
 
 TEST_F(Default_File, MissingOrDamagedDefaultFile) {

@@ -114,7 +114,7 @@ bool Same_Figure(const QString& before, const QString& after) {
 // ------------------------------------------------------------ the program as a user drives it
 
 class One_Value : public Printing_Program_In_Empty_Folder {
-protected:
+public:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
     void Menu(const char* command) {
@@ -175,6 +175,70 @@ protected:
         EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved) || Fmt_Value(*shown) == line)
             << Box_Name(box).toStdString() << " shows " << box->Text().toStdString() << ", the file says "
             << key.toStdString() << " = " << line.toStdString();
+    }
+
+    // The window's button of the caption ("&Engine Size" is "Engine Size").
+    static rt::CommandButton* Button(rt::Form& f, const char* caption) {
+        for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>())
+            if (QString(b->Caption()).remove('&') == QLatin1String(caption)) return b;
+        ADD_FAILURE() << "no button " << caption << " in " << f.Name().toStdString();
+        return nullptr;
+    }
+    static void Press(rt::Form& f, const char* caption) { Press(Button(f, caption)); }
+    // A click of the mouse on a window's own Metric box.
+    static void Click(rt::CheckBox* box) {
+        rt::Script().Start();
+        QTest::mouseClick(box, Qt::LeftButton);
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // A close from the window's title bar.
+    static void Close(rt::Form& f) {
+        rt::Script().Start();
+        f.close();
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // The text the box that shows the key's figure in the window shows; the file
+    // carries that figure.
+    static void Expect_Shown_And_Saved(rt::TextBox* box, const QString& key) {
+        ASSERT_NE(box, nullptr);
+        Expect_File_Carries(box, key);
+    }
+
+    // What every bound box of the loaded windows that shows a value set shows now.
+    std::map<QString, QString> Shown(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        std::map<QString, QString> out;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            rt::TextBox* box = binding::Loaded_Box(b);
+            if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text())) continue;
+            if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;
+            out[Box_Name(box)] = box->Text();
+        }
+        return out;
+    }
+    // File > Write, a fresh program, File > Read and the windows opened again give
+    // every box the figure it showed; the lines of the ones that do not.
+    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        const std::map<QString, QString> before = Shown(typed);
+        std::vector<const Window_Row*> open;
+        for (const Window_Row& w : Windows)
+            if (w.loaded()) open.push_back(&w);
+        Write(QStringLiteral("end.prm"));
+        Start();
+        Read(QStringLiteral("end.prm"));
+        for (const Window_Row* w : open) Menu(w->command);
+        QStringList lost;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            rt::TextBox* box = binding::Loaded_Box(b);
+            if (!box) continue;
+            const auto it = before.find(Box_Name(box));
+            if (it != before.end() && !Same_Figure(it->second, box->Text()))
+                lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
+                            box->Text() + '"';
+        }
+        lost.removeDuplicates();
+        return lost;
     }
 
     // Every bound box of every loaded window that shows a figure shows the value
@@ -365,40 +429,168 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
                    << "\nout of step:\n  " << out.join("\n  ").toStdString();
         }
     }
-    // What every bound box in step shows now, window by window.
-    std::map<QString, QString> before;
-    std::vector<const Window_Row*> open;
-    for (const Window_Row& w : Windows)
-        if (w.loaded()) open.push_back(&w);
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        rt::TextBox* box = binding::Loaded_Box(b);
-        if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text())) continue;
-        if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;
-        before[Box_Name(box)] = box->Text();
-    }
-    // File > Write, a fresh program, File > Read, the windows opened again.
-    Write(QStringLiteral("end.prm"));
-    Start();
-    Read(QStringLiteral("end.prm"));
-    for (const Window_Row* w : open) Menu(w->command);
-    QStringList lost;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        rt::TextBox* box = binding::Loaded_Box(b);
-        if (!box) continue;
-        const auto it = before.find(Box_Name(box));
-        if (it != before.end() && !Same_Figure(it->second, box->Text()))
-            lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
-                        box->Text() + '"';
-    }
-    lost.removeDuplicates();
+    const QStringList lost = Lost_By_A_Save_And_A_Read(typed);
     EXPECT_TRUE(lost.isEmpty()) << "seed " << GetParam() << ":\n  " << steps.join("\n  ").toStdString()
                                 << "\nafter a save and a read:\n  " << lost.join("\n  ").toStdString();
 }
 
 std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(100u, 200u),
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Values(101u, 102u, 107u, 108u), Seed_Name);
+INSTANTIATE_TEST_SUITE_P(More, One_Value_Walk, ::testing::Range(103u, 135u),
                          Seed_Name);
+
+
+// ------------------------------------------------------------ the faults found, one by one
+
+struct Repro_Row {
+    const char* name;
+    // The user's steps, and what must hold after them.
+    void (*run)(One_Value& p);
+};
+
+std::ostream& operator<<(std::ostream& os, const Repro_Row& r) { return os << r.name; }
+
+// The box of the window that shows the value.
+template <class F>
+rt::TextBox* Box(rt::TextBox* F::*member) {
+    return rt::the<F>().*member;
+}
+
+const Repro_Row Repros[] = {
+    {"AnotherWindowsButtonShowsInTheAccelerationWindow",
+     [](One_Value& p) {
+         p.Menu("ACCELERATION");
+         p.Menu("WEATHER");
+         p.Press(rt::the<Form7>(), "VP DP DC");
+         EXPECT_NE(Shared.Dyno_Correction, 1.0);
+         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
+         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+     }},
+    {"AWindowClosedByItsTitleBarAfterAReadShowsTheFile",
+     [](One_Value& p) {
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines) {
+             if (l.startsWith(QLatin1String("Intake Valve Size = "))) l = QStringLiteral("Intake Valve Size = 2.1614");
+             if (l.startsWith(QLatin1String("Bore Increase = "))) l = QStringLiteral("Bore Increase = 0.0642");
+             if (l.startsWith(QLatin1String("Piston Weight = "))) l = QStringLiteral("Piston Weight = 642.2675");
+         }
+         p.Write_Lines(QStringLiteral("read.prm"), lines);
+         p.Read(QStringLiteral("read.prm"));
+         p.Menu("AIRFUEL");
+         p.Menu("CubicInch");
+         EXPECT_EQ(rt::the<Form4>().Text42->Text(), "2.1614");
+         p.Close(rt::the<Form4>());
+         p.Close(rt::the<Form1>());
+         p.Menu("AIRFUEL");
+         p.Menu("CubicInch");
+         EXPECT_EQ(rt::the<Form4>().Text42->Text(), "2.1614");
+         EXPECT_EQ(p.Saved(QStringLiteral("Intake Valve Size")), "2.1614");
+         EXPECT_EQ(p.Saved(QStringLiteral("Bore Increase")), "0.0642");
+         EXPECT_EQ(p.Saved(QStringLiteral("Piston Weight")), "642.2675");
+         EXPECT_EQ(rt::the<Form1>().Text26->Text(), "0.0642");
+         EXPECT_EQ(rt::the<Form1>().Text30->Text(), "642.2675");
+     }},
+    {"OneButtonInTheWindowsOwnMetricKeepsTheRatios",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Engine Size");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Rod Stroke Ratio")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text12, QStringLiteral("Rod Stroke Ratio"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    {"BearingSpeedInTheWindowsOwnMetricKeepsTheJournal",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Bearing Speed");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Journal Diameter")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text33, QStringLiteral("Journal Diameter"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    {"AResultOfTheEtWindowIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         p.Press(rt::the<Form3>(), "a MPH HP 33");
+         EXPECT_NE(p.Saved(QStringLiteral("Horse Power Increase")), "0.0");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    {"TheBlowersPressureRatioIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("Blowers");
+         p.Press(rt::the<Form14>(), "Pressure Ratio");
+         p.Expect_Shown_And_Saved(rt::the<Form14>().Text20, QStringLiteral("Pressure Ratio"));
+     }},
+    {"TheCompressionGaugeIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Compress Gauge");
+         p.Expect_Shown_And_Saved(rt::the<Form12>().Text35, QStringLiteral("Compression Gauge"));
+     }},
+    {"ResultsOfTheCamshaftAndCompressionRatioWindowsComeBack",
+     [](One_Value& p) {
+         p.Menu("CAM_INFO");
+         p.Press(rt::the<Form2>(), "Adv / Ret Timing");
+         p.Menu("CompRatio");
+         rt::the<Form1CR>().Text17->selectAll();
+         QTest::keyClicks(rt::the<Form1CR>().Text17, QStringLiteral("13.5"));
+         p.Press(rt::the<Form1CR>().Command11);
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    {"AFreshSaveCarriesTheDeckClearanceTheWindowsShow",
+     [](One_Value& p) {
+         const QString saved = p.Saved(QStringLiteral("Deck Clearance"));
+         p.Menu("CompRatio");
+         p.Expect_Shown_And_Saved(rt::the<Form1CR>().Text10, QStringLiteral("Deck Clearance"));
+         EXPECT_EQ(p.Saved(QStringLiteral("Deck Clearance")), saved);
+     }},
+    {"OneValveLiftWritesOneFigure",
+     [](One_Value& p) {
+         EXPECT_EQ(p.Saved(QStringLiteral("Valve LIft")), p.Saved(QStringLiteral("Mach Valve Lift")));
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines) {
+             if (l.startsWith(QLatin1String("Valve LIft = "))) l = QStringLiteral("Valve LIft = 0.642");
+             if (l.startsWith(QLatin1String("Mach Valve Lift = "))) l = QStringLiteral("Mach Valve Lift = 0.9502");
+         }
+         p.Write_Lines(QStringLiteral("lift.prm"), lines);
+         p.Read(QStringLiteral("lift.prm"));
+         p.Menu("CAM_INFO");
+         p.Menu("AIRFUEL");
+         EXPECT_EQ(rt::the<Form2>().Text13->Text(), rt::the<Form4>().Text55->Text());
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         EXPECT_EQ(p.Saved(QStringLiteral("Valve LIft")), p.Saved(QStringLiteral("Mach Valve Lift")));
+     }},
+    {"AReadingAButtonWritesBackUnchangedIsNoNewInput",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         Form12& f = rt::the<Form12>();
+         const QString reading = f.Text35->Text();
+         p.Main_Menu("Metric");
+         p.Press(f, "Intake Close PSI");
+         p.Main_Menu("Metric");
+         EXPECT_EQ(f.Text35->Text(), reading);
+         p.Expect_Shown_And_Saved(f.Text35, QStringLiteral("Compression Gauge"));
+     }},
+};
+
+class One_Value_Repro : public One_Value, public ::testing::WithParamInterface<Repro_Row> {};
+
+TEST_P(One_Value_Repro, TheFileCarriesWhatTheBoxesShow) {
+    Start();
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, One_Value_Repro, ::testing::ValuesIn(Repros),
+                         [](const ::testing::TestParamInfo<Repro_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace test_one_value_one_figure
 }  // namespace

@@ -154,20 +154,57 @@ TEST_F(Reader, RecordsPastAFullTableAreToldOnce) {
 }
 
 TEST_F(Reader, TablesWithoutRecords) {
-    // The torque table and the road runs stay as they were (count and rows) when
-    // the file holds no records of them; a table with records takes them.
+    // The torque table stays as it was (count and rows) when the file holds no
+    // records of it; the logged runs are the file's: a complete read holds those
+    // the file has, and none that it has not.
     Shared.Accel_Count = 5;
     Shared.Road_HP_RPM_Count = 7;
     EXPECT_EQ(pf::Read_Parameter_Lines({";", "Bore = 4"}), Read_End::Completed);
     EXPECT_EQ(Shared.Accel_Count, 5);
     EXPECT_EQ(Shared.Accel_RPM[4], 7000);
-    EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
-    EXPECT_EQ(Shared.Road_HP_RPM_Count, 7);
-    EXPECT_EQ(Shared.Road_HP_MPH[3], 28.11);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 0);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 0);
     EXPECT_EQ(pf::Read_Parameter_Lines({"Road HP = 10 1", "Road HP = 20 2"}), Read_End::Completed);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
-    EXPECT_EQ(Shared.Road_HP_RPM_Count, 7);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 0);
     EXPECT_EQ(Shared.Accel_Count, 5);
+    EXPECT_EQ(pf::Read_Parameter_Lines({"ROad HP = 3000 1", "ROad HP = 3200 1.5", "ROad HP = 3400 2"}),
+              Read_End::Completed);
+    EXPECT_EQ(Shared.Road_HP_MPH_Count, 0);
+    EXPECT_EQ(Shared.Road_HP_RPM_Count, 3);
+    EXPECT_EQ(Shared.Road_HP_RPM_Time[2], 1);
+}
+
+// A read that stops on an error or is cancelled keeps the runs it found, the
+// file's runs or none, as it keeps everything else.
+TEST_F(Reader, AReadThatStopsKeepsTheRuns) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Road HP = 10 1", "Road HP = 20 2", "ROad HP = 3000 5"}),
+              Read_End::Completed);
+    struct Stop {
+        const char* name;
+        QStringList lines;
+        int answer;
+        Read_End end;
+    };
+    const Stop stops[] = {
+        {"a bad engine figure", {"Bore = 4.1", "Stroke = x"}, rt::vbOK, Read_End::Stopped_On_Error},
+        {"a bad engine figure after runs", {"Road HP = 30 1", "Road HP = 40 2", "Stroke = x"}, rt::vbOK,
+         Read_End::Stopped_On_Error},
+        {"cancel on a line no key reads", {"ROad HP = 4000 1", "nothing here", "Bore = 4"}, rt::vbCancel,
+         Read_End::Cancelled},
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.name);
+        rt::Script().Start();
+        rt::Script().Answer(s.answer);
+        EXPECT_EQ(pf::Read_Parameter_Lines(s.lines), s.end);
+        EXPECT_FALSE(rt::Script().shown.empty());
+        EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
+        EXPECT_EQ(Shared.Road_HP_MPH[1], 20);
+        EXPECT_EQ(Shared.Road_HP_MPH_Time[1], 1);
+        EXPECT_EQ(Shared.Road_HP_RPM_Count, 1);
+        EXPECT_EQ(Shared.Road_HP_RPM[0], 3000);
+    }
 }
 
 TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {

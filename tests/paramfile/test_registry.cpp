@@ -95,12 +95,9 @@ TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
         ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
         ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
 
-        // A torque table without gaps, so that a read gives the same rows back; road
-        // runs timed from their first row, as a read times them (the file holds
-        // none, so the program's runs stay in use).
+        // A torque table without gaps, so that a read gives the same rows back (the
+        // file holds no road runs, so the read left none).
         Shared.Accel_Count = 1;
-        for (int r = Shared.Road_HP_MPH_Count - 1; r >= 0; --r) Shared.Road_HP_MPH_Time[r] -= Shared.Road_HP_MPH_Time[0];
-        for (int r = Shared.Road_HP_RPM_Count - 1; r >= 0; --r) Shared.Road_HP_RPM_Time[r] -= Shared.Road_HP_RPM_Time[0];
         // Written out, every key carries its sample value.
         const auto written = pf::Build_Parameter_File();
         ASSERT_TRUE(written.Ok) << written.Failed_Key.toStdString();

@@ -102,8 +102,8 @@ TEST_F(Writer, RecordSectionsFollowTheTables) {
                            ";                           lb/hr      Ratio", "Acceleration = 5000 700.0",
                            "Acceleration = 5500 720.0"}));
     EXPECT_EQ(r.Lines.filter(QRegularExpression("^Acceleration = ")).size(), 11);
-    EXPECT_TRUE(r.Lines.contains("Road HP = 21.51 1.6829"));
-    EXPECT_TRUE(r.Lines.contains("ROad HP = 3068.3 2.3341"));
+    EXPECT_TRUE(r.Lines.contains("Road HP = 21.51 0.0"));
+    EXPECT_TRUE(r.Lines.contains("ROad HP = 3068.3 0.6512"));
     // Runs without rows write no section at all.
     Shared.Road_HP_MPH_Count = 0;
     Shared.Road_HP_RPM_Count = 0;
@@ -226,7 +226,7 @@ TEST_F(Writer, TablesAndNotesRoundTrip) {
     EXPECT_EQ(Shared.Accel_RPM[50], 10000);
     EXPECT_EQ(Shared.Accel_Torque[50], 685);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
-    EXPECT_NEAR(Shared.Road_HP_MPH_Time[10], 3.3879 - 1.6829, 1e-12);
+    EXPECT_EQ(Shared.Road_HP_MPH_Time[10], 1.705);
     EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
     ASSERT_FALSE(pf::Write_Parameter_File(Path("b.prm")).has_value());
     Restart();

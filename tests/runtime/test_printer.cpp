@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringLiteral>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/dialogs.h"
+#include "runtime/files.h"
 #include "runtime/printer.h"
 #include "runtime/vb.h"
 
@@ -151,6 +153,41 @@ TEST(Qt_Printer, Without_A_Printer_The_Job_Asks_For_A_Pdf_File_And_Cancel_Starts
     P.Print("one page");
     ASSERT_TRUE(P.End_Doc());
     EXPECT_EQ(Pdf_Pages(dir.filePath("named.pdf")), 1);
+    rt::Script().Stop();
+    rt::Set_Printers_Available_For_Test(-1);
+}
+
+// Printer Setup's choice of printing to a file: its folder and file name are what
+// the next "Print to PDF File" offers; without one, the program's folder.
+TEST(Qt_Printer, The_Pdf_Dialog_Offers_The_Folder_Printer_Setup_Chose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("reports"));
+    const QString folder = QDir(dir.path()).filePath("reports");
+    rt::Set_Printers_Available_For_Test(1);
+    rt::Script().Start();
+    rt::Qt_Printer P;
+    P.Device().setOutputFormat(QPrinter::PdfFormat);
+    P.Device().setOutputFileName(QDir(folder).filePath("setup.pdf"));
+    for (const char* name : {"first.pdf", "second.pdf"}) {
+        rt::Script().Start();
+        rt::Script().Answer(QDir(folder).filePath(name));
+        ASSERT_TRUE(P.Start_Doc());
+        P.Print("one page");
+        ASSERT_TRUE(P.End_Doc());
+        ASSERT_EQ(rt::Script().shown.size(), 1u);
+        EXPECT_EQ(rt::Script().shown[0].title, "Print to PDF File");
+        EXPECT_EQ(rt::Script().shown[0].folder, folder) << name;
+        EXPECT_EQ(rt::Script().shown[0].name, "setup.pdf");
+        EXPECT_EQ(Pdf_Pages(QDir(folder).filePath(name)), 1);
+    }
+
+    rt::Set_Printers_Available_For_Test(0);
+    rt::Script().Start();
+    rt::Qt_Printer none;
+    EXPECT_FALSE(none.Start_Doc());
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].folder, rt::App_Path());
+    EXPECT_EQ(rt::Script().shown[0].name, "TORVEL Print.pdf");
     rt::Script().Stop();
     rt::Set_Printers_Available_For_Test(-1);
 }

@@ -33,6 +33,14 @@ protected:
         Set_Shared_Defaults();
         Shared.Report_Header = QStringLiteral("H\r\n");
     }
+    // The sample runs timed from rest: their first row 1.6829 s after the start
+    // (a read times a run from its first record, the samples too).
+    static void Sample_Runs_Timed_From_Rest() {
+        for (size_t i = 0; i < 11; ++i) {
+            Shared.Road_HP_MPH_Time[i] += 1.6829;
+            Shared.Road_HP_RPM_Time[i] += 1.6829;
+        }
+    }
 };
 
 }  // namespace
@@ -60,8 +68,9 @@ TEST(Wheel_HP, PowerAtTheWheelsFromSpeedAndTime) {
 }
 
 TEST_F(Road_HP, SpeedLogRebuildsTheTorqueTable) {
+    Sample_Runs_Timed_From_Rest();
     Form13& f = rt::the<Form13>();
-    f.Command26->Press();  // the start-up speed log, 11 rows
+    f.Command26->Press();  // the sample speed log, 11 rows
     ASSERT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Shared.Accel_Torque[0], Shared.Accel_Torque[1]) << "row 0 takes the torque of row 1";
     const QStringList l = Lines(Report_Box_Text(f.Text58));
@@ -115,6 +124,7 @@ TEST_F(Road_HP, NoLogAndBadGear) {
 }
 
 TEST_F(Road_HP, EngineSpeedLogWithAFixedRate) {
+    Sample_Runs_Timed_From_Rest();
     Form13& f = rt::the<Form13>();
     f.Text70->Set_Text("500");
     f.Command27->Press();

@@ -24,11 +24,12 @@ TEST_F(Springs_Window, BuildAndDesignTexts) {
     EXPECT_TRUE(f.Text15->Locked());
     EXPECT_TRUE(f.Option1[0]->isChecked());
     EXPECT_EQ(f.Option1[1]->Index, 1);
-    // The modulus of rigidity takes digits only; no box takes a minus.
+    // The modulus of rigidity takes digits only (a point is refused with the
+    // numbers-only message); no box takes a minus.
     f.Text18->Set_Text("");
     f.Text18->Type_Text("12.5");
     EXPECT_EQ(text("Text18"), "125");
-    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(rt::Script().shown.size(), 1u);
     f.Text1->Set_Text("");
     f.Text1->Type_Text("-0.5");
     EXPECT_EQ(text("Text1"), "0.5");

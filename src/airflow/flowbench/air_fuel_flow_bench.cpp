@@ -18,6 +18,7 @@
 #include "airflow/flowbench/flow_graphs.h"
 #include "airflow/flowbench/flow_report.h"
 #include "airflow/valves/valve_geometry.h"
+#include "common/file_size.h"
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
@@ -416,8 +417,16 @@ void Form4::Read_Click() {
     int chosen = Flow_Filter_Index;
     const auto name = rt::Open_File_Dialog(QString(), QString::fromLatin1(Flow_Filter), rt::App_Path(), QString(),
                                            Flow_Filter_Index, &chosen);
-    QFile file(name ? *name : QString());
-    if (!name || name->isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const rt::Bounded_File file =
+        name ? rt::Read_File_Bounded(*name, airflow::Flow_File_Most_Bytes) : rt::Bounded_File{};
+    if (file.End == rt::Bounded_File::End::Too_Large) {
+        // Refused before it is read: the tables stay as they were.
+        rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information") + Shared.CR_LF +
+                   Shared.CR_LF + *name + Shared.CR_LF +
+                   files::Too_Large_Text(file, airflow::Flow_File_Most_Bytes, QStringLiteral("a Flow File")));
+        return;
+    }
+    if (file.End != rt::Bounded_File::End::Read) {
         rt::MsgBox(QStringLiteral("No Flow File Selected"));
         return;
     }
@@ -425,8 +434,7 @@ void Form4::Read_Click() {
     // The next import opens on the file type chosen this time.
     Flow_Filter_Index = int16_t(chosen);
     setCursor(Qt::WaitCursor);
-    const airflow::Flow_Read_Result r = airflow::Read_Flow_File(file.readAll(), *name);
-    file.close();
+    const airflow::Flow_Read_Result r = airflow::Read_Flow_File(file.Bytes, *name);
     Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));
     unsetCursor();
     if (r.Result == airflow::Flow_Read_Result::Outcome::No_Flow_Information) {
@@ -434,7 +442,12 @@ void Form4::Read_Click() {
         return;
     }
     if (r.Result == airflow::Flow_Read_Result::Outcome::Problem) {
-        rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information"));
+        // A count of more than the table holds a side is named.
+        const QString more = r.Too_Many ? Shared.CR_LF + Shared.CR_LF +
+                                              QStringLiteral("Line %1: More than ").arg(r.Records_Read) +
+                                              Fmt_Thousands(airflow::Flow_Side_Rows) + QStringLiteral(" Points a Side")
+                                        : QString();
+        rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information") + more);
         rt::MsgBox(Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read"));
         return;
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/vb.h"
 
 namespace airflow {
@@ -72,27 +73,20 @@ std::optional<int> Parse_Whole(const QString& text) {
 
 struct Stop {};  // the line that stopped the read
 
+// The lines of the file, taken one at a time; the end of the file stops the read.
 class Lines {
 public:
-    explicit Lines(const QByteArray& bytes) {
-        QString text = QString::fromLatin1(bytes);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QChar('\r'), QChar('\n'));
-        lines_ = text.split(QChar('\n'));
-        // A final line end closes the last line; it does not start another.
-        if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
-    }
-    bool At_End() const { return next_ >= lines_.size(); }
+    explicit Lines(const QByteArray& bytes) : lines_(bytes) {}
     QString Next() {
-        if (At_End()) throw Stop{};
+        QString line;
+        if (!lines_.Next(line)) throw Stop{};
         ++read_;
-        return lines_[next_++];
+        return line;
     }
     int Read() const { return read_; }
 
 private:
-    QStringList lines_;
-    int next_ = 0;
+    rt::Text_Lines lines_;
     int read_ = 0;
 };
 
@@ -179,6 +173,7 @@ Flow_Read_Result Read_Flow_File(const QByteArray& Bytes, const QString& File_Nam
 
         auto count_line = [&] {
             const auto n = Parse_Whole(in.Next());
+            r.Too_Many = n && *n > Flow_Side_Rows;
             if (!n || *n < 0 || *n > Flow_Side_Rows) throw Stop{};
             return *n;
         };

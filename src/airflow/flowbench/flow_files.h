@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "airflow/flowbench/flow_bench.h"
+#include "common/file_size.h"
 
 namespace airflow {
 
@@ -54,10 +55,16 @@ bool More_Than_Ten_Points(const Flow_File_Data& Data);
 // The kind of a flow file: the last three characters of its name, lower-cased.
 QString Flow_File_Kind(const QString& File_Name);
 
+// The most bytes a flow file is read with (a DFW or FLW file, or the dyno
+// program's file that holds the flows, some kilobytes): a larger file is refused
+// before it is read.
+inline constexpr qint64 Flow_File_Most_Bytes = 2 * files::MB;
+
 struct Flow_Read_Result {
     enum class Outcome { Read, No_Flow_Information, Problem } Result = Outcome::Problem;
     Flow_File_Data Data;  // when Read
     int Records_Read = 0;  // lines read, the stopping line included
+    bool Too_Many = false;  // the Problem is a count of more than Flow_Side_Rows points a side
 };
 
 // Reads a whole flow file of the kind its name gives. A value that is no number,

@@ -47,14 +47,15 @@ bool Is_Cam_Lift_Text_Line(const QString& line) {
            lower.left(5) == QLatin1String("every");
 }
 
-Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value) {
+Cam_Lift_Change Change_Cam_Lift(rt::Text_Lines lines, int mode, double value) {
     Cam_Lift_Change r;
     double factor = value;
     if (mode == Lift_To_MM) factor = units::factor::MM_Per_Inch;
     else if (mode == Lift_To_Inches) factor = 1 / units::factor::MM_Per_Inch;
     else if (mode == Lift_By_Factor) factor = std::abs(value);
     int list_values = 0;  // values since the last section line
-    for (const QString& line : lines) {
+    QString line;
+    while (lines.Next(line)) {
         const Read_Stop here{r.Records_Read + 1, line};
         if (Is_Cam_Lift_Text_Line(line)) {
             QString copy = line;
@@ -89,11 +90,12 @@ Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value
     return r;
 }
 
-S96_Read Read_S96_Lift(const QStringList& lines) {
+S96_Read Read_S96_Lift(rt::Text_Lines lines) {
     S96_Read r;
     r.Lift.push_back(0);
     int values = 0;
-    for (const QString& line : lines) {
+    QString line;
+    while (lines.Next(line)) {
         const Read_Stop here{r.Records_Read + 1, line};
         const std::optional<double> v = File_Number(line);
         if (!v || (*v != 0 && values == S96_Value_Limit)) {

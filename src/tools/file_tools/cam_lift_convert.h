@@ -16,6 +16,7 @@
 
 #include "cam/lift_file_write.h"
 #include "cam/lift_profile.h"
+#include "runtime/files.h"
 #include "tools/file_tools/tool_text.h"
 
 namespace file_tools {
@@ -51,7 +52,7 @@ struct Cam_Lift_Change {
 // Each list (the values after an "intake" or "exhaust" line, or before the first
 // of them) holds at most Cam_Lift_Value_Limit values, as the lift reader counts
 // them; text lines are not counted.
-Cam_Lift_Change Change_Cam_Lift(const QStringList& lines, int mode, double value);
+Cam_Lift_Change Change_Cam_Lift(rt::Text_Lines lines, int mode, double value);
 
 // An S96 lift file read into a list: 0, the file's non-zero values in order, 0.
 // Every line must be a number; at most 3599 non-zero values, so that the list
@@ -64,7 +65,7 @@ struct S96_Read {
     std::optional<Read_Stop> Stop;
     bool Too_Many = false;  // the stop is the value past S96_Value_Limit
 };
-S96_Read Read_S96_Lift(const QStringList& lines);
+S96_Read Read_S96_Lift(rt::Text_Lines lines);
 
 // Whether lists of these sizes fit a cam-lift file that reads back whole.
 bool Fits_Cam_Lift_File(size_t intake_values, size_t exhaust_values);

@@ -22,7 +22,7 @@ qsizetype Skip_Spaces(const QString& s, qsizetype p) {
 
 }  // namespace
 
-Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines) {
+Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines) {
     Dyno_Import r;
     const QString type = file_name.right(3).toLower();
     QString start_line;
@@ -33,9 +33,11 @@ Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines)
 
     bool searching = true;
     double previous_rpm = 0;
+    double last_kept = 0;  // the engine speed of the last row kept
     Torque_Record_Check check(pf::Torque_Unit::Lb_Ft);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    QString line;
+    while (lines.Next(line)) {
+        const int number = lines.Taken();
         if (searching) {
             if ((!start_line.isEmpty() && line == start_line) || line.left(5) == QLatin1String("RPM  ")) {
                 searching = false;
@@ -47,7 +49,7 @@ Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines)
             searching = true;
             continue;
         }
-        const Read_Stop here{int(i + 1), line};
+        const Read_Stop here{number, line};
         auto fail = [&] {
             r.Stop = here;
             r.Records.clear();
@@ -80,21 +82,23 @@ Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines)
         r.Last_Torque = *torque;
         if (zero_ends && *torque == 0 && r.Records_Read > 0) break;
 
-        const QString record = QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
         previous_rpm = *rpm;
         ++r.Records_Read;
-        // Once a row is left out for want of room, so is every later one.
-        if (r.Left.Past_Limit > 0) {
-            ++r.Left.Past_Limit;
+        // An engine speed not above the row kept before: the reader passes it by.
+        if (!r.Records.isEmpty() && !(*rpm > last_kept)) {
+            ++r.Left.Not_Rising;
             continue;
         }
-        switch (check.Add(record)) {
-        case Record_Fate::Kept: r.Records << record; break;
-        case Record_Fate::Not_Rising: ++r.Left.Not_Rising; break;
-        case Record_Fate::Refused: r.Left.Refuse(int(i + 1), line); break;
-        case Record_Fate::Table_Full:
+        const QString record = QStringLiteral("Acceleration = ") + rpm_text + QLatin1Char(' ') + torque_text;
+        const Record_Fate fate = check.Add(record);
+        if (fate == Record_Fate::Kept) last_kept = *rpm;
+        if (fate == Record_Fate::Kept) r.Records << record;
+        else if (fate == Record_Fate::Not_Rising) ++r.Left.Not_Rising;
+        else if (fate == Record_Fate::Refused) r.Left.Refuse(number, line);
+        else {
+            // The first row that finds the table full ends the read.
             r.Left.Table_Full = true;
-            ++r.Left.Past_Limit;
+            r.Left.Past_Bound = here;
             break;
         }
     }

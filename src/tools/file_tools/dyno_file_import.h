@@ -13,13 +13,14 @@
 // The records go into the acceleration table when the file written is read, and
 // are kept as the dyno-log converter keeps them: a row whose RPM equals the one
 // before, or whose fields the parameter-file reader refuses ("1e3"), is left out
-// and counted; once a row finds the table full, every later one is left out.
+// and counted; the first row that finds the table full ends the read.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "runtime/files.h"
 #include "tools/file_tools/tool_text.h"
 
 namespace file_tools {
@@ -36,7 +37,7 @@ struct Dyno_Import {
 };
 
 // Reads the lines of the file; its type is the last three characters of its name.
-Dyno_Import Import_Dyno_File(const QString& file_name, const QStringList& lines);
+Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines);
 
 // What the import left out, said once: the rows read and each kind left out;
 // empty when every row read was kept.

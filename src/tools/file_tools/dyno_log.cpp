@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -24,8 +25,6 @@ bool Numeric_Start(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char(
 
 // A data line begins with a digit, a space, "." or "-".
 bool Data_Start(QChar c) { return Numeric_Start(c) || c == ' '; }
-
-double Value_Or_Zero(const QString& field) { return File_Number(field).value_or(0.0); }
 
 const char* const Graph_Header[] = {
     ";overlay",
@@ -94,51 +93,71 @@ QString Delimiter_Of(const QString& box_text) {
     return box_text == QLatin1String("T") ? QStringLiteral("\t") : box_text;
 }
 
-std::optional<Line_Fields> Split_Fields(const QString& line, const QString& delimiter) {
-    Line_Fields f;
-    for (int k = 1; k <= Field_Count; ++k) f[size_t(k)] = QStringLiteral("0");
-    if (delimiter.isEmpty()) return std::nullopt;
+namespace {
+
+// Splits a line into fields 1 to `last` as Split_Fields does, but leaves a field
+// that holds no number of the line's (missing, empty, "-" or "." alone, or not
+// beginning like a number) empty. False when no delimiter follows the first
+// field's start (the line is skipped).
+bool Split_Into(const QString& line, const QString& delimiter, int last, Line_Fields& f) {
+    for (int k = 1; k <= last; ++k) f[size_t(k)].clear();
+    if (delimiter.isEmpty()) return false;
     const bool space = delimiter == QLatin1String(" ");
     const qsizetype n = line.size();
     qsizetype start = 0;
-    for (int k = 1; k <= Field_Count; ++k) {
+    for (int k = 1; k <= last; ++k) {
         if (space)
             while (start < n && line[start] == ' ') ++start;
         // A field starting at the last character is read (a final "3" is 3).
         if (start >= n) break;
         const qsizetype d = line.indexOf(delimiter, start);
         if (d < 0) {
-            if (k == 1) return std::nullopt;  // no delimiter at all: the line is skipped
+            if (k == 1) return false;  // no delimiter at all: the line is skipped
             if (Numeric_Start(line[start])) f[size_t(k)] = line.mid(start);
             break;
         }
-        const QString text = line.mid(start, d - start);
-        const bool lone_mark = text.size() == 1 && (text[0] == '-' || text[0] == '.');
-        if (!text.isEmpty() && Numeric_Start(text[0]) && !lone_mark) f[size_t(k)] = text;
+        const qsizetype length = d - start;
+        const bool lone_mark = length == 1 && (line[start] == '-' || line[start] == '.');
+        if (length > 0 && Numeric_Start(line[start]) && !lone_mark) f[size_t(k)] = line.mid(start, length);
         start = d + delimiter.size();
     }
-    return f;
-}
-
-namespace {
-
-// Every field the mode copies into its record reads as a number. Fields A and B
-// are summed or averaged, not copied, and count as 0 when they are none.
-bool Record_Fields_Are_Numbers(const Line_Fields& f, const Dyno_Log_Options& o) {
-    QList<int> used{o.X, o.Y};
-    if (o.Convert_Mode == Mode_Dyno_Sheet) {
-        if (o.Fuel_Mode != Fuel_A_Plus_B) used << o.Fuel;
-        used << o.BSFC;
-        if (o.Fuel_Mode != Fuel_Average_AF) used << o.AF;
-    }
-    for (const int k : used)
-        if (!File_Number(f[size_t(k)])) return false;
     return true;
 }
 
 }  // namespace
 
-Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& o) {
+std::optional<Line_Fields> Split_Fields(const QString& line, const QString& delimiter) {
+    Line_Fields f;
+    if (!Split_Into(line, delimiter, Field_Count, f)) return std::nullopt;
+    for (int k = 1; k <= Field_Count; ++k)
+        if (f[size_t(k)].isEmpty()) f[size_t(k)] = QStringLiteral("0");
+    return f;
+}
+
+namespace {
+
+// The fields a mode's record takes: X and Y, and in the dyno-sheet mode fuel (or
+// fuel A and B), BSFC and A/F (or A/F A and B).
+QList<int> Record_Fields(const Dyno_Log_Options& o) {
+    QList<int> used{o.X, o.Y};
+    if (o.Convert_Mode == Mode_Dyno_Sheet) {
+        if (o.Fuel_Mode != Fuel_A_Plus_B) used << o.Fuel;
+        used << o.BSFC;
+        if (o.Fuel_Mode != Fuel_Average_AF) used << o.AF;
+        if (o.Fuel_Mode != Fuel_Own) used << o.A << o.B;
+    }
+    return used;
+}
+
+bool Has_Digit(const QString& field) {
+    for (const QChar c : field)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
+    return false;
+}
+
+}  // namespace
+
+Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& o) {
     Dyno_Log_Read r;
     r.Graph_File = o.Convert_Mode == Mode_Graph;
     Left_Out_Records& left = r.Left;
@@ -146,47 +165,48 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
     // The acceleration table that the records kept fill when the file is read.
     const bool table = !r.Graph_File;
     Torque_Record_Check check(o.Convert_Mode == Mode_HP ? pf::Torque_Unit::HP : pf::Torque_Unit::Lb_Ft);
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString& input = lines[n];
+    const QList<int> used = Record_Fields(o);
+    int last_field = 1;
+    for (const int k : used) last_field = std::max(last_field, std::clamp(k, 1, int(Field_Count)));
+    Line_Fields f;
+    QString input;
+    double last_kept = 0;  // the engine speed of the last record kept
+    while (lines.Next(input)) {
+        const int n = lines.Taken();
         const QString line = input.size() < 4 ? QStringLiteral("Blank Record") : input;
-        if (!Data_Start(line[0])) {
-            r.Skip_Messages << QStringLiteral("Record Skipped --> ") + line.left(65);
-            ++r.Skipped;
+        // A line of which no record is made: said once, with the first of them.
+        auto skip = [&] {
+            if (r.Skipped++ == 0) r.First_Skipped = Read_Stop{n, line};
+        };
+        if (!Data_Start(line[0]) || !Split_Into(line, o.Delimiter, last_field, f)) {
+            skip();
             continue;
         }
-        const std::optional<Line_Fields> split = Split_Fields(line, o.Delimiter);
-        if (!split) {
-            ++r.Skipped;
+        // A field the record takes that holds no digit of the line's makes no record.
+        bool digits = true;
+        for (const int k : used) digits = digits && k >= 1 && k <= Field_Count && Has_Digit(f[size_t(k)]);
+        if (!digits) {
+            skip();
             continue;
         }
-        const Line_Fields& f = *split;
         // A field's number without the blanks after it ("320 " at the end of a line):
         // a blank in a record would end the field there.
         auto field = [&f](int k) { return f[size_t(k)].trimmed(); };
         const QString x = field(o.X);
         const QString y = field(o.Y);
+        ++r.Records_Read;
         // A field the record carries that starts like a number but is none ("12abc",
         // "1,234") gives a record that no reader takes.
-        const bool numbers = Record_Fields_Are_Numbers(f, o);
-        // The limits take in every line whose fields are numbers.
-        if (numbers) {
-            if (const auto v = File_Number(y)) {
-                if (*v < r.Y_Min) r.Y_Min = *v;
-                if (*v > r.Y_Max) r.Y_Max = *v;
-            }
-            if (const auto v = File_Number(x)) {
-                if (*v < r.X_Min) r.X_Min = *v;
-                if (*v > r.X_Max) r.X_Max = *v;
-            }
-        }
-        ++r.Records_Read;
-        // Once a record is left out for want of room, so is every later one.
-        if (left.Past_Limit > 0) {
-            ++left.Past_Limit;
+        bool numbers = true;
+        for (const int k : used) numbers = numbers && File_Number(f[size_t(k)]).has_value();
+        if (!numbers) {
+            left.Refuse(n, input);
             continue;
         }
-        if (!numbers) {
-            left.Refuse(int(n + 1), input);
+        const double xv = *File_Number(x), yv = *File_Number(y);
+        // An engine speed not above the record kept before: the reader passes it by.
+        if (table && !r.Records.isEmpty() && !(xv > last_kept)) {
+            ++left.Not_Rising;
             continue;
         }
 
@@ -194,34 +214,43 @@ Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options&
         if (o.Convert_Mode == Mode_Graph && r.Records.isEmpty()) {
             record = QStringLiteral("Line = ") + x + sep + y + QLatin1Char(',') + x + sep + y;
         } else if (o.Convert_Mode == Mode_Dyno_Sheet) {
-            const QString fuel = field(o.Fuel);
-            const QString bsfc = field(o.BSFC);
-            const QString af = field(o.AF);
-            // Field A or B without a number counts as 0, as a field the line does not supply.
-            const double a = o.Fuel_Mode == Fuel_Own ? 0 : Value_Or_Zero(f[size_t(o.A)]);
-            const double b = o.Fuel_Mode == Fuel_Own ? 0 : Value_Or_Zero(f[size_t(o.B)]);
+            const double a = o.Fuel_Mode == Fuel_Own ? 0 : File_Number(f[size_t(o.A)]).value_or(0.0);
+            const double b = o.Fuel_Mode == Fuel_Own ? 0 : File_Number(f[size_t(o.B)]).value_or(0.0);
             record = o.Record_Prefix + x + sep + y + sep;
-            if (o.Fuel_Mode == Fuel_A_Plus_B) record += File_P2(a + b) + sep + bsfc + sep + af;
-            else if (o.Fuel_Mode == Fuel_Average_AF) record += fuel + sep + bsfc + sep + File_P2((a + b) / 2);
-            else record += fuel + sep + bsfc + sep + af;
+            if (o.Fuel_Mode == Fuel_A_Plus_B) record += File_P2(a + b) + sep + field(o.BSFC) + sep + field(o.AF);
+            else if (o.Fuel_Mode == Fuel_Average_AF)
+                record += field(o.Fuel) + sep + field(o.BSFC) + sep + File_P2((a + b) / 2);
+            else record += field(o.Fuel) + sep + field(o.BSFC) + sep + field(o.AF);
         } else {
             record = o.Record_Prefix + x + sep + y;
         }
+        // The first record past the list or the table ends the read.
         if (r.Records.size() >= Record_Limit) {
-            ++left.Past_Limit;
-            continue;
+            left.Past_Bound = Read_Stop{n, input};
+            break;
         }
         if (table) {
-            switch (check.Add(record)) {
-            case Record_Fate::Kept: break;
-            case Record_Fate::Not_Rising: ++left.Not_Rising; continue;
-            case Record_Fate::Refused: left.Refuse(int(n + 1), input); continue;
-            case Record_Fate::Table_Full:
-                left.Table_Full = true;
-                ++left.Past_Limit;
+            const Record_Fate fate = check.Add(record);
+            if (fate == Record_Fate::Not_Rising) {
+                ++left.Not_Rising;
                 continue;
             }
+            if (fate == Record_Fate::Refused) {
+                left.Refuse(n, input);
+                continue;
+            }
+            if (fate == Record_Fate::Table_Full) {
+                left.Table_Full = true;
+                left.Past_Bound = Read_Stop{n, input};
+                break;
+            }
         }
+        // The plot limits take in every point kept.
+        last_kept = xv;
+        r.X_Min = std::min(r.X_Min, xv);
+        r.X_Max = std::max(r.X_Max, xv);
+        r.Y_Min = std::min(r.Y_Min, yv);
+        r.Y_Max = std::max(r.Y_Max, yv);
         r.Records << record;
     }
     return r;
@@ -249,8 +278,11 @@ Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& o, const Dyno_Log_Read& r,
 }
 
 QString Dyno_Log_Read_Message(const Dyno_Log_Read& r) {
+    QString skipped;
+    if (r.First_Skipped)
+        skipped = QStringLiteral(" -- the First: ") + Stop_Text(*r.First_Skipped);
     return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + Fmt_Thousands(r.Skipped) +
-           QStringLiteral(" Records Skipped") +
+           QStringLiteral(" Records Skipped") + skipped +
            r.Left.Message(int(r.Records.size()), r.Graph_File ? QStringLiteral("The Graph File Reader")
                                                               : QStringLiteral("The Parameter File Reader"));
 }

@@ -4,9 +4,11 @@
 // file ("Acceleration = ", "Accelerat HP = ") or a point of a graph command file
 // ("Line = ", "Line To = ").
 //
-// A data line begins with a digit, a space, "." or "-"; other lines are skipped
-// with a message, lines shorter than 4 characters are shown as "Blank Record", and
-// a line without the delimiter is skipped silently. Field texts go into the
+// A data line begins with a digit, a space, "." or "-" and holds the delimiter;
+// a record is made of it only when every field the record takes holds a number
+// the line supplies. Every other line (a heading, a unit row, a blank or binary
+// line, a field with no digit) is a skipped record: the read message says how
+// many, and names the first with its line number. Field texts go into the
 // records as they stand.
 #pragma once
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <optional>
 
+#include "runtime/files.h"
 #include "tools/file_tools/tool_text.h"
 
 namespace file_tools {
@@ -62,21 +65,22 @@ struct Dyno_Log_Options {
 // back with no message and every record in it takes its rows. A record whose RPM
 // does not rise (the reader would pass it by) or whose fields the reader refuses
 // (a number with an exponent, horsepower at 0 RPM) is left out and counted, and
-// takes no room; once a record finds the table full, every later one is left out.
+// takes no room. The first record past the points of a graph file, or that finds
+// the table full, ends the read: the lines after it are not read.
 // A field's blanks after its number are not copied into the record.
 struct Dyno_Log_Read {
     QStringList Records;          // the records kept
     int Records_Read = 0;         // data lines converted, the ones left out included
     Left_Out_Records Left;        // the data lines left out, by kind
     bool Graph_File = false;      // the records are points of a graph command file
-    int Skipped = 0;              // lines skipped, with or without a message
-    QStringList Skip_Messages;    // "Record Skipped --> " and the line, one per message shown
+    int Skipped = 0;              // lines of which no record is made
+    std::optional<Read_Stop> First_Skipped;  // the first of them ("Blank Record" for a short line)
     double X_Min = 9999999999.0, X_Max = -9999999999.0;
     double Y_Min = 9999999999.0, Y_Max = -9999999999.0;
 };
 
 // Converts the lines of a dyno log.
-Dyno_Log_Read Convert_Dyno_Log(const QStringList& lines, const Dyno_Log_Options& options);
+Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& options);
 
 // The lines of the output file: the mode's header, then the records. The colour
 // line is the last colour chosen ("color = " and a name), or "color = white".
@@ -88,8 +92,8 @@ struct Dyno_Log_Output {
 Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& options, const Dyno_Log_Read& read,
                               const QString& colour_line);
 
-// The read message: "1,234 Records Read -- 3 Records Skipped", then what was
-// left out, once for each kind.
+// The read message: "1,234 Records Read -- 3 Records Skipped -- the First: Line 1: "
+// and the first line skipped, then what was left out, once for each kind.
 QString Dyno_Log_Read_Message(const Dyno_Log_Read& read);
 
 }  // namespace file_tools

@@ -1,11 +1,14 @@
 #include "tools/file_tools/tool_text.h"
 
+#include <QChar>
+#include <QLatin1Char>
 #include <QString>
 #include <QStringLiteral>
 #include <exception>
 #include <memory>
 #include <optional>
 
+#include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_command_file.h"
@@ -14,13 +17,22 @@
 
 namespace file_tools {
 
-std::optional<double> File_Number(const QString& text) { return Graph_File_Number(text); }
+// The grammar of the graph files' numbers, read by the lift reader's quick path
+// (the same numbers, without a pattern match for each).
+std::optional<double> File_Number(const QString& text) { return cam::File_Number(text); }
 
 QString File_Dec11(double value) { return Dot_Decimal(Fmt_Dec11(value)); }
 QString File_P2(double value) { return Dot_Decimal(Fmt_P2(value)); }
 
 QString Stop_Text(const Read_Stop& stop) {
-    return QStringLiteral("Line %1: ").arg(stop.Line) + stop.Text;
+    return QStringLiteral("Line %1: ").arg(stop.Line) + Shown_Line(stop.Text);
+}
+
+QString Shown_Line(const QString& line) {
+    QString shown = line.left(65);
+    for (QChar& c : shown)
+        if (!c.isPrint() && c != QLatin1Char('\t')) c = QLatin1Char('?');
+    return shown;
 }
 
 // ------------------------------------------------------------ torque records
@@ -69,14 +81,18 @@ QString Left_Out_Records::Message(int kept, const QString& reader) const {
     if (Refused > 0) {
         m += gap + Fmt_Thousands(Refused) + QStringLiteral(" Records Left Out -- ") + reader +
              QStringLiteral(" does Not take them");
-        if (First_Refused) m += QStringLiteral(" -- the First: ") + Stop_Text(*First_Refused);
+        if (First_Refused)
+            m += QStringLiteral(" -- the First: ") + Stop_Text(*First_Refused);
     }
-    if (Past_Limit > 0) {
-        m += gap + QStringLiteral("Only the first ") + Fmt_Thousands(kept) + QStringLiteral(" Records are Kept -- ") +
-             Fmt_Thousands(Past_Limit) + QStringLiteral(" Records Left Out");
+    if (Past_Bound) {
+        m += gap;
         if (Table_Full)
-            m += QStringLiteral(" -- The Acceleration Table holds ") + Fmt_Thousands(pf::Table_Rows) +
-                 QStringLiteral(" Rows");
+            m += QStringLiteral("More than ") + Fmt_Thousands(pf::Table_Rows) +
+                 QStringLiteral(" Rows for the Acceleration Table");
+        else
+            m += QStringLiteral("More than ") + Fmt_Thousands(Record_Limit) + QStringLiteral(" Records");
+        m += QStringLiteral(" -- Only the first ") + Fmt_Thousands(kept) +
+             QStringLiteral(" Records are Kept -- Reading Stopped at ") + Stop_Text(*Past_Bound);
     }
     return m;
 }

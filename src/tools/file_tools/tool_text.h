@@ -10,18 +10,24 @@
 #include <memory>
 #include <optional>
 
+#include "common/file_size.h"
+#include "grapher/graph_command_file.h"
 #include "paramfile/records.h"
+#include "runtime/files.h"
 
 namespace file_tools {
 
-// The converted lines a tool keeps (entries 0 to 7201).
-inline constexpr int Record_Limit = 7202;
-// A graph file that the dyno-log converter writes: its header (comments,
-// captions, plot limits, colour and pen lines) and at most Record_Limit points.
-// The axis swap takes every such file whole, so it counts the header beside the
-// points.
+// The points a graph file of the tools holds (the dyno-log converter's list):
+// the bound of the grapher's reader, so that every file the tools write plots
+// whole. The converter's graph file has a header of Graph_File_Header_Lines
+// lines (comments, captions, plot limits, colour and pen lines) before them.
+inline constexpr int Record_Limit = Graph_File_Most_Points;
 inline constexpr int Graph_File_Header_Lines = 34;
-inline constexpr int Graph_File_Line_Limit = Graph_File_Header_Lines + Record_Limit;
+
+// The size of a dyno log or a dyno result file that the tools read; a larger file
+// is refused before it is read. (Graph and lift files have the bounds of their
+// readers: Graph_File_Most_Bytes, cam::Lift_File_Most_Bytes.)
+inline constexpr qint64 Log_Most_Bytes = files::Other_Program_File_Most_Bytes;
 
 // A number of another program's file: blanks around, a sign, digits with at most
 // one ".", an optional exponent. Nothing for text that holds no number, a group
@@ -39,7 +45,8 @@ struct Read_Stop {
     QString Text;
 };
 
-// The line named in a failure message: "Line 12: " and its text.
+// The line named in a failure message: "Line 12: " and its text as Shown_Line
+// shows it.
 QString Stop_Text(const Read_Stop& stop);
 
 // What the parameter-file reader makes of one torque record ("Acceleration = ",
@@ -70,21 +77,27 @@ private:
 };
 
 // The records a converter leaves out so that its file reads back whole, counted;
-// the message says so once for each kind.
+// the message says so once for each kind. A converter stops at the first record
+// past its bound (the points of a graph file, the rows of the acceleration table):
+// it reads no further.
 struct Left_Out_Records {
     int Not_Rising = 0;                     // engine speed not above the record kept before
     int Refused = 0;                        // a field the file's reader does not take
     std::optional<Read_Stop> First_Refused;  // the line of the first of them
-    int Past_Limit = 0;                     // every record after the first that did not fit
-    bool Table_Full = false;                // the limit was the acceleration table's
+    std::optional<Read_Stop> Past_Bound;     // the record that found the list full: the read stopped there
+    bool Table_Full = false;                // the bound was the acceleration table's
 
-    int Total() const { return Not_Rising + Refused + Past_Limit; }
+    int Total() const { return Not_Rising + Refused + (Past_Bound ? 1 : 0); }
     // Counts a refused record of the given line (from 1).
     void Refuse(int line, const QString& text);
     // The text added to a read message: one paragraph for each kind left out
     // ("reader" names the reader that would refuse a field); empty when none.
     QString Message(int kept, const QString& reader) const;
 };
+
+// A line of a file as a message shows it: at most 65 characters, every control
+// character (of a binary file) shown as "?".
+QString Shown_Line(const QString& line);
 
 }  // namespace file_tools
 

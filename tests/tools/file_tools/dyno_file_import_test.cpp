@@ -98,7 +98,7 @@ TEST_F(Dyno_Import_Read_Back, RowsTheReaderWouldNotTakeAreLeftOutAndSaidOnce) {
     struct Case {
         const char* what;
         QStringList lines;
-        int kept, not_rising, refused, past_limit;
+        int kept, not_rising, refused, past_bound;
         const char* message;  // the end of the message; empty: none
     };
     QStringList table_962 = {"19"};
@@ -107,12 +107,13 @@ TEST_F(Dyno_Import_Read_Back, RowsTheReaderWouldNotTakeAreLeftOutAndSaidOnce) {
     QStringList gaps = {"19"};
     for (int i = 0; i < 482; ++i) gaps << QStringLiteral("%1  1  300").arg(1000 + 200 * i);
     const std::vector<Case> cases = {
+        // The first row past the table ends the read, and is named.
         {"962 rows", table_962, 961, 0, 0, 1,
-         "962 Records Read\r\n\r\nOnly the first 961 Records are Kept -- 1 Records Left Out -- The Acceleration Table "
-         "holds 961 Rows"},
+         "962 Records Read\r\n\r\nMore than 961 Rows for the Acceleration Table -- Only the first 961 Records are "
+         "Kept -- Reading Stopped at Line 963: 10610  1  301"},
         {"gaps filled", gaps, 481, 0, 0, 1,
-         "482 Records Read\r\n\r\nOnly the first 481 Records are Kept -- 1 Records Left Out -- The Acceleration Table "
-         "holds 961 Rows"},
+         "482 Records Read\r\n\r\nMore than 961 Rows for the Acceleration Table -- Only the first 481 Records are "
+         "Kept -- Reading Stopped at Line 483: 97200  1  300"},
         {"equal RPM rows", {"19", "2000 1 300", "2000 1 305", "2000 1 306", "2100 1 330"}, 2, 2, 0, 0,
          "4 Records Read\r\n\r\n2 Records Left Out -- their RPM is Not Higher than the Record Kept before them"},
         {"an exponent", {"19", "2000 1 300", "2050 1 1e3", "2100 1 330"}, 2, 0, 1, 0,
@@ -127,7 +128,7 @@ TEST_F(Dyno_Import_Read_Back, RowsTheReaderWouldNotTakeAreLeftOutAndSaidOnce) {
         EXPECT_EQ(r.Records_Read, c.lines.size() - 1) << c.what;
         EXPECT_EQ(r.Left.Not_Rising, c.not_rising) << c.what;
         EXPECT_EQ(r.Left.Refused, c.refused) << c.what;
-        EXPECT_EQ(r.Left.Past_Limit, c.past_limit) << c.what;
+        EXPECT_EQ(r.Left.Past_Bound.has_value(), c.past_bound == 1) << c.what;
         EXPECT_EQ(Dyno_Import_Message(r), QString::fromLatin1(c.message)) << c.what;
 
         rt::Script().Start();

@@ -76,19 +76,25 @@ TEST_F(Dyno_Log, SplitterReadsFieldsAsTheyStand) {
     EXPECT_EQ((*f)[199], "199");
 }
 
-TEST_F(Dyno_Log, TorqueModeSkipsTheHeaderRowWithAMessage) {
+TEST_F(Dyno_Log, TorqueModeSaysTheSkippedLinesOnceWithTheFirst) {
     const QStringList log = {"RPM,Torque,HP", "2500,310.5,147.8", "abc", "2600", "2600,315.2,156.0"};
     const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
     EXPECT_EQ(r.Records, (QStringList{"Acceleration = 2500 310.5", "Acceleration = 2600 315.2"}));
-    // The header row and the short line are shown; the line without a delimiter is not.
-    EXPECT_EQ(r.Skip_Messages, (QStringList{"Record Skipped --> RPM,Torque,HP", "Record Skipped --> Blank Record"}));
+    // The header row, the short line and the line without a delimiter are skipped,
+    // and the read message names the first.
     EXPECT_EQ(r.Skipped, 3);
+    ASSERT_TRUE(r.First_Skipped);
+    EXPECT_EQ(r.First_Skipped->Line, 1);
     EXPECT_EQ(r.Records_Read, 2);
-    EXPECT_EQ(Dyno_Log_Read_Message(r), "2 Records Read -- 3 Records Skipped");
-    // A skipped line's text is cut to 65 characters.
+    EXPECT_EQ(Dyno_Log_Read_Message(r), "2 Records Read -- 3 Records Skipped -- the First: Line 1: RPM,Torque,HP");
+    // A skipped line's text is cut to 65 characters; a short one shows as "Blank Record".
     const QString long_head = QString(80, QChar('H'));
-    const Dyno_Log_Read cut = Convert_Dyno_Log({long_head}, Mode(Mode_Torque, "Acceleration = ", " ", 1, 2));
-    EXPECT_EQ(cut.Skip_Messages.value(0), "Record Skipped --> " + QString(65, QChar('H')));
+    const Dyno_Log_Options torque = Mode(Mode_Torque, "Acceleration = ", " ", 1, 2);
+    const Dyno_Log_Read cut = Convert_Dyno_Log({"2500,300", long_head}, torque);
+    EXPECT_EQ(Dyno_Log_Read_Message(cut),
+              "1 Records Read -- 1 Records Skipped -- the First: Line 2: " + QString(65, QChar('H')));
+    const Dyno_Log_Read blank = Convert_Dyno_Log({"", "2500,300"}, torque);
+    EXPECT_EQ(Dyno_Log_Read_Message(blank), "1 Records Read -- 1 Records Skipped -- the First: Line 1: Blank Record");
 }
 
 TEST_F(Dyno_Log, HorsepowerAndDynoSheetRecords) {
@@ -106,8 +112,8 @@ TEST_F(Dyno_Log, HorsepowerAndDynoSheetRecords) {
         {Fuel_Own, 3, 5, 6, 1, 1, {"Acceleration = 2500 310.5 20.25 .52 12.8", "Acceleration = 2600 315.2 0.25 .50 12.6"}},
         // 20.25 + 25.5 = 45.75; 0.25 + 0.25 = .50
         {Fuel_A_Plus_B, 1, 5, 6, 3, 4, {"Acceleration = 2500 310.5 45.75 .52 12.8", "Acceleration = 2600 315.2 .50 .50 12.6"}},
-        // (12.8 + 13.4) / 2 = 13.10; field B "x" counts as 0: 12.6 / 2 = 6.30
-        {Fuel_Average_AF, 3, 5, 1, 6, 7, {"Acceleration = 2500 310.5 20.25 .52 13.10", "Acceleration = 2600 315.2 0.25 .50 6.30"}},
+        // (12.8 + 13.4) / 2 = 13.10; field B "x" holds no number: no record of that line
+        {Fuel_Average_AF, 3, 5, 1, 6, 7, {"Acceleration = 2500 310.5 20.25 .52 13.10"}},
     };
     for (const Case& c : cases) {
         Dyno_Log_Options o = Mode(Mode_Dyno_Sheet, "Acceleration = ", " ", 1, 2);
@@ -129,7 +135,7 @@ TEST_F(Dyno_Log, GraphModeDrawsFromTheFirstPointAndKeepsTheLimits) {
     EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305"}));
     // "12abc" is no number: its line is left out, counted with the first such line
     // named once, and takes no part in the limits.
-    EXPECT_TRUE(r.Skip_Messages.isEmpty());
+    EXPECT_EQ(r.Skipped, 0);
     EXPECT_EQ(r.Records_Read, 4);
     EXPECT_EQ(r.Left.Refused, 1);
     EXPECT_EQ(Dyno_Log_Read_Message(r), "4 Records Read -- 0 Records Skipped\r\n\r\n1 Records Left Out -- The Graph "
@@ -169,8 +175,9 @@ TEST_F(Dyno_Log, EmptyLogsWriteTheirHeadersOnly) {
 // A graph file keeps 7202 points; the records of a parameter file stop where the
 // acceleration table (961 rows) is full, counting the rows that the reader fills
 // into gaps of 200 RPM or more; a record whose RPM does not rise is left out and
-// takes no row.
-TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
+// takes no row. The first record past the bound ends the read: the lines after it
+// are not read, and the message names it.
+TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndStopsAtTheFirstRecordPastIt) {
     struct Case {
         const char* what;
         int mode;
@@ -179,28 +186,32 @@ TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
         int rpm_step;     // RPM from 1000 up by this step
         int falling_every;  // every n-th line repeats the RPM before it (0: none)
         int kept;
+        int read;          // records read: up to the one that stopped the read
         int not_rising;    // records left out because their RPM does not rise
         const char* last;
         const char* tail;  // the end of the message
     };
     const Case cases[] = {
-        {"graph, 7202 points", Mode_Graph, "Line To = ", 7205, 1, 0, 7202, 0, "Line To = 8201,100",
-         "Only the first 7,202 Records are Kept -- 3 Records Left Out"},
-        {"torque, 961 rows", Mode_Torque, "Acceleration = ", 1000, 10, 0, 961, 0, "Acceleration = 10600 100",
-         "Only the first 961 Records are Kept -- 39 Records Left Out -- The Acceleration Table holds 961 Rows"},
-        {"torque, exactly 961", Mode_Torque, "Acceleration = ", 961, 10, 0, 961, 0, "Acceleration = 10600 100",
+        {"graph, 7202 points", Mode_Graph, "Line To = ", 7205, 1, 0, 7202, 7203, 0, "Line To = 8201,100",
+         "More than 7,202 Records -- Only the first 7,202 Records are Kept -- Reading Stopped at Line 7203: 8202,100"},
+        {"torque, 961 rows", Mode_Torque, "Acceleration = ", 1000, 10, 0, 961, 962, 0, "Acceleration = 10600 100",
+         "More than 961 Rows for the Acceleration Table -- Only the first 961 Records are Kept -- Reading Stopped at "
+         "Line 962: 10610,100"},
+        {"torque, exactly 961", Mode_Torque, "Acceleration = ", 961, 10, 0, 961, 961, 0, "Acceleration = 10600 100",
          "0 Records Skipped"},
-        {"horsepower, 962", Mode_HP, "Accelerat HP = ", 962, 10, 0, 961, 0, "Accelerat HP = 10600 100",
-         "Only the first 961 Records are Kept -- 1 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        {"horsepower, 962", Mode_HP, "Accelerat HP = ", 962, 10, 0, 961, 962, 0, "Accelerat HP = 10600 100",
+         "More than 961 Rows for the Acceleration Table -- Only the first 961 Records are Kept -- Reading Stopped at "
+         "Line 962: 10610,100"},
         // 250 RPM apart: the reader fills one row between two records, so each takes two rows.
-        {"gaps filled", Mode_Torque, "Acceleration = ", 1000, 250, 0, 481, 0, "Acceleration = 121000 100",
-         "Only the first 481 Records are Kept -- 519 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        {"gaps filled", Mode_Torque, "Acceleration = ", 1000, 250, 0, 481, 482, 0, "Acceleration = 121000 100",
+         "More than 961 Rows for the Acceleration Table -- Only the first 481 Records are Kept -- Reading Stopped at "
+         "Line 482: 121250,100"},
         // Every third line repeats an RPM: the reader would pass it by, so it is left
-        // out and takes no row. The 961st RPM (10600) is on line 1440; the 479 repeats
-        // before it are left out as not rising, the 60 lines after it for want of room.
-        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 961, 479, "Acceleration = 10600 100",
-         "479 Records Left Out -- their RPM is Not Higher than the Record Kept before them\r\n\r\nOnly the first 961 "
-         "Records are Kept -- 60 Records Left Out -- The Acceleration Table holds 961 Rows"},
+        // out and takes no row. The 961st RPM (10600) is on line 1440 and repeated on
+        // line 1441 (the 480th repeat); line 1442 finds the table full.
+        {"falling records", Mode_Torque, "Acceleration = ", 1500, 10, 3, 961, 1442, 480, "Acceleration = 10600 100",
+         "480 Records Left Out -- their RPM is Not Higher than the Record Kept before them\r\n\r\nMore than 961 Rows "
+         "for the Acceleration Table -- Only the first 961 Records are Kept -- Reading Stopped at Line 1442: 10610,100"},
     };
     for (const Case& c : cases) {
         QStringList log;
@@ -212,14 +223,17 @@ TEST_F(Dyno_Log, KeepsWhatItsReaderHoldsAndSaysHowManyWereLeftOut) {
         const Dyno_Log_Read r = Convert_Dyno_Log(log, Mode(c.mode, c.prefix, c.mode == Mode_Graph ? "," : " ", 1, 2));
         EXPECT_EQ(r.Records.size(), c.kept) << c.what;
         EXPECT_EQ(r.Records.last(), c.last) << c.what;
-        EXPECT_EQ(r.Records_Read, c.lines) << c.what;
+        EXPECT_EQ(r.Records_Read, c.read) << c.what;
         EXPECT_EQ(r.Left.Not_Rising, c.not_rising) << c.what;
-        EXPECT_EQ(r.Left.Past_Limit, c.lines - c.kept - c.not_rising) << c.what;
+        EXPECT_EQ(r.Left.Past_Bound.has_value(), c.read > c.kept + c.not_rising) << c.what;
         EXPECT_EQ(r.Left.Refused, 0) << c.what;
         EXPECT_TRUE(Dyno_Log_Read_Message(r).endsWith(QString::fromLatin1(c.tail)))
             << c.what << ": " << Dyno_Log_Read_Message(r).toStdString();
-        // The limits take in every line read.
-        EXPECT_DOUBLE_EQ(r.X_Max, rpm) << c.what;
+        // The limits take in the points kept: the last is the highest.
+        const QString last = QString::fromLatin1(c.last);
+        const double last_x = c.mode == Mode_Graph ? last.mid(10).section(',', 0, 0).toDouble()
+                                                   : last.mid(15).section(' ', 0, 0).toDouble();
+        EXPECT_DOUBLE_EQ(r.X_Max, last_x) << c.what;
     }
 }
 
@@ -289,7 +303,7 @@ TEST_F(Dyno_Log, RecordsTheReaderWouldNotTakeAreLeftOutAndTheFileReadsBackWhole)
             EXPECT_EQ(r.Records_Read, c.log.size()) << c.what;
             EXPECT_EQ(r.Left.Not_Rising, c.not_rising) << c.what;
             EXPECT_EQ(r.Left.Refused, c.refused) << c.what;
-            EXPECT_EQ(r.Left.Past_Limit, 0) << c.what;
+            EXPECT_FALSE(r.Left.Past_Bound) << c.what;
             if (c.refused > 0) {
                 ASSERT_TRUE(r.Left.First_Refused) << c.what;
                 EXPECT_EQ(r.Left.First_Refused->Line, c.refused_line) << c.what;

@@ -1,0 +1,237 @@
+// Every paste path of a box goes through its filter: Ctrl+V, Shift+Insert and
+// the context menu's Paste take what the filter takes, and a paste holding a
+// separator or a sign the box refuses is refused whole, with the box's message,
+// in decimal-point and in decimal-comma mode. Copy, cut and select-all work in a
+// filtered box. Keys go through the window system's key path.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "common/input_box.h"
+#include "test_support.h"
+
+namespace {
+namespace paste_paths_test {
+
+// A window with a decimal, a signed decimal and a whole-number box, wired the
+// standard way.
+class Paste_Window : public rt::Form {
+public:
+    rt::TextBox* Decimal;
+    rt::TextBox* Signed;
+    rt::TextBox* Whole;
+    Paste_Window() : rt::Form("Paste_Window", "Boxes") {
+        Decimal = body().box("Label1", "Decimal", "Text1");
+        Signed = body().box("Label2", "Signed", "Text2");
+        Whole = body().box("Label3", "Whole", "Text3");
+        Wire_Input(Decimal, Key_Filter::Decimal);
+        Wire_Input(Signed, Key_Filter::Signed_Decimal);
+        Wire_Input(Whole, Key_Filter::Digits);
+    }
+};
+
+void Set_Messages(bool comma) {
+    Shared.App_Title = QStringLiteral("TORVEL-Math-Formula-Calculator");
+    Shared.Msg_Numbers_Only = QStringLiteral("NOTE: This field only accepts Numbers");
+    const QString separator = comma ? QStringLiteral("comma") : QStringLiteral("period");
+    Shared.Msg_One_Decimal = Shared.Msg_Numbers_Only + "\r\nand one " + separator + " (Decimal Point)!";
+    Shared.Msg_One_Decimal_Minus =
+        Shared.Msg_Numbers_Only + "\r\none " + separator + " (Decimal Point) and one Minus Sign!";
+}
+
+enum class Kind { Decimal, Signed, Whole };
+enum class Path { Ctrl_V, Shift_Insert, Menu };
+
+struct Paste_Case {
+    Kind kind;
+    bool comma;
+    const char* pasted;
+    const char* taken;  // the box's text after the paste; nullptr: refused, with the box's message
+    Path path;
+};
+
+std::vector<Paste_Case> Paste_Cases() {
+    struct Row {
+        Kind kind;
+        bool comma;
+        const char* taken[4];  // for "4.5", "4,5", "4a.5x", "-4.5"
+    };
+    const Row rows[] = {
+        {Kind::Decimal, false, {"4.5", nullptr, "4.5", nullptr}},
+        {Kind::Signed, false, {"4.5", nullptr, "4.5", "-4.5"}},
+        {Kind::Whole, false, {nullptr, nullptr, nullptr, nullptr}},
+        {Kind::Decimal, true, {"4,5", "4,5", "4,5", nullptr}},
+        {Kind::Signed, true, {"4,5", "4,5", "4,5", "-4,5"}},
+        {Kind::Whole, true, {nullptr, nullptr, nullptr, nullptr}},
+    };
+    const char* const texts[4] = {"4.5", "4,5", "4a.5x", "-4.5"};
+    std::vector<Paste_Case> out;
+    for (Path path : {Path::Ctrl_V, Path::Shift_Insert, Path::Menu})
+        for (const Row& r : rows)
+            for (int i = 0; i < 4; ++i) out.push_back({r.kind, r.comma, texts[i], r.taken[i], path});
+    return out;
+}
+
+std::string Case_Name(const ::testing::TestParamInfo<Paste_Case>& i) {
+    const Paste_Case& c = i.param;
+    std::string name = c.path == Path::Ctrl_V ? "CtrlV" : c.path == Path::Shift_Insert ? "ShiftInsert" : "Menu";
+    name += c.kind == Kind::Decimal ? "_Decimal" : c.kind == Kind::Signed ? "_Signed" : "_Whole";
+    name += c.comma ? "_Comma_" : "_Point_";
+    for (const char* p = c.pasted; *p; ++p)
+        name += *p == '.' ? "pt" : *p == ',' ? "cm" : *p == '-' ? "minus" : std::string(1, *p);
+    return name;
+}
+
+class Paste_Path : public Fresh_Program, public ::testing::WithParamInterface<Paste_Case> {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Use_Decimal_Comma(GetParam().comma);
+        Set_Messages(GetParam().comma);
+    }
+    rt::TextBox* Box(Paste_Window& w) const {
+        switch (GetParam().kind) {
+        case Kind::Decimal: return w.Decimal;
+        case Kind::Signed: return w.Signed;
+        default: return w.Whole;
+        }
+    }
+    QString Message() const {
+        switch (GetParam().kind) {
+        case Kind::Decimal: return Shared.Msg_One_Decimal;
+        case Kind::Signed: return Shared.Msg_One_Decimal_Minus;
+        default: return Shared.Msg_Numbers_Only;
+        }
+    }
+};
+
+// Opens the box's context menu as the right mouse button does and chooses its
+// Paste with the keyboard; false when the menu shows no Paste.
+bool Paste_From_Menu(rt::TextBox* box) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        for (int i = 0; i < 50 && !QApplication::activePopupWidget(); ++i) QCoreApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste") && a->isEnabled()) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    const QPoint at = box->rect().center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QCoreApplication::sendEvent(box, &right);
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
+    const Paste_Case& c = GetParam();
+    auto& w = rt::the<Paste_Window>();
+    w.Show();
+    rt::TextBox* box = Box(w);
+    box->setFocus(Qt::TabFocusReason);
+    box->setText(QStringLiteral("3"));
+    box->selectAll();  // as the box takes the focus
+    QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+    rt::Script().Start();
+    switch (c.path) {
+    case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+    case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Path::Menu: ASSERT_TRUE(Paste_From_Menu(box)) << "no Paste in the menu"; break;
+    }
+    if (c.taken) {
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.taken));
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
+    } else {
+        EXPECT_EQ(box->Text(), QStringLiteral("3")) << "a refused paste changed the box";
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Message()});
+    }
+    EXPECT_EQ(Shared.Data_Modified, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, Paste_Path, ::testing::ValuesIn(Paste_Cases()), Case_Name);
+
+// ------------------------------------------------------------ the other editing keys
+
+class Editing_Keys : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Set_Messages(false);
+    }
+};
+
+// Ctrl+A selects all, Ctrl+C copies and Ctrl+X cuts in a filtered box; a cut
+// counts as typing.
+TEST_F(Editing_Keys, CopyCutAndSelectAllWorkInAFilteredBox) {
+    auto& w = rt::the<Paste_Window>();
+    w.Show();
+    rt::TextBox* box = w.Decimal;
+    box->setFocus(Qt::TabFocusReason);
+    box->setText(QStringLiteral("12.75"));
+    box->deselect();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12.75"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12.75"));
+    EXPECT_EQ(box->Text(), QStringLiteral("12.75"));
+    Shared.Data_Modified = 0;
+    box->setSelection(0, 2);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+    EXPECT_EQ(box->Text(), QStringLiteral(".75"));
+    EXPECT_EQ(Shared.Data_Modified, 1);
+    // And back with Ctrl+V at the start.
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("12.75"));
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+// A point or a comma typed into a whole-number box is refused with the
+// numbers-only message, in both modes, never dropped silently into a larger
+// figure; a comma typed into a decimal box in decimal-point mode likewise.
+TEST_F(Editing_Keys, ASeparatorTypedIntoAWholeNumberBoxIsRefusedWithItsMessage) {
+    auto& w = rt::the<Paste_Window>();
+    w.Show();
+    for (bool comma : {false, true}) {
+        Use_Decimal_Comma(comma);
+        for (const char* key : {".", ","}) {
+            rt::Script().Start();
+            w.Whole->setText(QStringLiteral("8"));
+            w.Whole->setCursorPosition(1);
+            QTest::keyClicks(w.Whole, QString::fromLatin1(key));
+            EXPECT_EQ(w.Whole->Text(), QStringLiteral("8")) << key << (comma ? " comma mode" : " point mode");
+            EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_Numbers_Only}) << key;
+        }
+    }
+    Use_Decimal_Comma(false);
+    rt::Script().Start();
+    w.Decimal->setText(QStringLiteral("6500"));
+    w.Decimal->setCursorPosition(4);
+    QTest::keyClicks(w.Decimal, QStringLiteral(","));
+    EXPECT_EQ(w.Decimal->Text(), QStringLiteral("6500"));
+    EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_One_Decimal});
+}
+
+}  // namespace paste_paths_test
+}  // namespace
