@@ -90,6 +90,35 @@ QString Zero_Text(const Key& k, Box_Ref b) {
     return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
 }
 
+// The figure a loaded box shows of a value that is not 0, when the box shows the
+// value cut to its digits, as many as the file writes ("201.1590" for 201.15905,
+// which the file's own digits would round to 201.1591): the file carries the
+// figure the user saw. Empty
+// otherwise (the window not loaded, a box in other units, a text that shows no
+// figure of the value).
+// The digits after the point (or comma) of a figure's text.
+int Decimals(const QString& text) {
+    qsizetype point = text.indexOf('.');
+    if (point < 0) point = text.indexOf(',');
+    int n = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
+    return n;
+}
+
+QString Cut_Figure_Shown(Box_Ref b, double value) {
+    if (value == 0 || rt::Unloaded_Window_Of([b] { b(); })) return QString();
+    const rt::TextBox* box = b();
+    const QString t = box->Text();
+    if (units::US_Text(box) != t) return QString();
+    double shown = 0;
+    if (!Reads_Back_As_Number(t, &shown) || shown == 0 || !std::isfinite(shown)) return QString();
+    const QString file = Fmt_Value(value);
+    if (Fmt_Value(shown) == file || Decimals(t) < Decimals(file) || !units::Shows_To_Its_Digits(t, shown, value))
+        return QString();
+    return Fmt_Value(shown);
+}
+
 }  // namespace
 
 void Note_Read(const void* value) {
@@ -117,6 +146,7 @@ Writer IT(Box_Ref b, Value_Ref v) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
+        else if (const QString cut = Cut_Figure_Shown(b, value); !cut.isEmpty()) w.Write_Line(k.Name, cut);
         else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
         Note_Figure(w, k, v);
     };
