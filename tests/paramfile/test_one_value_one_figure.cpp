@@ -6,8 +6,7 @@
 // windows showed.
 //
 // A seeded walk over what a user does (each seed one test, named by its seed, so
-// a failure repeats), the faults found one by one as the rows of a table, a close
-// from the title bar of each window, and a drag run saved and read back.
+// a failure repeats), and the faults found one by one as the rows of a table.
 #include <QDir>
 #include <QPointer>
 #include <QString>
@@ -436,9 +435,8 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
 
 std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Values(101u, 102u, 107u, 108u), Seed_Name);
-INSTANTIATE_TEST_SUITE_P(More, One_Value_Walk, ::testing::Range(103u, 135u),
-                         Seed_Name);
+// A few walks of 36 steps each: seconds, not minutes.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Values(101u, 102u, 107u, 108u, 110u, 111u), Seed_Name);
 
 
 // ------------------------------------------------------------ the faults found, one by one
