@@ -511,6 +511,17 @@ const Repro_Row Repros[] = {
          p.Expect_Shown_And_Saved(f.Text33, QStringLiteral("Journal Diameter"));
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
+    {"CrankDegreesInTheWindowsOwnMetricKeepsThePistonTravel",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Crank Degrees");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Piston Travel")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text48, QStringLiteral("Piston Travel"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
     {"AResultOfTheEtWindowIsSavedAsShown",
      [](One_Value& p) {
          p.Menu("ET_MPH");
