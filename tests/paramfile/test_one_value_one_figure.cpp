@@ -555,6 +555,16 @@ const Repro_Row Repros[] = {
          const QStringList lost = p.Lost_By_A_Save_And_A_Read();
          EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
      }},
+    {"TheAirFuelDynoReportAndTheGaugesRatioComeBack",
+     [](One_Value& p) {
+         p.Menu("AIRFUEL");
+         p.Press(rt::the<Form4>().Command123);
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Compress Gauge");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
     {"AFreshSaveCarriesTheDeckClearanceTheWindowsShow",
      [](One_Value& p) {
          const QString saved = p.Saved(QStringLiteral("Deck Clearance"));
