@@ -66,7 +66,13 @@ using Box_Format = QString (*)(double);
 // Box `Box` of window F shows the shared value through the formatter.
 template <class F, auto Box, class T>
 Box_Fill Shows(const T& value, Box_Format format) {
-    return {[] { return rt::the<F>().*Box; }, &value, [&value, format] { return format(double(value)); }};
+    T& held = const_cast<T&>(value);  // a member of Shared
+    return {[] { return rt::the<F>().*Box; },
+            &value,
+            [&value, format] { return format(double(value)); },
+            [&value] { return double(value); },
+            [&held](double v) { rt::Assign_Checked(held, v); },
+            format};
 }
 
 // The gear-ratio boxes of gears 1 to 10 (elements 0 to 9 of the window's Text2).
@@ -74,11 +80,14 @@ Box_Fill Shows(const T& value, Box_Format format) {
 template <class F>
 void Show_Gear_Ratios(std::vector<Box_Fill>& boxes) {
     for (std::size_t i = 0; i < 10; ++i)
-        boxes.push_back({[i] { return rt::the<F>().Text2[i]; }, &Shared.Trans_Ratios[i], [i] {
+        boxes.push_back({[i] { return rt::the<F>().Text2[i]; }, &Shared.Trans_Ratios[i],
+                         [i] {
                              QString text;
                              rt::Try([&] { text = Fmt_Max8(Shared.Trans_Ratios[i].To_Double()); });
                              return text;
-                         }});
+                         },
+                         [i] { return Shared.Trans_Ratios[i].To_Double(); },
+                         [i](double v) { Shared.Trans_Ratios[i] = v; }, Fmt_Max8});
 }
 
 // `us_boxes`: the window's boxes hold US units whatever the switch, and are

@@ -5,6 +5,7 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "cam/lift_profile.h"
+#include "common/box_binding.h"
 #include "common/unit_switch.h"
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
@@ -34,6 +35,7 @@ void Reset_Program() {
     rt::Flush_Unloaded();
     Reset_Shared();
     units::Forget_Switches();
+    binding::Forget();
     cam::Reset_Lift_Store();
     Install_Window_Hooks();
 }

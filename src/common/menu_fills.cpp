@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/box_binding.h"
 #include "common/unit_switch.h"
 
 namespace {
@@ -14,6 +15,8 @@ std::map<std::type_index, Window_Fill>& Registered_Window_Fills() {
 }
 
 void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const void*)>& shows) {
+    // The program's own showing of its values.
+    const binding::Quiet_Scope quiet;
     std::optional<units::US_Units> us;
     if (w.US_Boxes) us.emplace();
     for (const Box_Fill& b : w.Boxes)
@@ -25,6 +28,12 @@ void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const void
 void Register_Window_Fill(Window_Fill fill) {
     const std::type_index window = fill.Window;
     Registered_Window_Fills().insert_or_assign(window, std::move(fill));
+}
+
+std::vector<const Window_Fill*> Window_Fills() {
+    std::vector<const Window_Fill*> out;
+    for (const auto& [window, w] : Registered_Window_Fills()) out.push_back(&w);
+    return out;
 }
 
 const Window_Fill* Window_Fill_Of(std::type_index window) {

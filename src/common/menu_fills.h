@@ -19,6 +19,11 @@ struct Box_Fill {
     std::function<rt::TextBox*()> Box;  // the box (its window is created on first use)
     const void* Value = nullptr;         // the shared value it shows, by its place in Shared
     std::function<QString()> Text;      // the text the box shows of the value
+    // The value's figure in the program's units, read and set (the binding of
+    // boxes to values, common/box_binding.h, keeps box and value in step).
+    std::function<double()> Get;
+    std::function<void(double)> Set;
+    QString (*Format)(double) = nullptr;  // the text of a figure
 };
 
 struct Window_Fill {
@@ -31,6 +36,8 @@ struct Window_Fill {
 
 // Registers a window's list (the last one registered for a window holds).
 void Register_Window_Fill(Window_Fill fill);
+// Every window's list.
+std::vector<const Window_Fill*> Window_Fills();
 // The list of a window; nullptr when it has none.
 const Window_Fill* Window_Fill_Of(std::type_index window);
 // Fills every box of the window's list (creating the window).

@@ -78,6 +78,9 @@ double ArcCos(double X);
 // input (not the held figure shown to the box's digits). False: the read is
 // skipped and the target keeps its value.
 bool Box_Read_Taken(const rt::TextBox* box, double held);
+// A read of a box through Set has set its target (common/unit_switch.cpp): a box
+// that still shows the text the unit switch wrote gave no new input.
+void Box_Read_Into(const rt::TextBox* box, const void* target);
 
 // target = Num(box text), unless the box holds no number: then the target keeps its value.
 // A shared value set so is noted as set (Note_Set): it holds a figure typed into a window.
@@ -85,7 +88,10 @@ template <class T>
 inline bool Set(T& target, const rt::TextBox* box) {
     if (!Box_Read_Taken(box, static_cast<double>(target))) return false;
     const bool set = rt::Set(target, [box] { return Num(box->Text()); });
-    if (set) Note_Set(&target);
+    if (set) {
+        Box_Read_Into(box, &target);
+        Note_Set(&target);
+    }
     return set;
 }
 using rt::Set;

@@ -37,6 +37,13 @@ std::set<std::ptrdiff_t>& Set_Since_Start() {
     return places;
 }
 
+// The places of the values set after the start-up, and whether the start-up sets now.
+std::set<std::ptrdiff_t>& Set_After_Start_Up() {
+    static std::set<std::ptrdiff_t> places;
+    return places;
+}
+int start_up_setting = 0;
+
 // The place of a value in Shared, or -1 when it is no shared value.
 std::ptrdiff_t Place_In_Shared(const void* value) {
     const auto* first = reinterpret_cast<const char*>(&Shared);
@@ -54,19 +61,34 @@ void Reset_Shared() {
     Shared = *fresh;
     Start_Values() = *fresh;
     Set_Since_Start().clear();
+    Set_After_Start_Up().clear();
 }
 
 const Shared_Values& Start_Shared() { return Start_Values(); }
 
+void (*Value_Noted)(const void* value) = nullptr;
+
 void Note_Set(const void* value) {
     const std::ptrdiff_t place = Place_In_Shared(value);
-    if (place >= 0) Set_Since_Start().insert(place);
+    if (place >= 0) {
+        Set_Since_Start().insert(place);
+        if (start_up_setting == 0) Set_After_Start_Up().insert(place);
+    }
+    if (Value_Noted && value) Value_Noted(value);
 }
 
 bool Was_Set(const void* value) {
     const std::ptrdiff_t place = Place_In_Shared(value);
     return place >= 0 && Set_Since_Start().count(place) > 0;
 }
+
+bool Was_Set_After_Start_Up(const void* value) {
+    const std::ptrdiff_t place = Place_In_Shared(value);
+    return place >= 0 && Set_After_Start_Up().count(place) > 0;
+}
+
+Start_Up_Setting::Start_Up_Setting() { ++start_up_setting; }
+Start_Up_Setting::~Start_Up_Setting() { --start_up_setting; }
 
 namespace {
 

@@ -321,3 +321,17 @@ const Shared_Values& Start_Shared();
 // (other places are not noted); a fresh program forgets them all.
 void Note_Set(const void* value);
 bool Was_Set(const void* value);
+// Whether something set the value after the start-up: the start-up's read of the
+// default file (which holds the program's own figures) does not count here.
+bool Was_Set_After_Start_Up(const void* value);
+// While one lives, the values noted as set are set by the start-up.
+class Start_Up_Setting {
+public:
+    Start_Up_Setting();
+    ~Start_Up_Setting();
+    Start_Up_Setting(const Start_Up_Setting&) = delete;
+    Start_Up_Setting& operator=(const Start_Up_Setting&) = delete;
+};
+// Told of every value noted as set (the unit switch forgets what it remembered
+// of the value's last conversion); nullptr: nobody.
+extern void (*Value_Noted)(const void* value);

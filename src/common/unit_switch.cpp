@@ -7,10 +7,14 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <set>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "common/box_binding.h"
 #include "common/number_text.h"
 #include "common/unit_factors.h"
 #include "runtime/form.h"
@@ -158,12 +162,15 @@ struct Value_Memo {
     double before = 0, written = 0;
     bool to_metric = false;
     bool came_back = false;  // the switch gave back the figure from before the last one
+    // The figure of a text the switch wrote that a button read into the value
+    // since: no new input either.
+    double read = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Converts a value, or gives it back its figure from before the last switch.
 void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
     const double old = v;
-    const bool back = known && m.to_metric != to_metric && Same_Bits(v, m.written);
+    const bool back = known && m.to_metric != to_metric && (Same_Bits(v, m.written) || Same_Bits(v, m.read));
     if (back) v = m.before;
     else Convert(v, kind, to_metric);
     m = {old, v, to_metric, back};
@@ -215,7 +222,11 @@ struct Value_Change {
 
 void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, Value_Change value = {}) {
     const QString old = box->Text();
-    box->Set_Text(text);
+    {
+        // The switch's showing of a value, no handler's figure.
+        const binding::Quiet_Scope quiet;
+        box->Set_Text(text);
+    }
     box->setProperty(Before_Property, old);
     box->setProperty(Written_Property, box->Text());
     box->setProperty(Metric_Property, to_metric);
@@ -223,12 +234,20 @@ void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, V
     box->setProperty(Value_Written_Property, value.after ? QVariant(*value.after) : QVariant());
 }
 
+// The figure of a text, if it holds one.
+bool Figure_Of(const QString& text, double& v) {
+    return !text.trimmed().isEmpty() && rt::Set(v, [&] { return Num(text); });
+}
+
 // True when the box still shows what the last conversion wrote and the switch
-// goes the other way: it is no new input.
+// goes the other way: it is no new input. A button that wrote the figure back
+// unchanged ("855.882" for "855.8820") gave no new input either.
 bool Shows_Written_Text(const rt::TextBox* box, bool to_metric) {
     const QVariant written = box->property(Written_Property);
-    return written.isValid() && box->property(Metric_Property).toBool() != to_metric &&
-           written.toString() == box->Text();
+    if (!written.isValid() || box->property(Metric_Property).toBool() == to_metric) return false;
+    if (written.toString() == box->Text()) return true;
+    double was = 0, now = 0;
+    return Figure_Of(written.toString(), was) && Figure_Of(box->Text(), now) && was == now;
 }
 
 // Gives the box its text from before the last conversion when it still shows
@@ -261,6 +280,23 @@ double Value_Before(const Box& b, const Change& c) {
     double v = *b.value;
     Convert(v, *b.kind, !c.to_metric);
     return v;
+}
+
+// True when a box's text shows Value to the digits it has ("554.9998" shows
+// 554.99989): a box that shows its value is no new input.
+bool Text_Shows(const QString& text, double shown, double value) {
+    const QString t = text.trimmed();
+    if (t.contains('E', Qt::CaseInsensitive)) return std::fabs(shown - value) <= 5e-7 * std::fabs(value);
+    qsizetype point = t.indexOf('.');
+    if (point < 0) point = t.indexOf(',');
+    int decimals = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++decimals;
+    // The figure rounded to the box's digits, or cut to them (a box of eight
+    // characters cuts the digits beyond its width).
+    const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);
+    if (d <= 0.5 * unit * (1 + 1e-9)) return true;
+    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
 }
 
 // A box of a value that still shows the text the last switch wrote: no new input.
@@ -318,32 +354,16 @@ void Convert_Window(Window_Units& w, const Change& c) {
         double shown = 0;
         if (!Box_Number(b.box, shown)) continue;
         // A box that showed its value (in the window whose box was ticked, a box
-        // the read step took into it) shows the converted value; a text no
-        // handler read (a design text, typed text not read yet) is converted as
-        // it is.
-        if ((c.origin && Was_Read(b.box)) || Box_Shows(b.box, before, fmt))
+        // the read step took into it; a box that shows the value to its digits,
+        // "555.0" for 554.9998) shows the converted value; a text no handler read
+        // (a design text, typed text not read yet) is converted as it is.
+        if ((c.origin && Was_Read(b.box)) || Box_Shows(b.box, before, fmt) ||
+            Text_Shows(b.box->Text(), shown, before))
             Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value});
         else
             Convert_Box(b.box, *b.kind, c.to_metric, fmt);
     }
     if (w.convert_more) w.convert_more(c);
-}
-
-// True when a box's text shows Value to the digits it has ("554.9998" shows
-// 554.99989): a box that shows its value is no new input.
-bool Text_Shows(const QString& text, double shown, double value) {
-    const QString t = text.trimmed();
-    if (t.contains('E', Qt::CaseInsensitive)) return std::fabs(shown - value) <= 5e-7 * std::fabs(value);
-    qsizetype point = t.indexOf('.');
-    if (point < 0) point = t.indexOf(',');
-    int decimals = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++decimals;
-    // The figure rounded to the box's digits, or cut to them (a box of eight
-    // characters cuts the digits beyond its width).
-    const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);
-    if (d <= 0.5 * unit * (1 + 1e-9)) return true;
-    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
 }
 
 // The window whose box was ticked reads its boxes, so that what was typed into
@@ -806,7 +826,80 @@ Program_Units::~Program_Units() {
     for (auto it = suspended_.rbegin(); it != suspended_.rend(); ++it) Enter(*it);
 }
 
+namespace {
+std::set<std::type_index>& US_Windows() {
+    static std::set<std::type_index> w;
+    return w;
+}
+std::set<std::type_index>& Metric_Windows() {
+    static std::set<std::type_index> w;
+    return w;
+}
+
+// Forgets the memo of the value's last conversion, in the table or among the
+// windows' own values: the switch back converts it.
+void Forget_Memo(const void* value) {
+    if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(value))) {
+        m->written = std::numeric_limits<double>::quiet_NaN();
+        m->came_back = false;
+    }
+    Own_Value_Memos().erase(static_cast<const double*>(value));
+}
+}  // namespace
+
+Box_Units Boxes_Of(const rt::Form& form) {
+    const std::type_index t = typeid(form);
+    if (US_Windows().count(t)) return Box_Units::US;
+    if (Metric_Windows().count(t)) return Box_Units::Metric;
+    return Box_Units::Program;
+}
+
+void Box_Set_By_Program(const rt::TextBox* box, bool by_handler) {
+    if (Switching || !box || !by_handler) return;
+    for (Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& x : a.units.boxes)
+            if (x.box == box && x.value) Forget_Memo(x.value);
+    }
+}
+
+bool Shows_To_Its_Digits(const QString& text, double shown, double value) { return Text_Shows(text, shown, value); }
+
+namespace {
+// The value a button just read from a box that still shows the switch's text.
+const void* read_from_switch_text = nullptr;
+}  // namespace
+
+void Value_Set(const void* value) {
+    if (Switching || !value) return;
+    if (value == read_from_switch_text) {
+        read_from_switch_text = nullptr;
+        return;
+    }
+    Forget_Memo(value);
+}
+
+void Note_Box_Read_Into(const rt::TextBox* box, const void* target) {
+    read_from_switch_text = nullptr;
+    if (!box || Switching) return;
+    Value_Memo* m = Table_Memo_Of(static_cast<const double*>(target));
+    if (!m || m->to_metric != (Shared.Metric_Flag == 1)) return;
+    // The box still shows the text the last switch wrote, and the text before that
+    // switch showed the value's figure from before it: the button read no new input.
+    const QVariant written = box->property(Written_Property);
+    if (!written.isValid() || written.toString() != box->Text() ||
+        box->property(Metric_Property).toBool() != m->to_metric)
+        return;
+    const QString text_before = box->property(Before_Property).toString();
+    double shown = 0;
+    if (!Figure_Of(text_before, shown) || !(Same_Bits(shown, m->before) || Text_Shows(text_before, shown, m->before)))
+        return;
+    m->read = *static_cast<const double*>(target);
+    read_from_switch_text = target;
+}
+
 void Keep_US_Units(rt::Form& form) {
+    US_Windows().insert(typeid(form));
     form.Around_Events = [](const std::function<void()>& handler) {
         US_Units us;
         handler();
@@ -814,6 +907,7 @@ void Keep_US_Units(rt::Form& form) {
 }
 
 void Keep_Metric_Units(rt::Form& form) {
+    Metric_Windows().insert(typeid(form));
     form.Around_Events = [](const std::function<void()>& handler) {
         Metric_Units metric;
         handler();
@@ -866,9 +960,15 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     double now = value ? *value : 0;
     if (const Value_Memo* m = value ? Table_Memo_Of(value) : nullptr; m && !c.creating) now = m->before;
     // A value that held what the last switch wrote, or the figure of that text
-    // (read from it since), gets its figure from before that switch.
-    double read = 0;
-    if (value && old_value.isValid() && written_value.isValid() &&
+    // (read from it since), gets its figure from before that switch, when the
+    // text that comes back showed that figure. A value the box's text never
+    // showed (0 under the window's own figure) is no figure to give back: what
+    // the switch or a button computed for the box since stays.
+    double read = 0, shown = 0;
+    const QString text_before = box->property(Before_Property).toString();
+    const bool showed = old_value.isValid() && Figure_Of(text_before, shown) &&
+                        (Same_Bits(shown, old_value.toDouble()) || Text_Shows(text_before, shown, old_value.toDouble()));
+    if (value && showed && written_value.isValid() &&
         (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now))))
         *value = old_value.toDouble();
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric,
@@ -913,11 +1013,16 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // Settings kept for windows not loaded yet stay in the units they were read
     // in: those windows take them in those units when they load (Load_In_Units).
     Program_Units program;
+    // The switch reads and writes boxes as the program's own showing of values.
+    const binding::Quiet_Scope quiet;
     const Reads_As reads(Box_Reads::Not_Noted);
     Attached* origin = Origin ? Find(*Origin) : nullptr;
     // Values typed into the boxes are converted too.
     if (origin) Read_Boxes(*origin);
     if (Flag == Shared.Metric_Flag) return false;
+    // What the switch does to the values (converting them, computing a window's
+    // own figures again, giving back those of the last switch) is no event's change.
+    const binding::Own_Changes switching;
     const bool was = Switching;
     Switching = true;
     Set_Flag(Flag);
@@ -944,6 +1049,8 @@ void Forget_Switches() {
 }
 
 }  // namespace units
+
+void Box_Read_Into(const rt::TextBox* box, const void* target) { units::Note_Box_Read_Into(box, target); }
 
 bool Box_Read_Taken(const rt::TextBox* box, double held) {
     if (!box) return true;

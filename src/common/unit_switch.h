@@ -160,6 +160,28 @@ private:
 void Keep_US_Units(rt::Form& form);
 // A window whose boxes hold metric units whatever the switch.
 void Keep_Metric_Units(rt::Form& form);
+// The units a window's boxes hold.
+enum class Box_Units { Program, US, Metric };
+Box_Units Boxes_Of(const rt::Form& form);
+
+// True when a text shows the figure Value to the digits it has, rounded or cut
+// ("554.9998" shows 554.99989; "146.4843" shows 146.484375); Shown is the
+// text's own number.
+bool Shows_To_Its_Digits(const QString& text, double shown, double value);
+
+// The program wrote a box (by_handler: a handler's figure, else the program's
+// showing of a value): the box no longer shows a value the last switch wrote, so
+// the switch back gives it no value from before; a handler's figure is new input
+// for the value the window reads the box into.
+void Box_Set_By_Program(const rt::TextBox* box, bool by_handler);
+// The value was set since the last switch (a read, a box a handler read): the
+// switch back converts it as new input, even when its figure is the one the
+// switch wrote.
+void Value_Set(const void* value);
+// A button read a box into a value (Set): when the box still shows the text the
+// last switch wrote, and the text before showed the value's figure from before,
+// the value read is no new input and the switch back gives it that figure.
+void Note_Box_Read_Into(const rt::TextBox* box, const void* target);
 
 // Attaches a window (once, when it is built). Adds the window's Quit step that
 // clears its ticked box; when the flag is 1 ticks the box and converts the

@@ -180,8 +180,10 @@ void Form12::Command2_Click() {
     S.Intake_Close = 180 - angle;
     Text36->Set_Text(Fmt_Max8(S.Intake_Close));
     Calc_Cranking_Pressure();
-    // The box keeps the reading entered; the shared value keeps the one computed.
+    // The box keeps the reading entered, and so does the value it shows (the
+    // pressure computed at the closing found differs from it in the last digits).
     Text35->Set_Text(Fmt_Max8(G));
+    S.Compression_Gauge = G;
 }
 
 void Form12::subend_Click() { Quit(); }

@@ -10,15 +10,42 @@
 #include <utility>
 #include <vector>
 
+#include "common/box_binding.h"
 #include "common/unit_switch.h"
 
 namespace pf {
 
+namespace {
+
+// One value, one figure: a value that an earlier key of the file wrote is
+// written with the figure that key wrote (true then).
+bool Written_Before(Line_Writer& w, const Key& k, const Value_Ref& v) {
+    if (!v.Where) return false;
+    const auto it = w.Figures.constFind(v.Where);
+    if (it == w.Figures.constEnd()) return false;
+    w.Write_Line(k.Name, *it);
+    return true;
+}
+// Notes the figure the key's line just written gives its value.
+void Note_Figure(Line_Writer& w, const Key& k, const Value_Ref& v) {
+    if (v.Where && !w.Lines.isEmpty()) w.Figures.insert(v.Where, w.Lines.last().mid(k.Name.size() + 3));
+}
+
+}  // namespace
+
 Writer ITD(Value_Ref v) {
-    return [v](Line_Writer& w, const Key& k) { w.WriteITD(k.Name, v.Get()); };
+    return [v](Line_Writer& w, const Key& k) {
+        if (Written_Before(w, k, v)) return;
+        w.WriteITD(k.Name, v.Get());
+        Note_Figure(w, k, v);
+    };
 }
 Writer ITZZ(Value_Ref v) {
-    return [v](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, v.Get()); };
+    return [v](Line_Writer& w, const Key& k) {
+        if (Written_Before(w, k, v)) return;
+        w.WriteITZZ(k.Name, v.Get());
+        Note_Figure(w, k, v);
+    };
 }
 namespace {
 
@@ -38,11 +65,20 @@ std::set<const void*>& Values_Of_This_Read() {
     return values;
 }
 
+// Whether the box is one its window's menu command fills from the value (its
+// window is created: the writer reaches the box anyway).
+bool Filled_On_Opening(const Box_Ref& b, const Value_Ref& v) {
+    return v.Where && binding::Filled_On_Opening(v.Where, [b] { return b(); });
+}
+
 // Whether a value of 0 may be written as its box's text: nothing has set the
-// value since the start, so the box shows the window's own figure for it.
-bool Box_Stands_For(const Value_Ref& v) {
+// value since the start, so the box shows the window's own figure for it (a box
+// its window's menu command fills from the value shows the value, never a figure
+// of the window's own).
+bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
     if (v.Where && Was_Set(v.Where)) return false;
-    return !v.Start || v.Start() == 0;
+    if (v.Start && v.Start() != 0) return false;
+    return !Filled_On_Opening(b, v);
 }
 
 // The text of a value set to 0: its box's text when the box's window is loaded
@@ -52,6 +88,35 @@ QString Zero_Text(const Key& k, Box_Ref b) {
     const QString t = Box_Value_Text(k, b());
     double number = 1;
     return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
+}
+
+// The figure a loaded box shows of a value that is not 0, when the box shows the
+// value cut to its digits, as many as the file writes ("201.1590" for 201.15905,
+// which the file's own digits would round to 201.1591): the file carries the
+// figure the user saw. Empty
+// otherwise (the window not loaded, a box in other units, a text that shows no
+// figure of the value).
+// The digits after the point (or comma) of a figure's text.
+int Decimals(const QString& text) {
+    qsizetype point = text.indexOf('.');
+    if (point < 0) point = text.indexOf(',');
+    int n = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
+    return n;
+}
+
+QString Cut_Figure_Shown(Box_Ref b, double value) {
+    if (value == 0 || rt::Unloaded_Window_Of([b] { b(); })) return QString();
+    const rt::TextBox* box = b();
+    const QString t = box->Text();
+    if (units::US_Text(box) != t) return QString();
+    double shown = 0;
+    if (!Reads_Back_As_Number(t, &shown) || shown == 0 || !std::isfinite(shown)) return QString();
+    const QString file = Fmt_Value(value);
+    if (Fmt_Value(shown) == file || Decimals(t) < Decimals(file) || !units::Shows_To_Its_Digits(t, shown, value))
+        return QString();
+    return Fmt_Value(shown);
 }
 
 }  // namespace
@@ -78,16 +143,21 @@ double Box_Number(const rt::TextBox* box) {
 // created for it).
 Writer IT(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
+        if (Written_Before(w, k, v)) return;
         const double value = v.Get();
-        if (value == 0 && !Box_Stands_For(v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
+        if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
+        else if (const QString cut = Cut_Figure_Shown(b, value); !cut.isEmpty()) w.Write_Line(k.Name, cut);
         else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
+        Note_Figure(w, k, v);
     };
 }
 Writer ITZ(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
+        if (Written_Before(w, k, v)) return;
         const double value = v.Get();
-        if (value == 0 && !Box_Stands_For(v)) w.WriteITZ(k.Name, Zero_Text(k, b), 0);
+        if (value == 0 && !Box_Stands_For(b, v)) w.WriteITZ(k.Name, Zero_Text(k, b), 0);
         else w.WriteITZ(k.Name, Box_Value_Text(k, b()), value);
+        Note_Figure(w, k, v);
     };
 }
 Writer ITT(Box_Ref b) {
@@ -147,12 +217,14 @@ Reader Into(Value_Ref v) {
             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
-    return {[v, b, f](Read_Line& l) {
-                v.Set(l.Number());
-                Note_Read(v);
-                Show_Text(b, f(v.Get()));
-            },
-            [v](Read_Line& l) { Check_Value(v, l.Number()); }};
+    Reader r{[v, b, f](Read_Line& l) {
+                 v.Set(l.Number());
+                 Note_Read(v);
+                 Show_Text(b, f(v.Get()));
+             },
+             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
+    r.Boxes.push_back({b, v, f});
+    return r;
 }
 Reader Into_Box(Box_Ref b, Formatter f) {
     return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
@@ -259,6 +331,7 @@ static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_st
     k.Write = std::move(w);
     k.Read = std::move(r.Read);
     k.Check = std::move(r.Check);
+    k.Boxes = std::move(r.Boxes);
     return k;
 }
 

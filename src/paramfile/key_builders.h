@@ -29,18 +29,6 @@ namespace pf {
 // loaded (loading it from the reader would run the start-up again).
 Main& Main_Window();
 
-// A shared value of any number type, read and set as a Double (setting checks
-// the target's range: a 16-bit value raises Overflow beyond it).
-struct Value_Ref {
-    double (*Get)() = nullptr;
-    void (*Set)(double) = nullptr;
-    // Raises as Set would, without setting.
-    void (*Check)(double) = nullptr;
-    // The value's place in Shared (nullptr for a value kept elsewhere), and the
-    // value the program started with (nullptr: not known).
-    const void* Where = nullptr;
-    double (*Start)() = nullptr;
-};
 
 // The file holds US units: a value with a unit is written in US units whatever
 // the program's switch (the reader reads while the program is in US units).
@@ -61,12 +49,11 @@ Value_Ref Shared_Value() {
             []() -> double { return double(Start_Shared().*Member); }};
 }
 
-// A control of a window; the window is created (hidden, loaded) on first use.
-using Box_Ref = rt::TextBox* (*)();
+// A control of a window; the window is created (hidden, loaded) on first use
+// (Box_Ref in paramfile/key_registry.h).
 using Check_Ref = rt::CheckBox* (*)();
 // An element of an option group, or nullptr when the group has no such element.
 using Option_Ref = rt::OptionButton* (*)(int index);
-using Formatter = QString (*)(double);
 
 // Under rt::Unloaded_Window_Of these give nullptr for a window not loaded (it is
 // noted as the window reached).
@@ -75,9 +62,11 @@ rt::TextBox* Window_Box() {
     if (rt::Held_Back_At<F>()) return nullptr;
     return rt::the<F>().*Member;
 }
+// A check box has no stand-in: under rt::Unloaded_Window_Of the access stops at
+// a window not loaded.
 template <class F, auto Member>
 rt::CheckBox* Window_Check() {
-    if (rt::Held_Back_At<F>()) return nullptr;
+    if (rt::Held_Back_At<F>()) throw rt::Unloaded_Window{typeid(F), &rt::detail::Load_Form<F>};
     return rt::the<F>().*Member;
 }
 
@@ -93,6 +82,7 @@ using Writer = std::function<void(Line_Writer&, const Key&)>;
 struct Reader {
     std::function<void(Read_Line&)> Read;
     std::function<void(Read_Line&)> Check;
+    std::vector<Key_Box> Boxes;  // the boxes that show the values it sets
     Reader() = default;
     Reader(std::function<void(Read_Line&)> read, std::function<void(Read_Line&)> check)
         : Read(std::move(read)), Check(std::move(check)) {}
@@ -126,6 +116,10 @@ Writer ITZZ(Value_Ref v);               // the whole value, always
 // 0 is written as 0, never as a box's other figure (a window's sample figure or
 // an older entry): with its box's text when that box is loaded and says 0 too
 // ("0.000" as typed), else as an empty box is.
+// A box that its window's menu command fills from the value on opening never
+// shows the window's own figure for it: it stands for no value of 0. One value
+// written by several keys is written with one figure: the later keys write the
+// figure the first one wrote.
 Writer IT(Box_Ref b, Value_Ref v);      // the value, else the box text, else "0.0"
 Writer ITZ(Box_Ref b, Value_Ref v);     // whole value, else the box text, else "0"
 Writer ITT(Box_Ref b);                  // the box text, else "0.0"

@@ -48,10 +48,42 @@
 #include <functional>
 #include <vector>
 
+namespace rt {
+class TextBox;
+}
+
 namespace pf {
 
 class Line_Writer;
 struct Read_Line;
+
+// A shared value of any number type, read and set as a Double (setting checks
+// the target's range: a 16-bit value raises Overflow beyond it). Get gives it in
+// US units (the file's), Set takes the program's.
+struct Value_Ref {
+    double (*Get)() = nullptr;
+    void (*Set)(double) = nullptr;
+    // Raises as Set would, without setting.
+    void (*Check)(double) = nullptr;
+    // The value's place in Shared (nullptr for a value kept elsewhere), and the
+    // value the program started with (nullptr: not known).
+    const void* Where = nullptr;
+    double (*Start)() = nullptr;
+};
+
+// A text box of a window; the window is created (hidden, loaded) on first use.
+using Box_Ref = rt::TextBox* (*)();
+// The text of a figure.
+using Formatter = QString (*)(double);
+
+// A box that shows a shared value: the box a key's read fills, the value it
+// sets and the text it shows of the value (the binding of boxes to values,
+// common/box_binding.h, keeps the two in step).
+struct Key_Box {
+    Box_Ref Box = nullptr;
+    Value_Ref Value;
+    Formatter Format = nullptr;
+};
 
 // The fixed places of the file, in the order they are written.
 enum class Place : int {
@@ -129,6 +161,8 @@ struct Key {
     std::function<void(Line_Writer&, const Key&)> Write;
     // Handles one matched line; empty for comment entries. Raises rt::Run_Error on failure.
     std::function<void(Read_Line&)> Read;
+    // The boxes that show the shared values the key's read sets.
+    std::vector<Key_Box> Boxes;
     // Checks one matched line as Read would, without setting anything; raises as
     // Read would. A read checks every line of the file first and applies the lines
     // only when the whole file has passed. Empty: a number key's value must be a

@@ -20,6 +20,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/box_binding.h"
 #include "common/file_size.h"
 #include "common/menu_fills.h"
 #include "common/number_text.h"
@@ -266,6 +267,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     {
         // Values for the controls of windows that are not loaded wait for the window.
         const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
+        // The boxes the read fills show the file's figures: no handler's figures.
+        const binding::Quiet_Scope quiet;
         for (const Staged_Line& s : staged) {
             Shared.Records_Read = s.record;
             Shared.Report_Text = s.text;
@@ -290,8 +293,12 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         // not the texts it showed before (a window not loaded is filled when it
         // is opened). The start-up's read of the default file changes no control:
         // the windows it finds loaded are filled when they are opened.
-        if (Read_Deferral() != Deferral::Boxes_And_Clicks)
+        if (Read_Deferral() != Deferral::Boxes_And_Clicks) {
             Fill_Loaded_Boxes([](const void* value) { return Read_Set_Value(value); });
+            // Every other loaded box bound to a value the read set shows it too (a
+            // value two keys set shows the later key's figure in both boxes).
+            binding::Show_Loaded([](const void* value) { return Read_Set_Value(value); });
+        }
     }
     // A completed read ends the Clear All state: the menu commands fill their
     // windows again, with what was read.
@@ -367,6 +374,8 @@ void Read_Click() {
 Write_Result Build_Parameter_File(const Registry& reg) {
     // The writer converts to US units from the program's units.
     units::Program_Units program;
+    // It takes the boxes' texts as they stand: no button uses them.
+    const binding::Quiet_Scope quiet;
     Write_Result r;
     Line_Writer w;
     w.Lines.reserve(1400);
@@ -444,6 +453,8 @@ bool Read_Default_Parameter_File(const QString& path) {
     // when they are first used.
     const pf::Read_End end = [&] {
         const pf::Deferral_Scope deferral(pf::Deferral::Boxes_And_Clicks);
+        // Its values are the program's start-up figures.
+        const Start_Up_Setting start_up;
         return pf::Read_Parameter_Lines(*lines, pf::Registry::Get(), unended);
     }();
     if (end == pf::Read_End::Completed) Shared.Data_Modified = 0;
@@ -451,6 +462,54 @@ bool Read_Default_Parameter_File(const QString& path) {
 }
 
 bool Write_Parameter_File_Interactive() { return pf::Write_Click(); }
+
+namespace pf {
+namespace {
+
+// The registry names the boxes that show the values its keys' reads set, and
+// the boxes every key's line takes its figure from, for the binding of boxes to
+// values (common/box_binding.h).
+const bool key_boxes_given = [] {
+    binding::Set_Key_Boxes([] {
+        std::vector<binding::Bound_Box> out;
+        for (const Section& s : Registry::Get().Sections())
+            for (const Key& k : s.Keys)
+                for (const Key_Box& kb : k.Boxes) {
+                    if (!kb.Value.Where || !kb.Box || !kb.Format || !kb.Value.Get || !kb.Value.Set) continue;
+                    binding::Bound_Box b;
+                    const Box_Ref box = kb.Box;
+                    const Value_Ref v = kb.Value;
+                    b.Box = [box] { return box(); };
+                    b.Value = v.Where;
+                    // In the program's units: a value with a unit as it stands.
+                    b.Get = [v] {
+                        const auto* d = static_cast<const double*>(v.Where);
+                        return units::Kind_Of(d) ? *d : v.Get();
+                    };
+                    b.Set = [v](double x) { v.Set(x); };
+                    b.Format = kb.Format;
+                    out.push_back(std::move(b));
+                }
+        return out;
+    });
+    binding::Set_Key_Writers([] {
+        for (const Section& s : Registry::Get().Sections())
+            for (const Key& k : s.Keys) {
+                if (!k.Write) continue;
+                // Only the windows loaded: a line that needs another window stops there.
+                rt::Try([&k] {
+                    rt::Unloaded_Window_Of([&k] {
+                        Line_Writer w;
+                        k.Write(w, k);
+                    });
+                });
+            }
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace pf
 
 static void Read_Menu() { pf::Read_Click(); }
 static void Write_Menu() { pf::Write_Click(); }

@@ -2,6 +2,7 @@
 // its family) and one line as the reader hands it to a key.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,6 +19,9 @@ class Line_Writer {
 public:
     QStringList Lines;
     int16_t Records_Written = 0;
+    // The figure written for each shared value so far, by its place: one value
+    // written by several keys is written with one figure.
+    QHash<const void*, QString> Figures;
 
     // A value that is no finite number is written as 0 by every procedure below,
     // and a box text of blanks only as an empty box is.

@@ -52,8 +52,9 @@ const Section_Registrar blowers_section(Place::Blowers, [] {
         Number_Key("Blower Efficiency", ITT(BOX(Form14, Text14)), Into_Box(BOX(Form14, Text14), Fmt_Max8)),
         FORM14_IT("Blower Gear", Text21, Blower_Gear, Fmt_Max8),
         FORM14_IT("Blower Ratio", Text23, Blower_Ratio, Fmt_Value),
-        Whole_Key("Blower RPM", ITZ(BOX(Form14, Text24), SV(Blower_RPM)),
-                  Into(SV(Blower_RPM), BOX(Form14, Text24), Fmt_Max8)),
+        // The blower speed the window computes and shows with its decimals: the
+        // file carries the figure the box shows, not only its whole part.
+        FORM14_IT("Blower RPM", Text24, Blower_RPM, Fmt_Max8),
         FORM14_IT("Crank Gear", Text22, Crank_Gear, Fmt_Max8),
         FORM14_IT("IC In Temp", Text3, IC_In_Temp, Fmt_Max8),
         FORM14_IT("IC Out Temp", Text8, IC_Out_Temp, Fmt_Max8),

@@ -42,10 +42,9 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Rod Weight", Text31, Rod_Weight),
         FORM1_IT("Small End Rod Weight", Text14, Small_End_Rod_Weight),
         Number_Key("Horse Power", ITD(SV(Horse_Power)), Into(SV(Horse_Power))),
-        // Written from the box, so the read fills the box as well: a second save
-        // before the window is opened writes the same figure again.
-        Number_Key("Horse Power Increase", ITD_Of_Box(BOX(Form1, Text28)),
-                   Into(SV(Horse_Power_Increase), BOX(Form1, Text28), Fmt_Value)),
+        // The value the program holds, whichever window's button set it (the ET
+        // window shows it too), read into the value and the displacement window's box.
+        FORM1_IT("Horse Power Increase", Text28, Horse_Power_Increase),
         FORM1_IT("Crank Degrees", Text47, Crank_Degrees),
         FORM1_IT("Piston Travel", Text48, Piston_Travel),
         FORM1_IT("Wrist Pin Offset", Text32, Wrist_Pin_Offset),

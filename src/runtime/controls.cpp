@@ -53,16 +53,35 @@
 
 namespace rt {
 
+Event_Hook Event_Starts = nullptr;
+Event_Hook Event_Ends = nullptr;
+Box_Watch Text_Taken = nullptr;
+Box_Watch Text_Set = nullptr;
+
+namespace {
+// How many guarded handlers run now, one inside another.
+int event_depth = 0;
+}  // namespace
+
+Not_An_Event::Not_An_Event() { ++event_depth; }
+Not_An_Event::~Not_An_Event() { --event_depth; }
+
 void Guard(const std::function<void()>& handler) {
     if (!handler) return;
-    try {
-        handler();
-    } catch (const Run_Error& e) {
-        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
-               QStringLiteral("TORVEL-Math-Formula-Calculator"));
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
+    const bool outermost = event_depth == 0;
+    if (outermost && Event_Starts) Event_Starts();
+    {
+        const Not_An_Event inside;
+        try {
+            handler();
+        } catch (const Run_Error& e) {
+            MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
+                   QStringLiteral("TORVEL-Math-Formula-Calculator"));
+        } catch (const std::exception& e) {
+            MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
+        }
     }
+    if (outermost && Event_Ends) Event_Ends();
 }
 
 void Guard(const QObject* source, const std::function<void()>& handler) {
@@ -233,6 +252,7 @@ QSize TextBox::sizeHint() const {
 }
 
 void TextBox::Set_Text(const QString& t) {
+    if (Text_Set) Text_Set(this);
     if (t == text()) return;
     setText(t);  // textChanged runs Change
 }

@@ -35,11 +35,52 @@ namespace rt {
 // Runs an event handler; an error that escapes it is shown in a message box and
 // the program goes on.
 void Guard(const std::function<void()>& handler);
+
+// What runs around every event of the program as a whole: before the outermost
+// guarded handler starts and after it has ended (an event's handler that runs
+// another's, a button pressed by program, is part of the one event). Set by the
+// binding of boxes to values (src/common); nullptr: nothing.
+using Event_Hook = void (*)();
+extern Event_Hook Event_Starts;
+extern Event_Hook Event_Ends;
+// While a window loads, its handlers are no event of their own: a load that a
+// handler starts belongs to that handler's event, any other to none.
+class Not_An_Event {
+public:
+    Not_An_Event();
+    ~Not_An_Event();
+    Not_An_Event(const Not_An_Event&) = delete;
+    Not_An_Event& operator=(const Not_An_Event&) = delete;
+};
 // The same for an event of a control (or a window): the handler runs inside what
 // the window of the source sets around its events (Form::Around_Events).
 void Guard(const QObject* source, const std::function<void()>& handler);
 
 using Event = std::function<void()>;
+
+class TextBox;
+// Watches of the program's own use of box texts: every Text() the program takes
+// and every Set_Text (also one that leaves the text as it was). Set by the
+// binding of boxes to values; nullptr: nothing watches.
+using Box_Watch = void (*)(const TextBox*);
+extern Box_Watch Text_Taken;
+extern Box_Watch Text_Set;
+// While one lives, nothing watches: a window's load shows its own texts, no
+// handler's use of them.
+class Unwatched {
+public:
+    Unwatched() : taken_(Text_Taken), set_(Text_Set) { Text_Taken = Text_Set = nullptr; }
+    ~Unwatched() {
+        Text_Taken = taken_;
+        Text_Set = set_;
+    }
+    Unwatched(const Unwatched&) = delete;
+    Unwatched& operator=(const Unwatched&) = delete;
+
+private:
+    Box_Watch taken_, set_;
+};
+
 using Key_Event = std::function<void(int& KeyAscii)>;
 using Key_Down_Event = std::function<void(int& KeyCode, int Shift)>;
 
@@ -97,7 +138,10 @@ public:
     // made, without the text-change work that nothing listens to yet.
     TextBox(const QString& name, QWidget* parent, const QString& text);
 
-    QString Text() const { return text(); }
+    QString Text() const {
+        if (Text_Taken) Text_Taken(this);
+        return text();
+    }
     // Sets the text as the program does: never cut by MaxLength; runs Change.
     void Set_Text(const QString& t);
     // Typing limit; 0 means none. Text set by the program is never cut.

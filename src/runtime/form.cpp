@@ -940,6 +940,9 @@ std::vector<Entry>& Registry() {
 }
 }  // namespace
 
+Window_Hook Window_Created = nullptr;
+Window_Hook Window_Unloading = nullptr;
+
 namespace detail {
 Form* Find(std::type_index t) {
     for (auto& e : Registry())
@@ -948,6 +951,10 @@ Form* Find(std::type_index t) {
 }
 void Add(std::type_index t, Form* f) { Registry().push_back({t, f}); }
 void Run_Load(Form* f) {
+    // A load is part of the event that needs the window, and no event of its own;
+    // it shows the window's own texts.
+    const Not_An_Event load;
+    const Unwatched own_texts;
     Guard(f, [f] { f->Form_Load(); });
 }
 }  // namespace detail
@@ -978,11 +985,14 @@ void Run_Deferred(std::type_index t) {
     ++Loads()[t];
     auto& all = Deferred_Windows();
     auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
-    if (it == all.end()) return;
-    std::vector<std::function<void()>> actions = std::move(it->actions);
-    all.erase(it);
-    // Each setting stands on its own, as it did when it was read.
-    for (const auto& a : actions) Try(a);
+    if (it != all.end()) {
+        std::vector<std::function<void()>> actions = std::move(it->actions);
+        all.erase(it);
+        // Each setting stands on its own, as it did when it was read.
+        for (const auto& a : actions) Try(a);
+    }
+    if (Window_Created)
+        if (Form* f = Find(t)) Window_Created(*f);
 }
 }  // namespace detail
 
@@ -1069,6 +1079,7 @@ bool Form::Unload() {
     int cancel = 0;
     Guard([&] { Form_Unload(cancel); });
     if (cancel) return false;
+    if (Window_Unloading) Window_Unloading(*this);
     unloading_ = true;
     for (Timer* t : Timers()) t->Set_Enabled(false);
     Remove(this);

@@ -317,6 +317,14 @@ private:
     QWidget& w_;
 };
 
+// What runs when a window has been created and loaded and has taken what was
+// kept for it (Defer_Until_Loaded), and when a window is about to be unloaded
+// (its Form_Unload did not cancel; its controls still stand). Set by the binding
+// of boxes to values; nullptr: nothing.
+using Window_Hook = void (*)(Form&);
+extern Window_Hook Window_Created;
+extern Window_Hook Window_Unloading;
+
 // What Alt+J does in any window (set by the screenshot writer).
 std::function<void(Form&)>& Screenshot_Handler();
 // The program's logo for the windows' logo boxes and the main window's icon

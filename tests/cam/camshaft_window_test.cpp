@@ -81,9 +81,11 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
         {"cam lift with a ratio of 0: the box keeps its text", {{"Text14", "0"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.4"}}},
         {"duration from the compression ratio", {{"Text15", "10.5"}}, "Command6", {{"Text6", "284.75"}, {"Text1", "42.5"}}},
         {"duration from ratio 0", {{"Text15", "0"}}, "Command6", {{"Text6", "180.0"}}},
+        // The lobe separation the button computes from the centrelines (117.0, the
+        // design boxes' own 117.5 being no figure of them) shows in its box.
         {"advance shifts the centrelines", {{"Text11", "4"}}, "Command7",
          {{"Text5", "112.5"}, {"Text8", "121.5"}, {"Text1", "46.5"}, {"Text2", "91.5"}, {"Text4", "36.5"},
-          {"Text3", "99.5"}, {"Text16", "83.0"}, {"Text10", "117.5"}, {"Text11", "4"}}},
+          {"Text3", "99.5"}, {"Text16", "83.0"}, {"Text10", "117.0"}, {"Text11", "4"}}},
         {"retard shifts them the other way", {{"Text11", "-4"}}, "Command7", {{"Text5", "120.5"}, {"Text8", "113.5"}}},
         {"advance 0 from the events", {{"Text11", "0"}, {"Text6", "1"}}, "Command8",
          {{"Text1", "42.5"}, {"Text2", "95.5"}, {"Text3", "95.5"}, {"Text4", "40.5"}, {"Text6", "318.0"},

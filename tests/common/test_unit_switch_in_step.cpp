@@ -248,7 +248,8 @@ TEST_F(In_Step, AFreshOwnBoxTakesNoDesignTextIntoAValue) {
     EXPECT_EQ(before["Bore Increase"], "Bore Increase = 0.060");
     EXPECT_EQ(before["Head Gasket"], "Head Gasket = .021");
     EXPECT_EQ(before["Temperature New"], "Temperature New = 60");
-    EXPECT_EQ(before["Mach Valve Lift"], "Mach Valve Lift = 0.888");
+    // One value, one figure: the air/fuel window's line carries the camshaft window's.
+    EXPECT_EQ(before["Mach Valve Lift"], "Mach Valve Lift = 0.6");
     const double intake_lift = Shared.Valve_Lift;
     for (rt::CheckBox* box : {rt::the<Form1>().Check1, rt::the<Form1CR>().Check1, rt::the<Form7>().Check1,
                               rt::the<Form2>().Check1}) {

@@ -85,9 +85,10 @@ TEST_F(CR_Window, DesignValuesAndSolvers) {
           {"Text43", "0.896984"}, {"Text21", "54.03789"}, {"Text17", "13.38499"}, {"Text45", "0.206957"},
           {"Text46", "0.205926"}, {"Text11", "0.004856"}, {"Text2", "0.037"}}},
         {"total volume for ratio 13.5", {{"Text17", "13.5"}}, "Command12", {{"Text21", "53.54073"}}},
-        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "75.3"}}},
+        // The total volume the ratio asks for, which the solve holds, shows in its box.
+        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54074"}}},
         {"dome for ratio 13.5 and chamber 65", {{"Text17", "13.5"}, {"Text15", "65.0"}}, "Command14",
-         {{"Text16", "19.99715"}, {"Text21", "75.3"}}},
+         {{"Text16", "19.99715"}, {"Text21", "53.54074"}}},
         {"ratio of total volume 75.3", {{"Text21", "75.3"}}, "Command13", {{"Text17", "9.887905"}}},
         {"dome by pouring 197.1 cc at depth 1.0", {}, "Command15", {{"Text16", "8.82592"}}},
         {"gasket thickness of 4.347 cc", {{"Text42", "4.347"}}, "Command20", {{"Text14", "0.021"}}},

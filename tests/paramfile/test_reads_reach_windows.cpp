@@ -317,10 +317,11 @@ TEST_F(Reads_Reach_Windows, ZeroLashesTypedInTheCamshaftWindowAreSavedAs0) {
 
 // The displacement window's deck clearance, whose start-up value is 0 itself:
 // typed 0 and "Engine Size" pressed, the file says 0, not the compression-ratio
-// window's sample figure; a fresh program still writes that figure.
+// window's sample figure; a fresh program writes the 0 every window shows too
+// (the menu fills the box from the value: its sample figure never shows).
 TEST_F(Reads_Reach_Windows, AZeroDeckClearanceTypedIsSavedAs0) {
     Start();
-    EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), ".016");
+    EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.0");
     Start();
     Open("CubicInch");
     rt::the<Form1>().Text10->Set_Text("0");

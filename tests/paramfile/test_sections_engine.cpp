@@ -47,9 +47,9 @@ TEST_F(Engine_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
 }
 
 // Save, read back into a fresh program, save again, read and save once more: the
-// gain written from its box stays, though the window was never opened between.
+// gain the program holds stays, though the window was never opened between.
 TEST_F(Engine_Keys, HorsePowerIncreaseSurvivesTwoRoundTrips) {
-    rt::the<Form1>().Text28->Set_Text("14.25");
+    Shared.Horse_Power_Increase = 14.25;  // as a button of the ET or displacement window sets it
     QStringList lines = pf::Build_Parameter_File().Lines;
     for (int round = 1; round <= 2; ++round) {
         ASSERT_TRUE(lines.contains("Horse Power Increase = 14.25")) << round;
@@ -71,15 +71,17 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     Shared.Rod_Weight = 0;
     f1.Text31->Set_Text("");
     Shared.Deck_Clearance = 0;
-    cr.Text10->Set_Text("-.005");  // the box as typed, even when it differs from the value
+    // Typed and used by no button: a box its window's menu command fills from the
+    // value stands for no figure of its own, and the value is written.
+    cr.Text10->Set_Text("-.005");
     Shared.Head_Gasket = 0.039;
     cr.Text14->Set_Text("0.041");  // a value that is not 0 wins over the box
     cr.Text29->Set_Text("");
-    f1.Text28->Set_Text("14.25");
+    f1.Text28->Set_Text("14.25");  // the same: the gain the program holds is written
     const auto w = pf::Build_Parameter_File();
     ASSERT_TRUE(w.Ok);
-    for (const char* line : {"Bore Increase = 0.000", "Rod Weight = 0.0", "Deck Clearance = -.005", "Head Gasket = 0.039",
-                             "New Compression Ratio = 0.0", "Horse Power Increase = 14.25", "Bore = 4.0",
+    for (const char* line : {"Bore Increase = 0.000", "Rod Weight = 0.0", "Deck Clearance = 0.0", "Head Gasket = 0.039",
+                             "New Compression Ratio = 0.0", "Horse Power Increase = 0.0", "Bore = 4.0",
                              "RPM = 6500", "Number of Cylinders = 8", "Cubic Inches = 326.7256"})
         EXPECT_TRUE(w.Lines.contains(line)) << line;
     // The engine keys follow the opening comments; the CR keys their own comment line.
@@ -87,7 +89,7 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     const int cr_at = int(w.Lines.indexOf(";   Data for CR"));
     ASSERT_GT(cr_at, 7);
     EXPECT_EQ(w.Lines[cr_at - 1], "Absolute Value = No");
-    EXPECT_EQ(w.Lines[cr_at + 1], "Deck Clearance = -.005");
+    EXPECT_EQ(w.Lines[cr_at + 1], "Deck Clearance = 0.0");
     EXPECT_TRUE(w.Lines[cr_at + 16].startsWith("Dish Radius = "));
     EXPECT_EQ(w.Lines[cr_at + 17], ";   Data for ET/MPH/HP");
 }
@@ -215,19 +217,20 @@ TEST_F(Engine_Keys, DecimalCommaFileReadsInDecimalCommaMode) {
     EXPECT_TRUE(w.Lines.contains("Acceleration = 5000 350,5 12,5 0,45 12,8 40,1 5,7"));
 }
 
-TEST_F(Engine_Keys, SaveAfterAFailedResultWritesTheBoxAsEmpty) {
-    // A result box that holds no number (a failed "HP &Increase", Clear All) is
-    // written as an empty box is, and reads back to a fresh program's value.
+TEST_F(Engine_Keys, SaveAfterAFailedResultWritesTheValueHeld) {
+    // A result box that holds no number (a failed "HP &Increase", Clear All) stops
+    // no save: the file carries the gain the program holds, and reads back to it.
     rt::the<Form1>().Text28->Set_Text("abc");
     Shared.Horse_Power_Increase = 12;
     Shared.Data_Modified = 1;
     rt::Script().Answer(Path("new.prm"));
     EXPECT_TRUE(pf::Write_Click());
     EXPECT_EQ(rt::Script().Messages().size(), 1);
-    EXPECT_TRUE(File_Lines(Path("new.prm")).contains("Horse Power Increase = 0.0"));
+    EXPECT_TRUE(File_Lines(Path("new.prm")).contains("Horse Power Increase = 12.0"));
     EXPECT_EQ(Shared.Data_Modified, 0);
+    Shared.Horse_Power_Increase = 0;
     EXPECT_EQ(pf::Read_Parameter_File(Path("new.prm")), Read_End::Completed);
-    EXPECT_EQ(Shared.Horse_Power_Increase, 0);
+    EXPECT_EQ(Shared.Horse_Power_Increase, 12);
 }
 
 }  // namespace

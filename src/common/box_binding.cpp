@@ -1,0 +1,495 @@
+#include "common/box_binding.h"
+
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/menu_fills.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "common/unit_switch.h"
+#include "runtime/form.h"
+#include "runtime/vb.h"
+
+namespace binding {
+
+namespace {
+
+std::function<std::vector<Bound_Box>()>& Key_Source() {
+    static std::function<std::vector<Bound_Box>()> source;
+    return source;
+}
+std::function<void()>& Key_Writers() {
+    static std::function<void()> writers;
+    return writers;
+}
+
+std::vector<Bound_Box>& Boxes() {
+    static std::vector<Bound_Box> boxes;
+    static bool built = false;
+    if (!built) {
+        built = true;
+        for (const Window_Fill* w : Window_Fills())
+            for (const Box_Fill& f : w->Boxes) {
+                if (!f.Get || !f.Format) continue;
+                Bound_Box b;
+                b.Box = f.Box;
+                b.Value = f.Value;
+                b.Get = f.Get;
+                b.Set = f.Set;
+                b.Format = f.Format;
+                b.On_Opening = true;
+                b.Window = w->Window;
+                boxes.push_back(std::move(b));
+            }
+        if (Key_Source())
+            for (Bound_Box& b : Key_Source()()) boxes.push_back(std::move(b));
+    }
+    return boxes;
+}
+
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+
+
+// ---- the state of the program's windows and events
+
+int quiet = 0;           // Quiet_Scope depth
+bool in_event = false;   // between Event_Starts and Event_Ends
+bool settling = false;   // the end of an event writes boxes
+// The values' figures when the event started (US units), by place.
+std::unordered_map<const void*, double> at_start;
+// The boxes the event's handlers wrote, and those they read.
+std::set<const rt::TextBox*> written;
+std::set<const rt::TextBox*> used;
+// The values the event noted as set (a box a handler read into one, a read).
+std::set<const void*> noted;
+// The values a unit switch of the event changed beyond converting them.
+std::set<const void*> switched;
+// The windows closed since the start (a window created again), by type.
+std::set<std::type_index> closed;
+// Box texts kept across a close: window -> (box name, index) -> text.
+std::map<std::type_index, std::map<std::pair<QString, int>, QString>> kept;
+// The boxes of a window whose texts the file's lines take, by (name, index).
+std::map<std::type_index, std::vector<std::pair<QString, int>>> key_read_boxes;
+// While the keys' lines are written for that: the window watched and the boxes taken.
+const rt::Form* watching = nullptr;
+std::set<const rt::TextBox*>* taken = nullptr;
+
+const rt::Form* Form_Of(const QObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
+    return nullptr;
+}
+
+units::Box_Units Units_Of_Box(const Bound_Box& b) {
+    if (!b.Window) return units::Box_Units::Program;
+    const rt::Form* f = rt::detail::Find(*b.Window);
+    return f ? units::Boxes_Of(*f) : units::Box_Units::Program;
+}
+
+const units::Kind* Kind_Of_Value(const Bound_Box& b) {
+    return b.Value ? units::Kind_Of(static_cast<const double*>(b.Value)) : nullptr;
+}
+
+// A figure in the box's units, in US units.
+double Box_Figure_In_US(const Bound_Box& b, double figure) {
+    const units::Kind* kind = Kind_Of_Value(b);
+    if (!kind) return figure;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return figure;
+    case units::Box_Units::Metric: return kind->to_us(figure);
+    case units::Box_Units::Program: break;
+    }
+    return Shared.Metric_Flag == 1 ? kind->to_us(figure) : figure;
+}
+
+// A figure in the box's units, in the program's units.
+double Box_Figure_In_Program(const Bound_Box& b, double figure) {
+    const units::Kind* kind = Kind_Of_Value(b);
+    if (!kind) return figure;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return Shared.Metric_Flag == 1 ? kind->to_metric(figure) : figure;
+    case units::Box_Units::Metric: return Shared.Metric_Flag == 1 ? figure : kind->to_us(figure);
+    case units::Box_Units::Program: break;
+    }
+    return figure;
+}
+
+// The value's figure in US units (a value the last switch converted gives its
+// figure from before exactly).
+double Value_In_US(const Bound_Box& b) {
+    if (Kind_Of_Value(b)) return units::US_Value(*static_cast<const double*>(b.Value));
+    return b.Get();
+}
+
+// The value's figure, or nothing when it has none (a gear ratio held as text).
+std::optional<double> Value_Of(const Bound_Box& b) {
+    double v = 0;
+    if (!rt::Try([&] { v = b.Get(); }) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The number a box's text holds, or nothing (empty, half typed, a text).
+std::optional<double> Box_Figure(const rt::TextBox* box) {
+    const QString t = box->text();
+    if (t.trimmed().isEmpty()) return std::nullopt;
+    double v = 0;
+    if (!rt::Try([&] { v = Num(t); }) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Shows the value in the box, as the program shows its values.
+void Show(const Bound_Box& b, rt::TextBox* box) {
+    if (!Value_Of(b)) return;
+    const Quiet_Scope q;
+    box->Set_Text(b.Format(Value_In_Box_Units(b)));
+}
+
+// The bound boxes of one box (a box may be named by a menu fill and by a key).
+std::vector<const Bound_Box*> Bindings_Of(const rt::TextBox* box) {
+    std::vector<const Bound_Box*> out;
+    if (!box) return out;
+    const rt::Form* f = Form_Of(box);
+    if (!f) return out;
+    const std::type_index t = typeid(*f);
+    for (const Bound_Box& b : Boxes()) {
+        if (b.Window && *b.Window != t) continue;
+        if (Loaded_Box(b) == box) out.push_back(&b);
+    }
+    return out;
+}
+
+// Each value bound to a box, once, with one of its bound boxes (to read its figure).
+const std::vector<std::pair<const void*, const Bound_Box*>>& Bound_Values() {
+    static std::vector<std::pair<const void*, const Bound_Box*>> values;
+    static bool built = false;
+    if (!built) {
+        built = true;
+        std::set<const void*> seen;
+        for (const Bound_Box& b : Boxes())
+            if (b.Value && seen.insert(b.Value).second) values.emplace_back(b.Value, &b);
+    }
+    return values;
+}
+
+bool Bound_Value(const void* value) {
+    for (const auto& [v, b] : Bound_Values())
+        if (v == value) return true;
+    return false;
+}
+
+// The US figure of every bound value that has one now.
+std::vector<std::pair<const void*, double>> Figures() {
+    std::vector<std::pair<const void*, double>> out;
+    out.reserve(Bound_Values().size());
+    for (const auto& [value, b] : Bound_Values()) {
+        double v = 0;
+        if (rt::Try([&] { v = Value_In_US(*b); })) out.emplace_back(value, v);
+    }
+    return out;
+}
+
+void On_Event_Start() {
+    if (settling) return;
+    in_event = true;
+    written.clear();
+    used.clear();
+    noted.clear();
+    switched.clear();
+    Rebase();
+}
+
+// The end of an event. A bound box the handlers wrote with a figure of their own
+// (a result shown and not stored) gives its value that figure. A value the event
+// changed shows in every other loaded box bound to it, but those the handlers
+// wrote or read (a button's own inputs keep the figures it was given: a failed
+// step or a figure computed from the box leaves the box as it was).
+void On_Event_End() {
+    if (settling || !in_event) return;
+    in_event = false;
+    settling = true;
+    std::set<const void*> changed;
+    std::set<const rt::TextBox*> touched = written;
+    touched.insert(used.begin(), used.end());
+    for (const rt::TextBox* box : written) {
+        for (const Bound_Box* b : Bindings_Of(box)) {
+            const std::optional<double> figure = Box_Figure(box);
+            if (!figure || !Value_Of(*b) || Shows_Value_To_Its_Digits(*b, box)) continue;
+            const double v = Box_Figure_In_Program(*b, *figure);
+            if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
+            break;
+        }
+    }
+    // The values the event changed, and those it set (a value read from a box is
+    // the program's from now on, whatever figure it held).
+    for (const auto& [value, now] : Figures()) {
+        const auto it = at_start.find(value);
+        if (it == at_start.end() || !Same_Bits(now, it->second)) changed.insert(value);
+    }
+    changed.insert(noted.begin(), noted.end());
+    noted.clear();
+    // A switch converts the boxes of the windows on it; a window that keeps its
+    // boxes in one unit system shows what the switch left of a value too.
+    for (const void* value : switched) {
+        if (changed.count(value)) continue;
+        for (const Bound_Box& b : Boxes()) {
+            if (b.Value != value || Units_Of_Box(b) == units::Box_Units::Program) continue;
+            rt::TextBox* box = Loaded_Box(b);
+            if (box && !touched.count(box) && !Shows_Value(b, box)) Show(b, box);
+        }
+    }
+    switched.clear();
+    for (const void* value : changed) {
+        Note_Set(value);
+        for (const Bound_Box& b : Boxes()) {
+            if (b.Value != value) continue;
+            rt::TextBox* box = Loaded_Box(b);
+            if (!box || touched.count(box) || Shows_Value(b, box)) continue;
+            Show(b, box);
+        }
+    }
+    written.clear();
+    used.clear();
+    settling = false;
+}
+
+// The text a box had when the program first set it after the window's load: its
+// design text.
+const char* const Design_Mark = "Binding_Design";
+
+void On_Text_Set(const rt::TextBox* box) {
+    if (!box->property(Design_Mark).isValid())
+        const_cast<rt::TextBox*>(box)->setProperty(Design_Mark, box->text());
+    const bool by_handler = quiet == 0 && !settling;
+    units::Box_Set_By_Program(box, by_handler);
+    if (by_handler && in_event) written.insert(box);
+}
+
+void On_Value_Noted(const void* value) {
+    units::Value_Set(value);
+    if (in_event && !settling && quiet == 0 && Bound_Value(value)) noted.insert(value);
+}
+
+void On_Text_Taken(const rt::TextBox* box) {
+    if (taken) {
+        if (Form_Of(box) == watching) taken->insert(box);
+        return;
+    }
+    if (quiet == 0 && in_event && !settling) used.insert(box);
+}
+
+std::pair<QString, int> Name_Of(const rt::TextBox* box) { return {box->objectName(), box->Index}; }
+
+// The boxes of the window whose texts the file's lines take.
+const std::vector<std::pair<QString, int>>& Key_Read_Boxes(rt::Form& form) {
+    const std::type_index t = typeid(form);
+    auto it = key_read_boxes.find(t);
+    if (it != key_read_boxes.end()) return it->second;
+    std::vector<std::pair<QString, int>> names;
+    if (Key_Writers()) {
+        std::set<const rt::TextBox*> boxes;
+        const QString report = Shared.Report_Text, number = Shared.Number_Text;
+        watching = &form;
+        taken = &boxes;
+        {
+            const Quiet_Scope q;
+            rt::Try([] { Key_Writers()(); });
+        }
+        watching = nullptr;
+        taken = nullptr;
+        Shared.Report_Text = report;
+        Shared.Number_Text = number;
+        for (const rt::TextBox* b : boxes) names.push_back(Name_Of(b));
+    }
+    return key_read_boxes.emplace(t, std::move(names)).first->second;
+}
+
+rt::TextBox* Named_Box(rt::Form& form, const std::pair<QString, int>& name) {
+    if (name.second < 0) return rt::Control<rt::TextBox>(&form, name.first);
+    return rt::Control_Element<rt::TextBox>(&form, name.first, name.second);
+}
+
+// A box of the window that stands now (a part the window builds later is not
+// built for it).
+rt::TextBox* Standing_Box(rt::Form& form, const std::pair<QString, int>& name) {
+    for (rt::TextBox* b : form.findChildren<rt::TextBox*>(name.first))
+        if (b->Index == name.second) return b;
+    return nullptr;
+}
+
+// A window about to close: the texts of the boxes that keys hold their figures
+// in alone (no shared value shows there) are kept for the window created again.
+// A box that shows its design text keeps none (so the parts a window builds
+// later stay unbuilt for the window created again), nor does an empty one.
+void On_Window_Unloading(rt::Form& form) {
+    const std::type_index t = typeid(form);
+    closed.insert(t);
+    const QList<rt::TextBox*> standing = form.findChildren<rt::TextBox*>();
+    const std::set<const rt::TextBox*> stood(standing.begin(), standing.end());
+    auto& texts = kept[t];
+    texts.clear();
+    for (const auto& name : Key_Read_Boxes(form)) {
+        rt::TextBox* box = Standing_Box(form, name);
+        if (!box || !stood.count(box) || !Bindings_Of(box).empty()) continue;
+        const QVariant design = box->property(Design_Mark);
+        if (design.isValid() ? design.toString() == box->text() : !box->isModified()) continue;
+        // An emptied box (Clear All) holds no figure of the program's.
+        if (box->text().trimmed().isEmpty()) continue;
+        texts[name] = box->text();
+    }
+}
+
+// A window created and loaded: created again, it takes the texts kept at its
+// close and shows every value the program holds for its boxes; created first, it
+// shows the values set after the start-up (a read's own figures it took already).
+void On_Window_Created(rt::Form& form) {
+    const std::type_index t = typeid(form);
+    const bool again = closed.count(t) > 0;
+    const Quiet_Scope q;
+    if (auto it = kept.find(t); it != kept.end()) {
+        for (const auto& [name, text] : it->second)
+            if (rt::TextBox* box = Named_Box(form, name)) box->Set_Text(text);
+        kept.erase(it);
+    }
+    for (const Bound_Box& b : Boxes()) {
+        if (b.Window && *b.Window != t) continue;
+        if (!b.Value || !Held(b.Value, again)) continue;
+        rt::TextBox* box = Loaded_Box(b);
+        if (!box || Form_Of(box) != &form || Shows_Value(b, box)) continue;
+        Show(b, box);
+    }
+}
+
+const bool hooks_installed = [] {
+    rt::Event_Starts = &On_Event_Start;
+    rt::Event_Ends = &On_Event_End;
+    rt::Text_Set = &On_Text_Set;
+    rt::Text_Taken = &On_Text_Taken;
+    Value_Noted = &On_Value_Noted;
+    rt::Window_Created = &On_Window_Created;
+    rt::Window_Unloading = &On_Window_Unloading;
+    return true;
+}();
+
+}  // namespace
+
+void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source) { Key_Source() = std::move(source); }
+void Set_Key_Writers(std::function<void()> write_every_key) { Key_Writers() = std::move(write_every_key); }
+
+const std::vector<Bound_Box>& Bound_Boxes() { return Boxes(); }
+
+rt::TextBox* Loaded_Box(const Bound_Box& b) {
+    if (b.Window) return rt::detail::Find(*b.Window) ? b.Box() : nullptr;
+    if (auto w = rt::Unloaded_Window_Of([&b] { b.Box(); })) {
+        const_cast<Bound_Box&>(b).Window = w->Type;
+        return nullptr;
+    }
+    rt::TextBox* box = b.Box();
+    if (const rt::Form* f = Form_Of(box)) const_cast<Bound_Box&>(b).Window = std::type_index(typeid(*f));
+    return box;
+}
+
+double Value_In_Box_Units(const Bound_Box& b) {
+    const double v = b.Get();
+    const units::Kind* kind = Kind_Of_Value(b);
+    if (!kind) return v;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return Value_In_US(b);
+    case units::Box_Units::Metric: return Shared.Metric_Flag == 1 ? v : kind->to_metric(v);
+    case units::Box_Units::Program: break;
+    }
+    return v;
+}
+
+QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
+    return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
+}
+
+bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
+    const std::optional<double> value = Value_Of(b);
+    if (!value) return true;  // a value with no figure: nothing to show
+    const std::optional<double> figure = Box_Figure(box);
+    if (!figure) return false;
+    const double v = Value_In_Box_Units(b);
+    if (Same_Bits(*figure, v) || box->text() == b.Format(v)) return true;
+    double us = 0;
+    if (!rt::Try([&] { us = Value_In_US(b); })) return false;
+    return Fmt_Value(Box_Figure_In_US(b, *figure)) == Fmt_Value(us);
+}
+
+void Show_Loaded(const std::function<bool(const void* value)>& which) {
+    for (const Bound_Box& b : Boxes()) {
+        if (!b.Value || !which(b.Value)) continue;
+        rt::TextBox* box = Loaded_Box(b);
+        if (box && !Shows_Value(b, box)) Show(b, box);
+    }
+}
+
+bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box) {
+    bool listed = false;
+    for (const Bound_Box& b : Boxes()) listed = listed || (b.On_Opening && b.Value == value);
+    if (!listed) return false;
+    const rt::TextBox* shown = box();
+    const rt::Form* f = shown ? Form_Of(shown) : nullptr;
+    if (!f) return false;
+    const std::type_index t = typeid(*f);
+    for (const Bound_Box& b : Boxes())
+        if (b.On_Opening && b.Value == value && b.Window && *b.Window == t && b.Box() == shown) return true;
+    return false;
+}
+
+bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box) {
+    if (Shows_Value(b, box)) return true;
+    const std::optional<double> figure = Box_Figure(box);
+    if (!figure || !Value_Of(b)) return false;
+    return units::Shows_To_Its_Digits(box->text(), *figure, Value_In_Box_Units(b));
+}
+
+bool Held(const void* value, bool start_up_counts) {
+    return start_up_counts ? Was_Set(value) : Was_Set_After_Start_Up(value);
+}
+
+Quiet_Scope::Quiet_Scope() { ++quiet; }
+Quiet_Scope::~Quiet_Scope() { --quiet; }
+
+void Rebase() {
+    at_start.clear();
+    for (const auto& [value, v] : Figures()) at_start[value] = v;
+}
+
+Own_Changes::Own_Changes() {
+    if (in_event) before_ = Figures();
+}
+
+Own_Changes::~Own_Changes() {
+    if (!in_event) return;
+    std::unordered_map<const void*, double> before(before_.begin(), before_.end());
+    for (const auto& [value, now] : Figures()) {
+        const auto it = before.find(value);
+        if (it != before.end() && !Same_Bits(it->second, now)) {
+            at_start[value] = now;
+            switched.insert(value);
+        }
+    }
+}
+
+void Forget() {
+    in_event = settling = false;
+    at_start.clear();
+    written.clear();
+    used.clear();
+    noted.clear();
+    switched.clear();
+    closed.clear();
+    kept.clear();
+}
+
+}  // namespace binding

@@ -1,0 +1,120 @@
+// The one binding of boxes to the shared values they show. A box and its value
+// are not two copies that each window keeps in step: the key registry names, for
+// every key, the box a read fills and the value it sets, and the menu fills name
+// what each window shows on opening; this is the one place that holds the two
+// together, whichever window, button, read or unit switch changed one of them.
+//
+// - After every event (a button, a menu command, a key; rt::Event_Ends), a value
+//   the event changed shows at once in every loaded window's bound box, and a
+//   bound box the event's handler wrote with a figure of its own (a result it
+//   showed and did not store) gives its value that figure: a box shows the value
+//   held, and the file carries the figure the box shows.
+// - A window created again after a close from its title bar shows the values the
+//   program holds for what a read or a button set, as a window first created
+//   after the read does, never its design texts over them; the boxes of keys that
+//   hold their figure in the box alone (no shared value) keep their texts across
+//   the close.
+// - A read of a parameter file, a unit switch and the menu fills write boxes as
+//   the program's own showing of a value, never as a handler's new figure
+//   (Quiet_Scope).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "runtime/controls.h"
+
+namespace binding {
+
+// A box that shows a shared value.
+struct Bound_Box {
+    // Reaches the box; its window is created on first use.
+    std::function<rt::TextBox*()> Box;
+    // The value by its place in Shared, read and set in the program's units.
+    const void* Value = nullptr;
+    std::function<double()> Get;
+    std::function<void(double)> Set;
+    // The text the box shows of a figure (in the box's units).
+    QString (*Format)(double) = nullptr;
+    // Filled by its window's menu command on opening (else named by a key).
+    bool On_Opening = false;
+    // The window of the box, once known (menu fills know it from the start).
+    std::optional<std::type_index> Window;
+};
+
+// The keys' boxes, given by the key registry when the binding is first needed.
+void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source);
+// Writes the line of every key of the registry (nothing is kept): the boxes a
+// key's line takes its figure from are those it reads. Given by the registry.
+void Set_Key_Writers(std::function<void()> write_every_key);
+
+// Every bound box, the menu fills' first.
+const std::vector<Bound_Box>& Bound_Boxes();
+
+// The box of a bound box when its window is loaded, else nullptr (no window is
+// created for it).
+rt::TextBox* Loaded_Box(const Bound_Box& b);
+
+// The figure of the value in the units of the box's window (a window may keep its
+// boxes in US or in metric units whatever the switch).
+double Value_In_Box_Units(const Bound_Box& b);
+// Whether the box shows the value held as the file carries it: its text holds
+// the value's figure, or the figure the file carries of it (the value's figure to
+// the file's digits), or is the value's own text. A value set elsewhere is shown
+// anew in a box that does not.
+bool Shows_Value(const Bound_Box& b, const rt::TextBox* box);
+// Whether the box's figure is the value's, at least to the digits the box shows
+// (a handler shows a result rounded or cut to its box). A box a handler wrote with
+// a figure that is not gives its value that figure.
+bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box);
+// The figure of a text as the file carries it (US units of the value's kind).
+QString File_Figure(const Bound_Box& b, double figure_in_box_units);
+
+// In every loaded window, the bound boxes of the values `which` names show them
+// where they do not (a read's own figures: every box bound to a value it set).
+void Show_Loaded(const std::function<bool(const void* value)>& which);
+
+// Whether the box that `box` reaches (creating its window) is one its window's
+// menu command fills from the value on opening.
+bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box);
+
+// Whether something set the value the program holds for a key: a read of a file,
+// a button, a box a handler read into it (the start-up's read of the default file
+// included when `start_up_counts`).
+bool Held(const void* value, bool start_up_counts = true);
+
+// While one lives, the boxes the program writes are the program's showing of a
+// value (a read, a switch, a fill), not a handler's figure.
+class Quiet_Scope {
+public:
+    Quiet_Scope();
+    ~Quiet_Scope();
+    Quiet_Scope(const Quiet_Scope&) = delete;
+    Quiet_Scope& operator=(const Quiet_Scope&) = delete;
+};
+
+// The values as they stand now are the event's starting point: what changed
+// before is no change of the event.
+void Rebase();
+
+// While one lives, what happens to the values is the program's own doing (a unit
+// switch converting them), no change of the event under way.
+class Own_Changes {
+public:
+    Own_Changes();
+    ~Own_Changes();
+    Own_Changes(const Own_Changes&) = delete;
+    Own_Changes& operator=(const Own_Changes&) = delete;
+
+private:
+    std::vector<std::pair<const void*, double>> before_;
+};
+
+// A fresh program: no window closed, no text kept, no event under way.
+void Forget();
+
+}  // namespace binding

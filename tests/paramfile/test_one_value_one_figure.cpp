@@ -1,0 +1,615 @@
+// One value, one figure. A box and the shared value it shows are held together,
+// whatever a user does and in whatever order: a value set anywhere shows at once
+// in every loaded window that shows it, a window created again after a close from
+// its title bar shows what the program holds, a figure a button shows is the
+// figure the file carries, and a save and a read give back every figure the
+// windows showed.
+//
+// A seeded walk over what a user does (each seed one test, named by its seed, so
+// a failure repeats), and the faults found one by one as the rows of a table.
+#include <QDir>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "airflow/air_fuel_window.h"
+#include "app/decimal_comma.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "cam/camshaft_window.h"
+#include "common/box_binding.h"
+#include "common/number_text.h"
+#include "common/unit_switch.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "grapher/grapher_window.h"
+#include "paramfile/key_registry.h"
+#include "paramfile/param_file.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
+#include "test_support.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
+
+namespace {
+namespace test_one_value_one_figure {
+
+// ------------------------------------------------------------ the windows
+
+struct Window_Row {
+    const char* command;  // the main menu's command that opens it
+    rt::Form& (*window)();
+    bool (*loaded)();
+};
+
+template <class F>
+rt::Form& Window() {
+    return rt::the<F>();
+}
+template <class F>
+bool Loaded() {
+    return rt::Is_Loaded<F>();
+}
+
+const Window_Row Windows[] = {
+    {"CubicInch", &Window<Form1>, &Loaded<Form1>},       {"CompRatio", &Window<Form1CR>, &Loaded<Form1CR>},
+    {"ET_MPH", &Window<Form3>, &Loaded<Form3>},          {"CAM_INFO", &Window<Form2>, &Loaded<Form2>},
+    {"CompGauge", &Window<Form12>, &Loaded<Form12>},     {"Blowers", &Window<Form14>, &Loaded<Form14>},
+    {"AIRFUEL", &Window<Form4>, &Loaded<Form4>},         {"SRKEXH", &Window<Form11>, &Loaded<Form11>},
+    {"GEAR", &Window<Form5>, &Loaded<Form5>},            {"ACCELERATION", &Window<Form13>, &Loaded<Form13>},
+    {"CHASSIS", &Window<Form6>, &Loaded<Form6>},         {"SPRINGS", &Window<Form16>, &Loaded<Form16>},
+    {"WEATHER", &Window<Form7>, &Loaded<Form7>},         {"GRAPHER", &Window<Form8>, &Loaded<Form8>},
+    {"SRKVAL", &Window<Form18>, &Loaded<Form18>},        {"Nitrous", &Window<Form17>, &Loaded<Form17>},
+};
+
+const rt::Form* Form_Of(const QObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
+    return nullptr;
+}
+
+// "Form1.Text26", "Form13.Text2(3)".
+QString Box_Name(const rt::TextBox* b) {
+    const rt::Form* f = Form_Of(b);
+    QString n = (f ? f->Name() + '.' : QString()) + b->objectName();
+    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
+    return n;
+}
+
+std::optional<double> Figure(const QString& text) {
+    double v = 0;
+    if (text.trimmed().isEmpty() || !rt::Try([&] { v = Num(text); }) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Two texts of one box show the same figure: the same text, or the figure of the
+// one shown by the other to the digits it has.
+bool Same_Figure(const QString& before, const QString& after) {
+    if (before == after) return true;
+    const auto a = Figure(before), b = Figure(after);
+    return a && b && (units::Shows_To_Its_Digits(before, *a, *b) || units::Shows_To_Its_Digits(after, *b, *a));
+}
+
+// ------------------------------------------------------------ the program as a user drives it
+
+class One_Value : public Printing_Program_In_Empty_Folder {
+public:
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    void Menu(const char* command) {
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    void Main_Menu(const char* item) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QString::fromLatin1(item));
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // File > Write (Save) into a file of the folder.
+    void Write(const QString& name) {
+        rt::Script().Start();
+        rt::Script().Answer(Path(name));
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+        ASSERT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
+            << rt::Script().Messages().join(" | ").toStdString();
+        rt::Script().Start();
+    }
+    // File > Read (Open) of a file of the folder, not saving the data before.
+    void Read(const QString& name) {
+        rt::Script().Start();
+        if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
+        rt::Script().Answer(Path(name));
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        ASSERT_TRUE(rt::Script().Messages().value(rt::Script().Messages().size() - 1).endsWith(QStringLiteral("Records Read")))
+            << rt::Script().Messages().join(" | ").toStdString();
+        rt::Script().Start();
+    }
+    void Write_Lines(const QString& name, const QStringList& lines) {
+        ASSERT_FALSE(rt::Write_Lines_Whole(Path(name), lines).has_value());
+    }
+    static void Press(rt::CommandButton* b) {
+        ASSERT_NE(b, nullptr);
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // The value text of the key's line as File > Write would write it now.
+    static QString Saved(const QString& key) {
+        for (const QString& l : pf::Build_Parameter_File().Lines)
+            if (l.startsWith(key + QStringLiteral(" = "))) return l.mid(key.size() + 3);
+        return QString();
+    }
+    // The box shows the figure the file carries for the key: the file's figure,
+    // shown to the box's digits, is the box's (or the box's figure is the file's
+    // to the file's digits).
+    static void Expect_File_Carries(const rt::TextBox* box, const QString& key) {
+        const QString line = Saved(key);
+        const auto shown = Figure(box->Text()), saved = Figure(line);
+        ASSERT_TRUE(shown && saved) << Box_Name(box).toStdString() << " \"" << box->Text().toStdString() << "\", "
+                                    << key.toStdString() << " = " << line.toStdString();
+        EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved) || Fmt_Value(*shown) == line)
+            << Box_Name(box).toStdString() << " shows " << box->Text().toStdString() << ", the file says "
+            << key.toStdString() << " = " << line.toStdString();
+    }
+
+    // The window's button of the caption ("&Engine Size" is "Engine Size").
+    static rt::CommandButton* Button(rt::Form& f, const char* caption) {
+        for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>())
+            if (QString(b->Caption()).remove('&') == QLatin1String(caption)) return b;
+        ADD_FAILURE() << "no button " << caption << " in " << f.Name().toStdString();
+        return nullptr;
+    }
+    static void Press(rt::Form& f, const char* caption) { Press(Button(f, caption)); }
+    // A click of the mouse on a window's own Metric box.
+    static void Click(rt::CheckBox* box) {
+        rt::Script().Start();
+        QTest::mouseClick(box, Qt::LeftButton);
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // A close from the window's title bar.
+    static void Close(rt::Form& f) {
+        rt::Script().Start();
+        f.close();
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // The text the box that shows the key's figure in the window shows; the file
+    // carries that figure.
+    static void Expect_Shown_And_Saved(rt::TextBox* box, const QString& key) {
+        ASSERT_NE(box, nullptr);
+        Expect_File_Carries(box, key);
+    }
+
+    // What every bound box of the loaded windows that shows a value set shows now.
+    std::map<QString, QString> Shown(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        std::map<QString, QString> out;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            rt::TextBox* box = binding::Loaded_Box(b);
+            if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text())) continue;
+            if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;
+            out[Box_Name(box)] = box->Text();
+        }
+        return out;
+    }
+    // File > Write, a fresh program, File > Read and the windows opened again give
+    // every box the figure it showed; the lines of the ones that do not.
+    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        const std::map<QString, QString> before = Shown(typed);
+        std::vector<const Window_Row*> open;
+        for (const Window_Row& w : Windows)
+            if (w.loaded()) open.push_back(&w);
+        Write(QStringLiteral("end.prm"));
+        Start();
+        Read(QStringLiteral("end.prm"));
+        for (const Window_Row* w : open) Menu(w->command);
+        QStringList lost;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            rt::TextBox* box = binding::Loaded_Box(b);
+            if (!box) continue;
+            const auto it = before.find(Box_Name(box));
+            if (it != before.end() && !Same_Figure(it->second, box->Text()))
+                lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
+                            box->Text() + '"';
+        }
+        lost.removeDuplicates();
+        return lost;
+    }
+
+    // Every bound box of every loaded window that shows a figure shows the value
+    // the program holds, but boxes the walk typed into that show what was typed,
+    // and boxes of values nothing has set yet (they show their window's own figure).
+    QStringList Out_Of_Step(std::vector<std::pair<QPointer<rt::TextBox>, QString>>* typed = nullptr) {
+        QStringList out;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            rt::TextBox* box = binding::Loaded_Box(b);
+            if (!box || !b.Value || !binding::Held(b.Value)) continue;
+            const auto shown = Figure(box->Text());
+            double v = 0;
+            if (!shown || !rt::Try([&] { v = binding::Value_In_Box_Units(b); })) continue;
+            const bool in_step = binding::Shows_Value(b, box) || units::Shows_To_Its_Digits(box->Text(), *shown, v);
+            if (typed) {
+                auto it = std::find_if(typed->begin(), typed->end(), [box](const auto& t) { return t.first == box; });
+                if (it != typed->end()) {
+                    if (in_step) typed->erase(it);  // it shows the value: checked from now on
+                    continue;
+                }
+            }
+            if (!in_step)
+                out << Box_Name(box) + QStringLiteral(" shows \"") + box->Text() + QStringLiteral("\", holds ") +
+                           b.Format(v);
+        }
+        out.removeDuplicates();
+        return out;
+    }
+};
+
+// ------------------------------------------------------------ the walk
+
+// The windows a user sees.
+std::vector<rt::Form*> Shown_Windows() {
+    std::vector<rt::Form*> out;
+    for (rt::Form* f : rt::Loaded_Forms())
+        if (f->isVisible() && f->objectName() != QLatin1String("Main")) out.push_back(f);
+    return out;
+}
+
+// The buttons of a window a user can press (its Quit aside).
+std::vector<rt::CommandButton*> Buttons_Of(rt::Form& f) {
+    std::vector<rt::CommandButton*> out;
+    for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>())
+        if (b->isVisible() && b->isEnabled() && b->objectName() != QLatin1String("subend")) out.push_back(b);
+    return out;
+}
+
+// The bound boxes of a window a user can type into, with their binding.
+std::vector<std::pair<rt::TextBox*, const binding::Bound_Box*>> Typable_Boxes(const rt::Form& f) {
+    std::vector<std::pair<rt::TextBox*, const binding::Bound_Box*>> out;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        rt::TextBox* box = binding::Loaded_Box(b);
+        if (box && Form_Of(box) == &f && box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            out.emplace_back(box, &b);
+    }
+    return out;
+}
+
+class One_Value_Walk : public One_Value, public ::testing::WithParamInterface<unsigned> {
+protected:
+    std::mt19937 rng;
+    QStringList steps;
+    std::vector<std::pair<QPointer<rt::TextBox>, QString>> typed;
+    int files = 0;
+    QString last_file;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    template <class T>
+    T& Pick(std::vector<T>& v) {
+        return v[size_t(Pick(int(v.size())))];
+    }
+
+    void Step() {
+        const int kind = std::discrete_distribution<int>({30, 8, 10, 40, 30, 8, 8, 2, 8, 8})(rng);
+        std::vector<rt::Form*> shown = Shown_Windows();
+        switch (kind) {
+        case 0: {  // open a window by its menu command
+            const Window_Row& w = Windows[size_t(Pick(int(std::size(Windows))))];
+            steps << QStringLiteral("open ") + w.command;
+            Menu(w.command);
+            return;
+        }
+        case 1:  // Quit
+        case 2: {  // close from the title bar
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            steps << (kind == 1 ? QStringLiteral("quit ") : QStringLiteral("close ")) + f->Name();
+            rt::Script().Start();
+            if (kind == 1) {
+                if (auto* quit = f->findChild<rt::CommandButton*>(QStringLiteral("subend"))) quit->Press();
+                else f->Quit();
+            } else {
+                f->close();
+            }
+            rt::Flush_Unloaded();
+            rt::Script().Start();
+            return;
+        }
+        case 3: {  // type a figure into a box and press one of the window's buttons
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            auto boxes = Typable_Boxes(*f);
+            auto buttons = Buttons_Of(*f);
+            if (boxes.empty() || buttons.empty()) return;
+            auto [box, b] = Pick(boxes);
+            double v = 0;
+            rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
+            const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
+            double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
+            const bool whole = b->Format == &Fmt_F0;
+            const QString text = QString::number(figure, 'f', whole ? 0 : 3);
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            rt::CommandButton* press = Pick(buttons);
+            steps << QStringLiteral("type ") + text + QStringLiteral(" into ") + Box_Name(box) +
+                         QStringLiteral(", press ") + f->Name() + '.' + press->objectName();
+            typed.emplace_back(box, box->Text());
+            Press(press);
+            return;
+        }
+        case 4: {  // another window's button
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            auto buttons = Buttons_Of(*f);
+            if (buttons.empty()) return;
+            rt::CommandButton* press = Pick(buttons);
+            steps << QStringLiteral("press ") + f->Name() + '.' + press->objectName();
+            Press(press);
+            return;
+        }
+        case 5: {  // a window's own Metric box
+            std::vector<rt::CheckBox*> boxes;
+            for (rt::Form* f : shown)
+                if (const units::Window_Units* u = units::Units_Of(*f))
+                    if (u->metric_box && u->metric_box->isVisible() && u->metric_box->isEnabled())
+                        boxes.push_back(u->metric_box);
+            if (boxes.empty()) return;
+            rt::CheckBox* m = Pick(boxes);
+            steps << QStringLiteral("click ") + Form_Of(m)->Name() + QStringLiteral(".Metric");
+            rt::Script().Start();
+            QTest::mouseClick(m, Qt::LeftButton);
+            rt::Flush_Unloaded();
+            rt::Script().Start();
+            return;
+        }
+        case 6:
+            steps << QStringLiteral("menu Metric");
+            Main_Menu("Metric");
+            return;
+        case 7:
+            steps << QStringLiteral("Clear All");
+            rt::Script().Start();
+            rt::Script().Answer(rt::vbOK);
+            Run_Menu_Command(QStringLiteral("Clear"));
+            rt::Flush_Unloaded();
+            rt::Script().Start();
+            return;
+        case 8:
+            if (last_file.isEmpty()) return;
+            steps << QStringLiteral("File > Read ") + last_file;
+            Read(last_file);
+            return;
+        default:
+            last_file = QStringLiteral("walk%1.prm").arg(++files);
+            steps << QStringLiteral("File > Write ") + last_file;
+            Write(last_file);
+            return;
+        }
+    }
+};
+
+TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
+    rng.seed(GetParam());
+    Start();
+    const int length = 36;
+    for (int i = 0; i < length; ++i) {
+        Step();
+        if (HasFatalFailure()) return;
+        if (qEnvironmentVariableIsSet("WALK_BOX"))
+            for (const binding::Bound_Box& b : binding::Bound_Boxes())
+                if (rt::TextBox* box = binding::Loaded_Box(b); box && Box_Name(box) == qEnvironmentVariable("WALK_BOX"))
+                    qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
+                           qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
+        const QStringList out = Out_Of_Step(&typed);
+        if (!out.isEmpty()) {
+            FAIL() << "seed " << GetParam() << ", step " << i + 1 << ":\n  " << steps.join("\n  ").toStdString()
+                   << "\nout of step:\n  " << out.join("\n  ").toStdString();
+        }
+    }
+    const QStringList lost = Lost_By_A_Save_And_A_Read(typed);
+    EXPECT_TRUE(lost.isEmpty()) << "seed " << GetParam() << ":\n  " << steps.join("\n  ").toStdString()
+                                << "\nafter a save and a read:\n  " << lost.join("\n  ").toStdString();
+}
+
+std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
+
+// A few walks of 36 steps each: seconds, not minutes.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Values(101u, 102u, 107u, 108u, 110u, 111u), Seed_Name);
+
+
+// ------------------------------------------------------------ the faults found, one by one
+
+struct Repro_Row {
+    const char* name;
+    // The user's steps, and what must hold after them.
+    void (*run)(One_Value& p);
+};
+
+std::ostream& operator<<(std::ostream& os, const Repro_Row& r) { return os << r.name; }
+
+// The box of the window that shows the value.
+template <class F>
+rt::TextBox* Box(rt::TextBox* F::*member) {
+    return rt::the<F>().*member;
+}
+
+const Repro_Row Repros[] = {
+    {"AnotherWindowsButtonShowsInTheAccelerationWindow",
+     [](One_Value& p) {
+         p.Menu("ACCELERATION");
+         p.Menu("WEATHER");
+         p.Press(rt::the<Form7>(), "VP DP DC");
+         EXPECT_NE(Shared.Dyno_Correction, 1.0);
+         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
+         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+     }},
+    {"AWindowClosedByItsTitleBarAfterAReadShowsTheFile",
+     [](One_Value& p) {
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines) {
+             if (l.startsWith(QLatin1String("Intake Valve Size = "))) l = QStringLiteral("Intake Valve Size = 2.1614");
+             if (l.startsWith(QLatin1String("Bore Increase = "))) l = QStringLiteral("Bore Increase = 0.0642");
+             if (l.startsWith(QLatin1String("Piston Weight = "))) l = QStringLiteral("Piston Weight = 642.2675");
+         }
+         p.Write_Lines(QStringLiteral("read.prm"), lines);
+         p.Read(QStringLiteral("read.prm"));
+         p.Menu("AIRFUEL");
+         p.Menu("CubicInch");
+         EXPECT_EQ(rt::the<Form4>().Text42->Text(), "2.1614");
+         p.Close(rt::the<Form4>());
+         p.Close(rt::the<Form1>());
+         p.Menu("AIRFUEL");
+         p.Menu("CubicInch");
+         EXPECT_EQ(rt::the<Form4>().Text42->Text(), "2.1614");
+         EXPECT_EQ(p.Saved(QStringLiteral("Intake Valve Size")), "2.1614");
+         EXPECT_EQ(p.Saved(QStringLiteral("Bore Increase")), "0.0642");
+         EXPECT_EQ(p.Saved(QStringLiteral("Piston Weight")), "642.2675");
+         EXPECT_EQ(rt::the<Form1>().Text26->Text(), "0.0642");
+         EXPECT_EQ(rt::the<Form1>().Text30->Text(), "642.2675");
+     }},
+    {"OneButtonInTheWindowsOwnMetricKeepsTheRatios",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Engine Size");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Rod Stroke Ratio")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text12, QStringLiteral("Rod Stroke Ratio"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    {"BearingSpeedInTheWindowsOwnMetricKeepsTheJournal",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Bearing Speed");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Journal Diameter")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text33, QStringLiteral("Journal Diameter"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    {"CrankDegreesInTheWindowsOwnMetricKeepsThePistonTravel",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Click(f.Check1);
+         p.Press(f, "Crank Degrees");
+         p.Click(f.Check1);
+         EXPECT_NE(p.Saved(QStringLiteral("Piston Travel")), "0.0");
+         p.Expect_Shown_And_Saved(f.Text48, QStringLiteral("Piston Travel"));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    {"AResultOfTheEtWindowIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         p.Press(rt::the<Form3>(), "a MPH HP 33");
+         EXPECT_NE(p.Saved(QStringLiteral("Horse Power Increase")), "0.0");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    {"TheBlowersPressureRatioIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("Blowers");
+         p.Press(rt::the<Form14>(), "Pressure Ratio");
+         p.Expect_Shown_And_Saved(rt::the<Form14>().Text20, QStringLiteral("Pressure Ratio"));
+     }},
+    {"TheCompressionGaugeIsSavedAsShown",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Compress Gauge");
+         p.Expect_Shown_And_Saved(rt::the<Form12>().Text35, QStringLiteral("Compression Gauge"));
+     }},
+    {"ResultsOfTheCamshaftAndCompressionRatioWindowsComeBack",
+     [](One_Value& p) {
+         p.Menu("CAM_INFO");
+         p.Press(rt::the<Form2>(), "Adv / Ret Timing");
+         p.Menu("CompRatio");
+         rt::the<Form1CR>().Text17->selectAll();
+         QTest::keyClicks(rt::the<Form1CR>().Text17, QStringLiteral("13.5"));
+         p.Press(rt::the<Form1CR>().Command11);
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    {"TheAirFuelDynoReportAndTheGaugesRatioComeBack",
+     [](One_Value& p) {
+         p.Menu("AIRFUEL");
+         p.Press(rt::the<Form4>().Command123);
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Compress Gauge");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    {"AFreshSaveCarriesTheDeckClearanceTheWindowsShow",
+     [](One_Value& p) {
+         const QString saved = p.Saved(QStringLiteral("Deck Clearance"));
+         p.Menu("CompRatio");
+         p.Expect_Shown_And_Saved(rt::the<Form1CR>().Text10, QStringLiteral("Deck Clearance"));
+         EXPECT_EQ(p.Saved(QStringLiteral("Deck Clearance")), saved);
+     }},
+    {"OneValveLiftWritesOneFigure",
+     [](One_Value& p) {
+         EXPECT_EQ(p.Saved(QStringLiteral("Valve LIft")), p.Saved(QStringLiteral("Mach Valve Lift")));
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines) {
+             if (l.startsWith(QLatin1String("Valve LIft = "))) l = QStringLiteral("Valve LIft = 0.642");
+             if (l.startsWith(QLatin1String("Mach Valve Lift = "))) l = QStringLiteral("Mach Valve Lift = 0.9502");
+         }
+         p.Write_Lines(QStringLiteral("lift.prm"), lines);
+         p.Read(QStringLiteral("lift.prm"));
+         p.Menu("CAM_INFO");
+         p.Menu("AIRFUEL");
+         EXPECT_EQ(rt::the<Form2>().Text13->Text(), rt::the<Form4>().Text55->Text());
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+         EXPECT_EQ(p.Saved(QStringLiteral("Valve LIft")), p.Saved(QStringLiteral("Mach Valve Lift")));
+     }},
+    {"AReadingAButtonWritesBackUnchangedIsNoNewInput",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         Form12& f = rt::the<Form12>();
+         const QString reading = f.Text35->Text();
+         p.Main_Menu("Metric");
+         p.Press(f, "Intake Close PSI");
+         p.Main_Menu("Metric");
+         EXPECT_EQ(f.Text35->Text(), reading);
+         p.Expect_Shown_And_Saved(f.Text35, QStringLiteral("Compression Gauge"));
+     }},
+};
+
+class One_Value_Repro : public One_Value, public ::testing::WithParamInterface<Repro_Row> {};
+
+TEST_P(One_Value_Repro, TheFileCarriesWhatTheBoxesShow) {
+    Start();
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, One_Value_Repro, ::testing::ValuesIn(Repros),
+                         [](const ::testing::TestParamInfo<Repro_Row>& info) { return std::string(info.param.name); });
+
+}  // namespace test_one_value_one_figure
+}  // namespace
