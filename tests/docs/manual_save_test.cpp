@@ -1,0 +1,123 @@
+// The manual's statement on what a save keeps, tried by driving the program:
+// "a figure a button has used or shown is saved as its box shows it, 0
+// included (a 0 typed for the valve lash in the camshaft window and used by a
+// button is saved as 0 ...). A figure typed into a box and not yet used by any
+// button is not saved; the value the program holds is."
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "common/shared_values.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/form.h"
+#include "test_support.h"
+
+namespace {
+namespace manual_save_test {
+
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Save_Case {
+    const char* name;
+    const char* item;     // the main menu's item
+    const char* window;
+    const char* box;      // the box typed into
+    const char* typed;
+    const char* button;   // the button that uses the box
+    const char* key;      // the file's key for the box's value
+    const char* unused;   // the key's figure before any button used the typed text
+    const char* used;     // its figure once the button used it
+};
+
+const Save_Case Saves[] = {
+    // The camshaft window's lash is read by "Graph First"; a 0 is kept as 0.
+    {"Camshaft_Lash_Zero", "CAM_INFO", "Form2", "Text23", "0", "Command11", "Intake Lash", "0.024", "0.0"},
+    {"Displacement_Bore", "CubicInch", "Form1", "Text1", "5.0", "Command1", "Bore", "4.0", "5.0"},
+};
+
+class Manual_Save : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Save_Case> {
+protected:
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    rt::Form* Choose(const char* item, const char* window) {
+        auto* action = rt::the<Main>().findChild<QAction*>(QString::fromLatin1(item));
+        EXPECT_NE(action, nullptr) << item;
+        if (!action) return nullptr;
+        action->trigger();
+        rt::Flush_Unloaded();
+        Settle();
+        for (rt::Form* f : rt::Loaded_Forms())
+            if (f->objectName() == QLatin1String(window) && f->isVisible()) return f;
+        return nullptr;
+    }
+
+    // File > Write into a file of the folder; gives the figure of `key`.
+    QString Saved(const QString& name, const char* key) {
+        rt::Script().Start();
+        rt::Script().Answer(Path(name));
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+        EXPECT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
+            << rt::Script().Messages().join(" | ").toStdString();
+        rt::Script().Start();
+        QFile f(Path(name));
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("no file");
+        const QString head = QString::fromLatin1(key) + QStringLiteral(" = ");
+        for (const QString& line : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'))) {
+            const QString l = QString(line).remove(QLatin1Char('\r'));
+            if (l.startsWith(head)) return l.mid(head.size());
+        }
+        return QStringLiteral("no line");
+    }
+};
+
+TEST_P(Manual_Save, AFigureIsSavedOnceAButtonHasUsedIt) {
+    const Save_Case& c = GetParam();
+    Main& m = Start_Program();
+    m.Timer2->Set_Enabled(false);
+    rt::Form* f = Choose(c.item, c.window);
+    ASSERT_NE(f, nullptr) << c.window;
+    auto* box = rt::Control<rt::TextBox>(f, QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr) << c.box;
+
+    // Typed as a user types: the box emptied and the figure keyed in.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(c.typed));
+    Settle();
+    ASSERT_EQ(box->Text(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(Saved(QStringLiteral("typed.prm"), c.key), QString::fromLatin1(c.unused)) << "typed, no button";
+    EXPECT_EQ(box->Text(), QString::fromLatin1(c.typed)) << "a save leaves the box as typed";
+
+    // The button that reads the box; what it shows or asks takes its default
+    // answer (a file dialog: Cancel).
+    auto* button = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.button));
+    ASSERT_NE(button, nullptr) << c.button;
+    rt::Script().Start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    rt::Script().Start();
+    EXPECT_EQ(Saved(QStringLiteral("used.prm"), c.key), QString::fromLatin1(c.used)) << "after the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, Manual_Save, ::testing::ValuesIn(Saves),
+                         [](const ::testing::TestParamInfo<Save_Case>& i) { return std::string(i.param.name); });
+
+}  // namespace manual_save_test
+}  // namespace
