@@ -126,9 +126,6 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& i) {
 // window_presses::Known_Fault): each names the row, a part of the fault's text
 // and why it stands.
 const std::vector<window_presses::Known_Fault> Known = {
-    // The rows run on demand.
-    {"ACCELERATION_Vast_2", "Command25 with Text21",
-     "\"Acceleration\" with a 309-digit \"Tire Diameter\" lists 10013 lines, more than a press may"},
 };
 
 class Work_Bounds : public window_presses::Window_Presses, public ::testing::WithParamInterface<Case> {

@@ -69,6 +69,43 @@ TEST_F(Acceleration_Bounds, HugeTireGrowthOfTheLastGearStopsAtTheBoundAndSaysSoO
     EXPECT_EQ(Shared.ET, good_et);
 }
 
+// A tire of 309 digits (the largest figure the box takes) gives a road speed of
+// 1e304 miles an hour from the first step of the launch, and a row every step:
+// "Acceleration" lists the run to the bound, says so once and writes no figure
+// that is no number; "CVT" with the same tire stays within the bound as well; a
+// good tire afterwards gives the chart of a fresh press.
+TEST_F(Acceleration_Bounds, AVastTireDiameterStopsTheRunAtTheBoundAndTheCvtChartEnds) {
+    const QString good = Press_Acceleration();
+    const QString tire = f().Text21->Text();
+    const QString vast = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+    static const QRegularExpression no_number(QStringLiteral("\\b(inf|infinity|nan)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+
+    f().Text21->Set_Text(vast);
+    const QString report = Press_Acceleration();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
+    EXPECT_EQ(f().Text21->Text(), vast) << "the rolling radius is far below half the tire";
+    EXPECT_EQ(report.count(Bound_Line), 1);
+    const QStringList lines = Lines(report);
+    EXPECT_LE(lines.size(), work::Most_Rows + 200);
+    const qsizetype stop = lines.indexOf(Bound_Line);
+    ASSERT_GT(stop, 0);
+    EXPECT_LT(lines.size() - stop, 100) << "no rows after the line that says the report stops";
+    EXPECT_FALSE(report.contains(no_number));
+
+    rt::Script().Start();
+    f().Command13->Press();
+    const QString cvt = Report_Box_Text(f().Text58);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
+    EXPECT_TRUE(cvt.contains(QStringLiteral("Acceleration and Top Speed Prediction Chart.")));
+    EXPECT_LE(Lines(cvt).size(), work::Most_Rows + 200);
+    EXPECT_LE(cvt.count(Bound_Line), 1);
+    EXPECT_FALSE(cvt.contains(no_number));
+
+    f().Text21->Set_Text(tire);
+    EXPECT_EQ(Press_Acceleration(), good);
+}
+
 // Boxes whose value scales the road speed, at a value that gives speeds of
 // millions of miles an hour: one press each.
 struct Speed_Box {
