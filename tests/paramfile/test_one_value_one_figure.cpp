@@ -468,6 +468,39 @@ std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 109u), Seed_Name);
 
 
+// A drag run (the acceleration window's "Acceleration") saved by File > Write and
+// read back into a fresh program, whose windows are not open yet, runs again to
+// the same ET, in the ET window's ET box and in the run's report.
+// Held back: the program's own torque table has its rows 500 RPM apart, and a
+// read fills every gap of 200 RPM or more with rows between; the run steps each
+// row-to-row interval in a fixed number of sub-steps, so the filled table runs to
+// another ET ("6.67916" against "6.67921") though it holds the same curve.
+TEST_F(One_Value, DISABLED_ADragRunSavedAndReadIntoAFreshProgramRunsToTheSameEt) {
+    Start();
+    // The run, and the ET it gives: in the ET window's ET box and the run's report.
+    const auto run = [this]() -> std::pair<QString, QString> {
+        Menu("ACCELERATION");
+        Press(rt::the<Form13>(), "Acceleration");
+        QString line;
+        for (const QString& l : Shared.Report_Text.split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1/4 Mile ET  = "))) line = l;
+        Menu("ET_MPH");
+        return {rt::the<Form3>().Text1->Text(), line};
+    };
+    const auto [et, report] = run();
+    ASSERT_TRUE(Figure(et).has_value()) << et.toStdString();
+    EXPECT_GT(*Figure(et), 0);
+    EXPECT_FALSE(report.isEmpty());
+    Write(QStringLiteral("drag.prm"));
+    Start();
+    ASSERT_FALSE(rt::Is_Loaded<Form13>());
+    ASSERT_FALSE(rt::Is_Loaded<Form3>());
+    Read(QStringLiteral("drag.prm"));
+    const auto [et_again, report_again] = run();
+    EXPECT_EQ(et_again, et);
+    EXPECT_EQ(report_again, report);
+}
+
 // ------------------------------------------------------------ the faults found, one by one
 
 struct Repro_Row {
