@@ -464,7 +464,8 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
 
 std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
 
-// A few walks of 36 steps each: seconds, not minutes.
+// A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
+// not minutes. A failure names its seed (the test's name and its message).
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 109u), Seed_Name);
 
 
