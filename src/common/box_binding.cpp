@@ -413,6 +413,18 @@ QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
     return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
 }
 
+double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units) {
+    const double us = Num(File_Figure(b, figure_in_box_units));
+    const units::Kind* kind = Kind_Of_Value(b);
+    if (!kind) return us;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return us;
+    case units::Box_Units::Metric: return kind->to_metric(us);
+    case units::Box_Units::Program: break;
+    }
+    return Shared.Metric_Flag == 1 ? kind->to_metric(us) : us;
+}
+
 bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
     const std::optional<double> value = Value_Of(b);
     if (!value) return true;  // a value with no figure: nothing to show

@@ -73,6 +73,9 @@ bool Shows_Value(const Bound_Box& b, const rt::TextBox* box);
 bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box);
 // The figure of a text as the file carries it (US units of the value's kind).
 QString File_Figure(const Bound_Box& b, double figure_in_box_units);
+// The figure the file carries of a figure, back in the box's units: what a read
+// of the file gives the box.
+double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units);
 
 // In every loaded window, the bound boxes of the values `which` names show them
 // where they do not (a read's own figures: every box bound to a value it set).

@@ -226,6 +226,11 @@ Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
     r.Boxes.push_back({b, v, f});
     return r;
 }
+Reader Into_Box_Kept(Value_Ref v, Box_Ref b, Formatter f) {
+    Reader r = Into(v, b, f);
+    r.Boxes.clear();
+    return r;
+}
 Reader Into_Box(Box_Ref b, Formatter f) {
     return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
 }

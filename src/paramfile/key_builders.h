@@ -160,6 +160,11 @@ void Show_Text(Box_Ref b, const QString& text);
 // ---- readers (where the value goes)
 Reader Into(Value_Ref v);                              // the number into a shared value
 Reader Into(Value_Ref v, Box_Ref b, Formatter f);      // ... and the box shows it through f
+// ... and the box shows it through f, where the box keeps the figure and the
+// value is the window's working of it (a box of 0 stands for a figure the window
+// works out from others): the box is bound to no value, it shows what was typed
+// or read, and its line is written from the box alone.
+Reader Into_Box_Kept(Value_Ref v, Box_Ref b, Formatter f);
 Reader Into_Box(Box_Ref b, Formatter f);               // the number into the box only
 Reader Box_Text(Box_Ref b);                            // the value text into the box, unconverted
                                                        // (a number key's text: as Cell_Text)

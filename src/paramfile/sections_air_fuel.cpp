@@ -38,9 +38,11 @@ rt::ComboBox* Form4_Combo() {
     Whole_Key(key, ITZ(BOX(Form4, box), SV(value)), Into(SV(value), BOX(Form4, box), Fmt_F0))
 // WriteITT of a Form4 box, read into the box only.
 #define FORM4_BOX(key, box, fmt) Number_Key(key, ITT(BOX(Form4, box)), Into_Box(BOX(Form4, box), fmt))
-// WriteITT of a Form4 box, read into a shared value and the box.
+// WriteITT of a Form4 box, read into a shared value and the box. The box keeps
+// the figure (the MCSA boxes' 0 stands for the figure worked out from the
+// valves), the window works the value out from it: the box shows no value.
 #define FORM4_TT(key, box, value) \
-    Number_Key(key, ITT(BOX(Form4, box)), Into(SV(value), BOX(Form4, box), Fmt_Value))
+    Number_Key(key, ITT(BOX(Form4, box)), Into_Box_Kept(SV(value), BOX(Form4, box), Fmt_Value))
 
 // ---- the stem boxes and their lists, the lists of steps and scales
 
