@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -332,8 +333,52 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
     return true;
 }
 
+// The shared values of the table that loaded boxes are bound to (the binding's
+// boxes), by box: a box a window attached without its value still shows one.
+using Bound_Values = std::unordered_map<const rt::TextBox*, double*>;
+const Bound_Values* bound_now = nullptr;  // the switch under way's, built once for all its windows
+
+Bound_Values Loaded_Bound_Values() {
+    Bound_Values out;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value || !Kind_Of(static_cast<const double*>(b.Value))) continue;
+        if (rt::TextBox* box = binding::Loaded_Box(b))
+            out.emplace(box, const_cast<double*>(static_cast<const double*>(b.Value)));
+    }
+    return out;
+}
+
+// A box attached without its value that is bound to a value of the table of its
+// kind, and showed that value's figure before this change: it shows the value as
+// the switch left it (given back exactly or converted), not its own text converted
+// and cut to its width, which can show another figure. When the switch gives the
+// value back and the box still shows the text the last switch wrote, the text
+// before comes back instead (it showed that figure). False when the box is
+// converted as a text.
+bool Show_Bound_Value(const Box& b, const Change& c, QString (*fmt)(double), const Bound_Values& bound) {
+    const auto it = bound.find(b.box);
+    if (it == bound.end() || Kind_Of(it->second) != b.kind) return false;
+    double* value = it->second;
+    const Value_Memo* m = Table_Memo_Of(value);
+    if (Shows_Written_Text(b.box, c.to_metric) && (c.creating || (m && m->came_back))) return false;
+    double shown = 0;
+    if (!Box_Number(b.box, shown)) return false;
+    Box with_value = b;
+    with_value.value = value;
+    const double before = Value_Before(with_value, c);
+    if (!Box_Shows(b.box, before, fmt) && !Text_Shows(b.box->Text(), shown, before)) return false;
+    Set_Converted_Text(b.box, fmt(*value), c.to_metric);
+    return true;
+}
+
 // Converts one window's boxes; Origin: its boxes were read into their values.
 void Convert_Window(Window_Units& w, const Change& c) {
+    std::optional<Bound_Values> own_bound;
+    auto bound = [&]() -> const Bound_Values& {
+        if (bound_now) return *bound_now;
+        if (!own_bound) own_bound = Loaded_Bound_Values();
+        return *own_bound;
+    };
     for (const Box& b : w.boxes) {
         if (!b.box || !b.kind) continue;
         QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
@@ -345,7 +390,7 @@ void Convert_Window(Window_Units& w, const Change& c) {
         }
         if (c.origin && b.recomputed) continue;
         if (!b.value) {
-            Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+            if (!Show_Bound_Value(b, c, fmt, bound())) Convert_Box(b.box, *b.kind, c.to_metric, fmt);
             continue;
         }
         const double before = Value_Before(b, c);
@@ -879,6 +924,19 @@ void Value_Set(const void* value) {
     Forget_Memo(value);
 }
 
+void Value_Read(const void* value) {
+    if (Switching || !value) return;
+    Forget_Memo(value);
+    // The boxes that show the value show the read's figure now, even where its text
+    // is the one the last switch wrote: the switch back gives them and the value
+    // no figure from before the read, it shows the value converted.
+    for (Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& x : a.units.boxes)
+            if (x.box && x.value == value) x.box->setProperty(Written_Property, QVariant());
+    }
+}
+
 void Note_Box_Read_Into(const rt::TextBox* box, const void* target) {
     read_from_switch_text = nullptr;
     if (!box || Switching) return;
@@ -1028,6 +1086,9 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     Set_Flag(Flag);
     const bool to_metric = Flag == 1;
     Switch_Table(to_metric);
+    const Bound_Values bound = Loaded_Bound_Values();
+    const Bound_Values* const outer = bound_now;
+    bound_now = &bound;
     // The origin first, then every other loaded window, in the order they were attached.
     if (origin) Convert_Window(origin->units, {.to_metric = to_metric, .origin = true});
     std::vector<Attached*> others;
@@ -1038,6 +1099,7 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
         Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
     }
     if (origin) Show_Tick(origin->units.metric_box, Flag);
+    bound_now = outer;
     Switching = was;
     return true;
 }

@@ -178,6 +178,10 @@ void Box_Set_By_Program(const rt::TextBox* box, bool by_handler);
 // switch back converts it as new input, even when its figure is the one the
 // switch wrote.
 void Value_Set(const void* value);
+// A read of a parameter file set the value: it is new input, whatever figure the
+// switch remembers of it, and the boxes that show it no longer show a text the
+// last switch wrote (a read in US units can write the very text the switch wrote).
+void Value_Read(const void* value);
 // A button read a box into a value (Set): when the box still shows the text the
 // last switch wrote, and the text before showed the value's figure from before,
 // the value read is no new input and the switch back gives it that figure.

@@ -124,6 +124,7 @@ QString Cut_Figure_Shown(Box_Ref b, double value) {
 void Note_Read(const void* value) {
     if (!value) return;
     Note_Set(value);
+    units::Value_Read(value);
     Values_Of_This_Read().insert(value);
 }
 

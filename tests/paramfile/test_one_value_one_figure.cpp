@@ -466,7 +466,7 @@ std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "
 
 // A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
 // not minutes. A failure names its seed (the test's name and its message).
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 109u), Seed_Name);
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 111u), Seed_Name);
 
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
@@ -661,6 +661,44 @@ const Repro_Row Repros[] = {
          p.Main_Menu("Metric");
          EXPECT_EQ(f.Text35->Text(), reading);
          p.Expect_Shown_And_Saved(f.Text35, QStringLiteral("Compression Gauge"));
+     }},
+    // A box of a window created again in US shows the value cut to its width;
+    // the switch to metric gives the value its figure back exactly, and the box
+    // shows that figure, not its own text converted and cut again.
+    {"AFigureTheSwitchGivesBackShowsInAWindowCreatedSince",
+     [](One_Value& p) {
+         p.Main_Menu("Metric");
+         p.Menu("Blowers");
+         Form14& f = rt::the<Form14>();
+         f.Text18->selectAll();
+         QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
+         p.Press(f.Command18);
+         p.Main_Menu("Metric");
+         p.Close(f);
+         p.Menu("Blowers");
+         EXPECT_EQ(rt::the<Form14>().Text18->Text(), "23.63034");
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Cubic_Inches, 387.2319);
+         EXPECT_EQ(rt::the<Form14>().Text18->Text(), "387.2319");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // A read in metric of the figure the program showed in US: the file's figure
+    // is new input, converted once; the switch gives back no figure from before.
+    {"AReadInMetricHoldsTheFilesFigure",
+     [](One_Value& p) {
+         p.Main_Menu("Metric");
+         p.Menu("CubicInch");
+         p.Menu("Blowers");
+         Form14& f = rt::the<Form14>();
+         f.Text18->selectAll();
+         QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
+         p.Press(f.Command18);
+         p.Write(QStringLiteral("metric.prm"));
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "23.63034");
+         p.Read(QStringLiteral("metric.prm"));
+         EXPECT_EQ(Shared.Metric_Flag, 1);
+         EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(23.63034));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
 };
 
