@@ -38,14 +38,12 @@
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "test_support.h"
+#include "docs/manual_windows.h"
 
 namespace {
 namespace manual_keys_test {
 
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using manual_windows::Settle;
 
 std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("nothing"); }
 
@@ -56,23 +54,7 @@ protected:
         m.Timer2->Set_Enabled(false);
         return m;
     }
-    // Chooses the main menu's item (by its name) as a click on it does, and
-    // returns the window of that name that it shows.
-    rt::Form* Choose(const char* item, const char* window) {
-        auto* action = rt::the<Main>().findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(action, nullptr) << item;
-        if (!action) return nullptr;
-        action->trigger();
-        rt::Flush_Unloaded();
-        Settle();
-        for (rt::Form* f : rt::Loaded_Forms())
-            if (f->objectName() == QLatin1String(window) && f->isVisible()) {
-                QApplication::setActiveWindow(f);
-                Settle();
-                return f;
-            }
-        return nullptr;
-    }
+    static rt::Form* Choose(const char* item, const char* window) { return manual_windows::Choose(item, window); }
     static rt::CommandButton* Button(rt::Form& f, const char* caption) {
         for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>())
             if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String(caption)) return b;

@@ -24,14 +24,12 @@
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "test_support.h"
+#include "docs/manual_windows.h"
 
 namespace {
 namespace manual_save_test {
 
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using manual_windows::Settle;
 
 struct Save_Case {
     const char* name;
@@ -55,17 +53,7 @@ class Manual_Save : public Fresh_Program_In_Empty_Folder, public ::testing::With
 protected:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-    rt::Form* Choose(const char* item, const char* window) {
-        auto* action = rt::the<Main>().findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(action, nullptr) << item;
-        if (!action) return nullptr;
-        action->trigger();
-        rt::Flush_Unloaded();
-        Settle();
-        for (rt::Form* f : rt::Loaded_Forms())
-            if (f->objectName() == QLatin1String(window) && f->isVisible()) return f;
-        return nullptr;
-    }
+    static rt::Form* Choose(const char* item, const char* window) { return manual_windows::Choose(item, window); }
 
     // File > Write into a file of the folder; gives the figure of `key`.
     QString Saved(const QString& name, const char* key) {
