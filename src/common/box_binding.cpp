@@ -138,13 +138,13 @@ std::optional<double> Value_Of(const Bound_Box& b) {
 }
 
 // The number a box's text holds, or nothing (empty, half typed, a text).
-std::optional<double> Box_Figure(const rt::TextBox* box) {
-    const QString t = box->text();
+std::optional<double> Box_Figure(const QString& t) {
     if (t.trimmed().isEmpty()) return std::nullopt;
     double v = 0;
     if (!rt::Try([&] { v = Num(t); }) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+std::optional<double> Box_Figure(const rt::TextBox* box) { return Box_Figure(box->text()); }
 
 // Shows the value in the box, as the program shows its values.
 void Show(const Bound_Box& b, rt::TextBox* box) {
@@ -411,6 +411,49 @@ double Value_In_Box_Units(const Bound_Box& b) {
 
 QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
     return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
+}
+
+namespace {
+// Whether the box shows its value in US units (a value of no units' kind too).
+bool Shows_US_Units(const Bound_Box& b) {
+    if (!Kind_Of_Value(b)) return true;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return true;
+    case units::Box_Units::Metric: return false;
+    case units::Box_Units::Program: break;
+    }
+    return Shared.Metric_Flag != 1;
+}
+
+// A figure in US units in the units of the box's window as a read gives it.
+double US_Figure_In_Box_Units(const Bound_Box& b, double us) {
+    const units::Kind* kind = Kind_Of_Value(b);
+    if (!kind) return us;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: return us;
+    case units::Box_Units::Metric: return kind->to_metric(us);
+    case units::Box_Units::Program: break;
+    }
+    return Shared.Metric_Flag == 1 ? kind->to_metric(us) : us;
+}
+
+// The digits after the point (or comma) of a figure's text.
+int Decimals_Of(const QString& text) {
+    qsizetype point = text.indexOf('.');
+    if (point < 0) point = text.indexOf(',');
+    int n = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
+    return n;
+}
+}  // namespace
+
+bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure) {
+    const std::optional<double> shown = Box_Figure(box_text), us = Box_Figure(file_figure);
+    if (!shown || !us || !b.Format) return false;
+    if (b.Format(US_Figure_In_Box_Units(b, *us)) == box_text) return true;
+    if (Shows_US_Units(b) && Decimals_Of(box_text) <= Decimals_Of(Fmt_Value(*shown))) return false;
+    return File_Figure(b, *shown) == Fmt_Value(*us);
 }
 
 double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units) {

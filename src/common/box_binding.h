@@ -76,6 +76,11 @@ QString File_Figure(const Bound_Box& b, double figure_in_box_units);
 // The figure the file carries of a figure, back in the box's units: what a read
 // of the file gives the box.
 double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units);
+// Whether a file's figure (a line's text, US units), read back, gives the box the
+// text it shows: the same text, or, for a box that shows more digits than the
+// file carries (a figure in metric units, a box of eleven characters), the same
+// figure to the file's digits.
+bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure);
 
 // In every loaded window, the bound boxes of the values `which` names show them
 // where they do not (a read's own figures: every box bound to a value it set).

@@ -101,10 +101,8 @@ std::vector<double> Snapshot() {
     return v;
 }
 
-void Convert_Table(bool to_metric) {
-    for (const Shared_Unit& u : Shared_Table())
-        for (std::size_t i = 0; i < u.count; ++i) Convert(u.values[i], *u.kind, to_metric);
-}
+// Converts the table for a scope of other units (defined with the switch's memos).
+void Convert_Table(bool to_metric);
 
 void Set_Flag(int16_t flag) {
     Shared.Metric_Flag = flag;
@@ -189,6 +187,22 @@ struct Table_Memo {
 Table_Memo& Switch_Memo() {
     static Table_Memo m;
     return m;
+}
+
+// A scope of other units sees the figures the switch gives: a value that still
+// holds what the last switch wrote gets its figure from before that switch back
+// exactly (as US_Value gives it); any other value is converted.
+void Convert_Table(bool to_metric) {
+    const auto& memos = Switch_Memo().values;
+    std::size_t k = 0;
+    for (const Shared_Unit& u : Shared_Table())
+        for (std::size_t i = 0; i < u.count; ++i, ++k) {
+            double& v = u.values[i];
+            if (k < memos.size() && memos[k].to_metric != to_metric && Same_Bits(v, memos[k].written))
+                v = memos[k].before;
+            else
+                Convert(v, *u.kind, to_metric);
+        }
 }
 
 // The memo of the last switch of a value of the table, or nullptr.
@@ -327,7 +341,13 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         }
         return true;
     }
-    if (!Same_Bits(before, written_value.toDouble()) && !Box_Shows(box, before, fmt)) return false;
+    if (!Same_Bits(before, written_value.toDouble())) {
+        // A value of the table the switch converted anew was set since the last
+        // switch: a box that cuts the new figure to the text it showed then still
+        // shows the old figure, and gives nothing back.
+        const Value_Memo* m = Is_Shared(b.value) && !c.creating ? Table_Memo_Of(b.value) : nullptr;
+        if (!Box_Shows(box, before, fmt) || (m && !m->came_back)) return false;
+    }
     *b.value = old_value.toDouble();
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {&before, b.value});
     return true;
@@ -927,6 +947,10 @@ void Value_Set(const void* value) {
 void Value_Read(const void* value) {
     if (Switching || !value) return;
     Forget_Memo(value);
+    // Nor is a figure a button read from the switch's text before the read kept as
+    // no new input: the read's figure is new input, also where it is the same.
+    if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(value)))
+        m->read = std::numeric_limits<double>::quiet_NaN();
     // The boxes that show the value show the read's figure now, even where its text
     // is the one the last switch wrote: the switch back gives them and the value
     // no figure from before the read, it shows the value converted.

@@ -31,12 +31,16 @@ void Note_Figure(Line_Writer& w, const Key& k, const Value_Ref& v) {
     if (v.Where && !w.Lines.isEmpty()) w.Figures.insert(v.Where, w.Lines.last().mid(k.Name.size() + 3));
 }
 
+QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value);
+
 }  // namespace
 
 Writer ITD(Value_Ref v) {
     return [v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
-        w.WriteITD(k.Name, v.Get());
+        const double value = v.Get();
+        if (const QString f = Figure_Its_Boxes_Give_Back(v, value); !f.isEmpty()) w.Write_Line(k.Name, f);
+        else w.WriteITD(k.Name, value);
         Note_Figure(w, k, v);
     };
 }
@@ -119,6 +123,49 @@ QString Cut_Figure_Shown(Box_Ref b, double value) {
     return Fmt_Value(shown);
 }
 
+// The figure the file carries of a value that loaded boxes show, when the file's
+// own form of it does not read back to the text every loaded box bound to the
+// value shows: the figure a box shows cut to the file's digits ("12.12788" for
+// 12.127886, which the file's form rounds to 12.12789), or, where the boxes show
+// the value both cut and rounded, the value to eight decimals; the first of these
+// that gives every such box its text back. Empty for the file's own form (no box
+// of the value loaded, the form gives them back, or nothing does).
+bool Has_Been_Shown(const QWidget* window) {
+    return window->isVisible() || window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
+    if (!v.Where || value == 0 || !std::isfinite(value)) return QString();
+    std::vector<std::pair<const binding::Bound_Box*, QString>> shown;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (b.Value != v.Where) continue;
+        const rt::TextBox* box = binding::Loaded_Box(b);
+        // A box of a window that has been on screen (not one only created, as the
+        // writer creates windows to reach their boxes) that shows the value as the
+        // program shows it (not a text of the window's own or one typed that only
+        // rounds to it).
+        QString as_shown;
+        if (box && Has_Been_Shown(box->window()) && b.Format && rt::Try([&] { as_shown = b.Format(binding::Value_In_Box_Units(b)); }) &&
+            as_shown == box->Text())
+            shown.emplace_back(&b, as_shown);
+    }
+    if (shown.empty()) return QString();
+    const QString file = Fmt_Value(value);
+    QStringList figures{file};
+    for (const auto& [b, text] : shown) {
+        double figure = 0;
+        if (Reads_Back_As_Number(text, &figure) && std::isfinite(figure)) figures << binding::File_Figure(*b, figure);
+    }
+    figures << Fmt_Dec8(value);
+    for (const QString& f : figures) {
+        const bool every_box = std::all_of(shown.begin(), shown.end(), [&f](const auto& s) {
+            return binding::File_Figure_Gives_Back(*s.first, s.second, f);
+        });
+        if (every_box) return f == file ? QString() : f;
+    }
+    return QString();
+}
+
 }  // namespace
 
 void Note_Read(const void* value) {
@@ -147,6 +194,7 @@ Writer IT(Box_Ref b, Value_Ref v) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
+        else if (const QString f = Figure_Its_Boxes_Give_Back(v, value); !f.isEmpty()) w.Write_Line(k.Name, f);
         else if (const QString cut = Cut_Figure_Shown(b, value); !cut.isEmpty()) w.Write_Line(k.Name, cut);
         else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
         Note_Figure(w, k, v);

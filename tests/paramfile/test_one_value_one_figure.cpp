@@ -226,12 +226,16 @@ public:
         Expect_File_Carries(box, key);
     }
 
-    // What every bound box of the loaded windows that shows a value set shows now.
+    // What every bound box of the loaded windows the user has seen (on screen now or
+    // before; not those File > Write only created to reach their boxes) that shows a
+    // value set shows now.
     std::map<QString, QString> Shown(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
         std::map<QString, QString> out;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text())) continue;
+            const QWidget* window = box->window();
+            if (!window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
             if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;
             out[Box_Name(box)] = box->Text();
         }
@@ -421,12 +425,6 @@ protected:
         case 8:
             if (last_file.isEmpty()) return;
             steps << QStringLiteral("File > Read ") + last_file;
-            if (qEnvironmentVariableIsSet("WALK_KEY")) {
-                QFile fl(Path(last_file));
-                fl.open(QIODevice::ReadOnly);
-                for (const QByteArray& l : fl.readAll().split('\n'))
-                    if (l.contains(qgetenv("WALK_KEY")) || l.contains("etric")) qDebug("file: %s", l.constData());
-            }
             Read(last_file);
             return;
         default:
@@ -445,12 +443,12 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
     for (int i = 0; i < length; ++i) {
         Step();
         if (HasFatalFailure()) return;
+        // WALK_BOX=Form2.Text24 traces one box through a failing seed's steps.
         if (qEnvironmentVariableIsSet("WALK_BOX"))
             for (const binding::Bound_Box& b : binding::Bound_Boxes())
                 if (rt::TextBox* box = binding::Loaded_Box(b); box && Box_Name(box) == qEnvironmentVariable("WALK_BOX"))
                     qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
-                           qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag),
-                    qDebug("  saved: %s", qPrintable(Saved(qEnvironmentVariable("WALK_KEY"))));
+                           qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
         const QStringList out = Out_Of_Step(&typed);
         if (!out.isEmpty()) {
             FAIL() << "seed " << GetParam() << ", step " << i + 1 << ":\n  " << steps.join("\n  ").toStdString()
@@ -466,18 +464,23 @@ std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "
 
 // A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
 // not minutes. A failure names its seed (the test's name and its message).
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 111u), Seed_Name);
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Seed_Name);
 
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
 // read back into a fresh program, whose windows are not open yet, runs again to
-// the same ET, in the ET window's ET box and in the run's report.
-// Held back: the program's own torque table has its rows 500 RPM apart, and a
-// read fills every gap of 200 RPM or more with rows between; the run steps each
-// row-to-row interval in a fixed number of sub-steps, so the filled table runs to
-// another ET ("6.67916" against "6.67921") though it holds the same curve.
-TEST_F(One_Value, DISABLED_ADragRunSavedAndReadIntoAFreshProgramRunsToTheSameEt) {
+// the same ET, in the ET window's ET box and in the run's report, with the weather
+// window's dyno correction that the run uses. The torque table is one as a file
+// gives it: a read fills every gap of 200 RPM or more with rows between, so the
+// program's own start-up table (rows 500 RPM apart) comes back from its first save
+// with 51 rows 100 apart, which the run steps more finely (6.67916 s against
+// 6.67921 s), and keeps that shape from then on.
+TEST_F(One_Value, ADragRunSavedAndReadIntoAFreshProgramRunsToTheSameEt) {
     Start();
+    Write(QStringLiteral("table.prm"));
+    Start();
+    Read(QStringLiteral("table.prm"));
+    ASSERT_EQ(Shared.Accel_Count, 51);
     // The run, and the ET it gives: in the ET window's ET box and the run's report.
     const auto run = [this]() -> std::pair<QString, QString> {
         Menu("ACCELERATION");
@@ -488,6 +491,10 @@ TEST_F(One_Value, DISABLED_ADragRunSavedAndReadIntoAFreshProgramRunsToTheSameEt)
         Menu("ET_MPH");
         return {rt::the<Form3>().Text1->Text(), line};
     };
+    Menu("ACCELERATION");
+    Menu("WEATHER");
+    Press(rt::the<Form7>(), "VP DP DC");
+    ASSERT_NE(Shared.Dyno_Correction, 1.0);
     const auto [et, report] = run();
     ASSERT_TRUE(Figure(et).has_value()) << et.toStdString();
     EXPECT_GT(*Figure(et), 0);
@@ -699,6 +706,77 @@ const Repro_Row Repros[] = {
          EXPECT_EQ(Shared.Metric_Flag, 1);
          EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(23.63034));
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // A value a button sets anew is not given back by the switch because a box of
+    // eight characters in a hidden window cuts the new figure to the text the last
+    // switch wrote there ("1295.002" for 1295.002 and for 1295.00289598).
+    {"AValueSetSinceTheLastSwitchIsNotGivenBackByABoxThatCutsIt",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         Form3& et = rt::the<Form3>();
+         et.Text16->selectAll();
+         QTest::keyClicks(et.Text16, QStringLiteral("2"));
+         p.Press(et.Command10);  // the power from the MPH: 1295.00282455
+         p.Menu("WEATHER");
+         Form7& weather = rt::the<Form7>();
+         EXPECT_EQ(weather.Text15->Text(), "1295.002");
+         p.Press(weather.Command12);  // reads its box's "1295.002" into the power
+         EXPECT_EQ(Shared.Horse_Power, 1295.002);
+         p.Main_Menu("Metric");
+         p.Press(et.Command1);  // reads the switch's "965.6828" back, unchanged
+         p.Press(weather.subend);  // its Quit sets the program back to US units
+         EXPECT_EQ(Shared.Metric_Flag, 0);
+         EXPECT_EQ(weather.Text15->Text(), "1295.002");
+         p.Press(et.Command9);  // sets the power anew from the ET
+         ASSERT_NE(Shared.Horse_Power, 1295.002);
+         EXPECT_EQ(weather.Text15->Text(), "1295.002") << "the new figure cut to eight characters";
+         const double us = Shared.Horse_Power;
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Horse_Power, units::Power.to_metric(us));
+         EXPECT_EQ(et.Text5->Text(), Fmt_Value(Shared.Horse_Power));
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // A figure a File > Read gives is new input to the switch, also where a button
+    // read the same figure from a text the switch had written before: the switch
+    // converts it rather than give back its figure from before the read.
+    {"AFigureAReadGivesIsNewInputToTheSwitch",
+     [](One_Value& p) {
+         p.Menu("CAM_INFO");
+         Form2& f = rt::the<Form2>();
+         f.Text24->selectAll();
+         QTest::keyClicks(f.Text24, QStringLiteral("0.029"));
+         p.Click(f.Check1);
+         p.Click(f.Check1);
+         EXPECT_EQ(f.Text24->Text(), "0.029");
+         p.Press(f, "Graph First");
+         EXPECT_EQ(Shared.Exhaust_Lash, 0.029);
+         p.Write(QStringLiteral("lash.prm"));
+         p.Read(QStringLiteral("lash.prm"));
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Exhaust_Lash, units::Length.to_metric(0.029));
+         EXPECT_EQ(f.Text24->Text(), "0.7366");
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // One value shown cut by a box of eight characters ("387.2318" for 387.23186):
+    // the file carries the figure the box shows; once a box of the file's digits
+    // shows it rounded ("387.2319") too, the file carries the value to more digits,
+    // so that a save and a read give every box its text back.
+    {"AFigureShownCutAndRoundedComesBackInEveryBox",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         p.Menu("Blowers");
+         Form14& f = rt::the<Form14>();
+         f.Text18->selectAll();
+         QTest::keyClicks(f.Text18, QStringLiteral("387.23186"));
+         p.Press(f.Command18);
+         EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
+         EXPECT_EQ(f.Text18->Text(), "387.23186");  // as typed: it shows the cut figure to its digits
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.2318");
+         p.Menu("ET_MPH");
+         EXPECT_EQ(rt::the<Form3>().Text15->Text(), "387.2319");
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
      }},
 };
 
