@@ -947,17 +947,23 @@ void Value_Set(const void* value) {
 void Value_Read(const void* value) {
     if (Switching || !value) return;
     Forget_Memo(value);
-    // Nor is a figure a button read from the switch's text before the read kept as
-    // no new input: the read's figure is new input, also where it is the same.
+    // What the switch kept of a figure a button read from its text before the read
+    // goes too: the read's figure is new input, also where it is the same.
     if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(value)))
         m->read = std::numeric_limits<double>::quiet_NaN();
     // The boxes that show the value show the read's figure now, even where its text
     // is the one the last switch wrote: the switch back gives them and the value
     // no figure from before the read, it shows the value converted.
+    // Nor is a box that shows the value new input to the switch's read of its
+    // window's boxes until a button reads it again: a box the read left with an
+    // older figure (a result no key fills) gives the value no figure from before.
     for (Attached& a : Windows()) {
         if (a.form.isNull()) continue;
         for (const Box& x : a.units.boxes)
-            if (x.box && x.value == value) x.box->setProperty(Written_Property, QVariant());
+            if (x.box && x.value == value) {
+                x.box->setProperty(Written_Property, QVariant());
+                x.box->setProperty(Read_Property, QVariant());
+            }
     }
 }
 

@@ -33,8 +33,8 @@ void Form1::Attach_Units() {
         {Text32, &units::Length, &S.Wrist_Pin_Offset},
         {Text20, &units::Length, &S.Port_Diameter},
         // In the window whose box was ticked these are computed again from the
-        // converted values (Convert_Units); elsewhere they show their converted
-        // value (the piston speed, kept in its box only, converts its figure).
+        // converted values (Convert_Units), which sets their values too; elsewhere
+        // they show their converted value (the piston speed converts its figure).
         {.box = Text6, .kind = &units::Volume, .value = &S.Cubic_Inches, .recomputed = true},
         {.box = Text13, .kind = &units::Speed, .recomputed = true},
         {.box = Text24, .kind = &units::Area, .value = &S.Piston_Area, .recomputed = true},
@@ -77,7 +77,7 @@ void Form1::Convert_Units(const units::Change& c) {
     show(Text16, &S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); });
     show(Text12, &S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
     show(Text7, nullptr, [&] { return 2 * S.Rod_Stroke_Ratio; });
-    show(Text13, nullptr, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
+    show(Text13, &S.Average_Piston_Speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
     show(Text24, &S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); });
 
     // The piston travel and the journal take the figures their boxes show; a value
