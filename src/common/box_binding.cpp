@@ -436,23 +436,13 @@ double US_Figure_In_Box_Units(const Bound_Box& b, double us) {
     }
     return Shared.Metric_Flag == 1 ? kind->to_metric(us) : us;
 }
-
-// The digits after the point (or comma) of a figure's text.
-int Decimals_Of(const QString& text) {
-    qsizetype point = text.indexOf('.');
-    if (point < 0) point = text.indexOf(',');
-    int n = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
-    return n;
-}
 }  // namespace
 
 bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure) {
     const std::optional<double> shown = Box_Figure(box_text), us = Box_Figure(file_figure);
     if (!shown || !us || !b.Format) return false;
     if (b.Format(US_Figure_In_Box_Units(b, *us)) == box_text) return true;
-    if (Shows_US_Units(b) && Decimals_Of(box_text) <= Decimals_Of(Fmt_Value(*shown))) return false;
+    if (Shows_US_Units(b) && Decimals_Shown(box_text) <= Decimals_Shown(Fmt_Value(*shown))) return false;
     return File_Figure(b, *shown) == Fmt_Value(*us);
 }
 

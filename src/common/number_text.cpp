@@ -138,6 +138,15 @@ void Number_Line::Max8(double Value) {
     const char* at = static_cast<const char*>(std::memchr(out, sep, size_t(n)));
     text_.append(out, size_t(Fitted_Length(at ? int(at - out) + 1 : 0, n, 8)));
 }
+int Decimals_Shown(const QString& text) {
+    qsizetype point = text.indexOf('.');
+    if (point < 0) point = text.indexOf(',');
+    int n = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
+    return n;
+}
+
 QString Fmt_Max11(double Value) { return Fit_Box(Format(Value, Pattern_0_9_9), 11); }
 
 QString Fmt_Unit_Line(double Value, const QString& Unit) { return Fmt_Max11(Value) + Unit + Shared.CR_LF; }

@@ -44,6 +44,8 @@ QString Fmt_Value(double Value);
 // The text of an 8-character box ("0.0#####", cut) and of an 11-character box ("0.000000000", cut).
 QString Fmt_Max8(double Value);
 QString Fmt_Max11(double Value);
+// The digits after the point (or comma) of a figure's text ("12.1278" has 4).
+int Decimals_Shown(const QString& text);
 // A line of Latin-1 text with numbers as the formatters above write them, built
 // without a QString for each number (the long tables of the files). Usable() says
 // whether the separators allow it (plain ASCII ones); otherwise a caller builds

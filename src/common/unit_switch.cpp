@@ -302,11 +302,7 @@ double Value_Before(const Box& b, const Change& c) {
 bool Text_Shows(const QString& text, double shown, double value) {
     const QString t = text.trimmed();
     if (t.contains('E', Qt::CaseInsensitive)) return std::fabs(shown - value) <= 5e-7 * std::fabs(value);
-    qsizetype point = t.indexOf('.');
-    if (point < 0) point = t.indexOf(',');
-    int decimals = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++decimals;
+    const int decimals = Decimals_Shown(t);
     // The figure rounded to the box's digits, or cut to them (a box of eight
     // characters cuts the digits beyond its width).
     const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);

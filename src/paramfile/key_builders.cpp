@@ -97,18 +97,8 @@ QString Zero_Text(const Key& k, Box_Ref b) {
 // The figure a loaded box shows of a value that is not 0, when the box shows the
 // value cut to its digits, as many as the file writes ("201.1590" for 201.15905,
 // which the file's own digits would round to 201.1591): the file carries the
-// figure the user saw. Empty
-// otherwise (the window not loaded, a box in other units, a text that shows no
-// figure of the value).
-// The digits after the point (or comma) of a figure's text.
-int Decimals(const QString& text) {
-    qsizetype point = text.indexOf('.');
-    if (point < 0) point = text.indexOf(',');
-    int n = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++n;
-    return n;
-}
+// figure the user saw. Empty otherwise (the window not loaded, a box in other
+// units, a text that shows no figure of the value).
 
 QString Cut_Figure_Shown(Box_Ref b, double value) {
     if (value == 0 || rt::Unloaded_Window_Of([b] { b(); })) return QString();
@@ -118,21 +108,24 @@ QString Cut_Figure_Shown(Box_Ref b, double value) {
     double shown = 0;
     if (!Reads_Back_As_Number(t, &shown) || shown == 0 || !std::isfinite(shown)) return QString();
     const QString file = Fmt_Value(value);
-    if (Fmt_Value(shown) == file || Decimals(t) < Decimals(file) || !units::Shows_To_Its_Digits(t, shown, value))
+    if (Fmt_Value(shown) == file || Decimals_Shown(t) < Decimals_Shown(file) || !units::Shows_To_Its_Digits(t, shown, value))
         return QString();
     return Fmt_Value(shown);
 }
 
-// The figure the file carries of a value that loaded boxes show, when the file's
-// own form of it does not read back to the text every loaded box bound to the
-// value shows: the figure a box shows cut to the file's digits ("12.12788" for
-// 12.127886, which the file's form rounds to 12.12789), or, where the boxes show
-// the value both cut and rounded, the value to eight decimals; the first of these
-// that gives every such box its text back. Empty for the file's own form (no box
-// of the value loaded, the form gives them back, or nothing does).
+// Whether the user has had the window on screen (now or before): not one only
+// created, as the writer creates windows to reach their boxes.
 bool Has_Been_Shown(const QWidget* window) {
     return window->isVisible() || window->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
+
+// The figure the file carries of a value that loaded boxes show, when the file's
+// own form of it does not read back to the text every such box bound to the value
+// shows: the figure a box shows cut to the file's digits ("12.12788" for
+// 12.127886, which the file's form rounds to 12.12789), or, where the boxes show
+// the value both cut and rounded, the value to eight decimals; the first of these
+// that gives every such box its text back. Empty for the file's own form (no such
+// box, the form gives them back, or nothing does).
 
 QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
     if (!v.Where || value == 0 || !std::isfinite(value)) return QString();
@@ -140,13 +133,12 @@ QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
     for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
         if (b.Value != v.Where) continue;
         const rt::TextBox* box = binding::Loaded_Box(b);
-        // A box of a window that has been on screen (not one only created, as the
-        // writer creates windows to reach their boxes) that shows the value as the
-        // program shows it (not a text of the window's own or one typed that only
+        // A box of a window the user has seen that shows the value as the program
+        // shows it (not a text of the window's own, nor one typed that only
         // rounds to it).
+        if (!box || !Has_Been_Shown(box->window()) || !b.Format) continue;
         QString as_shown;
-        if (box && Has_Been_Shown(box->window()) && b.Format && rt::Try([&] { as_shown = b.Format(binding::Value_In_Box_Units(b)); }) &&
-            as_shown == box->Text())
+        if (rt::Try([&] { as_shown = b.Format(binding::Value_In_Box_Units(b)); }) && as_shown == box->Text())
             shown.emplace_back(&b, as_shown);
     }
     if (shown.empty()) return QString();
