@@ -478,6 +478,14 @@ void Show_Loaded(const std::function<bool(const void* value)>& which) {
     }
 }
 
+void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which) {
+    for (const Bound_Box& b : Boxes()) {
+        if (!b.Value || !which(b.Value)) continue;
+        rt::TextBox* box = Loaded_Box(b);
+        if (box && Box_Figure(box) && !Shows_Value_To_Its_Digits(b, box)) Show(b, box);
+    }
+}
+
 bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box) {
     bool listed = false;
     for (const Bound_Box& b : Boxes()) listed = listed || (b.On_Opening && b.Value == value);

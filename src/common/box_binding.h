@@ -85,6 +85,9 @@ bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const Q
 // In every loaded window, the bound boxes of the values `which` names show them
 // where they do not (a read's own figures: every box bound to a value it set).
 void Show_Loaded(const std::function<bool(const void* value)>& which);
+// The same for the bound boxes that show a figure that is not the value's, not
+// even to the digits they show (an empty box stays empty).
+void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which);
 
 // Whether the box that `box` reaches (creating its window) is one its window's
 // menu command fills from the value on opening.

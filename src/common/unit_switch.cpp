@@ -286,6 +286,12 @@ bool Box_Shows(const rt::TextBox* box, double value, QString (*fmt)(double)) {
 }
 
 // The figure a box's value had before the change (the value is converted already).
+// The values a box gave its figure from before during the switch under way.
+std::set<const void*>& Given_Back_In_Switch() {
+    static std::set<const void*> values;
+    return values;
+}
+
 double Value_Before(const Box& b, const Change& c) {
     if (!Is_Shared(b.value)) return Own_Value_Memos()[b.value].before;  // set by this change
     const Value_Memo* m = Table_Memo_Of(b.value);
@@ -332,6 +338,7 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         Set_Converted_Text(box, text, c.to_metric);
         if (shown && Box_Number(box, restored)) {
             *b.value = restored;
+            Given_Back_In_Switch().insert(b.value);
             box->setProperty(Value_Before_Property, before);
             box->setProperty(Value_Written_Property, *b.value);
         }
@@ -345,6 +352,7 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         if (!Box_Shows(box, before, fmt) || (m && !m->came_back)) return false;
     }
     *b.value = old_value.toDouble();
+    Given_Back_In_Switch().insert(b.value);
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {&before, b.value});
     return true;
 }
@@ -1053,8 +1061,10 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     const bool showed = old_value.isValid() && Figure_Of(text_before, shown) &&
                         (Same_Bits(shown, old_value.toDouble()) || Text_Shows(text_before, shown, old_value.toDouble()));
     if (value && showed && written_value.isValid() &&
-        (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now))))
+        (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now)))) {
         *value = old_value.toDouble();
+        Given_Back_In_Switch().insert(value);
+    }
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric,
                        value ? Value_Change{&now, value} : Value_Change{});
     return true;
@@ -1109,6 +1119,7 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     const binding::Own_Changes switching;
     const bool was = Switching;
     Switching = true;
+    Given_Back_In_Switch().clear();
     Set_Flag(Flag);
     const bool to_metric = Flag == 1;
     Switch_Table(to_metric);
@@ -1125,6 +1136,13 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
         Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
     }
     if (origin) Show_Tick(origin->units.metric_box, Flag);
+    // A window converted later can give a value something set its figure from
+    // before (a box that gives it back): the boxes of the windows converted before
+    // it show that figure too.
+    std::set<const void*> given;
+    given.swap(Given_Back_In_Switch());
+    if (!given.empty())
+        binding::Show_Loaded_Out_Of_Step([&given](const void* v) { return given.count(v) > 0 && binding::Held(v); });
     bound_now = outer;
     Switching = was;
     return true;

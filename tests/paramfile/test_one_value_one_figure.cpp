@@ -465,6 +465,10 @@ std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "
 // A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
 // not minutes. A failure names its seed (the test's name and its message).
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Seed_Name);
+// Seeds past that row whose walks found faults since mended (a read's figure and
+// the switch, a fill in US units, a recomputed box, a box a later window gives
+// back), kept so that each stays mended.
+INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 363u, 465u), Seed_Name);
 
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
