@@ -99,16 +99,26 @@ const units::Kind* Kind_Of_Value(const Bound_Box& b) {
     return b.Value ? units::Kind_Of(static_cast<const double*>(b.Value)) : nullptr;
 }
 
-// A figure in the box's units, in US units.
-double Box_Figure_In_US(const Bound_Box& b, double figure) {
-    const units::Kind* kind = Kind_Of_Value(b);
-    if (!kind) return figure;
+// Whether the box shows its value in metric units: a value of a units' kind in a
+// window that keeps metric boxes, or follows the program while it is in metric.
+bool Shows_Metric(const Bound_Box& b) {
+    if (!Kind_Of_Value(b)) return false;
     switch (Units_Of_Box(b)) {
-    case units::Box_Units::US: return figure;
-    case units::Box_Units::Metric: return kind->to_us(figure);
+    case units::Box_Units::US: return false;
+    case units::Box_Units::Metric: return true;
     case units::Box_Units::Program: break;
     }
-    return Shared.Metric_Flag == 1 ? kind->to_us(figure) : figure;
+    return Shared.Metric_Flag == 1;
+}
+
+// A figure in the box's units, in US units.
+double Box_Figure_In_US(const Bound_Box& b, double figure) {
+    return Shows_Metric(b) ? Kind_Of_Value(b)->to_us(figure) : figure;
+}
+
+// A figure in US units, in the box's units (as a read of it shows it there).
+double US_Figure_In_Box_Units(const Bound_Box& b, double us) {
+    return Shows_Metric(b) ? Kind_Of_Value(b)->to_metric(us) : us;
 }
 
 // A figure in the box's units, in the program's units.
@@ -413,49 +423,16 @@ QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
     return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
 }
 
-namespace {
-// Whether the box shows its value in US units (a value of no units' kind too).
-bool Shows_US_Units(const Bound_Box& b) {
-    if (!Kind_Of_Value(b)) return true;
-    switch (Units_Of_Box(b)) {
-    case units::Box_Units::US: return true;
-    case units::Box_Units::Metric: return false;
-    case units::Box_Units::Program: break;
-    }
-    return Shared.Metric_Flag != 1;
-}
-
-// A figure in US units in the units of the box's window as a read gives it.
-double US_Figure_In_Box_Units(const Bound_Box& b, double us) {
-    const units::Kind* kind = Kind_Of_Value(b);
-    if (!kind) return us;
-    switch (Units_Of_Box(b)) {
-    case units::Box_Units::US: return us;
-    case units::Box_Units::Metric: return kind->to_metric(us);
-    case units::Box_Units::Program: break;
-    }
-    return Shared.Metric_Flag == 1 ? kind->to_metric(us) : us;
-}
-}  // namespace
-
 bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure) {
     const std::optional<double> shown = Box_Figure(box_text), us = Box_Figure(file_figure);
     if (!shown || !us || !b.Format) return false;
     if (b.Format(US_Figure_In_Box_Units(b, *us)) == box_text) return true;
-    if (Shows_US_Units(b) && Decimals_Shown(box_text) <= Decimals_Shown(Fmt_Value(*shown))) return false;
+    if (!Shows_Metric(b) && Decimals_Shown(box_text) <= Decimals_Shown(Fmt_Value(*shown))) return false;
     return File_Figure(b, *shown) == Fmt_Value(*us);
 }
 
 double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units) {
-    const double us = Num(File_Figure(b, figure_in_box_units));
-    const units::Kind* kind = Kind_Of_Value(b);
-    if (!kind) return us;
-    switch (Units_Of_Box(b)) {
-    case units::Box_Units::US: return us;
-    case units::Box_Units::Metric: return kind->to_metric(us);
-    case units::Box_Units::Program: break;
-    }
-    return Shared.Metric_Flag == 1 ? kind->to_metric(us) : us;
+    return US_Figure_In_Box_Units(b, Num(File_Figure(b, figure_in_box_units)));
 }
 
 bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {

@@ -166,10 +166,16 @@ struct Value_Memo {
     double read = std::numeric_limits<double>::quiet_NaN();
 };
 
+// Whether a switch toward `to_metric` gives the value back its figure from before
+// the last switch: it still holds what that switch, going the other way, wrote.
+bool Still_Written(const Value_Memo& m, double v, bool to_metric) {
+    return m.to_metric != to_metric && Same_Bits(v, m.written);
+}
+
 // Converts a value, or gives it back its figure from before the last switch.
 void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
     const double old = v;
-    const bool back = known && m.to_metric != to_metric && (Same_Bits(v, m.written) || Same_Bits(v, m.read));
+    const bool back = known && (Still_Written(m, v, to_metric) || (m.to_metric != to_metric && Same_Bits(v, m.read)));
     if (back) v = m.before;
     else Convert(v, kind, to_metric);
     m = {old, v, to_metric, back};
@@ -198,10 +204,8 @@ void Convert_Table(bool to_metric) {
     for (const Shared_Unit& u : Shared_Table())
         for (std::size_t i = 0; i < u.count; ++i, ++k) {
             double& v = u.values[i];
-            if (k < memos.size() && memos[k].to_metric != to_metric && Same_Bits(v, memos[k].written))
-                v = memos[k].before;
-            else
-                Convert(v, *u.kind, to_metric);
+            if (k < memos.size() && Still_Written(memos[k], v, to_metric)) v = memos[k].before;
+            else Convert(v, *u.kind, to_metric);
         }
 }
 
@@ -528,15 +532,7 @@ void Load_In_Units(int units, const std::function<void()>& create) {
         f.flag_before = flag;
         f.factor_before = Shared.Metric_Factor;
         f.before = Snapshot();
-        const auto& memos = Switch_Memo().values;
-        std::size_t k = 0;
-        for (const Shared_Unit& u : Shared_Table())
-            for (std::size_t i = 0; i < u.count; ++i, ++k) {
-                double& v = u.values[i];
-                if (k < memos.size() && memos[k].to_metric == to_metric && Same_Bits(v, memos[k].written))
-                    v = memos[k].before;
-                else Convert(v, *u.kind, !to_metric);
-            }
+        Convert_Table(!to_metric);
         f.entered = Snapshot();
         Set_Flag(int16_t(units));
         Frames().push_back(std::move(f));
@@ -839,7 +835,7 @@ double US_Value(const double& value) {
             k += std::size_t(&value - u.values);
             // The figure the switch to metric started from, when the value is still what it wrote.
             const auto& memos = Switch_Memo().values;
-            if (k < memos.size() && memos[k].to_metric && Same_Bits(value, memos[k].written)) return memos[k].before;
+            if (k < memos.size() && Still_Written(memos[k], value, false)) return memos[k].before;
             double v = value;
             Convert(v, *u.kind, false);
             return v;
