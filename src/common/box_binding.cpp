@@ -240,10 +240,12 @@ void On_Event_End() {
     }
     // The values the event changed, and those it set (a value read from a box is
     // the program's from now on, whatever figure it held).
+    std::set<const void*> new_figure;
     for (const auto& [value, now] : Figures()) {
         const auto it = at_start.find(value);
-        if (it == at_start.end() || !Same_Bits(now, it->second)) changed.insert(value);
+        if (it == at_start.end() || !Same_Bits(now, it->second)) new_figure.insert(value);
     }
+    changed.insert(new_figure.begin(), new_figure.end());
     changed.insert(noted.begin(), noted.end());
     noted.clear();
     // A switch converts the boxes of the windows on it; a window that keeps its
@@ -262,7 +264,11 @@ void On_Event_End() {
         for (const Bound_Box& b : Boxes()) {
             if (b.Value != value) continue;
             rt::TextBox* box = Loaded_Box(b);
-            if (!box || touched.count(box) || Shows_Value(b, box)) continue;
+            if (!box || touched.count(box)) continue;
+            // A value the event gave a new figure shows it in every box but those
+            // showing it to their digits; an older figure that only comes to the
+            // same in the file's digits is not it ("413.86343" for 413.8634).
+            if (new_figure.count(value) ? Shows_Own_Figure(b, box) : Shows_Value(b, box)) continue;
             Show(b, box);
         }
     }
@@ -423,6 +429,10 @@ QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
     return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
 }
 
+double US_Figure(const Bound_Box& b, double figure_in_box_units) { return Box_Figure_In_US(b, figure_in_box_units); }
+
+bool In_Metric_Units(const Bound_Box& b) { return Shows_Metric(b); }
+
 bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure) {
     const std::optional<double> shown = Box_Figure(box_text), us = Box_Figure(file_figure);
     if (!shown || !us || !b.Format) return false;
@@ -445,6 +455,14 @@ bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
     double us = 0;
     if (!rt::Try([&] { us = Value_In_US(b); })) return false;
     return Fmt_Value(Box_Figure_In_US(b, *figure)) == Fmt_Value(us);
+}
+
+bool Shows_Own_Figure(const Bound_Box& b, const rt::TextBox* box) {
+    if (!Value_Of(b)) return true;
+    const std::optional<double> figure = Box_Figure(box);
+    if (!figure) return false;
+    const double v = Value_In_Box_Units(b);
+    return Same_Bits(*figure, v) || box->text() == b.Format(v) || units::Shows_To_Its_Digits(box->text(), *figure, v);
 }
 
 void Show_Loaded(const std::function<bool(const void* value)>& which) {

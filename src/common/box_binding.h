@@ -67,12 +67,20 @@ double Value_In_Box_Units(const Bound_Box& b);
 // the file's digits), or is the value's own text. A value set elsewhere is shown
 // anew in a box that does not.
 bool Shows_Value(const Bound_Box& b, const rt::TextBox* box);
+// Whether the box shows the value's own figure: its bits, the box's form of it,
+// or the figure rounded or cut to the box's digits (not an older figure that the
+// file's digits round alike).
+bool Shows_Own_Figure(const Bound_Box& b, const rt::TextBox* box);
 // Whether the box's figure is the value's, at least to the digits the box shows
 // (a handler shows a result rounded or cut to its box). A box a handler wrote with
 // a figure that is not gives its value that figure.
 bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box);
 // The figure of a text as the file carries it (US units of the value's kind).
 QString File_Figure(const Bound_Box& b, double figure_in_box_units);
+// A figure in the box's units, in US units (not rounded).
+double US_Figure(const Bound_Box& b, double figure_in_box_units);
+// Whether the box shows its value in metric units now.
+bool In_Metric_Units(const Bound_Box& b);
 // The figure the file carries of a figure, back in the box's units: what a read
 // of the file gives the box.
 double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units);

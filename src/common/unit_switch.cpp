@@ -339,6 +339,12 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         const QString text = box->property(Before_Property).toString();
         const bool shown = Box_Shows(box, before, fmt);
         double restored = 0;
+        // A value another window set since, that the window's own text happens to
+        // show to its digits ("1295" for 1294.9919): the box shows the value
+        // converted, not the text from before.
+        const Value_Memo* m = Is_Shared(b.value) && !c.creating ? Table_Memo_Of(b.value) : nullptr;
+        if (!shown && m && !m->came_back && Box_Number(box, restored) && Text_Shows(box->Text(), restored, before))
+            return false;
         Set_Converted_Text(box, text, c.to_metric);
         if (shown && Box_Number(box, restored)) {
             *b.value = restored;
@@ -1054,6 +1060,19 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     // the switch or a button computed for the box since stays.
     double read = 0, shown = 0;
     const QString text_before = box->property(Before_Property).toString();
+    if (value && (!old_value.isValid() || !written_value.isValid()) && Box_Shows(box, now, Fmt_Max8)) {
+        // Written without its value (the window was created in these units), and
+        // a button has shown the value there since: the text comes back, and the
+        // value holds its figure, as in a box the switch converts itself.
+        Set_Converted_Text(box, text_before, c.to_metric);
+        if (Box_Number(box, read)) {
+            *value = read;
+            Given_Back_In_Switch().insert(value);
+            box->setProperty(Value_Before_Property, now);
+            box->setProperty(Value_Written_Property, *value);
+        }
+        return true;
+    }
     const bool showed = old_value.isValid() && Figure_Of(text_before, shown) &&
                         (Same_Bits(shown, old_value.toDouble()) || Text_Shows(text_before, shown, old_value.toDouble()));
     if (value && showed && written_value.isValid() &&

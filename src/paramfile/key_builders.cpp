@@ -123,39 +123,70 @@ bool Has_Been_Shown(const QWidget* window) {
 // own form of it does not read back to the text every such box bound to the value
 // shows: the figure a box shows cut to the file's digits ("12.12788" for
 // 12.127886, which the file's form rounds to 12.12789), or, where the boxes show
-// the value both cut and rounded, the value to eight decimals; the first of these
-// that gives every such box its text back. Empty for the file's own form (no such
-// box, the form gives them back, or nothing does).
-
+// the value both cut and rounded, the value to eight decimals, or a metric box's
+// figure in US units to eight decimals; the first of these that gives every such
+// box its text back, else the value to eight decimals. A metric box that a
+// switch wrote cut ("15.55555" for 60 F) asks for the value itself: its cut
+// figure in US units (59.99999) is no figure the user saw. Empty for the file's
+// own form (no such box, or the form gives them back).
 QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
     if (!v.Where || value == 0 || !std::isfinite(value)) return QString();
-    std::vector<std::pair<const binding::Bound_Box*, QString>> shown;
+    struct Shown_Box {
+        const binding::Bound_Box* b;
+        QString text;
+        bool cut_metric;  // a metric box showing the value cut, not in its own form
+    };
+    std::vector<Shown_Box> shown;
     for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
         if (b.Value != v.Where) continue;
         const rt::TextBox* box = binding::Loaded_Box(b);
         // A box of a window the user has seen that shows the value as the program
-        // shows it (not a text of the window's own, nor one typed that only
-        // rounds to it).
+        // shows it, or cut to the box's digits as a button or a switch writes it
+        // ("45.59871" for 45.598718); not a text of the window's own, nor one
+        // typed that only rounds to it.
         if (!box || !Has_Been_Shown(box->window()) || !b.Format) continue;
-        QString as_shown;
-        if (rt::Try([&] { as_shown = b.Format(binding::Value_In_Box_Units(b)); }) && as_shown == box->Text())
-            shown.emplace_back(&b, as_shown);
+        const QString text = box->Text();
+        double in_box_units = 0, figure = 0;
+        if (!rt::Try([&] { in_box_units = binding::Value_In_Box_Units(b); })) continue;
+        const QString own = b.Format(in_box_units);
+        if (own == text)
+            shown.push_back({&b, text, false});
+        else if (Reads_Back_As_Number(text, &figure) && figure != 0 && std::isfinite(figure) &&
+                 Decimals_Shown(text) >= Decimals_Shown(own) && units::Shows_To_Its_Digits(text, figure, in_box_units))
+            shown.push_back({&b, text, binding::In_Metric_Units(b)});
     }
     if (shown.empty()) return QString();
     const QString file = Fmt_Value(value);
+    const QString exact = Fmt_Dec8(value);
     QStringList figures{file};
-    for (const auto& [b, text] : shown) {
+    for (const Shown_Box& s : shown) {
         double figure = 0;
-        if (Reads_Back_As_Number(text, &figure) && std::isfinite(figure)) figures << binding::File_Figure(*b, figure);
+        if (!s.cut_metric && Reads_Back_As_Number(s.text, &figure) && std::isfinite(figure))
+            figures << binding::File_Figure(*s.b, figure);
     }
-    figures << Fmt_Dec8(value);
+    figures << exact;
+    // A box in other units than the file's that shows its figure of the value,
+    // while a box in the file's units shows the value cut ("413.8634" kW and
+    // "554.9999" hp): its figure in US units to eight decimals gives both back.
+    for (const Shown_Box& s : shown) {
+        double figure = 0;
+        if (!s.cut_metric && Reads_Back_As_Number(s.text, &figure) && std::isfinite(figure)) {
+            const QString us = Fmt_Dec8(binding::US_Figure(*s.b, figure));
+            if (!figures.contains(us)) figures << us;
+        }
+    }
     for (const QString& f : figures) {
-        const bool every_box = std::all_of(shown.begin(), shown.end(), [&f](const auto& s) {
-            return binding::File_Figure_Gives_Back(*s.first, s.second, f);
+        double figure = 0;
+        const bool the_value = Reads_Back_As_Number(f, &figure) && Fmt_Dec8(figure) == exact;
+        const bool every_box = std::all_of(shown.begin(), shown.end(), [&](const Shown_Box& s) {
+            return (s.cut_metric && the_value) || binding::File_Figure_Gives_Back(*s.b, s.text, f);
         });
         if (every_box) return f == file ? QString() : f;
     }
-    return QString();
+    // The boxes show the value in forms no one figure gives back (one window cuts
+    // it where another rounds): the file carries the value itself, so that each
+    // box shows it again as its window does.
+    return exact == file ? QString() : exact;
 }
 
 }  // namespace

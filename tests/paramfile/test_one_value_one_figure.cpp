@@ -157,6 +157,13 @@ public:
         ASSERT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
             << rt::Script().Messages().join(" | ").toStdString();
         rt::Script().Start();
+        // WALK_KEY="Horse Power" shows the lines of a key in every file the walk writes.
+        if (qEnvironmentVariableIsSet("WALK_KEY")) {
+            QFile f(Path(name));
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& l : f.readAll().split('\n'))
+                    if (l.contains(qgetenv("WALK_KEY"))) qDebug("%s: %s", qPrintable(name), l.constData());
+        }
     }
     // File > Read (Open) of a file of the folder, not saving the data before.
     void Read(const QString& name) {
@@ -245,6 +252,11 @@ public:
     // every box the figure it showed; the lines of the ones that do not.
     QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
         const std::map<QString, QString> before = Shown(typed);
+        // The values those boxes showed, in the boxes' units.
+        std::map<QString, double> held;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes())
+            if (rt::TextBox* box = binding::Loaded_Box(b); box && before.count(Box_Name(box)))
+                rt::Try([&] { held[Box_Name(box)] = binding::Value_In_Box_Units(b); });
         std::vector<const Window_Row*> open;
         for (const Window_Row& w : Windows)
             if (w.loaded()) open.push_back(&w);
@@ -258,12 +270,25 @@ public:
             if (!box) continue;
             const auto it = before.find(Box_Name(box));
             if (it != before.end() && !Same_Figure(it->second, box->Text()) &&
-                !Same_File_Figure(b, it->second, box->Text()))
+                !Same_File_Figure(b, it->second, box->Text()) && !Same_Value_Another_Form(b, box, it->second, held))
                 lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
                             box->Text() + '"';
         }
         lost.removeDuplicates();
         return lost;
+    }
+
+    // The value came back to its last digit, and the box showed it cut where it
+    // now shows it rounded: the window's switch writes the box in one form
+    // ("-0.67602") and its opening in another ("-0.67603"), one figure both.
+    static bool Same_Value_Another_Form(const binding::Bound_Box& b, const rt::TextBox* box, const QString& shown,
+                                        const std::map<QString, double>& held) {
+        const auto it = held.find(Box_Name(box));
+        const auto figure = Figure(shown);
+        double now = 0;
+        if (it == held.end() || !figure || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
+        return Fmt_Dec8(now) == Fmt_Dec8(it->second) && units::Shows_To_Its_Digits(shown, *figure, now) &&
+               binding::Shows_Own_Figure(b, box);
     }
 
     // Every bound box of every loaded window that shows a figure shows the value
@@ -468,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Se
 // Seeds past that row whose walks found faults since mended (a read's figure and
 // the switch, a fill in US units, a recomputed box, a box a later window gives
 // back), kept so that each stays mended.
-INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 363u, 465u), Seed_Name);
+INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u, 692u, 753u, 1856u), Seed_Name);
 
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
@@ -762,7 +787,8 @@ const Repro_Row Repros[] = {
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
     // One value shown cut by a box of eight characters ("387.2318" for 387.23186):
-    // the file carries the figure the box shows; once a box of the file's digits
+    // the file carries the figure the box shows when no box on screen shows the
+    // value to its five decimals; once a box of the file's digits
     // shows it rounded ("387.2319") too, the file carries the value to more digits,
     // so that a save and a read give every box its text back.
     {"AFigureShownCutAndRoundedComesBackInEveryBox",
@@ -774,7 +800,12 @@ const Repro_Row Repros[] = {
          QTest::keyClicks(f.Text18, QStringLiteral("387.23186"));
          p.Press(f.Command18);
          EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
-         EXPECT_EQ(f.Text18->Text(), "387.23186");  // as typed: it shows the cut figure to its digits
+         EXPECT_EQ(f.Text18->Text(), "387.23186");  // the figure the button used, to its digits
+         // While the box that shows it to its digits is on screen, the file carries
+         // that figure; closed, the cut one the window left shows.
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
+         f.close();
+         rt::Flush_Unloaded();
          EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.2318");
          p.Menu("ET_MPH");
          EXPECT_EQ(rt::the<Form3>().Text15->Text(), "387.2319");
