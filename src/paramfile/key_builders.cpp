@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <typeinfo>
 #include <utility>
@@ -31,7 +32,7 @@ void Note_Figure(Line_Writer& w, const Key& k, const Value_Ref& v) {
     if (v.Where && !w.Lines.isEmpty()) w.Figures.insert(v.Where, w.Lines.last().mid(k.Name.size() + 3));
 }
 
-QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value);
+std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value);
 
 }  // namespace
 
@@ -39,7 +40,7 @@ Writer ITD(Value_Ref v) {
     return [v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
-        if (const QString f = Figure_Its_Boxes_Give_Back(v, value); !f.isEmpty()) w.Write_Line(k.Name, f);
+        if (const auto f = Figure_Its_Boxes_Give_Back(v, value)) w.Write_Line(k.Name, *f);
         else w.WriteITD(k.Name, value);
         Note_Figure(w, k, v);
     };
@@ -127,14 +128,15 @@ bool Has_Been_Shown(const QWidget* window) {
 // figure in US units to eight decimals; the first of these that gives every such
 // box its text back, else the value to eight decimals. A metric box that a
 // switch wrote cut ("15.55555" for 60 F) asks for the value itself: its cut
-// figure in US units (59.99999) is no figure the user saw. Empty for the file's
-// own form (no such box, or the form gives them back).
-QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
-    if (!v.Where || value == 0 || !std::isfinite(value)) return QString();
+// figure in US units (59.99999) is no figure the user saw. None without such a
+// box: the key's own box then decides.
+std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
+    if (!v.Where || value == 0 || !std::isfinite(value)) return std::nullopt;
     struct Shown_Box {
         const binding::Bound_Box* b;
         QString text;
         bool cut_metric;  // a metric box showing the value cut, not in its own form
+        QString held;     // then the value it shows, in US units to eight decimals
     };
     std::vector<Shown_Box> shown;
     for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
@@ -149,13 +151,16 @@ QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
         double in_box_units = 0, figure = 0;
         if (!rt::Try([&] { in_box_units = binding::Value_In_Box_Units(b); })) continue;
         const QString own = b.Format(in_box_units);
-        if (own == text)
-            shown.push_back({&b, text, false});
-        else if (Reads_Back_As_Number(text, &figure) && figure != 0 && std::isfinite(figure) &&
-                 Decimals_Shown(text) >= Decimals_Shown(own) && units::Shows_To_Its_Digits(text, figure, in_box_units))
-            shown.push_back({&b, text, binding::In_Metric_Units(b)});
+        if (own == text) {
+            shown.push_back({&b, text, false, {}});
+        } else if (Reads_Back_As_Number(text, &figure) && figure != 0 && std::isfinite(figure) &&
+                   Decimals_Shown(text) >= Decimals_Shown(own) && units::Shows_To_Its_Digits(text, figure, in_box_units)) {
+            const bool rounded = std::fabs(figure - in_box_units) <= 0.5 * std::pow(10.0, -Decimals_Shown(text)) * (1 + 1e-9);
+            const bool cut_metric = !rounded && binding::In_Metric_Units(b);
+            shown.push_back({&b, text, cut_metric, cut_metric ? Fmt_Dec8(binding::US_Figure(b, in_box_units)) : QString()});
+        }
     }
-    if (shown.empty()) return QString();
+    if (shown.empty()) return std::nullopt;
     const QString file = Fmt_Value(value);
     const QString exact = Fmt_Dec8(value);
     QStringList figures{file};
@@ -177,16 +182,16 @@ QString Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
     }
     for (const QString& f : figures) {
         double figure = 0;
-        const bool the_value = Reads_Back_As_Number(f, &figure) && Fmt_Dec8(figure) == exact;
+        const QString carried = Reads_Back_As_Number(f, &figure) ? Fmt_Dec8(figure) : QString();
         const bool every_box = std::all_of(shown.begin(), shown.end(), [&](const Shown_Box& s) {
-            return (s.cut_metric && the_value) || binding::File_Figure_Gives_Back(*s.b, s.text, f);
+            return (s.cut_metric && carried == s.held) || binding::File_Figure_Gives_Back(*s.b, s.text, f);
         });
-        if (every_box) return f == file ? QString() : f;
+        if (every_box) return f;
     }
     // The boxes show the value in forms no one figure gives back (one window cuts
     // it where another rounds): the file carries the value itself, so that each
     // box shows it again as its window does.
-    return exact == file ? QString() : exact;
+    return exact;
 }
 
 }  // namespace
@@ -217,7 +222,7 @@ Writer IT(Box_Ref b, Value_Ref v) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
-        else if (const QString f = Figure_Its_Boxes_Give_Back(v, value); !f.isEmpty()) w.Write_Line(k.Name, f);
+        else if (const auto f = Figure_Its_Boxes_Give_Back(v, value)) w.Write_Line(k.Name, *f);
         else if (const QString cut = Cut_Figure_Shown(b, value); !cut.isEmpty()) w.Write_Line(k.Name, cut);
         else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
         Note_Figure(w, k, v);
