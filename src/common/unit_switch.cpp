@@ -436,10 +436,14 @@ void Convert_Window(Window_Units& w, const Change& c) {
         // the read step took into it; a box that shows the value to its digits,
         // "555.0" for 554.9998) shows the converted value; a text no handler read
         // (a design text, typed text not read yet) is converted as it is.
-        if ((c.origin && Was_Read(b.box)) || Box_Shows(b.box, before, fmt) ||
-            Text_Shows(b.box->Text(), shown, before))
+        const bool shows_figure = Box_Shows(b.box, before, fmt);
+        if ((c.origin && Was_Read(b.box)) || shows_figure || Text_Shows(b.box->Text(), shown, before)) {
             Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value});
-        else
+            // A window created in these units whose own text only rounds to the
+            // value ("327" for 326.72564): the way back shows the value's figure,
+            // not that text, as the window opened there shows it.
+            if (c.creating && !shows_figure) b.box->setProperty(Before_Property, fmt(before));
+        } else
             Convert_Box(b.box, *b.kind, c.to_metric, fmt);
     }
     if (w.convert_more) w.convert_more(c);

@@ -34,9 +34,9 @@ void Form1::Attach_Units() {
         {Text20, &units::Length, &S.Port_Diameter},
         // In the window whose box was ticked these are computed again from the
         // converted values (Convert_Units), which sets their values too; elsewhere
-        // they show their converted value (the piston speed converts its figure).
+        // they show their converted value.
         {.box = Text6, .kind = &units::Volume, .value = &S.Cubic_Inches, .recomputed = true},
-        {.box = Text13, .kind = &units::Speed, .recomputed = true},
+        {.box = Text13, .kind = &units::Speed, .value = &S.Average_Piston_Speed, .recomputed = true},
         {.box = Text24, .kind = &units::Area, .value = &S.Piston_Area, .recomputed = true},
         {.box = Text48, .kind = &units::Length, .value = &S.Piston_Travel, .recomputed = true},
         {.box = Text33, .kind = &units::Length, .value = &S.Journal_Diameter, .recomputed = true},

@@ -493,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Se
 // Seeds past that row whose walks found faults since mended (a read's figure and
 // the switch, a fill in US units, a recomputed box, a box a later window gives
 // back), kept so that each stays mended.
-INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u, 692u, 753u, 1856u, 2870u, 3040u, 3687u), Seed_Name);
+INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u, 692u, 753u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u), Seed_Name);
 
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
