@@ -307,17 +307,34 @@ double Value_Before(const Box& b, const Change& c) {
     return v;
 }
 
+// Whether a text's figure is the value rounded to the digits the text shows.
+bool Rounded_To_Digits(const QString& text, double shown, double value) {
+    return std::fabs(shown - value) <= 0.5 * std::pow(10.0, -Decimals_Shown(text)) * (1 + 1e-9);
+}
+
 // True when a box's text shows Value to the digits it has ("554.9998" shows
 // 554.99989): a box that shows its value is no new input.
 bool Text_Shows(const QString& text, double shown, double value) {
     const QString t = text.trimmed();
     if (t.contains('E', Qt::CaseInsensitive)) return std::fabs(shown - value) <= 5e-7 * std::fabs(value);
-    const int decimals = Decimals_Shown(t);
     // The figure rounded to the box's digits, or cut to them (a box of eight
     // characters cuts the digits beyond its width).
-    const double unit = std::pow(10.0, -decimals), d = std::fabs(shown - value);
-    if (d <= 0.5 * unit * (1 + 1e-9)) return true;
+    if (Rounded_To_Digits(t, shown, value)) return true;
+    const double unit = std::pow(10.0, -Decimals_Shown(t)), d = std::fabs(shown - value);
     return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
+}
+
+// A box the switch wrote without its value, that shows the value's figure from
+// before this change: its text from before comes back, and the value holds that
+// text's figure (remembered with the box, as a conversion with its value is).
+void Text_And_Its_Figure_Back(rt::TextBox* box, const Change& c, double before, double* value) {
+    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric);
+    double figure = 0;
+    if (!Box_Number(box, figure)) return;
+    *value = figure;
+    Given_Back_In_Switch().insert(value);
+    box->setProperty(Value_Before_Property, before);
+    box->setProperty(Value_Written_Property, *value);
 }
 
 // A box of a value that still shows the text the last switch wrote: no new input.
@@ -345,13 +362,8 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         const Value_Memo* m = Is_Shared(b.value) && !c.creating ? Table_Memo_Of(b.value) : nullptr;
         if (!shown && m && !m->came_back && Box_Number(box, restored) && Text_Shows(box->Text(), restored, before))
             return false;
-        Set_Converted_Text(box, text, c.to_metric);
-        if (shown && Box_Number(box, restored)) {
-            *b.value = restored;
-            Given_Back_In_Switch().insert(b.value);
-            box->setProperty(Value_Before_Property, before);
-            box->setProperty(Value_Written_Property, *b.value);
-        }
+        if (shown) Text_And_Its_Figure_Back(box, c, before, b.value);
+        else Set_Converted_Text(box, text, c.to_metric);
         return true;
     }
     if (!Same_Bits(before, written_value.toDouble())) {
@@ -939,6 +951,7 @@ void Box_Set_By_Program(const rt::TextBox* box, bool by_handler) {
 }
 
 bool Shows_To_Its_Digits(const QString& text, double shown, double value) { return Text_Shows(text, shown, value); }
+bool Shows_Rounded(const QString& text, double shown, double value) { return Rounded_To_Digits(text.trimmed(), shown, value); }
 
 namespace {
 // The value a button just read from a box that still shows the switch's text.
@@ -1068,13 +1081,7 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
         // Written without its value (the window was created in these units), and
         // a button has shown the value there since: the text comes back, and the
         // value holds its figure, as in a box the switch converts itself.
-        Set_Converted_Text(box, text_before, c.to_metric);
-        if (Box_Number(box, read)) {
-            *value = read;
-            Given_Back_In_Switch().insert(value);
-            box->setProperty(Value_Before_Property, now);
-            box->setProperty(Value_Written_Property, *value);
-        }
+        Text_And_Its_Figure_Back(box, c, now, value);
         return true;
     }
     const bool showed = old_value.isValid() && Figure_Of(text_before, shown) &&

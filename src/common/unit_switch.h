@@ -168,6 +168,8 @@ Box_Units Boxes_Of(const rt::Form& form);
 // ("554.9998" shows 554.99989; "146.4843" shows 146.484375); Shown is the
 // text's own number.
 bool Shows_To_Its_Digits(const QString& text, double shown, double value);
+// True when the text shows the figure Value rounded to its digits (not cut).
+bool Shows_Rounded(const QString& text, double shown, double value);
 
 // The program wrote a box (by_handler: a handler's figure, else the program's
 // showing of a value): the box no longer shows a value the last switch wrote, so

@@ -135,6 +135,7 @@ std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double val
     struct Shown_Box {
         const binding::Bound_Box* b;
         QString text;
+        double figure;    // the text's number
         bool cut_metric;  // a metric box showing the value cut, not in its own form
         QString held;     // then the value it shows, in US units to eight decimals
     };
@@ -150,36 +151,32 @@ std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double val
         const QString text = box->Text();
         double in_box_units = 0, figure = 0;
         if (!rt::Try([&] { in_box_units = binding::Value_In_Box_Units(b); })) continue;
+        if (!Reads_Back_As_Number(text, &figure) || !std::isfinite(figure)) continue;
         const QString own = b.Format(in_box_units);
         if (own == text) {
-            shown.push_back({&b, text, false, {}});
-        } else if (Reads_Back_As_Number(text, &figure) && figure != 0 && std::isfinite(figure) &&
-                   Decimals_Shown(text) >= Decimals_Shown(own) && units::Shows_To_Its_Digits(text, figure, in_box_units)) {
-            const bool rounded = std::fabs(figure - in_box_units) <= 0.5 * std::pow(10.0, -Decimals_Shown(text)) * (1 + 1e-9);
-            const bool cut_metric = !rounded && binding::In_Metric_Units(b);
-            shown.push_back({&b, text, cut_metric, cut_metric ? Fmt_Dec8(binding::US_Figure(b, in_box_units)) : QString()});
+            shown.push_back({&b, text, figure, false, {}});
+        } else if (figure != 0 && Decimals_Shown(text) >= Decimals_Shown(own) &&
+                   units::Shows_To_Its_Digits(text, figure, in_box_units)) {
+            const bool cut_metric = !units::Shows_Rounded(text, figure, in_box_units) && binding::In_Metric_Units(b);
+            shown.push_back({&b, text, figure, cut_metric, cut_metric ? Fmt_Dec8(binding::US_Figure(b, in_box_units)) : QString()});
         }
     }
     if (shown.empty()) return std::nullopt;
     const QString file = Fmt_Value(value);
     const QString exact = Fmt_Dec8(value);
-    QStringList figures{file};
+    // The boxes' figures in the file's digits, the value to eight decimals, then
+    // the boxes' figures in US units to eight decimals: a box in other units than
+    // the file's that shows its figure of the value, while a box in the file's
+    // units shows the value cut ("413.8634" kW and "554.9999" hp), gets both back
+    // from the last.
+    QStringList figures{file}, eight_decimals;
     for (const Shown_Box& s : shown) {
-        double figure = 0;
-        if (!s.cut_metric && Reads_Back_As_Number(s.text, &figure) && std::isfinite(figure))
-            figures << binding::File_Figure(*s.b, figure);
+        if (s.cut_metric) continue;
+        figures << binding::File_Figure(*s.b, s.figure);
+        eight_decimals << Fmt_Dec8(binding::US_Figure(*s.b, s.figure));
     }
-    figures << exact;
-    // A box in other units than the file's that shows its figure of the value,
-    // while a box in the file's units shows the value cut ("413.8634" kW and
-    // "554.9999" hp): its figure in US units to eight decimals gives both back.
-    for (const Shown_Box& s : shown) {
-        double figure = 0;
-        if (!s.cut_metric && Reads_Back_As_Number(s.text, &figure) && std::isfinite(figure)) {
-            const QString us = Fmt_Dec8(binding::US_Figure(*s.b, figure));
-            if (!figures.contains(us)) figures << us;
-        }
-    }
+    figures << exact << eight_decimals;
+    figures.removeDuplicates();
     for (const QString& f : figures) {
         double figure = 0;
         const QString carried = Reads_Back_As_Number(f, &figure) ? Fmt_Dec8(figure) : QString();
