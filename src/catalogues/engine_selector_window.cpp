@@ -134,10 +134,14 @@ void Form21::Load_User_BSR() {
     Combo1->Clear();
     Shared.File_Name = rt::App_File(QLatin1String(User_Engine_File_Name));
     const User_Engine_List list = Read_User_Engine_List(Shared.File_Name);
-    // The lines read before a failure stay in the list.
+    // A list is taken whole: a file that cannot be read whole lists nothing.
+    if (!list.loaded) {
+        const QString message = QStringLiteral("User Bore Stroke Rod File can't be loaded!");
+        rt::MsgBox(list.refusal.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + list.refusal,
+                   rt::vbExclamation, Shared.App_Title);
+        return;
+    }
     Fill_List(list.rows);
-    if (!list.loaded)
-        rt::MsgBox(QStringLiteral("User Bore Stroke Rod File can't be loaded!"), rt::vbExclamation, Shared.App_Title);
 }
 
 // ------------------------------------------------------------------ choosing a row
