@@ -12,6 +12,7 @@
 #include <Qt>
 
 #include "common/number_text.h"
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "common/unit_factors.h"
 #include "engine/displacement_window.h"
@@ -159,7 +160,7 @@ void Form21::Combo1_Click() {
         rt::MsgBox(QStringLiteral("Row %1 of the engine list could not be read: its %2 is not a number.")
                            .arg(Combo1->ListIndex() + 1)
                            .arg(QLatin1String(Field_Names[row.bad_field])) +
-                       Shared.CR_LF + Shared.CR_LF + Engine_Row_Text,
+                       Shared.CR_LF + Shared.CR_LF + files::Quoted(Engine_Row_Text),
                    rt::vbExclamation, Shared.App_Title);
         Engine_Row_Text.clear();
         return;
