@@ -567,6 +567,7 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     }
     const double Fb = (wlb / Gravity_FPS2) * Pi * Pi * in.RPM * in.RPM * c.r * 2 / 21600;
     double a = 0, Fr = 0, total = 0, side = 0, pif = 0, tangent = 0, torque = 0;
+    int figures = 0;  // rows with a force to show
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
         a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
@@ -586,6 +587,9 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
         const double v_rf = m ? Fr : Fr / n, v_total = m ? total * n : total, v_side = m ? side * n : side;
         const double v_pif = m ? pif : pif / n, v_tan = m ? tangent : tangent / n;
         const double v_torque = m ? torque : torque / NM_Per_Foot_Pound;
+        if (std::isfinite(v_rf) || std::isfinite(v_total) || std::isfinite(v_side) || std::isfinite(v_pif) ||
+            std::isfinite(v_tan))
+            ++figures;
         QString line;
         if (!in.Three_Decimals) {
             line = Long_Angle(in, t) + " " + Fld("0.0000000", 17, v_rf) + " " + Fld("0.0000000", 17, v_total) + " " +
@@ -615,6 +619,7 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     out.Piston_Force = pif;
     out.Tangent_Force = tangent;
     out.Torque = torque;
+    out.No_Figures = out.Rows > 0 && figures == 0;
     out.Text += in.Report_Trailer;
     return out;
 }

@@ -110,6 +110,7 @@ struct Table_Output {
     QString Text;
     bool Range_Error = false;
     bool No_Bottom = false;
+    bool No_Figures = false;  // rows listed, but every force beyond every figure (crankpin forces)
     bool Too_Many_Lines = false;
     std::vector<QPointF> Points;
     int Rows = 0;

@@ -98,6 +98,11 @@ void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Outp
     Shared.Report_Text = out.Text;
     if (Graph_Mode == 0) {
         Show_Report_Box(Text38, out.Text);
+        // Forces beyond every figure leave their fields blank: say which inputs to lower.
+        if (out.No_Figures)
+            rt::MsgBox(QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
+                                      "Piston Weight or the Rod Weight."),
+                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
         return;
     }
     if (!Plot) return;

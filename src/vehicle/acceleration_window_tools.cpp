@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/vehicle_estimates.h"
@@ -60,15 +61,24 @@ void Form13::Command28_Click() {
 
 void Form13::Command17_Click() {
     Command24_Click();
-    // The drag as shown (five decimals) and the two losses, added.
-    double track_hp = 0;
-    const bool ok = rt::Set(track_hp, [&] {
-        return Top_Speed_Track_HP(Num(Text63->Text()), Num(Text68->Text()), Num(Text28->Text()),
-                                  Num(Text13[0]->Text()));
-    });
-    if (ok) Text81->Set_Text(Fmt_P1(track_hp));
+    // The drag as shown (five decimals) and the two losses, added. A box that
+    // holds no number leaves both results as they were; figures whose sum is
+    // beyond every number leave them empty and say which inputs to lower.
+    double aero = 0, rolling = 0, rear = 0, gear = 0;
+    if (!Set(aero, Text63) || !Set(rolling, Text68) || !Set(rear, Text28) || !Set(gear, Text13[0])) return;
     Set(Shared.Dyno_Correction, Text67);
-    if (ok) Text82->Set_Text(Fmt_P1(track_hp * Shared.Dyno_Correction));
+    double track_hp = 0, corrected = 0;
+    const bool ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
+                    rt::Set(corrected, [&] { return track_hp * Shared.Dyno_Correction; });
+    if (ok && !Fmt_P1(track_hp).isEmpty() && !Fmt_P1(corrected).isEmpty()) {
+        Text81->Set_Text(Fmt_P1(track_hp));
+        Text82->Set_Text(Fmt_P1(corrected));
+        return;
+    }
+    Text81->Set_Text(QString());
+    Text82->Set_Text(QString());
+    Refuse_Step(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient of Drag, the "
+                               "Frontal Area, the Vehicle Weight plus Driver or the Dyno Correct Factor."));
 }
 
 void Form13::Command32_Click() {
