@@ -68,17 +68,17 @@ void Form13::Command17_Click() {
     if (!Set(aero, Text63) || !Set(rolling, Text68) || !Set(rear, Text28) || !Set(gear, Text13[0])) return;
     Set(Shared.Dyno_Correction, Text67);
     double track_hp = 0, corrected = 0;
-    const bool ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
-                    rt::Set(corrected, [&] { return track_hp * Shared.Dyno_Correction; });
-    if (ok && !Fmt_P1(track_hp).isEmpty() && !Fmt_P1(corrected).isEmpty()) {
-        Text81->Set_Text(Fmt_P1(track_hp));
-        Text82->Set_Text(Fmt_P1(corrected));
-        return;
-    }
-    Text81->Set_Text(QString());
-    Text82->Set_Text(QString());
-    Refuse_Step(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient of Drag, the "
-                               "Frontal Area, the Vehicle Weight plus Driver or the Dyno Correct Factor."));
+    const bool track_ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
+                          !Fmt_P1(track_hp).isEmpty();
+    const bool corrected_ok = track_ok && rt::Set(corrected, [&] { return track_hp * Shared.Dyno_Correction; }) &&
+                              !Fmt_P1(corrected).isEmpty();
+    Text81->Set_Text(track_ok ? Fmt_P1(track_hp) : QString());
+    Text82->Set_Text(corrected_ok ? Fmt_P1(corrected) : QString());
+    if (!track_ok)
+        Refuse_Step(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient of Drag, "
+                                   "the Frontal Area or the Vehicle Weight plus Driver."));
+    else if (!corrected_ok)
+        Refuse_Step(QStringLiteral("SAE Corrected HP is beyond every figure: lower the Dyno Correct Factor."));
 }
 
 void Form13::Command32_Click() {
