@@ -67,8 +67,9 @@ void Form14::Command4_Click() {
 void Form14::Command5_Click() {
     const double P = Read_HP_Box();
     const double I = Read_HP_Increase_Box();
+    Result_Step step(QStringLiteral("HP Increase must not take the Horsepower to 0 or below"));
     if (P != 0 && !((P + I) / P > 0)) {
-        Refuse_Step(QStringLiteral("HP Increase must not take the Horsepower to 0 or below"));
+        step.Refuse();
         return;
     }
     Show_Boost_Box([&] { return Boost_For_HP_Increase(P, I); });
@@ -117,6 +118,8 @@ void Form14::Command9_Click() {
         Refuse_Step(QStringLiteral("Comp Ratio must be greater than 1"));
         return;
     }
+    const Result_Step step(QStringLiteral("Effective CR is too small for the Comp Ratio: the Blower Pressure would be a "
+                                          "full vacuum"));
     Show_Boost_Box([] { return Boost_For_Effective_CR(Shared.Effective_Compression_Ratio, Shared.Compression_Ratio); });
 }
 

@@ -418,9 +418,17 @@ bool Form14::Show_HP_Increase_Box(const std::function<double()>& HP) {
                             [&] { return Metric() ? HP() * blower::KW_Per_HP : HP(); });
 }
 
+// A boost of a full vacuum (an absolute pressure of 0) or less is no boost: the
+// step's message says what to change.
 bool Form14::Show_Boost_Box(const std::function<double()>& PSI) {
+    double psi = 0;
+    if (!rt::Set(psi, PSI)) return false;
+    if (!(psi + blower::Standard_PSI > blower::Standard_PSI * 1e-6)) {
+        Refuse_Figure(Text4);
+        return false;
+    }
     return Set_Input_Result(Text4, Shared.Blower_Pressure,
-                            [&] { return rt::Finite(Metric() ? PSI() * blower::KPa_Per_PSI : PSI()); });
+                            [&] { return rt::Finite(Metric() ? psi * blower::KPa_Per_PSI : psi); });
 }
 
 void Form14::Read_All_Inputs() {

@@ -36,36 +36,52 @@ void Form13::Command23_Click() {
         Text50->Set_Text(Fmt_F5(S.Long_Acel_Gs));
 }
 
+// A loss whose inputs are numbers but whose figure is beyond every number is no
+// loss: its box is left empty (never the figure of an earlier press, which "Top
+// Speed HP" would read) and the button says which inputs to lower.
 void Form13::Command24_Click() {
     Shared_Values& S = Shared;
-    Set(S.Coefficient_of_Drag, Text64);
-    Set(S.Frontal_Area, Text65);
-    Set(S.MPH, Text1);
-    Set(S.Track_BP, Text73);
+    const bool read = Set(S.Coefficient_of_Drag, Text64) & Set(S.Frontal_Area, Text65) & Set(S.MPH, Text1) &
+                      Set(S.Track_BP, Text73);
     double aero = 0, rolling = 0, coefficient = 0;
-    if (rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); }))
-        Text63->Set_Text(Fmt_F5(aero));
-    Set(S.Car_Weight, Text51);
-    Set(coefficient, Text66);
-    if (rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); }))
-        Text68->Set_Text(Fmt_F5(rolling));
+    const bool aero_ok =
+        rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); });
+    if (aero_ok) Text63->Set_Text(Fmt_F5(aero));
+    else if (read) Text63->Set_Text(QString());
+    const bool rolling_read = Set(S.Car_Weight, Text51) & Set(coefficient, Text66);
+    const bool rolling_ok = rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
+    if (rolling_ok) Text68->Set_Text(Fmt_F5(rolling));
+    else if (read && rolling_read) Text68->Set_Text(QString());
+    if ((!aero_ok && read) || (!rolling_ok && read && rolling_read))
+        Refuse_Step(QStringLiteral("Aerodynamic and Roll Resistance HP Loss are beyond every figure: lower the MPH, "
+                                   "the Coefficient of Drag, the Frontal Area or the Vehicle Weight plus Driver."));
 }
 
 void Form13::Command28_Click() {
     Shared_Values& S = Shared;
     Set(S.Veh_Width, Text10);
     Set(S.Veh_Height, Text11);
-    if (rt::Set(S.Frontal_Area, [&] { return Frontal_Area_Estimate(S.Veh_Width, S.Veh_Height); }))
-        Text65->Set_Text(Fmt_Max8(S.Frontal_Area));
+    const Result_Step step(QStringLiteral("Width and Height must be greater than 0"));
+    Set_Input_Result(Text65, S.Frontal_Area, [&] { return Frontal_Area_Estimate(S.Veh_Width, S.Veh_Height); });
 }
 
 void Form13::Command17_Click() {
+    // The losses first: what they say, the press says once.
+    const Result_Step press(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient "
+                                           "of Drag, the Frontal Area or the Vehicle Weight plus Driver."));
     Command24_Click();
     // The drag as shown (five decimals) and the two losses, added. A box that
     // holds no number leaves both results as they were; figures whose sum is
     // beyond every number leave them empty and say which inputs to lower.
     double aero = 0, rolling = 0, rear = 0, gear = 0;
-    if (!Set(aero, Text63) || !Set(rolling, Text68) || !Set(rear, Text28) || !Set(gear, Text13[0])) return;
+    if (!Set(aero, Text63) || !Set(rolling, Text68) || !Set(rear, Text28) || !Set(gear, Text13[0])) {
+        // Losses the press could not compute leave no horsepower either.
+        if (press.Refused()) {
+            Text81->Set_Text(QString());
+            Text82->Set_Text(QString());
+        }
+        return;
+    }
     Set(Shared.Dyno_Correction, Text67);
     double track_hp = 0, corrected = 0;
     const bool track_ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
