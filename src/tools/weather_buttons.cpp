@@ -337,7 +337,6 @@ void Form7::Command12_Click() {
     if (rows.isEmpty() && !press.Refused()) {
         if (!k) press.Refuse();
         else
-            Refuse_Step(QStringLiteral("No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod "
-                                       "Size."));
+            Refuse_Step(QStringLiteral("No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod Size."));
     }
 }

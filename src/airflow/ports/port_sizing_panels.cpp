@@ -371,8 +371,8 @@ void Form4::Calc_Port_CSA() {
     double csa = 0, d = 0;
     // Corner arcs larger than the port leave no area: neither the area nor its
     // diameter is shown.
-    const Result_Step step(QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small "
-                                          "enough to leave a Port CSA"));
+    const Result_Step step(
+        QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"));
     bool ok = Set(csa, [&] {
         return Port_CSA(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right);
     });
