@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/show_result.h"
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"

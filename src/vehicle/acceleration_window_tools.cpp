@@ -41,14 +41,19 @@ void Form13::Command23_Click() {
 // Speed HP" would read) and the button says which inputs to lower.
 void Form13::Command24_Click() {
     Shared_Values& S = Shared;
-    const bool read = Set(S.Coefficient_of_Drag, Text64) & Set(S.Frontal_Area, Text65) & Set(S.MPH, Text1) &
-                      Set(S.Track_BP, Text73);
+    // Every box is read, whichever holds no number.
+    const bool drag_read = Set(S.Coefficient_of_Drag, Text64);
+    const bool area_read = Set(S.Frontal_Area, Text65);
+    const bool speed_read = Set(S.MPH, Text1);
+    const bool barometer_read = Set(S.Track_BP, Text73);
+    const bool read = drag_read && area_read && speed_read && barometer_read;
     double aero = 0, rolling = 0, coefficient = 0;
     const bool aero_ok =
         rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); });
     if (aero_ok) Text63->Set_Text(Fmt_F5(aero));
     else if (read) Text63->Set_Text(QString());
-    const bool rolling_read = Set(S.Car_Weight, Text51) & Set(coefficient, Text66);
+    const bool weight_read = Set(S.Car_Weight, Text51);
+    const bool rolling_read = Set(coefficient, Text66) && weight_read;
     const bool rolling_ok = rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
     if (rolling_ok) Text68->Set_Text(Fmt_F5(rolling));
     else if (read && rolling_read) Text68->Set_Text(QString());

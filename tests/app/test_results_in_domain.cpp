@@ -1,7 +1,7 @@
 // Every window, every button, in US and in metric units: each input box in turn
-// set to "", "-", ".", 0, -1, 0.000000001, 999999999, a number of 309 digits,
-// letters and its own typing limit, then every box at once, and every button
-// pressed. After each press every result box that declares the figures it can
+// (of a table's rows the first and the last) set to "", "-", ".", 0, -1,
+// 0.000000001, 999999999, a number of 309 digits, letters and its own typing
+// limit, then every box at once, and every button pressed. After each press every result box that declares the figures it can
 // show (a volume above 0, a ratio above 1, a travel within the stroke) shows none
 // outside them, nor does the shared value it shows hold one (a figure the user
 // typed aside); no shared value turns into a figure that is not finite; no report
@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -280,8 +281,10 @@ protected:
                 continue;
             }
             double v = 0;
+            // A figure typed into another box bound to the same value shows here
+            // too: it is the user's, not a result.
             if (!Figure_Of(now, v)) faults.insert(step + Name(d.box) + " shows \"" + now + "\", no figure");
-            else if (!Fits(d.domain, v))
+            else if (!Fits(d.domain, v) && !std::any_of(typed.begin(), typed.end(), [&](double t) { return v == t; }))
                 faults.insert(step + Name(d.box) + " shows " + now + ", not " + Domain_Name(d.domain));
         }
         for (size_t i = 0; i < Members().size(); ++i) {
@@ -350,14 +353,27 @@ TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
             Check(Name(b) + " with " + what + ": ", before, typed, c.value.number, typed_boxes.size() == 1, faults);
         }
     };
+    // Each box alone; of a control array (the rows of a table, which one formula
+    // reads alike) its first and its last element alone, every element at once.
     std::vector<rt::TextBox*> limited;
+    for (rt::TextBox* a : inputs) {
+        if (c.value.limit && a->MaxLength <= 0) continue;
+        if (a->Index > 0) {
+            int last = a->Index;
+            for (rt::TextBox* o : inputs)
+                if (o->objectName() == a->objectName()) last = std::max(last, o->Index);
+            if (a->Index != last) continue;
+        }
+        limited.push_back(a);
+    }
+    std::vector<rt::TextBox*> every;
     for (rt::TextBox* a : inputs)
-        if (!c.value.limit || a->MaxLength > 0) limited.push_back(a);
+        if (!c.value.limit || a->MaxLength > 0) every.push_back(a);
     for (size_t i = size_t(c.share); i < limited.size(); i += size_t(c.window.shares)) {
         const QString t = text_for(limited[i]);
         press_all({limited[i]}, Name(limited[i]) + " = \"" + t.left(12) + (t.size() > 12 ? "...\"" : "\""));
     }
-    if (c.share == 0 && !limited.empty()) press_all(limited, "every box = \"" + text_for(limited[0]).left(12) + '"');
+    if (c.share == 0 && !every.empty()) press_all(every, "every box = \"" + text_for(every[0]).left(12) + '"');
     // A window with no input box, or no box with a typing limit, is pressed as it opened.
     if (limited.empty() && c.share == 0) {
         press_all({}, "its design texts");

@@ -124,10 +124,13 @@ TEST_P(Row_Press, SaysOnceAndKeepsWhatItCannotCompute) {
     for (size_t i = 0; i < r.keep.size(); ++i) EXPECT_EQ(Text_Of(r.keep[i]), kept[i]) << r.keep[i];
     for (const char* e : r.empty) EXPECT_EQ(Text_Of(e), QString()) << e;
     for (const auto& [box, text] : r.shows) EXPECT_EQ(Text_Of(box), QString::fromLatin1(text)) << box;
-    for (const auto& [m, box] : r.held) {
+    for (const auto& held : r.held) {
+        const char* box = held.second;
+        const QString box_text = box ? Text_Of(box) : QString();
         double shown = std::nan("");
-        if (box) rt::Set(shown, [&] { return Num(Text_Of(box)); });
-        EXPECT_TRUE(Shared.*m == before.*m || Shared.*m == shown) << (box ? box : "") << " holds " << Shared.*m;
+        if (box) rt::Set(shown, [&] { return Num(box_text); });
+        EXPECT_TRUE(Shared.*held.first == before.*held.first || Shared.*held.first == shown)
+            << (box ? box : "") << " holds " << Shared.*held.first;
     }
     if (r.saved) {
         EXPECT_EQ(Saved(r.saved), saved_before) << r.saved;
