@@ -87,6 +87,11 @@ void Form13::Command17_Click() {
         }
         return;
     }
+    // The losses take all the power at 100 % or more: the results stay as they were.
+    if (!(rear + gear < 100)) {
+        Refuse_Step(QStringLiteral("% Rear End Power Loss and the first gear's Power Loss must add up to less than 100"));
+        return;
+    }
     Set(Shared.Dyno_Correction, Text67);
     double track_hp = 0, corrected = 0;
     const bool track_ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
