@@ -227,6 +227,12 @@ const Row Rows[] = {
      "Blower Pressure"},
     {"BlowerBoostOfRatio309Metric", "Blowers", &Window<Form14>, true, {{"Text13", -1, "309"}, {"Text17", -1, "9.5"}},
      "Command9", -1, nullptr, {"Text4"}, {}, {}, {{&S::Blower_Pressure, nullptr}}, "Blower Pressure"},
+    // A ratio of 309 digits makes the effective one a full vacuum: no boost, in
+    // metric units as in US ones, and the file keeps the boost held.
+    {"BlowerBoostOfRatio309MetricVacuum", "Blowers", &Window<Form14>, true,
+     {{"Text13", -1, "12.5"}, {"Text17", -1, "309"}}, "Command9", -1,
+     "Effective CR is too small for the Comp Ratio: the Blower Pressure would be a full vacuum", {"Text4"}, {}, {},
+     {{&S::Blower_Pressure, nullptr}}, "Blower Pressure"},
     // 12.5 and 9.5: (12.5 / 9.5 - 1) x 14.6959 psi.
     {"BlowerBoostOfRatios", "Blowers", &Window<Form14>, false, {{"Text13", -1, "12.5"}, {"Text17", -1, "9.5"}},
      "Command9", -1, nullptr, {}, {}, {{"Text4", "4.640826"}}, {}, {}},
