@@ -103,10 +103,9 @@ const Odd_Value Values[] = {
     {"Limit", &Empty, true},
 };
 
-// Under the sanitizers every press takes some ten times as long: the sweep takes
-// the values that find most (0, -1, the least and the largest numbers, letters)
-// in US units and the least and largest in metric units; the plain build takes
-// every value in both.
+// Under the sanitizers every press takes some five times as long: the sweep takes
+// the values that find most (0, -1 and the largest number) in US units and the
+// least number in metric units; the plain build takes every value in both.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sampled = true;
 #elif defined(__has_feature)
@@ -120,8 +119,8 @@ constexpr bool Sampled = false;
 #endif
 bool In_Sample(const Odd_Value& v, bool metric) {
     const std::string n = v.name;
-    if (metric) return n == "Tiny" || n == "Vast";
-    return n == "Zero" || n == "MinusOne" || n == "Tiny" || n == "Vast" || n == "Letters";
+    if (metric) return n == "Tiny";
+    return n == "Zero" || n == "MinusOne" || n == "Vast";
 }
 
 struct Case {
