@@ -166,9 +166,11 @@ void Form4::Calc_Mach_RPM() {
     Set(S.Mach_Valve_Diameter, Text54);
     Set(S.Valve_Lift, Text55);
     Set(S.Mach_Number, Text56);
+    // No speed has a Mach number of 0: the program's RPM, which other windows
+    // read, keeps its figure, as its box does.
+    const Result_Step step(QStringLiteral("Mach Number must be greater than 0"));
     const std::optional<double> n = Mach_RPM(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.Valve_Lift, S.Mach_Number);
-    if (n) S.RPM = *n;
-    Show_Result(Text2, n.has_value(), S.RPM, Fmt_F0);
+    if (n && Show_Result(Text2, true, *n, Fmt_F0)) S.RPM = *n;
 }
 
 void Form4::Calc_Mach_Lift() {
@@ -367,10 +369,14 @@ void Form4::Calc_Port_CSA() {
     Set(W.Bottom_Left, Text106);
     Set(W.Bottom_Right, Text104);
     double csa = 0, d = 0;
-    const bool ok = Set(csa, [&] {
+    // Corner arcs larger than the port leave no area: neither the area nor its
+    // diameter is shown.
+    const Result_Step step(
+        QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"));
+    bool ok = Set(csa, [&] {
         return Port_CSA(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right);
     });
-    Show_Result(Text100, ok, csa, Fmt_F4);
+    ok = Show_Result(Text100, ok, csa, Fmt_F4) && ok;
     Show_Result(Text126[0], ok && Set(d, [&] { return Equal_Area_Diameter(csa); }), d, Fmt_F4);
 }
 
@@ -384,6 +390,7 @@ void Show_Diameter(rt::TextBox* Box, bool Ok, double Area) {
 
 void Form4::Calc_Port_Average_CSA() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Port cc's and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Port_CC, Text103);
     const bool ok = Set(W.Average_CSA, [&] { return Port_Average_CSA(W.Port_CC, W.Port_Length); });
@@ -393,6 +400,7 @@ void Form4::Calc_Port_Average_CSA() {
 
 void Form4::Calc_Port_Volume() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Port Avg CSA and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Average_CSA, Text111);
     Show_Result(Text103, Set(W.Port_CC, [&] { return Port_Volume(W.Average_CSA, W.Port_Length); }), W.Port_CC, Fmt_F4);
@@ -433,6 +441,7 @@ void Form4::Calc_Port_CFM() {
 
 void Form4::Calc_Port_CSA_From_Flow() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("CFM and Air Speed / Port Velocity must be greater than 0"));
     Read_Flow_Group(*this);
     const bool ok = Set(W.Flow_CSA, [&] { return Port_CSA_From_Flow(W.Air_Flow, W.Air_Speed); });
     Show_Result(Text112, ok, W.Flow_CSA, Fmt_F4);
