@@ -240,9 +240,36 @@ const Row Rows[] = {
     {"PortCSAHeightTiny", "AIRFUEL", &Window<Form4>, false, {{"Text109", -1, "0.000000001"}}, "CommandF10", 0,
      "Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA", {},
      {"Text100"}, {}, {}, {}},
-    // Issue 86: the Mach panel's "RPM" with a Mach number of 0 keeps the program's RPM.
+    // The Mach panel's "RPM" with a Mach number of 0 keeps the program's RPM.
     {"MachRPMOfMachZero", "AIRFUEL", &Window<Form4>, false, {{"Text56", -1, "0"}}, "CommandF7", 1,
      "Mach Number must be greater than 0", {"Text2"}, {}, {}, {{&S::RPM, nullptr}}, {}},
+    // A search that reaches no figure keeps the lift, diameter or RPM the other
+    // buttons read, box and value.
+    {"MachLiftOfMachTen", "AIRFUEL", &Window<Form4>, false, {{"Text56", -1, "10"}}, "CommandF7", 2,
+     "No Valve Lift up to 100 Inches gives this Mach Number: change the Mach Number, Bore, Stroke, Valve Diameter or "
+     "RPM.",
+     {"Text55"}, {}, {}, {{&S::Valve_Lift, nullptr}}, "Mach Valve Lift"},
+    {"MachDiameterOfMachTen", "AIRFUEL", &Window<Form4>, false, {{"Text56", -1, "10"}}, "CommandF7", 3,
+     "No Valve Diameter up to 100 Inches gives this Mach Number: change the Mach Number, Bore, Stroke, Valve Lift or "
+     "RPM.",
+     {"Text54"}, {}, {}, {{&S::Mach_Valve_Diameter, nullptr}}, {}},
+    {"MachRPMOfBoreZero", "AIRFUEL", &Window<Form4>, false, {{"Text52", -1, "0"}}, "CommandF7", 1,
+     "No RPM up to 100,000 gives this Mach Number: change the Mach Number, Bore, Stroke, Valve Diameter or Valve Lift.",
+     {"Text2"}, {}, {}, {{&S::RPM, nullptr}}, {}},
+    // EFI sizing with no injectors keeps the injector size the pressure and
+    // horsepower buttons read; the figures that follow from a new size are empty.
+    {"EFIInjectorSizeOfNoInjectors", "AIRFUEL", &Window<Form4>, false, {{"Text14", -1, "0"}}, "CommandF3", 0,
+     "Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is kept.",
+     {"Text6"}, {"Text28"}, {}, {{&S::Lbs_Hour, nullptr}}, {}},
+    {"EFIInjectorSize2OfNoInjectors", "AIRFUEL", &Window<Form4>, false, {{"Text14", -1, "0"}}, "CommandF3", 8,
+     "Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is kept.",
+     {"Text6"}, {"Text28"}, {}, {{&S::Lbs_Hour, nullptr}}, {}},
+    {"EFIMaxHPOfNoBSFC", "AIRFUEL", &Window<Form4>, false, {{"Text10", -1, "0"}}, "CommandF3", 1,
+     "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", {"Text3"}, {}, {},
+     {{&S::Horse_Power, nullptr}}, {}},
+    {"EFIPulseWidthOfRPMZero", "AIRFUEL", &Window<Form4>, false, {{"Text2", -1, "0"}}, "CommandF3", 6,
+     "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in Milliseconds is kept.",
+     {"Text41"}, {}, {}, {{&S::Pulse_Width, nullptr}}, {}},
     // 9. Failed steps that say what to change.
     {"SplitTimesWeight309", "ET_MPH", &Window<Form3>, false, {{"Text2", -1, "309"}}, "Command4", -1,
      "Vehicle Weight plus Driver is too large: the Split Times give no Horsepower.", {}, {}, {}, {}, {}},
@@ -266,7 +293,7 @@ const Row Rows[] = {
          for (const QString& m : rt::Script().Messages()) EXPECT_FALSE(m.contains("set to Radius * 2"));
          (void)p;
      }},
-    // Issue 86: metric "Avg Rate Acc" takes the track size in metres: 100.584 m in
+    // Metric "Avg Rate Acc" takes the track size in metres: 100.584 m in
     // 4.1 s is 330 ft in 4.1 s, 2 x 100.584 / 4.1^2 / 9.80665 g.
     {"AverageAccelerationMetres", "GEAR", &Window<Form5>, true, {{"Text31", -1, "100.584"}, {"Text32", -1, "4.1"}},
      "Command19", -1, nullptr, {}, {}, {{"Text33", "1.22031"}}, {}, {}},

@@ -170,7 +170,12 @@ void Form4::Calc_Mach_RPM() {
     // read, keeps its figure, as its box does.
     const Result_Step step(QStringLiteral("Mach Number must be greater than 0"));
     const std::optional<double> n = Mach_RPM(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.Valve_Lift, S.Mach_Number);
-    if (n && Show_Result(Text2, true, *n, Fmt_F0)) S.RPM = *n;
+    if (!n) {
+        Refuse_Step(QStringLiteral("No RPM up to 100,000 gives this Mach Number: change the Mach Number, Bore, Stroke, "
+                                   "Valve Diameter or Valve Lift."));
+        return;
+    }
+    if (Show_Input_Result(Text2, true, *n, Fmt_F0)) S.RPM = *n;
 }
 
 void Form4::Calc_Mach_Lift() {
@@ -179,9 +184,15 @@ void Form4::Calc_Mach_Lift() {
     Set(S.Mach_Valve_Diameter, Text54);
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
+    // The lift and the valve diameter are read by the other buttons: a search that
+    // finds none leaves box and value as they were.
     const std::optional<double> l = Mach_Lift(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.RPM, S.Mach_Number);
-    if (l) S.Valve_Lift = *l;
-    Show_Result(Text55, l.has_value(), S.Valve_Lift, Fmt_F5);
+    if (!l) {
+        Refuse_Step(QStringLiteral("No Valve Lift up to 100 Inches gives this Mach Number: change the Mach Number, "
+                                   "Bore, Stroke, Valve Diameter or RPM."));
+        return;
+    }
+    if (Show_Input_Result(Text55, true, *l, Fmt_F5)) S.Valve_Lift = *l;
 }
 
 void Form4::Calc_Mach_Valve_Diameter() {
@@ -191,8 +202,12 @@ void Form4::Calc_Mach_Valve_Diameter() {
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
     const std::optional<double> d = Mach_Valve_Diameter(S.Bore, S.Stroke, S.Valve_Lift, S.RPM, S.Mach_Number);
-    if (d) S.Mach_Valve_Diameter = *d;
-    Show_Result(Text54, d.has_value(), S.Mach_Valve_Diameter, Fmt_F4);
+    if (!d) {
+        Refuse_Step(QStringLiteral("No Valve Diameter up to 100 Inches gives this Mach Number: change the Mach Number, "
+                                   "Bore, Stroke, Valve Lift or RPM."));
+        return;
+    }
+    if (Show_Input_Result(Text54, true, *d, Fmt_F4)) S.Mach_Valve_Diameter = *d;
 }
 
 void Form4::Calc_CSA_Mach() {
