@@ -207,9 +207,13 @@ void Form4::Pulse_Width_From_Duty_Cycle() {
     auto& S = Shared;
     Set(S.Duty_Cycle, Text12);
     Set(S.RPM, Text2);
-    Input_Figure(Text41, S.Pulse_Width, "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in Milliseconds is kept.",
-                 [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); });
-    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+    // The warning is for a new pulse width; a kept one has been said already.
+    if (Input_Figure(Text41, S.Pulse_Width,
+                     "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in "
+                     "Milliseconds is kept.",
+                     [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }) &&
+        Pulse_Width_Too_Long(S.RPM, S.Pulse_Width))
+        Warn(Pulse_Width_Warning);
 }
 
 void Form4::Duty_Cycle_From_Pulse_Width() {
