@@ -410,7 +410,15 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         Guard(this, MouseDown);
     }
     QLineEdit::focusInEvent(e);
-    if (GotFocus && !Window_Switch(e)) Guard(this, GotFocus);
+    // A return from another window is no arrival, but the focus the window gave
+    // the box as it opened is, though it comes with the window's activation: it
+    // comes by the keyboard's path, so a box without a GotFocus of its own takes
+    // it as Tab brings it, with its text selected.
+    bool opening = false;
+    if (Window_Switch(e))
+        if (auto* f = qobject_cast<Form*>(window())) opening = f->Take_Opening_Focus(this);
+    if (opening && !GotFocus) selectAll();
+    if (GotFocus && (opening || !Window_Switch(e))) Guard(this, GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {

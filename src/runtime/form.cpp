@@ -208,6 +208,12 @@ Form::~Form() {
     covering_ = nullptr;
 }
 
+bool Form::Take_Opening_Focus(const QWidget* w) {
+    if (!w || opening_focus_ != w) return false;
+    opening_focus_ = nullptr;
+    return true;
+}
+
 void Form::Settle_Screenshot_Key() {
     const QKeySequence alt_j(Qt::ALT | Qt::Key_J);
     bool claimed = false;

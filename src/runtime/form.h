@@ -207,6 +207,13 @@ public:
     void Declare_Group(const std::vector<QWidget*>& members);
     Covering* Parts_Covering() const { return covering_; }
 
+    // The control the window gave the focus to as it opened, while it was not
+    // yet the active window: the focus reaches it with the window's activation,
+    // and that counts as the control's own arrival (a box runs its GotFocus and
+    // selects its figure), not as a return from another window. Taken once.
+    void Note_Opening_Focus(QWidget* w) { opening_focus_ = w; }
+    bool Take_Opening_Focus(const QWidget* w);
+
     // Unloads this window now: Form_Unload, then removal and destruction.
     // Returns false when Form_Unload cancelled.
     bool Unload();
@@ -294,6 +301,7 @@ private:
     std::optional<QPoint> scroll_kept_;  // across, down
     std::vector<QObject*> help_hiders_;
     Covering* covering_ = nullptr;
+    QPointer<QWidget> opening_focus_;
 };
 
 // Makes every window take the given frame as the window system's frame around
