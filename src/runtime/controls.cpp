@@ -36,6 +36,7 @@
 #include <QStringLiteral>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -617,6 +618,17 @@ void TextArea::inputMethodEvent(QInputMethodEvent* e) {
         Guard(this, [&] { KeyPress(k); });
         if (k >= 32 && !isReadOnly()) insertPlainText(QString(QChar(k)));
     }
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (!Paste_Filter) { QPlainTextEdit::insertFromMimeData(source); return; }
+    if (!source || !source->hasText() || isReadOnly()) return;
+    QString kept = toPlainText();
+    const QTextCursor at = textCursor();
+    kept.remove(at.selectionStart(), at.selectionEnd() - at.selectionStart());
+    QString add;
+    Guard(this, [&] { add = Paste_Filter(kept, source->text()); });
+    if (!add.isEmpty()) insertPlainText(add);
 }
 
 void TextArea::focusInEvent(QFocusEvent* e) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMargins>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPixmap>
@@ -232,10 +233,16 @@ public:
     Key_Event KeyPress;
     Key_Down_Event KeyDown;
     Event GotFocus, LostFocus, Change;
+    // Filters every paste into the box (the context menu's Paste, a drop, the
+    // window system's paste of its selection with the middle button) as a box's
+    // does: gets the text that stays (the selection is replaced) and the text
+    // pasted, returns what is inserted. None: a paste goes in as it is.
+    Paste_Filter_Event Paste_Filter;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
