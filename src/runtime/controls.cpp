@@ -151,7 +151,8 @@ const Box_Figure_Widths& Box_Figure_Widths_Of(const QFont& font, const QFontMetr
 
 TextBox::TextBox(const QString& name, QWidget* parent) : TextBox(name, parent, QString()) {}
 
-TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QLineEdit(text, parent) {
+TextBox::TextBox(const QString& name, QWidget* parent, const QString& text)
+    : QLineEdit(Figure_In_Locale(text), parent) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -254,8 +255,9 @@ QSize TextBox::sizeHint() const {
 
 void TextBox::Set_Text(const QString& t) {
     if (Text_Set) Text_Set(this);
-    if (t == text()) return;
-    setText(t);  // textChanged runs Change
+    const QString shown = Figure_In_Locale(t);
+    if (shown == text()) return;
+    setText(shown);  // textChanged runs Change
 }
 
 bool TextBox::Apply_Key(int ascii) {
@@ -643,9 +645,12 @@ void TextArea::focusOutEvent(QFocusEvent* e) {
 
 // ------------------------------------------------------------ Label, Image
 
-Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+Label::Label(const QString& name, const QString& caption, QWidget* parent)
+    : QLabel(Figure_In_Locale(caption), parent) {
     setObjectName(name);
 }
+
+void Label::Set_Caption(const QString& c) { setText(Figure_In_Locale(c)); }
 
 const QString& Text_Room::Text_For(const QWidget* w, const QString& now) {
     if (!kept_) {
@@ -912,13 +917,18 @@ void ComboBox::Set_ListIndex(int i) {
     if (Click) Guard(this, Click);
 }
 
+void ComboBox::AddItem(const QString& s) { addItem(Figure_In_Locale(s)); }
+
 void ComboBox::Set_Text(const QString& s) {
-    if (isEditable()) setEditText(s);
+    const QString shown = Figure_In_Locale(s);
+    if (isEditable()) setEditText(shown);
     else {
-        const int i = findText(s);
+        const int i = findText(shown);
         if (i >= 0) setCurrentIndex(i);
     }
 }
+
+void ListBox::AddItem(const QString& s) { addItem(Figure_In_Locale(s)); }
 
 ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setObjectName(name);
