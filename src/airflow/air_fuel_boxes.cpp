@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLatin1String>
 #include <QLayoutItem>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "common/show_result.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "runtime/vb.h"
 
 namespace {
 
@@ -785,12 +787,19 @@ void Form4::Build_Choices() {
     Combo5->Click = [this] { Combo5_Click(); };
 }
 
+namespace {
+// A row of a stem list: the size's name, the bar and the stem's figure. Every
+// point of a row is a decimal point ("4.5mm | 0.177165"): it shows as the user's
+// decimal separator.
+QString Stem_Row(const char* row) { return QString::fromLatin1(row).replace(QLatin1Char('.'), rt::Locale().Decimal); }
+}  // namespace
+
 void Form4::Load_Intake_Stems() {
-    for (const char* row : Stem_Rows) Combo1->AddItem(QString::fromLatin1(row));
+    for (const char* row : Stem_Rows) Combo1->AddItem(Stem_Row(row));
 }
 
 void Form4::Load_Exhaust_Stems() {
-    for (const char* row : Stem_Rows) Combo2->AddItem(QString::fromLatin1(row));
+    for (const char* row : Stem_Rows) Combo2->AddItem(Stem_Row(row));
 }
 
 namespace {

@@ -92,8 +92,7 @@ void Form2::Build() {
     // A caption and its box into a grid at (row, column pair).
     auto pair = [](QGridLayout* g, QWidget* host, rt::Label* caption, const char* name, const char* text, int row,
                    int col) {
-        auto* b = new rt::TextBox(QString::fromLatin1(name), host);
-        b->setText(QString::fromLatin1(text));
+        auto* b = new rt::TextBox(QString::fromLatin1(name), host, QString::fromLatin1(text));
         caption->setParent(host);
         caption->setBuddy(b);
         g->addWidget(caption, row, col * 2);
@@ -176,8 +175,7 @@ void Form2::Build() {
     // ---- spike limiter
     QHBoxLayout* r3 = Row(body);
     L[25]->setParent(r3->parentWidget());
-    Text27 = new rt::TextBox(QStringLiteral("Text27"), r3->parentWidget());
-    Text27->setText(QStringLiteral("0.000"));
+    Text27 = new rt::TextBox(QStringLiteral("Text27"), r3->parentWidget(), QStringLiteral("0.000"));
     L[25]->setBuddy(Text27);
     r3->addWidget(L[25]);
     r3->addWidget(Text27);

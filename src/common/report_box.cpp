@@ -111,6 +111,9 @@ void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
     // character into the report.
     Box->setTabChangesFocus(true);
     Box->KeyPress = [Box](int& KeyAscii) { Report_Box_KeyPress(Box, KeyAscii); };
+    // The report is the program's: a paste (the menu's, a drop, the middle
+    // button's) puts nothing into it.
+    Box->Paste_Filter = [](const QString&, const QString&) { return QString(); };
     Box->hide();
     // While it shows, what it lies over is out of reach.
     if (auto* window = qobject_cast<rt::Form*>(Box->window())) window->Declare_Part(Box);

@@ -18,7 +18,8 @@
 // and after every key that produces a character (offered or not, Backspace and
 // Enter included): the box is hidden, then emptied (Empty_Box) and Report_Text
 // emptied (Empty_Report). Keys that produce no character (arrows, Delete) and
-// mouse editing leave it open, so the user can edit the text before "/".
+// mouse editing leave it open, so the user can edit the text before "/"; a paste
+// (the menu's, a drop, the middle button's) puts nothing into the report.
 #pragma once
 
 #include <QColor>

@@ -156,10 +156,11 @@ TEST_F(Default_File, StartUpWithAndWithoutTheFileShowsTheSameControls) {
             if (with[i] != without[i]) differ << without[i] + "  -->  " + with[i];
         EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
         EXPECT_GT(without.size(), 1000);
-        // The sample table of the cam generator is among them, and the exponent list.
+        // The sample table of the cam generator is among them, and the exponent list
+        // (its figure in the user's decimal separator).
         EXPECT_TRUE(without.filter(QStringLiteral("Form33.Text59(0) text=")).value(0).contains("text=350"))
             << without.filter(QStringLiteral("Form33.Text59(0)")).join(" ").toStdString();
-        EXPECT_TRUE(with.filter(QStringLiteral("Form12.Combo1(")).value(0).contains("text=1.00 "))
+        EXPECT_TRUE(with.filter(QStringLiteral("Form12.Combo1(")).value(0).contains(comma ? "text=1,00 " : "text=1.00 "))
             << with.filter(QStringLiteral("Form12.Combo1(")).join(" ").toStdString();
     }
 }
