@@ -182,15 +182,15 @@ void Form2::Build() {
     r3->addStretch(1);
 
     // ---- the rows of buttons and analysis options
-    auto button = [this](QHBoxLayout* row, const char* name, const char* caption, const char* description,
-                         rt::Event click) {
+    auto button = [](QHBoxLayout* row, const char* name, const char* caption, const char* description,
+                     rt::Event click) {
         auto* b = new rt::CommandButton(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         b->Description = QString::fromLatin1(description);
         b->Click = std::move(click);
         row->addWidget(b);
         return b;
     };
-    auto check = [this](QHBoxLayout* row, const char* name, const char* caption, const QString& description) {
+    auto check = [](QHBoxLayout* row, const char* name, const char* caption, const QString& description) {
         auto* c = new rt::CheckBox(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         row->addWidget(c);
         c->Description = description;

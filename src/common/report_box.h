@@ -56,8 +56,8 @@ struct Report_Box_Setup {
 void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup);
 
 // The font of every box that shows a report, chart or listing: their columns are
-// laid out in blanks, so it is of fixed pitch ("Courier New", or the fixed-pitch
-// font installed in its place).
+// laid out in blanks, so it is of fixed pitch: the family reports are printed in
+// (rt::Fixed_Pitch_Family).
 QFont Report_Box_Font(double points = 12);
 // Gives a box that font, and the background when one is given. Every report box
 // takes its look here, through Wire_Report_Box; a listing box that is no report

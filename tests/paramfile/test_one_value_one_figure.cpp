@@ -396,7 +396,7 @@ protected:
             if (boxes.empty() || buttons.empty()) return;
             auto [box, b] = Pick(boxes);
             double v = 0;
-            rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
+            rt::Try([&v, b = b] { v = binding::Value_In_Box_Units(*b); });
             const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
             double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
             const bool whole = b->Format == &Fmt_F0;
