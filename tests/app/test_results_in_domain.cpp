@@ -103,9 +103,12 @@ const Odd_Value Values[] = {
     {"Limit", &Empty, true},
 };
 
-// Under the sanitizers every press takes some five times as long: the sweep takes
-// the values that find most (0, -1 and the largest number) in US units and the
-// least number in metric units; the plain build takes every value in both.
+// Under the sanitizers every press takes some five times as long. The work-bounds
+// sweep (test_work_bounds.cpp) already presses every button of every window with
+// each input at 0, -1, 999999999, the least and the largest number in US units,
+// under the sanitizers too; this sweep then takes what that one does not press:
+// 0 and the least number in metric units. The plain build takes every value in
+// both unit systems and checks every domain.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sampled = true;
 #elif defined(__has_feature)
@@ -119,8 +122,7 @@ constexpr bool Sampled = false;
 #endif
 bool In_Sample(const Odd_Value& v, bool metric) {
     const std::string n = v.name;
-    if (metric) return n == "Tiny";
-    return n == "Zero" || n == "MinusOne" || n == "Vast";
+    return metric && (n == "Tiny" || n == "Zero");
 }
 
 struct Case {
