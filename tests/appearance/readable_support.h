@@ -12,9 +12,12 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "appearance/window_names.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -40,6 +43,19 @@ protected:
         rt::Set_Screen(std::nullopt);
     }
 };
+
+// Every window's name, as the parameter of a table of windows (the names live
+// as long as the test program).
+inline std::vector<const char*> Every_Window() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const QString& n : Window_Names()) out.push_back(n.toStdString());
+        return out;
+    }();
+    std::vector<const char*> out;
+    for (const std::string& n : names) out.push_back(n.c_str());
+    return out;
+}
 
 inline constexpr Screen_Size Readable_Screens[] = {{1366, 768}, {1920, 1080}};
 

@@ -558,15 +558,6 @@ void Use_Label_Size(int points) {
 // the larger size it had.
 class Font_Set_Back : public Program_On_Set_Screen, public ::testing::WithParamInterface<const char*> {};
 
-std::vector<const char*> Every_Window() {
-    static std::vector<std::string> names;
-    if (names.empty())
-        for (const QString& n : Window_Names()) names.push_back(n.toStdString());
-    std::vector<const char*> out;
-    for (const std::string& n : names) out.push_back(n.c_str());
-    return out;
-}
-
 TEST_P(Font_Set_Back, TheWindowTakesTheSizeItOpensWith) {
     const QString name = QString::fromLatin1(GetParam());
     const QRect screen = Start_On_Screen({1366, 768});

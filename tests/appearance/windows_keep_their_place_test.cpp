@@ -57,15 +57,6 @@ void Use_Points(int points) {
 
 class Window_Place : public Program_On_Set_Screen, public ::testing::WithParamInterface<const char*> {};
 
-std::vector<const char*> Every_Window() {
-    static std::vector<std::string> names;
-    if (names.empty())
-        for (const QString& n : Window_Names()) names.push_back(n.toStdString());
-    std::vector<const char*> out;
-    for (const std::string& n : names) out.push_back(n.c_str());
-    return out;
-}
-
 TEST_P(Window_Place, AReadAndAFontSetBackKeepItsPlaceAndSize) {
     const QRect screen = Start_On_Screen({1366, 768});
     rt::Form* f = Window_Named(QString::fromLatin1(GetParam()));
