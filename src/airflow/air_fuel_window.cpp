@@ -62,7 +62,6 @@ const Panel_Button_Design Panel_Buttons_Design[] = {
     {0, "Calculators", "Show Calculators Form.", 1},
     {10, "Mass Air Flow", "Show Mass Air Flow Form.", 1},
 };
-const char* const Set_Lambda_Description = "Select the Fuel Type for Lambda Value.";
 
 }  // namespace
 
