@@ -253,8 +253,11 @@ QSize TextBox::sizeHint() const {
 
 void TextBox::Set_Text(const QString& t) {
     if (Text_Set) Text_Set(this);
-    if (t == text()) return;
-    setText(t);  // textChanged runs Change
+    if (t == text()) {
+        setModified(false);
+        return;
+    }
+    setText(t);  // textChanged runs Change; the text is no user's edit
 }
 
 bool TextBox::Apply_Key(int ascii) {

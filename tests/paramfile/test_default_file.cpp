@@ -205,7 +205,7 @@ TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
     // Read back, the defaults stand; the torque table is not in the file and
     // keeps its default rows; the sample runs are, as records.
     EXPECT_EQ(Shared.Bore, 4.0);
-    EXPECT_EQ(Shared.Cubic_Inches, 326.7256);  // as written: four decimals from 100 up
+    EXPECT_EQ(Shared.Cubic_Inches, 326.72564);  // as written: every digit it has
     const QStringList lines = File_Lines(Shipped());
     EXPECT_EQ(Line_Starting(lines, "Acceleration ="), -1);
     EXPECT_EQ(lines.filter(QRegularExpression("^Road HP = ")).size(), 11);

@@ -111,26 +111,6 @@ bool Same_Figure(const QString& before, const QString& after) {
     return a && b && (units::Shows_To_Its_Digits(before, *a, *b) || units::Shows_To_Its_Digits(after, *b, *a));
 }
 
-// The file writes a value's line in US units with Fmt_Value's digits (five
-// decimals below 100, four from 100 on), the form every stored file has. A box
-// that shows more digits than that (a metric figure converted from the US one, a
-// box of eleven characters) gets back the figure the file carries: the text read
-// back shows the file's figure of the text shown before, or both texts are the
-// same figure to the file's digits.
-bool Same_File_Figure(const binding::Bound_Box& b, const QString& before, const QString& after) {
-    const auto x = Figure(before), y = Figure(after);
-    if (!x || !y) return false;
-    QString fx, fy;
-    double carried = 0;
-    if (!rt::Try([&] {
-            fx = binding::File_Figure(b, *x);
-            fy = binding::File_Figure(b, *y);
-            carried = binding::File_Figure_In_Box_Units(b, *x);
-        }))
-        return false;
-    return fx == fy || after == b.Format(carried) || units::Shows_To_Its_Digits(after, *y, carried);
-}
-
 // ------------------------------------------------------------ the program as a user drives it
 
 class One_Value : public Printing_Program_In_Empty_Folder {
@@ -269,10 +249,9 @@ public:
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box) continue;
             const auto it = before.find(Box_Name(box));
-            if (it != before.end() && !Same_Figure(it->second, box->Text()) &&
-                !Same_File_Figure(b, it->second, box->Text()) && !Same_Value_Another_Form(b, box, it->second, held))
+            if (it != before.end() && !Same_Figure(it->second, box->Text()) && !Same_Value_Another_Form(b, box, it->second, held))
                 lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
-                            box->Text() + '"';
+                            box->Text() + '"' + QStringLiteral(" held %1 now %2").arg(held[Box_Name(box)], 0, 'g', 17).arg(binding::Value_In_Box_Units(b), 0, 'g', 17);
         }
         lost.removeDuplicates();
         return lost;
@@ -287,8 +266,7 @@ public:
         const auto figure = Figure(shown);
         double now = 0;
         if (it == held.end() || !figure || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
-        return Fmt_Dec8(now) == Fmt_Dec8(it->second) && units::Shows_To_Its_Digits(shown, *figure, now) &&
-               binding::Shows_Own_Figure(b, box);
+        return now == it->second && units::Shows_To_Its_Digits(shown, *figure, now) && binding::Shows_Value(b, box);
     }
 
     // Every bound box of every loaded window that shows a figure shows the value
@@ -730,15 +708,19 @@ const Repro_Row Repros[] = {
          QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
          p.Press(f.Command18);
          p.Write(QStringLiteral("metric.prm"));
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "23.63034");
+         // 387.2319 cc in cubic inches, every digit.
+         const QString saved = p.Saved(QStringLiteral("Cubic Inches"));
+         EXPECT_EQ(Num(saved), units::Volume.to_us(387.2319)) << saved.toStdString();
          p.Read(QStringLiteral("metric.prm"));
          EXPECT_EQ(Shared.Metric_Flag, 1);
-         EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(23.63034));
+         EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(Num(saved)));
+         EXPECT_EQ(f.Text18->Text(), "387.2319");
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
     // A value a button sets anew is not given back by the switch because a box of
     // eight characters in a hidden window cuts the new figure to the text the last
-    // switch wrote there ("1295.002" for 1295.002 and for 1295.00289598).
+    // switch wrote there; a button that reads that box takes every digit of the
+    // value it shows.
     {"AValueSetSinceTheLastSwitchIsNotGivenBackByABoxThatCutsIt",
      [](One_Value& p) {
          p.Menu("ET_MPH");
@@ -746,19 +728,20 @@ const Repro_Row Repros[] = {
          et.Text16->selectAll();
          QTest::keyClicks(et.Text16, QStringLiteral("2"));
          p.Press(et.Command10);  // the power from the MPH: 1295.00282455
+         const double from_mph = Shared.Horse_Power;
          p.Menu("WEATHER");
          Form7& weather = rt::the<Form7>();
          EXPECT_EQ(weather.Text15->Text(), "1295.002");
-         p.Press(weather.Command12);  // reads its box's "1295.002" into the power
-         EXPECT_EQ(Shared.Horse_Power, 1295.002);
+         p.Press(weather.Command12);  // reads its box: the power every digit
+         EXPECT_EQ(Shared.Horse_Power, from_mph);
          p.Main_Menu("Metric");
          p.Press(et.Command1);  // reads the switch's "965.6828" back, unchanged
          p.Press(weather.subend);  // its Quit sets the program back to US units
          EXPECT_EQ(Shared.Metric_Flag, 0);
+         EXPECT_EQ(Shared.Horse_Power, from_mph);
          EXPECT_EQ(weather.Text15->Text(), "1295.002");
          p.Press(et.Command9);  // sets the power anew from the ET
-         ASSERT_NE(Shared.Horse_Power, 1295.002);
-         EXPECT_EQ(weather.Text15->Text(), "1295.002") << "the new figure cut to eight characters";
+         ASSERT_NE(Shared.Horse_Power, from_mph);
          const double us = Shared.Horse_Power;
          p.Main_Menu("Metric");
          EXPECT_EQ(Shared.Horse_Power, units::Power.to_metric(us));
@@ -786,11 +769,10 @@ const Repro_Row Repros[] = {
          EXPECT_EQ(f.Text24->Text(), "0.7366");
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
-    // One value shown cut by a box of eight characters ("387.2318" for 387.23186):
-    // the file carries the figure the box shows when no box on screen shows the
-    // value to its five decimals; once a box of the file's digits
-    // shows it rounded ("387.2319") too, the file carries the value to more digits,
-    // so that a save and a read give every box its text back.
+    // One value shown cut by a box of eight characters ("387.2318" for 387.23186)
+    // and rounded by another ("387.2319"): the file carries the value, whatever
+    // box shows it and whichever window is open, and a read gives every box the
+    // figure it showed.
     {"AFigureShownCutAndRoundedComesBackInEveryBox",
      [](One_Value& p) {
          p.Menu("CubicInch");
@@ -800,18 +782,16 @@ const Repro_Row Repros[] = {
          QTest::keyClicks(f.Text18, QStringLiteral("387.23186"));
          p.Press(f.Command18);
          EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
-         EXPECT_EQ(f.Text18->Text(), "387.23186");  // the figure the button used, to its digits
-         // While the box that shows it to its digits is on screen, the file carries
-         // that figure; closed, the cut one the window left shows.
+         EXPECT_EQ(f.Text18->Text(), "387.23186");
          EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          f.close();
          rt::Flush_Unloaded();
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.2318");
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          p.Menu("ET_MPH");
          EXPECT_EQ(rt::the<Form3>().Text15->Text(), "387.2319");
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          const QStringList lost = p.Lost_By_A_Save_And_A_Read();
          EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(Shared.Cubic_Inches, 387.23186);
      }},
 };
 
