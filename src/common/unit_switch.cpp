@@ -88,9 +88,6 @@ struct Value_Memo {
     double before = 0, written = 0;
     bool to_metric = false;
     bool came_back = false;  // the switch gave back the figure from before the last one
-    // The figure of a text the switch wrote that a button read into the value
-    // since (a box still showing that text, typed again): no new input either.
-    double read = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Whether a switch toward `to_metric` gives the value back its figure from before
@@ -102,7 +99,7 @@ bool Still_Written(const Value_Memo& m, double v, bool to_metric) {
 // Converts a value, or gives it back its figure from before the last switch.
 void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
     const double old = v;
-    const bool back = known && (Still_Written(m, v, to_metric) || (m.to_metric != to_metric && Same_Bits(v, m.read)));
+    const bool back = known && Still_Written(m, v, to_metric);
     if (back) v = m.before;
     else Convert(v, kind, to_metric);
     m = {old, v, to_metric, back};
@@ -274,15 +271,23 @@ enum class Shows { Own_Text, Value };
 
 // Writes a conversion's text into the box, with the figure it stands for (none:
 // the text's own).
+// The figure of a text, if it holds one.
+bool Figure_Of(const QString& text, double& v) {
+    return !text.trimmed().isEmpty() && rt::Set(v, [&] { return Num(text); });
+}
+
 void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, Value_Change value = {},
                         QVariant figure = QVariant(), Shows shows = Shows::Own_Text) {
     const QString old = box->Text();
     const QVariant old_figure = Written_Figure(box);
-    const bool typed = box->Edited() && shows == Shows::Own_Text;
+    // A 0 is 0 in every unit: a box showing one keeps its text ("0.000").
+    double was = 1, now = 1;
+    const bool zero = Figure_Of(old, was) && was == 0 && Figure_Of(text, now) && now == 0;
+    const bool typed = box->Edited() && (shows == Shows::Own_Text || zero);
     {
         // The switch's showing of a value, no handler's figure.
         const binding::Quiet_Scope quiet;
-        box->Set_Text(text);
+        box->Set_Text(zero ? old : text);
     }
     if (typed) box->setModified(true);
     box->setProperty(Before_Property, old);
@@ -294,10 +299,6 @@ void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, V
     box->setProperty(Value_Written_Property, value.after ? QVariant(*value.after) : QVariant());
 }
 
-// The figure of a text, if it holds one.
-bool Figure_Of(const QString& text, double& v) {
-    return !text.trimmed().isEmpty() && rt::Set(v, [&] { return Num(text); });
-}
 
 // True when the box still shows what the last conversion wrote and the switch
 // goes the other way: it is no new input. A button that wrote the figure back
@@ -459,7 +460,7 @@ bool Show_Bound_Value(const Box& b, const Change& c, QString (*fmt)(double), con
     with_value.value = value;
     const double before = Value_Before(with_value, c);
     if (!Box_Shows(b.box, before, fmt) && !Text_Shows(b.box->Text(), shown, before)) return false;
-    Set_Converted_Text(b.box, fmt(*value), c.to_metric, {}, *value, Shows::Value);
+    Set_Converted_Text(b.box, fmt(*value), c.to_metric, {&before, value}, *value, Shows::Value);
     return true;
 }
 
@@ -928,17 +929,29 @@ void Set_From_US(double& value, double us) {
 QString US_Text(const rt::TextBox* box) {
     if (!box) return QString();
     const QString text = box->Text();
-    if (Shared.Metric_Flag != 1) return text;
+    const bool metric = Shared.Metric_Flag == 1;
     for (const Attached& a : Windows()) {
         if (a.form.isNull()) continue;
         for (const Box& b : a.units.boxes) {
             if (b.box != box || !b.kind) continue;
-            // The text before the switch to metric, when the box still shows what it wrote.
-            if (box->property(Metric_Property).toBool() && box->property(Written_Property).toString() == text)
-                return box->property(Before_Property).toString();
+            QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
+            // A box that still shows what the last switch wrote: in metric, the
+            // figure it showed before that switch; in US units, the figure the
+            // switch converted (the text shows it cut to the box's width).
+            if (box->property(Written_Property).toString() == text &&
+                box->property(Metric_Property).toBool() == metric) {
+                if (!metric) {
+                    const QVariant figure = box->property(Figure_Property);
+                    return figure.isValid() ? Fmt_Exact(figure.toDouble(), fmt) : text;
+                }
+                const QVariant before = box->property(Before_Figure_Property);
+                return before.isValid() ? Fmt_Exact(before.toDouble(), fmt) : box->property(Before_Property).toString();
+            }
+            if (!metric) return text;
             double v = 0;
-            if (!rt::Set(v, [&] { return Num(text); }) || !Convert(v, *b.kind, false)) return text;
-            return (b.fmt ? b.fmt : Fmt_Max8)(v);
+            // A 0 is 0 in every unit: its text stays as it is ("0.000").
+            if (!rt::Set(v, [&] { return Num(text); }) || v == 0 || !Convert(v, *b.kind, false)) return text;
+            return Fmt_Exact(v, fmt);
         }
     }
     return text;
@@ -1005,10 +1018,6 @@ bool Shows_To_Its_Digits(const QString& text, double shown, double value) { retu
 void Value_Read(const void* value) {
     if (Switching || !value) return;
     Forget_Memo(value);
-    // What the switch kept of a figure a button read from its text before the read
-    // goes too: the read's figure is new input, also where it is the same.
-    if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(value)))
-        m->read = std::numeric_limits<double>::quiet_NaN();
     // The boxes that show the value show the read's figure now, even where its text
     // is the one the last switch wrote: the switch back gives them and the value
     // no figure from before the read, it shows the value converted.
@@ -1028,18 +1037,21 @@ void Value_Read(const void* value) {
 void Note_Box_Read_Into(const rt::TextBox* box, const void* target) {
     if (!box || Switching) return;
     Value_Memo* m = Table_Memo_Of(static_cast<const double*>(target));
-    if (!m || m->to_metric != (Shared.Metric_Flag == 1)) return;
-    // The box still shows the text the last switch wrote, and the text before that
-    // switch showed the value's figure from before it: the button read no new input.
-    const QVariant written = box->property(Written_Property);
-    if (!written.isValid() || written.toString() != box->Text() ||
-        box->property(Metric_Property).toBool() != m->to_metric)
-        return;
-    const QString text_before = box->property(Before_Property).toString();
-    double shown = 0;
-    if (!Figure_Of(text_before, shown) || !(Same_Bits(shown, m->before) || Text_Shows(text_before, shown, m->before)))
-        return;
-    m->read = *static_cast<const double*>(target);
+    if (!m) return;
+    // The box still shows the text a switch wrote, in the units the program is in,
+    // and the button took the figure that text stands for: the value holds what
+    // that switch converted, and its figure in the other units is the one the
+    // box showed before (the value's, or the text's).
+    const QVariant figure = Written_Figure(box);
+    const bool to_metric = Shared.Metric_Flag == 1;
+    if (!figure.isValid() || box->property(Metric_Property).toBool() != to_metric) return;
+    const double read = *static_cast<const double*>(target);
+    if (!Same_Bits(read, figure.toDouble())) return;
+    double before = 0;
+    if (const QVariant v = box->property(Value_Before_Property); v.isValid()) before = v.toDouble();
+    else if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) before = f.toDouble();
+    else if (!Figure_Of(box->property(Before_Property).toString(), before)) return;
+    *m = {before, read, to_metric, false};
 }
 
 void Keep_US_Units(rt::Form& form) {

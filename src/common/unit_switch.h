@@ -178,9 +178,10 @@ void Box_Set_By_Program(const rt::TextBox* box, bool by_handler);
 // switch remembers of it, and the boxes that show it no longer show a text the
 // last switch wrote (a read in US units can write the very text the switch wrote).
 void Value_Read(const void* value);
-// A button read a box into a value (Set): when the box still shows the text the
-// last switch wrote, and the text before showed the value's figure from before,
-// the value read is no new input and the switch back gives it that figure.
+// A button read a box into a value (Set): when the box still shows the text a
+// switch wrote and the value took the figure that text stands for, it is no new
+// input: the switch back, and the file, give the value the figure the box showed
+// before that switch.
 void Note_Box_Read_Into(const rt::TextBox* box, const void* target);
 // The figure a box stands for while it shows the text a switch wrote there: the
 // converted figure, every digit of it (the text shows it cut to the box's width);

@@ -52,12 +52,18 @@ namespace {
 
 // The box text as a number key writes it: text that the reader would not take as
 // a finite number (an empty result, "Infinity", 310 digits) is written as an empty
-// box is, so the file reads back to the value of a fresh program. Text keys keep
-// their text.
+// box is, so the file reads back to the value of a fresh program; a figure the
+// program reads from the box, other than 0, in the key's usual form where that
+// reads back to it (".021" as 0.021), so that the file read and written again is
+// the same file; a 0 as the box shows it ("0.000"). Text keys keep their text.
 QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     const QString t = units::US_Text(box);  // the file holds US units
     if (k.What != Kind::Number && k.What != Kind::Whole) return t;
-    return Reads_Back_As_Number(t) ? t : QString();
+    double n = 0;
+    if (!Reads_Back_As_Number(t, &n) || !std::isfinite(n)) return QString();
+    double figure = 0;
+    if (n == 0 || !rt::Try([&] { figure = Num(t); }) || figure != n) return t;
+    return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);
 }
 
 // The shared values that the read being applied set, by their place in Shared.
@@ -82,10 +88,18 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
     return !Filled_On_Opening(b, v);
 }
 
+// The property a box a read wrote keeps its text in.
+const char* const Read_Text_Property = "Key_Read_Text";
+
 // The text of a value set to 0: its box's text when the box's window is loaded
-// and the box says 0 too ("0.000" as typed), else none (written as an empty box).
+// and the box says 0 too as the user typed it or a file's line wrote it
+// ("0.000"), else none (written as an empty box is). A window's own showing of a
+// 0 ("0.000000000" where it fills the box) is no figure of the user's: the file
+// does not depend on which windows are open.
 QString Zero_Text(const Key& k, Box_Ref b) {
     if (rt::Unloaded_Window_Of([b] { b(); })) return QString();
+    const rt::TextBox* box = b();
+    if (!box->Edited() && box->property(Read_Text_Property).toString() != box->text()) return QString();
     const QString t = Box_Value_Text(k, b());
     double number = 1;
     return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
@@ -161,6 +175,20 @@ void Check_Value(const Value_Ref& v, double x) {
 }
 }  // namespace
 
+namespace {
+// A 0 shows in its box as its line wrote it ("0.000", the box's text the writer
+// took it from), so that the box writes the same line again; any other figure
+// as `shown`.
+QString Zero_As_Written(const Read_Line& l, double number, const QString& shown) {
+    if (number != 0) return shown;
+    const QString written = l.Report_Text.mid(l.Equals + 2);
+    // A point in decimal-comma mode is no figure as the box writes it.
+    if (Shared.Decimal_Comma == 1 && written.contains(Shared.Period)) return shown;
+    double n = 1;
+    return !written.trimmed().isEmpty() && Reads_Back_As_Number(written, &n) && n == 0 ? written : shown;
+}
+}  // namespace
+
 Deferral& Read_Deferral() {
     static Deferral d = Deferral::None;
     return d;
@@ -178,7 +206,11 @@ void Set_Control(const std::function<void()>& reach, std::function<void()> set, 
 }
 
 void Show_Text(Box_Ref b, const QString& text) {
-    Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
+    Set_Control([b] { b(); }, [b, text] {
+        rt::TextBox* box = b();
+        box->Set_Text(text);
+        box->setProperty(Read_Text_Property, box->text());
+    });
 }
 
 Reader Into(Value_Ref v) {
@@ -192,7 +224,7 @@ Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
     Reader r{[v, b, f](Read_Line& l) {
                  v.Set(l.Number());
                  Note_Read(v);
-                 Show_Text(b, f(v.Get()));
+                 Show_Text(b, Zero_As_Written(l, v.Get(), f(v.Get())));
              },
              [v](Read_Line& l) { Check_Value(v, l.Number()); }};
     r.Boxes.push_back({b, v, f});
@@ -204,12 +236,16 @@ Reader Into_Box_Kept(Value_Ref v, Box_Ref b, Formatter f) {
     return {[v, b, f](Read_Line& l) {
                 v.Set(l.Number());
                 Note_Read(v);
-                Show_Text(b, Fmt_Exact(v.Get(), f));
+                Show_Text(b, Zero_As_Written(l, v.Get(), Fmt_Exact(v.Get(), f)));
             },
             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into_Box(Box_Ref b, Formatter f) {
-    return {[b, f](Read_Line& l) { Show_Text(b, Fmt_Exact(l.Number(), f)); }, [](Read_Line& l) { l.Number(); }};
+    return {[b, f](Read_Line& l) {
+                const double n = l.Number();
+                Show_Text(b, Zero_As_Written(l, n, Fmt_Exact(n, f)));
+            },
+            [](Read_Line& l) { l.Number(); }};
 }
 namespace {
 bool Number_Kind(const Key& k) { return k.What == Kind::Number || k.What == Kind::Whole; }

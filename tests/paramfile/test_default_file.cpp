@@ -28,8 +28,8 @@ class Default_File : public Param_File_Test {};
 
 // ---- comparing two sets of shared values, member by member
 
-// Figures in the file carry four or five decimals.
-bool Same(double a, double b) { return a == b || std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(a)); }
+// Figures in the file carry every digit of their values.
+bool Same(double a, double b) { return a == b; }
 template <class T>
     requires std::is_integral_v<T>
 bool Same(T a, T b) { return a == b; }
@@ -205,7 +205,7 @@ TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
     // Read back, the defaults stand; the torque table is not in the file and
     // keeps its default rows; the sample runs are, as records.
     EXPECT_EQ(Shared.Bore, 4.0);
-    EXPECT_EQ(Shared.Cubic_Inches, 326.72564);  // as written: every digit it has
+    EXPECT_EQ(Shared.Cubic_Inches, 326.72564);  // the program's own figure, every digit
     const QStringList lines = File_Lines(Shipped());
     EXPECT_EQ(Line_Starting(lines, "Acceleration ="), -1);
     EXPECT_EQ(lines.filter(QRegularExpression("^Road HP = ")).size(), 11);

@@ -5,11 +5,14 @@
 // figure the file carries, and a save and a read give back every figure the
 // windows showed.
 //
-// A seeded walk over what a user does (each seed one test, named by its seed, so
-// a failure repeats), and the faults found one by one as the rows of a table.
+// A seeded walk over what a user does (each seed one test, named by its seed and
+// the folder the program starts in, so a failure repeats), and the faults found
+// one by one as the rows of a table.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -113,9 +117,32 @@ bool Same_Figure(const QString& before, const QString& after) {
 
 // ------------------------------------------------------------ the program as a user drives it
 
+// The default parameter file the build writes beside the program.
+QString Shipped_Default_File() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"); }
+
 class One_Value : public Printing_Program_In_Empty_Folder {
 public:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    // Whether the program starts beside the shipped default file, as a user
+    // starts it (else in an empty folder).
+    bool beside_default_file = false;
+    // A start of the program as a user starts it: from its folder, which holds the
+    // shipped default file when the walk starts beside it.
+    void Start_As_User() {
+        if (beside_default_file && !QFile::exists(Path(QStringLiteral("zxqvwu00.prm")))) {
+            ASSERT_TRUE(QFile::copy(Shipped_Default_File(), Path(QStringLiteral("zxqvwu00.prm"))));
+        }
+        Start();
+    }
+    static QStringList Lines_Of(const QString& path) { return rt::Read_Lines(path).value_or(QStringList()); }
+    // A box typed into as a user types: its text selected and the figure keyed in.
+    static void Type(rt::TextBox* box, const QString& text) {
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
 
     void Menu(const char* command) {
         rt::Script().Start();
@@ -172,14 +199,13 @@ public:
         return QString();
     }
     // The box shows the figure the file carries for the key: the file's figure,
-    // shown to the box's digits, is the box's (or the box's figure is the file's
-    // to the file's digits).
+    // shown to the box's digits, is the box's.
     static void Expect_File_Carries(const rt::TextBox* box, const QString& key) {
         const QString line = Saved(key);
         const auto shown = Figure(box->Text()), saved = Figure(line);
         ASSERT_TRUE(shown && saved) << Box_Name(box).toStdString() << " \"" << box->Text().toStdString() << "\", "
                                     << key.toStdString() << " = " << line.toStdString();
-        EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved) || Fmt_Value(*shown) == line)
+        EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved))
             << Box_Name(box).toStdString() << " shows " << box->Text().toStdString() << ", the file says "
             << key.toStdString() << " = " << line.toStdString();
     }
@@ -228,45 +254,92 @@ public:
         }
         return out;
     }
-    // File > Write, a fresh program, File > Read and the windows opened again give
-    // every box the figure it showed; the lines of the ones that do not.
-    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+    // File > Write; in metric, the way back to US units and a save there (the two
+    // files differ only in "Metric Mode") and the switch to metric again (the file
+    // as it was); then a new program started as a user starts it, File > Read and
+    // the windows open again: every box shows the figure it showed, and the file
+    // written again is the file read. The lines of what does not hold; the new
+    // program goes on.
+    QStringList Save_And_Read(const QString& name, const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
         const std::map<QString, QString> before = Shown(typed);
         // The values those boxes showed, in the boxes' units.
         std::map<QString, double> held;
         for (const binding::Bound_Box& b : binding::Bound_Boxes())
             if (rt::TextBox* box = binding::Loaded_Box(b); box && before.count(Box_Name(box)))
                 rt::Try([&] { held[Box_Name(box)] = binding::Value_In_Box_Units(b); });
+        // The windows the user has had on screen (not those File > Write only
+        // created to reach their boxes).
         std::vector<const Window_Row*> open;
         for (const Window_Row& w : Windows)
-            if (w.loaded()) open.push_back(&w);
-        Write(QStringLiteral("end.prm"));
-        Start();
-        Read(QStringLiteral("end.prm"));
+            if (w.loaded() && (w.window().isVisible() || w.window().testAttribute(Qt::WA_WState_ExplicitShowHide)))
+                open.push_back(&w);
+        QStringList problems;
+        Write(name);
+        const QStringList saved = Lines_Of(Path(name));
+        if (Shared.Metric_Flag == 1) {
+            Main_Menu("Metric");
+            Write(name + QStringLiteral(".us"));
+            const QStringList us = Lines_Of(Path(name + QStringLiteral(".us")));
+            for (int i = 0; i < std::max(saved.size(), us.size()); ++i)
+                if (saved.value(i) != us.value(i) && !saved.value(i).startsWith(QLatin1String("Metric Mode = ")))
+                    problems << QStringLiteral("saved in metric \"") + saved.value(i) + QStringLiteral("\", in US \"") +
+                                    us.value(i) + '"';
+            Main_Menu("Metric");
+            const QStringList again = pf::Build_Parameter_File().Lines;
+            for (int i = 0; i < std::max(saved.size(), again.size()); ++i)
+                if (saved.value(i) != again.value(i))
+                    problems << QStringLiteral("saved \"") + saved.value(i) + QStringLiteral("\", after US and back \"") +
+                                    again.value(i) + '"';
+        }
+        Start_As_User();
+        Read(name);
         for (const Window_Row* w : open) Menu(w->command);
-        QStringList lost;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box) continue;
             const auto it = before.find(Box_Name(box));
-            if (it != before.end() && !Same_Figure(it->second, box->Text()) && !Same_Value_Another_Form(b, box, it->second, held))
-                lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
-                            box->Text() + '"' + QStringLiteral(" held %1 now %2").arg(held[Box_Name(box)], 0, 'g', 17).arg(binding::Value_In_Box_Units(b), 0, 'g', 17);
+            if (it != before.end() && !Same_Figure(it->second, box->Text()) && !Same_Value_Its_Own_Form(b, box, held))
+                problems << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
+                                box->Text() + '"';
         }
-        lost.removeDuplicates();
-        return lost;
+        for (const QString& d : File_Differences(saved, pf::Build_Parameter_File().Lines))
+            problems << QStringLiteral("read and saved again: ") + d;
+        problems.removeDuplicates();
+        return problems;
     }
 
-    // The value came back to its last digit, and the box showed it cut where it
-    // now shows it rounded: the window's switch writes the box in one form
-    // ("-0.67602") and its opening in another ("-0.67603"), one figure both.
-    static bool Same_Value_Another_Form(const binding::Bound_Box& b, const rt::TextBox* box, const QString& shown,
+    // How a file read and written again differs from the file read. A read fills
+    // every gap of 200 RPM or more in the torque table with rows (the table keeps
+    // its rows and gains others), and a text key comes back in lower case (the
+    // reader lowers its line); all else is the same, line for line.
+    static QStringList File_Differences(QStringList saved, QStringList again) {
+        QStringList out;
+        const auto torque = [](const QString& l) { return l.startsWith(QLatin1String("Acceleration = ")); };
+        if (saved.filter(QRegularExpression(QStringLiteral("^Acceleration = "))).size() !=
+            again.filter(QRegularExpression(QStringLiteral("^Acceleration = "))).size()) {
+            for (const QString& l : saved)
+                if (torque(l) && !again.contains(l)) out << QStringLiteral("torque row \"") + l + QStringLiteral("\" lost");
+            saved.removeIf(torque);
+            again.removeIf(torque);
+        }
+        for (int i = 0; i < std::max(saved.size(), again.size()); ++i)
+            if (saved.value(i).compare(again.value(i), Qt::CaseInsensitive) != 0)
+                out << QStringLiteral("\"") + saved.value(i) + QStringLiteral("\" became \"") + again.value(i) + '"';
+        return out;
+    }
+    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        return Save_And_Read(QStringLiteral("end.prm"), typed);
+    }
+
+    // The value came back to its last bit, and the box shows it as its window
+    // shows it (a switch wrote it cut, "-0.67602", where the window opening
+    // rounds it, "-0.67603").
+    static bool Same_Value_Its_Own_Form(const binding::Bound_Box& b, const rt::TextBox* box,
                                         const std::map<QString, double>& held) {
         const auto it = held.find(Box_Name(box));
-        const auto figure = Figure(shown);
         double now = 0;
-        if (it == held.end() || !figure || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
-        return now == it->second && units::Shows_To_Its_Digits(shown, *figure, now) && binding::Shows_Value(b, box);
+        if (it == held.end() || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
+        return now == it->second && box->Text() == b.Format(now);
     }
 
     // Every bound box of every loaded window that shows a figure shows the value
@@ -326,11 +399,24 @@ std::vector<std::pair<rt::TextBox*, const binding::Bound_Box*>> Typable_Boxes(co
     return out;
 }
 
-class One_Value_Walk : public One_Value, public ::testing::WithParamInterface<unsigned> {
+// The boxes a handler takes the text of while a button is pressed.
+const rt::TextBox* watched_box = nullptr;
+bool watched_box_taken = false;
+rt::Box_Watch watch_before = nullptr;
+void Watch_Taken(const rt::TextBox* box) {
+    if (box == watched_box) watched_box_taken = true;
+    if (watch_before) watch_before(box);
+}
+
+// A walk: a seed and the folder the program starts in.
+using Walk = std::tuple<unsigned, bool>;
+
+class One_Value_Walk : public One_Value, public ::testing::WithParamInterface<Walk> {
 protected:
     std::mt19937 rng;
     QStringList steps;
     std::vector<std::pair<QPointer<rt::TextBox>, QString>> typed;
+    QStringList problems;
     int files = 0;
     QString last_file;
 
@@ -340,8 +426,31 @@ protected:
         return v[size_t(Pick(int(v.size())))];
     }
 
+    // A figure near the value the box shows (or 1 to 10), typed into it.
+    void Type_Near(rt::TextBox* box, const binding::Bound_Box* b) {
+        double v = 0;
+        rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
+        const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
+        const double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
+        const bool whole = b->Format == &Fmt_F0;
+        Type(box, QString::number(figure, 'f', whole ? 0 : 3));
+        typed.emplace_back(box, box->Text());
+    }
+    // Closes a window from its title bar, or quits it.
+    void Close_Or_Quit(rt::Form* f, bool quit) {
+        rt::Script().Start();
+        if (quit) {
+            if (auto* b = f->findChild<rt::CommandButton*>(QStringLiteral("subend"))) b->Press();
+            else f->Quit();
+        } else {
+            f->close();
+        }
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+
     void Step() {
-        const int kind = std::discrete_distribution<int>({30, 8, 10, 40, 30, 8, 8, 2, 8, 8})(rng);
+        const int kind = std::discrete_distribution<int>({30, 8, 10, 40, 15, 30, 8, 8, 4, 2, 8, 8})(rng);
         std::vector<rt::Form*> shown = Shown_Windows();
         switch (kind) {
         case 0: {  // open a window by its menu command
@@ -355,15 +464,7 @@ protected:
             if (shown.empty()) return;
             rt::Form* f = Pick(shown);
             steps << (kind == 1 ? QStringLiteral("quit ") : QStringLiteral("close ")) + f->Name();
-            rt::Script().Start();
-            if (kind == 1) {
-                if (auto* quit = f->findChild<rt::CommandButton*>(QStringLiteral("subend"))) quit->Press();
-                else f->Quit();
-            } else {
-                f->close();
-            }
-            rt::Flush_Unloaded();
-            rt::Script().Start();
+            Close_Or_Quit(f, kind == 1);
             return;
         }
         case 3: {  // type a figure into a box and press one of the window's buttons
@@ -372,23 +473,41 @@ protected:
             auto boxes = Typable_Boxes(*f);
             auto buttons = Buttons_Of(*f);
             if (boxes.empty() || buttons.empty()) return;
-            auto [box, b] = Pick(boxes);
-            double v = 0;
-            rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
-            const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
-            double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
-            const bool whole = b->Format == &Fmt_F0;
-            const QString text = QString::number(figure, 'f', whole ? 0 : 3);
-            box->selectAll();
-            QTest::keyClicks(box, text);
+            const auto picked = Pick(boxes);
             rt::CommandButton* press = Pick(buttons);
-            steps << QStringLiteral("type ") + text + QStringLiteral(" into ") + Box_Name(box) +
+            Type_Near(picked.first, picked.second);
+            steps << QStringLiteral("type ") + picked.first->Text() + QStringLiteral(" into ") + Box_Name(picked.first) +
                          QStringLiteral(", press ") + f->Name() + '.' + press->objectName();
-            typed.emplace_back(box, box->Text());
             Press(press);
             return;
         }
-        case 4: {  // another window's button
+        case 4: {  // type a figure into a box and press buttons until one reads it
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            auto boxes = Typable_Boxes(*f);
+            auto buttons = Buttons_Of(*f);
+            if (boxes.empty() || buttons.empty()) return;
+            const auto picked = Pick(boxes);
+            Type_Near(picked.first, picked.second);
+            QString step = QStringLiteral("type ") + picked.first->Text() + QStringLiteral(" into ") + Box_Name(picked.first) +
+                           QStringLiteral(", press");
+            std::shuffle(buttons.begin(), buttons.end(), rng);
+            watched_box = picked.first;
+            watched_box_taken = false;
+            watch_before = rt::Text_Taken;
+            rt::Text_Taken = &Watch_Taken;
+            for (size_t i = 0; i < buttons.size() && i < 4 && !watched_box_taken; ++i) {
+                QPointer<rt::CommandButton> b = buttons[i];
+                if (!b || !b->isVisible() || !b->isEnabled()) continue;
+                step += ' ' + f->Name() + '.' + b->objectName();
+                Press(b);
+            }
+            rt::Text_Taken = watch_before;
+            watched_box = nullptr;
+            steps << step;
+            return;
+        }
+        case 5: {  // another window's button
             if (shown.empty()) return;
             rt::Form* f = Pick(shown);
             auto buttons = Buttons_Of(*f);
@@ -398,7 +517,7 @@ protected:
             Press(press);
             return;
         }
-        case 5: {  // a window's own Metric box
+        case 6: {  // a window's own Metric box
             std::vector<rt::CheckBox*> boxes;
             for (rt::Form* f : shown)
                 if (const units::Window_Units* u = units::Units_Of(*f))
@@ -407,17 +526,25 @@ protected:
             if (boxes.empty()) return;
             rt::CheckBox* m = Pick(boxes);
             steps << QStringLiteral("click ") + Form_Of(m)->Name() + QStringLiteral(".Metric");
-            rt::Script().Start();
-            QTest::mouseClick(m, Qt::LeftButton);
-            rt::Flush_Unloaded();
-            rt::Script().Start();
+            Click(m);
             return;
         }
-        case 6:
+        case 7:
             steps << QStringLiteral("menu Metric");
             Main_Menu("Metric");
             return;
-        case 7:
+        case 8: {  // a window closed from its title bar while the program is in metric
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            if (Shared.Metric_Flag == 0) {
+                steps << QStringLiteral("menu Metric");
+                Main_Menu("Metric");
+            }
+            steps << QStringLiteral("close ") + f->Name() + QStringLiteral(" in metric");
+            Close_Or_Quit(f, false);
+            return;
+        }
+        case 9:
             steps << QStringLiteral("Clear All");
             rt::Script().Start();
             rt::Script().Answer(rt::vbOK);
@@ -425,24 +552,31 @@ protected:
             rt::Flush_Unloaded();
             rt::Script().Start();
             return;
-        case 8:
+        case 10:
             if (last_file.isEmpty()) return;
             steps << QStringLiteral("File > Read ") + last_file;
             Read(last_file);
             return;
-        default:
+        default: {
+            // File > Write (in metric also the way back to US), and the file read
+            // into a new program, which goes on.
             last_file = QStringLiteral("walk%1.prm").arg(++files);
-            steps << QStringLiteral("File > Write ") + last_file;
-            Write(last_file);
+            steps << QStringLiteral("File > Write ") + last_file + (Shared.Metric_Flag == 1 ? QStringLiteral(" in metric") : QString()) +
+                         QStringLiteral(", a new program reads it");
+            for (const QString& p : Save_And_Read(last_file, typed)) problems << steps.last() + QStringLiteral(": ") + p;
+            typed.clear();
             return;
+        }
         }
     }
 };
 
 TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
-    rng.seed(GetParam());
-    Start();
-    const int length = 36;
+    const auto [seed, beside] = GetParam();
+    rng.seed(seed);
+    beside_default_file = beside;
+    Start_As_User();
+    const int length = 40;
     for (int i = 0; i < length; ++i) {
         Step();
         if (HasFatalFailure()) return;
@@ -453,26 +587,31 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
                     qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
                            qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
         const QStringList out = Out_Of_Step(&typed);
-        if (!out.isEmpty()) {
-            FAIL() << "seed " << GetParam() << ", step " << i + 1 << ":\n  " << steps.join("\n  ").toStdString()
-                   << "\nout of step:\n  " << out.join("\n  ").toStdString();
+        if (!out.isEmpty() || !problems.isEmpty()) {
+            FAIL() << "seed " << seed << (beside ? " beside the default file" : "") << ", step " << i + 1 << ":\n  "
+                   << steps.join("\n  ").toStdString() << "\nout of step:\n  " << out.join("\n  ").toStdString()
+                   << "\nafter a save and a read:\n  " << problems.join("\n  ").toStdString();
         }
     }
     const QStringList lost = Lost_By_A_Save_And_A_Read(typed);
-    EXPECT_TRUE(lost.isEmpty()) << "seed " << GetParam() << ":\n  " << steps.join("\n  ").toStdString()
-                                << "\nafter a save and a read:\n  " << lost.join("\n  ").toStdString();
+    EXPECT_TRUE(lost.isEmpty()) << "seed " << seed << (beside ? " beside the default file" : "") << ":\n  "
+                                << steps.join("\n  ").toStdString() << "\nafter a save and a read:\n  "
+                                << lost.join("\n  ").toStdString();
 }
 
-std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
+std::string Walk_Name(const ::testing::TestParamInfo<Walk>& info) {
+    return "Seed" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "BesideTheDefaultFile" : "InAnEmptyFolder");
+}
 
-// A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
-// not minutes. A failure names its seed (the test's name and its message).
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Seed_Name);
-// Seeds past that row whose walks found faults since mended (a read's figure and
-// the switch, a fill in US units, a recomputed box, a box a later window gives
-// back), kept so that each stays mended.
-INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u, 692u, 753u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u), Seed_Name);
-
+// A run of consecutive seeds from each start, none left out, walks of 40 steps
+// each: seconds, not minutes. A failure names its seed and start.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Combine(::testing::Range(101u, 131u), ::testing::Bool()), Walk_Name);
+// Seeds whose walks found faults since mended, kept so that each stays mended.
+INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
+                         ::testing::Combine(::testing::Values(159u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u,
+                                                              692u, 753u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
+                                            ::testing::Values(false)),
+                         Walk_Name);
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
 // read back into a fresh program, whose windows are not open yet, runs again to

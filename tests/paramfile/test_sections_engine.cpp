@@ -67,7 +67,7 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     auto& f1 = rt::the<Form1>();
     auto& cr = rt::the<Form1CR>();
     Shared.Bore_Increase = 0;
-    f1.Text26->Set_Text("0.000");
+    Typed(f1.Text26, "0.000");
     Shared.Rod_Weight = 0;
     f1.Text31->Set_Text("");
     Shared.Deck_Clearance = 0;

@@ -181,7 +181,7 @@ TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
     const int at = int(written.Lines.indexOf(";   Nitrous"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(written.Lines.mid(at + 1, 5),
-              QStringList({"Fuel Pressure = 43.5", "Nitrous Pressure = 950", "Nitrous Jet Size = 0.024",
+              QStringList({"Fuel Pressure = 43.5", "Nitrous Pressure = 950.0", "Nitrous Jet Size = 0.024",
                            "Number Nitrous Jets = 8", "Nitrous Option = 3"}))
         << written.Lines.mid(at + 1, 5).join(" | ").toStdString();
     EXPECT_TRUE(written.Lines.contains("Number Fuel Jets S2 = 4"));
