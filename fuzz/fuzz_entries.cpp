@@ -22,6 +22,7 @@
 #include "common/company_info.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "grapher/graph_command_file.h"
 #include "grapher/grapher_window.h"
 #include "grapher/picture_files.h"
 #include "paramfile/param_file.h"
@@ -45,7 +46,21 @@ void Answer_Boxes() {
     for (int i = 0; i < Ok_Answers; ++i) rt::Script().Answer(rt::vbOK);
 }
 
-QStringList Lines_Of(const QByteArray& bytes) { return rt::Split_Lines(QString::fromLatin1(bytes)); }
+// The lines of the bytes as every reader takes them (a byte-order mark passed over).
+QStringList Lines_Of(const QByteArray& bytes) {
+    QStringList lines;
+    rt::Text_Lines text(bytes);
+    QString line;
+    while (text.Next(line)) lines << line;
+    return lines;
+}
+
+// A message a reader shows quotes no line at more than its cut length: no
+// message is longer than its texts, a path and a few quoted lines.
+void Check_Messages() {
+    for (const QString& m : rt::Script().Messages())
+        if (m.size() > 2000) __builtin_trap();
+}
 
 void Use_Comma(bool comma) {
     rt::Locale().Decimal = comma ? QChar(',') : QChar('.');
@@ -58,6 +73,7 @@ void Parameter_File(const QByteArray& bytes, bool comma) {
     Answer_Boxes();
     Use_Comma(comma);
     pf::Read_Parameter_Lines(Lines_Of(bytes));
+    Check_Messages();
     // What was read is written again (the writer never fails on what it holds).
     const pf::Write_Result w = pf::Build_Parameter_File();
     if (!w.Ok) __builtin_trap();
@@ -87,11 +103,18 @@ void Graph_Command_File(const QByteArray& bytes) {
     Answer_Boxes();
     Form8& grapher = rt::the<Form8>();
     grapher.Read_Mode = 0;
+    // The check of the whole file finds every line it skips, and stops where the read stops.
+    const Graph_File_Check check = Check_Graph_Command_File(rt::Text_Lines(bytes), Read_New_Graph);
+    if (check.Invalid.Count() > check.Lines || (check.Stop && check.Stop->Line != check.Lines)) __builtin_trap();
     grapher.Read_Graph_Command_File(rt::Text_Lines(bytes));
+    Check_Messages();
 }
 
 void User_Engine_List(const QByteArray& bytes) {
-    for (const QString& line : Lines_Of(bytes)) {
+    // The list is taken whole, within its bound of rows, or not at all.
+    const ::User_Engine_List list = Read_User_Engine_List(rt::Text_Lines(bytes));
+    if (list.rows.size() > User_Engine_Most_Rows || (!list.loaded && !list.rows.isEmpty())) __builtin_trap();
+    for (const QString& line : list.rows) {
         const Engine_Row row = Parse_Engine_Row(line);
         if (row.count < 0 || row.count > 4) __builtin_trap();
         if (row.ok())
@@ -101,11 +124,12 @@ void User_Engine_List(const QByteArray& bytes) {
 }
 
 void Company_File(const QByteArray& bytes) {
+    // A file is taken whole or not at all: a stop gives no text.
+    const Company_File_Read read = Read_Company_File(rt::Text_Lines(bytes));
     Company_Lines texts;
-    for (const QString& line : Lines_Of(bytes)) {
-        const int key = Company_Line_Key(line);
-        if (key < -1 || key > 4) __builtin_trap();
-        if (key >= 0) texts[size_t(key)] = line.mid(Company_Keys[size_t(key)].size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (read.Stop && read.Texts[i]) __builtin_trap();
+        if (read.Texts[i]) texts[i] = *read.Texts[i];
     }
     // Written and read again, the texts come back (line breaks cannot be in them).
     const QStringList again = Company_File_Lines(texts);

@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
         "nav ol { columns: 2; column-gap: 2em; padding-left: 0; list-style-position: inside; }\n"
         "nav li { break-inside: avoid; padding-left: 2em; text-indent: -2em; }\n"
         "section { border-top: 1px solid #ccc; margin-top: 2em; }\n"
+        // On paper a heading stays on the page of the text it heads, and a
+        // paragraph, list item or table row is not split over two pages.
+        "h1, h2, h3, h4 { break-after: avoid; page-break-after: avoid; break-inside: avoid; }\n"
+        "p, li, tr { orphans: 3; widows: 3; }\n"
+        "tr, li { break-inside: avoid; }\n"
         "</style>\n</head>\n<body>\n");
     page += QStringLiteral("<h1>TORVEL User's Manual</h1>\n<nav id=\"contents\">\n<h2>Contents</h2>\n<ol>\n");
     for (int i = 0; i < chapters.size(); ++i)

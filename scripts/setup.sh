@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine (as root), when it is missing:
-# the tools, Qt, the test libraries and a fixed-pitch font for the report boxes.
+# the tools, Qt, the test libraries and a fixed-pitch font for the report boxes,
+# and any further packages named as arguments (scripts/test.sh asks for clang for
+# the sanitizer build, .ci/run for the fonts of a desktop).
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb fonts-dejavu-core)
+pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb fonts-dejavu-core "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

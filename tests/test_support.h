@@ -6,9 +6,12 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "app/program.h"
@@ -22,6 +25,15 @@
 
 // Texts shown as text when a check fails.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// The advances the printable ASCII characters take in a font as it is drawn: one
+// advance only where the font keeps columns laid out in blanks.
+inline std::set<double> Ascii_Advances(const QFont& font) {
+    const QFontMetricsF m(font);
+    std::set<double> out;
+    for (char16_t c = 0x20; c <= 0x7E; ++c) out.insert(m.horizontalAdvance(QChar(c)));
+    return out;
+}
 
 // Puts the number locale to "." or "," decimals, with Decimal_Comma to match.
 inline void Use_Decimal_Comma(bool comma) {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLatin1String>
 #include <QLayoutItem>
 #include <QLineEdit>
@@ -27,8 +28,10 @@
 #include "airflow/injectors.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "runtime/vb.h"
 
 namespace {
 
@@ -61,16 +64,18 @@ struct Box_Design {
     Keys keys;
     Leave leave = Leave::None;
     int max_length = 0;  // typing limit; 0: none
+    Result_Domain domain = Result_Domain::Any;  // the figures it can show as a result
 };
 
 using C = Colour;
 using K = Keys;
 using L = Leave;
 using P = Place;
+using D = Result_Domain;
 const Box_Design Box_Designs[] = {
     // ---- main frame "Air Fuel Flow Details"
     {&Form4::Text1, "Text1", "Engine Size", P::Main_Left, "327", C::Green, K::Decimal},
-    {&Form4::Text2, "Text2", "RPM", P::Main_Left, "6500", C::Green, K::Whole},
+    {&Form4::Text2, "Text2", "RPM", P::Main_Left, "6500", C::Green, K::Whole, L::None, 0, D::Above_Zero},
     {&Form4::Text3, "Text3", "Horsepower", P::Main_Left, "1295", C::Green, K::Decimal},
     {&Form4::Text4, "Text4", "Blower Pressure", P::Main_Left, "7.5", C::Green, K::Decimal},
     {&Form4::Text30, "Text30", "Air Fuel Ratio / Lambda Value", P::Main_Left, "12.5", C::Yellow, K::Decimal},
@@ -180,14 +185,14 @@ const Box_Design Box_Designs[] = {
     {&Form4::Text107, "Text107", "Top Right Arc", P::Calc_CSA, "0.25", C::Yellow, K::Decimal, L::Not_Blank},
     {&Form4::Text106, "Text106", "Bottom Left Arc", P::Calc_CSA, "0.375", C::Yellow, K::Decimal, L::Not_Blank},
     {&Form4::Text104, "Text104", "Bottom Right Arc", P::Calc_CSA, "0.0", C::Yellow, K::Decimal, L::Not_Blank},
-    {&Form4::Text100, "Text100", "Port CSA", P::Calc_CSA, "2.9129", C::Red, K::Result},
-    {&Form4::Text103, "Text103", "Port cc's", P::Calc_Average, "165.5", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text100, "Text100", "Port CSA", P::Calc_CSA, "2.9129", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text103, "Text103", "Port cc's", P::Calc_Average, "165.5", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text110, "Text110", "Port Length", P::Calc_Average, "5.168", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text111, "Text111", "Port Avg CSA", P::Calc_Average, "1.9542", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text111, "Text111", "Port Avg CSA", P::Calc_Average, "1.9542", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text102, "Text102", "Air Speed / Port Velocity", P::Calc_FPS, "277.33", C::Green, K::Decimal,
      L::Not_Zero},
     {&Form4::Text101, "Text101", "CFM", P::Calc_FPS, "312", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text112, "Text112", "CSA", P::Calc_FPS, "2.7", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text112, "Text112", "CSA", P::Calc_FPS, "2.7", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text115, "Text115", "Small End Diameter", P::Calc_Taper, "2.0", C::Yellow, K::Decimal, L::Not_Zero},
     {&Form4::Text116, "Text116", "Large End Diameter", P::Calc_Taper, "4.0", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text117, "Text117", "Taper Degrees", P::Calc_Taper, "2.436", C::Green, K::Decimal, L::Not_Zero},
@@ -332,6 +337,7 @@ void Form4::Build_Boxes() {
             b->MaxLength = d.max_length;
             b->setMaximumWidth(120);
             Wire_Box(b, d.keys, d.leave, d.colour);
+            if (d.domain != Result_Domain::Any) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
             this->*d.member = b;
         }
     };
@@ -781,12 +787,19 @@ void Form4::Build_Choices() {
     Combo5->Click = [this] { Combo5_Click(); };
 }
 
+namespace {
+// A row of a stem list: the size's name, the bar and the stem's figure. Every
+// point of a row is a decimal point ("4.5mm | 0.177165"): it shows as the user's
+// decimal separator.
+QString Stem_Row(const char* row) { return QString::fromLatin1(row).replace(QLatin1Char('.'), rt::Locale().Decimal); }
+}  // namespace
+
 void Form4::Load_Intake_Stems() {
-    for (const char* row : Stem_Rows) Combo1->AddItem(QString::fromLatin1(row));
+    for (const char* row : Stem_Rows) Combo1->AddItem(Stem_Row(row));
 }
 
 void Form4::Load_Exhaust_Stems() {
-    for (const char* row : Stem_Rows) Combo2->AddItem(QString::fromLatin1(row));
+    for (const char* row : Stem_Rows) Combo2->AddItem(Stem_Row(row));
 }
 
 namespace {

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringLiteral>
 #include <functional>
+#include <utility>
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/injectors.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 
 using rt::Set;
@@ -77,6 +79,8 @@ void Form4::Build_EFI_Buttons() {
 
 void Form4::CommandF3_Click(int Index) {
     if (Index < 0 || Index > 9) return;
+    // One press says once what to change, however many of its figures fail.
+    const Result_Step press(QStringLiteral("Check the EFI figures: a result cannot be worked out from them."));
     std::invoke(EFI_Buttons[size_t(Index)].procedure, this);
 }
 
@@ -101,15 +105,38 @@ void Injector_Flows_Or_Empty(Form4& f, bool size_ok) {
 }
 }  // namespace
 
+namespace {
+const char* const Injector_Size_Change =
+    "Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is kept.";
+const char* const Injector_Size_Pulse_Change =
+    "Number of Injector, RPM and the Air/Fuel Ratio must be greater than 0, and the Pulse Width longer than the "
+    "Injector Dead Time: Injector Size lbs/hr is kept.";
+
+// A figure for a box that other buttons of the panel read as an input (the
+// injector size, horsepower, fuel pressures, pulse width, duty cycle): one that
+// cannot be worked out leaves box and value as they were, and says what to change.
+template <class F>
+bool Input_Figure(rt::TextBox* box, double& value, const char* change, F&& figure) {
+    if (Set_Input_Result(box, value, std::forward<F>(figure), Fmt_Max8)) return true;
+    Refuse_Step(QString::fromLatin1(change));
+    return false;
+}
+// An injector size into "Injector Size lbs/hr".
+template <class F>
+bool Injector_Size(Form4& f, const char* change, F&& size) {
+    return Input_Figure(f.Text6, Shared.Lbs_Hour, change, std::forward<F>(size));
+}
+}  // namespace
+
 void Form4::Injector_Size_From_HP() {
     auto& S = Shared;
     Set(S.BSFC, Text10);
     Set(S.Horse_Power, Text3);
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
-    const bool ok =
-        Set(S.Lbs_Hour, [&] { return airflow::Injector_Size_From_HP(S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle); });
-    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
+    const bool ok = Injector_Size(*this, Injector_Size_Change, [&] {
+        return airflow::Injector_Size_From_HP(S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle);
+    });
     Injector_Flows_Or_Empty(*this, ok);
     Pulse_Width_From_Duty_Cycle();
 }
@@ -122,11 +149,9 @@ void Form4::Max_HP_From_Injectors() {
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Lbs_Hour, Text6);
-    Show_Result(Text3, Set(S.Horse_Power, [&] {
-                    return Max_HP(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour, S.Duty_Cycle,
-                                  S.Number_Injectors, S.BSFC);
-                }),
-                S.Horse_Power, Fmt_Max8);
+    Input_Figure(Text3, S.Horse_Power, "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", [&] {
+        return Max_HP(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour, S.Duty_Cycle, S.Number_Injectors, S.BSFC);
+    });
 }
 
 void Form4::Fuel_Pressure_Change() {
@@ -134,10 +159,9 @@ void Form4::Fuel_Pressure_Change() {
     Set(S.Old_Fuel_Pressure, Text8);
     Set(S.New_Fuel_Pressure, Text9);
     Set(S.Lbs_Hour, Text6);
-    Show_Result(Text13, Set(S.New_Lbs_Hour, [&] {
-                    return Rating_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour);
-                }),
-                S.New_Lbs_Hour, Fmt_Max8);
+    Input_Figure(Text13, S.New_Lbs_Hour, "Fuel Pressure must be greater than 0: Injector Size-New is kept.", [&] {
+        return Rating_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour);
+    });
     Set(S.Duty_Cycle, Text12);
     double new_duty = 0;
     Show_Result(Text125, Set(new_duty, [&] { return Duty_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Duty_Cycle); }),
@@ -152,10 +176,9 @@ void Form4::Needed_Fuel_Pressure() {
     Set(S.Old_Fuel_Pressure, Text8);
     Set(S.Lbs_Hour, Text6);
     Set(S.New_Lbs_Hour, Text13);
-    Show_Result(Text9, Set(S.New_Fuel_Pressure, [&] {
-                    return Needed_Pressure(S.Old_Fuel_Pressure, S.Lbs_Hour, S.New_Lbs_Hour);
-                }),
-                S.New_Fuel_Pressure, Fmt_Max8);
+    Input_Figure(Text9, S.New_Fuel_Pressure,
+                 "Injector Size lbs/hr must be greater than 0: New Fuel Pressure is kept.",
+                 [&] { return Needed_Pressure(S.Old_Fuel_Pressure, S.Lbs_Hour, S.New_Lbs_Hour); });
 }
 
 void Form4::Estimate_Fuel_Flow() {
@@ -184,9 +207,13 @@ void Form4::Pulse_Width_From_Duty_Cycle() {
     auto& S = Shared;
     Set(S.Duty_Cycle, Text12);
     Set(S.RPM, Text2);
-    Show_Result(Text41, Set(S.Pulse_Width, [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }), S.Pulse_Width,
-                Fmt_Max8);
-    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+    // The warning is for a new pulse width; a kept one has been said already.
+    if (Input_Figure(Text41, S.Pulse_Width,
+                     "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in "
+                     "Milliseconds is kept.",
+                     [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }) &&
+        Pulse_Width_Too_Long(S.RPM, S.Pulse_Width))
+        Warn(Pulse_Width_Warning);
 }
 
 void Form4::Duty_Cycle_From_Pulse_Width() {
@@ -194,8 +221,8 @@ void Form4::Duty_Cycle_From_Pulse_Width() {
     Set(S.Pulse_Width, Text41);
     Set(S.RPM, Text2);
     if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
-    const bool ok = Set(S.Duty_Cycle, [&] { return Duty_For_Pulse_Width(S.RPM, S.Pulse_Width); });
-    Show_Result(Text12, ok, S.Duty_Cycle, Fmt_Max8);
+    const bool ok = Input_Figure(Text12, S.Duty_Cycle, "Pulse Width in Milliseconds is too large: Duty Cycle is kept.",
+                                 [&] { return Duty_For_Pulse_Width(S.RPM, S.Pulse_Width); });
     if (ok && S.Duty_Cycle > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
 }
 
@@ -208,11 +235,10 @@ void Form4::Injector_Size_From_Duty_Cycle() {
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    const bool ok = Set(S.Lbs_Hour, [&] {
+    const bool ok = Injector_Size(*this, Injector_Size_Change, [&] {
         return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,
                                       S.Air_Fuel_Ratio, S.Duty_Cycle, S.Number_Injectors);
     });
-    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
     Injector_Flows_Or_Empty(*this, ok);
     Pulse_Width_From_Duty_Cycle();
 }
@@ -231,11 +257,10 @@ void Form4::Injector_Size_From_Pulse_Width() {
     const bool duty_ok = Set(duty, [&] { return Effective_Duty(S.RPM, S.Pulse_Width, S.Injector_Dead_Time); });
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    const bool ok = duty_ok && Set(S.Lbs_Hour, [&] {
-                        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure,
-                                                      S.Volumetric_Efficiency, S.Air_Fuel_Ratio, duty,
-                                                      S.Number_Injectors);
-                    });
-    Show_Result(Text6, ok, S.Lbs_Hour, Fmt_Max8);
+    const bool ok = Injector_Size(*this, Injector_Size_Pulse_Change, [&] {
+        if (!duty_ok) rt::Raise(rt::Err_Division_By_Zero);
+        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,
+                                      S.Air_Fuel_Ratio, duty, S.Number_Injectors);
+    });
     Injector_Flows_Or_Empty(*this, ok);
 }

@@ -15,6 +15,7 @@
 #include "airflow/mass_air.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 
 using rt::Set;
 using namespace airflow;
@@ -395,6 +396,11 @@ void Form4::Command88_Click() {
     double air_flow = 0;
     if (!Set(air_flow, Text81)) return;
     const Inlet_Air air = Read_Mass_Air_Inputs();
-    Set(S.RPM, [&] { return RPM_For_Mass_Air(air_flow, S.Cubic_Inches, S.Volumetric_Efficiency, air.T, air.P); });
-    Text2->Set_Text(Fmt_F0(S.RPM));
+    // No air flow is no speed: the RPM box and the speed the other windows read
+    // keep their figures, and the button says what to change.
+    const Result_Step step(QStringLiteral("Mass Air Flow lbs/hr and Volumetric Efficiency must be greater than 0"));
+    double rpm = 0;
+    if (Set(rpm, [&] { return RPM_For_Mass_Air(air_flow, S.Cubic_Inches, S.Volumetric_Efficiency, air.T, air.P); }) &&
+        Show_Result(Text2, true, rpm, Fmt_F0))
+        S.RPM = rpm;
 }

@@ -13,6 +13,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 
 using rt::Set;
@@ -142,6 +143,10 @@ void Form4::Command123_Click() {
     d.Number_of_Cylinders = S.Number_of_Cylinders;
     d.RPM = S.RPM;
     d.VE = S.Volumetric_Efficiency;
+    // A percentage beyond every figure leaves the sheet's efficiency line and the
+    // flows from it empty: the sheet says what to change.
+    if (!std::isfinite(d.VE * 100))
+        Refuse_Step(QStringLiteral("Volumetric Efficiency is too large: enter it as a fraction, such as .85"));
     d.Air_Fuel_Ratio = S.Air_Fuel_Ratio;
     d.BSFC = S.BSFC;
     d.Air = air;

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/show_result.h"
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
@@ -482,9 +483,10 @@ void Form4::Show_Report() {
     Text78->raise();
 }
 
-void Form4::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+bool Form4::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
     // A box that takes typing is read by other buttons as an input: a figure that
-    // could not be computed leaves it with the text it had.
-    if (!Ok && !Box->Locked()) return;
-    Box->Set_Text(Ok ? Fmt(Value) : QString());
+    // could not be computed, or one outside what the box can show, leaves it with
+    // the text it had.
+    if (!Box->Locked()) return ::Show_Input_Result(Box, Ok, Value, Fmt);
+    return ::Show_Result(Box, Ok, Value, Fmt);
 }

@@ -266,7 +266,7 @@ public:
 
     // Writes a result: Fmt(Value) when it was computed, else an empty box (a box
     // that takes typing keeps its text).
-    static void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double));
+    static bool Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double));
 
     // ==== valve geometry and the valve report header (airflow/valves/) ====
     // The entries as the header read them last (inches unless the window works in mm).

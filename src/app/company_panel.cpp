@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/company_info.h"
 #include "common/number_text.h"
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -91,35 +94,34 @@ void Load_Co_Name_Click() {
     auto name = rt::Open_File_Dialog(QStringLiteral("Open"),
                                      QStringLiteral("Text Files (All Files (*.*)|*.*|Company Name Data Files (*.dcn)|*.dcn"),
                                      rt::App_Path(), QString(), 2);
-    std::optional<QStringList> lines;
+    files::Opened_File file;
     if (name) {
         Shared.File_Name = *name;
-        lines = rt::Read_Lines(Shared.File_Name);
+        file = files::Open_File(*name, Company_File_Most_Bytes, QStringLiteral("a Company File"));
     }
-    if (!lines) {
-        rt::MsgBox(Msg_Not_Loaded, rt::vbExclamation);
+    if (!file.Read()) {
+        rt::MsgBox(file.Too_Large() ? Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + file.Refusal() : Msg_Not_Loaded,
+                   rt::vbExclamation);
+        return;
+    }
+    // The whole file is read first: a line that is no record of it refuses the
+    // file, said once, and no box changes.
+    const Company_File_Read r = Read_Company_File(file.Lines());
+    Shared.Records_Read = int16_t(std::min(r.Records_Read, int(INT16_MAX)));
+    if (r.Stop) {
+        QString why = QStringLiteral("Bad or Invalid Record Read #") + rt::Format(r.Stop->Line, QStringLiteral("0")) +
+                      QStringLiteral(" ->>> ") + files::Quoted(r.Stop->Text);
+        if (r.Too_Many)
+            why = files::Line_Text(*r.Stop) + Shared.CR_LF + QStringLiteral("More than ") +
+                  Fmt_Thousands(Company_File_Most_Lines) +
+                  QStringLiteral(" Lines -- a Company File is Read with at most ") +
+                  Fmt_Thousands(Company_File_Most_Lines);
+        rt::MsgBox(Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + why, rt::vbExclamation);
         return;
     }
     const auto boxes = Company_Panel_Of(rt::the<Main>()).Boxes;
-    for (const QString& line : *lines) {
-        if (Shared.Records_Read == INT16_MAX) {
-            // The record counter is an Integer: a file this long cannot be counted further.
-            rt::MsgBox(QStringLiteral("Error Loading Company Name Data Record # - ") + Fmt_Thousands(Shared.Records_Read) +
-                           QStringLiteral("   Data --> ") + line,
-                       rt::vbOKCancel, QStringLiteral("Flow / ZEMBRA - Error Message"));
-            rt::MsgBox(QStringLiteral("If you have Not Edited this File Please Contact Customer Supply!"), rt::vbExclamation);
-            return;
-        }
-        ++Shared.Records_Read;
-        const int key = Company_Line_Key(line);
-        if (key >= 0) {
-            if (auto* box = boxes[size_t(key)]) box->Set_Text(line.mid(Company_Keys[size_t(key)].size()));
-        } else {
-            rt::MsgBox(QStringLiteral("Bad or Invalid Record Read #") + rt::Format(Shared.Records_Read, QStringLiteral("0")) +
-                           QStringLiteral(" ->>> ") + line,
-                       rt::vbExclamation);
-        }
-    }
+    for (size_t i = 0; i < r.Texts.size(); ++i)
+        if (r.Texts[i] && boxes[i]) boxes[i]->Set_Text(*r.Texts[i]);
 }
 
 static Company_Lines Panel_Texts() {

@@ -17,6 +17,7 @@
 #include "app/menu_commands.h"
 #include "cam/lift_profile.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -65,11 +66,9 @@ std::optional<QString> Ask_Open(const QString& filter, int index) {
 // be read ("kind" names what the tool reads, "a Dyno Log").
 std::optional<rt::Text_Lines> Read_Text(const QString& path, qint64 most, const char* kind, QString& failure) {
     rt::Busy_Pointer busy(M());
-    rt::Bounded_File file = rt::Read_File_Bounded(path, most);
-    if (file.End == rt::Bounded_File::End::Read) return rt::Text_Lines(std::move(file.Bytes));
-    failure = file.End == rt::Bounded_File::End::Too_Large
-                  ? path + Shared.CR_LF + files::Too_Large_Text(file, most, QString::fromLatin1(kind))
-                  : path;
+    const files::Opened_File file = files::Open_File(path, most, QString::fromLatin1(kind));
+    if (file.Read()) return file.Lines();
+    failure = file.Refusal();
     return std::nullopt;
 }
 
@@ -300,8 +299,13 @@ void Convert_Delimited_File() {
     // The lines skipped are said once, in the read message.
     const Dyno_Log_Read read = Convert_Dyno_Log(std::move(*lines), *options);
     m.Fuel_Mode = 0;
-    m.Converted_Records = read.Records;
     Shared.Records_Read = Count16(read.Records_Read);
+    // A file of which no record is made gives no file: the read message says so.
+    if (read.Records.isEmpty()) {
+        Tell(With(Dyno_Log_Read_Message(read), No_Data_Found));
+        return;
+    }
+    m.Converted_Records = read.Records;
     Tell(Dyno_Log_Read_Message(read));
 
     const Dyno_Log_Output out = Dyno_Log_File(*options, read, Shared.Field_Text);
@@ -383,7 +387,12 @@ void Conv_Cmm() {
                                                      Fmt_Thousands(Cam_Lift_Value_Limit) +
                                                      QStringLiteral(" Lift Values in a List")
                                                : QString();
-        Cam_Tool_Warn(With(not_opened, Stop_Text(*changed.Stop) + limit));
+        Cam_Tool_Warn(With(not_opened, Line_Text(*changed.Stop) + limit));
+        return;
+    }
+    // A file without a lift value gives no copy.
+    if (changed.Values == 0) {
+        Tell(With(Fmt_Thousands(changed.Records_Read) + QStringLiteral(" Records Read"), No_Data_Found));
         return;
     }
     m.Converted_Records = changed.Records;
@@ -456,7 +465,12 @@ void S96_File_Click() {
             const QString limit = r.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
                                                    Fmt_Thousands(S96_Value_Limit) + QStringLiteral(" Lift Values")
                                              : QString();
-            Cam_Tool_Warn(With(failed, Stop_Text(*r.Stop) + limit));
+            Cam_Tool_Warn(With(failed, Line_Text(*r.Stop) + limit));
+            return std::nullopt;
+        }
+        // A file without a line gives no list.
+        if (r.Records_Read == 0) {
+            Cam_Tool_Warn(With(failed, No_Data_Found));
             return std::nullopt;
         }
         return r.Lift;
@@ -495,7 +509,7 @@ void Reverse_Graph_Axes() {
     Shared.Records_Read = Count16(swap.Records_Read);
     if (!lines || swap.Stop) {
         if (swap.Stop) {
-            failure = Stop_Text(*swap.Stop);
+            failure = Line_Text(*swap.Stop);
             if (swap.Too_Many)
                 failure += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(Graph_File_Most_Points) +
                            QStringLiteral(" Points -- the Grapher Reads a Graph File of at most ") +
@@ -503,6 +517,11 @@ void Reverse_Graph_Axes() {
         }
         Tell(With(QStringLiteral("Problem Reading PRM File"), failure));
         Tell(Fmt_Thousands(swap.Records_Read) + QStringLiteral(" Records Read"));
+        return;
+    }
+    // A file without a point gives nothing to turn.
+    if (swap.Points == 0) {
+        Tell(With(Fmt_Thousands(swap.Records_Read) + QStringLiteral(" Records Read"), No_Data_Found));
         return;
     }
     m.Converted_Records = swap.Records;
@@ -537,12 +556,14 @@ void CheckCQU_Click() {
     }
     const Dyno_Import imported = Import_Dyno_File(*path, std::move(*lines));
     if (imported.Stop) {
-        Tell(With(problem, Stop_Text(*imported.Stop)));
-        Tell(QStringLiteral("Last Record Read --> ") + Shown_Line(imported.Stop->Text));
+        Tell(With(problem, Line_Text(*imported.Stop)));
+        Tell(QStringLiteral("Last Record Read --> ") + Quoted(imported.Stop->Text));
         return;
     }
-    if (!imported.Found) {
-        Tell(QStringLiteral("NO Horse Power Infomation Found!!!"));
+    // No table, or a table of which no row is kept: nothing is written and the
+    // program's RPM and torque stay as they were.
+    if (!imported.Found || imported.Records.isEmpty()) {
+        Tell(With(QStringLiteral("NO Horse Power Infomation Found!!!"), Dyno_Import_Message(imported)));
         return;
     }
     // The whole table is read: the last row's RPM and torque become the program's.

@@ -40,11 +40,13 @@ void Full_Screen_Factors(Scale_Factors& f, double target_width, double target_he
 }
 
 Scale_Factors Within_Target(const Scale_Factors& f, double window_width_px, double window_height_px,
-                            double target_width, double target_height) {
+                            double target_width, double target_height, bool text_counts) {
+    const double across = text_counts ? std::max(f.X, f.Font) : f.X;
+    const double down = text_counts ? std::max(f.Y, f.Font) : f.Y;
     double r = 1;
-    if (target_width > 0 && window_width_px * f.X > target_width) r = target_width / (window_width_px * f.X);
-    if (target_height > 0 && window_height_px * f.Y > target_height)
-        r = std::min(r, target_height / (window_height_px * f.Y));
+    if (target_width > 0 && window_width_px * across > target_width) r = target_width / (window_width_px * across);
+    if (target_height > 0 && window_height_px * down > target_height)
+        r = std::min(r, target_height / (window_height_px * down));
     if (!std::isfinite(r) || r >= 1) return f;
     // Reduced, but not below 1 where the factor was above it.
     const auto reduce = [r](double v) { return std::max(std::min(v, 1.0), v * r); };

@@ -27,9 +27,12 @@ void Full_Screen_Factors(Scale_Factors& f, double target_width, double target_he
 // The factors for one window of the given size in pixels: those given, all
 // reduced alike where they would take the window past the target size, but
 // never below 1 (a window is never made smaller than it is). No target (0)
-// limits nothing.
+// limits nothing. With `text_counts`, the window's controls are taken to grow
+// with their text where the font's factor is the larger (a window of rows of
+// captions and boxes grows by the font's factor, not by the window's), and
+// that growth stays within the target too.
 Scale_Factors Within_Target(const Scale_Factors& f, double window_width_px, double window_height_px,
-                            double target_width, double target_height);
+                            double target_width, double target_height, bool text_counts = false);
 
 // Where a window of the given size goes on the screen (pixels from the screen's
 // top-left corner): centred across; down, centred when the margin above and

@@ -219,15 +219,45 @@ void Main::Scale_All_Windows() {
 
 void Main::Scale_Window(rt::Form& F) {
     const QSize design = Settled_Size(F);
-    // Our windows may be larger than the 800 x 600 design: none is enlarged past the target size.
-    const appearance::Scale_Factors f =
-        appearance::Within_Target(Shared_Factors(), design.width(), design.height(), Target_Width, Target_Height);
-    const double sx = f.X, sy = f.Y, sf = f.Font;
+    // Our windows may be larger than the 800 x 600 design: none is enlarged past
+    // the target size. In the large-screen mode that holds for the window as its
+    // larger text lays it out (the full-screen mode stretches each window to the
+    // target, and its text may take a little more).
+    const appearance::Scale_Factors f = appearance::Within_Target(Shared_Factors(), design.width(), design.height(),
+                                                                  Target_Width, Target_Height, Full_Screen_Mode == 0);
+    double sx = f.X, sy = f.Y, sf = f.Font;
     Scale_Controls(F, sx, sy, sf);
     // The window itself; its layout then places the controls at their new fonts.
-    F.resize(Usable(sx) ? Scaled(design.width(), sx) : design.width(),
-             Usable(sy) ? Scaled(design.height(), sy) : design.height());
-    const QSize size = Settled_Size(F);
+    // In the large-screen mode it is measured as it will open, its controls given
+    // the room their new fonts need.
+    const bool large = Full_Screen_Mode == 0;
+    const auto resize = [&F, design, large](double x, double y) {
+        F.Set_Own_Size(QSize(Usable(x) ? Scaled(design.width(), x) : design.width(),
+                             Usable(y) ? Scaled(design.height(), y) : design.height()));
+        if (large) F.Fit_To_Screen(false);
+        return Settled_Size(F);
+    };
+    QSize size = resize(sx, sy);
+    // In the large-screen mode, a window whose text still takes it past the
+    // target (a font's size does not grow quite in proportion) is taken back:
+    // its text and its size are reduced alike, never below the design.
+    for (int pass = 0; pass < 3 && large; ++pass) {
+        double r = 1;
+        if (Target_Width > 0 && size.width() > Target_Width && size.width() > design.width())
+            r = std::min(r, Target_Width / size.width());
+        if (Target_Height > 0 && size.height() > Target_Height && size.height() > design.height())
+            r = std::min(r, Target_Height / size.height());
+        if (!(r < 1)) break;
+        // Each factor comes down by r, but not below 1 where it was above it.
+        const auto down = [r](double v) { return v > 1 ? std::max(r, 1 / v) : 1.0; };
+        const double gx = down(sx), gy = down(sy), gf = down(sf);
+        if (gx == 1 && gy == 1 && gf == 1) break;
+        Scale_Controls(F, gx, gy, gf);
+        sx *= gx;
+        sy *= gy;
+        sf *= gf;
+        size = resize(sx, sy);
+    }
     const QPoint place = appearance::Centred_Place(rt::Screen_Width_Px(), rt::Screen_Height_Px(), size.width(),
                                                    size.height(), rt::Twips_Per_Pixel());
     F.move(rt::Screen_Origin() + place);

@@ -1,5 +1,7 @@
 #include "cam/cam_card.h"
 
+#include <QChar>
+#include <QLatin1Char>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "cam/lift_profile.h"
 #include "runtime/files.h"
@@ -20,7 +23,7 @@ struct Card_Stop {};
 
 class Card_Reader {
 public:
-    Card_Reader(const QString& text, Cam_Card_Read& r) : lines_(rt::To_Latin1(text)), r_(r) {}
+    Card_Reader(rt::Text_Lines lines, Cam_Card_Read& r) : lines_(std::move(lines)), r_(r) {}
 
     bool At_End() const { return lines_.At_End(); }
     QString Line() {
@@ -35,10 +38,16 @@ public:
     void Skip(int n) {
         for (int i = 0; i < n; ++i) Line();
     }
-    // The value of the next line: its text from the second character on.
+    // The value of the next line. A card writes it after a blank in the line's
+    // first column; a value written without that blank (".650", "20", "-4") is
+    // read whole. A line that begins with anything else is no value of the card:
+    // it stops the read, which names it.
     double Value() {
         const QString l = Line();
-        const std::optional<double> v = File_Number(l.mid(1));
+        const QChar first = l.isEmpty() ? QChar() : l[0];
+        const bool value_start = first == QLatin1Char(' ') || first == QLatin1Char('\t') || first.isDigit() ||
+                                 first == QLatin1Char('.') || first == QLatin1Char('+') || first == QLatin1Char('-');
+        const std::optional<double> v = value_start ? File_Number(l) : std::nullopt;
         if (!v) {
             r_.Stop_Line = r_.Records_Read;
             r_.Stop_Text = l;
@@ -71,8 +80,12 @@ bool Is_Timing_050_Card(const QString& File_Name) {
 }
 
 Cam_Card_Read Parse_Cam_Card(const QString& File_Name, const QString& Text, bool Use_050) {
+    return Parse_Cam_Card(File_Name, rt::Text_Lines(rt::To_Latin1(Text)), Use_050);
+}
+
+Cam_Card_Read Parse_Cam_Card(const QString& File_Name, rt::Text_Lines Lines, bool Use_050) {
     Cam_Card_Read r;
-    Card_Reader in(Text, r);
+    Card_Reader in(std::move(Lines), r);
     const bool card_050 = Is_Timing_050_Card(File_Name);
     QString label = QStringLiteral("---");
     try {

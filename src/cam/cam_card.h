@@ -10,7 +10,9 @@
 // "0.050-", one unused line and four events. When that block is asked for, the
 // scan goes on past the timing block: every later timing line starts another
 // timing block, each filling the window in turn, until the 0.050 block or the end
-// of the file. A value is its line from the second character on, with "." decimals.
+// of the file. A value stands after a blank in its line's first column, with "."
+// decimals; a value written without the blank (".650", "20") is read whole, and a
+// line that begins with anything else stops the read.
 #pragma once
 
 #include <QString>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "common/file_size.h"
+#include "runtime/files.h"
 
 namespace cam {
 
@@ -55,8 +58,10 @@ struct Cam_Card_Read {
 // Whether the card is a ".cqu" or ".dym" card (its name's last three characters).
 bool Is_Timing_050_Card(const QString& File_Name);
 
-// Reads the text of a card. With Use_050 (the window's "0.050 - CQU or DYM File")
+// Reads the lines of a card. With Use_050 (the window's "0.050 - CQU or DYM File")
 // a ".cqu"/".dym" card goes on past its timing block to its 0.050 block.
+Cam_Card_Read Parse_Cam_Card(const QString& File_Name, rt::Text_Lines Lines, bool Use_050);
+// The same for a card's text (Latin-1).
 Cam_Card_Read Parse_Cam_Card(const QString& File_Name, const QString& Text, bool Use_050);
 
 // The fuzz entry: reads any bytes as a card of each kind, with and without the

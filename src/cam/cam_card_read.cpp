@@ -10,6 +10,7 @@
 #include "cam/cam_card.h"
 #include "cam/camshaft_window.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
@@ -34,23 +35,21 @@ void Form2::Read_Click() {
     Shared.File_Name = *path;
     // The next read opens on the file type chosen this time.
     Card_Filter_Index = int16_t(chosen);
-    const rt::Bounded_File file = rt::Read_File_Bounded(*path, cam::Cam_Card_Most_Bytes);
-    if (file.End == rt::Bounded_File::End::Too_Large) {
+    const files::Opened_File file = files::Open_File(*path, cam::Cam_Card_Most_Bytes, QStringLiteral("a Cam File"));
+    if (file.Too_Large()) {
         // Refused before it is read: the window stays as it was.
         rt::MsgBox(QStringLiteral("Problem Reading Cam File -- May Not have all needed Information") + Shared.CR_LF +
-                   Shared.CR_LF + *path + Shared.CR_LF +
-                   files::Too_Large_Text(file, cam::Cam_Card_Most_Bytes, QStringLiteral("a Cam File")));
+                   Shared.CR_LF + file.Refusal());
         return;
     }
-    if (file.End != rt::Bounded_File::End::Read) {
+    if (!file.Read()) {
         rt::MsgBox(QStringLiteral("No Cam File Selected"));
         return;
     }
-    const QByteArray* bytes = &file.Bytes;
     cam::Cam_Card_Read r;
     {
         rt::Busy_Pointer busy(*this);
-        r = cam::Parse_Cam_Card(*path, QString::fromLatin1(*bytes), Check2->Value() == 1);
+        r = cam::Parse_Cam_Card(*path, file.Lines(), Check2->Value() == 1);
     }
     Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));
     switch (r.End) {
@@ -58,9 +57,8 @@ void Form2::Read_Click() {
         rt::MsgBox(QStringLiteral("NO Cam Infomation Found!!!"));
         return;
     case cam::Card_Read_End::Problem: {
-        QString where = r.Stop_Line > 0
-                            ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text.left(65)
-                            : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        QString where = r.Stop_Line > 0 ? files::Line_Text(r.Stop_Line, r.Stop_Text)
+                                        : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
         if (r.Too_Many)
             where += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(cam::Cam_Card_Most_Blocks) +
                      QStringLiteral(" Timing Blocks");

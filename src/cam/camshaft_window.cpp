@@ -92,8 +92,7 @@ void Form2::Build() {
     // A caption and its box into a grid at (row, column pair).
     auto pair = [](QGridLayout* g, QWidget* host, rt::Label* caption, const char* name, const char* text, int row,
                    int col) {
-        auto* b = new rt::TextBox(QString::fromLatin1(name), host);
-        b->setText(QString::fromLatin1(text));
+        auto* b = new rt::TextBox(QString::fromLatin1(name), host, QString::fromLatin1(text));
         caption->setParent(host);
         caption->setBuddy(b);
         g->addWidget(caption, row, col * 2);
@@ -176,23 +175,22 @@ void Form2::Build() {
     // ---- spike limiter
     QHBoxLayout* r3 = Row(body);
     L[25]->setParent(r3->parentWidget());
-    Text27 = new rt::TextBox(QStringLiteral("Text27"), r3->parentWidget());
-    Text27->setText(QStringLiteral("0.000"));
+    Text27 = new rt::TextBox(QStringLiteral("Text27"), r3->parentWidget(), QStringLiteral("0.000"));
     L[25]->setBuddy(Text27);
     r3->addWidget(L[25]);
     r3->addWidget(Text27);
     r3->addStretch(1);
 
     // ---- the rows of buttons and analysis options
-    auto button = [this](QHBoxLayout* row, const char* name, const char* caption, const char* description,
-                         rt::Event click) {
+    auto button = [](QHBoxLayout* row, const char* name, const char* caption, const char* description,
+                     rt::Event click) {
         auto* b = new rt::CommandButton(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         b->Description = QString::fromLatin1(description);
         b->Click = std::move(click);
         row->addWidget(b);
         return b;
     };
-    auto check = [this](QHBoxLayout* row, const char* name, const char* caption, const QString& description) {
+    auto check = [](QHBoxLayout* row, const char* name, const char* caption, const QString& description) {
         auto* c = new rt::CheckBox(QString::fromLatin1(name), QString::fromLatin1(caption), row->parentWidget());
         row->addWidget(c);
         c->Description = description;

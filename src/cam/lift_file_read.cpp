@@ -12,6 +12,7 @@
 #include "cam/camshaft_window.h"
 #include "cam/lift_profile.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
@@ -29,27 +30,25 @@ void Count_Message(int records) { rt::MsgBox(Fmt_Thousands(records) + QStringLit
 
 bool Read_Cam_Lift_File() {
     const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Lift_Filter, rt::App_Path(), QString(), 1);
-    const rt::Bounded_File file =
-        path ? rt::Read_File_Bounded(*path, cam::Lift_File_Most_Bytes) : rt::Bounded_File{};
-    if (file.End == rt::Bounded_File::End::Too_Large) {
+    const files::Opened_File file =
+        path ? files::Open_File(*path, cam::Lift_File_Most_Bytes, QStringLiteral("a Lift File")) : files::Opened_File{};
+    if (file.Too_Large()) {
         // Refused before it is read: the profile and every value stay as they were.
         rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
-                   Shared.CR_LF + *path + Shared.CR_LF +
-                   files::Too_Large_Text(file, cam::Lift_File_Most_Bytes, QStringLiteral("a Lift File")));
+                   Shared.CR_LF + file.Refusal());
         return false;
     }
-    if (file.End != rt::Bounded_File::End::Read) {
+    if (!file.Read()) {
         rt::MsgBox(QStringLiteral("No Lift File Selected"));
         return false;
     }
-    const QByteArray* bytes = &file.Bytes;
     Shared.File_Name = *path;
     cam::Lift_Read_Setup setup;
     setup.Rocker_Arm_Ratio = Shared.Rocker_Arm_Ratio;
     setup.Exhaust_Rocker_Arm_Ratio = Shared.Exhaust_Rocker_Arm_Ratio;
     setup.Intake_Lash = Shared.Intake_Lash;
     setup.Exhaust_Lash = Shared.Exhaust_Lash;
-    cam::Lift_File_Read r = cam::Parse_Cam_Lift_File(*path, QString::fromLatin1(*bytes), setup);
+    cam::Lift_File_Read r = cam::Parse_Cam_Lift_File(*path, file.Lines(), setup);
     Shared.Records_Read = int16_t(std::min(r.Records_Read, 32767));
 
     switch (r.End) {
@@ -57,7 +56,7 @@ bool Read_Cam_Lift_File() {
         rt::MsgBox(QStringLiteral("NO Intake Lift Infomation Found!!!"));
         return false;
     case cam::Lift_Read_End::Problem: {
-        QString where = r.Stop_Line > 0 ? QStringLiteral("Line %1: ").arg(r.Stop_Line) + r.Stop_Text.left(65)
+        QString where = r.Stop_Line > 0 ? files::Line_Text(r.Stop_Line, r.Stop_Text)
                                         : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
         if (r.Too_Many)
             where += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(cam::Lift_List::Most_Values) +
@@ -70,7 +69,11 @@ bool Read_Cam_Lift_File() {
     case cam::Lift_Read_End::Read: break;
     }
 
-    for (int i = 0; i < r.Invalid_Lines; ++i) rt::MsgBox(QStringLiteral("INVALID Data Format Found!!!"));
+    // The lines of a Cam Doctor file that hold no pair are said once, with the first.
+    if (r.Invalid.Any())
+        rt::MsgBox(QStringLiteral("INVALID Data Format Found!!!") + Shared.CR_LF + Shared.CR_LF +
+                   (r.Invalid.Count() == 1 ? files::Line_Text(*r.Invalid.First())
+                                           : r.Invalid.Text(QStringLiteral("Lines"))));
     cam::Lift_Store() = std::move(r.Profile);
     Shared.Graph_Title = r.Graph_Title;
     // The lash of the file is in inches, as its lifts: it is stored through the unit

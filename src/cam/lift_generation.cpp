@@ -411,9 +411,23 @@ bool Fit_Spline(Gen_Run& run, Fit_Method method, double step) {
         Shared.Spline_X[size_t(k)] = rt::Div(Shared.Fit_X[size_t(k)], step);
         Shared.Spline_Y[size_t(k)] = Shared.Fit_Y[size_t(k)];
     }
-    const Spline_Fit fit = Fit_Cubic_Spline(Shared.Spline_X.data(), Shared.Spline_Y.data(), n, Shared.Spline_B.data(),
-                                            Shared.Spline_C.data(), Shared.Spline_D.data());
+    // The coefficients are fitted apart and kept only when every one is a figure:
+    // lifts beyond every number leave the ones held as they were.
+    auto b = Shared.Spline_B, c = Shared.Spline_C, d = Shared.Spline_D;
+    const Spline_Fit fit = Fit_Cubic_Spline(Shared.Spline_X.data(), Shared.Spline_Y.data(), n, b.data(), c.data(), d.data());
     if (!fit.Message.isEmpty()) run.Messages.push_back({fit.Message, rt::vbExclamation, Shared.App_Title});
+    bool finite = true;
+    for (size_t k = 0; k < b.size(); ++k) finite = finite && std::isfinite(b[k]) && std::isfinite(c[k]) && std::isfinite(d[k]);
+    if (!finite) {
+        if (method == Fit_Method::Spline)
+            run.Messages.push_back({QStringLiteral("A Lift in the table is too large for a Spline -- enter the Lifts in "
+                                                   "inches or millimetres."),
+                                    rt::vbExclamation, Shared.App_Title});
+        return method != Fit_Method::Spline;
+    }
+    Shared.Spline_B = b;
+    Shared.Spline_C = c;
+    Shared.Spline_D = d;
     // Knots refused as not ascending leave coefficients of no use: a Spline run ends.
     return !(fit.Status == -1 && n >= 2 && method == Fit_Method::Spline);
 }

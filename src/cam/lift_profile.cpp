@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "runtime/files.h"
 #include "runtime/vb.h"
@@ -133,8 +134,8 @@ struct Stop {
 
 class Lift_Reader {
 public:
-    Lift_Reader(const QString& name, const QString& text, const Lift_Read_Setup& setup, Lift_File_Read& r)
-        : name_(name), lines_(rt::To_Latin1(text)), setup_(setup), r_(r) {}
+    Lift_Reader(const QString& name, rt::Text_Lines lines, const Lift_Read_Setup& setup, Lift_File_Read& r)
+        : name_(name), lines_(std::move(lines)), setup_(setup), r_(r) {}
 
     void Run();
 
@@ -287,7 +288,7 @@ void Lift_Reader::Own_Layout(const QString& second) {
 bool Lift_Reader::Pair(const QString& line) {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     if (comma < 0) {
-        ++r_.Invalid_Lines;
+        r_.Invalid.Skip(r_.Records_Read, line);
         return false;
     }
     // Pairs sit at 0 to N - 1; the list needs N + 1 for its closing zero.
@@ -334,6 +335,8 @@ void Lift_Reader::Cam_Doctor(const QString& first, const QString& second) {
         if (l.startsWith(';')) continue;
         if (!Pair(l)) break;  // a line without a comma ends the data
     }
+    // A file without a pair holds no lift.
+    if (pairs_ == 0) throw Stop{Lift_Read_End::No_Intake};
     // Pairs at 0 to N - 1; entries N and N + 1 stay 0 (the list is fresh).
     p().Intake_Lift_Count = int16_t(pairs_ + 1);
     p().Exhaust_Lift_Count = int16_t(pairs_ + 1);
@@ -342,8 +345,12 @@ void Lift_Reader::Cam_Doctor(const QString& first, const QString& second) {
 }  // namespace
 
 Lift_File_Read Parse_Cam_Lift_File(const QString& File_Name, const QString& Text, const Lift_Read_Setup& Setup) {
+    return Parse_Cam_Lift_File(File_Name, rt::Text_Lines(rt::To_Latin1(Text)), Setup);
+}
+
+Lift_File_Read Parse_Cam_Lift_File(const QString& File_Name, rt::Text_Lines Lines, const Lift_Read_Setup& Setup) {
     Lift_File_Read r;
-    Lift_Reader reader(File_Name, Text, Setup, r);
+    Lift_Reader reader(File_Name, std::move(Lines), Setup, r);
     try {
         reader.Run();
         r.End = Lift_Read_End::Read;

@@ -27,6 +27,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/reading_frame.h"
+#include "runtime/files.h"
+
 namespace cam {
 
 // One list of the store: entries 0 to Last.
@@ -100,14 +103,20 @@ struct Lift_File_Read {
     std::optional<double> Intake_Lash, Exhaust_Lash;  // lash the file gave
     QString Graph_Title;                            // the file's name and the title of its "intake" line
     int Records_Read = 0;                           // lines read, comments included
-    int Invalid_Lines = 0;                          // "INVALID Data Format Found!!!" shown so often (0 to 2)
+    // Lines of a Cam Doctor file without a comma where a pair belongs (a title
+    // line of the "cam pro plus" layout, the line that ends the pairs): said once,
+    // "INVALID Data Format Found!!!" with the first of them.
+    files::Skipped_Lines Invalid;
     bool Too_Many = false;                          // the stop is a value past Lift_List::Most_Values in a list
     int Stop_Line = 0;                              // the line that stopped a read (1-based), 0 when none
     QString Stop_Text;                              // its text ("" at the end of the file)
 };
 
-// Reads the text of a cam-lift file. File_Name is the path chosen (its last part
-// goes into the graph title; its ending tells a Cam Doctor file).
+// Reads the lines of a cam-lift file. File_Name is the path chosen (its last part
+// goes into the graph title; its ending tells a Cam Doctor file). A Cam Doctor
+// file without a pair has no intake lift.
+Lift_File_Read Parse_Cam_Lift_File(const QString& File_Name, rt::Text_Lines Lines, const Lift_Read_Setup& Setup);
+// The same for a file's text (Latin-1).
 Lift_File_Read Parse_Cam_Lift_File(const QString& File_Name, const QString& Text, const Lift_Read_Setup& Setup);
 
 // The fuzz entry: reads any bytes as a cam-lift file under each of the three names

@@ -12,6 +12,7 @@
 #include <Qt>
 
 #include "common/number_text.h"
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "common/unit_factors.h"
 #include "engine/displacement_window.h"
@@ -134,10 +135,14 @@ void Form21::Load_User_BSR() {
     Combo1->Clear();
     Shared.File_Name = rt::App_File(QLatin1String(User_Engine_File_Name));
     const User_Engine_List list = Read_User_Engine_List(Shared.File_Name);
-    // The lines read before a failure stay in the list.
+    // A list is taken whole: a file that cannot be read whole lists nothing.
+    if (!list.loaded) {
+        const QString message = QStringLiteral("User Bore Stroke Rod File can't be loaded!");
+        rt::MsgBox(list.refusal.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + list.refusal,
+                   rt::vbExclamation, Shared.App_Title);
+        return;
+    }
     Fill_List(list.rows);
-    if (!list.loaded)
-        rt::MsgBox(QStringLiteral("User Bore Stroke Rod File can't be loaded!"), rt::vbExclamation, Shared.App_Title);
 }
 
 // ------------------------------------------------------------------ choosing a row
@@ -155,7 +160,7 @@ void Form21::Combo1_Click() {
         rt::MsgBox(QStringLiteral("Row %1 of the engine list could not be read: its %2 is not a number.")
                            .arg(Combo1->ListIndex() + 1)
                            .arg(QLatin1String(Field_Names[row.bad_field])) +
-                       Shared.CR_LF + Shared.CR_LF + Engine_Row_Text,
+                       Shared.CR_LF + Shared.CR_LF + files::Quoted(Engine_Row_Text),
                    rt::vbExclamation, Shared.App_Title);
         Engine_Row_Text.clear();
         return;

@@ -1,6 +1,8 @@
 #include "catalogues/engine_tables.h"
 
 #include "catalogues/catalogue_rows.h"
+#include "common/number_text.h"
+#include "common/reading_frame.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -14,6 +16,7 @@
 #include <QtDebug>
 #include <QtGlobal>
 #include <array>
+#include <utility>
 #include <optional>
 
 #include <algorithm>
@@ -168,43 +171,54 @@ Engine_Row Parse_Engine_Row(const QString& row) {
 
 // ---------------------------------------------------------------------------
 
-User_Engine_List Read_User_Engine_List(QIODevice& in) {
+User_Engine_List Read_User_Engine_List(rt::Text_Lines lines) {
     User_Engine_List list;
-    if (!in.isOpen() && !in.open(QIODevice::ReadOnly)) return list;
-    if (!in.isReadable()) return list;
-
-    QByteArray line;
-    bool pending_cr = false;  // a CR was read; a LF right after it belongs to the same line end
-    bool line_open = false;   // characters (or nothing) read since the last line end
-    char buffer[16384];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) return list;  // read error part way: keep the whole lines read so far
-        if (got == 0) break;
-        for (qint64 k = 0; k < got; ++k) {
-            const char c = buffer[k];
-            if (pending_cr) {
-                pending_cr = false;
-                if (c == '\n') continue;
-            }
-            if (c == '\r' || c == '\n') {
-                list.rows.append(QString::fromLatin1(line));
-                line.clear();
-                line_open = false;
-                pending_cr = c == '\r';
-            } else {
-                line.append(c);
-                line_open = true;
-            }
-        }
+    lines.Set_Most_Lines(User_Engine_Most_Rows);
+    QString line;
+    while (lines.Next(line)) list.rows.append(line);
+    if (lines.Past_Bound()) {
+        // The list is taken whole or not at all: a file of more rows gives none.
+        list.rows.clear();
+        list.refusal = files::Line_Text(User_Engine_Most_Rows + 1, line) + QStringLiteral("\r\nMore than ") +
+                       Fmt_Thousands(User_Engine_Most_Rows) + QStringLiteral(" Rows -- the List holds at most ") +
+                       Fmt_Thousands(User_Engine_Most_Rows);
+        return list;
     }
-    if (line_open) list.rows.append(QString::fromLatin1(line));
     list.loaded = true;
     return list;
 }
 
+User_Engine_List Read_User_Engine_List(QIODevice& in) {
+    if (!in.isOpen() && !in.open(QIODevice::ReadOnly)) return {};
+    if (!in.isReadable()) return {};
+    // No more than one byte past the bound is taken from the device.
+    QByteArray bytes;
+    char buffer[16384];
+    while (bytes.size() <= User_Engine_File_Most_Bytes) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) return {};  // a read error part way: nothing is listed
+        if (got == 0) break;
+        bytes.append(buffer, qsizetype(got));
+    }
+    if (bytes.size() > User_Engine_File_Most_Bytes) {
+        User_Engine_List list;
+        rt::Bounded_File file;
+        file.End = rt::Bounded_File::End::Too_Large;
+        file.Size = bytes.size();
+        list.refusal = files::Too_Large_Text(file, User_Engine_File_Most_Bytes, QStringLiteral("the User List"));
+        return list;
+    }
+    return Read_User_Engine_List(rt::Text_Lines(std::move(bytes)));
+}
+
 User_Engine_List Read_User_Engine_List(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return Read_User_Engine_List(file);
+    const files::Opened_File file =
+        files::Open_File(path, User_Engine_File_Most_Bytes, QStringLiteral("the User List"));
+    if (file.Too_Large()) {
+        User_Engine_List list;
+        list.refusal = file.Refusal();
+        return list;
+    }
+    if (!file.Read()) return {};
+    return Read_User_Engine_List(file.Lines());
 }

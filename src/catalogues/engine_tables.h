@@ -12,9 +12,13 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
+
+#include "common/file_size.h"
+#include "runtime/files.h"
 
 class QIODevice;
 
@@ -81,13 +85,26 @@ std::optional<double> Engine_Field_Number(QStringView text);
 // The user's engine list: user_bsr.prm in the program's folder, one list row per line,
 // read as Latin-1 and taken as it stands (blanks and empty lines included). A line
 // ends at CR LF, a lone CR or a lone LF; a last line without a line end is still a row,
-// and a line end at the very end of the file adds no empty row.
+// and a line end at the very end of the file adds no empty row. A byte-order mark at
+// the start is no part of the first row.
+//
+// The list holds at most User_Engine_Most_Rows rows (a list of a few hundred engines
+// is long), and the file is read only up to User_Engine_File_Most_Bytes: a larger
+// file is refused before it is read, a file of more rows at the first row past
+// them. A list is taken whole or not at all.
 inline constexpr char User_Engine_File_Name[] = "user_bsr.prm";
+inline constexpr qint64 User_Engine_File_Most_Bytes = 1 * files::MB;
+inline constexpr int User_Engine_Most_Rows = 10000;
 
 struct User_Engine_List {
-    QStringList rows;     // the lines read, in file order
-    bool loaded = false;  // false: missing or unreadable; rows holds what was read before the failure
+    QStringList rows;     // the lines read, in file order (none unless loaded)
+    bool loaded = false;  // the whole file was read
+    // Why it was not: what the message adds (the file too large, the row past
+    // the bound); empty when the file is missing or unreadable.
+    QString refusal;
 };
 
 User_Engine_List Read_User_Engine_List(const QString& path);
 User_Engine_List Read_User_Engine_List(QIODevice& in);
+// The rows of a file's lines.
+User_Engine_List Read_User_Engine_List(rt::Text_Lines lines);

@@ -180,7 +180,7 @@ std::vector<std::pair<const void*, double>> Figures() {
     out.reserve(Bound_Values().size());
     for (const auto& [value, b] : Bound_Values()) {
         double v = 0;
-        if (rt::Try([&] { v = Value_In_US(*b); })) out.emplace_back(value, v);
+        if (rt::Try([&v, b = b] { v = Value_In_US(*b); })) out.emplace_back(value, v);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // A window's boxes as one table: each row names the box, its caption, its key
-// filter, its design text, its colour and its place in the tab order. The caption
+// filter, its design text, its colour, its place in the tab order and the
+// figures it can show as a result (common/show_result.h). The caption
 // of box TextN is element N of the window's caption array (Label1 by default), so
 // the parameter file, the appearance settings and the tests find it by name and
 // index: rt::Control_Element<rt::Label>(form, "Label1", 1) is the caption of Text1.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/input_box.h"
+#include "common/show_result.h"
 #include "runtime/form.h"
 
 // The colours of the boxes: inputs, optional inputs and results. A Result box is
@@ -28,6 +30,7 @@ struct Box_Design {
     const char* text;     // design text
     Box_Colour colour = Box_Colour::Plain;
     int tab = -1;         // place in the tab order; -1 keeps the order of building
+    Result_Domain domain = Result_Domain::Any;  // the figures it can show as a result
 };
 
 // The number of a box name ("Text17" gives 17), -1 when it has none.
@@ -44,6 +47,7 @@ template <class Form_T>
 rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_T>& d,
                        const QString& caption_array = QStringLiteral("Label1")) {
     rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, caption_array);
+    if (d.domain != Result_Domain::Any) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
     form.*d.member = b;
     return b;
 }

@@ -23,6 +23,28 @@ int Company_Line_Key(const QString& Line) {
     return -1;
 }
 
+Company_File_Read Read_Company_File(rt::Text_Lines Lines) {
+    Company_File_Read r;
+    Lines.Set_Most_Lines(Company_File_Most_Lines);
+    QString line;
+    while (Lines.Next(line)) {
+        ++r.Records_Read;
+        const int key = Company_Line_Key(line);
+        if (key < 0) {
+            r.Stop = files::Read_Stop{r.Records_Read, line};
+            break;
+        }
+        r.Texts[size_t(key)] = line.mid(Company_Keys[size_t(key)].size());
+    }
+    if (Lines.Past_Bound()) {
+        r.Records_Read = Lines.Taken() + 1;
+        r.Stop = files::Read_Stop{r.Records_Read, line};
+        r.Too_Many = true;
+    }
+    if (r.Stop) r.Texts = {};
+    return r;
+}
+
 Page_Header_Sources& Page_Header_Source() {
     static Page_Header_Sources sources;
     return sources;

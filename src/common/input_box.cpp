@@ -149,23 +149,27 @@ void Key_Signed_Decimal(const QString& Text, int& KeyAscii) {
 }
 
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted) {
+    if (filter == Key_Filter::None) return pasted;
+    Mark_Modified();
+    // A figure copied from a line or a cell may bring blanks and a line end
+    // around it: they go. Within it, every character must be one the box takes.
+    const QString figure = pasted.trimmed();
     // The filters look only at whether the text holds a separator or a minus sign:
     // a short text of those stands in for the box's text as it grows.
     QString signs;
     for (QChar c : {Shared.Minus_Sign.at(0), Shared.Period.at(0), Shared.Comma.at(0)})
         if (kept.contains(c)) signs += c;
     QString out;
-    out.reserve(pasted.size());
-    bool refused_sign = false;  // a separator or a minus sign the box refuses
-    for (QChar c : pasted) {
+    out.reserve(figure.size());
+    bool refused = false;
+    for (QChar c : figure) {
         int k = c.unicode();
-        const bool sign = Is_Separator(k) || k == 45;
         switch (filter) {
         case Key_Filter::None: break;
-        case Key_Filter::Output_Only: if (!Is_Control(k)) k = 0; break;
-        case Key_Filter::Digits: if (!Is_Digit(k) && !Is_Control(k)) k = 0; break;
+        case Key_Filter::Output_Only: k = 0; break;  // a result box takes no character
+        case Key_Filter::Digits: if (!Is_Digit(k)) k = 0; break;
         case Key_Filter::Signed_Digits:
-            if (!Is_Digit(k) && !Is_Control(k) && k != 45) k = 0;
+            if (!Is_Digit(k) && k != 45) k = 0;
             if (k == 45 && signs.contains(Shared.Minus_Sign)) k = 0;
             break;
         case Key_Filter::Decimal:
@@ -176,24 +180,27 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
             break;
         }
         }
-        if (sign && k == 0 && filter != Key_Filter::Output_Only) {
-            refused_sign = true;
+        if (k < 32) {  // refused, or a control character (a line end between digits)
+            refused = true;
             break;
         }
-        if (k < 32) continue;  // refused, or a control character: nothing inserted
         out += QChar(k);
         if ((k == 45 || k == 46 || k == 44) && !signs.contains(QChar(k))) signs += QChar(k);
     }
-    if (filter != Key_Filter::None) Mark_Modified();
-    if (!refused_sign) return out;
-    // A separator or a sign gives the digits around it their place and their
-    // sign: a paste the box refuses one of is refused whole, with the box's
-    // message, so it never leaves a figure the user did not write.
+    if (!refused) return out;
+    // Letters, blanks or a line end between the digits, a separator or a sign the
+    // box refuses: leaving them out would make a figure the user did not write
+    // ("1e5" would be 15, two lines "4" and "5" 45). The paste is refused whole,
+    // with the box's message; a result box refuses it as it refuses every key.
     switch (filter) {
+    case Key_Filter::None:
+    case Key_Filter::Output_Only: break;
     case Key_Filter::Digits:
     case Key_Filter::Signed_Digits: Numbers_Only_Message(); break;
     case Key_Filter::Decimal: MsgBox(Shared.Msg_One_Decimal, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title); break;
-    default: MsgBox(Shared.Msg_One_Decimal_Minus, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title); break;
+    case Key_Filter::Signed_Decimal:
+        MsgBox(Shared.Msg_One_Decimal_Minus, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+        break;
     }
     return QString();
 }

@@ -29,10 +29,12 @@ inline void Key_Signed_Decimal2(const QString& Text, int& KeyAscii) { Key_Signed
 enum class Key_Filter { None, Output_Only, Digits, Signed_Digits, Decimal, Signed_Decimal };
 enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 
-// What a paste or drop of `pasted` into a box that keeps `kept` inserts: each
-// character as the filter would take it typed, the text growing as it goes
-// (letters and blanks are left out); but a paste holding a separator or a minus
-// sign the box refuses inserts nothing, and the box's message says why (once).
+// What a paste or drop of `pasted` into a box that keeps `kept` inserts: the
+// figure pasted, blanks and line ends around it left out, each character as the
+// filter would take it typed (the text growing as it goes). A paste holding any
+// character the box refuses (a letter, a blank or a line end between digits, a
+// separator or a minus sign too many) inserts nothing, and the box's message
+// says why (once); a result box inserts nothing and says nothing.
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
 
 // The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,

@@ -15,6 +15,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "runtime/printer.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -84,9 +85,9 @@ void Report_Box_KeyPress(rt::TextArea* Box, int& KeyAscii) {
 }  // namespace
 
 QFont Report_Box_Font(double points) {
-    // The name the appearance settings show; where no such font is installed the
-    // hints pick the fixed-pitch font that stands in for it.
-    QFont f(QStringLiteral("Courier New"));
+    // The family printing uses too, so a report keeps one face on the screen and
+    // on the page.
+    QFont f(rt::Fixed_Pitch_Family());
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setPointSizeF(points);
@@ -111,6 +112,9 @@ void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup) {
     // character into the report.
     Box->setTabChangesFocus(true);
     Box->KeyPress = [Box](int& KeyAscii) { Report_Box_KeyPress(Box, KeyAscii); };
+    // The report is the program's: a paste (the menu's, a drop, the middle
+    // button's) puts nothing into it.
+    Box->Paste_Filter = [](const QString&, const QString&) { return QString(); };
     Box->hide();
     // While it shows, what it lies over is out of reach.
     if (auto* window = qobject_cast<rt::Form*>(Box->window())) window->Declare_Part(Box);

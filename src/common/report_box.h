@@ -18,7 +18,8 @@
 // and after every key that produces a character (offered or not, Backspace and
 // Enter included): the box is hidden, then emptied (Empty_Box) and Report_Text
 // emptied (Empty_Report). Keys that produce no character (arrows, Delete) and
-// mouse editing leave it open, so the user can edit the text before "/".
+// mouse editing leave it open, so the user can edit the text before "/"; a paste
+// (the menu's, a drop, the middle button's) puts nothing into the report.
 #pragma once
 
 #include <QColor>
@@ -55,8 +56,8 @@ struct Report_Box_Setup {
 void Wire_Report_Box(rt::TextArea* Box, Report_Box_Setup Setup);
 
 // The font of every box that shows a report, chart or listing: their columns are
-// laid out in blanks, so it is of fixed pitch ("Courier New", or the fixed-pitch
-// font installed in its place).
+// laid out in blanks, so it is of fixed pitch: the family reports are printed in
+// (rt::Fixed_Pitch_Family).
 QFont Report_Box_Font(double points = 12);
 // Gives a box that font, and the background when one is given. Every report box
 // takes its look here, through Wire_Report_Box; a listing box that is no report

@@ -1,11 +1,164 @@
 #include "common/show_result.h"
 
 #include <QString>
+#include <QStringLiteral>
+#include <QVariant>
 #include <cmath>
+#include <utility>
 
+#include "common/box_binding.h"
 #include "common/number_text.h"
+#include "common/shared_values.h"
+#include "runtime/dialogs.h"
 
-void Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+namespace {
+
+const char* const Domain_Mark = "Result_Domain";
+const char* const Caption_Mark = "Result_Caption";
+
+Result_Step* current_step = nullptr;
+
+// What the figures of a domain must be, as a message ends it.
+QString Domain_Words(Result_Domain Domain) {
+    switch (Domain) {
+    case Result_Domain::Any: break;
+    case Result_Domain::Above_Zero: return QStringLiteral("it must be greater than 0");
+    case Result_Domain::Zero_Or_Above: return QStringLiteral("it must not be less than 0");
+    case Result_Domain::Above_One: return QStringLiteral("it must be greater than 1");
+    case Result_Domain::Within_Stroke: return QStringLiteral("it must lie within the Stroke");
+    }
+    return QStringLiteral("it must be a number");
+}
+
+}  // namespace
+
+void Declare_Domain(rt::TextBox* Box, Result_Domain Domain, const QString& Caption) {
     if (!Box) return;
-    Box->Set_Text(Ok && std::isfinite(Value) ? (Fmt ? Fmt : Fmt_Max8)(Value) : QString());
+    Box->setProperty(Domain_Mark, int(Domain));
+    Box->setProperty(Caption_Mark, Caption);
+}
+
+Result_Domain Domain_Of(const rt::TextBox* Box) {
+    if (!Box) return Result_Domain::Any;
+    const QVariant v = Box->property(Domain_Mark);
+    return v.isValid() ? Result_Domain(v.toInt()) : Result_Domain::Any;
+}
+
+QString Domain_Caption(const rt::TextBox* Box) {
+    if (!Box) return QString();
+    const QString caption = Box->property(Caption_Mark).toString();
+    return caption.isEmpty() ? Box->objectName() : caption;
+}
+
+double Stroke_Bound() {
+    const auto& S = Shared;
+    const double r = S.Stroke / 2, L = S.Rod_Length, e = S.Wrist_Pin_Offset;
+    if (!(r > 0) || !(L > r + std::fabs(e))) return std::nan("");
+    const double top = std::sqrt((L + r) * (L + r) - e * e), bottom = std::sqrt((L - r) * (L - r) - e * e);
+    const double travel = top - bottom;
+    return std::isfinite(travel) ? travel : std::nan("");
+}
+
+bool In_Domain(Result_Domain Domain, double Value, const QString& Shown) {
+    if (!std::isfinite(Value)) return false;
+    if (Domain == Result_Domain::Any) return true;
+    // A text the number reader does not take back (grouped thousands) is judged
+    // by its value.
+    double shown = Value;
+    if (!Shown.isEmpty()) rt::Set(shown, [&] { return Num(Shown); });
+    switch (Domain) {
+    case Result_Domain::Any: return true;
+    case Result_Domain::Above_Zero: return Value > 0 && shown > 0;
+    case Result_Domain::Zero_Or_Above: return Value >= 0 && shown >= 0;
+    case Result_Domain::Above_One: return Value > 1 && shown > 1;
+    case Result_Domain::Within_Stroke: {
+        // A travel a rounding away from either end is at that end.
+        const double bound = Stroke_Bound();
+        if (!std::isfinite(bound)) return false;
+        const double slack = bound * 1e-9;
+        return Value >= -slack && Value <= bound + slack;
+    }
+    }
+    return true;
+}
+
+bool Box_Can_Show(const rt::TextBox* Box, double Value, QString (*Fmt)(double)) {
+    if (!std::isfinite(Value)) return false;
+    const Result_Domain d = Domain_Of(Box);
+    if (!In_Domain(d, Value, (Fmt ? Fmt : Fmt_Max8)(Value))) return false;
+    if (d == Result_Domain::Any) return true;
+    // A box bound to the value shows it as the binding writes it.
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (b.Format && binding::Loaded_Box(b) == Box && !In_Domain(d, Value, b.Format(Value))) return false;
+    return true;
+}
+
+Result_Step::Result_Step(QString Change, QString Title)
+    : change_(std::move(Change)), title_(std::move(Title)), outer_(current_step) {
+    if (title_.isEmpty()) title_ = Shared.App_Title;
+    current_step = this;
+}
+
+Result_Step::~Result_Step() { current_step = outer_; }
+
+Result_Step* Result_Step::Current() { return current_step; }
+
+bool Result_Step::Refuse() {
+    Result_Step* top = this;
+    for (Result_Step* s = this; s; s = s->outer_) {
+        s->refused_ = true;
+        top = s;
+    }
+    if (!top->said_) {
+        top->said_ = true;
+        rt::MsgBox(change_, rt::vbExclamation | rt::vbOKOnly, title_);
+    }
+    return false;
+}
+
+bool Refuse_Step(const QString& Change, const QString& Title) {
+    Result_Step step(Change, Title);
+    return step.Refuse();
+}
+
+void Refuse_Figure(const rt::TextBox* Box) {
+    if (Result_Step* step = Result_Step::Current()) {
+        step->Refuse();
+        return;
+    }
+    rt::MsgBox(QStringLiteral("No ") + Domain_Caption(Box) + QStringLiteral(" for these figures: ") +
+                   Domain_Words(Domain_Of(Box)) + QStringLiteral("."),
+               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+}
+
+namespace {
+
+// The text of the figure when the box can show it; nothing when the formula
+// failed or the figure is not finite; a refusal (said) when it lies outside the
+// box's domain.
+bool Shown_Text(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double), QString& Text) {
+    if (!Ok || !std::isfinite(Value)) return false;
+    Text = (Fmt ? Fmt : Fmt_Max8)(Value);
+    if (Text.isEmpty()) return false;
+    if (In_Domain(Domain_Of(Box), Value, Text)) return true;
+    Refuse_Figure(Box);
+    return false;
+}
+
+}  // namespace
+
+bool Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+    if (!Box) return false;
+    QString text;
+    const bool shown = Shown_Text(Box, Ok, Value, Fmt, text);
+    Box->Set_Text(shown ? text : QString());
+    return shown;
+}
+
+bool Show_Input_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double)) {
+    if (!Box) return false;
+    QString text;
+    if (!Shown_Text(Box, Ok, Value, Fmt, text)) return false;
+    Box->Set_Text(text);
+    return true;
 }

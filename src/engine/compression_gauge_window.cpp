@@ -57,34 +57,36 @@ const char* const Graph_Help[15] = {
     nullptr,  // "Octane Req.": two lines, set in the build
 };
 
-// The boxes: name, caption, key filter, design text, colour. Green boxes are
-// inputs, red ones results (locked); the gauge reading and the ratios are both.
+// The boxes: name, caption, key filter, design text, colour, the figures a result
+// can show. Green boxes are inputs, red ones results (locked); the gauge reading
+// and the ratios are both.
 using F = Key_Filter;
 using C = Box_Colour;
+using D = Result_Domain;
 const Box_Design<Form12> Box_Designs[] = {
     {&Form12::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Input},
     {&Form12::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Input},
     {&Form12::Text4, "Text4", "Rod Length", F::Decimal, "5.7", C::Input},
     {&Form12::Text22, "Text22", "Wrist Pin Offset", F::Signed_Decimal, "0.0", C::Input},
-    {&Form12::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input},
+    {&Form12::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input, -1, D::Above_One},
     {&Form12::Text36, "Text36", "Intake Closes ABDC", F::Decimal, "95.5", C::Input},
     {&Form12::Text30, "Text30", "Barometric Pressure", F::Decimal, "29.92", C::Input},
     {&Form12::Text31, "Text31", "Temperature", F::Decimal, "80", C::Input},
     {&Form12::Text32, "Text32", "Humidity", F::Decimal, "5.0", C::Input},
-    {&Form12::Text33, "Text33", "Vapor Pressure", F::None, "0.563", C::Result},
-    {&Form12::Text37, "Text37", "Sat Vapor Pressure", F::None, "1.03028", C::Result},
+    {&Form12::Text33, "Text33", "Vapor Pressure", F::None, "0.563", C::Result, -1, D::Zero_Or_Above},
+    {&Form12::Text37, "Text37", "Sat Vapor Pressure", F::None, "1.03028", C::Result, -1, D::Above_Zero},
     {&Form12::Text34, "Text34", "Dew Point", F::None, "55.0", C::Result},
-    {&Form12::Text35, "Text35", "Compression Gauge", F::Decimal, "165.5", C::Input},
+    {&Form12::Text35, "Text35", "Compression Gauge", F::Decimal, "165.5", C::Input, -1, D::Zero_Or_Above},
     {&Form12::Text6, "Text6", "Running Inlet Air Temperature", F::Decimal, "120", C::Input},
     {&Form12::Text2, "Text2", "Water Temperature", F::Decimal, "170", C::Input},
-    {&Form12::Text45, "Text45", "Dynamic CR", F::Decimal, "7.432", C::Input},
+    {&Form12::Text45, "Text45", "Dynamic CR", F::Decimal, "7.432", C::Input, -1, D::Above_One},
     {&Form12::Text46, "Text46", "% Cylinder Vol @ Intake Closing", F::None, "52.123", C::Result},
     {&Form12::Text5, "Text5", "Est. Octane Needed Iron Heads", F::None, "96.16", C::Result},
-    {&Form12::Text8, "Text8", "Dynamic Stroke", F::None, "1.7036", C::Result},
-    {&Form12::Text9, "Text9", "Actual Piston Stroke", F::None, "3.25", C::Result},
-    {&Form12::Text12, "Text12", "Swept / Cylinder Volume", F::None, "669.259", C::Result},
-    {&Form12::Text7, "Text7", "Cylinder Vol @ Intake Close cc's", F::None, "350.8098", C::Result},
-    {&Form12::Text11, "Text11", "Cylinder Vol @ Intake Close ci", F::None, "21.40772", C::Result},
+    {&Form12::Text8, "Text8", "Dynamic Stroke", F::None, "1.7036", C::Result, -1, D::Within_Stroke},
+    {&Form12::Text9, "Text9", "Actual Piston Stroke", F::None, "3.25", C::Result, -1, D::Above_Zero},
+    {&Form12::Text12, "Text12", "Swept / Cylinder Volume", F::None, "669.259", C::Result, -1, D::Above_Zero},
+    {&Form12::Text7, "Text7", "Cylinder Vol @ Intake Close cc's", F::None, "350.8098", C::Result, -1, D::Zero_Or_Above},
+    {&Form12::Text11, "Text11", "Cylinder Vol @ Intake Close ci", F::None, "21.40772", C::Result, -1, D::Zero_Or_Above},
     {&Form12::Text10, "Text10", "Crank Angle", F::Signed_Decimal, "10", C::Input},
     {&Form12::Text13, "Text13", "", F::Decimal, "74.32", C::Optional},
 };

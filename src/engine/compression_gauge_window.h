@@ -138,6 +138,12 @@ private:
     // True when the compression ratio CR is above 1 (a clearance volume above 0);
     // else says "Comp Ratio must be greater than 1" and gives false.
     bool Ratio_Above_One(double CR) const;
+    // The same for the dynamic compression ratio D: "Dynamic CR must be greater than 1".
+    bool Dynamic_Ratio_Above_One(double D) const;
+    // True when the inlet pressure of the last Calc_Inlet_Pressure is above 0 (the
+    // barometer above 0, above the vapour pressure in the DOS variant); else says
+    // which and gives false.
+    bool Inlet_Above_Zero() const;
     // Whether the graph kind (an element of Option1) is drawn from "Comp Ratio".
     static bool Uses_Ratio(int Kind);
     // True unless the kind is drawn from a ratio (the box's, or the one held when

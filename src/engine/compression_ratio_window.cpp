@@ -24,6 +24,7 @@
 #include "common/shared_values.h"
 #include "common/report_box.h"
 #include "common/report_text.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 
 using namespace cr;
@@ -34,40 +35,42 @@ const QColor Light_Cyan(192, 255, 255);
 
 
 // The boxes of the window: name, caption (element n of the caption array Label1
-// for box Textn), key filter, design text, colour and place in the tab order.
-// Green boxes are inputs, yellow ones optional inputs, red ones results.
+// for box Textn), key filter, design text, colour, place in the tab order and the
+// figures a result can show. Green boxes are inputs, yellow ones optional
+// inputs, red ones results.
 using F = Key_Filter;
 using C = Box_Colour;
+using D = Result_Domain;
 const Box_Design<Form1CR> Box_Designs[] = {
     {&Form1CR::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Input, 0},
     {&Form1CR::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Input, 1},
-    {&Form1CR::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input, 2},
+    {&Form1CR::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input, 2, D::Above_One},
     {&Form1CR::Text29, "Text29", "New CR", F::Decimal, "0.0", C::Optional, 3},
     {&Form1CR::Text27, "Text27", "HorsePower", F::Decimal, "0.0", C::Optional, 4},
     {&Form1CR::Text28, "Text28", "HP Increase", F::None, "0.0", C::Result},
-    {&Form1CR::Text5, "Text5", "Dish Bore", F::Decimal, "3.880", C::Input, 31},
-    {&Form1CR::Text6, "Text6", "Dish Depth", F::Decimal, "0.060", C::Input, 32},
-    {&Form1CR::Text7, "Text7", "Dish Volume - cc", F::Decimal, "11.63", C::Input, 33},
-    {&Form1CR::Text8, "Text8", "Bore Bottom Radius", F::Decimal, "0.0", C::Optional, 34},
-    {&Form1CR::Text4, "Text4", "Swept / Cylinder Volume", F::None, "40.84", C::Result},
+    {&Form1CR::Text5, "Text5", "Dish Bore", F::Decimal, "3.880", C::Input, 31, D::Zero_Or_Above},
+    {&Form1CR::Text6, "Text6", "Dish Depth", F::Decimal, "0.060", C::Input, 32, D::Zero_Or_Above},
+    {&Form1CR::Text7, "Text7", "Dish Volume - cc", F::Decimal, "11.63", C::Input, 33, D::Zero_Or_Above},
+    {&Form1CR::Text8, "Text8", "Bore Bottom Radius", F::Decimal, "0.0", C::Optional, 34, D::Zero_Or_Above},
+    {&Form1CR::Text4, "Text4", "Swept / Cylinder Volume", F::None, "40.84", C::Result, -1, D::Above_Zero},
     {&Form1CR::Text2, "Text2", "Quench / Squish Clearance", F::None, "0.039", C::Result},
     {&Form1CR::Text9, "Text9", "Deck Volume @ TDC", F::None, "0.0", C::Result},
     {&Form1CR::Text11, "Text11", "Inch of Deck per cc", F::None, "0.00485", C::Result},
-    {&Form1CR::Text14, "Text14", "Compressed Head Gasket Thickness", F::Decimal, ".021", C::Input, 5},
+    {&Form1CR::Text14, "Text14", "Compressed Head Gasket Thickness", F::Decimal, ".021", C::Input, 5, D::Zero_Or_Above},
     {&Form1CR::Text18, "Text18", "Head Gasket Bore Size", F::Signed_Decimal, "4.01", C::Optional, 6},
-    {&Form1CR::Text15, "Text15", "Combustion Chamber Vol", F::Decimal, "65.0", C::Input, 7},
+    {&Form1CR::Text15, "Text15", "Combustion Chamber Vol", F::Decimal, "65.0", C::Input, 7, D::Above_Zero},
     {&Form1CR::Text16, "Text16", "Dome/Dish Volume cc", F::Signed_Decimal, "19.5", C::Input, 8},
-    {&Form1CR::Text21, "Text21", "Total Vol", F::Decimal, "75.3", C::Input, 9},
+    {&Form1CR::Text21, "Text21", "Total Vol", F::Decimal, "75.3", C::Input, 9, D::Above_Zero},
     {&Form1CR::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Input, 10},
-    {&Form1CR::Text20, "Text20", "Top Ring Land Diameter", F::Decimal, "3.965", C::Optional, 11},
+    {&Form1CR::Text20, "Text20", "Top Ring Land Diameter", F::Decimal, "3.965", C::Optional, 11, D::Above_Zero},
     {&Form1CR::Text19, "Text19", "Depth of First Ring", F::Decimal, "0.250", C::Optional, 12},
     {&Form1CR::Text22, "Text22", "Piston Depth", F::Decimal, "1.0", C::Optional, 13},
     {&Form1CR::Text23, "Text23", "CC's Poured", F::Decimal, "197.1", C::Optional, 14},
-    {&Form1CR::Text42, "Text42", "Head Gasket Volume  - cc", F::None, "4.347", C::Input, 15},
-    {&Form1CR::Text43, "Text43", "Ring Volume  - cc", F::None, "0.897", C::Input, 16},
-    {&Form1CR::Text44, "Text44", "Cylinder Volume  - cc", F::None, "669.259", C::Result},
-    {&Form1CR::Text46, "Text46", "cc per 0.001 Deck", F::None, "0.2059", C::Result},
-    {&Form1CR::Text45, "Text45", "cc per 0.001 Head Gasket", F::None, "0.2069", C::Result},
+    {&Form1CR::Text42, "Text42", "Head Gasket Volume  - cc", F::None, "4.347", C::Input, 15, D::Zero_Or_Above},
+    {&Form1CR::Text43, "Text43", "Ring Volume  - cc", F::None, "0.897", C::Input, 16, D::Zero_Or_Above},
+    {&Form1CR::Text44, "Text44", "Cylinder Volume  - cc", F::None, "669.259", C::Result, -1, D::Above_Zero},
+    {&Form1CR::Text46, "Text46", "cc per 0.001 Deck", F::None, "0.2059", C::Result, -1, D::Above_Zero},
+    {&Form1CR::Text45, "Text45", "cc per 0.001 Head Gasket", F::None, "0.2069", C::Result, -1, D::Zero_Or_Above},
 };
 
 // A column of the layout: a widget with its own grid, flowed by a builder.
@@ -363,32 +366,36 @@ void Form1CR::Read_Inputs() {
 
 // ------------------------------------------------------------------ volumes
 
-void Form1CR::Calc_Swept_Volume() {
+bool Form1CR::Calc_Swept_Volume() {
     const auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"), rt::Default_Msg_Title);
     double V = 0;
-    const bool ok = Set(V, [&] { return Disc_Area(S.Bore) * S.Stroke; });
+    bool ok = Set(V, [&] { return Disc_Area(S.Bore) * S.Stroke; });
     if (S.Metric_Flag != 1) {
-        Show_Result(Text4, ok, V);
+        ok = Show_Result(Text4, ok, V) && ok;
         Set(V, [&] { return V / Cubic_Inches_Per_CC; });
     } else {
         Set(V, [&] { return V / Cubic_MM_Per_CC; });
-        Show_Result(Text4, ok, V);
+        ok = Show_Result(Text4, ok, V) && ok;
     }
     if (ok) Swept_Volume_CC = V;
     double quench = 0;
     Show_Result(Text2, Set(quench, [&] { return S.Head_Gasket + S.Deck_Clearance; }), quench);
+    return ok;
 }
 
-void Form1CR::Calc_Clearance_Volumes() {
+bool Form1CR::Calc_Clearance_Volumes() {
     auto& S = Shared;
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"), rt::Default_Msg_Title);
     const int metric = S.Metric_Flag;
     const auto warn = [](const QString& text) { rt::MsgBox(text, rt::vbExclamation | rt::vbOKOnly); };
 
-    // 1. The ring land must fit the bore, and normally fills most of it.
+    // 1. The ring land must fit the bore, and normally fills most of it. A land cut
+    // to a figure its box cannot show (a bore too small) is no land: it stays.
     if (Check3->Value() != 1) {
         if (S.Top_Land_Diameter > S.Bore) {
-            Set(S.Top_Land_Diameter, [&] { return 0.99 * S.Bore; });
-            Text20->Set_Text(Fmt_Max8(S.Top_Land_Diameter));
+            const Result_Step step(QStringLiteral("Bore must be greater than 0"), rt::Default_Msg_Title);
+            if (!Set_Input_Result(Text20, S.Top_Land_Diameter, [&] { return 0.99 * S.Bore; })) return false;
             warn("Top Ring Land Diameter Greater Than Bore -- 0.99 * Bore Size Used");
         }
         if (S.Top_Land_Diameter < 0.97 * S.Bore) warn("Is Top Ring Land Diameter Correct?");
@@ -400,34 +407,45 @@ void Form1CR::Calc_Clearance_Volumes() {
     // 3. Deck volume, signed.
     const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, metric); });
     // 4. Head gasket volume: typed, or from thickness and bore.
+    bool ok = true;
     if (Check2->Value() == 1) {
         Set(S.Head_Gasket_CC, Text42);
         Gasket_Volume_CC = S.Head_Gasket_CC;
     } else {
-        const bool ok = Set(Gasket_Volume_CC, [&] { return Cylinder_CC(S.Head_Gasket_Bore, S.Head_Gasket, metric); });
-        S.Head_Gasket_CC = Gasket_Volume_CC;
-        Show_Result(Text42, ok, Gasket_Volume_CC);
+        const Result_Step step(
+            QStringLiteral("Compressed Head Gasket Thickness and Head Gasket Bore Size must not be less than 0"),
+            rt::Default_Msg_Title);
+        double G = 0;
+        ok = Show_Result(Text42, Set(G, [&] { return Cylinder_CC(S.Head_Gasket_Bore, S.Head_Gasket, metric); }), G);
+        if (ok) Gasket_Volume_CC = S.Head_Gasket_CC = G;
     }
     // 5. Volume above the top ring: bore less land over the ring depth.
     if (Check3->Value() == 1) {
         Set(S.Ring_CC, Text43);
-    } else {
-        double A = 0, L = 0;
-        const bool ok = Set(A, [&] { return Cylinder_CC(S.Bore, S.Depth_First_Ring, metric); }) &&
-                        Set(L, [&] { return Cylinder_CC(S.Top_Land_Diameter, S.Depth_First_Ring, metric); }) &&
-                        Set(S.Ring_CC, [&] { return A - L; });
-        Show_Result(Text43, ok, S.Ring_CC);
+    } else if (ok) {
+        const Result_Step step(QStringLiteral("Depth of First Ring must not be less than 0"), rt::Default_Msg_Title);
+        double A = 0, L = 0, R = 0;
+        ok = Show_Result(Text43,
+                         Set(A, [&] { return Cylinder_CC(S.Bore, S.Depth_First_Ring, metric); }) &&
+                             Set(L, [&] { return Cylinder_CC(S.Top_Land_Diameter, S.Depth_First_Ring, metric); }) &&
+                             Set(R, [&] { return A - L; }),
+                         R);
+        if (ok) S.Ring_CC = R;
     }
     // 6, 7. cc per 0.001 inch of gasket and of deck, whatever the unit system.
     const double inch = metric == 1 ? MM_Per_Inch : 1.0;
     double G = 0, P = 0;
-    Show_Result(Text45, Set(G, [&] { return Disc_Area(S.Head_Gasket_Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }), G);
-    const bool p_ok = Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; });
-    Show_Result(Text46, p_ok, P);
+    {
+        const Result_Step step(QStringLiteral("Head Gasket Bore Size must not be less than 0"), rt::Default_Msg_Title);
+        Show_Result(Text45, Set(G, [&] { return Disc_Area(S.Head_Gasket_Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }),
+                    G);
+    }
+    const bool p_ok = Show_Result(Text46, Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }), P);
     // 8, 9.
     Show_Result(Text9, deck_ok, Deck_Volume_CC);
     double per_cc = 0;
     Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
+    return ok;
 }
 
 bool Form1CR::Bore_Above_Zero() const {
@@ -436,15 +454,21 @@ bool Form1CR::Bore_Above_Zero() const {
     return false;
 }
 
+bool Form1CR::Ratio_Above_One(double CR) const {
+    if (CR > 1) return true;
+    return Refuse_Step(QStringLiteral("Comp Ratio must be greater than 1"), rt::Default_Msg_Title);
+}
+
 bool Form1CR::Command10_Click() {
     auto& S = Shared;
     Read_Inputs();
     if (!Bore_Above_Zero()) return false;
     Set(S.Comb_Chamber_Vol, Text15);
     Set(S.Dome_Vol, Text16);
-    Calc_Swept_Volume();
-    Calc_Clearance_Volumes();
-    Text44->Set_Text(Fmt_Max8(Swept_Volume_CC));
+    // A volume it adds up that cannot be formed gives no ratio: the ratio and the
+    // total volume, inputs of other buttons, keep their texts.
+    if (!Calc_Swept_Volume() || !Calc_Clearance_Volumes()) return false;
+    Show_Result(Text44, true, Swept_Volume_CC);
     double C = 0;
     const bool c_ok =
         Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });
@@ -460,9 +484,14 @@ bool Form1CR::Command10_Click() {
         Text21->Set_Text(QString());
         return false;
     }
-    const bool ok = Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); });
-    Show_Input_Result(Text17, ok, S.Compression_Ratio);
-    S.Total_Vol = C;
-    Text21->Set_Text(Fmt_Max8(S.Total_Vol));
-    return ok;
+    // A total volume so large that the ratio shows as 1 is no ratio either.
+    const Result_Step step(QStringLiteral("The Total Vol over the piston at TDC is too large for the Swept / Cylinder "
+                                          "Volume: the Comp Ratio must be greater than 1"),
+                           rt::Default_Msg_Title);
+    if (!Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); })) {
+        Text21->Set_Text(QString());
+        return false;
+    }
+    if (Show_Result(Text21, true, C)) S.Total_Vol = C;
+    return true;
 }

@@ -116,10 +116,17 @@ public:
     // buttons that add up the clearance volumes ask it before they compute, so a
     // bore of 0 changes no box (the ring land check would cut the land to 0).
     bool Bore_Above_Zero() const;
-    void Calc_Swept_Volume();
-    void Calc_Clearance_Volumes();
+    // True when the ratio CR is above 1; else says "Comp Ratio must be greater
+    // than 1" and gives false: no clearance volume gives it.
+    bool Ratio_Above_One(double CR) const;
+    // The swept volume, and the clearance volumes over the piston; false when one
+    // that the ratio adds up is outside the figures it can take (said), so the
+    // button computes nothing from it.
+    bool Calc_Swept_Volume();
+    bool Calc_Clearance_Volumes();
     void Show_Report();
-    void Dish_Fillet_Volume();
+    // False when the fillet radius, cut to a dish depth below 0, is none (said).
+    bool Dish_Fillet_Volume();
     // Lists the window's boxes and their kind of unit with the unit switch.
     void Attach_Units();
     // The header of a chart on the computed ratio; false (nothing written) when

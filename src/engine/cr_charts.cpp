@@ -60,7 +60,7 @@ void Form1CR::Command6_Click() {
     auto& S = Shared;
     const QString& nl = S.CR_LF;
     Read_Inputs();
-    Calc_Swept_Volume();
+    if (!Calc_Swept_Volume()) return;
     Set(S.Compression_Ratio, Text17);
     double B = 0;
     Set(B, [&] { return rt::Int(S.Compression_Ratio * 10) / 10; });

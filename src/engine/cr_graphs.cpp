@@ -6,18 +6,26 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
+#include "runtime/dialogs.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/plotting.h"
 #include "runtime/vb.h"
 
 using namespace cr;
 
+// A ratio not above 1 (the one held, or the new one) compresses nothing: no gain.
 void Form1CR::Command17_Click() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Compression_Ratio, Text17);
     double C2 = 0;
-    Set(C2, Text29);
+    const bool c2_ok = Set(C2, Text29);
+    if (!Ratio_Above_One(S.Compression_Ratio) ||
+        (c2_ok && !(C2 > 1) && !Refuse_Step(QStringLiteral("New CR must be greater than 1"), rt::Default_Msg_Title))) {
+        Text28->Set_Text(QString());
+        return;
+    }
     const bool ok = Set(S.Horse_Power_Increase,
                         [&] { return Horsepower_Gain(S.Horse_Power, S.Compression_Ratio, C2).Gain; });
     Show_Result(Text28, ok, S.Horse_Power_Increase);
@@ -58,9 +66,9 @@ static Graph_Frame Frame_From_Limits() {
 
 void Form1CR::Command1_Click() {
     auto& S = Shared;
-    setCursor(Qt::WaitCursor);
     Read_Inputs();
-    Calc_Swept_Volume();
+    if (!Calc_Swept_Volume()) return;
+    setCursor(Qt::WaitCursor);
     Set(S.Total_Vol, Text21);
     S.Curve_Count = 0;
     Graph_Kind = 1;
@@ -125,9 +133,9 @@ void Form1CR::Command4_Click() {
 
 void Form1CR::Command7_Click() {
     auto& S = Shared;
-    setCursor(Qt::WaitCursor);
     Read_Inputs();
-    Calc_Swept_Volume();
+    if (!Calc_Swept_Volume()) return;
+    setCursor(Qt::WaitCursor);
     if (Graph_Kind == 1) S.Curve_Legend = "Bore = " + Fmt_Max8(S.Bore) + "  Stroke = " + Fmt_Max8(S.Stroke) + "  ";
     if (Graph_Kind == 2) {
         if (!Command10_Click()) {

@@ -3,14 +3,23 @@
 // the gasket thickness of a gasket volume, and the dish calculator.
 //
 // A result whose computation fails (a ratio of 1, a total volume of 0, a dish
-// bore or depth of 0) keeps its earlier shared value and leaves its box empty;
-// results that depend on it are not computed either.
+// bore or depth of 0) or that falls outside the figures its box can show (a
+// volume below 0, a ratio not above 1) keeps its earlier shared value and leaves
+// its box empty; results that depend on it are not computed either. A ratio not
+// above 1 gives no clearance volume: the solvers that need one say so first.
+#include <QStringLiteral>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "engine/compression_ratio_window.h"
 #include "runtime/dialogs.h"
 
 using namespace cr;
+
+namespace {
+const QString& Title() { return rt::Default_Msg_Title; }
+}  // namespace
 
 void Form1CR::Command11_Click() {
     auto& S = Shared;
@@ -18,31 +27,52 @@ void Form1CR::Command11_Click() {
     if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Dome_Vol, Text16);
-    Calc_Swept_Volume();
-    Calc_Clearance_Volumes();
-    double O = 0;
+    if (!Ratio_Above_One(S.Compression_Ratio)) {
+        Text15->Set_Text(QString());
+        return;
+    }
+    if (!Calc_Swept_Volume() || !Calc_Clearance_Volumes()) {
+        Text15->Set_Text(QString());
+        return;
+    }
+    double O = 0, T = 0;
     Set(O, [&] { return Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol; });
-    const bool ok = Set(S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); }) &&
-                    Set(S.Comb_Chamber_Vol, [&] { return S.Total_Vol - O; });
-    Show_Result(Text15, ok, S.Comb_Chamber_Vol);
+    const Result_Step step(QStringLiteral("No Combustion Chamber Vol gives this Comp Ratio with these Dome, Head "
+                                          "Gasket, Deck and Ring Volumes: lower the Comp Ratio"),
+                           Title());
+    // The total volume is held only as "Total Vol" can show it.
+    const bool t_ok = Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
+    if (t_ok && Set_Result(Text15, S.Comb_Chamber_Vol, [&] { return T - O; }) && Box_Can_Show(Text21, T))
+        S.Total_Vol = T;
+    else if (!t_ok) Text15->Set_Text(QString());
 }
 
 void Form1CR::Command12_Click() {
     auto& S = Shared;
     Read_Inputs();
-    Calc_Swept_Volume();
     Set(S.Compression_Ratio, Text17);
-    Show_Result(Text21, Set(S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); }),
-                S.Total_Vol);
+    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume()) {
+        Text21->Set_Text(QString());
+        return;
+    }
+    const Result_Step step(QStringLiteral("Comp Ratio is too high: the Total Vol it needs is too small to show"),
+                           Title());
+    Set_Result(Text21, S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
 }
 
 void Form1CR::Command13_Click() {
     auto& S = Shared;
     Read_Inputs();
-    Calc_Swept_Volume();
+    if (!Calc_Swept_Volume()) return;
     Set(S.Total_Vol, Text21);
-    Show_Input_Result(Text17, Set(S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, S.Total_Vol); }),
-                S.Compression_Ratio);
+    if (!(S.Total_Vol > 0)) {
+        Refuse_Step(QStringLiteral("Total Vol must be greater than 0"), Title());
+        return;
+    }
+    const Result_Step step(
+        QStringLiteral("Total Vol is too large for the Swept / Cylinder Volume: the Comp Ratio must be greater than 1"),
+        Title());
+    Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, S.Total_Vol); });
 }
 
 void Form1CR::Command14_Click() {
@@ -51,13 +81,16 @@ void Form1CR::Command14_Click() {
     if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Comb_Chamber_Vol, Text15);
-    Calc_Swept_Volume();
-    Calc_Clearance_Volumes();
-    double O = 0;
+    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume() || !Calc_Clearance_Volumes()) {
+        Text16->Set_Text(QString());
+        return;
+    }
+    double O = 0, T = 0;
     Set(O, [&] { return Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC + S.Comb_Chamber_Vol; });
-    const bool ok = Set(S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); }) &&
-                    Set(S.Dome_Vol, [&] { return O - S.Total_Vol; });
-    Show_Result(Text16, ok, S.Dome_Vol);  // negative: a dish of that volume
+    const bool t_ok = Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
+    // Negative: a dish of that volume.
+    if (t_ok && Set_Result(Text16, S.Dome_Vol, [&] { return O - T; }) && Box_Can_Show(Text21, T)) S.Total_Vol = T;
+    else if (!t_ok) Text16->Set_Text(QString());
 }
 
 void Form1CR::Command15_Click() {
@@ -74,66 +107,86 @@ void Form1CR::Command20_Click() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Head_Gasket_CC, Text42);
-    double T = 0;
-    const bool ok = Set(T, [&] { return From_CC(rt::Div(S.Head_Gasket_CC, Disc_Area(S.Head_Gasket_Bore)), S.Metric_Flag); });
-    if (ok) S.Head_Gasket = T;
-    Show_Input_Result(Text14, ok, T, Fmt_Value);
+    const Result_Step step(QStringLiteral("Head Gasket Volume and Head Gasket Bore Size must not be less than 0"),
+                           Title());
+    Set_Input_Result(
+        Text14, S.Head_Gasket,
+        [&] { return From_CC(rt::Div(S.Head_Gasket_CC, Disc_Area(S.Head_Gasket_Bore)), S.Metric_Flag); }, Fmt_Value);
 }
 
 // ------------------------------------------------------------------ dish calculator
 
-void Form1CR::Dish_Fillet_Volume() {
+bool Form1CR::Dish_Fillet_Volume() {
     auto& S = Shared;
     Fillet_Volume = 0;
     if (S.Dish_Radius > S.Dish_Depth) {
+        // A radius cut to a depth below 0 is none: the radius stays, nothing follows.
+        const Result_Step step(QStringLiteral("Dish Depth must not be less than 0"), Title());
+        if (!Set_Input_Result(Text8, S.Dish_Radius, [&] { return S.Dish_Depth; })) return false;
         rt::MsgBox("Dish Bore Bottom Radius is Greater Than Dish Depth" + S.CR_LF +
                        "Dish Bore Bottom Radius is Set to Dish Depth",
                    rt::vbExclamation | rt::vbOKOnly);
-        Text8->Set_Text(Fmt_Max8(S.Dish_Depth));
-        S.Dish_Radius = S.Dish_Depth;
     }
     Set(Fillet_Volume, [&] { return cr::Fillet_Volume(S.Dish_Radius, S.Dish_Bore); });
+    return true;
 }
 
 void Form1CR::Command2_Click() {
     auto& S = Shared;
     Read_Inputs();
+    const Result_Step step(QStringLiteral("Dish Bore and Dish Depth must be greater than 0, and the Bore Bottom Radius "
+                                          "must leave a dish"),
+                           Title());
     double V = 0;
     const bool v_ok = Set(V, [&] { return Cylinder_CC(S.Dish_Bore, S.Dish_Depth, S.Metric_Flag); });
-    Dish_Fillet_Volume();
+    if (!Dish_Fillet_Volume()) {
+        Text7->Set_Text(QString());
+        return;
+    }
     const double F = To_CC(Fillet_Volume, S.Metric_Flag);
-    Show_Result(Text7, v_ok && Set(S.Dish_CC, [&] { return V - F; }), S.Dish_CC);
+    if (!v_ok) Text7->Set_Text(QString());
+    else Set_Result(Text7, S.Dish_CC, [&] { return V - F; });
 }
 
 void Form1CR::Command3_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!(S.Dish_CC >= 0)) {
+        Refuse_Step(QStringLiteral("Dish Volume must not be less than 0"), Title());
+        return;
+    }
     const double V = From_CC(S.Dish_CC, S.Metric_Flag);
     const double A = Disc_Area(S.Dish_Bore);
+    const double held = S.Dish_Depth;
     bool ok = Set(S.Dish_Depth, [&] { return rt::Div(V, A); });
     // The fillet leaves material in the corner: deepen the dish by its volume.
     // The fillet does not depend on the depth, so the passes agree after the first.
     if (ok && S.Dish_Radius != 0) {
-        for (int pass = 0; pass <= 100; ++pass) {
-            Dish_Fillet_Volume();
-            ok = Set(S.Dish_Depth, [&] { return rt::Div(V + Fillet_Volume, A); });
-        }
+        for (int pass = 0; pass <= 100 && ok; ++pass)
+            ok = Dish_Fillet_Volume() && Set(S.Dish_Depth, [&] { return rt::Div(V + Fillet_Volume, A); });
     }
-    Show_Input_Result(Text6, ok, S.Dish_Depth);
+    if (!Show_Input_Result(Text6, ok, S.Dish_Depth)) S.Dish_Depth = held;
 }
 
 void Form1CR::Command5_Click() {
     auto& S = Shared;
     Read_Inputs();
+    if (!(S.Dish_CC >= 0)) {
+        Refuse_Step(QStringLiteral("Dish Volume must not be less than 0"), Title());
+        return;
+    }
+    if (!(S.Dish_Depth > 0)) {
+        Refuse_Step(QStringLiteral("Dish Depth must be greater than 0"), Title());
+        return;
+    }
     const double V = From_CC(S.Dish_CC, S.Metric_Flag);
     const auto bore_for = [&](double volume) { return 2 * rt::Sqr(rt::Div(volume, S.Dish_Depth * Pi)); };
+    const double held = S.Dish_Bore;
     bool ok = Set(S.Dish_Bore, [&] { return bore_for(V); });
     // Each pass feeds the new diameter into the fillet volume.
     if (ok && S.Dish_Radius != 0) {
-        for (int pass = 0; pass <= 100 && ok; ++pass) {
-            Dish_Fillet_Volume();
-            ok = Set(S.Dish_Bore, [&] { return bore_for(V + Fillet_Volume); });
-        }
+        for (int pass = 0; pass <= 100 && ok; ++pass)
+            ok = Dish_Fillet_Volume() && Set(S.Dish_Bore, [&] { return bore_for(V + Fillet_Volume); });
     }
-    Show_Input_Result(Text5, ok, S.Dish_Bore);
+    if (!Show_Input_Result(Text5, ok, S.Dish_Bore)) S.Dish_Bore = held;
 }

@@ -27,15 +27,18 @@ using rt::Set;
 namespace {
 
 // The boxes of the window, in the order of their table: each one's name, caption
-// (element n of the caption array Label1 for box Textn), key filter and design text.
+// (element n of the caption array Label1 for box Textn), key filter and design
+// text, and for a result the figures it can show.
 using F = Key_Filter;
+using C = Box_Colour;
+using D = Result_Domain;
 const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000"},
     {&Form1::Text2, "Text2", "Number Of Cylinders", F::Digits, "8"},
     {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25"},
     {&Form1::Text4, "Text4", "Rod Length", F::Decimal, "5.7"},
     {&Form1::Text5, "Text5", "Engine RPM", F::Digits, "6500"},
-    {&Form1::Text6, "Text6", "Engine Size", F::Decimal, "0.0"},
+    {&Form1::Text6, "Text6", "Engine Size", F::Decimal, "0.0", C::Plain, -1, D::Above_Zero},
     {&Form1::Text7, "Text7", "L/r Ratio", F::None, "3.5077"},
     {&Form1::Text8, "Text8", "Block Deck Height", F::Signed_Decimal, "9.245"},
     {&Form1::Text9, "Text9", "Piston Comp Height", F::Decimal, "1.904"},
@@ -52,7 +55,7 @@ const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text20, "Text20", "Port Diameter", F::Decimal, "2.25"},
     {&Form1::Text21, "Text21", "Volumetric Efficiency", F::Decimal, "0.85"},
     {&Form1::Text22, "Text22", "Compress Ratio", F::None, "13.5"},
-    {&Form1::Text24, "Text24", "Piston Area", F::None, "12.56637"},
+    {&Form1::Text24, "Text24", "Piston Area", F::None, "12.56637", C::Plain, -1, D::Above_Zero},
     {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::None, "74.0878"},
     {&Form1::Text26, "Text26", "Bore Increase", F::Decimal, "0.060"},
     {&Form1::Text27, "Text27", "HorsePower", F::Decimal, "0.0"},
@@ -66,7 +69,7 @@ const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text40, "Text40", "Start Degrees", F::Decimal, "0"},
     {&Form1::Text41, "Text41", "End Degrees", F::Decimal, "360.0"},
     {&Form1::Text47, "Text47", "Crank Degrees ATDC", F::Decimal, "74.123"},
-    {&Form1::Text48, "Text48", "Piston Travel", F::Decimal, "1.399"},
+    {&Form1::Text48, "Text48", "Piston Travel", F::Decimal, "1.399", C::Plain, -1, D::Within_Stroke},
 };
 // The boxes flow into columns of this many rows inside the frame.
 constexpr int Boxes_Per_Column = 10;
@@ -403,6 +406,7 @@ engine::Crank_Constants Form1::Set_Crank_Constants() const {
 
 void Form1::Show_Derived_Values(bool Deck_From_Parts) {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
     // The deck figures, the ratios and the piston speed are typed into too and
     // read by the other buttons: one that cannot be formed keeps its box's text.
     // A deck height just solved with its parts is shown as held: formed again, a
@@ -434,15 +438,15 @@ void Form1::Show_Derived_Values(bool Deck_From_Parts) {
 
 void Form1::Command1_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore, Stroke and Number Of Cylinders must be greater than 0"));
     Read_Inputs();
-    const bool ok = Set(S.Cubic_Inches, [&] {
+    // The engine size is typed into too ("&Bore" and "&Stroke" read it): a size
+    // that is no finite number, or none above 0, keeps the box's text and value.
+    Set_Input_Result(Text6, S.Cubic_Inches, [&] {
         double size = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
         if (S.Metric_Flag == 1) size = size / 1000;  // cubic millimetres to cc
         return size;
     });
-    // The engine size is typed into too ("&Bore" and "&Stroke" read it): a size
-    // that is no finite number keeps the box's text.
-    Show_Input_Result(Text6, ok, S.Cubic_Inches);
     Show_Derived_Values();
 }
 

@@ -27,19 +27,20 @@ QString Fmt_Intake_Close(double v) { return v < 1 ? Fmt_F5(v) : Fmt_Dec3(v); }
 bool Form12::Rod_Turns() const {
     const auto& S = Shared;
     if (S.Rod_Length > S.Stroke / 2 + std::fabs(S.Wrist_Pin_Offset)) return true;
-    rt::MsgBox("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset",
-               rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-    return false;
+    return Refuse_Step(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"));
 }
 
 bool Form12::Ratio_Above_One(double CR) const {
     if (CR > 1) return true;
-    rt::MsgBox("Comp Ratio must be greater than 1", rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
-    return false;
+    return Refuse_Step(QStringLiteral("Comp Ratio must be greater than 1"));
+}
+
+bool Form12::Dynamic_Ratio_Above_One(double D) const {
+    if (D > 1) return true;
+    return Refuse_Step(QStringLiteral("Dynamic CR must be greater than 1"));
 }
 
 bool Form12::Reading_Reachable(double G, const char* Result) const {
-    const auto& S = Shared;
     const QString what = QString::fromLatin1(Result);
     QString why;
     if (!Inlet_Ok_ || !(Inlet_Pressure > 0)) {
@@ -54,8 +55,7 @@ bool Form12::Reading_Reachable(double G, const char* Result) const {
                              : QStringLiteral(": the reading must be greater than the Inlet Pressure, ") +
                                    Fmt_Max8(Inlet_Pressure) + QStringLiteral("."));
     }
-    rt::MsgBox(why, rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-    return false;
+    return Refuse_Step(why);
 }
 
 void Form12::Command18_Click() {
@@ -78,21 +78,24 @@ void Form12::Command9_Click() {
     Calc_CR_From_Gauge();
 }
 
-// "DCR -> Comp &Ratio": (D - 1) x s / x + 1; bore and volumes cancel.
+// "DCR -> Comp &Ratio": (D - 1) x s / x + 1; bore and volumes cancel. A dynamic
+// ratio not above 1 compresses nothing, and no ratio above 1 gives it: the ratio
+// box and the ratio held stay as they were.
 void Form12::Command7_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
     Read_Inputs();
     if (!Rod_Turns()) return;
     const bool ivc_ok = Set(S.Intake_Close, Text36);
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
+    if (d_ok && !Dynamic_Ratio_Above_One(S.Dynamic_Compression_Ratio)) return;
     const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
     double s = 0, x = 0;
     const bool ok = ivc_ok && d_ok && rt::Try([&] {
                         s = S.Wrist_Pin_Offset == 0 ? S.Stroke : Effective_Stroke(c);
                         x = Piston_Travel(c, cg::IVC_Crank_Angle(c, S.Intake_Close));
-                    }) &&
-                    Set(S.Compression_Ratio, [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); });
-    Show_Input_Result(Text17, ok, S.Compression_Ratio);
+                    });
+    if (ok) Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); });
 }
 
 // "Offset Needed": the offset that puts the piston at the top at the crank angle.
@@ -109,30 +112,32 @@ void Form12::Command10_Click() {
 // piston travel, and the crank angle of that travel.
 void Form12::Command1_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     Read_Inputs();
     const bool cr_ok = Set(S.Compression_Ratio, Text17);
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
     if (S.Compression_Ratio <= S.Dynamic_Compression_Ratio) {
-        rt::MsgBox("Comp Ratio is Less Than or Equal to Dynamic CR", rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        Refuse_Step(QStringLiteral("Comp Ratio is Less Than or Equal to Dynamic CR"));
         return;
     }
+    // A dynamic ratio not above 1 leaves no volume at intake closing.
+    if (!Dynamic_Ratio_Above_One(S.Dynamic_Compression_Ratio)) return;
     if (!Rod_Turns()) return;
     const double r = S.Stroke / 2, L = S.Rod_Length, e = S.Wrist_Pin_Offset;
     const Crank c = Crank_Of(S.Stroke, L, e);
     double s = 0;
-    const bool s_ok = Set(s, [&] { return e == 0 ? S.Stroke : Effective_Stroke(c); });
-    Show_Result(Text9, s_ok, s);
+    const bool s_ok = Show_Result(Text9, Set(s, [&] { return e == 0 ? S.Stroke : Effective_Stroke(c); }), s);
     const double area = (S.Bore / 2) * (S.Bore / 2) * Pi;
     double Vs = 0, Vc = 0, V = 0, x = 0;
-    const bool vs_ok = s_ok && Set(Vs, [&] { return area * s / (Metric() ? 1000 : CI_Per_CC); });
-    Show_Result(Text12, vs_ok, Vs);
-    const bool v_ok = vs_ok && cr_ok && d_ok && Set(Vc, [&] { return rt::Div(Vs, S.Compression_Ratio - 1); }) &&
-                      Set(V, [&] { return S.Dynamic_Compression_Ratio * Vc - Vc; });
+    const bool vs_ok =
+        Show_Result(Text12, s_ok && Set(Vs, [&] { return area * s / (Metric() ? 1000 : CI_Per_CC); }), Vs);
+    bool v_ok = vs_ok && cr_ok && d_ok && Set(Vc, [&] { return rt::Div(Vs, S.Compression_Ratio - 1); }) &&
+                Set(V, [&] { return S.Dynamic_Compression_Ratio * Vc - Vc; });
     const double V_ci = V * CI_Per_CC;
-    Show_Result(Text7, v_ok, V);
+    v_ok = Show_Result(Text7, v_ok, V) && v_ok;
     Show_Result(Text11, v_ok, V_ci);
-    const bool x_ok = v_ok && Set(x, [&] { return rt::Div(Metric() ? V * 1000 : V * CI_Per_CC, area); });
-    Show_Result(Text8, x_ok, x);
+    const bool x_ok =
+        Show_Result(Text8, v_ok && Set(x, [&] { return rt::Div(Metric() ? V * 1000 : V * CI_Per_CC, area); }), x);
     if (!x_ok) return;
     // Without offset by the law of cosines, with one by a search of the crank angle;
     // no angle gives the travel: the closing box stays as it was.
@@ -153,6 +158,7 @@ void Form12::Command1_Click() {
 // found is said, and nothing is written, as "Intake Close DCR" does.
 void Form12::Command2_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     DOS_Flag = Check2->Value() == 1 ? 1 : 0;
     Read_Inputs();
     if (!Rod_Turns()) return;
@@ -172,9 +178,8 @@ void Form12::Command2_Click() {
         h = Travel_For_Pressure(G, S.Piston_Area, Vc, Inlet_Pressure, DOS_Flag == 1);
     double angle = 0;
     if (!h || !Set(angle, [&] { return Angle_Before_Top(S.Stroke / 2, S.Rod_Length, *h); })) {
-        rt::MsgBox(QStringLiteral("No Intake Closing gives a Compression Gauge of ") + Fmt_Max8(G) +
-                       QStringLiteral(": the whole stroke compresses to less with this Comp Ratio."),
-                   rt::vbExclamation | rt::vbOKOnly, S.App_Title);
+        Refuse_Step(QStringLiteral("No Intake Closing gives a Compression Gauge of ") + Fmt_Max8(G) +
+                    QStringLiteral(": the whole stroke compresses to less with this Comp Ratio."));
         return;
     }
     S.Intake_Close = 180 - angle;

@@ -39,17 +39,25 @@ void Form12::Read_Inputs() {
     Set(S.Saturation_Vapor_Pressure, Text37);
 }
 
+// A humidity below 0 gives a vapour pressure below 0 and a temperature far below
+// freezing one too small to show: neither is kept.
 void Form12::Calc_Vapor_Pressure() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Humidity must not be less than 0"));
     Vapor v;
-    const bool ok = rt::Try([&] { v = Vapor_Pressure(S.Temperature, S.Humidity, Metric()); });
-    if (ok) {
-        S.Saturation_Vapor_Pressure = v.Saturation;
-        S.Humidity = v.Humidity;
-        S.Vapor_Pressure = v.Pressure;
+    bool ok = rt::Try([&] { v = Vapor_Pressure(S.Temperature, S.Humidity, Metric()); });
+    ok = Show_Result(Text33, ok, v.Pressure) && ok;
+    {
+        const Result_Step cold(QStringLiteral("Temperature is too low for a Vapor Pressure"));
+        ok = Show_Result(Text37, ok, v.Saturation) && ok;
     }
-    Show_Result(Text33, ok, S.Vapor_Pressure);
-    Show_Result(Text37, ok, S.Saturation_Vapor_Pressure);
+    if (!ok) {
+        Text33->Set_Text(QString());
+        return;
+    }
+    S.Saturation_Vapor_Pressure = v.Saturation;
+    S.Humidity = v.Humidity;
+    S.Vapor_Pressure = v.Pressure;
 }
 
 void Form12::Calc_Inlet_Pressure() {
@@ -59,6 +67,12 @@ void Form12::Calc_Inlet_Pressure() {
                     [&] { return cg::Inlet_Pressure(S.Barometric_Pressure, S.Vapor_Pressure, DOS_Flag == 1, Metric()); });
 }
 
+bool Form12::Inlet_Above_Zero() const {
+    if (Inlet_Ok_ && Inlet_Pressure > 0) return true;
+    return Refuse_Step(DOS_Flag == 1 ? QStringLiteral("Barometric Pressure must be greater than the Vapor Pressure")
+                                     : QStringLiteral("Barometric Pressure must be greater than 0"));
+}
+
 void Form12::Calc_IVC_Volume() {
     auto& S = Shared;
     Read_Inputs();
@@ -66,14 +80,14 @@ void Form12::Calc_IVC_Volume() {
     Crank_Radius = S.Stroke / 2;
     const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
     const bool angle_ok = Set(IVC_Crank_Angle, [&] { return cg::IVC_Crank_Angle(c, S.Intake_Close); });
-    const bool x_ok = angle_ok && Set(Dynamic_Stroke, [&] { return Piston_Travel(c, IVC_Crank_Angle); });
-    Show_Result(Text8, x_ok, Dynamic_Stroke);
+    bool x_ok = angle_ok && Set(Dynamic_Stroke, [&] { return Piston_Travel(c, IVC_Crank_Angle); });
+    x_ok = Show_Result(Text8, x_ok, Dynamic_Stroke) && x_ok;
     const bool area_ok = Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });
-    const bool s_ok = Set(Actual_Stroke, [&] { return Effective_Stroke(c); });
-    Show_Result(Text9, s_ok, Actual_Stroke);
+    bool s_ok = Set(Actual_Stroke, [&] { return Effective_Stroke(c); });
+    s_ok = Show_Result(Text9, s_ok, Actual_Stroke) && s_ok;
     Swept_Ok_ = area_ok && s_ok && Set(Swept_Volume, [&] { return Volume_CC(S.Piston_Area, Actual_Stroke); });
     const double swept_shown = Metric() ? Swept_Volume * CI_Per_CC / 1000 : Swept_Volume;
-    Show_Result(Text12, Swept_Ok_, swept_shown);
+    Swept_Ok_ = Show_Result(Text12, Swept_Ok_, swept_shown) && Swept_Ok_;
     IVC_Ok_ = area_ok && x_ok && Set(IVC_Volume, [&] { return Volume_CC(S.Piston_Area, Dynamic_Stroke); });
 }
 
@@ -85,6 +99,7 @@ void Form12::Show_Octane(double Gauge) {
 
 void Form12::Calc_Cranking_Pressure() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     Read_Inputs();
     if (!Rod_Turns()) return;
     // A ratio box that holds no number leaves the ratio held, which is used.
@@ -99,31 +114,36 @@ void Form12::Calc_Cranking_Pressure() {
                 share);
     const double cc = Metric() ? IVC_Volume * CI_Per_CC / 1000 : IVC_Volume;
     const double ci = cc * CI_Per_CC;
-    Show_Result(Text7, IVC_Ok_, cc);
+    IVC_Ok_ = Show_Result(Text7, IVC_Ok_, cc) && IVC_Ok_;
     Show_Result(Text11, IVC_Ok_, ci);
-    // A ratio not above 1 has no clearance volume above 0, so no compression: the
-    // reading and the dynamic ratio (inputs of other buttons) keep their text, the
-    // octane is no result.
-    if (!Ratio_Above_One(S.Compression_Ratio)) {
+    // A ratio not above 1 has no clearance volume above 0, and an inlet pressure
+    // not above 0 (no barometer, or in the DOS variant no dry air) nothing to
+    // compress: the reading and the dynamic ratio (inputs of other buttons) keep
+    // their text and values, the octane is no result.
+    if (!Ratio_Above_One(S.Compression_Ratio) || !Inlet_Above_Zero()) {
         Text5->Set_Text(QString());
         return;
     }
     const bool vc_ok =
         Swept_Ok_ && Set(Clearance_Volume, [&] { return rt::Div(Swept_Volume, S.Compression_Ratio - 1); });
     double D = 0;
-    const bool d_ok = vc_ok && IVC_Ok_ &&
-                      Set(D, [&] { return rt::Div(Clearance_Volume + IVC_Volume, Clearance_Volume); });
-    const bool g_ok =
-        d_ok && Inlet_Ok_ && Set(S.Compression_Gauge, [&] { return Cranking_Pressure(D, Inlet_Pressure, DOS_Flag == 1); });
-    // The reading and the dynamic ratio are inputs of other buttons too.
-    Show_Input_Result(Text35, g_ok, S.Compression_Gauge);
-    Show_Input_Result(Text45, d_ok, D);
+    bool d_ok = vc_ok && IVC_Ok_ && Set(D, [&] { return rt::Div(Clearance_Volume + IVC_Volume, Clearance_Volume); });
+    // The dynamic ratio and the reading are inputs of other buttons too. A closing
+    // with the piston at the top compresses nothing: no reading.
+    {
+        const Result_Step top(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
+        d_ok = Show_Input_Result(Text45, d_ok, D) && d_ok;
+    }
+    const bool g_ok = d_ok && Set_Input_Result(Text35, S.Compression_Gauge, [&] {
+                          return Cranking_Pressure(D, Inlet_Pressure, DOS_Flag == 1);
+                      });
     if (g_ok) Show_Octane(S.Compression_Gauge);
     else Text5->Set_Text(QString());
 }
 
 void Form12::Calc_CR_From_Gauge() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     Read_Inputs();
     if (!Rod_Turns()) return;
     Crank_Radius = S.Stroke / 2;
@@ -137,11 +157,12 @@ void Form12::Calc_CR_From_Gauge() {
         Text5->Set_Text(QString());
         return;
     }
-    const bool ok = Inlet_Ok_ && Swept_Ok_ && IVC_Ok_ && Set(S.Compression_Ratio, [&] {
-                        return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume,
-                                                IVC_Volume);
-                    });
-    Show_Input_Result(Text17, ok, S.Compression_Ratio);
+    if (Inlet_Ok_ && Swept_Ok_ && IVC_Ok_) {
+        const Result_Step top(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
+        Set_Input_Result(Text17, S.Compression_Ratio, [&] {
+            return Ratio_From_Gauge(S.Compression_Gauge, Inlet_Pressure, DOS_Flag == 1, Swept_Volume, IVC_Volume);
+        });
+    }
     Show_Octane(S.Compression_Gauge);
 }
 

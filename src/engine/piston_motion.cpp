@@ -161,7 +161,9 @@ QString Long_Angle(const Table_Input& in, double t) {
     return Fld("0.00000000000", 15, t);
 }
 
-// Starts a table: the range check; on errors the output holds them and the trailer.
+// Starts a table: the range check; on errors the output holds them and the
+// trailer. A crank the rod cannot turn has no positions to list: the output says
+// so, under the engine lines, and lists no row.
 bool Start_Table(const Table_Input& in, int Unticked_Limit, int Ticked_Limit, Table_Output& out) {
     bool too_many = false;
     const QString errors = Check_Degree_Range(in, in.Three_Decimals ? Ticked_Limit : Unticked_Limit, too_many);
@@ -172,6 +174,11 @@ bool Start_Table(const Table_Input& in, int Unticked_Limit, int Ticked_Limit, Ta
         return false;
     }
     out.Text = Engine_Header(in);
+    if (!Has_Bottom(Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, in.Metric))) {
+        out.No_Bottom = true;
+        out.Text += No_Bottom_Line + in.Report_Trailer;
+        return false;
+    }
     return true;
 }
 
@@ -243,7 +250,7 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, in.Metric);
     double tdc = 0;
     rt::Set(tdc, [&] { return TDC_Degrees(c); });
-    if (Has_Bottom(c)) {
+    {
         const std::optional<double> angle =
             Max_Velocity_Search([&](double a) { return Acceleration(c, (tdc + a) * Pi / 180, in.RPM); });
         double v_max = std::nan("");
@@ -254,8 +261,6 @@ Table_Output Degree_Wheel_Table(const Table_Input& in) {
         }
         if (angle) out.Max_Velocity_Angle = *angle;
         out.Text += Max_Velocity_Line(in, v_max, angle.value_or(std::nan("")));
-    } else {
-        out.Text += No_Bottom_Line;
     }
 
     const bool m = in.Metric;
@@ -320,9 +325,7 @@ Table_Output Velocity_Table(const Table_Input& in) {
         out.Text += "Piston Speed is " + Fld("0.00000", 10, 60 * s) + " Feet per Minute " +
                     Fld("0.00000", 10, 60 * s * Metres_Per_Foot) + " Meters per Minute" + CRLF;
     }
-    if (!Has_Bottom(c)) {
-        out.Text += No_Bottom_Line;
-    } else if (in.Wrist_Pin_Offset == 0) {
+    if (in.Wrist_Pin_Offset == 0) {
         double v_max = std::nan("");
         rt::Set(v_max, [&] { return Closed_Max_Velocity(2 * c.r, c.L, in.RPM); });
         const std::optional<double> angle =
@@ -443,7 +446,6 @@ Table_Output Travel_Table(const Table_Input& in) {
                 Safe("0.0000000", [&] { return Div(360 * 1000, in.RPM * 6); }) + CRLF;
     out.Text += "Crankshaft rev's per Second                          " + Format(in.RPM / 60, "0.0000000") + " (Hz)" + CRLF;
     const Crank c = Inch_Crank(in.Stroke, in.Rod_Length, in.Wrist_Pin_Offset, m);
-    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
     const double area = (Inch_Bore(in) / 2) * (Inch_Bore(in) / 2) * Pi;
     const bool z = in.Wrist_Pin_Offset == 0;
     if (z) {
@@ -551,7 +553,6 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     out.Text += "Rod CG / Distance from Small End = " + Fmt_Max8(cg) + "      GAS PRESSURE = 0" + CRLF;
     out.Text += "Crankpin / Rod Big End Acceleration = " + Fmt_Max8(A) + CRLF;
     out.Text += "Crankpin / Rod Big End Rotational Force = " + Fmt_Max8(F) + CRLF;
-    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
     out.Text += CRLF;
     if (!in.Three_Decimals) {
         out.Text += "                     Reciprocating        Total         Piston Side      Piston      Crank Pin  Instantaneous_" + CRLF;
@@ -566,6 +567,7 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     }
     const double Fb = (wlb / Gravity_FPS2) * Pi * Pi * in.RPM * in.RPM * c.r * 2 / 21600;
     double a = 0, Fr = 0, total = 0, side = 0, pif = 0, tangent = 0, torque = 0;
+    int figures = 0;  // rows with a force to show
     For_Angles(in, [&](double t) {
         const double th = t * Pi / 180;
         a = Row_Value([&] { return Acceleration(c, th, in.RPM); });
@@ -585,6 +587,9 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
         const double v_rf = m ? Fr : Fr / n, v_total = m ? total * n : total, v_side = m ? side * n : side;
         const double v_pif = m ? pif : pif / n, v_tan = m ? tangent : tangent / n;
         const double v_torque = m ? torque : torque / NM_Per_Foot_Pound;
+        if (std::isfinite(v_rf) || std::isfinite(v_total) || std::isfinite(v_side) || std::isfinite(v_pif) ||
+            std::isfinite(v_tan))
+            ++figures;
         QString line;
         if (!in.Three_Decimals) {
             line = Long_Angle(in, t) + " " + Fld("0.0000000", 17, v_rf) + " " + Fld("0.0000000", 17, v_total) + " " +
@@ -614,6 +619,7 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
     out.Piston_Force = pif;
     out.Tangent_Force = tangent;
     out.Torque = torque;
+    out.No_Figures = out.Rows > 0 && figures == 0;
     out.Text += in.Report_Trailer;
     return out;
 }
@@ -626,7 +632,6 @@ Table_Output Crankpin_Load_Table(const Table_Input& in) {
     const double mass = (in.Piston_Weight + in.Rod_Weight) / 1000;
     out.Reciprocating_Mass = mass;
     out.Text += "Piston Weight = " + Fmt_Max8(in.Piston_Weight) + "   Rod Weight = " + Fmt_Max8(in.Rod_Weight) + CRLF;
-    if (!Has_Bottom(c)) out.Text += No_Bottom_Line;
     out.Text += CRLF;
     out.Text += "                        Crankpin_" + CRLF;
     out.Text += "Crank Angle               Load_" + CRLF;

@@ -102,11 +102,15 @@ struct Table_Input {
 };
 
 // What a table gives back: the whole report text (markers kept), whether the
-// range was refused, whether the line count exceeds the box, the points of the
-// graph kind, and the values of the last row that the graphs read.
+// range was refused, whether the crank cannot turn (a rod not longer than half
+// the stroke plus the offset: no row is listed), whether the line count exceeds
+// the box, the points of the graph kind, and the values of the last row that the
+// graphs read.
 struct Table_Output {
     QString Text;
     bool Range_Error = false;
+    bool No_Bottom = false;
+    bool No_Figures = false;  // rows listed, but every force beyond every figure (crankpin forces)
     bool Too_Many_Lines = false;
     std::vector<QPointF> Points;
     int Rows = 0;

@@ -54,10 +54,9 @@ void Form1::Command24_Click() {
     const bool angle = Set(S.Crank_Degrees, Text47);
     const double theta = S.Crank_Degrees * engine::Pi / 180;
     const double r = S.Stroke / 2;
-    const bool first = angle && Set(S.Piston_Travel, [&] {
+    const bool first = angle && Set_Input_Result(Text48, S.Piston_Travel, [&] {
         return engine::Piston_Travel(theta, r, S.Rod_Length, S.Wrist_Pin_Offset);
     });
-    if (first) Text48->Set_Text(Fmt_Max8(S.Piston_Travel));
     double T2 = 0;
     // A second rod that cannot turn the crank has no travel to compare.
     const bool second = angle && Turns(Rod_Length_2) &&

@@ -3,6 +3,7 @@
 // graph button runs them (Graph_Mode) they plot the rows of the selected kind.
 #include <QApplication>
 #include <QPointF>
+#include <QStringLiteral>
 #include <Qt>
 
 #include "common/number_text.h"
@@ -82,6 +83,14 @@ piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const 
 
 void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table,
                          bool Plot) {
+    // A crank the rod cannot turn gives no table: the button says why, as the
+    // piston travel and the graphs do, and the report and the last table stay.
+    if (out.No_Bottom) {
+        if (Graph_Mode == 0)
+            rt::MsgBox(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
+                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+        return;
+    }
     if (!out.Range_Error) {
         Last_Table = out;
         if (Is_Force_Table) Shared.Small_End_Rod_Weight = out.Small_End_Rod_Weight;
@@ -89,6 +98,11 @@ void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Outp
     Shared.Report_Text = out.Text;
     if (Graph_Mode == 0) {
         Show_Report_Box(Text38, out.Text);
+        // Forces beyond every figure leave their fields blank: say which inputs to lower.
+        if (out.No_Figures)
+            rt::MsgBox(QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
+                                      "Piston Weight or the Rod Weight."),
+                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
         return;
     }
     if (!Plot) return;

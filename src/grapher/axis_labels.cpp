@@ -1,6 +1,6 @@
 // The scale and the titles of a graph: division values along both axes, the title
 // rows in the top-left corner and the axis headings.
-#include <QLatin1Char>
+#include <QChar>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -18,13 +18,17 @@
 
 namespace {
 
+// The decimal separator of the label texts: the user's.
+QChar Separator() { return rt::Locale().Decimal; }
+
 // Drops ".0", ".00" and ".000" from the end, in that order, while the text is
 // longer than the number of characters that must stay.
 QString Drop_Trailing_Zeros(QString s, bool negative) {
     const int extra = negative ? 1 : 0;
-    if (s.size() > 2 + extra && s.endsWith(QLatin1String(".0"))) s.chop(2);
-    if (s.size() > 3 + extra && s.endsWith(QLatin1String(".00"))) s.chop(3);
-    if (s.size() > 4 + extra && s.endsWith(QLatin1String(".000"))) s.chop(4);
+    const QString sep(Separator());
+    if (s.size() > 2 + extra && s.endsWith(sep + QLatin1String("0"))) s.chop(2);
+    if (s.size() > 3 + extra && s.endsWith(sep + QLatin1String("00"))) s.chop(3);
+    if (s.size() > 4 + extra && s.endsWith(sep + QLatin1String("000"))) s.chop(4);
     return s;
 }
 
@@ -54,11 +58,14 @@ QString Degree_Text(const QString& label) {
 
 }  // namespace
 
+// The cuts look for the separator the figure is written with, the comma in
+// decimal-comma mode: a label ends in no separator and no zeros after it.
 QString Fmt_Axis_Label(double v) {
     const QString S = rt::Format(v, "#.0#####");
+    const QChar sep = Separator();
     if (v >= 1 && v < 99999) {
         QString s = Cut(S, 5);
-        if (s.size() >= 5 && s[4] == QLatin1Char('.')) s = Cut(s, 4);
+        if (s.size() >= 5 && s[4] == sep) s = Cut(s, 4);
         if (v > 750 && v < 999.9) s = Cut(s, 3);
         return Drop_Trailing_Zeros(s, false);
     }
@@ -70,11 +77,11 @@ QString Fmt_Axis_Label(double v) {
     if (v > -1 && v <= -0.001) return Cut(S, 7);
     if (v > -99999 && v <= -1) {
         QString s = Cut(S, 6);
-        if (s.size() >= 6 && s[5] == QLatin1Char('.')) s = Cut(s, 5);
+        if (s.size() >= 6 && s[5] == sep) s = Cut(s, 5);
         if (std::fabs(v) > 750 && std::fabs(v) < 999.9) s = Cut(s, 4);
         return Drop_Trailing_Zeros(s, true);
     }
-    const int dot = int(S.indexOf(QLatin1Char('.')));
+    const int dot = int(S.indexOf(sep));
     return dot >= 0 ? S.left(dot) : S;
 }
 

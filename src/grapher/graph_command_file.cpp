@@ -234,3 +234,52 @@ Graph_Command Parse_Graph_Command(const QString& line, int16_t mode) {
     }
     return Graph_Command{};
 }
+
+Graph_File_Check Check_Graph_Command_File(rt::Text_Lines Lines, int16_t Mode) {
+    Graph_File_Check r;
+    int16_t mode = Mode;
+    int points = 0;
+    QString line;
+    auto stop = [&](Graph_File_Check::Stop_Kind why) {
+        r.Why = why;
+        r.Stop = files::Read_Stop{r.Lines, line};
+    };
+    while (Lines.Next(line)) {
+        ++r.Lines;
+        if (r.Lines == 1 && Is_Overlay_Line(line)) {
+            mode = Read_Overlay;
+            continue;
+        }
+        const Graph_Command c = Parse_Graph_Command(line, mode);
+        switch (c.Op) {
+        case Graph_Op::Y:
+        case Graph_Op::Line_To:
+        case Graph_Op::Line:
+        case Graph_Op::Circle:
+            if (points == Graph_File_Most_Points) {
+                stop(Graph_File_Check::Stop_Kind::Too_Many_Points);
+                return r;
+            }
+            ++points;
+            break;
+        case Graph_Op::Bad_Number:
+            stop(Graph_File_Check::Stop_Kind::Bad_Line);
+            return r;
+        case Graph_Op::Draw_Width:
+            // The picture takes pen widths of 1 to 32767 pixels.
+            if (c.Width < 1 || c.Width > 32767) {
+                stop(Graph_File_Check::Stop_Kind::Bad_Line);
+                return r;
+            }
+            break;
+        case Graph_Op::Invalid: r.Invalid.Skip(r.Lines, line); continue;
+        case Graph_Op::Bad_Color: r.Bad_Colors.Skip(r.Lines, line); continue;
+        case Graph_Op::Bad_Draw_Style: r.Bad_Styles.Skip(r.Lines, line); continue;
+        case Graph_Op::Comment:
+        case Graph_Op::Ignored: continue;
+        default: break;
+        }
+        r.Usable = true;
+    }
+    return r;
+}

@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/reading_frame.h"
+#include "runtime/files.h"
+
 // The size of a graph file. The program's writers of graph files (the dyno-log
 // converter, the axis swap) write at most Graph_File_Most_Points points; a reader
 // takes a file of at most Graph_File_Most_Bytes bytes and stops at the first
@@ -90,3 +93,24 @@ std::optional<Graph_File_Color> Find_Graph_File_Color(const QString& rest);
 // Pen widths and grid counts of a file as they are applied.
 int Graph_File_Width(double v);
 int Graph_File_Grid_Count(double v);
+
+// What a whole graph file holds, found before anything is drawn: the line that
+// stops its read, the lines that no command takes (each asked about once, not
+// line by line), and the colours and line styles it does not know (each said once).
+struct Graph_File_Check {
+    enum class Stop_Kind {
+        None,
+        Bad_Line,         // a number field that cannot be read, a pen width the picture refuses
+        Too_Many_Points,  // the first point past Graph_File_Most_Points
+    };
+    Stop_Kind Why = Stop_Kind::None;
+    std::optional<files::Read_Stop> Stop;  // the line that stops the read
+    int Lines = 0;                         // lines read, up to and with the stopping one
+    files::Skipped_Lines Invalid;          // lines no command of the mode takes
+    files::Skipped_Lines Bad_Colors;       // "color = " with a name not in the table
+    files::Skipped_Lines Bad_Styles;       // "drawstyle = " with another character
+    bool Usable = false;                   // a line that draws or sets something
+};
+// Checks the lines of a file as a read in the given mode takes them (an "overlay"
+// first line makes it an overlay).
+Graph_File_Check Check_Graph_Command_File(rt::Text_Lines Lines, int16_t Mode);

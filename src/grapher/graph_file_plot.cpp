@@ -2,6 +2,7 @@
 // or, when it starts with "overlay", over the graph shown; "-" and "+" read the
 // file shown last again with the lower limits of the plot window moved.
 #include <QImage>
+#include <QLatin1Char>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/graph_command_file.h"
@@ -92,11 +94,13 @@ void Set_Plot_Color(int r, int g, int b) {
 }
 
 // The high limit of an axis as "xhigh = " and "yhigh = " set it: not above the
-// low limit, it becomes twice the low limit.
-void Set_High_Limit(double value, double low, double& high, const char* message) {
+// low limit, it becomes twice the low limit. The message is said once a read
+// (`said`).
+void Set_High_Limit(double value, double low, double& high, const char* message, bool& said) {
     high = value;
     if (!(high > low)) {
-        rt::MsgBox(QString::fromLatin1(message), rt::vbExclamation, Shared.App_Title);
+        if (!said) rt::MsgBox(QString::fromLatin1(message), rt::vbExclamation, Shared.App_Title);
+        said = true;
         high = 2 * low;
     }
 }
@@ -105,9 +109,61 @@ void Show_Grid_Count(rt::TextBox* Graph_Options::*box, int16_t count) {
     if (Graph_Options* o = Find_Graph_Options()) (o->*box)->Set_Text(Fmt_F0(count));
 }
 
+// The count of lines a read shows.
+void Count_Lines(Form8& f, int32_t count) {
+    f.Graph_Records_Read = count;
+    Shared.Records_Read = int16_t(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
+}
+
+// A paragraph that says how many lines of a kind the file holds, when more than one.
+QString More_Lines(const files::Skipped_Lines& lines, const char* what) {
+    if (lines.Count() < 2) return QString();
+    return Shared.CR_LF + Shared.CR_LF + Fmt_Thousands(lines.Count()) + QLatin1Char(' ') + QString::fromLatin1(what) +
+           QStringLiteral(" -- the First: ") + files::Line_Text(*lines.First());
+}
+
 }  // namespace
 
 Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
+    // The whole file is checked before anything is drawn: a file that stops, or
+    // whose invalid lines the user does not take, leaves the graph as it was.
+    const Graph_File_Check check = Check_Graph_Command_File(Lines, Read_Mode);
+    const bool counted = Read_Mode == Read_New_Graph || Read_Mode == Read_Overlay;
+    if (check.Stop) {
+        Count_Lines(*this, check.Lines);
+        const QString line = QStringLiteral("Graph File Line %1").arg(check.Stop->Line);
+        switch (check.Why) {
+        case Graph_File_Check::Stop_Kind::Too_Many_Points:
+            rt::MsgBox(line + QStringLiteral(": More than ") + Fmt_Thousands(Graph_File_Most_Points) +
+                           QStringLiteral(" Points -- a Graph File is Read with at most ") +
+                           Fmt_Thousands(Graph_File_Most_Points) + QStringLiteral(" -- the previous Graph is kept"),
+                       rt::vbExclamation, Shared.App_Title);
+            return Read_End::Refused;
+        case Graph_File_Check::Stop_Kind::Bad_Line:
+        case Graph_File_Check::Stop_Kind::None: break;
+        }
+        rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(check.Stop->Line) +
+                       files::Quoted(check.Stop->Text) + QStringLiteral(" - the previous Graph is kept"),
+                   rt::vbExclamation, Shared.App_Title);
+        if (counted) rt::MsgBox(Fmt_Thousands(check.Lines) + QStringLiteral(" Records Read"));
+        return Read_End::Stopped;
+    }
+    if (check.Invalid.Any()) {
+        // The lines no command takes are asked about once: OK plots the file
+        // without them, Cancel keeps the graph shown. A file of nothing else is
+        // not plotted.
+        Count_Lines(*this, check.Lines);
+        const QString first = QStringLiteral("Invalid Input Recorder - ") + files::Quoted(check.Invalid.First()->Text) +
+                              More_Lines(check.Invalid, "Invalid Lines");
+        if (!check.Usable) {
+            rt::MsgBox(first + Shared.CR_LF + Shared.CR_LF + QStringLiteral("Nothing to Plot -- the previous Graph is kept"),
+                       rt::vbExclamation, QStringLiteral("TORVEL - Error Message"));
+            return Read_End::Cancelled;
+        }
+        if (rt::MsgBox(first, rt::vbOKCancel, QStringLiteral("TORVEL - Error Message")) == rt::vbCancel)
+            return Read_End::Cancelled;
+    }
+
     Fixed_Colors fixed;  // every line in the file's colour, and no colour asked for
     Overlay_Y_Scale = 1.0;
     Overlay_X_Scale = 1.0;
@@ -119,7 +175,8 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
     Read_End end = Read_End::Finished;
     QString refusal;
     int32_t count = 0;
-    int points = 0;
+    // Each of these is said once a read, at its first line.
+    bool colour_said = false, style_said = false, limit_said = false;
     // "yhigh = " makes the data point (0, 0) the current point. A file that sets its
     // y limits first, read where no x scale is set yet, has that point placed when
     // its "xhigh = " has set the x scale.
@@ -136,20 +193,8 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
             }
             Clear_Plot_With_Grid();
         }
+        // The check found the file within its bounds of points and lines.
         const Graph_Command c = Parse_Graph_Command(line, Read_Mode);
-        // A graph file holds at most Graph_File_Most_Points points: the first point
-        // past them ends the read, and the graph shown before stays.
-        if (c.Op == Graph_Op::Y || c.Op == Graph_Op::Line_To || c.Op == Graph_Op::Line || c.Op == Graph_Op::Circle) {
-            if (points == Graph_File_Most_Points) {
-                refusal = QStringLiteral("Graph File Line %1: More than ").arg(count) +
-                          Fmt_Thousands(Graph_File_Most_Points) +
-                          QStringLiteral(" Points -- a Graph File is Read with at most ") +
-                          Fmt_Thousands(Graph_File_Most_Points) + QStringLiteral(" -- the previous Graph is kept");
-                end = Read_End::Refused;
-                break;
-            }
-            ++points;
-        }
         const int R = Shared.Plot_Red, G = Shared.Plot_Green, B = Shared.Plot_Blue;
         auto x_of = [this](double x) { return (x + Overlay_X_Shift) * Overlay_X_Scale; };
         auto y_of = [this](double y) { return (y + Overlay_Y_Shift) * Overlay_Y_Scale; };
@@ -163,7 +208,7 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
             case Graph_Op::XLow: Shared.Graph_XLow = c.V[0]; break;
             case Graph_Op::XHigh:
                 Set_High_Limit(c.V[0], Shared.Graph_XLow, Shared.Graph_XHigh,
-                               "xhigh is less than or equal to xlow, xhigh is set to xlow * 2");
+                               "xhigh is less than or equal to xlow, xhigh is set to xlow * 2", limit_said);
                 if (!Graph_Span_Usable(Shared.Graph_XLow, Shared.Graph_XHigh, 0, 1)) {
                     refusal = No_Span_Message(QStringLiteral("Graph File Line %1").arg(count), Shared.Graph_XLow,
                                               Shared.Graph_XHigh);
@@ -178,7 +223,7 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
             case Graph_Op::YLow: Shared.Graph_YLow = c.V[0]; break;
             case Graph_Op::YHigh:
                 Set_High_Limit(c.V[0], Shared.Graph_YLow, Shared.Graph_YHigh,
-                               "yhigh is less than or equal to ylow, yhigh is set to ylow * 2");
+                               "yhigh is less than or equal to ylow, yhigh is set to ylow * 2", limit_said);
                 if (!Graph_Span_Usable(0, 1, Shared.Graph_YLow, Shared.Graph_YHigh)) {
                     refusal = No_Span_Message(QStringLiteral("Graph File Line %1").arg(count), 0, 1);
                     break;
@@ -213,7 +258,10 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
             case Graph_Op::Reset: Plot_Point(0, 0, R, G, B); break;
             case Graph_Op::Color: Set_Plot_Color(c.Red, c.Green, c.Blue); break;
             case Graph_Op::Bad_Color:
-                rt::MsgBox(QStringLiteral("Bad Color Parameter check Manual for available colors --> ") + c.Text);
+                if (!colour_said)
+                    rt::MsgBox(QStringLiteral("Bad Color Parameter check Manual for available colors --> ") +
+                               files::Quoted(c.Text) + More_Lines(check.Bad_Colors, "Lines of Colors Not Known"));
+                colour_said = true;
                 break;
             case Graph_Op::Draw_Width:
                 // The picture takes pen widths of 1 to 32767 pixels; any other
@@ -223,7 +271,10 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
                 break;
             case Graph_Op::Draw_Style: pic.DrawStyle = c.Style; break;
             case Graph_Op::Bad_Draw_Style:
-                rt::MsgBox(QStringLiteral("Bad DrawStyle Parameter must be 1 to 4 --> ") + c.Text);
+                if (!style_said)
+                    rt::MsgBox(QStringLiteral("Bad DrawStyle Parameter must be 1 to 4 --> ") + files::Quoted(c.Text) +
+                               More_Lines(check.Bad_Styles, "Lines of Line Styles Not Known"));
+                style_said = true;
                 break;
             case Graph_Op::Title: Shared.Graph_Title = c.Text; break;
             case Graph_Op::Title2: Shared.Graph_Title2 = c.Text; break;
@@ -250,11 +301,7 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
                 break;
             case Graph_Op::Comment:
             case Graph_Op::Ignored: break;
-            case Graph_Op::Invalid:
-                if (rt::MsgBox(QStringLiteral("Invalid Input Recorder - ") + line, rt::vbOKCancel,
-                               QStringLiteral("TORVEL - Error Message")) == rt::vbCancel)
-                    end = Read_End::Cancelled;
-                break;
+            case Graph_Op::Invalid: break;  // asked about before the file was plotted
             case Graph_Op::Bad_Number: rt::Raise(rt::Err_Type_Mismatch);
             }
         } catch (const std::exception&) {
@@ -265,16 +312,15 @@ Form8::Read_End Form8::Read_Graph_Command_File(rt::Text_Lines Lines) {
     }
 
     // The end of every read.
-    Graph_Records_Read = count;
-    Shared.Records_Read = int16_t(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
+    Count_Lines(*this, count);
     if (end == Read_End::Refused) {
         before.Restore(*this);
         rt::MsgBox(refusal, rt::vbExclamation, Shared.App_Title);
     } else if (end == Read_End::Stopped) {
         // A file that stops on an error leaves the graph shown before it as it was.
         before.Restore(*this);
-        rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(count) + Shared.Report_Text +
-                       QStringLiteral(" - the previous Graph is kept"),
+        rt::MsgBox(QStringLiteral("Graph File Reading Stopped at Line %1 - ").arg(count) +
+                       files::Quoted(Shared.Report_Text) + QStringLiteral(" - the previous Graph is kept"),
                    rt::vbExclamation, Shared.App_Title);
         if (Read_Mode == Read_New_Graph || Read_Mode == Read_Overlay)
             rt::MsgBox(Fmt_Thousands(count) + QStringLiteral(" Records Read"));
@@ -299,25 +345,24 @@ void Form8::Read_Click() {
     std::optional<rt::Text_Lines> lines;
     if (path) {
         Shared.File_Name = *path;
-        rt::Bounded_File file = rt::Read_File_Bounded(*path, Graph_File_Most_Bytes);
-        if (file.End == rt::Bounded_File::End::Too_Large) {
+        const files::Opened_File file = files::Open_File(*path, Graph_File_Most_Bytes, QStringLiteral("a Graph File"));
+        if (file.Too_Large()) {
             // Refused before it is read: the graph shown stays, and so does its file.
-            rt::MsgBox(QStringLiteral("Graph File has Not been Read") + Shared.CR_LF + Shared.CR_LF + *path +
-                           Shared.CR_LF +
-                           files::Too_Large_Text(file, Graph_File_Most_Bytes, QStringLiteral("a Graph File")),
+            rt::MsgBox(QStringLiteral("Graph File has Not been Read") + Shared.CR_LF + Shared.CR_LF + file.Refusal(),
                        rt::vbExclamation, Shared.App_Title);
             return;
         }
         Shared.Graph_File_Name = Shared.File_Name;
-        if (file.End == rt::Bounded_File::End::Read) lines = rt::Text_Lines(std::move(file.Bytes));
+        if (file.Read()) lines = file.Lines();
     }
     if (!lines) {
         rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);
         return;
     }
     const Read_End end = Read_Graph_Command_File(std::move(*lines));
-    if (end == Read_End::Refused || end == Read_End::Stopped) {
-        Shared.Graph_File_Name = previous;  // the graph shown before stays, and so does its zoom
+    if (end != Read_End::Finished) {
+        // The graph shown before stays, and so does its zoom.
+        Shared.Graph_File_Name = previous;
         return;
     }
     Base_YLow = Shared.Graph_YLow;
@@ -333,8 +378,9 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
     Busy_Pointer busy(f);
     std::optional<rt::Text_Lines> lines;
     if (!Shared.Graph_File_Name.isEmpty()) {
-        rt::Bounded_File file = rt::Read_File_Bounded(Shared.Graph_File_Name, Graph_File_Most_Bytes);
-        if (file.End == rt::Bounded_File::End::Read) lines = rt::Text_Lines(std::move(file.Bytes));
+        const files::Opened_File file =
+            files::Open_File(Shared.Graph_File_Name, Graph_File_Most_Bytes, QStringLiteral("a Graph File"));
+        if (file.Read()) lines = file.Lines();
     }
     if (!lines) {
         f.No_Graph_To_Zoom();
@@ -342,8 +388,9 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
     }
     const Graph_Snapshot before(f);
     if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
-    // A file that stops on an error in the new window leaves the graph as it was before the zoom.
-    if (f.Read_Graph_Command_File(std::move(*lines)) == Form8::Read_End::Stopped) {
+    // A file that stops, is refused or cancelled in the new window leaves the graph
+    // as it was before the zoom.
+    if (f.Read_Graph_Command_File(std::move(*lines)) != Form8::Read_End::Finished) {
         before.Restore(f);
         return;
     }

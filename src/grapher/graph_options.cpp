@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +25,7 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "grapher/grapher_window.h"
+#include "grapher/picture_files.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -403,15 +403,16 @@ void Graph_Options::Graph_Logo_Click() {
     }
     const std::optional<QString> path = rt::Open_File_Dialog(
         QString(), QStringLiteral("Bit Map Image Files (*.bmp)|*.bmp|All Files (*.*)|*.*"), rt::App_Path());
-    QImage logo;
+    Picture_Read read;
     if (path) {
         Shared.File_Name = *path;
-        QImageReader reader(*path);
-        reader.setDecideFormatFromContent(true);
-        logo = reader.read();
+        read = Read_Picture_File(*path);
     }
+    const QImage& logo = read.Picture;
     if (logo.isNull()) {
-        rt::MsgBox(QStringLiteral("No Logo File has been Seleted"), rt::vbExclamation, Shared.App_Title);
+        const QString message = QStringLiteral("No Logo File has been Seleted");
+        rt::MsgBox(read.Refusal.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + read.Refusal,
+                   rt::vbExclamation, Shared.App_Title);
         return;
     }
     Form8& f = rt::the<Form8>();

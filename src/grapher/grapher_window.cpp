@@ -245,7 +245,7 @@ void Form8::Place_On_Screen() {
     QSize want = sizeHint();
     if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("Body_Scroll")); scroll && scroll->widget())
         want = scroll->widget()->sizeHint();
-    resize(want.boundedTo(screen.size()));
+    Set_Own_Size(want.boundedTo(screen.size()));
     Fit_To_Screen(false);
     const QSize outer = frameGeometry().size();
     const int top = Centre_Vertically(screen.height(), outer.height()) ? (screen.height() - outer.height()) / 2 : 0;

@@ -22,6 +22,7 @@
 
 #include "common/number_text.h"
 #include "common/print_job.h"
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_busy.h"
@@ -41,11 +42,6 @@ QString Size_Box(bool width) {
     return QStringLiteral("6");
 }
 
-// Any picture file, whatever its extension says.
-QImage Load_Picture(const QString& path) {
-    const auto bytes = rt::Read_File(path);
-    return bytes ? Picture_From_Bytes(*bytes) : QImage();
-}
 
 void Show_Failure(const std::exception& e) {
     rt::MsgBox(QString::fromStdString(e.what()), rt::vbExclamation, Shared.App_Title);
@@ -101,6 +97,15 @@ QImage Picture_From_Bytes(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+Picture_Read Read_Picture_File(const QString& path) {
+    // Any picture file, whatever its extension says, up to the bound.
+    Picture_Read r;
+    const files::Opened_File file = files::Open_File(path, Picture_File_Most_Bytes, QStringLiteral("a Picture"));
+    if (file.Too_Large()) r.Refusal = file.Refusal();
+    if (file.Read()) r.Picture = Picture_From_Bytes(file.Bytes);
+    return r;
 }
 
 int Graph_Image_Side(const QString& Size_Box_Text, int L) {
@@ -171,7 +176,7 @@ void Form8::Print_Picture_Image_Click() {
         return;
     }
     const QString bmp = Shared.File_Name;
-    const QImage graph = Load_Picture(bmp);
+    const QImage graph = Read_Picture_File(bmp).Picture;
     Picture11->Set_Size(graph.width(), graph.height());
     Picture11->Set_Background(graph);
     Picture11->Cls();
@@ -202,22 +207,25 @@ void Form8::Save_Form_JPG_Click() {
 }
 
 void Form8::Command5_Click() {
-    Shared.Graph_File_Name.clear();
     Busy_Pointer busy(*this);
-    Picture1->Cls();
     const std::optional<QString> path = rt::Open_File_Dialog(
         QString(),
         QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPG Files (*.jpg)|*.jpg"),
         rt::App_Path(), QString(), 2);
-    QImage picture;
+    Picture_Read read;
     if (path) {
         Shared.File_Name = *path;
-        picture = Load_Picture(*path);
+        read = Read_Picture_File(*path);
     }
-    if (picture.isNull()) {
-        rt::MsgBox(QStringLiteral("Picture has Not been Loaded"), rt::vbExclamation, Shared.App_Title);
+    // A picture not loaded leaves the plot and the file its zoom reads as they were.
+    if (read.Picture.isNull()) {
+        const QString message = QStringLiteral("Picture has Not been Loaded");
+        rt::MsgBox(read.Refusal.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + read.Refusal,
+                   rt::vbExclamation, Shared.App_Title);
         return;
     }
-    Picture1->Set_Background(picture);
+    Shared.Graph_File_Name.clear();
+    Picture1->Cls();
+    Picture1->Set_Background(read.Picture);
     Picture1->Cls();
 }

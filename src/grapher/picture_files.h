@@ -7,6 +7,9 @@
 #include <QSizeF>
 
 #include <QString>
+#include <QtGlobal>
+
+#include "common/file_size.h"
 
 // One side of the saved graph image, in pixels: from the custom graph size box (the
 // plot in hundreds of pixels; its whole part T counts) and the plot picture's outer
@@ -17,6 +20,18 @@ bool Bmp_Data_Complete(const QByteArray& bmp);
 // The picture in a file's bytes, whatever its format; a null image when the bytes
 // are no picture or a bitmap whose data ends early.
 QImage Picture_From_Bytes(const QByteArray& bytes);
+
+// The most bytes a picture file is read with ("R&ead BMP", the graph logo): more
+// than the largest bitmap the grapher saves (a plot of 40 by 40 hundred pixels,
+// some 48 MB); a larger file is refused before it is read.
+inline constexpr qint64 Picture_File_Most_Bytes = 64 * files::MB;
+// What a picture reader says of a file too large: its path and size and the bound
+// (empty for a file that was read or could not be opened).
+struct Picture_Read {
+    QImage Picture;   // a null image when none was read
+    QString Refusal;  // the file too large: what the message adds
+};
+Picture_Read Read_Picture_File(const QString& path);
 
 int Graph_Image_Side(const QString& Size_Box_Text, int L);
 

@@ -22,6 +22,7 @@
 #include "app/menu_commands.h"
 #include "common/box_binding.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/menu_fills.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -58,17 +59,22 @@ void Show_File_Name(const QString& path) {
             l->Set_Caption(QStringLiteral("Parameter File -- ") + path);
 }
 
+// The record read last, as the messages name it: its number and its text quoted.
 QString Invalid_Record_Message() {
     return QStringLiteral("Invalid Input Record # - ") + Fmt_Thousands(Shared.Records_Read) +
-           QStringLiteral("   Data --> ") + Shared.Report_Text;
+           QStringLiteral("   Data --> ") + files::Quoted(Shared.Report_Text);
 }
 
 // The two messages of a failure while a line is read. Cancel on the first one
 // ends the read (false); the second then is not shown.
-bool Show_Read_Error() {
-    if (rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title) == rt::vbCancel) return false;
+void Show_Error_Mail() {
     rt::MsgBox(QStringLiteral("Error Reading Parameter File --- If you have Not edited it, email ") + Support_Email,
                rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+}
+
+bool Show_Read_Error() {
+    if (rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title) == rt::vbCancel) return false;
+    Show_Error_Mail();
     return true;
 }
 
@@ -77,29 +83,22 @@ bool Starts_Road(const QString& line) {
 }
 
 // The file's lines as Line Input reads them: Latin-1, each ended by CR LF, LF or
-// CR; a last line without an end counts when it holds anything, and `unended`
-// then says so. Nothing when the file cannot be opened or holds more than
-// File_Most_Bytes (`too_large` then says so). The lines past the first record
-// beyond Most_Records are not split: the read stops there.
-std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr, bool* too_large = nullptr) {
-    const rt::Bounded_File file = rt::Read_File_Bounded(path, File_Most_Bytes);
-    if (too_large) *too_large = file.End == rt::Bounded_File::End::Too_Large;
-    if (file.End != rt::Bounded_File::End::Read) return std::nullopt;
-    const QByteArray* bytes = &file.Bytes;
-    if (unended) *unended = !bytes->isEmpty() && !bytes->endsWith('\r') && !bytes->endsWith('\n');
+// CR, a byte-order mark at the start passed over; a last line without an end
+// counts when it holds anything, and `unended` then says so. Nothing when the
+// file cannot be opened or holds more than File_Most_Bytes (`too_large` then
+// holds the refusal). The lines past the first record beyond Most_Records are
+// not split: the read stops there.
+std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr, QString* too_large = nullptr) {
+    const files::Opened_File file = files::Open_File(path, File_Most_Bytes, QStringLiteral("a Parameter File"));
+    if (too_large && file.Too_Large()) *too_large = file.Refusal();
+    if (!file.Read()) return std::nullopt;
+    rt::Text_Lines text = file.Lines(Most_Records);
     QStringList lines;
-    const char* p = bytes->constData();
-    const qsizetype n = bytes->size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n && lines.size() <= Most_Records; ++i) {
-        const char c = p[i];
-        if (c != '\r' && c != '\n') continue;
-        lines << QString::fromLatin1(p + start, i - start);
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n && lines.size() <= Most_Records) lines << QString::fromLatin1(p + start, n - start);
-    if (lines.size() > Most_Records && unended) *unended = false;
+    QString line;
+    while (text.Next(line)) lines << line;
+    // The line past the bound is kept: the reader stops on it.
+    if (text.Past_Bound()) lines << line;
+    if (unended) *unended = !text.Past_Bound() && text.Last_Line_Unended();
     return lines;
 }
 
@@ -161,6 +160,10 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     bool notes_mode = false;
     bool any_key = false;
     std::vector<Staged_Line> staged;
+    // The records left out (no key, or a value of the second group that does not
+    // read): asked about once, when the whole file has been checked.
+    files::Skipped_Lines skipped;
+    bool skipped_error = false;  // one of them is a value that does not read
     Read_End end = Read_End::Completed;
     const bool comma = Shared.Decimal_Comma == 1;
 
@@ -206,10 +209,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         const Key* k = reg.Find(key_line);
         if (!k) {
             if (key_line.startsWith(';')) continue;
-            if (rt::MsgBox(Invalid_Record_Message(), rt::vbOKCancel, Error_Title) == rt::vbCancel) {
-                end = Read_End::Cancelled;
-                break;
-            }
+            skipped.Skip(Shared.Records_Read, line);
             continue;
         }
         any_key = true;
@@ -227,17 +227,37 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             else if (k->Check) k->Check(rl);
             else Default_Check(*k, rl);
         } catch (const std::exception&) {
-            if (!Show_Read_Error()) {  // Cancel ends the read
-                end = Read_End::Cancelled;
-                break;
-            }
             if (reg.Group_Of(*k) == Error_Group::First) {
-                end = Read_End::Stopped_On_Error;
+                // A value of the first group ends the read.
+                if (Show_Read_Error()) end = Read_End::Stopped_On_Error;
+                else end = Read_End::Cancelled;
                 break;
             }
-            continue;  // the line is left out
+            skipped.Skip(Shared.Records_Read, line);  // the line is left out
+            skipped_error = true;
+            continue;
         }
         if (k->What != Kind::Record) staged.push_back({k, key_line, line, eq, Shared.Records_Read});
+    }
+    // The records left out are asked about once: the first is named, and how many
+    // there are. OK reads the file without them, Cancel reads nothing.
+    if (end == Read_End::Completed && skipped.Any()) {
+        const int16_t total = Shared.Records_Read;
+        const QString total_text = Shared.Report_Text;
+        Shared.Records_Read = int16_t(skipped.First()->Line);
+        Shared.Report_Text = skipped.First()->Text;
+        QString question = Invalid_Record_Message();
+        if (skipped.Count() > 1)
+            question += Shared.CR_LF + Shared.CR_LF + Fmt_Thousands(skipped.Count()) +
+                        QStringLiteral(" Invalid Records in the File -- OK Reads it without them, Cancel Reads "
+                                       "Nothing");
+        if (rt::MsgBox(question, rt::vbOKCancel, Error_Title) == rt::vbCancel) {
+            end = Read_End::Cancelled;  // Records_Read and Report_Text name the first
+        } else {
+            if (skipped_error) Show_Error_Mail();
+            Shared.Records_Read = total;
+            Shared.Report_Text = total_text;
+        }
     }
     if (end == Read_End::Completed && !any_key) end = Read_End::No_Parameters;
     if (end != Read_End::Completed) {
@@ -246,6 +266,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         return end;
     }
 
+    // Records passed by: one message for each reason, whatever their number.
+    ctx->Tell_Bypassed();
     // Records past a full table: one message for each table, whatever their number.
     for (const auto& [left_out, table] : {std::pair{ctx->Torque_Left_Out, "Acceleration"},
                                           std::pair{ctx->Road_MPH_Left_Out, "Road HP (MPH)"},
@@ -310,9 +332,10 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
 
 Read_End Read_Parameter_File(const QString& path) {
     Shared.File_Name = path;
-    bool unended = false, too_large = false;
+    bool unended = false;
+    QString too_large;
     auto lines = File_Lines(path, &unended, &too_large);
-    if (too_large) {
+    if (!too_large.isEmpty()) {
         Shared.Records_Read = 0;
         return Read_End::Too_Large;
     }
@@ -339,7 +362,7 @@ QString Read_Failure_Text(Read_End end, const QString& path) {
     case Read_End::Stopped_On_Error: break;
     }
     return QStringLiteral("Nothing has been changed. The file stopped at Record # - ") +
-           Fmt_Thousands(Shared.Records_Read) + QStringLiteral("   Data --> ") + Shared.Report_Text;
+           Fmt_Thousands(Shared.Records_Read) + QStringLiteral("   Data --> ") + files::Quoted(Shared.Report_Text);
 }
 
 void Read_Click() {

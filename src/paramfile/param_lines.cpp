@@ -130,8 +130,24 @@ void Line_Writer::WriteITZZ(const QString& TextString, double DVal) {
 // ------------------------------------------------------------ Read_Line
 
 void Read_Context::Bypass(const QString& prefix) const {
-    rt::MsgBox(prefix + Fmt_Thousands(Shared.Records_Read) + QStringLiteral("   Data --> ") + Shared.Report_Text,
-               rt::vbOKOnly | rt::vbExclamation, QStringLiteral("TORVEL - Error Message"));
+    for (Bypassed& b : Bypassed_Records)
+        if (b.Prefix == prefix) {
+            b.Records.Skip(Shared.Records_Read, Shared.Report_Text);
+            return;
+        }
+    Bypassed_Records.push_back({prefix, {}});
+    Bypassed_Records.back().Records.Skip(Shared.Records_Read, Shared.Report_Text);
+}
+
+void Read_Context::Tell_Bypassed() const {
+    for (const Bypassed& b : Bypassed_Records) {
+        const files::Read_Stop& first = *b.Records.First();
+        QString text = b.Prefix + Fmt_Thousands(first.Line) + QStringLiteral("   Data --> ") + files::Quoted(first.Text);
+        if (b.Records.Count() > 1)
+            text += Shared.CR_LF + Shared.CR_LF + Fmt_Thousands(b.Records.Count()) +
+                    QStringLiteral(" Records By passed for this Reason");
+        rt::MsgBox(text, rt::vbOKOnly | rt::vbExclamation, QStringLiteral("TORVEL - Error Message"));
+    }
 }
 
 QString Read_Line::Value_From(int n) const { return Key_Line.mid(Equals + n); }

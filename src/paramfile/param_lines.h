@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
+
+#include "common/reading_frame.h"
 
 #include "paramfile/key_registry.h"
 #include "paramfile/records.h"
@@ -79,8 +82,19 @@ struct Read_Context {
     int Torque_Left_Out = 0, Road_MPH_Left_Out = 0, Road_RPM_Left_Out = 0;
     // "Metric Mode" as the file says it (none: the file does not say).
     std::optional<bool> Metric_Mode;
-    // Shows a bypass message: the prefix, the record number and the line as read.
+    // Records passed by (their RPM, MPH or time does not rise), by message: each
+    // message is said once when the whole file has been read, naming the first
+    // such record and how many there are.
+    struct Bypassed {
+        QString Prefix;
+        files::Skipped_Lines Records;
+    };
+    mutable std::vector<Bypassed> Bypassed_Records;
+    // Counts a record passed by under its message's prefix (the record number and
+    // the line as read follow it in the message).
     void Bypass(const QString& prefix) const;
+    // Says each kind of record passed by, once.
+    void Tell_Bypassed() const;
 };
 
 // One line handed to the key that matched it.

@@ -18,7 +18,7 @@ Value_Ref Base_Exponent() {
 
 // The exponent takes the number; the list shows its first four characters of
 // Fmt_Value with "00" appended, cut and not rounded (1 as "1.00", 1.275 as "1.27"),
-// with a point as the list's own items have in either decimal mode.
+// in the user's decimal separator as the list's own items.
 Reader Into_Exponent() {
     return {[](Read_Line& l) {
                 const double v = rt::Finite(l.Number());
@@ -27,7 +27,7 @@ Reader Into_Exponent() {
                             [v] {
                                 Form12& f = rt::the<Form12>();
                                 f.Base_Exponent = v;
-                                f.Combo1->Set_Text(rt::Left(Dot_Decimal(Fmt_Value(f.Base_Exponent)) + "00", 4));
+                                f.Combo1->Set_Text(rt::Left(Fmt_Value(f.Base_Exponent) + "00", 4));
                             },
                             true);
             },

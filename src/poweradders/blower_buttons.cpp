@@ -58,42 +58,69 @@ double Need(const std::optional<double>& v) {
 void Form14::Command4_Click() {
     const double b = Read_Boost_Box();
     const double P = Read_HP_Box();
-    Show_HP_Box(Set(Shared.Horse_Power, [&] { return HP_With_Boost(b, P); }));
-    Show_HP_Increase_Box(Set(Shared.Horse_Power_Increase, [&] { return HP_Increase_From_Boost(b, P); }));
+    Show_HP_Box([&] { return HP_With_Boost(b, P); });
+    Show_HP_Increase_Box([&] { return HP_Increase_From_Boost(b, P); });
 }
 
+// A boost of a full vacuum or less (an increase that takes the power to 0 or
+// below) is no boost.
 void Form14::Command5_Click() {
     const double P = Read_HP_Box();
     const double I = Read_HP_Increase_Box();
-    Show_Boost_Box(Set(Shared.Blower_Pressure, [&] { return Boost_For_HP_Increase(P, I); }));
+    Result_Step step(QStringLiteral("HP Increase must not take the Horsepower to 0 or below"));
+    if (P != 0 && !((P + I) / P > 0)) {
+        step.Refuse();
+        return;
+    }
+    Show_Boost_Box([&] { return Boost_For_HP_Increase(P, I); });
 }
 
 void Form14::Command6_Click() {
     const double P = Read_HP_Box();
     const double b = Read_Boost_Box();
-    Show_HP_Box(Set(Shared.Horse_Power, [&] { return HP_Without_Boost(P, b); }));
+    Show_HP_Box([&] { return HP_Without_Boost(P, b); });
 }
 
 void Form14::Command7_Click() {
     const double b = Read_Boost_Box();
     Set(Shared.Compression_Ratio, Text17);
-    Show_Input_Result(Text13, Set(Shared.Effective_Compression_Ratio, [&] { return Effective_CR(b, Shared.Compression_Ratio); }),
-                Shared.Effective_Compression_Ratio);
+    if (!(Shared.Compression_Ratio > 1)) {
+        Refuse_Step(QStringLiteral("Comp Ratio must be greater than 1"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Blower Pressure is too low: the Effective CR must be greater than 1"));
+    Set_Input_Result(Text13, Shared.Effective_Compression_Ratio,
+                     [&] { return Effective_CR(b, Shared.Compression_Ratio); });
 }
 
 void Form14::Command8_Click() {
     const double b = Read_Boost_Box();
     const std::optional<double> M = Box_Value(Text10);
-    Show_Input_Result(Text17, Set(Shared.Compression_Ratio, [&] { return Max_CR_With_Boost(b, Need(M)); }),
-                Shared.Compression_Ratio);
+    if (M && !(*M > 1)) {
+        Refuse_Step(QStringLiteral("Max. CR must be greater than 1"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Blower Pressure is too high for the Max. CR: the Comp Ratio must be "
+                                          "greater than 1"));
+    Set_Input_Result(Text17, Shared.Compression_Ratio, [&] { return Max_CR_With_Boost(b, Need(M)); });
 }
 
+// Both ratios above 1: a boost above a full vacuum.
 void Form14::Command9_Click() {
-    Set(Shared.Compression_Ratio, Text17);
-    Set(Shared.Effective_Compression_Ratio, Text13);
-    Show_Boost_Box(Set(Shared.Blower_Pressure, [] {
-        return Boost_For_Effective_CR(Shared.Effective_Compression_Ratio, Shared.Compression_Ratio);
-    }));
+    auto& S = Shared;
+    Set(S.Compression_Ratio, Text17);
+    Set(S.Effective_Compression_Ratio, Text13);
+    if (!(S.Effective_Compression_Ratio > 1)) {
+        Refuse_Step(QStringLiteral("Effective CR must be greater than 1"));
+        return;
+    }
+    if (!(S.Compression_Ratio > 1)) {
+        Refuse_Step(QStringLiteral("Comp Ratio must be greater than 1"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Effective CR is too small for the Comp Ratio: the Blower Pressure would be a "
+                                          "full vacuum"));
+    Show_Boost_Box([] { return Boost_For_Effective_CR(Shared.Effective_Compression_Ratio, Shared.Compression_Ratio); });
 }
 
 void Form14::Command10_Click() {
@@ -134,6 +161,11 @@ void Form14::Command12_Click() {
 void Form14::Command13_Click() {
     Read_All_Inputs();
     const auto& S = Shared;
+    if (!(S.Barometric_Pressure > 0)) {
+        Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Blower Pressure must be greater than 0"));
     Show_Working_Input(Text20, [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
 }
 
@@ -155,6 +187,12 @@ void Form14::Command15_Click() {
     Read_All_Inputs();
     const auto& S = Shared;
     const bool m = Metric();
+    if (!(S.Barometric_Pressure > 0)) {
+        Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Pressure Loss must be less than the Blower Pressure plus the Barometric "
+                                          "Pressure, and the Inlet and Outlet Temperatures above absolute zero"));
     Show_Working(Text1, [&] {
         return IC_Density_Ratio(Absolute(m, S.IC_In_Temp), Absolute(m, S.IC_Out_Temp),
                                 Working(m, S.Barometric_Pressure, S.Blower_Pressure, S.IC_Pressure_Loss));
@@ -177,6 +215,12 @@ void Form14::Command17_Click() {
     const auto& S = Shared;
     const bool m = Metric();
     const std::optional<double> T2 = Box_Value(Text15);
+    if (!(S.Barometric_Pressure > 0)) {
+        Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"));
+        return;
+    }
+    const Result_Step step(QStringLiteral("Barometric Pressure plus Blower Pressure must be greater than 0, and the "
+                                          "Temperatures above absolute zero"));
     Show_Working_Input(Text16, [&] {
         return Blower_Density_Ratio(Absolute(m, S.Temperature), Absolute(m, Need(T2)),
                                     Working(m, S.Barometric_Pressure, S.Blower_Pressure));
@@ -185,6 +229,7 @@ void Form14::Command17_Click() {
 
 void Form14::Command21_Click() {
     const std::optional<double> ic = Box_Value(Text1), blower = Box_Value(Text16);
+    const Result_Step step(QStringLiteral("Density Ratio must be greater than 0"));
     Show_Working(Text28, [&] { return rt::Finite(Need(ic) * Need(blower)); });
 }
 

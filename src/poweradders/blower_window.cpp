@@ -29,6 +29,7 @@ namespace {
 // light green, results light red (locked, no Tab stop).
 using F = Key_Filter;
 using C = Box_Colour;
+using D = Result_Domain;
 constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
 
 // The four columns of "Blower / Turbo Details", top to bottom. Headings and the
@@ -38,12 +39,12 @@ const Box_Design<Form14> Column1[] = {
     {&Form14::Text21, "Text21", "Blower Gear Tooth Count or Diameter", F::Decimal, "35", Both},
     {&Form14::Text11, "Text11", "RPM", F::Digits, "6500", Typed},
     {&Form14::Text30, "Text30", "Barometric Pressure", F::Decimal, "29.92", Typed},
-    {&Form14::Text16, "Text16", "Density Ratio", F::Decimal, "0.0", Both},
+    {&Form14::Text16, "Text16", "Density Ratio", F::Decimal, "0.0", Both, -1, D::Above_Zero},
     {&Form14::Text26, "Text26", "Number of Turbos", F::Digits, "1", Typed},
 };
 const Box_Design<Form14> Intercooler1[] = {
     {&Form14::Text2, "Text2", "Efficiency", F::Decimal, "0.0", Typed},
-    {&Form14::Text1, "Text1", "Density Ratio", F::None, "0.0", Result},
+    {&Form14::Text1, "Text1", "Density Ratio", F::None, "0.0", Result, -1, D::Above_Zero},
 };
 const Box_Design<Form14> Change1[] = {
     {&Form14::Text7, "Text7", "Old Density Ratio", F::Decimal, "1.0", Typed},
@@ -68,7 +69,7 @@ const Box_Design<Form14> Change2[] = {
 const Box_Design<Form14> Column3[] = {
     {&Form14::Text5, "Text5", "Horsepower", F::Decimal, "1295", Both},
     {&Form14::Text23, "Text23", "Blower Drive Ratio", F::None, "1.0", Result},
-    {&Form14::Text20, "Text20", "Pressure Ratio", F::Decimal, "0.0", Both},
+    {&Form14::Text20, "Text20", "Pressure Ratio", F::Decimal, "0.0", Both, -1, D::Above_One},
     {&Form14::Text14, "Text14", "Blower Efficiency", F::Decimal, ".75", Typed},
     {&Form14::Text19, "Text19", "Volumetric Efficiency", F::Decimal, ".85", Typed},
     {&Form14::Text35, "Text35", "B S A C", F::Decimal, "6.1", Typed},
@@ -77,12 +78,12 @@ const Box_Design<Form14> Intercooler3[] = {
     {&Form14::Text8, "Text8", "Outlet Temperature", F::Decimal, "82.5", Both},
 };
 const Box_Design<Form14> Column4[] = {
-    {&Form14::Text17, "Text17", "Comp Ratio", F::Decimal, "0.0", Typed},
+    {&Form14::Text17, "Text17", "Comp Ratio", F::Decimal, "0.0", Typed, -1, D::Above_One},
     {&Form14::Text10, "Text10", "Max. CR", F::Decimal, "9.5", Typed},
-    {&Form14::Text13, "Text13", "Effective CR", F::Decimal, "0.0", Both},
+    {&Form14::Text13, "Text13", "Effective CR", F::Decimal, "0.0", Both, -1, D::Above_One},
     {&Form14::Text15, "Text15", "Compressed Air Temp (Outlet)", F::Decimal, "175.5", Both},
     {&Form14::Text25, "Text25", "Compressor Inlet Flow CFM", F::None, "0.0", Result},
-    {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result},
+    {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result, -1, D::Above_Zero},
 };
 
 // A row of controls side by side (the button rows under the frame, the options),
@@ -405,21 +406,29 @@ double Form14::Read_Boost_Box() {
     return Metric() ? Shared.Blower_Pressure / blower::KPa_Per_PSI : Shared.Blower_Pressure;
 }
 
-void Form14::Show_HP_Box(bool Ok) {
-    if (Ok && Metric()) Shared.Horse_Power *= blower::KW_Per_HP;
-    // The power, increase and boost boxes are typed into and read by the other
-    // buttons: a figure that cannot be computed leaves them as they were.
-    Show_Input_Result(Text5, Ok, Shared.Horse_Power);
+// The power, increase and boost boxes are typed into and read by the other
+// buttons: a figure that cannot be computed leaves them, and their values, as
+// they were. The figure is computed in HP or psi and converted for the box.
+bool Form14::Show_HP_Box(const std::function<double()>& HP) {
+    return Set_Input_Result(Text5, Shared.Horse_Power, [&] { return Metric() ? HP() * blower::KW_Per_HP : HP(); });
 }
 
-void Form14::Show_HP_Increase_Box(bool Ok) {
-    if (Ok && Metric()) Shared.Horse_Power_Increase *= blower::KW_Per_HP;
-    Show_Input_Result(Text6, Ok, Shared.Horse_Power_Increase);
+bool Form14::Show_HP_Increase_Box(const std::function<double()>& HP) {
+    return Set_Input_Result(Text6, Shared.Horse_Power_Increase,
+                            [&] { return Metric() ? HP() * blower::KW_Per_HP : HP(); });
 }
 
-void Form14::Show_Boost_Box(bool Ok) {
-    if (Ok && Metric()) Shared.Blower_Pressure *= blower::KPa_Per_PSI;
-    Show_Input_Result(Text4, Ok, Shared.Blower_Pressure);
+// A boost of a full vacuum (an absolute pressure of 0) or less is no boost: the
+// step's message says what to change.
+bool Form14::Show_Boost_Box(const std::function<double()>& PSI) {
+    double psi = 0;
+    if (!rt::Set(psi, PSI)) return false;
+    if (!(psi + blower::Standard_PSI > blower::Standard_PSI * 1e-6)) {
+        Refuse_Figure(Text4);
+        return false;
+    }
+    return Set_Input_Result(Text4, Shared.Blower_Pressure,
+                            [&] { return rt::Finite(Metric() ? psi * blower::KPa_Per_PSI : psi); });
 }
 
 void Form14::Read_All_Inputs() {

@@ -9,6 +9,8 @@
 // blower_map_buttons.cpp (the air-flow maps as reports and graphs).
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -71,9 +73,11 @@ public:
     double Read_HP_Box();           // horsepower in HP
     double Read_HP_Increase_Box();  // in HP
     double Read_Boost_Box();        // boost in psi
-    void Show_HP_Box(bool Ok);      // Horse_Power in HP converted and shown (empty when not Ok)
-    void Show_HP_Increase_Box(bool Ok);
-    void Show_Boost_Box(bool Ok);
+    // A figure in HP (psi) converted, shown and held; one that cannot be computed
+    // leaves the box and the value as they were. True when shown.
+    bool Show_HP_Box(const std::function<double()>& HP);
+    bool Show_HP_Increase_Box(const std::function<double()>& HP);
+    bool Show_Boost_Box(const std::function<double()>& PSI);
     void Read_All_Inputs();
     void Show_HP_Boost_Boxes();
 

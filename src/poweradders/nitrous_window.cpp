@@ -65,8 +65,8 @@ const char* const Note_Fuel_Pressure =
 const char* const Warning_Texts[5] = {
     "Warning",
     "Always read and follow the instructions that came with your nitrous kit.",
-    "This is a starting point and final tuning has to be done using an oxygen sensor, or EGT exhaust gas temperature "
-    "or reading your spark plugs.",
+    ("This is a starting point and final tuning has to be done using an oxygen sensor, or EGT exhaust gas temperature "
+     "or reading your spark plugs."),
     "It is up to the user to ensure that no damage will result from as a result of following these instructions.",
     "Baseline calculations at 950 psi bottle pressure and fuel specific gravity of .740 and pressure at 6 psi.",
 };

@@ -36,6 +36,7 @@
 #include <QStringLiteral>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -150,7 +151,8 @@ const Box_Figure_Widths& Box_Figure_Widths_Of(const QFont& font, const QFontMetr
 
 TextBox::TextBox(const QString& name, QWidget* parent) : TextBox(name, parent, QString()) {}
 
-TextBox::TextBox(const QString& name, QWidget* parent, const QString& text) : QLineEdit(text, parent) {
+TextBox::TextBox(const QString& name, QWidget* parent, const QString& text)
+    : QLineEdit(Figure_In_Locale(text), parent) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -253,11 +255,12 @@ QSize TextBox::sizeHint() const {
 
 void TextBox::Set_Text(const QString& t) {
     if (Text_Set) Text_Set(this);
-    if (t == text()) {
+    const QString shown = Figure_In_Locale(t);
+    if (shown == text()) {
         setModified(false);
         return;
     }
-    setText(t);  // textChanged runs Change; the text is no user's edit
+    setText(shown);  // textChanged runs Change; the text is no user's edit
 }
 
 bool TextBox::Apply_Key(int ascii) {
@@ -413,7 +416,15 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         Guard(this, MouseDown);
     }
     QLineEdit::focusInEvent(e);
-    if (GotFocus && !Window_Switch(e)) Guard(this, GotFocus);
+    // A return from another window is no arrival, but the focus the window gave
+    // the box as it opened is, though it comes with the window's activation: it
+    // comes by the keyboard's path, so a box without a GotFocus of its own takes
+    // it as Tab brings it, with its text selected.
+    bool opening = false;
+    if (Window_Switch(e))
+        if (auto* f = qobject_cast<Form*>(window())) opening = f->Take_Opening_Focus(this);
+    if (opening && !GotFocus) selectAll();
+    if (GotFocus && (opening || !Window_Switch(e))) Guard(this, GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
@@ -614,6 +625,17 @@ void TextArea::inputMethodEvent(QInputMethodEvent* e) {
     }
 }
 
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (!Paste_Filter) { QPlainTextEdit::insertFromMimeData(source); return; }
+    if (!source || !source->hasText() || isReadOnly()) return;
+    QString kept = toPlainText();
+    const QTextCursor at = textCursor();
+    kept.remove(at.selectionStart(), at.selectionEnd() - at.selectionStart());
+    QString add;
+    Guard(this, [&] { add = Paste_Filter(kept, source->text()); });
+    if (!add.isEmpty()) insertPlainText(add);
+}
+
 void TextArea::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
     if (GotFocus) Guard(this, GotFocus);
@@ -626,9 +648,12 @@ void TextArea::focusOutEvent(QFocusEvent* e) {
 
 // ------------------------------------------------------------ Label, Image
 
-Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+Label::Label(const QString& name, const QString& caption, QWidget* parent)
+    : QLabel(Figure_In_Locale(caption), parent) {
     setObjectName(name);
 }
+
+void Label::Set_Caption(const QString& c) { setText(Figure_In_Locale(c)); }
 
 const QString& Text_Room::Text_For(const QWidget* w, const QString& now) {
     if (!kept_) {
@@ -895,13 +920,18 @@ void ComboBox::Set_ListIndex(int i) {
     if (Click) Guard(this, Click);
 }
 
+void ComboBox::AddItem(const QString& s) { addItem(Figure_In_Locale(s)); }
+
 void ComboBox::Set_Text(const QString& s) {
-    if (isEditable()) setEditText(s);
+    const QString shown = Figure_In_Locale(s);
+    if (isEditable()) setEditText(shown);
     else {
-        const int i = findText(s);
+        const int i = findText(shown);
         if (i >= 0) setCurrentIndex(i);
     }
 }
+
+void ListBox::AddItem(const QString& s) { addItem(Figure_In_Locale(s)); }
 
 ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setObjectName(name);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMargins>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPixmap>
@@ -129,7 +130,9 @@ void Set_Index(W* w, int index) {
     w->setProperty("Index", index);
 }
 
-// A one-line input or output box.
+// A one-line input or output box. A text the program gives it (its design text
+// too) that is a figure alone shows in the user's decimal separator, whatever
+// wrote it (rt::Figure_In_Locale).
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -237,15 +240,22 @@ public:
     Key_Event KeyPress;
     Key_Down_Event KeyDown;
     Event GotFocus, LostFocus, Change;
+    // Filters every paste into the box (the context menu's Paste, a drop, the
+    // window system's paste of its selection with the middle button) as a box's
+    // does: gets the text that stays (the selection is replaced) and the text
+    // pasted, returns what is inserted. None: a paste goes in as it is.
+    Paste_Filter_Event Paste_Filter;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
 
-// A label keeps a fixed room, as a text box does: until its window has shown
+// A caption that is a figure alone (a design caption "0.0", a result) shows in
+// the user's decimal separator. A label keeps a fixed room, as a text box does: until its window has shown
 // it asks for the room its caption needs; from then on for the room of the
 // caption it was laid out with, whatever caption or result it comes to show (a
 // longer one is cut at its edge), so that no value moves a control or widens
@@ -256,7 +266,8 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& name, const QString& caption = QString(), QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void Set_Caption(const QString& c) { setText(c); }
+    // A caption that is a figure shows in the user's decimal separator.
+    void Set_Caption(const QString& c);
     int Index = -1;
     Event Click;
     QSize sizeHint() const override;
@@ -347,7 +358,8 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     ComboBox(const QString& name, bool editable = false, QWidget* parent = nullptr);
-    void AddItem(const QString& s) { addItem(s); }
+    // An item (and a text set) that is a figure shows in the user's decimal separator.
+    void AddItem(const QString& s);
     void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int i) const { return itemText(i); }
@@ -363,7 +375,8 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(const QString& name, QWidget* parent = nullptr);
-    void AddItem(const QString& s) { addItem(s); }
+    // An item that is a figure shows in the user's decimal separator.
+    void AddItem(const QString& s);
     void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }

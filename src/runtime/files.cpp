@@ -111,32 +111,56 @@ Bounded_File Read_File_Bounded(const QString& path, qint64 Most) {
     return r;
 }
 
+namespace {
+// The UTF-8 byte-order mark.
+bool Starts_With_BOM(const QByteArray& b) {
+    return b.size() >= 3 && b[0] == char(0xEF) && b[1] == char(0xBB) && b[2] == char(0xBF);
+}
+}  // namespace
+
+Text_Lines::Text_Lines(QByteArray latin1) : bytes_(std::move(latin1)) {
+    if (Starts_With_BOM(bytes_)) pos_ = 3;
+}
+
 bool Text_Lines::Next(QString& line) {
+    if (past_bound_ || At_End()) return false;
+    const bool past = most_ > 0 && taken_ >= most_;
     if (split_) {
-        if (next_ >= lines_.size()) return false;
         line = lines_[next_++];
-        ++taken_;
-        return true;
+    } else {
+        const qsizetype n = bytes_.size();
+        const char* p = bytes_.constData();
+        qsizetype end = pos_;
+        while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+        line = QString::fromLatin1(p + pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < n) {
+            if (p[pos_] == '\r' && pos_ + 1 < n && p[pos_ + 1] == '\n') ++pos_;
+            ++pos_;
+        }
     }
-    const qsizetype n = bytes_.size();
-    if (pos_ >= n) return false;
-    const char* p = bytes_.constData();
-    qsizetype end = pos_;
-    while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
-    line = QString::fromLatin1(p + pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < n) {
-        if (p[pos_] == '\r' && pos_ + 1 < n && p[pos_ + 1] == '\n') ++pos_;
-        ++pos_;
+    if (past) {
+        // The line past the bound is read (for its message) but not taken.
+        past_bound_ = true;
+        return false;
     }
     ++taken_;
     return true;
 }
 
+bool Text_Lines::Last_Line_Unended() const {
+    if (split_ || bytes_.size() <= (Starts_With_BOM(bytes_) ? 3 : 0)) return false;
+    return !bytes_.endsWith('\r') && !bytes_.endsWith('\n');
+}
+
 std::optional<QStringList> Read_Lines(const QString& path) {
     auto bytes = Read_File(path);
     if (!bytes) return std::nullopt;
-    return Split_Lines(QString::fromLatin1(*bytes));
+    QStringList lines;
+    Text_Lines text(std::move(*bytes));
+    QString line;
+    while (text.Next(line)) lines << line;
+    return lines;
 }
 
 QByteArray To_Latin1(const QString& s) {

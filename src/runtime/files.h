@@ -33,7 +33,8 @@ bool File_Exists(const QString& path);
 // The whole file, or nothing when it cannot be opened.
 std::optional<QByteArray> Read_File(const QString& path);
 // The lines of a text file as Latin-1, with CR LF, LF or CR ends removed, as
-// Line Input reads them. Nothing when the file cannot be opened.
+// Line Input reads them (a byte-order mark at the start passed over, as
+// Text_Lines does). Nothing when the file cannot be opened.
 std::optional<QStringList> Read_Lines(const QString& path);
 // Splits Latin-1 text into lines as Line Input does.
 QStringList Split_Lines(const QString& text);
@@ -50,20 +51,34 @@ Bounded_File Read_File_Bounded(const QString& path, qint64 Most);
 
 // The lines of a text, handed out one at a time as Line Input reads them: the
 // bytes are Latin-1, CR LF, LF or CR end a line, and a last line without an end
-// counts when it holds anything. A reader takes lines only as far as it needs
-// them, so a long file costs no more memory than its bytes and one line. Lines
-// already split (a test's, or text in memory) stand in for the bytes.
+// counts when it holds anything. A UTF-8 byte-order mark at the start (EF BB BF,
+// as spreadsheets and many editors save) is passed over: it is no character of
+// the first line. A reader takes lines only as far as it needs them, so a long
+// file costs no more memory than its bytes and one line. Lines already split (a
+// test's, or text in memory) stand in for the bytes.
+//
+// A reader may bound the lines it takes (Set_Most_Lines): the line past the
+// bound is not handed out, Next answers false and Past_Bound says why.
 class Text_Lines {
 public:
     Text_Lines() = default;
-    explicit Text_Lines(QByteArray latin1) : bytes_(std::move(latin1)) {}
+    explicit Text_Lines(QByteArray latin1);
     Text_Lines(QStringList lines) : lines_(std::move(lines)), split_(true) {}  // lines convert to it
     Text_Lines(std::initializer_list<QString> lines) : Text_Lines(QStringList(lines)) {}
-    // The next line into `line`; false at the end of the text.
+    // The next line into `line`; false at the end of the text, or at the line
+    // past the bound (which `line` then holds, and Past_Bound is true).
     bool Next(QString& line);
     bool At_End() const { return split_ ? next_ >= lines_.size() : pos_ >= bytes_.size(); }
     // Lines handed out so far (the line number of the last one).
     int Taken() const { return taken_; }
+    // Hands out at most `most` lines (0: no bound).
+    void Set_Most_Lines(int most) { most_ = most; }
+    int Most_Lines() const { return most_; }
+    // Whether the text holds more lines than the bound: the line past it stopped Next.
+    bool Past_Bound() const { return past_bound_; }
+    // Whether the text's last line has no line end (a file cut short, or one whose
+    // maker ends no line); only the bytes can tell.
+    bool Last_Line_Unended() const;
 
 private:
     QByteArray bytes_;
@@ -72,6 +87,8 @@ private:
     qsizetype next_ = 0;
     bool split_ = false;
     int taken_ = 0;
+    int most_ = 0;
+    bool past_bound_ = false;
 };
 
 // Writes the bytes to a temporary file beside the target and renames it over the

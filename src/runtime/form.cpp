@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QRectF>
 #include <QShowEvent>
 #include <QString>
 #include <QVBoxLayout>
@@ -41,6 +43,7 @@
 #include <QList>
 #include <QMargins>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -48,6 +51,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QSize>
+#include <QSizeF>
 #include <QSizePolicy>
 #include <QStyle>
 #include <QVariant>
@@ -206,6 +210,17 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QWidg
 Form::~Form() {
     delete covering_;
     covering_ = nullptr;
+}
+
+void Form::Set_Own_Size(const QSize& s) {
+    own_size_ = s;
+    resize(s);
+}
+
+bool Form::Take_Opening_Focus(const QWidget* w) {
+    if (!w || opening_focus_ != w) return false;
+    opening_focus_ = nullptr;
+    return true;
 }
 
 void Form::Settle_Screenshot_Key() {
@@ -472,7 +487,12 @@ void Form::Fit_To_Screen(bool centre) {
     // it shows now.
     const bool afresh = fit_afresh_;
     fit_afresh_ = false;
+    const QSize size_before = size();
     if (afresh) Drop_Lifts();
+    // Laid out afresh, a body that scrolled is laid out as the window's own
+    // again: it goes back into a scroll area below only if it still needs more
+    // than the screen, so a font set back gives the window the size it had.
+    if (afresh) Drop_Body_Scroll();
     const QList<QWidget*> children = findChildren<QWidget*>();
     Lift_Or_Watch(children, Laid_Out(this, children));
     Measure_Hidden_Parts(children);
@@ -486,7 +506,12 @@ void Form::Fit_To_Screen(bool centre) {
                 l->activate();
                 (*it)->updateGeometry();
             }
-    if (QLayout* l = layout()) l->activate();
+    // The window's own minimum is worked out again too (a font set smaller asks
+    // for less); a minimum the window set itself stays.
+    if (QLayout* l = layout()) {
+        if (afresh) l->invalidate();
+        l->activate();
+    }
     const QRect screen = Available_Screen();
     // The frame the window system adds (none until the window is shown).
     const QMargins margins = Frame_Of(*this);
@@ -499,7 +524,7 @@ void Form::Fit_To_Screen(bool centre) {
     // been laid out yet, about as wide as the window. Its height is settled
     // again below, once the window has that width.
     if (Help_Box && layout()) {
-        const int across = testAttribute(Qt::WA_Resized) ? width() : sizeHint().width();
+        const int across = testAttribute(Qt::WA_Resized) && !afresh ? width() : sizeHint().width();
         const int target = std::min(std::max(across, layout()->totalMinimumSize().width()), room.width());
         const QMargins m = layout()->contentsMargins();
         int line = Help_Box->width() + target - width();
@@ -511,17 +536,24 @@ void Form::Fit_To_Screen(bool centre) {
     const int help_height = Help_Box ? Help_Box->maximumHeight() : 0;
     // Laid out afresh, the window takes the size its layout asks for now,
     // smaller too, and keeps its centre where it was.
-    const QPoint centre_was = geometry().center();
+    const QPointF centre_was = QRectF(geometry()).center();
     // The size the layout asks for where the screen has room for it. On a smaller
     // screen the layout gives way down to its minimum (each control its own
     // font's and content's size) before the body scrolls; a window without a
-    // layout keeps its size.
-    QSize want = testAttribute(Qt::WA_Resized) && !afresh ? size() : sizeHint();
+    // layout keeps its size. A size the window has from elsewhere (the window's
+    // own, the screen modes', the user's, or kept since it showed) stays as
+    // long as the layout fits in it; a size only the fits gave a window that has
+    // not shown yet is measured again, as what it holds may have changed since.
+    const bool own_size = testAttribute(Qt::WA_Resized) && (shown_once_ || size() != fit_gave_);
+    QSize want = own_size && !afresh ? size() : sizeHint();
     QSize least = want;
     if (const QLayout* l = layout(); l && !scroll_) {
         least = l->totalMinimumSize();
-        want = (afresh ? l->totalSizeHint() : want.expandedTo(l->totalSizeHint())).expandedTo(least);
+        want = (afresh || !own_size ? l->totalSizeHint() : want.expandedTo(l->totalSizeHint())).expandedTo(least);
     }
+    // A minimum the window set itself (the room of its charts) holds, and so does
+    // a size of its own.
+    want = want.expandedTo(minimumSize()).expandedTo(own_size_);
     if (!want.isValid()) want = least = size();
     if (least.width() > room.width() || least.height() > room.height()) {
         Make_Body_Scroll();
@@ -549,7 +581,6 @@ void Form::Fit_To_Screen(bool centre) {
         want = afresh ? need : want.expandedTo(need);
     }
     want = want.boundedTo(room);
-    if (afresh) setMinimumSize(0, 0);
     if (want != size()) resize(want);
     // At the width the window takes now, the help line may need another height:
     // the window takes the difference (the line's width never depends on it).
@@ -562,20 +593,38 @@ void Form::Fit_To_Screen(bool centre) {
         }
     }
     const QSize outer = size() + frame;
+    const QPoint inset(margins.left(), margins.top());
     // Where the frame's corner goes; move() places the corner of the frame the
     // window system knows of, which is the window's own corner until its frame
     // is known.
-    const QPoint corner = geometry().topLeft() - QPoint(margins.left(), margins.top());
+    const QPoint corner = geometry().topLeft() - inset;
+    // Where the window's centre belongs: where the fits last put it while
+    // nothing else has moved the window since (the screen's edges may have held
+    // it off that place, a font grown it from its corner), else where it stands
+    // (the user, the window system or the program moved it). A font set and set
+    // back so brings the window back to its place.
+    const bool untouched = home_centre_ && pos() == placed_at_;
+    const auto centre_of = [this](QPoint window_corner) { return QRectF(window_corner, QSizeF(size())).center(); };
     QPoint at = corner;
+    QPointF home;
     if (centre) {
         at = QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+        home = centre_of(at + inset);
     } else {
-        if (afresh && testAttribute(Qt::WA_Moved))
-            at = centre_was - QPoint(width() / 2, height() / 2) - QPoint(margins.left(), margins.top());
+        if (afresh && testAttribute(Qt::WA_Moved)) {
+            home = untouched ? *home_centre_ : centre_was;
+            at = (home - QPointF(width() / 2.0, height() / 2.0)).toPoint() - inset;
+        } else {
+            home = untouched && size() == placed_size_ ? *home_centre_ : centre_of(corner + inset);
+        }
         at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())));
         at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
     }
     if (at != corner) move(pos() + (at - corner));
+    home_centre_ = home;
+    placed_at_ = pos();
+    placed_size_ = size();
+    if (size() != size_before) fit_gave_ = size();
     fitting_ = false;
 }
 
@@ -602,6 +651,7 @@ void Form::Make_Body_Scroll() {
     // Moving the controls into the scroll area takes the focus from them: the
     // control that had it keeps it (a window shown, a page switched).
     const QPointer<QWidget> had_focus = focusWidget();
+    body_margins_ = root_->contentsMargins();
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("Scrolled_Body"));
     auto* lay = new QVBoxLayout;
@@ -656,6 +706,63 @@ void Form::Make_Body_Scroll() {
     inner->installEventFilter(this);  // its resizes place what lies over its controls
     inner->show();
     scroll_->show();
+    Surface_Resized();
+    if (had_focus && had_focus != this && had_focus->isVisibleTo(this) && had_focus->isEnabled())
+        had_focus->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::Drop_Body_Scroll() {
+    if (!scroll_) return;
+    const QPointer<QWidget> had_focus = focusWidget();
+    QWidget* inner = scroll_->takeWidget();
+    auto* lay = qobject_cast<QBoxLayout*>(inner->layout());
+    const int top = root_->menuBar() ? root_->menuBar()->sizeHint().height() : 0;
+    const QMargins margins = lay ? lay->contentsMargins() : body_margins_;
+    inner->removeEventFilter(this);
+    root_->removeWidget(scroll_);
+    if (help_row_) root_->removeItem(help_row_);
+    // The controls placed by hand on the body go back onto the window, at the
+    // same places under the menu rows.
+    std::vector<QWidget*> loose;
+    for (QWidget* w : inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && (!lay || !In_Layout(lay, w))) loose.push_back(w);
+    // What the body's layout holds goes back into the window's, in its order.
+    std::vector<QWidget*> shown;
+    while (lay && lay->count() > 0) {
+        const int stretch = lay->stretch(0);
+        QLayoutItem* it = lay->takeAt(0);
+        if (QWidget* w = it->widget()) {
+            delete it;
+            if (!w->isHidden()) shown.push_back(w);
+            w->setParent(this);
+            root_->addWidget(w, stretch);
+        } else if (QLayout* l = it->layout()) {
+            l->setParent(nullptr);
+            root_->addLayout(l, stretch);
+        } else {
+            root_->addItem(it);
+        }
+    }
+    for (QWidget* w : loose) {
+        const QPoint p = w->pos() + QPoint(0, top);
+        const bool was_shown = !w->isHidden();
+        w->setParent(this);
+        w->move(p);
+        w->setVisible(was_shown);
+        w->raise();
+    }
+    root_->setContentsMargins(margins);
+    if (help_row_) {
+        help_row_->setContentsMargins(0, 0, 0, 0);
+        root_->addLayout(help_row_);
+    }
+    for (QWidget* w : shown) w->show();
+    scroll_->hide();
+    scroll_->setParent(nullptr);
+    scroll_->deleteLater();
+    scroll_ = nullptr;
+    inner->deleteLater();
+    scroll_kept_.reset();
     Surface_Resized();
     if (had_focus && had_focus != this && had_focus->isVisibleTo(this) && had_focus->isEnabled())
         had_focus->setFocus(Qt::OtherFocusReason);

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QPixmap>
 #include <QRect>
@@ -147,6 +148,10 @@ public:
     // Sizes the window to its layout, bounded to the available screen (the body
     // scrolls where the layout needs more), and keeps it on the screen.
     void Fit_To_Screen(bool centre);
+    // Gives the window a size of its own (the grapher the room of its plot, the
+    // screen modes an enlarged window): the fits keep at least that size, after
+    // a font set and set back or a read too.
+    void Set_Own_Size(const QSize& s);
     // Whether the window has shown and taken its size: from then on it holds
     // still, and its boxes and labels keep the room they were laid out with.
     bool Shown_Once() const { return shown_once_; }
@@ -207,6 +212,13 @@ public:
     void Declare_Group(const std::vector<QWidget*>& members);
     Covering* Parts_Covering() const { return covering_; }
 
+    // The control the window gave the focus to as it opened, while it was not
+    // yet the active window: the focus reaches it with the window's activation,
+    // and that counts as the control's own arrival (a box runs its GotFocus and
+    // selects its figure), not as a return from another window. Taken once.
+    void Note_Opening_Focus(QWidget* w) { opening_focus_ = w; }
+    bool Take_Opening_Focus(const QWidget* w);
+
     // Unloads this window now: Form_Unload, then removal and destruction.
     // Returns false when Form_Unload cancelled.
     bool Unload();
@@ -231,8 +243,10 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    // Puts everything below the menu bar in a scroll area.
+    // Puts everything below the menu bar in a scroll area, and back.
     void Make_Body_Scroll();
+    void Drop_Body_Scroll();
+    QMargins body_margins_;  // the window's margins around its body before it scrolled
     // Fits the window to the screen again, after the event under way, when it
     // is larger than the screen or runs off it (or always, with grow: its
     // scrolled body asks for more room).
@@ -280,6 +294,13 @@ private:
     bool centred_ = false;   // the last fit centred the window
     bool fit_afresh_ = false;  // the next fit lays the window out afresh (a look changed)
     bool shown_once_ = false;  // the window has shown and taken its size
+    QSize fit_gave_;           // the size the last fit that resized the window gave it
+    QSize own_size_;  // the size the window gave itself (Set_Own_Size)
+    // Where the last fit placed the window (its position and size) and where its
+    // centre belongs, the screen's edges aside.
+    std::optional<QPointF> home_centre_;
+    QPoint placed_at_;
+    QSize placed_size_;
     QVBoxLayout* root_;
     QGridLayout* grid_;
     Grid_Builder body_;
@@ -294,6 +315,7 @@ private:
     std::optional<QPoint> scroll_kept_;  // across, down
     std::vector<QObject*> help_hiders_;
     Covering* covering_ = nullptr;
+    QPointer<QWidget> opening_focus_;
 };
 
 // Makes every window take the given frame as the window system's frame around

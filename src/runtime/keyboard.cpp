@@ -78,20 +78,31 @@ private:
     // What opened the window may go on to show its boxes (a catalogue its list):
     // once that is done, the focus the window took goes on to the first box, if
     // nothing has moved it meanwhile.
+    //
+    // The window is not the active one yet as it shows: the focus given now
+    // reaches its control when the window system activates the window, and it
+    // is the control's arrival all the same (a box selects its figure, so the
+    // first key typed replaces it).
     static void Opened(QObject* watched, QEvent* e) {
         if (e->spontaneous()) return;
         auto* f = qobject_cast<Form*>(watched);
         if (!f) return;
         QWidget* to = Opening_Stop(f);
-        if (to) to->setFocus(Qt::OtherFocusReason);
+        Opening_Focus(f, to);
         QMetaObject::invokeMethod(
             f,
             [f = QPointer<Form>(f), to = QPointer<QWidget>(to)] {
                 if (!f || !f->isVisible() || f->focusWidget() != to.data()) return;
                 QWidget* now = Opening_Stop(f);
-                if (now && now != to) now->setFocus(Qt::OtherFocusReason);
+                if (now && now != to) Opening_Focus(f, now);
             },
             Qt::QueuedConnection);
+    }
+
+    // Gives `to` the focus as the window opens.
+    static void Opening_Focus(Form* f, QWidget* to) {
+        f->Note_Opening_Focus(to && !f->isActiveWindow() ? to : nullptr);
+        if (to) to->setFocus(Qt::OtherFocusReason);
     }
 
     // Whether the window's focus is on a control of a part shown over it.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QIODevice>
@@ -47,6 +48,63 @@ static constexpr int Pdf_Resolution = 1200;
 
 // ------------------------------------------------------------ fonts
 
+namespace {
+
+// Whether every printable ASCII character of the font has one advance: report
+// columns are laid out in blanks, so a face that passes keeps them in line.
+// Measured unhinted, at a large size, so that the advances are the face's own.
+bool Even_Ascii_Advance(const QString& family) {
+    QFont f(family);
+    f.setPixelSize(200);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0) return false;
+    const QFontMetricsF m(f);
+    const double advance = m.horizontalAdvance(QChar(' '));
+    if (!(advance > 0)) return false;
+    for (char16_t c = 0x21; c <= 0x7E; ++c)
+        if (!m.inFontUcs4(c) || std::abs(m.horizontalAdvance(QChar(c)) - advance) > advance * 1e-6) return false;
+    return true;
+}
+
+}  // namespace
+
+QString Fixed_Pitch_Family_Among(const QStringList& families) {
+    // The listed families of a name: the name itself, and the name with a
+    // foundry ("Nimbus Mono PS [urw]") where two foundries give a family.
+    auto listed_names = [&](const QString& name) {
+        QStringList out;
+        for (const auto& f : families)
+            if (f.compare(name, Qt::CaseInsensitive) == 0 ||
+                (f.startsWith(name + QStringLiteral(" ["), Qt::CaseInsensitive) && f.endsWith(QChar(']'))))
+                out << f;
+        return out;
+    };
+    // The faces that stand in for Courier, best first, then the system's own
+    // fixed-pitch face, then every family in the order given. (Nimbus Mono PS is
+    // no stand-in: its bold lines are taller than its regular ones, so the bold
+    // lines of a printed report would stand further apart.)
+    QStringList order;
+    for (const char* name : {"Courier New", "Courier", "Liberation Mono", "Cousine", "DejaVu Sans Mono"})
+        order << listed_names(QString::fromLatin1(name));
+    const QString system = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    order << listed_names(system);
+    order << families;
+    // A family the system declares fixed-pitch first; where there is none, a
+    // family whose characters have one advance all the same (some monospaced
+    // faces are not declared so).
+    for (const QString& f : order)
+        if (QFontDatabase::isFixedPitch(f) && Even_Ascii_Advance(f)) return f;
+    for (const QString& f : order)
+        if (Even_Ascii_Advance(f)) return f;
+    return system;
+}
+
+QString Fixed_Pitch_Family() {
+    static const QString family = Fixed_Pitch_Family_Among(QFontDatabase::families());
+    return family;
+}
+
 QString Installed_Font_Family(const QString& name) {
     static QHash<QString, QString> cache;
     const QString key = name.trimmed().toLower();
@@ -62,10 +120,7 @@ QString Installed_Font_Family(const QString& name) {
     };
     QString family;
     if (key.startsWith(QStringLiteral("courier"))) {
-        family = first_installed({QStringLiteral("Courier New"), QStringLiteral("Courier"),
-                                  QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS"),
-                                  QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")});
-        if (family.isEmpty()) family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        family = Fixed_Pitch_Family();
     } else if (key == QStringLiteral("arial") || key == QStringLiteral("tahoma")) {
         family = first_installed({name.trimmed(), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});

@@ -23,6 +23,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <Qt>
 #include <memory>
@@ -43,8 +44,17 @@ inline constexpr double Twips_Per_Picture_Pixel = 15.0;
 
 enum Print_Orientation : int { Orientation_Portrait = 1, Orientation_Landscape = 2 };
 
+// The one fixed-pitch family that reports are shown and printed in: the first
+// installed of the faces that stand in for Courier, else the system's fixed-pitch
+// face, else any installed family, taking a family the system declares
+// fixed-pitch over one that is not; either way every printable ASCII character
+// of it has one advance. Resolved once per run.
+QString Fixed_Pitch_Family();
+// The same choice among the given installed families.
+QString Fixed_Pitch_Family_Among(const QStringList& families);
 // The installed font that stands in for a font name the program asks for:
-// "Courier" (and "Courier New") a fixed-pitch font, "Arial" and "Tahoma" a sans serif.
+// "Courier" (and "Courier New") the fixed-pitch family above, "Arial" and
+// "Tahoma" a sans serif.
 QString Installed_Font_Family(const QString& name);
 // The font of the given name, size and weight with its size in twips (pixel size
 // = points x 20), so that measuring and drawing work in twips directly.

@@ -174,6 +174,27 @@ QString Str_Locale(double v) {
     return s;
 }
 
+QString Figure_In_Locale(const QString& s) {
+    const QChar dec = Locale().Decimal;
+    if (dec == QChar('.')) return s;
+    qsizetype i = 0, n = s.size();
+    while (i < n && s[i].isSpace()) ++i;
+    while (n > i && s[n - 1].isSpace()) --n;
+    if (i < n && (s[i] == QChar('-') || s[i] == QChar('+'))) ++i;
+    qsizetype point = -1;
+    int digits = 0;
+    for (qsizetype k = i; k < n; ++k) {
+        const QChar c = s[k];
+        if (c >= QChar('0') && c <= QChar('9')) ++digits;
+        else if (c == QChar('.') && point < 0) point = k;
+        else return s;
+    }
+    if (point < 0 || digits == 0) return s;
+    QString out = s;
+    out[point] = dec;
+    return out;
+}
+
 double CDbl(const QString& text) {
     const QString s = text.trimmed();
     const QChar dec = Locale().Decimal;

@@ -117,6 +117,12 @@ QString Str_Locale(double v);
 // for a value that is not a finite number (so for Str_Locale too).
 QString Shortest(double v);
 
+// A figure written with a point (a window's design text, an item of a list, a
+// figure a table holds) as the user reads figures: with the locale's decimal
+// separator. Only a text that is a figure alone (blanks around it, a sign, digits
+// and one point) changes; any other text is returned as it is.
+QString Figure_In_Locale(const QString& s);
+
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",
 // "#,##0", "00" and the like. Rounds an exact decimal half away from zero. A value
 // that is not a finite number gives the empty text: no box, report or file ever

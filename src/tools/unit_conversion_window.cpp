@@ -265,8 +265,7 @@ void Form9::Build() {
     Label1[0]->setFont(big);
     right->addWidget(Label1[0], 0, Qt::AlignHCenter);
 
-    Text1 = new rt::TextBox(QStringLiteral("Text1"), whole);
-    Text1->setText(QStringLiteral("6.53478"));
+    Text1 = new rt::TextBox(QStringLiteral("Text1"), whole, QStringLiteral("6.53478"));
     Text1->setFont(big);
     Paint_Base(Text1, QColor(255, 255, 192));
     // As wide as the listing, and never too narrow for a long figure.

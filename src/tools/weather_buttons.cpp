@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/number_text.h"
+#include "common/show_result.h"
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
@@ -62,14 +63,18 @@ bool Form7::Calc_Vapor_Pressure() {
     auto& S = Shared;
     const double celsius = Metric() ? S.Temperature : weather::Celsius_Of(S.Temperature);
     const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity);
-    if (!std::isfinite(v.Saturation)) {
+    const double saturation = Metric() ? v.Saturation * weather::Millibar_Per_InHg : v.Saturation;
+    const double pressure = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
+    // A humidity below 0 gives a vapour pressure below 0: no vapour pressure.
+    if (!std::isfinite(v.Saturation) || !Box_Can_Show(Text13, pressure) || !Box_Can_Show(Text17, saturation)) {
+        if (std::isfinite(v.Saturation)) Refuse_Step(QStringLiteral("Humidity must not be less than 0"));
         Text13->Set_Text(QString());
         Text17->Set_Text(QString());
         return false;
     }
     S.Humidity = v.Humidity;
-    S.Saturation_Vapor_Pressure = Metric() ? v.Saturation * weather::Millibar_Per_InHg : v.Saturation;
-    S.Vapor_Pressure = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
+    S.Saturation_Vapor_Pressure = saturation;
+    S.Vapor_Pressure = pressure;
     Text13->Set_Text(Fmt_Max8(S.Vapor_Pressure));
     Text17->Set_Text(Fmt_Max8(S.Saturation_Vapor_Pressure));
     return true;
@@ -91,14 +96,22 @@ bool Form7::Calc_Vapor_Pressure_New() {
 bool Form7::Dry_Air_Said(double Barometer, double Vapor_Pressure, bool New) {
     if (weather::Has_Dry_Air(Barometer, Vapor_Pressure)) return true;
     const QString which = New ? QStringLiteral("Barometric Pressure New") : QStringLiteral("Barometric Pressure");
-    rt::MsgBox(QStringLiteral("No dry air: the ") + which + QStringLiteral(" must be greater than its Vapor Pressure (") +
-                   Fmt_Max8(Vapor_Pressure) +
-                   QStringLiteral("). The figures that need dry air are left empty."),
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
-    return false;
+    return Refuse_Step(QStringLiteral("No dry air: the ") + which +
+                       QStringLiteral(" must be greater than its Vapor Pressure (") + Fmt_Max8(Vapor_Pressure) +
+                       QStringLiteral("). The figures that need dry air are left empty."));
 }
 
 // ------------------------------------------------------------------ "&VP DP DC", "&Air Density"
+
+bool Form7::Air_Figures_Fit(const weather::Weather_Figures& f) {
+    if (Can_Show(Text13, f.Vapor_Pressure, Unit::Pressure) &&
+        Can_Show(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure) && Can_Show(Text2, f.Air_Density, Unit::Density) &&
+        Can_Show(Text33, f.Corrected_Barometer, Unit::Pressure))
+        return true;
+    return Refuse_Step(QStringLiteral("Humidity must not be less than 0, and the Barometric Pressure and the "
+                                      "Temperature must leave air: a pressure above 0, a temperature above absolute "
+                                      "zero."));
+}
 
 void Form7::Command5_Click() {
     Read_Standards();
@@ -106,6 +119,7 @@ void Form7::Command5_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Weather_Report(s, Ps, Std_Temperature);
+    if (!Air_Figures_Fit(f)) return;
     Keep_State(s);
 
     Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
@@ -140,6 +154,7 @@ void Form7::Command8_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Air_Density_Only(s);
+    if (!Air_Figures_Fit(f)) return;
     Keep_State(s);
     Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
     Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
@@ -276,6 +291,10 @@ void Form7::Command13_Click() {
 }
 
 void Form7::Command12_Click() {
+    // A report with no rows says why, once: no density ratio of the two states of
+    // the air, or no jet that leaves room for the rod.
+    Result_Step press(QStringLiteral("The Temperatures and Humidities are beyond every figure: no Vapor Pressure, "
+                                     "and no Jet Text Report."));
     double T = 0, Tn = 0;
     const Figure k = Jet_Density_Ratio(T, Tn);
     auto& S = Shared;
@@ -311,8 +330,13 @@ void Form7::Command12_Click() {
     Add_Report_Line(QStringLiteral("  New      New"), QStringLiteral("_"));
     Add_Report_Line(QStringLiteral("  Jet    Metering"), QStringLiteral("_"));
     Add_Report_Line(QStringLiteral(" Size    Rod Size"), QStringLiteral("_"));
-    if (k)
-        for (const QString& row : weather::Jet_Report_Rows(S.Jet_Size, S.Metering_Rod_Size, *k)) Add_Report_Line(row);
+    const QStringList rows = k ? weather::Jet_Report_Rows(S.Jet_Size, S.Metering_Rod_Size, *k) : QStringList();
+    for (const QString& row : rows) Add_Report_Line(row);
     Add_Report_Line(QString());
     Show_Report_Box(Text78);
+    if (rows.isEmpty() && !press.Refused()) {
+        if (!k) press.Refuse();
+        else
+            Refuse_Step(QStringLiteral("No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod Size."));
+    }
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/box_table.h"
+#include "common/show_result.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -51,7 +52,7 @@ const D Column1_Boxes[] = {
     {&Form7::Text9, "Text9", "Altitude New", F::Decimal, "80", In, 7},
     {&Form7::Text15, "Text15", "HorsePower", F::Decimal, "555", In, 10},
     {&Form7::Text18, "Text18", "HP Increase", F::None, "", Out},
-    {&Form7::Text33, "Text33", "Corrected B P", F::None, "", Out},
+    {&Form7::Text33, "Text33", "Corrected B P", F::None, "", Out, -1, Result_Domain::Above_Zero},
     {&Form7::Text36, "Text36", "Density Altitude Dry Air", F::None, "", Out},
     {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", F::None, "", Out},
 };
@@ -70,7 +71,7 @@ const D Column2_Boxes[] = {
 const D Column3_Boxes[] = {
     {&Form7::Text12, "Text12", "Humidity", F::Decimal, "5.0", In, 2},
     {&Form7::Text4, "Text4", "Humidity New", F::Decimal, "25.0", In, 5},
-    {&Form7::Text2, "Text2", "Air Density", F::None, "", Out},
+    {&Form7::Text2, "Text2", "Air Density", F::None, "", Out, -1, Result_Domain::Above_Zero},
     {&Form7::Text16, "Text16", "Air Density %", F::None, "", Out},
     {&Form7::Text6, "Text6", "Density Altitude", F::None, "", Out},
     {&Form7::Text34, "Text34", "Pressure Altitude", F::None, "", Out},
@@ -78,8 +79,8 @@ const D Column3_Boxes[] = {
 };
 const D Std_Barometer_Box = {&Form7::Text39, "Text39", "Std Barometric Pressure", F::Decimal, "29.92", In, 40};
 const D Column4_Boxes[] = {
-    {&Form7::Text13, "Text13", "Vapor Pressure", F::None, "", Out},
-    {&Form7::Text17, "Text17", "Satura. Vapor Pressure", F::None, "", Out},
+    {&Form7::Text13, "Text13", "Vapor Pressure", F::None, "", Out, -1, Result_Domain::Zero_Or_Above},
+    {&Form7::Text17, "Text17", "Satura. Vapor Pressure", F::None, "", Out, -1, Result_Domain::Above_Zero},
     {&Form7::Text14, "Text14", "Dew Point", F::None, "", Out},
     {&Form7::Text5, "Text5", "J816 Dyno Correction", F::None, "", Out},
     {&Form7::Text23, "Text23", "J1349 Dyno Correction", F::None, "", Out},
@@ -435,11 +436,12 @@ void Form7::Read_Standards() {
 }
 
 void Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double)) {
-    if (!us) {
-        box->Set_Text(QString());
-        return;
-    }
-    box->Set_Text(fmt(Metric() ? weather::Metric_Of(unit, *us) : *us));
+    const double shown = us ? (Metric() ? weather::Metric_Of(unit, *us) : *us) : 0;
+    Show_Result(box, us.has_value(), shown, fmt);
+}
+
+bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const {
+    return !us || Box_Can_Show(box, Metric() ? weather::Metric_Of(unit, *us) : *us);
 }
 
 // ------------------------------------------------------------------ Quit and closing

@@ -101,6 +101,12 @@ private:
     // The weather state in US units from the shared values, and back.
     weather::Air_State US_State();
     void Keep_State(const weather::Air_State& s);
+    // Whether the box can show the figure (in US units, converted as the box shows it).
+    bool Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const;
+    // Whether the air figures lie within what their boxes can show (a vapour
+    // pressure not below 0, a saturation pressure and a density above 0); if not,
+    // says what to change and gives false: nothing is shown or kept.
+    bool Air_Figures_Fit(const weather::Weather_Figures& f);
     // A box shows a US figure in the current unit system (empty when there is none).
     void Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double));
     bool Metric() const;

@@ -3,9 +3,15 @@
 // time-area estimates.
 //
 // The port, ratio and time-area buttons compute every figure first and write
-// them only when all succeeded: a box holding no number, RPM 0, a ratio of 1 or a
-// distance the crank cannot reach raises, the press shows the error and every
-// box and value keeps what it had.
+// them only when all succeeded. An input that leaves a figure undefined or
+// outside what it can be (RPM 0, a ratio not above 1, a port beyond the piston's
+// travel, a bore of 0) is said first, in the window's words, and the press
+// changes no box and no value; a box holding no number raises, the press shows
+// the error and every box and value keeps what it had.
+#include <QString>
+#include <QStringLiteral>
+#include <cmath>
+
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
@@ -18,6 +24,27 @@ namespace {
 // A box's number; raises (Type mismatch) when the box holds none.
 double Number_In(const rt::TextBox* box) { return Num(box->Text()); }
 bool Metric() { return Shared.Metric_Flag == 1; }
+
+bool Refuse(const char* Change) { return Refuse_Step(QString::fromLatin1(Change)); }
+
+bool RPM_Above_Zero() { return Shared.RPM > 0 || Refuse("Engine RPM must be greater than 0"); }
+bool Ratio_Above_One(double CR) { return CR > 1 || Refuse("Compression Ratio must be greater than 1"); }
+bool Dynamic_Ratio_Above_One(double DCR) { return DCR > 1 || Refuse("Dynamic Comp Ratio must be greater than 1"); }
+bool Rod_Reaches() {
+    return Shared.Rod_Length >= Shared.Stroke / 2 || Refuse("Rod Length must be greater than half the Stroke");
+}
+// A port the piston uncovers: below the deck clearance, at most a stroke below it.
+// `Open`: strictly below it (a port at the top of the travel traps nothing).
+bool Port_In_Travel(double d, bool Open = false) {
+    const auto& S = Shared;
+    const double s = d - S.Deck_Clearance;
+    if ((Open ? s > 0 : s >= 0) && s <= S.Stroke) return true;
+    return Refuse(Open ? "Distance to Port from Top of Cylinder must be greater than the Piston to Deck Clearance, and "
+                         "at most the Stroke more"
+                       : "Distance to Port from Top of Cylinder must be from the Piston to Deck Clearance to the Stroke "
+                         "more");
+}
+bool Bore_Above_Zero() { return Shared.Bore != 0 || Refuse("Bore must be greater than 0"); }
 }  // namespace
 
 Form18::Port Form18::Port_Of(int port) const {
@@ -38,6 +65,7 @@ void Form18::Port_Distance(int port) {
     const Port p = Port_Of(port);
     Read_Inputs();
     *p.Degrees_Value = Number_In(p.Degrees);
+    if (!Rod_Reaches()) return;
     const double d = twostroke::Port_Distance(*p.Degrees_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance);
     *p.Distance_Value = d;
     p.Distance->Set_Text(Fmt_Max8(d));
@@ -47,8 +75,10 @@ void Form18::Port_Duration(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
     Read_Inputs();
-    *p.Distance_Value = Number_In(p.Distance);
-    const double angle = Port_Opening_Angle(*p.Distance_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance);
+    const double d = Number_In(p.Distance);
+    *p.Distance_Value = d;
+    if (!RPM_Above_Zero() || !Rod_Reaches() || !Port_In_Travel(d)) return;
+    const double angle = Port_Opening_Angle(d, S.Stroke, S.Rod_Length, S.Deck_Clearance);
     const double duration = twostroke::Port_Duration(angle);
     const double time = Degrees_Time(duration, S.RPM);
     *p.Degrees_Value = angle;
@@ -72,10 +102,11 @@ void Form18::Command7_Click() {
     Read_Inputs();
     S.Two_S_Exhaust_Degrees = Number_In(Text47);
     S.Two_S_Transfer_Degrees = Number_In(Text14);
-    const double degrees = rt::Finite(S.Two_S_Transfer_Degrees - S.Two_S_Exhaust_Degrees);
-    const double time = Degrees_Time(degrees, S.RPM);
     S.Two_S_Exhaust_Distance = Number_In(Text48);
     S.Two_S_Transfer_Distance = Number_In(Text13);
+    if (!RPM_Above_Zero()) return;
+    const double degrees = rt::Finite(S.Two_S_Transfer_Degrees - S.Two_S_Exhaust_Degrees);
+    const double time = Degrees_Time(degrees, S.RPM);
     const double distance = rt::Finite(S.Two_S_Transfer_Distance - S.Two_S_Exhaust_Distance);
     Text17->Set_Text(Fmt_Max8(degrees));
     Text18->Set_Text(Fmt_Max8(time));
@@ -87,20 +118,31 @@ void Form18::Command7_Click() {
 
 void Form18::Command8_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
     const double cr = Number_In(Text20);
     S.Compression_Ratio = cr;
     Read_Inputs();
-    Show_Swept_Volume();
     S.Two_S_Exhaust_Distance = Number_In(Text48);
     const double d = S.Two_S_Exhaust_Distance;
+    if (!Ratio_Above_One(cr) || !Bore_Above_Zero() || !Port_In_Travel(d, true)) return;
+    Show_Swept_Volume();
     const double dcr = Dynamic_CR(d, S.Deck_Clearance, cr, S.Stroke);
     const double effective = Bore_Volume(S.Bore, d, Metric());
     const double trapped = rt::Finite(rt::Div(Cylinder_Volume_CC(), cr - 1));
+    // The three figures together, or none of them.
+    if (!Box_Can_Show(Text21, dcr)) {
+        Refuse("Distance to Port from Top of Cylinder must be greater than the Piston to Deck Clearance");
+        return;
+    }
+    if (!Box_Can_Show(Text30, effective) || !Box_Can_Show(Text31, trapped)) {
+        Refuse_Figure(Text31);
+        return;
+    }
     S.Dynamic_Compression_Ratio = dcr;
-    Text21->Set_Text(Fmt_Max8(dcr));
-    Text30->Set_Text(Fmt_Max8(effective));
+    Show_Input_Result(Text21, true, dcr);
+    Show_Result(Text30, true, effective);
     S.Total_Vol = trapped;
-    Text31->Set_Text(Fmt_Max8(trapped));
+    Show_Result(Text31, true, trapped);
 }
 
 void Form18::Command9_Click() {
@@ -109,9 +151,10 @@ void Form18::Command9_Click() {
     S.Dynamic_Compression_Ratio = dcr;
     Read_Inputs();
     S.Two_S_Exhaust_Distance = Number_In(Text48);
+    if (!Dynamic_Ratio_Above_One(dcr) || !Port_In_Travel(S.Two_S_Exhaust_Distance, true)) return;
     const double cr = CR_From_Dynamic(dcr, S.Stroke, S.Two_S_Exhaust_Distance, S.Deck_Clearance);
-    S.Compression_Ratio = cr;
-    Text20->Set_Text(Fmt_Max8(cr));
+    const Result_Step step(QStringLiteral("Dynamic Comp Ratio must be greater than 1"));
+    if (Show_Input_Result(Text20, true, cr)) S.Compression_Ratio = cr;
 }
 
 void Form18::Command10_Click() {
@@ -121,6 +164,13 @@ void Form18::Command10_Click() {
     const double dcr = Number_In(Text21);
     S.Dynamic_Compression_Ratio = dcr;
     Read_Inputs();
+    // The exhaust port closes between the top and the bottom of the travel: the
+    // trapped ratio lies above 1 and not above the ratio.
+    if (!Ratio_Above_One(cr) || !Dynamic_Ratio_Above_One(dcr)) return;
+    if (dcr > cr) {
+        Refuse("Dynamic Comp Ratio must not be greater than the Compression Ratio");
+        return;
+    }
     const double d = Exhaust_Distance_From_Ratios(dcr, cr, S.Stroke, S.Deck_Clearance);
     S.Two_S_Exhaust_Distance = d;
     Text48->Set_Text(Fmt_Max8(d));
@@ -135,8 +185,10 @@ void Form18::Port_Time_Area(int port) {
     const double area = Number_In(p.Area);
     const double time = Number_In(p.Open_Time);
     const double duration = Number_In(p.Duration);
+    if (!Bore_Above_Zero()) return;
     const twostroke::Port_Time_Area t = Time_Area(S.Bore, S.Stroke, area, time, duration, Metric());
-    Text29->Set_Text(Fmt_Max8(t.Swept_Volume));
+    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
+    if (!Show_Result(Text29, true, t.Swept_Volume)) return;
     p.Time_Area->Set_Text(Fmt_Max8(t.Time_Area));
     p.Angle_Area->Set_Text(Fmt_Max8(t.Angle_Area));
 }

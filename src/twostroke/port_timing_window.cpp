@@ -27,26 +27,28 @@ namespace {
 
 using F = Key_Filter;
 using C = Box_Colour;
-// The boxes of the upper block, row by row, four columns each.
+using D = Result_Domain;
+// The boxes of the upper block, row by row, four columns each, with the figures
+// a result can show.
 const Box_Design<Form18> Upper_Boxes[] = {
     {&Form18::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Optional},
     {&Form18::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Optional},
     {&Form18::Text4, "Text4", "Rod Length", F::Decimal, "5.7", C::Optional},
-    {&Form18::Text20, "Text20", "Compression Ratio", F::Decimal, "10.1", C::Input},
+    {&Form18::Text20, "Text20", "Compression Ratio", F::Decimal, "10.1", C::Input, -1, D::Above_One},
     {&Form18::Text5, "Text5", "Engine RPM", F::Digits, "6500", C::Optional},
     {&Form18::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Optional},
     {&Form18::Text22, "Text22", "Time 1 Rev in Milli Seconds", F::None, "9.2308", C::Result},
-    {&Form18::Text21, "Text21", "Dynamic Comp Ratio", F::Decimal, "4.917", C::Input},
-    {&Form18::Text29, "Text29", "Swept/Cylinder Volume", F::None, "40.84", C::Result},
-    {&Form18::Text30, "Text30", "Effective Cylinder Volume", F::None, "17.58", C::Result},
-    {&Form18::Text31, "Text31", "Trapped Volume", F::None, "53.14", C::Result},
+    {&Form18::Text21, "Text21", "Dynamic Comp Ratio", F::Decimal, "4.917", C::Input, -1, D::Above_One},
+    {&Form18::Text29, "Text29", "Swept/Cylinder Volume", F::None, "40.84", C::Result, -1, D::Above_Zero},
+    {&Form18::Text30, "Text30", "Effective Cylinder Volume", F::None, "17.58", C::Result, -1, D::Zero_Or_Above},
+    {&Form18::Text31, "Text31", "Trapped Volume", F::None, "53.14", C::Result, -1, D::Above_Zero},
     {&Form18::Text32, "Text32", "Horse Power", F::Decimal, "55.5", C::Optional},
     {&Form18::Text37, "Text37", "Squish Ratio", F::Decimal, "0.53", C::Optional},
-    {&Form18::Text36, "Text36", "Squish Area", F::None, "6.66", C::Result},
-    {&Form18::Text35, "Text35", "Piston  / Cylinder Area", F::None, "12.566", C::Result},
+    {&Form18::Text36, "Text36", "Squish Area", F::None, "6.66", C::Result, -1, D::Zero_Or_Above},
+    {&Form18::Text35, "Text35", "Piston  / Cylinder Area", F::None, "12.566", C::Result, -1, D::Above_Zero},
     {&Form18::Text33, "Text33", "BMEP", F::Decimal, "82.79", C::Input},
     {&Form18::Text38, "Text38", "Squish Clearance", F::Decimal, "0.047244", C::Optional},
-    {&Form18::Text39, "Text39", "Squish Volume", F::None, "2.309", C::Result},
+    {&Form18::Text39, "Text39", "Squish Volume", F::None, "2.309", C::Result, -1, D::Zero_Or_Above},
     {&Form18::Text40, "Text40", "Bowl Diameter", F::None, "2.309", C::Result},
     {&Form18::Text34, "Text34", "Average Piston Speed", F::None, "3520.83", C::Result},
     {&Form18::Text41, "Text41", "Max. Squish Velocity", F::None, "137.67", C::Result},
@@ -317,6 +319,7 @@ double Form18::Cylinder_Volume_CC() {
 }
 
 void Form18::Show_Swept_Volume() {
+    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
     double v = 0;
     Show_Result(Text29, Set(v, [] { return Bore_Volume(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1); }), v);
 }

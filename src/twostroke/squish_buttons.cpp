@@ -28,17 +28,25 @@ bool Refused_In_US_Units() {
 
 void Form18::Command15_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
     Read_Inputs();
     Show_Swept_Volume();
     double area = 0, ratio = 0, squish = 0, bowl = 0;
-    Show_Result(Text35, Set(area, [&] { return Piston_Area(S.Bore, Metric()); }), area);
+    // A piston of no area has no squish band either.
+    if (!Show_Result(Text35, Set(area, [&] { return Piston_Area(S.Bore, Metric()); }), area)) {
+        Text36->Set_Text(QString());
+        Text40->Set_Text(QString());
+        return;
+    }
     Set(ratio, Text37);
+    const Result_Step band(QStringLiteral("Squish Ratio must not be less than 0"));
     Show_Result(Text36, Set(squish, [&] { return rt::Finite(area * ratio); }), squish);
     Show_Result(Text40, Set(bowl, [&] { return Bowl_Diameter(area, ratio, Metric()); }), bowl);
 }
 
 void Form18::Command16_Click() {
     Read_Inputs();
+    const Result_Step step(QStringLiteral("Squish Area and Squish Clearance must not be less than 0"));
     double volume = 0;
     Show_Result(Text39, Set(volume, [&] {
                     return Squish_Volume(Num(Text36->Text()), Num(Text38->Text()), Metric());
@@ -48,6 +56,8 @@ void Form18::Command16_Click() {
 bool Form18::Squish_Velocity(double step) {
     auto& S = Shared;
     if (Refused_In_US_Units()) return false;
+    // The steps below say once, together, what to change.
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
     Read_Inputs();
     // The exhaust port's distance, the trapped ratio and volumes, and the areas
     // first, each with its errors ignored.

@@ -208,13 +208,16 @@ void Acceleration_Run::Run_Acceleration() {
     Run_Tire_Radius_Ft = In.Tire_Rolling_Radius / 12;
 
     // A rolling radius above half the diameter: the diameter becomes twice the radius.
-    // A radius whose double is beyond every figure leaves the diameter as it was.
+    // A radius whose double is beyond every figure leaves the diameter as it was,
+    // and the message says so.
     if (Tire_Diameter / 2 < In.Tire_Rolling_Radius) {
-        out_.Messages.push_back(QStringLiteral(
-            "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
         if (std::isfinite(2 * In.Tire_Rolling_Radius)) {
+            out_.Messages.push_back(QStringLiteral(
+                "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
             Tire_Diameter = 2 * In.Tire_Rolling_Radius;
             out_.Tire_Diameter_Changed = true;
+        } else {
+            out_.Messages.push_back(Tire_Radius_Too_Large);
         }
     }
 

@@ -56,6 +56,12 @@ inline QString No_Mass_Message() {
     return QStringLiteral("Vehicle Weight plus driver must be greater than 0 -- the run ends at its first step.");
 }
 
+// The message of a run whose tire rolling radius is above half the diameter by so
+// much that twice it is beyond every figure: the diameter stays as it was.
+inline const QString Tire_Radius_Too_Large = QStringLiteral(
+    "Tire Rolling Radius is Greater Than Half of the Tire Diameter and too large to double! Tire Diameter is "
+    "kept -- enter a smaller Tire Rolling Radius.");
+
 // The nitrous stages as the nitrous panel's "Done" takes them: index 0..6 the
 // stages by gear and RPM, 7..13 the stages by time.
 struct Nitrous_Stage_Table {

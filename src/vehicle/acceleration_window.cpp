@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 
 namespace {
@@ -57,9 +58,12 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
 
     // ---- main panel: four columns of label and box
     auto panel = body().frame("Frame1", QString(), &Frame1);
-    auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter) {
+    // A box that a button also fills declares the figures it can show.
+    auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter,
+                  Result_Domain domain = Result_Domain::Any) {
         box = panel.box(QStringLiteral("Label_") + name, caption, name, text);
         Wire_Input(box, filter);
+        if (domain != Result_Domain::Any) Declare_Domain(box, domain, QString::fromLatin1(caption));
     };
     auto out = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text) {
         box = panel.box(QStringLiteral("Label_") + name, caption, name, text);
@@ -98,7 +102,7 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     out(Text48, "Text48", "Wheel Thrust / Force", "2874.34");
     out(Text68, "Text68", "Roll Resistance HP Loss", "27.77");
     out(Text46, "Text46", "Wheel Drive Torque", "2874.12");
-    in(Text65, "Text65", "Frontal Area Sq.Ft.", "19.4", Key_Filter::Decimal);
+    in(Text65, "Text65", "Frontal Area Sq.Ft.", "19.4", Key_Filter::Decimal, Result_Domain::Above_Zero);
     in(Text38, "Text38", "Wind Direction", "0", Key_Filter::Decimal);
     in(Text70, "Text70", "ROad HP RPM Rate per Sec. If other than 0 used in place of Parameter File Times", "0",
        Key_Filter::Decimal);

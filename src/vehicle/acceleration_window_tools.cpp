@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/vehicle_estimates.h"
@@ -35,40 +36,75 @@ void Form13::Command23_Click() {
         Text50->Set_Text(Fmt_F5(S.Long_Acel_Gs));
 }
 
+// A loss whose inputs are numbers but whose figure is beyond every number is no
+// loss: its box is left empty (never the figure of an earlier press, which "Top
+// Speed HP" would read) and the button says which inputs to lower.
 void Form13::Command24_Click() {
     Shared_Values& S = Shared;
-    Set(S.Coefficient_of_Drag, Text64);
-    Set(S.Frontal_Area, Text65);
-    Set(S.MPH, Text1);
-    Set(S.Track_BP, Text73);
+    // Every box is read, whichever holds no number.
+    const bool drag_read = Set(S.Coefficient_of_Drag, Text64);
+    const bool area_read = Set(S.Frontal_Area, Text65);
+    const bool speed_read = Set(S.MPH, Text1);
+    const bool barometer_read = Set(S.Track_BP, Text73);
+    const bool read = drag_read && area_read && speed_read && barometer_read;
     double aero = 0, rolling = 0, coefficient = 0;
-    if (rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); }))
-        Text63->Set_Text(Fmt_F5(aero));
-    Set(S.Car_Weight, Text51);
-    Set(coefficient, Text66);
-    if (rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); }))
-        Text68->Set_Text(Fmt_F5(rolling));
+    const bool aero_ok =
+        rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); });
+    if (aero_ok) Text63->Set_Text(Fmt_F5(aero));
+    else if (read) Text63->Set_Text(QString());
+    const bool weight_read = Set(S.Car_Weight, Text51);
+    const bool rolling_read = Set(coefficient, Text66) && weight_read;
+    const bool rolling_ok = rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
+    if (rolling_ok) Text68->Set_Text(Fmt_F5(rolling));
+    else if (read && rolling_read) Text68->Set_Text(QString());
+    if ((!aero_ok && read) || (!rolling_ok && read && rolling_read))
+        Refuse_Step(QStringLiteral("Aerodynamic and Roll Resistance HP Loss are beyond every figure: lower the MPH, "
+                                   "the Coefficient of Drag, the Frontal Area or the Vehicle Weight plus Driver."));
 }
 
 void Form13::Command28_Click() {
     Shared_Values& S = Shared;
     Set(S.Veh_Width, Text10);
     Set(S.Veh_Height, Text11);
-    if (rt::Set(S.Frontal_Area, [&] { return Frontal_Area_Estimate(S.Veh_Width, S.Veh_Height); }))
-        Text65->Set_Text(Fmt_Max8(S.Frontal_Area));
+    const Result_Step step(QStringLiteral("Width and Height must be greater than 0"));
+    Set_Input_Result(Text65, S.Frontal_Area, [&] { return Frontal_Area_Estimate(S.Veh_Width, S.Veh_Height); });
 }
 
 void Form13::Command17_Click() {
+    // The losses first: what they say, the press says once.
+    const Result_Step press(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient "
+                                           "of Drag, the Frontal Area or the Vehicle Weight plus Driver."));
     Command24_Click();
-    // The drag as shown (five decimals) and the two losses, added.
-    double track_hp = 0;
-    const bool ok = rt::Set(track_hp, [&] {
-        return Top_Speed_Track_HP(Num(Text63->Text()), Num(Text68->Text()), Num(Text28->Text()),
-                                  Num(Text13[0]->Text()));
-    });
-    if (ok) Text81->Set_Text(Fmt_P1(track_hp));
+    // The drag as shown (five decimals) and the two losses, added. A box that
+    // holds no number leaves both results as they were; figures whose sum is
+    // beyond every number leave them empty and say which inputs to lower.
+    double aero = 0, rolling = 0, rear = 0, gear = 0;
+    if (!Set(aero, Text63) || !Set(rolling, Text68) || !Set(rear, Text28) || !Set(gear, Text13[0])) {
+        // Losses the press could not compute leave no horsepower either.
+        if (press.Refused()) {
+            Text81->Set_Text(QString());
+            Text82->Set_Text(QString());
+        }
+        return;
+    }
+    // The losses take all the power at 100 % or more: the results stay as they were.
+    if (!(rear + gear < 100)) {
+        Refuse_Step(QStringLiteral("% Rear End Power Loss and the first gear's Power Loss must add up to less than 100"));
+        return;
+    }
     Set(Shared.Dyno_Correction, Text67);
-    if (ok) Text82->Set_Text(Fmt_P1(track_hp * Shared.Dyno_Correction));
+    double track_hp = 0, corrected = 0;
+    const bool track_ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
+                          !Fmt_P1(track_hp).isEmpty();
+    const bool corrected_ok = track_ok && rt::Set(corrected, [&] { return track_hp * Shared.Dyno_Correction; }) &&
+                              !Fmt_P1(corrected).isEmpty();
+    Text81->Set_Text(track_ok ? Fmt_P1(track_hp) : QString());
+    Text82->Set_Text(corrected_ok ? Fmt_P1(corrected) : QString());
+    if (!track_ok)
+        Refuse_Step(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient of Drag, "
+                                   "the Frontal Area or the Vehicle Weight plus Driver."));
+    else if (!corrected_ok)
+        Refuse_Step(QStringLiteral("SAE Corrected HP is beyond every figure: lower the Dyno Correct Factor."));
 }
 
 void Form13::Command32_Click() {

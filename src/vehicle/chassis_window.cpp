@@ -133,8 +133,7 @@ public:
         bool captioned = false;
         for (const Cell& cell : cells) {
             if (cell.name) {
-                rt::TextBox* b = new rt::TextBox(QString::fromLatin1(cell.name), host_);
-                b->setText(QString::fromLatin1(cell.text));
+                rt::TextBox* b = new rt::TextBox(QString::fromLatin1(cell.name), host_, QString::fromLatin1(cell.text));
                 Size_Box(b);
                 if (cell.filter != F::None) Wire_Input(b, cell.filter);
                 Apply_Box_Colour(b, cell.colour);

@@ -145,13 +145,16 @@ void CVT::Run() {
     tire_diameter_ = in_.Tire_Diameter;
     tire_radius_ft_ = in_.Tire_Rolling_Radius / 12;
     mass_ = in_.Car_Weight / G_Feet;
-    // A radius whose double is beyond every figure leaves the diameter as it was.
+    // A radius whose double is beyond every figure leaves the diameter as it was,
+    // and the message says so.
     if (tire_diameter_ / 2 < in_.Tire_Rolling_Radius) {
-        out_.Messages.push_back(QStringLiteral(
-            "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
         if (std::isfinite(2 * in_.Tire_Rolling_Radius)) {
+            out_.Messages.push_back(QStringLiteral(
+                "Tire Rolling Radius is Greater Than Half of the Tire Diameter! Tire Diameter set to Radius * 2"));
             tire_diameter_ = 2 * in_.Tire_Rolling_Radius;
             out_.Tire_Diameter_Changed = true;
+        } else {
+            out_.Messages.push_back(Tire_Radius_Too_Large);
         }
     }
     out_.Tire_Diameter = tire_diameter_;

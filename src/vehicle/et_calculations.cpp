@@ -189,15 +189,29 @@ void Form3::Command4_Click() {
             Text7[4 * run + m]->Set_Text(read[run][m] && read[run][m + 1] ? Fmt_Value(marks[run][m + 1] - marks[run][m])
                                                                            : QString());
     const double w = Read_Weight();
+    QString beyond;  // what to lower, when a run's horsepower is beyond every figure
     for (size_t run = 0; run < 3; ++run) {
         const bool all_read = read[run][0] && read[run][1] && read[run][2] && read[run][3] && read[run][4];
         const et::Split_HP_Result r = all_read ? et::Split_HP(marks[run], w) : et::Split_HP_Result{};
         Peak_HP[run]->Set_Text(Fmt_P2(r.Peak));
         // An average that cannot be formed (no segment horsepower) keeps its text;
-        // a run whose horsepower is beyond every figure shows neither.
-        if (r.No_Figure) Average_HP[run]->Set_Text(QString());
-        else if (r.Ok && r.Count > 0) Average_HP[run]->Set_Text(Fmt_P2(r.Sum / r.Count));
+        // a run whose horsepower is beyond every figure shows neither, and the
+        // button says once what to lower: the weight, when a weight of 1 lb gives
+        // the run a figure, else the run's times.
+        if (r.No_Figure) {
+            Average_HP[run]->Set_Text(QString());
+            if (beyond.isEmpty())
+                beyond = et::Split_HP(marks[run], 1).No_Figure
+                             ? QStringLiteral("The times at the marks of run %1 are beyond every figure: enter the "
+                                              "times of the run in seconds.")
+                                   .arg(run + 1)
+                             : QStringLiteral("Vehicle Weight plus Driver is too large: the Split Times give no "
+                                              "Horsepower.");
+        } else if (r.Ok && r.Count > 0) {
+            Average_HP[run]->Set_Text(Fmt_P2(r.Sum / r.Count));
+        }
     }
+    if (!beyond.isEmpty()) rt::MsgBox(beyond, rt::vbInformation, Shared.App_Title);
 }
 
 // ---------------------------------------------------------------- curves

@@ -10,6 +10,7 @@
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "runtime/dialogs.h"
@@ -256,12 +257,13 @@ void Form5::Command18_Click() {
                 Shared.Skid_Pad_Gs, Fmt_F5);
 }
 
+// The Track Size is here the distance from rest: feet in US units, metres in
+// metric units (the box's kilometres and miles are those of the lap buttons).
 void Form5::Command19_Click() {
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [] {
-                    return g::Average_Acceleration_Gs(US(Shared.Track_Size), Shared.Track_Time);
-                }),
+    const double feet = Shared.Metric_Flag == 1 ? Shared.Track_Size / units::factor::Metres_Per_Foot : Shared.Track_Size;
+    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Average_Acceleration_Gs(feet, Shared.Track_Time); }),
                 Shared.Skid_Pad_Gs, Fmt_F5);
 }
 

@@ -213,10 +213,8 @@ void Form5::Build() {
     teeth_grid->addWidget(cluster_caption, 0, 0);
     teeth_grid->addWidget(output_caption, 0, 1);
     for (int i = 0; i < 10; ++i) {
-        auto* a = new rt::TextBox(QStringLiteral("Text11"), columns);
-        auto* b = new rt::TextBox(QStringLiteral("Text12"), columns);
-        a->setText(QString::fromLatin1(Design_Cluster[i]));
-        b->setText(QString::fromLatin1(Design_Output[i]));
+        auto* a = new rt::TextBox(QStringLiteral("Text11"), columns, QString::fromLatin1(Design_Cluster[i]));
+        auto* b = new rt::TextBox(QStringLiteral("Text12"), columns, QString::fromLatin1(Design_Output[i]));
         for (rt::TextBox* t : {a, b}) {
             rt::Set_Index(t, i);
             Wire_Input(t, F::Digits);

@@ -509,7 +509,9 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"injector size from horsepower", {{"Text3", "400"}}, "CommandF3", 0,
          {{"Text6", "29.41176"}, {"Text7", "222.349"}, {"Text28", "32.25806"}, {"Text41", "15.69230"}}, {}},
         {"0 injectors leave the sizes empty, the typed injector size kept", {{"Text3", "400"}, {"Text14", "0"}},
-         "CommandF3", 0, {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}}, {}},
+         "CommandF3", 0, {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}},
+         {"Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is "
+          "kept."}},
         {"max horsepower", {{"Text9", "43.5"}, {"Text6", "29.411765"}}, "CommandF3", 1, {{"Text3", "400.0000"}}, {}},
         {"pressure up", {{"Text9", "58"}}, "CommandF3", 2, {{"Text125", "0.736122"}, {"Text13", "20.78461"}}, {}},
         {"pressure down", {{"Text8", "58"}, {"Text9", "43.5"}}, "CommandF3", 2, {{"Text125", "0.981495"}}, {Duty}},
@@ -519,7 +521,9 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"throttle body", {}, "CommandF3", 5, {{"Text40", "612.56"}}, {}},
         {"pulse width", {}, "CommandF3", 6, {{"Text41", "15.69230"}}, {}},
         {"pulse width of a duty cycle of 1.1", {{"Text12", "1.1"}}, "CommandF3", 6, {{"Text41", "20.30769"}}, {Pulse}},
-        {"pulse width at 0 RPM: the box keeps its text", {{"Text2", "0"}}, "CommandF3", 6, {{"Text41", "15.6923"}}, {Pulse}},
+        {"pulse width at 0 RPM: the box keeps its text", {{"Text2", "0"}}, "CommandF3", 6, {{"Text41", "15.6923"}},
+         {"RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in Milliseconds is "
+          "kept."}},
         {"duty cycle", {}, "CommandF3", 7, {{"Text12", "0.85"}}, {}},
         {"duty cycle of 18 ms", {{"Text41", "18"}}, "CommandF3", 7, {{"Text12", "0.975"}}, {Duty}},
         {"duty cycle of 20 ms", {{"Text41", "20"}}, "CommandF3", 7, {{"Text12", "1.083333"}}, {Pulse, Duty}},

@@ -237,7 +237,8 @@ TEST_F(Flow_Bench_Window, Export_And_Read_Back) {
     rt::Script().Start();
     rt::Script().Answer(QStringLiteral(TORVEL_TEST_DATA "/airflow/bad_value.dfw"));
     press("Read");
-    EXPECT_EQ(messages(), (QStringList{"Problem Reading Flow File -- May Not have all needed Information",
+    EXPECT_EQ(messages(), (QStringList{"Problem Reading Flow File -- May Not have all needed Information\r\n\r\n"
+                                       "Line 10: 1 1OO",
                                        "10 Records Read"}));
     EXPECT_EQ(cell(&Form4::Table_Columns::Text48, 0), "0.1");
     EXPECT_EQ(w().Text42->Text().toStdString(), "2.020");

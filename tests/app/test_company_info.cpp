@@ -93,19 +93,32 @@ TEST_F(Company, Save_Then_Load_Gives_The_Same_Five_Texts_Empty_Ones_Included) {
     EXPECT_EQ(Company_Texts()[2], " 12 Pit Lane ");
 }
 
-TEST_F(Company, Load_Changes_Only_The_Boxes_The_File_Holds_And_Reports_Bad_Records) {
+TEST_F(Company, Load_Changes_Only_The_Boxes_The_File_Holds) {
+    for (auto* b : Boxes()) b->Set_Text("keep");
+    const QString path =
+        Write("Company Phone = 555\r\nCompany Name = First\r\nCompany City = \r\nCompany Name = Last\r\n");
+    rt::Script().Answer(path);
+    Load_Co_Name_Click();
+    EXPECT_EQ(Texts(), (QStringList{"Last", "keep", "", "555", "keep"}));
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(Shared.Records_Read, 4);
+}
+
+// A company file holds its five lines and nothing else: a line that is no record
+// of it refuses the whole file with one message, and no box changes.
+TEST_F(Company, A_Bad_Record_Refuses_The_Whole_File_Once) {
     for (auto* b : Boxes()) b->Set_Text("keep");
     const QString path =
         Write("Company Phone = 555\r\ncompany name = wrong case\r\n\r\nCompany Name = First\r\nCompany City = \r\n"
               "Company Name = Last\r\n");
     rt::Script().Answer(path);
     Load_Co_Name_Click();
-    EXPECT_EQ(Texts(), (QStringList{"Last", "keep", "", "555", "keep"}));
-    EXPECT_EQ(rt::Script().Messages(), (QStringList{"Bad or Invalid Record Read #2 ->>> company name = wrong case",
-                                                     "Bad or Invalid Record Read #3 ->>> "}));
+    EXPECT_EQ(Texts(), (QStringList{"keep", "keep", "keep", "keep", "keep"}));
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Company Name Data File has Not been Loaded\r\n\r\nBad or Invalid "
+                                                   "Record Read #2 ->>> company name = wrong case"});
     EXPECT_EQ(rt::Script().shown[1].style, rt::vbExclamation);
     EXPECT_EQ(rt::Script().shown[1].title, "TORVEL");
-    EXPECT_EQ(Shared.Records_Read, 6);
+    EXPECT_EQ(Shared.Records_Read, 2);
 }
 
 TEST_F(Company, Cancelled_Dialogs_And_Unwritable_Files_Say_So_And_Change_Nothing) {

@@ -4,12 +4,19 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <vector>
+
 #include "app/decimal_comma.h"
 #include "app/main_window.h"
 #include "appearance/window_names.h"
 #include "app/menu_commands.h"
 #include "runtime/files.h"
 #include "test_support.h"
+#include "grapher/grapher_window.h"
+#include "runtime/picture_box.h"
 #include "tools/unit_conversion_window.h"
 #include "twostroke/exhaust_window.h"
 #include "vehicle/et_window.h"
@@ -175,6 +182,107 @@ TEST_F(Bulk_Boxes, AfterClearAllTheMenusWriteNoBox) {
     }
     EXPECT_EQ(Shared.Graph_File_Name, "");  // the grapher command still empties it
     EXPECT_EQ(Shared.Form_Key, "Gen_Cam_File");
+}
+
+// ------------------------------------------------------------ every figure in the user's separator
+
+// The main menu's commands that open the calculator windows.
+const char* const Window_Commands[] = {"CubicInch", "CompRatio", "ET_MPH",  "CAM_INFO", "CompGauge", "Blowers",
+                                       "AIRFUEL",   "SRKEXH",    "GEAR",    "ACCELERATION", "CHASSIS", "SPRINGS",
+                                       "WEATHER",   "GRAPHER",   "SRKVAL",  "UNIT",     "EQUIV",     "Nitrous",
+                                       "Cam_Gen"};
+
+// A figure written with a point: alone (a box's or a label's text), or within
+// a list's row (" 1/4  | 0.25").
+bool Figure_Alone_With_Point(const QString& t) {
+    static const QRegularExpression figure(QStringLiteral("^\\s*[-+]?\\d*\\.\\d*\\s*$"));
+    return figure.match(t).hasMatch() && t.contains(QRegularExpression(QStringLiteral("\\d")));
+}
+bool Figure_With_Point_In(const QString& t) {
+    static const QRegularExpression figure(QStringLiteral("(\\d|^|\\s)\\.\\d"));
+    return figure.match(t).hasMatch();
+}
+
+// A program started in a decimal-comma locale, its title still.
+class Comma_Windows : public Fresh_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Fresh_Program_In_Empty_Folder::SetUp();
+        Use_Decimal_Comma(true);
+        Start_Program().Timer2->Set_Enabled(false);
+        rt::Script().Start();
+    }
+    // No text box shows a point, no list an item or a text with a figure written
+    // with a point, no label a figure with a point, in any window loaded (the
+    // catalogues' tables excepted: their rows are the catalogues' data).
+    static void Expect_No_Point(const char* when) {
+        int boxes = 0;
+        for (rt::Form* f : rt::Loaded_Forms()) {
+            const QString window = f->Name();
+            if (window == "Form19" || window == "Form20" || window == "Form21") continue;
+            for (rt::TextBox* b : f->findChildren<rt::TextBox*>()) {
+                ++boxes;
+                EXPECT_FALSE(b->text().contains('.'))
+                    << when << ": " << window.toStdString() << "." << b->objectName().toStdString() << " shows \""
+                    << b->text().toStdString() << "\"";
+            }
+            for (QComboBox* c : f->findChildren<QComboBox*>()) {
+                QStringList texts{c->currentText()};
+                for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+                for (const QString& t : texts)
+                    EXPECT_FALSE(Figure_With_Point_In(t)) << when << ": " << window.toStdString() << "."
+                                                          << c->objectName().toStdString() << " shows \""
+                                                          << t.toStdString() << "\"";
+            }
+            for (QLabel* l : f->findChildren<QLabel*>())
+                EXPECT_FALSE(Figure_Alone_With_Point(l->text()))
+                    << when << ": " << window.toStdString() << "." << l->objectName().toStdString() << " shows \""
+                    << l->text().toStdString() << "\"";
+        }
+        EXPECT_GT(boxes, 500) << when;
+    }
+};
+
+// Every calculator window opened from the menu, the main window's panels, after
+// the main menu's Metric on and off, and every window created again after a
+// close from its title bar: every figure shows with the comma.
+TEST_F(Comma_Windows, NoBoxListOrLabelShowsAPoint) {
+    Main& m = rt::the<Main>();
+    m.Build_Deferred();  // the main window's panels
+    for (const char* command : Window_Commands) ASSERT_TRUE(Run_Menu_Command(command)) << command;
+    Expect_No_Point("opened");
+    m.Item("Metric")->trigger();
+    Expect_No_Point("metric on");
+    m.Item("Metric")->trigger();
+    Expect_No_Point("metric off");
+    for (rt::Form* f : rt::Loaded_Forms())
+        if (f != &m && f->isVisible()) f->close();
+    rt::Flush_Unloaded();
+    for (const char* command : Window_Commands) ASSERT_TRUE(Run_Menu_Command(command)) << command;
+    Expect_No_Point("created again");
+    // Some of the figures, as the windows show them.
+    EXPECT_EQ(rt::the<Form3>().Text1->Text(), "7,105");
+    EXPECT_EQ(rt::the<Form11>().Label82->Caption(), "0,0");
+    EXPECT_EQ(rt::the<Form5>().Label2[30]->Caption(), "13,25");
+}
+
+// The grapher's scale in decimal-comma mode: each label cut at the comma as it
+// is at the point ("1600", "60"), never ending in the separator or its zeros.
+TEST_F(Comma_Windows, AxisLabelsEndInNoSeparator) {
+    ASSERT_TRUE(Run_Menu_Command("GRAPHER"));
+    Form8& g = rt::the<Form8>();
+    std::vector<rt::PictureBox::Printed_Text> printed;
+    g.Picture1->Print_Log = &printed;
+    g.Command2->Press();  // the type curve of the boxes' horsepower and RPM
+    g.Picture1->Print_Log = nullptr;
+    int labels = 0;
+    for (const auto& p : printed) {
+        if (!p.Text.contains(QRegularExpression(QStringLiteral("^-?[0-9.,]+$")))) continue;
+        ++labels;
+        EXPECT_FALSE(p.Text.contains('.')) << p.Text.toStdString();
+        EXPECT_FALSE(p.Text.contains(QRegularExpression(QStringLiteral(",0*$")))) << p.Text.toStdString();
+    }
+    EXPECT_GE(labels, 10);
 }
 
 }  // namespace test_decimal_comma

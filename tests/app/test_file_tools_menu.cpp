@@ -305,7 +305,7 @@ TEST_F(File_Tools, ADamagedFileStopsItsToolAndChangesNothing) {
         QStringList shown;
     };
     const std::vector<Case> cases = {
-        {"CMM_Inches_MM", "lift_damaged.cmm", {"CMM File has NOT been Opened\r\n\r\nLine 5: "}},
+        {"CMM_Inches_MM", "lift_damaged.cmm", {"CMM File has NOT been Opened\r\n\r\nLine 5 is Empty"}},
         {"CheckAxis", "damaged_curve.prm",
          {"Problem Reading PRM File\r\n\r\nLine 2: Line To = 2600", "1 Records Read"}},
         {"CheckCQU", "damaged.cqu",
@@ -441,7 +441,7 @@ TEST_F(File_Tools, AFailedSaveKeepsTheOldFile) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
+TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesNothing) {
     m().Show();
     Run_Menu_Command("CheckH");
     box("Text13")->Set_Text("1");
@@ -463,11 +463,10 @@ TEST_F(File_Tools, ACapitalTIsTheTabAndAnEmptyLogWritesTheHeaderOnly) {
     ok();
     answer(Out("empty.prm"));
     press("Command6");
-    EXPECT_EQ(messages(), (QStringList{"0 Records Read -- 1 Records Skipped -- the First: Line 1: RPM,Torque",
-                                       "0 Records Written"}));
-    const QStringList empty = Lines(Out("empty.prm"));
-    ASSERT_EQ(empty.size(), 36);
-    EXPECT_EQ(empty.first(), ";Bore =");
+    // A log of which no record is made asks for no file and writes none.
+    EXPECT_EQ(messages(), QStringList{"0 Records Read -- 1 Records Skipped -- the First: Line 1: RPM,Torque\r\n\r\n"
+                                      "No Data Found in the File -- No File is Written"});
+    EXPECT_FALSE(QFile::exists(Out("empty.prm")));
 }
 
 // ---- each writer at its reader's limit: what it writes reads back whole

@@ -251,17 +251,25 @@ TEST_P(Converter_Over_A_File, MakesNoRecordWithoutDigitsAndSaysWhatItSkipsOnce) 
 
     if (Delimited(c.tool.tool)) {
         // The read message says how many lines were skipped, once, and names the first.
-        ASSERT_EQ(messages().size(), 2) << messages().join(" | ").toStdString();
         EXPECT_TRUE(messages()[0].contains(" Records Skipped")) << messages()[0].toStdString();
         EXPECT_EQ(messages().filter(" Records Skipped").size(), 1);
         const bool no_data = c.input == Input::Blank_Lines || c.input == Input::Header_Only ||
                              c.input == Input::Parameter_File || c.input == Input::Lift_File ||
-                             c.input == Input::Graph_File;
+                             c.input == Input::Graph_File || c.input == Input::Binary;
         if (no_data) {
-            EXPECT_TRUE(m().Converted_Records.isEmpty()) << m().Converted_Records.join(" | ").toStdString();
+            // A file of which no record is made says so in its one message, asks for
+            // no file to write and writes none; the records of the last tool stay.
+            ASSERT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
+            EXPECT_EQ(m().Converted_Records, QStringList{"kept"});
             EXPECT_TRUE(messages()[0].startsWith("0 Records Read -- ")) << messages()[0].toStdString();
-            EXPECT_TRUE(messages()[0].contains(" -- the First: Line 1: ")) << messages()[0].toStdString();
+            EXPECT_TRUE(messages()[0].contains(" -- the First: Line 1")) << messages()[0].toStdString();
+            EXPECT_TRUE(messages()[0].endsWith("\r\n\r\nNo Data Found in the File -- No File is Written"))
+                << messages()[0].toStdString();
+            EXPECT_FALSE(written);
+            EXPECT_EQ(rt::Script().shown.size(), size_t(1 + messages().size()));  // the open dialog and the message
+            return;
         }
+        ASSERT_EQ(messages().size(), 2) << messages().join(" | ").toStdString();
         if (c.input == Input::Dyno_Sheet) {
             // The sheet's rows become records; its headings do not (the sheet holds
             // no figure 0, which a heading read as numbers would give).
@@ -565,8 +573,9 @@ TEST_P(Reader_At_Its_Bound, StopsAtTheFirstRecordPastItOrRefusesTheFile) {
                                               refused});
         else
             EXPECT_EQ(messages(),
-                      (QStringList{"Problem Reading Flow File -- May Not have all needed Information\r\n\r\nLine 4: "
-                                   "More than 16 Points a Side",
+                      (QStringList{"Problem Reading Flow File -- May Not have all needed Information\r\n\r\nLine 4: " +
+                                       QString::number(c.size == Size::Ten_Times ? 160 : 17) +
+                                       "\r\nMore than 16 Points a Side",
                                    "4 Records Read"}));
         EXPECT_EQ(w.Text42->Text(), dia);
         break;

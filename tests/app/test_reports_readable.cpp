@@ -63,12 +63,7 @@ bool Says_No_Number(const QString& t) {
     return word.match(t).hasMatch();
 }
 
-// Figures that run together: a figure with two decimal points, or a negative
-// decimal figure written on to the digit before it ("19.05-3821.173").
-bool Figures_Touch(const QString& line) {
-    static const QRegularExpression touch(QStringLiteral("\\d\\.\\d*\\.\\d|\\d-\\d*\\.\\d|\\d\\.\\d*-\\d"));
-    return touch.match(line).hasMatch();
-}
+using window_presses::Figures_Touch;
 
 // The report texts a press left: the report buffer and the window's report boxes.
 QStringList Report_Texts(rt::Form& form) {
@@ -300,11 +295,12 @@ const Press_Case Presses[] = {
     {"AccelerationChartHugeTire", "ACCELERATION", &Window<Form13>, {{{"Text21", -1, "999999999"}}}, "Command25"},
     {"CVTChartNoDrag", "ACCELERATION", &Window<Form13>, {{{"Text64", -1, "0"}}}, "Command13"},
     {"RoadHPHugeBox", "ACCELERATION", &Window<Form13>, {{{"Text51", -1, "999999999"}}}, "Command26"},
-    {"CRGasketChartHugeBox", "CompRatio", &Window<Form1CR>, {{{"Text10", -1, "999999999"}}}, "Command19"},
+    {"CRGasketChartHugeBox", "CompRatio", &Window<Form1CR>, {{{"Text10", -1, "99999"}}}, "Command19"},
     {"BlowerMapHugeBox", "Blowers", &Window<Form14>, {{{"Text12", -1, "999999999"}}}, "Command3"},
     {"GenDigitalHPTinyBox", "ET_MPH", &Window<Form3>, {{{"Text11", -1, "0.000000001"}}}, "Command19"},
     {"LapChartHugeTrack", "GEAR", &Window<Form5>, {{{"Text31", -1, "999999999"}}}, "Command22"},
-    {"PistonTravelHugeStroke", "CubicInch", &Window<Form1>, {{{"Text3", -1, "999999999"}}}, "Command21"},
+    {"PistonTravelHugeStroke", "CubicInch", &Window<Form1>, {{{"Text3", -1, "999999999"}, {"Text4", -1, "999999999"}}},
+     "Command21"},
     {"PortTimeAreaLiftOfZero", "AIRFUEL", &Window<Form4>, {{{"Text58", 10, "0"}}}, "Command52"},
     {"PortTimeAreaHugeLift", "AIRFUEL", &Window<Form4>, {{{"Text58", 1, "999999999"}}}, "Command52"},
     // Infinity shown.

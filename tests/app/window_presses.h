@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "test_support.h"
 
@@ -47,6 +48,13 @@ inline bool Shows_No_Number(const QString& text) {
     static const QRegularExpression bad(QStringLiteral("\\b(inf|infinity|nan)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
     return text.contains(bad);
+}
+
+// Figures that run together: a figure with two decimal points, or a negative
+// decimal figure written on to the digit before it ("19.05-3821.173").
+inline bool Figures_Touch(const QString& line) {
+    static const QRegularExpression touch(QStringLiteral("\\d\\.\\d*\\.\\d|\\d-\\d*\\.\\d|\\d\\.\\d*-\\d"));
+    return touch.match(line).hasMatch();
 }
 
 // A fault of a row that another piece of work mends: the faults of the row whose
@@ -96,8 +104,14 @@ protected:
     Shared_Values base;                // the shared values when the window opened
 
     // Starts the program and opens the window; `left_out` names buttons not pressed.
-    void Open(const char* command, rt::Form& (*window)(), const QStringList& left_out = {}) {
+    // With `metric` the main menu's "Metric" first switches the program to metric
+    // units, so the window opens in them.
+    void Open(const char* command, rt::Form& (*window)(), const QStringList& left_out = {}, bool metric = false) {
         Start();
+        if (metric) {
+            rt::the<Main>().Set_Metric_Mode(true);
+            rt::Script().Start();
+        }
         ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
         rt::Flush_Unloaded();
         form = &window();

@@ -23,6 +23,7 @@
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
 #include "runtime/look.h"
+#include "runtime/printer.h"
 #include "test_support.h"
 #include "catalogues/engine_selector_window.h"
 #include "tools/equivalence_window.h"
@@ -155,7 +156,7 @@ TEST_F(Appearance, BorderStyleReachesReportBoxesAndTheUnitConverter) {
     for (QWidget* w : {Control("Form1", "Text1"), Control("Form13", "Text58"), Control("Form9", "Text1")})
         EXPECT_EQ(rt::Border_Style(w), 0) << w->objectName().toStdString();
     // The report box keeps its font and alignment all the same.
-    EXPECT_EQ(rt::Font_Name(Control("Form1", "Text38")), "Courier New");
+    EXPECT_EQ(rt::Font_Name(Control("Form1", "Text38")), rt::Fixed_Pitch_Family());
 }
 
 TEST_F(Appearance, OptionStyleResetsBackgroundsUntilABackgroundColourIsChosenAgain) {

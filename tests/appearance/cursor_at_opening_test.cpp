@@ -1,8 +1,10 @@
 // The cursor goes where typing goes: every window opened by its menu command
-// takes it to its first box (its list, for a catalogue), at its first opening
-// and again after a button press and Quit; every panel, nested ones and the main
-// window's panels opened from the menu by the keyboard included, takes it to its
-// first control as it shows. Keys and clicks go through the window system's path.
+// takes it to its first box (its list, for a catalogue), at its first opening,
+// again after a button press and Quit, and again after a close from its title
+// bar, with the box's figure selected, so that the first figure typed replaces
+// it; every panel, nested ones and the main window's panels opened from the menu
+// by the keyboard included, takes it to its first control as it shows. Keys and
+// clicks go through the window system's path.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -99,6 +101,14 @@ const Window_Case Window_Cases[] = {
 
 class Window_Cursor : public Program_On_Set_Screen, public ::testing::WithParamInterface<Window_Case> {
 protected:
+    // The main window shows and is the active one, as on the desktop before a
+    // window opens from its menu.
+    void Main_Active() {
+        Main& m = rt::the<Main>();
+        m.Show();
+        m.activateWindow();
+        Settle();
+    }
     rt::Form* Open() {
         EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(GetParam().command)));
         rt::Flush_Unloaded();
@@ -113,16 +123,29 @@ protected:
         EXPECT_TRUE(Is(now, GetParam().first, GetParam().first_index))
             << when << ": the cursor is on " << Where(now) << ", not " << GetParam().first;
         EXPECT_TRUE(now && now->isVisible()) << when << ": " << Where(now);
+        EXPECT_EQ(QApplication::focusWidget(), now) << when << ": the window is not the one the keys reach";
+    }
+    // One figure typed where the keys go replaces the figure of the first box.
+    void Expect_Typing_Replaces(const char* when) {
+        auto* box = qobject_cast<rt::TextBox*>(QApplication::focusWidget());
+        if (!box || box->isReadOnly()) return;  // a list, a button, the notes
+        const QString was = box->Text();
+        EXPECT_FALSE(was.isEmpty()) << when << ": " << Where(box) << " shows no figure to type over";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::NoModifier);
+        EXPECT_EQ(box->Text(), QStringLiteral("7")) << when << ": " << Where(box) << " showed \"" << was.toStdString()
+                                                   << "\"";
     }
 };
 
 TEST_P(Window_Cursor, GoesToTheFirstBoxAtEveryOpening) {
     const Window_Case& c = GetParam();
     Start_On_Screen({1366, 768});
+    Main_Active();
     rt::Form* f = Open();
     ASSERT_NE(f, nullptr) << c.window;
     ASSERT_TRUE(f->isVisible());
     Expect_On_First_Box(*f, "first opening");
+    Expect_Typing_Replaces("first opening");
     if (!c.quit) return;
 
     // A button pressed by the mouse holds the cursor; a report it shows goes with a key.
@@ -143,13 +166,25 @@ TEST_P(Window_Cursor, GoesToTheFirstBoxAtEveryOpening) {
     Settle();
     ASSERT_FALSE(f->isVisible()) << "Quit left the window open";
 
+    Main_Active();
     rt::Form* again = Open();
     ASSERT_EQ(again, f) << "Quit unloaded the window";
     Expect_On_First_Box(*f, "opened again");
+    Expect_Typing_Replaces("opened again");
     // Space there presses nothing: the cursor is not on the button pressed last.
     if (auto* b = qobject_cast<QAbstractButton*>(f->focusWidget())) {
         EXPECT_NE(b, quit);
     }
+
+    // Closed from its title bar (unloaded, or hidden where the window keeps
+    // itself) and opened again.
+    f->close();
+    rt::Flush_Unloaded();
+    Main_Active();
+    rt::Form* created = Open();
+    ASSERT_NE(created, nullptr) << "after a title-bar close";
+    Expect_On_First_Box(*created, "after a title-bar close");
+    Expect_Typing_Replaces("after a title-bar close");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Window_Cursor, ::testing::ValuesIn(Window_Cases),
@@ -314,7 +349,6 @@ TEST_P(Main_Panel_Cursor, GoesToItsFirstControl) {
     EXPECT_TRUE(now && now->isVisible()) << Where(now);
     // A digit typed next goes into the panel's first box.
     if (auto* box = qobject_cast<rt::TextBox*>(now)) {
-        box->selectAll();
         QTest::keyClick(now, Qt::Key_7, Qt::NoModifier);
         EXPECT_EQ(box->Text(), QStringLiteral("7"));
     }

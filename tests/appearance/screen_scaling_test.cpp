@@ -206,6 +206,22 @@ TEST(Screen_Factors, NoWindowEnlargedPastTheTarget) {
     }
 }
 
+// Counting the text: a window of rows of boxes grows by the font's factor where
+// that is the larger, and that growth stops at the target too.
+TEST(Screen_Factors, TheTextsGrowthCountsInTheLargeScreenMode) {
+    const Scale_Factors given{1.625, 700.0 / 600, 1.25};
+    // 600 high: 1.25 x 600 = 750 > 700, so all come down by 700 / 750.
+    const Scale_Factors f = appearance::Within_Target(given, 700, 600, 1300, 700, true);
+    const double r = 700.0 / 750;
+    EXPECT_NEAR(f.X, 1.625 * r, 1e-12);
+    EXPECT_NEAR(f.Y, 700.0 / 600 * r, 1e-12);
+    EXPECT_NEAR(f.Font, 1.25 * r, 1e-12);
+    // Without counting the text the height's factor alone (700) fits.
+    const Scale_Factors g = appearance::Within_Target(given, 700, 600, 1300, 700);
+    EXPECT_NEAR(g.X, 1.625, 1e-12);
+    EXPECT_NEAR(g.Font, 1.25, 1e-12);
+}
+
 TEST(Screen_Factors, WindowCentredAcrossAndDownUnlessTheMarginIs25PixelsOrLess) {
     const struct {
         int screen_w, screen_h, window_w, window_h;

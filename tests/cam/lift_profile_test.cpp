@@ -119,7 +119,7 @@ TEST(Lift_File, CamProPlus) {
     const auto r = Parse("camproplus.C12");
     ASSERT_EQ(r.End, Lift_Read_End::Read);
     // The line without a comma ends the data: three pairs, the last line not read.
-    EXPECT_EQ(r.Invalid_Lines, 1);
+    EXPECT_EQ(r.Invalid.Count(), 1);
     EXPECT_EQ(r.Profile.Intake_Lift_Count, 4);
     EXPECT_EQ(r.Profile.Intake_Lift_Profile.At(1), 0.300);
     EXPECT_EQ(r.Profile.Intake_Lift_Profile.At(3), 0);
@@ -128,7 +128,9 @@ TEST(Lift_File, CamProPlus) {
     // A second line without a comma is reported and the pairs follow.
     const auto b = Parse("camproplus_bad_second.c1");
     ASSERT_EQ(b.End, Lift_Read_End::Read);
-    EXPECT_EQ(b.Invalid_Lines, 1);
+    EXPECT_EQ(b.Invalid.Count(), 1);
+    ASSERT_TRUE(b.Invalid.First());
+    EXPECT_EQ(b.Invalid.First()->Line, 2);
     EXPECT_EQ(b.Profile.Intake_Lift_Count, 2);
     EXPECT_EQ(b.Profile.Exhaust_Lift_Profile.At(0), 0.025);
 }
@@ -237,7 +239,7 @@ TEST_F(Lift_File_Dialog, FailedReadsChangeNothing) {
     } cases[] = {
         {"", {"No Lift File Selected"}},
         {"blank_in_intake.cmm",
-         {"Problem Reading Lift File -- May Not have all needed Information\r\n\r\nLine 4: ", "4 Records Read"}},
+         {"Problem Reading Lift File -- May Not have all needed Information\r\n\r\nLine 4 is Empty", "4 Records Read"}},
         {"intake_first.cmm", {"NO Intake Lift Infomation Found!!!"}},
         {"summary_short.c3",
          {"Problem Reading Lift File -- May Not have all needed Information\r\n\r\nThe file ends after line 5",
@@ -267,11 +269,12 @@ TEST_F(Lift_File_Dialog, ANewReadLeavesNothingOfTheLastOne) {
     EXPECT_EQ(p.Intake_Valve_Lift_Profile.At(0), 0);
     EXPECT_EQ(p.Intake_Lift_Profile.At(3), 0);
     EXPECT_EQ(p.Intake_Valve_Lift_Profile.At(3), 0);
-    // The INVALID message comes before the count.
+    // The INVALID message, naming the line, comes before the count.
     rt::Script().Start();
     rt::Script().Answer(Fixture("camproplus.C12"));
     ASSERT_TRUE(Read_Cam_Lift_File());
-    EXPECT_EQ(rt::Script().Messages(), (QStringList{"INVALID Data Format Found!!!", "6 Records Read"}));
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"INVALID Data Format Found!!!\r\n\r\nLine 6: end of data", "6 Records Read"}));
 }
 
 }  // namespace

@@ -413,9 +413,10 @@ TEST(User_Engine_List, ReadFromThePath) {
     EXPECT_EQ(list.rows, QStringList({"I-134 | 3.125 4.375 9.187 4", " "}));
 }
 
-TEST(User_Engine_List, AFailedReadKeepsTheLinesReadBefore) {
+TEST(User_Engine_List, AFailedReadListsNothing) {
+    // A list is taken whole: the lines read before a failure are not listed.
     Failing_Device device("One | 1 2 3 4\r\nTwo | 2 3 4 5\r\nTh");
     const User_Engine_List list = Read_User_Engine_List(device);
     EXPECT_FALSE(list.loaded);
-    EXPECT_EQ(list.rows, QStringList({"One | 1 2 3 4", "Two | 2 3 4 5"}));
+    EXPECT_TRUE(list.rows.isEmpty());
 }

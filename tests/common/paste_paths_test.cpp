@@ -1,14 +1,22 @@
 // Every paste path of a box goes through its filter: Ctrl+V, Shift+Insert and
-// the context menu's Paste take what the filter takes, and a paste holding a
-// separator or a sign the box refuses is refused whole, with the box's message,
-// in decimal-point and in decimal-comma mode. Copy, cut and select-all work in a
-// filtered box. Keys go through the window system's key path.
+// the context menu's Paste take the figure pasted (blanks and line ends around
+// it left out), and a paste holding any character the box refuses (a letter, a
+// line end between digits, a separator or a sign) is refused whole, with the
+// box's message, in decimal-point and in decimal-comma mode: no paste gives a
+// figure the user did not write. A result box takes no paste and says nothing,
+// the air/fuel stem list filters a paste as a box does, and a report box takes
+// no paste at all. Copy, cut and select-all work in a filtered box. Keys go
+// through the window system's key path.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointF>
+#include <QTextCursor>
 #include <QMenu>
 #include <QPoint>
 #include <QString>
@@ -20,26 +28,36 @@
 #include <string>
 #include <vector>
 
+#include "airflow/air_fuel_window.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/input_box.h"
+#include "common/report_box.h"
+#include "engine/displacement_window.h"
 #include "test_support.h"
 
 namespace {
 namespace paste_paths_test {
 
-// A window with a decimal, a signed decimal and a whole-number box, wired the
-// standard way.
+// A window with a box of every kind, wired the standard way.
 class Paste_Window : public rt::Form {
 public:
     rt::TextBox* Decimal;
     rt::TextBox* Signed;
     rt::TextBox* Whole;
+    rt::TextBox* Signed_Whole;
+    rt::TextBox* Result;
     Paste_Window() : rt::Form("Paste_Window", "Boxes") {
         Decimal = body().box("Label1", "Decimal", "Text1");
         Signed = body().box("Label2", "Signed", "Text2");
         Whole = body().box("Label3", "Whole", "Text3");
+        Signed_Whole = body().box("Label4", "Signed whole", "Text4");
+        Result = body().box("Label5", "Result", "Text5");
         Wire_Input(Decimal, Key_Filter::Decimal);
         Wire_Input(Signed, Key_Filter::Signed_Decimal);
         Wire_Input(Whole, Key_Filter::Digits);
+        Wire_Input(Signed_Whole, Key_Filter::Signed_Digits);
+        Wire_Input(Result, Key_Filter::Output_Only);
     }
 };
 
@@ -52,46 +70,57 @@ void Set_Messages(bool comma) {
         Shared.Msg_Numbers_Only + "\r\none " + separator + " (Decimal Point) and one Minus Sign!";
 }
 
-enum class Kind { Decimal, Signed, Whole };
+enum class Kind { Decimal, Signed, Whole, Signed_Whole, Result };
 enum class Path { Ctrl_V, Shift_Insert, Menu };
+
+// What a paste leaves in a box that showed "3", all selected.
+const char* const Refused = nullptr;  // "3", and the box's message
+const char* const Kept = "3";         // "3", no message (a result box)
 
 struct Paste_Case {
     Kind kind;
     bool comma;
     const char* pasted;
-    const char* taken;  // the box's text after the paste; nullptr: refused, with the box's message
+    const char* taken;  // the box's text after the paste, or Refused
     Path path;
 };
 
 std::vector<Paste_Case> Paste_Cases() {
+    constexpr int N = 8;
+    const char* const texts[N] = {"4.5", "4,5", "-4.5", "1e5", "4\n5", " 4.5\n", " 12\r\n", "1 2"};
     struct Row {
         Kind kind;
         bool comma;
-        const char* taken[4];  // for "4.5", "4,5", "4a.5x", "-4.5"
+        const char* taken[N];
     };
     const Row rows[] = {
-        {Kind::Decimal, false, {"4.5", nullptr, "4.5", nullptr}},
-        {Kind::Signed, false, {"4.5", nullptr, "4.5", "-4.5"}},
-        {Kind::Whole, false, {nullptr, nullptr, nullptr, nullptr}},
-        {Kind::Decimal, true, {"4,5", "4,5", "4,5", nullptr}},
-        {Kind::Signed, true, {"4,5", "4,5", "4,5", "-4,5"}},
-        {Kind::Whole, true, {nullptr, nullptr, nullptr, nullptr}},
+        {Kind::Decimal, false, {"4.5", Refused, Refused, Refused, Refused, "4.5", "12", Refused}},
+        {Kind::Signed, false, {"4.5", Refused, "-4.5", Refused, Refused, "4.5", "12", Refused}},
+        {Kind::Whole, false, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
+        {Kind::Signed_Whole, false, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
+        {Kind::Result, false, {Kept, Kept, Kept, Kept, Kept, Kept, Kept, Kept}},
+        {Kind::Decimal, true, {"4,5", "4,5", Refused, Refused, Refused, "4,5", "12", Refused}},
+        {Kind::Signed, true, {"4,5", "4,5", "-4,5", Refused, Refused, "4,5", "12", Refused}},
+        {Kind::Whole, true, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
+        {Kind::Signed_Whole, true, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
+        {Kind::Result, true, {Kept, Kept, Kept, Kept, Kept, Kept, Kept, Kept}},
     };
-    const char* const texts[4] = {"4.5", "4,5", "4a.5x", "-4.5"};
     std::vector<Paste_Case> out;
     for (Path path : {Path::Ctrl_V, Path::Shift_Insert, Path::Menu})
         for (const Row& r : rows)
-            for (int i = 0; i < 4; ++i) out.push_back({r.kind, r.comma, texts[i], r.taken[i], path});
+            for (int i = 0; i < N; ++i) out.push_back({r.kind, r.comma, texts[i], r.taken[i], path});
     return out;
 }
 
 std::string Case_Name(const ::testing::TestParamInfo<Paste_Case>& i) {
     const Paste_Case& c = i.param;
     std::string name = c.path == Path::Ctrl_V ? "CtrlV" : c.path == Path::Shift_Insert ? "ShiftInsert" : "Menu";
-    name += c.kind == Kind::Decimal ? "_Decimal" : c.kind == Kind::Signed ? "_Signed" : "_Whole";
+    const char* const kinds[] = {"_Decimal", "_Signed", "_Whole", "_SignedWhole", "_Result"};
+    name += kinds[int(c.kind)];
     name += c.comma ? "_Comma_" : "_Point_";
     for (const char* p = c.pasted; *p; ++p)
-        name += *p == '.' ? "pt" : *p == ',' ? "cm" : *p == '-' ? "minus" : std::string(1, *p);
+        name += *p == '.' ? "pt" : *p == ',' ? "cm" : *p == '-' ? "minus" : *p == ' ' ? "blank"
+              : *p == '\n' ? "lf" : *p == '\r' ? "cr" : std::string(1, *p);
     return name;
 }
 
@@ -106,7 +135,9 @@ protected:
         switch (GetParam().kind) {
         case Kind::Decimal: return w.Decimal;
         case Kind::Signed: return w.Signed;
-        default: return w.Whole;
+        case Kind::Whole: return w.Whole;
+        case Kind::Signed_Whole: return w.Signed_Whole;
+        default: return w.Result;
         }
     }
     QString Message() const {
@@ -161,6 +192,7 @@ TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
         EXPECT_EQ(box->Text(), QString::fromLatin1(c.taken));
         EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
     } else {
+        ASSERT_NE(c.kind, Kind::Result);
         EXPECT_EQ(box->Text(), QStringLiteral("3")) << "a refused paste changed the box";
         EXPECT_EQ(rt::Script().Messages(), QStringList{Message()});
     }
@@ -231,6 +263,72 @@ TEST_F(Editing_Keys, ASeparatorTypedIntoAWholeNumberBoxIsRefusedWithItsMessage) 
     QTest::keyClicks(w.Decimal, QStringLiteral(","));
     EXPECT_EQ(w.Decimal->Text(), QStringLiteral("6500"));
     EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_One_Decimal});
+}
+
+// ------------------------------------------------------------ a list and a report
+
+class Paste_Into_Window : public Fresh_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Fresh_Program_In_Empty_Folder::SetUp();
+        Start_Program().Timer2->Set_Enabled(false);
+        rt::Script().Start();
+    }
+};
+
+// The air/fuel window's stem list takes typing through the decimal filter: a
+// paste into it takes the figure pasted or nothing, with the box's message.
+TEST_F(Paste_Into_Window, TheStemListTakesTheFigurePastedOrNothing) {
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    Form4& f = rt::the<Form4>();
+    f.Command50[2]->Press();  // the valve sizing, where the list shows
+    QCoreApplication::processEvents();
+    QLineEdit* edit = f.Combo1->lineEdit();
+    ASSERT_TRUE(edit->isVisible());
+    struct Row {
+        const char* pasted;
+        const char* taken;  // nullptr: refused with the message
+    } const rows[] = {{" 4.5\n", "4.5"}, {"1e5", nullptr}, {"4\n5", nullptr}, {"0.3415", "0.3415"}};
+    for (const Row& r : rows) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setText(QStringLiteral("0.25"));
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(r.pasted));
+        rt::Script().Start();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        if (r.taken) {
+            EXPECT_EQ(edit->text(), QString::fromLatin1(r.taken)) << r.pasted;
+            EXPECT_TRUE(rt::Script().Messages().isEmpty()) << r.pasted;
+        } else {
+            EXPECT_EQ(edit->text(), QStringLiteral("0.25")) << r.pasted;
+            EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_One_Decimal}) << r.pasted;
+        }
+    }
+}
+
+// A report box shows the program's report: the menu's Paste and a drop (the
+// middle button's paste takes the same way in) put nothing into it.
+TEST_F(Paste_Into_Window, AReportBoxTakesNoPaste) {
+    ASSERT_TRUE(Run_Menu_Command("CubicInch"));
+    Form1& f = rt::the<Form1>();
+    Show_Report_Box(f.Text38, QStringLiteral("Engine Size 350.0\r\n"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.Text38->isVisible());
+    const QString report = f.Text38->Text();
+    for (const char* pasted : {"PASTED 4,5878", " 4.5\n", "1e5"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        f.Text38->moveCursor(QTextCursor::End);
+        f.Text38->paste();  // the context menu's Paste
+        EXPECT_EQ(f.Text38->Text(), report) << pasted;
+        QMimeData data;
+        data.setText(QString::fromLatin1(pasted));
+        const QPointF at(10, 10);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Text38->viewport(), &drop);
+        EXPECT_EQ(f.Text38->Text(), report) << pasted;
+        EXPECT_TRUE(f.Text38->isVisible()) << pasted;
+    }
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
 }
 
 }  // namespace paste_paths_test

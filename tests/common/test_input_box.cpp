@@ -186,16 +186,22 @@ TEST_F(Input_Box, PasteGoesThroughTheFilter) {
     auto& w = rt::the<Box_Window>();
     Wire_Input(w.A, Key_Filter::Decimal);
     w.A->setText("");
-    QApplication::clipboard()->setText("1a2.34");
+    QApplication::clipboard()->setText(" 12.34\r\n");  // blanks and a line end around the figure go
     w.A->Paste_Filtered();
     EXPECT_EQ(w.A->text(), "12.34");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
-    // A second period is refused, and the paste with it: the box keeps its figure.
-    QApplication::clipboard()->setText("1a2.3.4");
+    // A letter between the digits is refused, and the paste with it: the box keeps its figure.
+    QApplication::clipboard()->setText("1a2.34");
     w.A->selectAll();
     w.A->Paste_Filtered();
     EXPECT_EQ(w.A->text(), "12.34");
-    EXPECT_EQ(rt::Script().Messages().size(), 1);  // one message for the refused period
+    EXPECT_EQ(rt::Script().Messages().size(), 1);  // one message for the refused paste
+    // So is a second period.
+    QApplication::clipboard()->setText("12.3.4");
+    w.A->selectAll();
+    w.A->Paste_Filtered();
+    EXPECT_EQ(w.A->text(), "12.34");
+    EXPECT_EQ(rt::Script().Messages().size(), 2);
 }
 
 TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
@@ -207,7 +213,7 @@ TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
     changes = 0;
     QString digits;
     for (int i = 0; i < 16000; ++i) digits += QChar('0' + i % 10);
-    w.A->Insert_Filtered("x" + digits.left(8000) + "." + digits.mid(8000) + "y");
+    w.A->Insert_Filtered(" " + digits.left(8000) + "." + digits.mid(8000) + "\r\n");
     EXPECT_EQ(w.A->text(), "-7" + digits.left(8000) + "." + digits.mid(8000));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
@@ -227,10 +233,12 @@ TEST_F(Input_Box, PastedTextIsFilteredOnceAndInsertedInOneStep) {
     EXPECT_EQ(w.A->text(), "1234");
 }
 
-// A paste takes what typing would take, letters and blanks left out; but a
-// separator or a minus sign the box refuses refuses the whole paste (with one
-// message), so no digits move into another place or sign.
-TEST_F(Input_Box, PasteFilterTakesWhatTypingWouldTake) {
+// A paste takes the figure pasted, as typing would take it, blanks and line
+// ends around it left out; any other character the box refuses (a letter, a
+// blank or a line end between the digits, a separator or a minus sign the box
+// refuses) refuses the whole paste (with one message), so no digits join into
+// another figure or move into another place or sign.
+TEST_F(Input_Box, PasteFilterTakesTheFigurePasted) {
     struct Case {
         Key_Filter filter;
         const char* kept;
@@ -239,15 +247,22 @@ TEST_F(Input_Box, PasteFilterTakesWhatTypingWouldTake) {
         int messages;
     };
     const Case cases[] = {
-        {Key_Filter::Digits, "", "a1 2x3", "123", 0},
+        {Key_Filter::Digits, "", "a1 2x3", "", 1},
+        {Key_Filter::Digits, "", " 123\r\n", "123", 0},
+        {Key_Filter::Digits, "", "1 23", "", 1},
+        {Key_Filter::Decimal, "", "1e5", "", 1},
+        {Key_Filter::Decimal, "", "4\n5", "", 1},
+        {Key_Filter::Decimal, "", "\t4.5 \n", "4.5", 0},
         {Key_Filter::Digits, "", "a1-2.3", "", 1},
         {Key_Filter::Signed_Digits, "", "-12", "-12", 0},
         {Key_Filter::Signed_Digits, "", "-1-2", "", 1},
         {Key_Filter::Signed_Digits, "-4", "-1", "", 1},
-        {Key_Filter::Decimal, "2", ".3x", ".3", 0},
+        {Key_Filter::Decimal, "2", ".3x", "", 1},
+        {Key_Filter::Decimal, "2", " .3", ".3", 0},
         {Key_Filter::Decimal, "2.", "3.4", "", 1},
         {Key_Filter::Decimal, "", "1.2.3", "", 1},
         {Key_Filter::Output_Only, "", "123", "", 0},
+        {Key_Filter::Signed_Digits, "", "-1x", "", 1},
         {Key_Filter::Signed_Decimal, "", "-1.2", "-1.2", 0},
         {Key_Filter::Signed_Decimal, "", "--1..2", "", 1},
     };

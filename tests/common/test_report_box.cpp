@@ -376,7 +376,11 @@ TEST_P(Report_Box_Looks, FixedPitchOnItsColour) {
     auto* box = rt::Control<rt::TextArea>(f, QString::fromLatin1(c.box));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Report_Box_Setup_Of(box) != nullptr, QByteArray(c.window) != "Form9");
-    EXPECT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
+    // Every character of the face it shows takes one advance, and it is the face
+    // a report is printed in.
+    const QString shown = QFontInfo(box->font()).family();
+    EXPECT_EQ(Ascii_Advances(box->font()).size(), 1u) << shown.toStdString();
+    EXPECT_EQ(shown, QFontInfo(rt::Twip_Font("Courier", 10, false)).family());
     EXPECT_TRUE(box->font().fixedPitch());
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.points);
     if (c.back != 0) {
@@ -386,6 +390,24 @@ TEST_P(Report_Box_Looks, FixedPitchOnItsColour) {
     const QFontMetrics m(box->font());
     EXPECT_EQ(m.horizontalAdvance(QStringLiteral("    ")), m.horizontalAdvance(QStringLiteral("1111")));
     EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("WWWW")));
+}
+
+// At any size a report box takes (its own, or scaled with the screen) and any
+// size a report is printed at, the face keeps one advance for every character;
+// the screen and the page show the same face.
+TEST(Report_Box_Face, OneAdvanceAtEverySizeOnTheScreenAndThePage) {
+    const QString family = rt::Fixed_Pitch_Family();
+    for (double points = 5; points <= 30; points += 0.5) {
+        const QFont shown = Report_Box_Font(points);
+        EXPECT_EQ(QFontInfo(shown).family(), family) << points;
+        EXPECT_EQ(Ascii_Advances(shown).size(), 1u) << family.toStdString() << " " << points;
+    }
+    for (int points = 5; points <= 12; ++points)
+        for (bool bold : {false, true}) {
+            const QFont printed = rt::Twip_Font("Courier", points, bold);
+            EXPECT_EQ(QFontInfo(printed).family(), family) << points;
+            EXPECT_EQ(Ascii_Advances(printed).size(), 1u) << family.toStdString() << " " << points << " " << bold;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Report_Box, Report_Box_Looks, ::testing::ValuesIn(Report_Boxes),
@@ -416,7 +438,7 @@ TEST_P(Report_Boxes_Of_A_Window, AreAllInTheTable) {
         for (const auto& c : Report_Boxes)
             listed = listed || (GetParam() == c.window && box->objectName() == QLatin1String(c.box));
         EXPECT_TRUE(listed) << GetParam() << "." << box->objectName().toStdString();
-        EXPECT_TRUE(QFontInfo(box->font()).fixedPitch()) << GetParam() << "." << box->objectName().toStdString();
+        EXPECT_EQ(Ascii_Advances(box->font()).size(), 1u) << GetParam() << "." << box->objectName().toStdString();
     }
 }
 

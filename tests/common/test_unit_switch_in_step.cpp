@@ -194,7 +194,7 @@ QString Out_Of_Step(const std::map<QString, Shown>& since, bool moved) {
     QStringList out;
     for (const auto& [key, now] : Shown_Values()) {
         double v = 0;
-        if (now.text.trimmed().isEmpty() || !rt::Try([&] { v = Num(now.text); })) continue;
+        if (now.text.trimmed().isEmpty() || !rt::Try([&v, &now = now] { v = Num(now.text); })) continue;
         const auto old = since.find(key);
         if (old != since.end() && !Text_Of(old->second.text, old->second.value, old->second.fmt)) {
             if (moved || old->second.value == now.value) continue;

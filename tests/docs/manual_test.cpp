@@ -688,3 +688,16 @@ TEST_F(Manual_Captions, TheContentsNumbersStandInsideTheirColumns) {
     ASSERT_TRUE(li.hasMatch());
     EXPECT_TRUE(li.captured(1).contains("break-inside: avoid"));
 }
+
+// Printed, every heading stays on the page of the text under it.
+TEST_F(Manual_Captions, APrintedHeadingStaysWithItsText) {
+    const QString html = Manual_Html();
+    const QRegularExpressionMatch h = QRegularExpression("h1, h2, h3, h4 \\{([^}]*)\\}").match(html);
+    ASSERT_TRUE(h.hasMatch());
+    EXPECT_TRUE(h.captured(1).contains("break-after: avoid"));
+    EXPECT_TRUE(h.captured(1).contains("page-break-after: avoid"));
+    // Every heading of the chapters is one the rule covers.
+    EXPECT_FALSE(html.contains("<h5")) << "a heading level the print rule does not keep with its text";
+    EXPECT_FALSE(html.contains("<h6"));
+}
+

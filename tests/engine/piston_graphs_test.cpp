@@ -343,28 +343,27 @@ TEST_F(Piston_Window, MaximumPistonSpeedOverRPMNeedsACrankThatTurns) {
     EXPECT_NEAR(l.high, 5752.1157, 1e-3);
 }
 
-TEST_F(Piston_Window, TablesAtAnOffsetTheCrankCannotTakeSayWhyAndShowNoMaximum) {
-    // Offset 5 with rod 5.7 and stroke 3.25, 0 to 180 by 90: no maximum velocity
-    // (none beyond the range, none below 0) and no row repeating the one before.
-    type({{"Text32", "5"}, {"Text39", "90"}, {"Text40", "0"}, {"Text41", "180"}});
-    for (const char* button : {"Command19", "Command20", "Command21", "Command17", "Command18"}) {
-        press(button);
-        const QString t = Shared.Report_Text;
-        EXPECT_TRUE(t.contains("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset\r\n"))
-            << button;
-        EXPECT_FALSE(t.contains("Maximum Piston Velocity")) << button;
-        // Of the rows, only the one at 0 degrees has a flow into the cylinder.
-        if (QByteArray(button) == "Command20") {
-            EXPECT_TRUE(t.contains("Total Number Of Points = 1 ")) << button;
+TEST_F(Piston_Window, TablesOfACrankThatCannotTurnSayWhyAndListNothing) {
+    // Offset 5 with rod 5.7 and stroke 3.25, and a rod of 1.0 (read as half the
+    // stroke, 1.625), and rod 5.7 with offset 4.1: the crank cannot turn, so no
+    // table lists a position (4.264481 at 100 degrees was longer than the stroke).
+    // Each table button says why once, as "Piston Tra&vel" and the graphs do, and
+    // leaves the report as it was.
+    const std::vector<Box_Text> cases[] = {{{"Text32", "5"}, {"Text4", "5.7"}},
+                                           {{"Text32", "0"}, {"Text4", "1.0"}},
+                                           {{"Text32", "4.1"}, {"Text4", "5.7"}}};
+    for (const std::vector<Box_Text>& typed : cases) {
+        type({{"Text39", "10"}, {"Text40", "0"}, {"Text41", "180"}});
+        type(typed);
+        for (const char* button : {"Command19", "Command20", "Command21", "Command17", "Command18"}) {
+            Shared.Report_Text = QStringLiteral("before");
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
+                << button << " " << typed[0].text;
+            EXPECT_EQ(Shared.Report_Text, "before") << button;
+            EXPECT_TRUE(w().Text38->isHidden()) << button;
         }
-        // The 90 degree row shows its angle and nothing else.
-        bool row_90 = false;
-        for (const QString& l : t.split("\r\n")) {
-            const QStringList f = l.split(' ', Qt::SkipEmptyParts);
-            if (f.isEmpty() || f[0].toDouble() != 90 || !f[0].contains('.')) continue;
-            row_90 = true;
-            EXPECT_EQ(f.size(), 1) << button << ": " << l.toStdString();
-        }
-        EXPECT_TRUE(row_90) << button;
     }
 }

@@ -315,102 +315,61 @@ TEST(Piston_Tables, TravelTable) {
     EXPECT_NEAR(out.Actual_Stroke, 3.25019600382, 1e-10);
     rows = Data_Lines(out.Text);
     EXPECT_EQ(Numbers(rows[0]).size(), 5u);
-    // A rod too short for the offset: the rows go on with the values kept.
+    // A rod too short for the offset: the table says so and lists no position.
     in.Wrist_Pin_Offset = 9;
     out = Travel_Table(in);
-    EXPECT_EQ(out.Rows, 5);
+    EXPECT_TRUE(out.No_Bottom);
+    EXPECT_EQ(out.Rows, 0);
 }
 
-TEST(Piston_Tables, TravelTableWithAnOffsetThePistonCannotTakeLeavesStrokeAndVolumesEmpty) {
-    // Stroke 3.25 and rod 5.7: the rod less the crank radius is 4.075. At or beyond
-    // it the piston has no bottom: no stroke, no volumes over it, no BDC.
-    for (const double offset : {4.075, 4.5, -4.075, 9.0}) {
-        Table_Input in;
-        in.Every_X_Degrees = 90;
-        in.Wrist_Pin_Offset = offset;
-        const QStringList l = Travel_Table(in).Text.split(QStringLiteral("\r\n"));
-        const auto line = [&](const char* start) {
-            for (const QString& s : l)
-                if (s.startsWith(QLatin1String(start))) return s;
-            return QStringLiteral("none");
-        };
-        EXPECT_EQ(line("Actual Piston Stroke"), "Actual Piston Stroke ") << offset;
-        EXPECT_EQ(line("Cylinder Volume"), "Cylinder Volume " + QString(11, ' ') + " CI    " + QString(12, ' ') + " cc")
-            << offset;
-        EXPECT_EQ(line("Engine Size"), "Engine Size     " + QString(11, ' ') + " CI    " + QString(12, ' ') + " cc")
-            << offset;
-        EXPECT_TRUE(line("Crank Angle Piston TDC").endsWith("Piston BDC ")) << offset;
-    }
-    // Just inside the limit the stroke is there.
-    Table_Input in;
-    in.Every_X_Degrees = 90;
-    in.Wrist_Pin_Offset = 4.07;
-    EXPECT_FALSE(Travel_Table(in).Text.contains("Actual Piston Stroke \r\n"));
-}
-
-TEST(Piston_Tables, ACrankThatCannotTurnGivesNoMaximumAndNoRowOfTheRowBefore) {
+TEST(Piston_Tables, ACrankThatCannotTurnListsNoPosition) {
     // Rod 5.7, stroke 3.25: the rod less the crank radius is 4.075. At or beyond it
-    // (and with a rod no longer than the crank radius) every table says why, shows no
-    // maximum velocity, and a row whose angle the rod cannot reach shows its angle
-    // alone; every other row shows the figures of its own angle.
+    // (and with a rod no longer than the crank radius: a rod of 1.0 is read as
+    // 1.625) the piston has no bottom, so no travel, stroke, volume or velocity of
+    // it: every table says why under the engine lines and lists no row, no
+    // maximum velocity, no actual stroke.
     struct Geometry {
         double rod, offset;
     };
-    const Geometry geometries[] = {{5.7, 4.08}, {5.7, 4.1}, {5.7, 5}, {5.7, -4.1}, {5.7, 9}, {1.5, 0}};
+    const Geometry geometries[] = {{5.7, 4.075}, {5.7, 4.1}, {5.7, 5}, {5.7, -4.075}, {5.7, 9}, {1.625, 0}, {1.5, 0}};
     EXPECT_FALSE(Has_Bottom(Crank{1.625, 5.7, 4.075}));
     EXPECT_FALSE(Has_Bottom(Crank{1.625, 5.7, -4.075}));
     EXPECT_TRUE(Has_Bottom(Crank{1.625, 5.7, 4.07}));
     struct Table {
         const char* name;
         Table_Output (*run)(const Table_Input&);
-        int fields;  // of a full row with an offset
-        bool shifted;  // readings from the true top dead centre
     };
-    const Table tables[] = {{"degree wheel", &Degree_Wheel_Table, 5, true}, {"velocity", &Velocity_Table, 5, false},
-                            {"travel", &Travel_Table, 5, false},         {"force", &Crankpin_Force_Table, 7, false},
-                            {"load", &Crankpin_Load_Table, 2, false}};
+    const Table tables[] = {{"degree wheel", &Degree_Wheel_Table}, {"velocity", &Velocity_Table},
+                            {"travel", &Travel_Table},             {"force", &Crankpin_Force_Table},
+                            {"load", &Crankpin_Load_Table}};
     for (const Geometry& g : geometries) {
         Table_Input in;
         in.Rod_Length = g.rod;
         in.Wrist_Pin_Offset = g.offset;
         in.Every_X_Degrees = 10;
-        const Crank c{in.Stroke / 2, g.rod, g.offset};
         for (const Table& t : tables) {
             const Table_Output out = t.run(in);
             const std::string what = std::string(t.name) + " rod " + std::to_string(g.rod) + " offset " +
                                      std::to_string(g.offset);
+            EXPECT_TRUE(out.No_Bottom) << what;
             EXPECT_TRUE(out.Text.contains("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset\r\n"))
                 << what;
+            EXPECT_TRUE(out.Text.contains("Wrist Pin Offset = ")) << what;
             EXPECT_FALSE(out.Text.contains("Maximum Piston Velocity")) << what;
-            double tdc = 0;
-            if (t.shifted) rt::Set(tdc, [&] { return TDC_Degrees(c); });
-            const QStringList rows = Data_Lines(out.Text);
-            ASSERT_EQ(rows.size(), 37) << what;
-            int flows = 0;
-            for (const QString& row : rows) {
-                const std::vector<double> n = Numbers(row);
-                ASSERT_FALSE(n.empty()) << what;
-                const double th = (tdc + n[0]) * Deg;
-                double v = 0;
-                const bool reaches = rt::Set(v, [&] { return Velocity(c, th, in.RPM); }) &&
-                                     rt::Try([&] { (void)Acceleration(c, th, in.RPM); }) &&
-                                     rt::Try([&] { (void)Travel(c, th); });
-                const int full = t.run == &Travel_Table && g.offset == 0 ? 6 : t.fields;
-                EXPECT_EQ(int(n.size()), reaches ? full : 1) << what << ": " << row.toStdString();
-                if (reaches && t.run == &Velocity_Table) {
-                    EXPECT_NEAR(n[1], v, 1e-9 + std::fabs(v) * 1e-11) << what << ": " << row.toStdString();
-                    if (n[3] > 0) ++flows;
-                }
-            }
-            if (t.run == &Velocity_Table) {
-                EXPECT_EQ(out.Text.contains("Total Number Of Points = " + QString::number(flows) + " "), flows > 0)
-                    << what;
-            }
+            EXPECT_FALSE(out.Text.contains("Actual Piston Stroke")) << what;
+            EXPECT_EQ(out.Rows, 0) << what;
+            EXPECT_TRUE(out.Points.empty()) << what;
         }
     }
-    // Just inside the limit the maximum is there, at an angle within the turn.
+    // Just inside the limit the stroke and the maximum are there, at an angle
+    // within the turn, and the rows are listed.
     Table_Input in;
+    in.Every_X_Degrees = 90;
     in.Wrist_Pin_Offset = 4.07;
+    const Table_Output travel = Travel_Table(in);
+    EXPECT_FALSE(travel.No_Bottom);
+    EXPECT_FALSE(travel.Text.contains("Actual Piston Stroke \r\n"));
+    EXPECT_EQ(travel.Rows, 5);
     for (auto run : {&Degree_Wheel_Table, &Velocity_Table}) {
         const Table_Output out = run(in);
         EXPECT_TRUE(out.Text.contains("Maximum Piston Velocity ")) << out.Text.left(400).toStdString();

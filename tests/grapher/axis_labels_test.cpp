@@ -10,25 +10,32 @@
 #include "grapher/graph_options.h"
 #include "grapher_test_support.h"
 
+namespace {
+struct Label_Case {
+    double v;
+    const char* text;
+};
+const Label_Case Label_Cases[] = {
+    {5, "5"},           {10, "10"},          {2.5, "2.5"},       {12.25, "12.25"},    {100.125, "100.1"},
+    {800.25, "800"},    {999.95, "999.9"},   {1000, "1000"},     {1234.5, "1234"},    {12345.6, "12345"},
+    {99999.5, "99999"}, {0.5, ".5"},         {0.05, ".05"},      {0, "0"},            {-5, "-5"},
+    {-800.5, "-800"},   {-0.5, "-.5"},       {1, "1"},           {0.1, ".1"},         {0.0005, ".0005"},
+    {-0.0005, "-.0005"}, {-0.05, "-.05"},    {-12.5, "-12.5"},   {-1234.5, "-1234"},  {123456.7, "123456"},
+    {-123456.7, "-123456"}, {50, "50"},      {60.5, "60.5"},     {1600, "1600"},      {60, "60"},
+};
+}  // namespace
+
 TEST(Fmt_Axis_Label, ValuesToLabelTexts) {
-    struct Case {
-        double v;
-        const char* text;
-    } cases[] = {
-        {5, "5"},           {10, "10"},          {2.5, "2.5"},       {12.25, "12.25"},    {100.125, "100.1"},
-        {800.25, "800"},    {999.95, "999.9"},   {1000, "1000"},     {1234.5, "1234"},    {12345.6, "12345"},
-        {99999.5, "99999"}, {0.5, ".5"},         {0.05, ".05"},      {0, "0"},            {-5, "-5"},
-        {-800.5, "-800"},   {-0.5, "-.5"},       {1, "1"},           {0.1, ".1"},         {0.0005, ".0005"},
-        {-0.0005, "-.0005"}, {-0.05, "-.05"},    {-12.5, "-12.5"},   {-1234.5, "-1234"},  {123456.7, "123456"},
-        {-123456.7, "-123456"}, {50, "50"},      {60.5, "60.5"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Fmt_Axis_Label(c.v), c.text) << c.v;
+    for (const Label_Case& c : Label_Cases) EXPECT_EQ(Fmt_Axis_Label(c.v), c.text) << c.v;
 }
 
-TEST(Fmt_Axis_Label, DecimalCommaOnlyCutsByLength) {
+// In decimal-comma mode a label is cut as in decimal-point mode, at the comma:
+// the same texts with the comma for the point, never ending in the separator or
+// in zeros after it ("1600", "60", not "1600," or "60,0").
+TEST(Fmt_Axis_Label, DecimalCommaCutsAtTheComma) {
     Use_Decimal_Comma(true);
-    EXPECT_EQ(Fmt_Axis_Label(5), "5,0");
-    EXPECT_EQ(Fmt_Axis_Label(1234.5), "1234,");
+    for (const Label_Case& c : Label_Cases)
+        EXPECT_EQ(Fmt_Axis_Label(c.v), QString::fromLatin1(c.text).replace('.', ',')) << c.v;
     Use_Decimal_Comma(false);
 }
 

@@ -239,12 +239,29 @@ TEST_F(Graph_File, TheConvertersFileAndItsAxisSwapReadInAFreshGrapher) {
     }
 }
 
-TEST_F(Graph_File, InvalidLinesAskWhetherToGoOn) {
-    // A blank line, answered OK, then an unknown command, answered Cancel.
-    Read(Data("invalid.txt"), {rt::vbOK, rt::vbCancel});
+TEST_F(Graph_File, InvalidLinesAreAskedAboutOnce) {
+    // A blank line and an unknown command: one question names the first and how
+    // many there are. Cancel keeps the graph shown, its limits and its file.
+    Read(Data("graph.txt"));
+    const QImage shown = pic->Image();
+    const double xhigh = Shared.Graph_XHigh;
+    const QString title = Shared.Graph_Title;
+    Read(Data("invalid.txt"), {rt::vbCancel});
     EXPECT_EQ(rt::Script().Messages(),
-              (QStringList{"Invalid Input Recorder - ", "Invalid Input Recorder - bogus = 1", "6 Records Read"}));
-    EXPECT_FALSE(Near_Data(25, 25, Green, 2));  // the line after the cancel is not drawn
+              QStringList{"Invalid Input Recorder - \r\n\r\n2 Invalid Lines -- the First: Line 5 is Empty"});
+    EXPECT_EQ(rt::Script().shown.back().style, rt::vbOKCancel);
+    EXPECT_EQ(pic->Image(), shown);
+    EXPECT_EQ(Shared.Graph_XHigh, xhigh);
+    EXPECT_EQ(Shared.Graph_Title, title);
+    EXPECT_EQ(Shared.Graph_File_Name, Data("graph.txt"));
+    // OK plots the file without them: the line after them is drawn.
+    Read(Data("invalid.txt"), {rt::vbOK});
+    EXPECT_EQ(rt::Script().Messages(),
+              (QStringList{"Invalid Input Recorder - \r\n\r\n2 Invalid Lines -- the First: Line 5 is Empty",
+                           "7 Records Read"}));
+    EXPECT_TRUE(Near_Data(25, 25, Green, 2));
+    EXPECT_EQ(Shared.Graph_XHigh, 100);
+    EXPECT_EQ(Shared.Graph_File_Name, Data("invalid.txt"));
 }
 
 TEST_F(Graph_File, LimitsNotInOrderAreDoubledAndAZeroSpanKeepsThePreviousGraph) {

@@ -63,7 +63,7 @@ TEST(Shared_Value_Comparison, FindsEveryKindOfMember) {
     Shared_Values a, b;
     a.Bore = b.Bore = 4.0;
     EXPECT_TRUE(Differences(a, b).isEmpty());
-    b.Bore = 4.00001;  // the written figure's rounding is no difference
+    b.Bore = 4.00001;  // every digit counts: the file carries the value itself
     b.Deck_Clearance = 0.016;
     b.Accel_Count = 51;
     b.Accel_RPM[50] = 10000;
@@ -71,7 +71,7 @@ TEST(Shared_Value_Comparison, FindsEveryKindOfMember) {
     b.SG_Table[11][13] = 1;
     b.Spline_D[80] = 1;  // the last member
     EXPECT_EQ(Differences(a, b),
-              (QStringList{"Section_Heads", "Deck_Clearance", "Accel_Count", "Accel_RPM", "SG_Table", "Spline_D"}));
+              (QStringList{"Section_Heads", "Bore", "Deck_Clearance", "Accel_Count", "Accel_RPM", "SG_Table", "Spline_D"}));
 }
 
 TEST_F(Default_File, TheFileBesideTheProgramIsWhatTheWriterWritesFromTheDefaults) {
@@ -156,10 +156,11 @@ TEST_F(Default_File, StartUpWithAndWithoutTheFileShowsTheSameControls) {
             if (with[i] != without[i]) differ << without[i] + "  -->  " + with[i];
         EXPECT_TRUE(differ.isEmpty()) << differ.join("\n").toStdString();
         EXPECT_GT(without.size(), 1000);
-        // The sample table of the cam generator is among them, and the exponent list.
+        // The sample table of the cam generator is among them, and the exponent list
+        // (its figure in the user's decimal separator).
         EXPECT_TRUE(without.filter(QStringLiteral("Form33.Text59(0) text=")).value(0).contains("text=350"))
             << without.filter(QStringLiteral("Form33.Text59(0)")).join(" ").toStdString();
-        EXPECT_TRUE(with.filter(QStringLiteral("Form12.Combo1(")).value(0).contains("text=1.00 "))
+        EXPECT_TRUE(with.filter(QStringLiteral("Form12.Combo1(")).value(0).contains(comma ? "text=1,00 " : "text=1.00 "))
             << with.filter(QStringLiteral("Form12.Combo1(")).join(" ").toStdString();
     }
 }

@@ -55,10 +55,8 @@ TEST_F(Reader, RoadRecordKeysAreMatchedInTheirExactCase) {
     const QStringList lines = {"Road HP = 30 1.5", "road hp = 31 1.6", "ROAD HP = 32 1.7", "ROad HP = 3000 2.5",
                                "Road HP = 35 2.0"};
     rt::Script().Answer(rt::vbOK);
-    rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
-    EXPECT_EQ(rt::Script().Messages(), (QStringList{Invalid + "2   Data --> road hp = 31 1.6",
-                                                    Invalid + "3   Data --> ROAD HP = 32 1.7"}));
+    EXPECT_EQ(rt::Script().Messages(), QStringList{Invalid + "2   Data --> road hp = 31 1.6\r\n\r\n2 Invalid Records in the File -- OK Reads it without them, Cancel Reads Nothing"});
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 2);
     EXPECT_EQ(Shared.Road_HP_MPH[1], 35);
     EXPECT_DOUBLE_EQ(Shared.Road_HP_MPH_Time[1], 0.5);
@@ -93,15 +91,15 @@ TEST_F(Reader, BypassedRecordsShowTheirOwnMessageAndTheReadGoesOn) {
 TEST_F(Reader, AFailedRecordShowsBothMessagesAndTheReadGoesOn) {
     // Records belong to the second error group.
     const QStringList lines = {"Acceleration = 5000", "Acceleration = 5000 700", "Road HP = 30", "Road HP = 30 1"};
+    // The two failed records are asked about once, then the read-error message.
     for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_Lines(lines), Read_End::Completed);
     const QStringList msgs = rt::Script().Messages();
-    ASSERT_EQ(msgs.size(), 4);
-    EXPECT_EQ(msgs[0], Invalid + "1   Data --> Acceleration = 5000");
+    ASSERT_EQ(msgs.size(), 2);
+    EXPECT_EQ(msgs[0], Invalid + "1   Data --> Acceleration = 5000\r\n\r\n2 Invalid Records in the File -- OK Reads it without them, Cancel Reads Nothing");
     EXPECT_EQ(msgs[1], Error_Mail + pf::Support_Email);
     EXPECT_EQ(rt::Script().shown[1].title, Shared.App_Title);
     EXPECT_EQ(rt::Script().shown[1].style, rt::vbOKOnly | rt::vbExclamation);
-    EXPECT_EQ(msgs[2], Invalid + "3   Data --> Road HP = 30");
     EXPECT_EQ(Shared.Accel_Count, 1);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 1);
 }

@@ -40,7 +40,7 @@ TEST_F(Acceleration_Keys, PerGearLinesThatFail) {
     Form13& f = rt::the<Form13>();
     // Gear 18 of a shift key has no box: the line fails whole, before anything is
     // set, and the read goes on (second group).
-    // Every box of the three failing lines is answered OK (Cancel would end the read).
+    // The question about the three failing lines is answered OK (Cancel would read nothing).
     for (int i = 0; i < 6; ++i) rt::Script().Answer(rt::vbOK);
     ASSERT_EQ(pf::Read_Parameter_Lines(
                   {"Shift RPM 18-19 = 7000", "Shift RPM 20-21 = 7000", "Shift Time 2-3 = fast", "RollOut = 4.5"}),
@@ -49,8 +49,8 @@ TEST_F(Acceleration_Keys, PerGearLinesThatFail) {
     EXPECT_TRUE(Shared.Shift_Time[1].Is_Empty()) << "nothing stored for a value that is no number";
     EXPECT_EQ(f.Text52[1]->Text(), "0.05");
     EXPECT_EQ(f.Text29->Text(), "4.5") << "the read went on";
-    // Each failing line: its invalid-record message and the read-error message.
-    EXPECT_EQ(rt::Script().shown.size(), 6u) << rt::Script().Messages().join("\n").toStdString();
+    // The failing lines are asked about once, then the read-error message.
+    EXPECT_EQ(rt::Script().shown.size(), 2u) << rt::Script().Messages().join("\n").toStdString();
 }
 
 TEST_F(Acceleration_Keys, PerGearLinesAreWrittenByGear) {
@@ -110,7 +110,7 @@ TEST_F(Acceleration_Keys, NitrousStageLinesFillRowsInOrder) {
     EXPECT_EQ(f.Text94[1]->Text(), "4600") << "a short line fills nothing; the next fills the same row";
     EXPECT_EQ(f.Text90[2]->Text(), "5");
     EXPECT_EQ(f.Text91[3]->Text(), "140") << "rows beyond the file's lines keep their contents";
-    EXPECT_EQ(rt::Script().shown.size(), 4u) << "two lines failed, two messages each";
+    EXPECT_EQ(rt::Script().shown.size(), 2u) << "two lines failed: one question and the read-error message";
 }
 
 TEST_F(Acceleration_Keys, AFifteenthStageLineFails) {

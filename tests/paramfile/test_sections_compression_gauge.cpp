@@ -30,14 +30,16 @@ TEST_F(Gauge_Keys, ValuesGoToTheirSharedValuesBoxesAndTheExponent) {
         double exponent;
         const char* shown;
     };
-    // In either decimal mode the figure shows with a point, as the list's items do.
+    // The figure shows in the user's decimal separator, as the list's items do.
     const Case cases[] = {{"1", 1.0, "1.00"}, {"1.3", 1.3, "1.30"}, {"1.275", 1.275, "1.27"}, {"1.48", 1.48, "1.48"}};
     for (const bool comma : {false, true}) {
         Use_Decimal_Comma(comma);
         for (const Case& c : cases) {
             ASSERT_EQ(pf::Read_Parameter_Lines({QStringLiteral("Base Exponent = ") + c.value}), Read_End::Completed);
             EXPECT_EQ(w.Base_Exponent, c.exponent) << c.value << (comma ? " comma" : "");
-            EXPECT_EQ(w.Combo1->Text(), c.shown) << c.value << (comma ? " comma" : "");
+            const QString shown = QString::fromLatin1(c.shown);
+            EXPECT_EQ(w.Combo1->Text(), comma ? QString(shown).replace('.', ',') : shown)
+                << c.value << (comma ? " comma" : "");
         }
     }
     Use_Decimal_Comma(false);

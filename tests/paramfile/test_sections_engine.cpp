@@ -176,22 +176,23 @@ TEST_F(Engine_Keys, FirstGroupErrorEndsTheReadAndChangesNothing) {
 }
 
 TEST_F(Engine_Keys, SecondGroupErrorIsReportedAndTheReadGoesOn) {
+    // The lines left out are asked about once, naming the first and their number;
+    // the read-error message follows the OK once.
     for (int i = 0; i < 4; ++i) rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("second_group_error.prm")), Read_End::Completed);
     EXPECT_EQ(rt::Script().Messages(),
-              (QStringList{"Invalid Input Record # - 2   Data --> Acceleration = 5000 7x0", Error_Mail,
-                           "Invalid Input Record # - 5   Data --> Road HP = 30", Error_Mail}));
+              (QStringList{"Invalid Input Record # - 2   Data --> Acceleration = 5000 7x0\r\n\r\n2 Invalid Records in the File -- OK Reads it without them, Cancel Reads Nothing",
+                           Error_Mail}));
     EXPECT_EQ(Shared.Bore, 4.2);
     EXPECT_EQ(Shared.Accel_Count, 1);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 1);
 }
 
-TEST_F(Engine_Keys, InvalidRecordsAreReportedOneByOne) {
-    for (int i = 0; i < 3; ++i) rt::Script().Answer(rt::vbOK);
+TEST_F(Engine_Keys, InvalidRecordsAreAskedAboutOnce) {
+    rt::Script().Answer(rt::vbOK);
     EXPECT_EQ(pf::Read_Parameter_File(Param_Fixture("invalid_records.prm")), Read_End::Completed);
-    EXPECT_EQ(rt::Script().Messages(), (QStringList{"Invalid Input Record # - 2   Data -->  Bore = 4.5",
-                                                    "Invalid Input Record # - 4   Data --> ",
-                                                    "Invalid Input Record # - 5   Data --> Deck Clearance= 0.02"}));
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Invalid Input Record # - 2   Data -->  Bore = 4.5\r\n\r\n3 Invalid Records in the File -- OK Reads it without them, Cancel Reads Nothing"});
     EXPECT_EQ(Shared.Bore, 4.25);
     EXPECT_EQ(Shared.Stroke, 3.5);
 }

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "runtime/files.h"
 #include "runtime/printer.h"
 #include "runtime/vb.h"
+#include "test_support.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ int Pdf_Pages(const QString& path) {
 
 TEST(Printer_Fonts, Courier_Is_A_Fixed_Pitch_Font_With_Its_Size_In_Twips) {
     const QFont f = rt::Twip_Font("Courier", 10, false);
-    EXPECT_TRUE(QFontInfo(f).fixedPitch()) << f.family().toStdString();
+    EXPECT_EQ(QFontInfo(f).family(), rt::Fixed_Pitch_Family());
+    EXPECT_EQ(Ascii_Advances(f).size(), 1u) << f.family().toStdString();
     EXPECT_EQ(f.pixelSize(), 200);  // 10 points = 200 twips
     const QFontMetricsF m(f);
     EXPECT_DOUBLE_EQ(m.horizontalAdvance("iiii"), m.horizontalAdvance("WWWW"));
@@ -45,6 +49,50 @@ TEST(Printer_Fonts, Courier_Is_A_Fixed_Pitch_Font_With_Its_Size_In_Twips) {
     EXPECT_GT(m.height(), 200);
     EXPECT_LT(m.height(), 300);
     EXPECT_TRUE(rt::Twip_Font("Arial", 12, true).bold());
+}
+
+// The fixed-pitch face among the families a machine has. A case whose families
+// are not all installed here is left out (the desktop's fonts are installed for
+// one of the two test runs).
+TEST(Printer_Fonts, The_Fixed_Pitch_Face_Is_A_Declared_One_Before_One_Only_Measured_So) {
+    struct Choice {
+        QStringList families;
+        QString chosen;  // empty: the system's fixed-pitch face
+    };
+    const Choice choices[] = {
+        {{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}, "DejaVu Sans Mono"},
+        {{"DejaVu Sans", "DejaVu Serif"}, ""},
+        // Not declared fixed-pitch, yet every character has one advance.
+        {{"DejaVu Sans", "Noto Sans Mono"}, "Noto Sans Mono"},
+        {{"Noto Sans Mono", "DejaVu Sans Mono"}, "DejaVu Sans Mono"},
+        // A face that stands in for Courier before another fixed-pitch one.
+        {{"Noto Mono", "DejaVu Sans Mono"}, "DejaVu Sans Mono"},
+    };
+    // A family as the machine lists it: by its name, or by its name and foundry
+    // where two foundries give it.
+    const QStringList installed = QFontDatabase::families();
+    auto listed = [&](const QString& name) {
+        QStringList out;
+        for (const QString& f : installed)
+            if (f == name || f.startsWith(name + " [")) out << f;
+        return out;
+    };
+    int tried = 0;
+    for (const Choice& c : choices) {
+        QStringList families;
+        bool all_installed = true;
+        for (const QString& f : c.families) {
+            const QStringList names = listed(f);
+            all_installed = all_installed && !names.isEmpty();
+            families << names;
+        }
+        if (!all_installed) continue;
+        ++tried;
+        const QString expected =
+            c.chosen.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : listed(c.chosen)[0];
+        EXPECT_EQ(rt::Fixed_Pitch_Family_Among(families), expected) << families.join(", ").toStdString();
+    }
+    EXPECT_GE(tried, 2);
 }
 
 TEST(Recording_Printer, Print_Writes_At_The_Current_Position_And_Moves_One_Line_Down) {

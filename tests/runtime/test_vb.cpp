@@ -54,6 +54,26 @@ TEST(Format, UsesTheLocaleSeparators) {
     Use_Decimal_Comma(false);
 }
 
+// A text that is a figure alone shows in the locale's separator; any other text
+// (a name, a figure with more, a second point) is left as it is.
+TEST(Text, FigureInLocale) {
+    struct Case {
+        const char* text;
+        const char* comma;  // in a decimal-comma locale
+    } const cases[] = {
+        {"3.880", "3,880"}, {"-0.5", "-0,5"}, {".021", ",021"},   {" 4.5 ", " 4,5 "}, {"5.", "5,"},
+        {"12", "12"},       {"1.2.3", "1.2.3"}, {"4.5mm", "4.5mm"}, {"v1.2", "v1.2"}, {".", "."},
+        {"", ""},           {"1,5", "1,5"},   {"SG", "SG"},
+    };
+    for (const Case& c : cases) {
+        Use_Decimal_Comma(false);
+        EXPECT_EQ(rt::Figure_In_Locale(QString::fromLatin1(c.text)), QString::fromLatin1(c.text)) << c.text;
+        Use_Decimal_Comma(true);
+        EXPECT_EQ(rt::Figure_In_Locale(QString::fromLatin1(c.text)), QString::fromLatin1(c.comma)) << c.text;
+    }
+    Use_Decimal_Comma(false);
+}
+
 TEST(Conversions, IntegerRoundingAndOverflow) {
     EXPECT_EQ(rt::CInt(2.5), 2);  // halves to even
     EXPECT_EQ(rt::CInt(3.5), 4);

@@ -16,9 +16,12 @@ namespace analysis {
 
 namespace {
 
-inline void Keep(double& target, double v) {
-    if (std::isfinite(v)) target = v;
-}
+// A quantity of one row: its figure, or not a number (a blank field) when it
+// cannot be computed, so a row never shows a figure of the row before.
+inline double Figure(double v) { return std::isfinite(v) ? v : std::nan(""); }
+// A speed through an area: none through no opening (an area of 0 or less, a
+// closed valve's lift a rounding below 0).
+inline double Through(double Flow, double Area) { return Area > 0 ? Figure(Flow / Area * 2.4) : std::nan(""); }
 
 double Area_Factor(int Metric_Flag) { return Metric_Flag == 1 ? 0.01 : 6.4516; }
 double Volume_Unit(int Metric_Flag) { return Metric_Flag == 1 ? 1000 : 1 / units::factor::CC_Per_Cubic_Inch; }
@@ -41,13 +44,13 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
                         "User DC Velocity Area Velocity_") + E;
 
     const double k = Area_Factor(In.Metric_Flag);
-    double ms = 0;
-    Keep(ms, 1000 / (In.RPM * 6));
+    const double ms = Figure(1000 / (In.RPM * 6));
     const double r = In.Stroke / 2, L = In.Rod_Length;
     const double T = In.Degree_TDC;
+    // The depressions are averaged over the rows that have them (an opening).
     double sum_dc1 = 0, sum_user = 0;
+    long dc1_rows = 0, user_rows = 0;
     double prev_lift = In.Lift[0].value_or(0);
-    Mode_One_Row row;  // every quantity keeps its value when it cannot be computed
     for (int i = 0; i < 15; ++i) {
         const auto& l0 = In.Lift[size_t(i)];
         const auto& l1 = In.Lift[size_t(i + 1)];
@@ -61,42 +64,54 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
         const double end = i == 14 ? *d1 : *d1 + 0.01;
         for (double d = Round_Even(*d0); d >= end; d -= 1) {
             if (d <= T) {
+                Mode_One_Row row;
                 row.Lift = y;
                 row.Duration = d;
-                double A = 0;
-                Keep(A, In.Valve_Dia * Pi * y * In.Valves * k);
+                const double A = Figure(In.Valve_Dia * Pi * y * In.Valves * k);
                 const double time = ms * d;
-                Keep(row.Time_Area, A * time);
-                Keep(row.Time_Area_CC, A / In.Cylinder_Volume * time);
+                row.Time_Area = Figure(A * time);
+                row.Time_Area_CC = Figure(A / In.Cylinder_Volume * time);
                 row.Crank_Angle = (T - d) / 2;
                 const double theta = row.Crank_Angle * Pi / 180;
-                Keep(row.Piston_Travel, Piston_Travel(row.Crank_Angle, In.Stroke, L));
-                Keep(row.Cylinder_Volume,
-                     (In.Bore / 2) * (In.Bore / 2) * Pi * row.Piston_Travel / Volume_Unit(In.Metric_Flag));
-                row.Lift_Velocity = y - prev_lift;
+                row.Piston_Travel = std::nan("");
+                try {
+                    row.Piston_Travel = Figure(Piston_Travel(row.Crank_Angle, In.Stroke, L));
+                } catch (const std::exception&) {
+                }
+                row.Cylinder_Volume =
+                    Figure((In.Bore / 2) * (In.Bore / 2) * Pi * row.Piston_Travel / Volume_Unit(In.Metric_Flag));
+                row.Lift_Velocity = Figure(y - prev_lift);
                 const double q = r * std::sin(theta) / L;
                 double v_p = std::nan("");
                 if (q >= -1 && q <= 1)
                     v_p = Pi * In.RPM * In.Stroke / 720 * (std::sin(theta) + std::cos(theta) * std::tan(std::asin(q)));
-                Keep(row.Piston_Flow, (In.Bore / 2) * (In.Bore / 2) * Pi / 144 * v_p * 60 / 2);
+                row.Piston_Flow = Figure((In.Bore / 2) * (In.Bore / 2) * Pi / 144 * v_p * 60 / 2);
                 const double Q = row.Piston_Flow;
-                Keep(row.Curtain_Velocity, Q / (In.Valve_Dia * Pi * y * In.Valves) * 2.4);
-                Keep(row.Depression_DC1, std::pow(row.Curtain_Velocity / 66.2, 2));
-                Keep(row.Depression_User, std::pow(row.Curtain_Velocity / In.User_DC / 66.2, 2));
-                sum_dc1 += row.Depression_DC1;
-                sum_user += row.Depression_User;
-                Keep(row.Throat_Velocity, Q / In.Throat_CSA * 2.4);
+                row.Curtain_Velocity = Through(Q, In.Valve_Dia * Pi * y * In.Valves);
+                row.Depression_DC1 = Figure(std::pow(row.Curtain_Velocity / 66.2, 2));
+                row.Depression_User = Figure(std::pow(row.Curtain_Velocity / In.User_DC / 66.2, 2));
+                if (std::isfinite(row.Depression_DC1)) {
+                    sum_dc1 += row.Depression_DC1;
+                    ++dc1_rows;
+                }
+                if (std::isfinite(row.Depression_User)) {
+                    sum_user += row.Depression_User;
+                    ++user_rows;
+                }
+                row.Throat_Velocity = Through(Q, In.Throat_CSA);
+                row.Effective_Area = std::nan("");
                 if (In.Seat_Area) {
                     try {
-                        Keep(row.Effective_Area, In.Seat_Area(y).Flow);
+                        row.Effective_Area = Figure(In.Seat_Area(y).Flow);
                     } catch (const std::exception&) {
                     }
                 }
-                Keep(row.Effective_Velocity, Q / row.Effective_Area * 2.4);
+                row.Effective_Velocity = Through(Q, row.Effective_Area);
                 out.Rows.push_back(row);
 
                 // Each field by the report field rule: a figure too wide for its
-                // column keeps a blank before it.
+                // column keeps a blank before it; one that cannot be computed
+                // leaves its field blank.
                 t += F_F5(row.Lift);
                 const struct {
                     double value;
@@ -116,13 +131,13 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
             y += g;
         }
     }
-    if (!out.Rows.empty()) {
-        out.Average_DC1 = sum_dc1 / double(out.Rows.size());
-        out.Average_User = sum_user / double(out.Rows.size());
-    }
+    if (dc1_rows > 0) out.Average_DC1 = Figure(sum_dc1 / double(dc1_rows));
+    if (user_rows > 0) out.Average_User = Figure(sum_user / double(user_rows));
+    if (out.Average_DC1 && !std::isfinite(*out.Average_DC1)) out.Average_DC1.reset();
+    if (out.Average_User && !std::isfinite(*out.Average_User)) out.Average_User.reset();
     t += QStringLiteral("Average") + QString(78, QLatin1Char(' '));
-    t += Pad(out.Average_DC1 ? F_P3(*out.Average_DC1) : QString(), 8);
-    t += Pad(out.Average_User ? F_P3(*out.Average_User) : QString(), 8);
+    Append_Field(t, out.Average_DC1.value_or(std::nan("")), QStringLiteral(".000"), 8);
+    Append_Field(t, out.Average_User.value_or(std::nan("")), QStringLiteral(".000"), 8);
     t += QStringLiteral("~");
     return out;
 }

@@ -19,6 +19,7 @@
 #include "airflow/flowbench/flow_report.h"
 #include "airflow/valves/valve_geometry.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
@@ -415,16 +416,16 @@ void Form4::Read_Click() {
     int chosen = Flow_Filter_Index;
     const auto name = rt::Open_File_Dialog(QString(), QString::fromLatin1(Flow_Filter), rt::App_Path(), QString(),
                                            Flow_Filter_Index, &chosen);
-    const rt::Bounded_File file =
-        name ? rt::Read_File_Bounded(*name, airflow::Flow_File_Most_Bytes) : rt::Bounded_File{};
-    if (file.End == rt::Bounded_File::End::Too_Large) {
+    const files::Opened_File file =
+        name ? files::Open_File(*name, airflow::Flow_File_Most_Bytes, QStringLiteral("a Flow File"))
+             : files::Opened_File{};
+    const QString problem = QStringLiteral("Problem Reading Flow File -- May Not have all needed Information");
+    if (file.Too_Large()) {
         // Refused before it is read: the tables stay as they were.
-        rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information") + Shared.CR_LF +
-                   Shared.CR_LF + *name + Shared.CR_LF +
-                   files::Too_Large_Text(file, airflow::Flow_File_Most_Bytes, QStringLiteral("a Flow File")));
+        rt::MsgBox(problem + Shared.CR_LF + Shared.CR_LF + file.Refusal());
         return;
     }
-    if (file.End != rt::Bounded_File::End::Read) {
+    if (!file.Read()) {
         rt::MsgBox(QStringLiteral("No Flow File Selected"));
         return;
     }
@@ -440,12 +441,14 @@ void Form4::Read_Click() {
         return;
     }
     if (r.Result == airflow::Flow_Read_Result::Outcome::Problem) {
-        // A count of more than the table holds a side is named.
-        const QString more = r.Too_Many ? Shared.CR_LF + Shared.CR_LF +
-                                              QStringLiteral("Line %1: More than ").arg(r.Records_Read) +
-                                              Fmt_Thousands(airflow::Flow_Side_Rows) + QStringLiteral(" Points a Side")
-                                        : QString();
-        rt::MsgBox(QStringLiteral("Problem Reading Flow File -- May Not have all needed Information") + more);
+        // The line that stopped the read is named; a count of more than the table
+        // holds a side says so.
+        QString where = r.Stop ? files::Line_Text(*r.Stop)
+                               : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
+        if (r.Too_Many)
+            where += Shared.CR_LF + QStringLiteral("More than ") + Fmt_Thousands(airflow::Flow_Side_Rows) +
+                     QStringLiteral(" Points a Side");
+        rt::MsgBox(problem + Shared.CR_LF + Shared.CR_LF + where);
         rt::MsgBox(Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read"));
         return;
     }

@@ -78,16 +78,25 @@ class Lines {
 public:
     explicit Lines(const QByteArray& bytes) : lines_(bytes) {}
     QString Next() {
-        QString line;
-        if (!lines_.Next(line)) throw Stop{};
+        if (!lines_.Next(last_)) {
+            ended_ = true;
+            throw Stop{};
+        }
         ++read_;
-        return line;
+        return last_;
     }
     int Read() const { return read_; }
+    // The line that stopped the read: the last one read, unless the file ended.
+    std::optional<files::Read_Stop> Stop_Line() const {
+        if (ended_ || read_ == 0) return std::nullopt;
+        return files::Read_Stop{read_, last_};
+    }
 
 private:
     rt::Text_Lines lines_;
+    QString last_;
     int read_ = 0;
+    bool ended_ = false;
 };
 
 // The value of a line "1 <value>": the text from the second character on.
@@ -214,6 +223,7 @@ Flow_Read_Result Read_Flow_File(const QByteArray& Bytes, const QString& File_Nam
         r.Result = Flow_Read_Result::Outcome::Read;
     } catch (const Stop&) {
         r.Result = Flow_Read_Result::Outcome::Problem;
+        r.Stop = in.Stop_Line();
     }
     r.Records_Read = in.Read();
     return r;

@@ -14,6 +14,7 @@
 
 #include "airflow/flowbench/flow_bench.h"
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 
 namespace airflow {
 
@@ -65,11 +66,14 @@ struct Flow_Read_Result {
     Flow_File_Data Data;  // when Read
     int Records_Read = 0;  // lines read, the stopping line included
     bool Too_Many = false;  // the Problem is a count of more than Flow_Side_Rows points a side
+    // The line that stopped a Problem read (its number and text); none when the
+    // file ended before the flow test did.
+    std::optional<files::Read_Stop> Stop;
 };
 
 // Reads a whole flow file of the kind its name gives. A value that is no number,
 // a count beyond 16 points a side, a test pressure of 0 or less, a valve count
-// outside 1 to 9 or an early end is a Problem, and Records_Read names the line.
+// outside 1 to 9 or an early end is a Problem, and Stop names the line.
 // A file with no value line where the intake valve size belongs has no flow
 // information.
 Flow_Read_Result Read_Flow_File(const QByteArray& Bytes, const QString& File_Name);

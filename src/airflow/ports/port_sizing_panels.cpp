@@ -166,9 +166,16 @@ void Form4::Calc_Mach_RPM() {
     Set(S.Mach_Valve_Diameter, Text54);
     Set(S.Valve_Lift, Text55);
     Set(S.Mach_Number, Text56);
+    // No speed has a Mach number of 0: the program's RPM, which other windows
+    // read, keeps its figure, as its box does.
+    const Result_Step step(QStringLiteral("Mach Number must be greater than 0"));
     const std::optional<double> n = Mach_RPM(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.Valve_Lift, S.Mach_Number);
-    if (n) S.RPM = *n;
-    Show_Result(Text2, n.has_value(), S.RPM, Fmt_F0);
+    if (!n) {
+        Refuse_Step(QStringLiteral("No RPM up to 100,000 gives this Mach Number: change the Mach Number, Bore, Stroke, "
+                                   "Valve Diameter or Valve Lift."));
+        return;
+    }
+    if (Show_Input_Result(Text2, true, *n, Fmt_F0)) S.RPM = *n;
 }
 
 void Form4::Calc_Mach_Lift() {
@@ -177,9 +184,15 @@ void Form4::Calc_Mach_Lift() {
     Set(S.Mach_Valve_Diameter, Text54);
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
+    // The lift and the valve diameter are read by the other buttons: a search that
+    // finds none leaves box and value as they were.
     const std::optional<double> l = Mach_Lift(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.RPM, S.Mach_Number);
-    if (l) S.Valve_Lift = *l;
-    Show_Result(Text55, l.has_value(), S.Valve_Lift, Fmt_F5);
+    if (!l) {
+        Refuse_Step(QStringLiteral("No Valve Lift up to 100 Inches gives this Mach Number: change the Mach Number, "
+                                   "Bore, Stroke, Valve Diameter or RPM."));
+        return;
+    }
+    if (Show_Input_Result(Text55, true, *l, Fmt_F5)) S.Valve_Lift = *l;
 }
 
 void Form4::Calc_Mach_Valve_Diameter() {
@@ -189,8 +202,12 @@ void Form4::Calc_Mach_Valve_Diameter() {
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
     const std::optional<double> d = Mach_Valve_Diameter(S.Bore, S.Stroke, S.Valve_Lift, S.RPM, S.Mach_Number);
-    if (d) S.Mach_Valve_Diameter = *d;
-    Show_Result(Text54, d.has_value(), S.Mach_Valve_Diameter, Fmt_F4);
+    if (!d) {
+        Refuse_Step(QStringLiteral("No Valve Diameter up to 100 Inches gives this Mach Number: change the Mach Number, "
+                                   "Bore, Stroke, Valve Lift or RPM."));
+        return;
+    }
+    if (Show_Input_Result(Text54, true, *d, Fmt_F4)) S.Mach_Valve_Diameter = *d;
 }
 
 void Form4::Calc_CSA_Mach() {
@@ -367,10 +384,14 @@ void Form4::Calc_Port_CSA() {
     Set(W.Bottom_Left, Text106);
     Set(W.Bottom_Right, Text104);
     double csa = 0, d = 0;
-    const bool ok = Set(csa, [&] {
+    // Corner arcs larger than the port leave no area: neither the area nor its
+    // diameter is shown.
+    const Result_Step step(
+        QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"));
+    bool ok = Set(csa, [&] {
         return Port_CSA(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right);
     });
-    Show_Result(Text100, ok, csa, Fmt_F4);
+    ok = Show_Result(Text100, ok, csa, Fmt_F4) && ok;
     Show_Result(Text126[0], ok && Set(d, [&] { return Equal_Area_Diameter(csa); }), d, Fmt_F4);
 }
 
@@ -384,6 +405,7 @@ void Show_Diameter(rt::TextBox* Box, bool Ok, double Area) {
 
 void Form4::Calc_Port_Average_CSA() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Port cc's and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Port_CC, Text103);
     const bool ok = Set(W.Average_CSA, [&] { return Port_Average_CSA(W.Port_CC, W.Port_Length); });
@@ -393,6 +415,7 @@ void Form4::Calc_Port_Average_CSA() {
 
 void Form4::Calc_Port_Volume() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Port Avg CSA and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Average_CSA, Text111);
     Show_Result(Text103, Set(W.Port_CC, [&] { return Port_Volume(W.Average_CSA, W.Port_Length); }), W.Port_CC, Fmt_F4);
@@ -433,6 +456,7 @@ void Form4::Calc_Port_CFM() {
 
 void Form4::Calc_Port_CSA_From_Flow() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("CFM and Air Speed / Port Velocity must be greater than 0"));
     Read_Flow_Group(*this);
     const bool ok = Set(W.Flow_CSA, [&] { return Port_CSA_From_Flow(W.Air_Flow, W.Air_Speed); });
     Show_Result(Text112, ok, W.Flow_CSA, Fmt_F4);

@@ -82,6 +82,7 @@ Cam_Lift_Change Change_Cam_Lift(rt::Text_Lines lines, int mode, double value) {
                 break;
             }
             ++list_values;
+            ++r.Values;
             r.Records << File_Dec8(changed);
         }
         ++r.Records_Read;

@@ -39,6 +39,7 @@ inline constexpr int Cam_Lift_Value_Limit = cam::Lift_List::Most_Values;
 struct Cam_Lift_Change {
     QStringList Records;             // the lines of the changed copy
     int Records_Read = 0;            // lines read (up to the one that stopped the read)
+    int Values = 0;                  // lift values among them
     // A line that is neither text nor a number, a value whose change is no finite
     // number, or a value past Cam_Lift_Value_Limit in its list.
     std::optional<Read_Stop> Stop;

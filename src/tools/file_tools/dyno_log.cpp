@@ -175,9 +175,7 @@ Dyno_Log_Read Convert_Dyno_Log(rt::Text_Lines lines, const Dyno_Log_Options& o) 
         const int n = lines.Taken();
         const QString line = input.size() < 4 ? QStringLiteral("Blank Record") : input;
         // A line of which no record is made: said once, with the first of them.
-        auto skip = [&] {
-            if (r.Skipped++ == 0) r.First_Skipped = Read_Stop{n, line};
-        };
+        auto skip = [&] { r.Skipped.Skip(n, line); };
         if (!Data_Start(line[0]) || !Split_Into(line, o.Delimiter, last_field, f)) {
             skip();
             continue;
@@ -278,11 +276,9 @@ Dyno_Log_Output Dyno_Log_File(const Dyno_Log_Options& o, const Dyno_Log_Read& r,
 }
 
 QString Dyno_Log_Read_Message(const Dyno_Log_Read& r) {
-    QString skipped;
-    if (r.First_Skipped)
-        skipped = QStringLiteral(" -- the First: ") + Stop_Text(*r.First_Skipped);
-    return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + Fmt_Thousands(r.Skipped) +
-           QStringLiteral(" Records Skipped") + skipped +
+    const QString skipped = r.Skipped.Any() ? r.Skipped.Text(QStringLiteral("Records"))
+                                            : Fmt_Thousands(0) + QStringLiteral(" Records Skipped");
+    return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read -- ") + skipped +
            r.Left.Message(int(r.Records.size()), r.Graph_File ? QStringLiteral("The Graph File Reader")
                                                               : QStringLiteral("The Parameter File Reader"));
 }

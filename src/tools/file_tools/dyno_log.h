@@ -73,8 +73,9 @@ struct Dyno_Log_Read {
     int Records_Read = 0;         // data lines converted, the ones left out included
     Left_Out_Records Left;        // the data lines left out, by kind
     bool Graph_File = false;      // the records are points of a graph command file
-    int Skipped = 0;              // lines of which no record is made
-    std::optional<Read_Stop> First_Skipped;  // the first of them ("Blank Record" for a short line)
+    // Lines of which no record is made, with the first of them ("Blank Record" for
+    // a short line).
+    files::Skipped_Lines Skipped;
     double X_Min = 9999999999.0, X_Max = -9999999999.0;
     double Y_Min = 9999999999.0, Y_Max = -9999999999.0;
 };

@@ -182,6 +182,7 @@ Axis_Swap Swapper::Run() {
             break;
         }
     }
+    r_.Points = r_.Stop ? 0 : points;
     return r_;
 }
 

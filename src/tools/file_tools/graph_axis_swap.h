@@ -32,6 +32,7 @@ struct Axis_Swap {
     // "y = " before any line that gives its x), or the first point past the bound.
     std::optional<Read_Stop> Stop;
     bool Too_Many = false;  // the stop is the first point past Graph_File_Most_Points
+    int Points = 0;         // the point lines written
 };
 // Takes at most Graph_File_Most_Points points, what the grapher reads: every
 // graph file the dyno-log converter writes goes through whole.

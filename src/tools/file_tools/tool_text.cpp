@@ -24,17 +24,6 @@ std::optional<double> File_Number(const QString& text) { return cam::File_Number
 QString File_Dec11(double value) { return Dot_Decimal(Fmt_Dec11(value)); }
 QString File_P2(double value) { return Dot_Decimal(Fmt_P2(value)); }
 
-QString Stop_Text(const Read_Stop& stop) {
-    return QStringLiteral("Line %1: ").arg(stop.Line) + Shown_Line(stop.Text);
-}
-
-QString Shown_Line(const QString& line) {
-    QString shown = line.left(65);
-    for (QChar& c : shown)
-        if (!c.isPrint() && c != QLatin1Char('\t')) c = QLatin1Char('?');
-    return shown;
-}
-
 // ------------------------------------------------------------ torque records
 
 Torque_Record_Check::Torque_Record_Check(pf::Torque_Unit unit)
@@ -82,7 +71,7 @@ QString Left_Out_Records::Message(int kept, const QString& reader) const {
         m += gap + Fmt_Thousands(Refused) + QStringLiteral(" Records Left Out -- ") + reader +
              QStringLiteral(" does Not take them");
         if (First_Refused)
-            m += QStringLiteral(" -- the First: ") + Stop_Text(*First_Refused);
+            m += QStringLiteral(" -- the First: ") + Line_Text(*First_Refused);
     }
     if (Past_Bound) {
         m += gap;
@@ -92,7 +81,7 @@ QString Left_Out_Records::Message(int kept, const QString& reader) const {
         else
             m += QStringLiteral("More than ") + Fmt_Thousands(Record_Limit) + QStringLiteral(" Records");
         m += QStringLiteral(" -- Only the first ") + Fmt_Thousands(kept) +
-             QStringLiteral(" Records are Kept -- Reading Stopped at ") + Stop_Text(*Past_Bound);
+             QStringLiteral(" Records are Kept -- Reading Stopped at ") + Line_Text(*Past_Bound);
     }
     return m;
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 #include "grapher/graph_command_file.h"
 #include "paramfile/records.h"
 #include "runtime/files.h"
@@ -39,15 +41,13 @@ std::optional<double> File_Number(const QString& text);
 QString File_Dec11(double value);  // "0.0##########"
 QString File_P2(double value);     // ".00"
 
-// The line where a read stopped: its number from 1 and its text.
-struct Read_Stop {
-    int Line = 0;
-    QString Text;
-};
+// What a tool says of a file of which it makes nothing: it asks for no file to write.
+inline const QString No_Data_Found = QStringLiteral("No Data Found in the File -- No File is Written");
 
-// The line named in a failure message: "Line 12: " and its text as Shown_Line
-// shows it.
-QString Stop_Text(const Read_Stop& stop);
+// The line where a read stopped, and how a message names it: the reading frame's.
+using files::Read_Stop;
+using files::Line_Text;
+using files::Quoted;
 
 // What the parameter-file reader makes of one torque record ("Acceleration = ",
 // "Accelerat HP = " and a record's fields), found by handing the record to the
@@ -94,10 +94,6 @@ struct Left_Out_Records {
     // ("reader" names the reader that would refuse a field); empty when none.
     QString Message(int kept, const QString& reader) const;
 };
-
-// A line of a file as a message shows it: at most 65 characters, every control
-// character (of a binary file) shown as "?".
-QString Shown_Line(const QString& line);
 
 }  // namespace file_tools
 

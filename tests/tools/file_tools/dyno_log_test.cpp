@@ -82,17 +82,17 @@ TEST_F(Dyno_Log, TorqueModeSaysTheSkippedLinesOnceWithTheFirst) {
     EXPECT_EQ(r.Records, (QStringList{"Acceleration = 2500 310.5", "Acceleration = 2600 315.2"}));
     // The header row, the short line and the line without a delimiter are skipped,
     // and the read message names the first.
-    EXPECT_EQ(r.Skipped, 3);
-    ASSERT_TRUE(r.First_Skipped);
-    EXPECT_EQ(r.First_Skipped->Line, 1);
+    EXPECT_EQ(r.Skipped.Count(), 3);
+    ASSERT_TRUE(r.Skipped.First());
+    EXPECT_EQ(r.Skipped.First()->Line, 1);
     EXPECT_EQ(r.Records_Read, 2);
     EXPECT_EQ(Dyno_Log_Read_Message(r), "2 Records Read -- 3 Records Skipped -- the First: Line 1: RPM,Torque,HP");
-    // A skipped line's text is cut to 65 characters; a short one shows as "Blank Record".
-    const QString long_head = QString(80, QChar('H'));
+    // A skipped line's text is cut to 100 characters and "..."; a short one shows as "Blank Record".
+    const QString long_head = QString(120, QChar('H'));
     const Dyno_Log_Options torque = Mode(Mode_Torque, "Acceleration = ", " ", 1, 2);
     const Dyno_Log_Read cut = Convert_Dyno_Log({"2500,300", long_head}, torque);
     EXPECT_EQ(Dyno_Log_Read_Message(cut),
-              "1 Records Read -- 1 Records Skipped -- the First: Line 2: " + QString(65, QChar('H')));
+              "1 Records Read -- 1 Records Skipped -- the First: Line 2: " + QString(100, QChar('H')) + "...");
     const Dyno_Log_Read blank = Convert_Dyno_Log({"", "2500,300"}, torque);
     EXPECT_EQ(Dyno_Log_Read_Message(blank), "1 Records Read -- 1 Records Skipped -- the First: Line 1: Blank Record");
 }
@@ -135,7 +135,7 @@ TEST_F(Dyno_Log, GraphModeDrawsFromTheFirstPointAndKeepsTheLimits) {
     EXPECT_EQ(r.Records, (QStringList{"Line = 2500,310.5,2500,310.5", "Line To = 2600,315.2", "Line To = 2400,305"}));
     // "12abc" is no number: its line is left out, counted with the first such line
     // named once, and takes no part in the limits.
-    EXPECT_EQ(r.Skipped, 0);
+    EXPECT_EQ(r.Skipped.Count(), 0);
     EXPECT_EQ(r.Records_Read, 4);
     EXPECT_EQ(r.Left.Refused, 1);
     EXPECT_EQ(Dyno_Log_Read_Message(r), "4 Records Read -- 0 Records Skipped\r\n\r\n1 Records Left Out -- The Graph "
