@@ -375,8 +375,10 @@ bool Text_Shows(const QString& text, double shown, double value) {
 void Text_And_Its_Figure_Back(rt::TextBox* box, const Change& c, double before, double* value) {
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {},
                        box->property(Before_Figure_Property));
+    // The figure the text stands for: every digit of it where a switch wrote it.
     double figure = 0;
-    if (!Box_Number(box, figure)) return;
+    if (const QVariant f = Written_Figure(box); f.isValid()) figure = f.toDouble();
+    else if (!Box_Number(box, figure)) return;
     *value = figure;
     Given_Back_In_Switch().insert(value);
     box->setProperty(Value_Before_Property, before);
@@ -618,7 +620,10 @@ void Load_In_Units(int units, const std::function<void()>& create) {
         Attached* a = form ? Find(*form) : nullptr;
         if (!a) continue;
         Show_Tick(a->units.metric_box, flag);
-        Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
+        // As a window created in these units: the values are in the program's
+        // units already (the last switch did not convert them for this window),
+        // so a box's figure from before is its value's in the units it loaded in.
+        Convert_Window(a->units, {.to_metric = to_metric, .origin = false, .creating = true});
     }
     Switching = was;
 }

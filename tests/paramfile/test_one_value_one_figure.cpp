@@ -584,7 +584,7 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
         if (qEnvironmentVariableIsSet("WALK_BOX"))
             for (const binding::Bound_Box& b : binding::Bound_Boxes())
                 if (rt::TextBox* box = binding::Loaded_Box(b); box && Box_Name(box) == qEnvironmentVariable("WALK_BOX"))
-                    qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
+                    qDebug("%s | %s text=%s value=%.17g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
                            qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
         const QStringList out = Out_Of_Step(&typed);
         if (!out.isEmpty() || !problems.isEmpty()) {
@@ -609,9 +609,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Combine(::testing::Ra
 // Seeds whose walks found faults since mended, kept so that each stays mended.
 INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
                          ::testing::Combine(::testing::Values(159u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u,
-                                                              692u, 753u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
+                                                              692u, 753u, 1268u, 1469u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
                                             ::testing::Values(false)),
                          Walk_Name);
+// And one that found a fault only beside the default file.
+INSTANTIATE_TEST_SUITE_P(FoundBeside, One_Value_Walk, ::testing::Combine(::testing::Values(1784u), ::testing::Values(true)), Walk_Name);
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
 // read back into a fresh program, whose windows are not open yet, runs again to
