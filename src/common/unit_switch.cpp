@@ -350,9 +350,14 @@ double Value_Before(const Box& b, const Change& c) {
     return v;
 }
 
-// Whether a text's figure is the value rounded to the digits the text shows.
+// Whether a text's figure is the value rounded to the digits the text shows. A
+// value a hair below the half of its last digit in binary ("9.2290125" held as
+// 9.22901249999999962) shows rounded up as its decimal figure does ("9.229013"):
+// the two numbers' own binary error counts as no distance.
 bool Rounded_To_Digits(const QString& text, double shown, double value) {
-    return std::fabs(shown - value) <= 0.5 * std::pow(10.0, -Decimals_Shown(text)) * (1 + 1e-9);
+    const double half = 0.5 * std::pow(10.0, -Decimals_Shown(text));
+    const double binary = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(shown), std::fabs(value));
+    return std::fabs(shown - value) <= half * (1 + 1e-9) + binary;
 }
 
 // True when a box's text shows Value to the digits it has ("554.9998" shows
@@ -1052,6 +1057,10 @@ void Note_Box_Read_Into(const rt::TextBox* box, const void* target) {
     if (!figure.isValid() || box->property(Metric_Property).toBool() != to_metric) return;
     const double read = *static_cast<const double*>(target);
     if (!Same_Bits(read, figure.toDouble())) return;
+    // The value still holds what the last switch into these units wrote: that
+    // switch's figure from before is the value's own, every digit of it, where the
+    // box's text from before may show it cut ("326.7256" for 326.72564).
+    if (m->to_metric == to_metric && Same_Bits(m->written, read)) return;
     double before = 0;
     if (const QVariant v = box->property(Value_Before_Property); v.isValid()) before = v.toDouble();
     else if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) before = f.toDouble();
