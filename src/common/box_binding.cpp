@@ -413,7 +413,13 @@ bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
     const std::optional<double> figure = Box_Figure(box);
     if (!figure) return false;
     const double v = Value_In_Box_Units(b);
-    return Same_Bits(*figure, v) || box->text() == b.Format(v) || units::Shows_To_Its_Digits(box->text(), *figure, v);
+    const QString text = box->text();
+    if (Same_Bits(*figure, v) || text == b.Format(v)) return true;
+    // The box's own format writes this text for its figure and ends it in a 0 it
+    // drops for every figure with more digits ("1.0" of "0.0####"): the text shows
+    // that figure to the format's digits, not a value cut to one decimal.
+    if (text.endsWith(QLatin1Char('0')) && text.contains(rt::Locale().Decimal) && text == b.Format(*figure)) return false;
+    return units::Shows_To_Its_Digits(text, *figure, v);
 }
 
 void Show_Loaded(const std::function<bool(const void* value)>& which) {

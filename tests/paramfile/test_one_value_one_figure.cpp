@@ -584,7 +584,7 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
         if (qEnvironmentVariableIsSet("WALK_BOX"))
             for (const binding::Bound_Box& b : binding::Bound_Boxes())
                 if (rt::TextBox* box = binding::Loaded_Box(b); box && Box_Name(box) == qEnvironmentVariable("WALK_BOX"))
-                    qDebug("%s | %s text=%s value=%.17g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
+                    qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
                            qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
         const QStringList out = Out_Of_Step(&typed);
         if (!out.isEmpty() || !problems.isEmpty()) {
@@ -933,6 +933,127 @@ const Repro_Row Repros[] = {
          const QStringList lost = p.Lost_By_A_Save_And_A_Read();
          EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
          EXPECT_EQ(Shared.Cubic_Inches, 387.23186);
+     }},
+    // Figures typed in metric come back every digit: 86 mm is saved as its inches,
+    // every digit, and a new program shows 86 again; a metric save is the US save.
+    {"MetricFiguresComeBackEveryDigit",
+     [](One_Value& p) {
+         p.Main_Menu("Metric");
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Type(f.Text1, QStringLiteral("86"));
+         p.Type(f.Text3, QStringLiteral("86"));
+         p.Press(f, "Engine Size");
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Bore"))), units::Length.to_us(86));
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Stroke"))), units::Length.to_us(86));
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(Num(rt::the<Form1>().Text1->Text()), 86);
+         EXPECT_EQ(Num(rt::the<Form1>().Text3->Text()), 86);
+     }},
+    // A fresh save read into a new program and saved again is the same file: the
+    // squish clearance keeps its six decimals, the ratio its eight.
+    {"AFileWrittenReadAndWrittenAgainIsTheSameFile",
+     [](One_Value& p) {
+         p.Menu("SRKVAL");
+         p.Press(rt::the<Form18>(), "Squish Area");
+         p.Menu("CompRatio");
+         p.Press(rt::the<Form1CR>().Command10);
+         const QString squish = p.Saved(QStringLiteral("Squish Clearance"));
+         EXPECT_EQ(squish, "0.047244");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(p.Saved(QStringLiteral("Squish Clearance")), squish);
+     }},
+    // A result shown with more digits than the file's usual five comes back with
+    // every one of them.
+    {"AResultOfManyDigitsComesBackWhole",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Offset Needed");
+         p.Menu("CubicInch");
+         p.Press(rt::the<Form1>(), "Bore Stroke");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    // A result computed in metric, saved in metric, survives the way back to US.
+    {"AResultComputedInMetricSurvivesASaveAndTheWayBack",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         p.Main_Menu("Metric");
+         Form1& f = rt::the<Form1>();
+         p.Type(f.Text28, QStringLiteral("4.446"));
+         p.Press(f, "HP Increase");
+         const double kw = Shared.Horse_Power_Increase;
+         ASSERT_NE(kw, 0);
+         p.Write(QStringLiteral("metric.prm"));
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Horse_Power_Increase, units::Power.to_us(kw));
+         EXPECT_EQ(f.Text28->Text(), Fmt_Value(Shared.Horse_Power_Increase));
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Horse Power Increase"))), Shared.Horse_Power_Increase);
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // After a read of a fresh save ("Dyno Correction = 1.0"), the weather window's
+    // correction reaches the open acceleration window.
+    {"TheDynoCorrectionReachesTheAccelerationWindowAfterARead",
+     [](One_Value& p) {
+         p.Write(QStringLiteral("fresh.prm"));
+         p.Start_As_User();
+         p.Read(QStringLiteral("fresh.prm"));
+         EXPECT_EQ(Shared.Dyno_Correction, 1.0);
+         p.Menu("ACCELERATION");
+         p.Menu("WEATHER");
+         p.Press(rt::the<Form7>(), "VP DP DC");
+         EXPECT_NE(Shared.Dyno_Correction, 1.0);
+         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
+         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+     }},
+    // Started beside the default file, the ET window opened in metric shows on the
+    // way back the engine size the program holds, not its design "327".
+    {"BesideTheDefaultFileTheEtWindowShowsTheValuesHeld",
+     [](One_Value& p) {
+         p.beside_default_file = true;
+         p.Start_As_User();
+         ASSERT_EQ(Shared.Cubic_Inches, 326.72564);
+         p.Main_Menu("Metric");
+         p.Menu("ET_MPH");
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Cubic_Inches, 326.72564);
+         EXPECT_EQ(rt::the<Form3>().Text15->Text(), Fmt_Value(326.72564));
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "326.72564");
+     }},
+    // The ET window's BMEP box shows the BMEP a read gives and the one another
+    // window's button sets, and its buttons read that figure, not "0.0".
+    {"TheEtWindowsBmepBoxShowsTheValueHeld",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         Form3& et = rt::the<Form3>();
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines)
+             if (l.startsWith(QLatin1String("BMEP = "))) l = QStringLiteral("BMEP = 161.4308");
+         p.Write_Lines(QStringLiteral("bmep.prm"), lines);
+         p.Read(QStringLiteral("bmep.prm"));
+         EXPECT_EQ(Shared.BMEP, 161.4308);
+         EXPECT_EQ(et.Text14->Text(), "161.4308");
+         p.Press(et, "ET");
+         EXPECT_EQ(Shared.BMEP, 161.4308);
+         p.Menu("SRKVAL");
+         p.Press(rt::the<Form18>(), "TA's from HP");
+         EXPECT_NE(Shared.BMEP, 161.4308);
+         EXPECT_EQ(et.Text14->Text(), Fmt_Value(Shared.BMEP));
+     }},
+    // A figure typed over an earlier button's result and used by a button is the
+    // figure the file keeps.
+    {"ATypedFigureAButtonUsedIsTheFigureSaved",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         Form3& f = rt::the<Form3>();
+         p.Press(f, "ET");
+         p.Type(f.Text1, QStringLiteral("11.62"));
+         p.Press(f, "60 Foot Time");
+         EXPECT_EQ(p.Saved(QStringLiteral("ET")), "11.62");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
      }},
 };
 
