@@ -1067,5 +1067,77 @@ TEST_P(One_Value_Repro, TheFileCarriesWhatTheBoxesShow) {
 INSTANTIATE_TEST_SUITE_P(Faults, One_Value_Repro, ::testing::ValuesIn(Repros),
                          [](const ::testing::TestParamInfo<Repro_Row>& info) { return std::string(info.param.name); });
 
+
+// ------------------------------------------------------------ a press in either unit system
+
+// A window's button pressed in metric, the file saved there and the way back to
+// US units, gives the file the same press in US units gives: every value alike
+// (to the last few bits a conversion there and back may leave), none dropped.
+struct Press_Row {
+    const char* name;
+    const char* command;
+    rt::Form& (*window)();
+    const char* button;
+};
+
+std::ostream& operator<<(std::ostream& os, const Press_Row& r) { return os << r.name; }
+
+// The lines of two files that differ: a text, or a figure apart by more than a
+// conversion there and back leaves. "Metric Mode" aside.
+QStringList Lines_Apart(const QStringList& us, const QStringList& metric) {
+    QStringList out;
+    for (int i = 0; i < std::max(us.size(), metric.size()); ++i) {
+        const QString a = us.value(i), b = metric.value(i);
+        if (a == b || a.startsWith(QLatin1String("Metric Mode = "))) continue;
+        const auto x = Figure(a.section(QStringLiteral(" = "), 1)), y = Figure(b.section(QStringLiteral(" = "), 1));
+        if (a.section(QStringLiteral(" = "), 0, 0) == b.section(QStringLiteral(" = "), 0, 0) && x && y &&
+            std::fabs(*x - *y) <= 1e-12 * std::max(std::fabs(*x), std::fabs(*y)))
+            continue;
+        out << QStringLiteral("US \"") + a + QStringLiteral("\", metric \"") + b + '"';
+    }
+    return out;
+}
+
+class One_Value_Press : public One_Value, public ::testing::WithParamInterface<Press_Row> {
+protected:
+    QStringList Pressed(bool metric) {
+        const Press_Row& r = GetParam();
+        Start_As_User();
+        if (metric) Main_Menu("Metric");
+        Menu(r.command);
+        Press(r.window(), r.button);
+        if (metric) {
+            Write(QStringLiteral("metric.prm"));
+            Main_Menu("Metric");
+        }
+        return pf::Build_Parameter_File().Lines;
+    }
+};
+
+TEST_P(One_Value_Press, GivesTheSameValuesInBothUnitSystems) {
+    const QStringList us = Pressed(false);
+    const QStringList metric = Pressed(true);
+    const QStringList apart = Lines_Apart(us, metric);
+    EXPECT_TRUE(apart.isEmpty()) << apart.join("\n").toStdString();
+}
+
+const Press_Row Press_Rows[] = {
+    {"DisplacementHpIncrease", "CubicInch", &Window<Form1>, "HP Increase"},
+    {"EtMphHp33", "ET_MPH", &Window<Form3>, "a MPH HP 33"},
+    {"WeatherChangeTemp", "WEATHER", &Window<Form7>, "Change Temp"},
+    {"WeatherChangeHumidity", "WEATHER", &Window<Form7>, "Change Humidity"},
+    {"WeatherChangeBarometer", "WEATHER", &Window<Form7>, "Change Barometer"},
+    {"WeatherChangeAltitude", "WEATHER", &Window<Form7>, "Change Altitude"},
+    {"ExhaustTwoStage", "SRKEXH", &Window<Form11>, "2 Stage"},
+    {"ExhaustThreeStage", "SRKEXH", &Window<Form11>, "3 Stage"},
+    {"ExhaustSingle", "SRKEXH", &Window<Form11>, "Single"},
+    {"ExhaustOne", "SRKEXH", &Window<Form11>, "One"},
+    {"PortTimingBmep", "SRKVAL", &Window<Form18>, "BMEP"},
+    {"PortTimingTasFromHp", "SRKVAL", &Window<Form18>, "TA's from HP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachButton, One_Value_Press, ::testing::ValuesIn(Press_Rows),
+                         [](const ::testing::TestParamInfo<Press_Row>& info) { return std::string(info.param.name); });
+
 }  // namespace test_one_value_one_figure
 }  // namespace
