@@ -1022,6 +1022,19 @@ const Repro_Row Repros[] = {
          EXPECT_EQ(rt::the<Form3>().Text15->Text(), Fmt_Value(326.72564));
          EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "326.72564");
      }},
+    // A gear's tire growth, power loss and shift time carry every digit too.
+    {"AGearsFiguresCarryEveryDigit",
+     [](One_Value& p) {
+         Shared.Tire_Growth[0] = 0.1234567;
+         Shared.Power_Loss[1] = 6.0000001;
+         EXPECT_EQ(p.Saved(QStringLiteral("Tire Growth 1")), "0.1234567");
+         EXPECT_EQ(p.Saved(QStringLiteral("Power Loss 2")), "6.0000001");
+         p.Write(QStringLiteral("gears.prm"));
+         p.Start_As_User();
+         p.Read(QStringLiteral("gears.prm"));
+         EXPECT_EQ(Shared.Tire_Growth[0].To_Double(), 0.1234567);
+         EXPECT_EQ(Shared.Power_Loss[1].To_Double(), 6.0000001);
+     }},
     // The ET window's BMEP box shows the BMEP a read gives and the one another
     // window's button sets, and its buttons read that figure, not "0.0".
     {"TheEtWindowsBmepBoxShowsTheValueHeld",
