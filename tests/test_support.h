@@ -19,6 +19,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "runtime/controls.h"
 #include "runtime/printer.h"
 #include "runtime/vb.h"
 
@@ -96,6 +97,14 @@ protected:
     rt::Recording_Printer printer;
 };
 
+// A text put into a box as a user's typing puts it there: the box's Change runs
+// and the box counts as edited by the user (a button then reads its text, not
+// the value the program showed there).
+inline void Typed(rt::TextBox* box, const QString& text) {
+    box->Set_Text(text);
+    box->setModified(true);
+}
+
 // A box and the text typed into it.
 struct Box_Text {
     const char* box;
@@ -114,8 +123,9 @@ protected:
         return b;
     }
     QString text(const char* name) { return box(name)->Text(); }
+    // The texts as a user types them (an edit of the user's, not the program's text).
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     void press(const char* name) {
         auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "appearance/window_names.h"
+#include "common/box_binding.h"
 #include "common/shared_values.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
@@ -80,6 +81,19 @@ std::vector<std::vector<qsizetype>> Units(const QStringList& entries) {
     return units;
 }
 
+// Whether every box bound to a value the read just set shows that value: a value
+// that a window shows with a figure of its own (the grapher's sample power over
+// the program's start-up power) would show the value instead in a window created
+// after a start with the file, so it stays out of the file.
+bool Every_Bound_Box_Shows_What_It_Read() {
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value || !pf::Read_Set_Value(b.Value)) continue;
+        const rt::TextBox* box = binding::Loaded_Box(b);
+        if (box && !binding::Shows_Value(b, box)) return false;
+    }
+    return true;
+}
+
 // A started program with every window created, as a start without a default file leaves it.
 void Fresh_Start() {
     Reset_Program();
@@ -133,8 +147,9 @@ QStringList Default_Parameter_File_Lines() {
     }
 
     // Each unit left is read into a fresh program, alone: one that changes what a
-    // control shows (a figure's format, a colour, a font) or shows a message stays
-    // out too. The units kept change nothing, so together they change nothing.
+    // control shows (a figure's format, a colour, a font), shows a message, or
+    // sets a value that a box shows with another figure stays out too. The units
+    // kept change nothing, so together they change nothing.
     Fresh_Start();
     QStringList before = Window_Looks();
     QStringList lines;
@@ -151,7 +166,8 @@ QStringList Default_Parameter_File_Lines() {
                 const pf::Deferral_Scope start_up(pf::Deferral::Boxes_And_Clicks);
                 return pf::Read_Parameter_Lines(unit_lines);
             }();
-            keep = end == pf::Read_End::Completed && rt::Script().shown.size() == shown && Window_Looks() == before;
+            keep = end == pf::Read_End::Completed && rt::Script().shown.size() == shown && Window_Looks() == before &&
+                   Every_Bound_Box_Shows_What_It_Read();
             if (rt::Script().shown.size() > shown) rt::Script().shown.resize(shown);
             if (!keep) {
                 Fresh_Start();

@@ -55,9 +55,10 @@ Key Make(const QString& name, Writer w, std::function<void(Read_Line&)> r,
     return k;
 }
 
+// The look is saved in whole numbers: a font of 8.25 points comes back at 8.
 Key Whole_Line(const QString& name, std::function<double()> get, std::function<void(Read_Line&)> r,
                std::function<void(const Read_Line&)> check) {
-    return Make(name, [get](Line_Writer& w, const Key& k) { w.WriteITZZ(k.Name, get()); }, std::move(r),
+    return Make(name, [get](Line_Writer& w, const Key& k) { w.Write_Line(k.Name, Fmt_F0(get())); }, std::move(r),
                 std::move(check));
 }
 

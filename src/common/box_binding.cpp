@@ -99,28 +99,6 @@ const units::Kind* Kind_Of_Value(const Bound_Box& b) {
     return b.Value ? units::Kind_Of(static_cast<const double*>(b.Value)) : nullptr;
 }
 
-// Whether the box shows its value in metric units: a value of a units' kind in a
-// window that keeps metric boxes, or follows the program while it is in metric.
-bool Shows_Metric(const Bound_Box& b) {
-    if (!Kind_Of_Value(b)) return false;
-    switch (Units_Of_Box(b)) {
-    case units::Box_Units::US: return false;
-    case units::Box_Units::Metric: return true;
-    case units::Box_Units::Program: break;
-    }
-    return Shared.Metric_Flag == 1;
-}
-
-// A figure in the box's units, in US units.
-double Box_Figure_In_US(const Bound_Box& b, double figure) {
-    return Shows_Metric(b) ? Kind_Of_Value(b)->to_us(figure) : figure;
-}
-
-// A figure in US units, in the box's units (as a read of it shows it there).
-double US_Figure_In_Box_Units(const Bound_Box& b, double us) {
-    return Shows_Metric(b) ? Kind_Of_Value(b)->to_metric(us) : us;
-}
-
 // A figure in the box's units, in the program's units.
 double Box_Figure_In_Program(const Bound_Box& b, double figure) {
     const units::Kind* kind = Kind_Of_Value(b);
@@ -218,7 +196,8 @@ void On_Event_Start() {
 }
 
 // The end of an event. A bound box the handlers wrote with a figure of their own
-// (a result shown and not stored) gives its value that figure. A value the event
+// (a result shown and not stored), or read while it held a figure the user typed,
+// gives its value that figure. A value the event
 // changed shows in every other loaded box bound to it, but those the handlers
 // wrote or read (a button's own inputs keep the figures it was given: a failed
 // step or a figure computed from the box leaves the box as it was).
@@ -229,21 +208,29 @@ void On_Event_End() {
     std::set<const void*> changed;
     std::set<const rt::TextBox*> touched = written;
     touched.insert(used.begin(), used.end());
-    for (const rt::TextBox* box : written) {
-        for (const Bound_Box* b : Bindings_Of(box)) {
-            const std::optional<double> figure = Box_Figure(box);
-            if (!figure || !Value_Of(*b) || Shows_Value_To_Its_Digits(*b, box)) continue;
-            const double v = Box_Figure_In_Program(*b, *figure);
-            if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
-            break;
-        }
-    }
-    // The values the event changed, and those it set (a value read from a box is
-    // the program's from now on, whatever figure it held).
+    // The values the event's handlers changed, and those they set (a value read
+    // from a box is the program's from now on, whatever figure it held).
     std::set<const void*> new_figure;
     for (const auto& [value, now] : Figures()) {
         const auto it = at_start.find(value);
         if (it == at_start.end() || !Same_Bits(now, it->second)) new_figure.insert(value);
+    }
+    // A box a handler read that holds a figure the user typed gives its value that
+    // figure too when the event gave a result (a button used it, also where it
+    // took it into a figure of its own): the value saved is the one the button
+    // used. A press that gave no result (a message, nothing changed) used nothing.
+    std::vector<const rt::TextBox*> given = {written.begin(), written.end()};
+    if (!written.empty() || !new_figure.empty())
+        for (const rt::TextBox* box : used)
+            if (!written.count(box) && box->Edited()) given.push_back(box);
+    for (const rt::TextBox* box : given) {
+        for (const Bound_Box* b : Bindings_Of(box)) {
+            const std::optional<double> figure = Box_Figure(box);
+            if (!figure || !Value_Of(*b) || Shows_Value(*b, box)) continue;
+            const double v = Box_Figure_In_Program(*b, *figure);
+            if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
+            break;
+        }
     }
     changed.insert(new_figure.begin(), new_figure.end());
     changed.insert(noted.begin(), noted.end());
@@ -265,11 +252,8 @@ void On_Event_End() {
             if (b.Value != value) continue;
             rt::TextBox* box = Loaded_Box(b);
             if (!box || touched.count(box)) continue;
-            // A value the event gave a new figure shows it in every box but those
-            // showing it to their digits; an older figure that only comes to the
-            // same in the file's digits is not it ("413.86343" for 413.8634).
-            if (new_figure.count(value) ? Shows_Own_Figure(b, box) : Shows_Value(b, box)) continue;
-            Show(b, box);
+            // A box showing the value to its digits keeps its text.
+            if (!Shows_Value(b, box)) Show(b, box);
         }
     }
     written.clear();
@@ -290,7 +274,6 @@ void On_Text_Set(const rt::TextBox* box) {
 }
 
 void On_Value_Noted(const void* value) {
-    units::Value_Set(value);
     if (in_event && !settling && quiet == 0 && Bound_Value(value)) noted.insert(value);
 }
 
@@ -425,44 +408,18 @@ double Value_In_Box_Units(const Bound_Box& b) {
     return v;
 }
 
-QString File_Figure(const Bound_Box& b, double figure_in_box_units) {
-    return Fmt_Value(Box_Figure_In_US(b, figure_in_box_units));
-}
-
-double US_Figure(const Bound_Box& b, double figure_in_box_units) { return Box_Figure_In_US(b, figure_in_box_units); }
-
-bool In_Metric_Units(const Bound_Box& b) { return Shows_Metric(b); }
-
-bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure) {
-    const std::optional<double> shown = Box_Figure(box_text), us = Box_Figure(file_figure);
-    if (!shown || !us || !b.Format) return false;
-    if (b.Format(US_Figure_In_Box_Units(b, *us)) == box_text) return true;
-    if (!Shows_Metric(b) && Decimals_Shown(box_text) <= Decimals_Shown(Fmt_Value(*shown))) return false;
-    return File_Figure(b, *shown) == Fmt_Value(*us);
-}
-
-double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units) {
-    return US_Figure_In_Box_Units(b, Num(File_Figure(b, figure_in_box_units)));
-}
-
 bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
-    const std::optional<double> value = Value_Of(b);
-    if (!value) return true;  // a value with no figure: nothing to show
+    if (!Value_Of(b)) return true;  // a value with no figure: nothing to show
     const std::optional<double> figure = Box_Figure(box);
     if (!figure) return false;
     const double v = Value_In_Box_Units(b);
-    if (Same_Bits(*figure, v) || box->text() == b.Format(v)) return true;
-    double us = 0;
-    if (!rt::Try([&] { us = Value_In_US(b); })) return false;
-    return Fmt_Value(Box_Figure_In_US(b, *figure)) == Fmt_Value(us);
-}
-
-bool Shows_Own_Figure(const Bound_Box& b, const rt::TextBox* box) {
-    if (!Value_Of(b)) return true;
-    const std::optional<double> figure = Box_Figure(box);
-    if (!figure) return false;
-    const double v = Value_In_Box_Units(b);
-    return Same_Bits(*figure, v) || box->text() == b.Format(v) || units::Shows_To_Its_Digits(box->text(), *figure, v);
+    const QString text = box->text();
+    if (Same_Bits(*figure, v) || text == b.Format(v)) return true;
+    // The box's own format writes this text for its figure and ends it in a 0 it
+    // drops for every figure with more digits ("1.0" of "0.0####"): the text shows
+    // that figure to the format's digits, not a value cut to one decimal.
+    if (text.endsWith(QLatin1Char('0')) && text.contains(rt::Locale().Decimal) && text == b.Format(*figure)) return false;
+    return units::Shows_To_Its_Digits(text, *figure, v);
 }
 
 void Show_Loaded(const std::function<bool(const void* value)>& which) {
@@ -477,7 +434,7 @@ void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which
     for (const Bound_Box& b : Boxes()) {
         if (!b.Value || !which(b.Value)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (box && Box_Figure(box) && !Shows_Value_To_Its_Digits(b, box)) Show(b, box);
+        if (box && Box_Figure(box) && !Shows_Value(b, box)) Show(b, box);
     }
 }
 
@@ -492,13 +449,6 @@ bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& b
     for (const Bound_Box& b : Boxes())
         if (b.On_Opening && b.Value == value && b.Window && *b.Window == t && b.Box() == shown) return true;
     return false;
-}
-
-bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box) {
-    if (Shows_Value(b, box)) return true;
-    const std::optional<double> figure = Box_Figure(box);
-    if (!figure || !Value_Of(b)) return false;
-    return units::Shows_To_Its_Digits(box->text(), *figure, Value_In_Box_Units(b));
 }
 
 bool Held(const void* value, bool start_up_counts) {
@@ -541,3 +491,18 @@ void Forget() {
 }
 
 }  // namespace binding
+
+double Box_Read_Figure(const rt::TextBox* box) {
+    const QString text = box->Text();
+    // A box that shows the program's figure of the value it is bound to gives
+    // that value, not the figure cut to the box's digits; its window's own text
+    // (the program has not set the box since the window loaded) and a text the
+    // user edited give their own figure.
+    if (!box->Edited() && box->property(binding::Design_Mark).isValid())
+        for (const binding::Bound_Box* b : binding::Bindings_Of(box))
+            if (binding::Value_Of(*b) && binding::Shows_Value(*b, box)) return binding::Value_In_Box_Units(*b);
+    // A box showing the text the unit switch wrote stands for the figure it
+    // converted (rule of the switch: no new input, also typed again as it was).
+    if (const std::optional<double> figure = units::Switched_Figure(box)) return *figure;
+    return Num(text);
+}

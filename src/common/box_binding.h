@@ -62,33 +62,12 @@ rt::TextBox* Loaded_Box(const Bound_Box& b);
 // The figure of the value in the units of the box's window (a window may keep its
 // boxes in US or in metric units whatever the switch).
 double Value_In_Box_Units(const Bound_Box& b);
-// Whether the box shows the value held as the file carries it: its text holds
-// the value's figure, or the figure the file carries of it (the value's figure to
-// the file's digits), or is the value's own text. A value set elsewhere is shown
-// anew in a box that does not.
+// Whether the box shows the value held: its text holds the value's figure, is
+// the value's own text, or shows the value rounded or cut to the digits it has
+// (a handler shows a result so). A box a handler wrote with a figure that is not
+// the value's gives its value that figure; a value set elsewhere is shown anew
+// in a box that does not show it.
 bool Shows_Value(const Bound_Box& b, const rt::TextBox* box);
-// Whether the box shows the value's own figure: its bits, the box's form of it,
-// or the figure rounded or cut to the box's digits (not an older figure that the
-// file's digits round alike).
-bool Shows_Own_Figure(const Bound_Box& b, const rt::TextBox* box);
-// Whether the box's figure is the value's, at least to the digits the box shows
-// (a handler shows a result rounded or cut to its box). A box a handler wrote with
-// a figure that is not gives its value that figure.
-bool Shows_Value_To_Its_Digits(const Bound_Box& b, const rt::TextBox* box);
-// The figure of a text as the file carries it (US units of the value's kind).
-QString File_Figure(const Bound_Box& b, double figure_in_box_units);
-// A figure in the box's units, in US units (not rounded).
-double US_Figure(const Bound_Box& b, double figure_in_box_units);
-// Whether the box shows its value in metric units now.
-bool In_Metric_Units(const Bound_Box& b);
-// The figure the file carries of a figure, back in the box's units: what a read
-// of the file gives the box.
-double File_Figure_In_Box_Units(const Bound_Box& b, double figure_in_box_units);
-// Whether a file's figure (a line's text, US units), read back, gives the box the
-// text it shows: the same text, or, for a box that shows more digits than the
-// file carries (a figure in metric units, a box of eleven characters), the same
-// figure to the file's digits.
-bool File_Figure_Gives_Back(const Bound_Box& b, const QString& box_text, const QString& file_figure);
 
 // In every loaded window, the bound boxes of the values `which` names show them
 // where they do not (a read's own figures: every box bound to a value it set).

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "common/box_binding.h"
+#include "common/number_text.h"
 #include "common/unit_switch.h"
+#include "runtime/vb.h"
 
 namespace {
 
@@ -14,13 +16,22 @@ std::map<std::type_index, Window_Fill>& Registered_Window_Fills() {
     return fills;
 }
 
-void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const void*)>& shows) {
+void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const Box_Fill&)>& fills) {
     // The program's own showing of its values.
     const binding::Quiet_Scope quiet;
     std::optional<units::US_Units> us;
     if (w.US_Boxes) us.emplace();
     for (const Box_Fill& b : w.Boxes)
-        if (!shows || shows(b.Value)) b.Box()->Set_Text(b.Text());
+        if (!fills || fills(b)) b.Box()->Set_Text(b.Text());
+}
+
+// Whether the box shows a 0 its value holds (as a read wrote it, "0.000"): it
+// keeps that text, which its line is written from.
+bool Shows_Its_Zero(const Box_Fill& b) {
+    double value = 1, shown = 1;
+    if (!b.Get || !rt::Try([&] { value = b.Get(); }) || value != 0) return false;
+    const QString text = b.Box()->text();
+    return !text.trimmed().isEmpty() && rt::Try([&] { shown = Num(text); }) && shown == 0;
 }
 
 }  // namespace
@@ -47,5 +58,6 @@ void Fill_Window_Boxes(std::type_index window) {
 
 void Fill_Loaded_Boxes(const std::function<bool(const void* value)>& shows) {
     for (const auto& [window, w] : Registered_Window_Fills())
-        if (w.Loaded && w.Loaded()) Fill_Listed_Boxes(w, shows);
+        if (w.Loaded && w.Loaded())
+            Fill_Listed_Boxes(w, [&shows](const Box_Fill& b) { return shows(b.Value) && !Shows_Its_Zero(b); });
 }

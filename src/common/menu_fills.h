@@ -42,5 +42,6 @@ std::vector<const Window_Fill*> Window_Fills();
 const Window_Fill* Window_Fill_Of(std::type_index window);
 // Fills every box of the window's list (creating the window).
 void Fill_Window_Boxes(std::type_index window);
-// In every loaded window, fills the boxes of its list whose shared value `shows` names.
+// In every loaded window, fills the boxes of its list whose shared value `shows`
+// names (a box that shows its value's 0 keeps its text).
 void Fill_Loaded_Boxes(const std::function<bool(const void* value)>& shows);

@@ -111,6 +111,14 @@ static QString Fit_Box(const QString& s, int width) {
     return s.left(Fitted_Length(int(s.indexOf(Fit_Separator())) + 1, int(s.size()), width));
 }
 
+QString Fmt_Exact(double Value, QString (*Fmt)(double)) {
+    const QString text = Fmt(Value);
+    double back = 0;
+    if (!std::isfinite(Value) || (rt::Try([&] { back = Num(text); }) && back == Value)) return text;
+    const QString shortest = rt::Str_Locale(Value);
+    return rt::Try([&] { back = Num(shortest); }) && back == Value ? shortest : text;
+}
+
 QString Fmt_Max8(double Value) { return Fit_Box(Format(Value, Pattern_0_1_6), 8); }
 
 namespace {

@@ -41,6 +41,11 @@ QString Fmt_F0(double Value);         // "0"
 
 // Results: "0.0####" below 100, "0.0###" from 100 on.
 QString Fmt_Value(double Value);
+// The text of a figure that a box keeps whole (the box holds the figure itself,
+// no value's showing of it): Fmt's text where Num reads it back as the very
+// figure, else the shortest text that does ("0.047244" where Fmt_Value gives
+// "0.04724").
+QString Fmt_Exact(double Value, QString (*Fmt)(double));
 // The text of an 8-character box ("0.0#####", cut) and of an 11-character box ("0.000000000", cut).
 QString Fmt_Max8(double Value);
 QString Fmt_Max11(double Value);
@@ -80,16 +85,24 @@ double ArcCos(double X);
 // input (not the held figure shown to the box's digits). False: the read is
 // skipped and the target keeps its value.
 bool Box_Read_Taken(const rt::TextBox* box, double held);
+
+// The figure a read of a box takes (common/box_binding.cpp): the value the box is
+// bound to, every digit of it, when the user has not edited the box since the
+// program set its text and the text shows that value to the digits it has ("0.04724"
+// for 0.047244); else Num of the box's text.
+double Box_Read_Figure(const rt::TextBox* box);
+
 // A read of a box through Set has set its target (common/unit_switch.cpp): a box
 // that still shows the text the unit switch wrote gave no new input.
 void Box_Read_Into(const rt::TextBox* box, const void* target);
 
-// target = Num(box text), unless the box holds no number: then the target keeps its value.
-// A shared value set so is noted as set (Note_Set): it holds a figure typed into a window.
+// target = the box's figure (Box_Read_Figure), unless the box holds no number:
+// then the target keeps its value. A shared value set so is noted as set
+// (Note_Set): it holds a figure typed into a window.
 template <class T>
 inline bool Set(T& target, const rt::TextBox* box) {
     if (!Box_Read_Taken(box, static_cast<double>(target))) return false;
-    const bool set = rt::Set(target, [box] { return Num(box->Text()); });
+    const bool set = rt::Set(target, [box] { return Box_Read_Figure(box); });
     if (set) {
         Box_Read_Into(box, &target);
         Note_Set(&target);

@@ -332,6 +332,6 @@ public:
     Start_Up_Setting(const Start_Up_Setting&) = delete;
     Start_Up_Setting& operator=(const Start_Up_Setting&) = delete;
 };
-// Told of every value noted as set (the unit switch forgets what it remembered
-// of the value's last conversion); nullptr: nobody.
+// Told of every value noted as set (the binding of boxes to values shows it in
+// every box bound to it); nullptr: nobody.
 extern void (*Value_Noted)(const void* value);

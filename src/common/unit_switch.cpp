@@ -76,6 +76,51 @@ struct Reads_As {
 
 bool Was_Read(const rt::TextBox* box) { return box->property(Read_Property).toBool(); }
 
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// ---- exact round trips
+// A figure that the switch converted and that nobody changed since gets its
+// figure from before back when the switch goes the other way, so going to metric
+// and back changes no value and no box text (a format that shows fewer digits of
+// the converted figure loses nothing).
+
+struct Value_Memo {
+    double before = 0, written = 0;
+    bool to_metric = false;
+    bool came_back = false;  // the switch gave back the figure from before the last one
+};
+
+// Whether a switch toward `to_metric` gives the value back its figure from before
+// the last switch: it still holds what that switch, going the other way, wrote.
+bool Still_Written(const Value_Memo& m, double v, bool to_metric) {
+    return m.to_metric != to_metric && Same_Bits(v, m.written);
+}
+
+// Converts a value, or gives it back its figure from before the last switch.
+void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
+    const double old = v;
+    const bool back = known && Still_Written(m, v, to_metric);
+    if (back) v = m.before;
+    else Convert(v, kind, to_metric);
+    m = {old, v, to_metric, back};
+}
+
+// The memos of the table's values at the last switch.
+struct Table_Memo {
+    std::vector<Value_Memo> values;
+};
+Table_Memo& Switch_Memo() {
+    static Table_Memo m;
+    return m;
+}
+
+// The number of values the table holds.
+std::size_t Table_Size() {
+    std::size_t n = 0;
+    for (const Shared_Unit& u : Shared_Table()) n += u.count;
+    return n;
+}
+
 // ---- the scopes of a window's own units
 
 // One scope that converted the table: the figures before (program units) and
@@ -124,19 +169,28 @@ void Enter(int16_t flag) {
     Frames().push_back(std::move(f));
 }
 
-bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void Leave() {
     Frame f = std::move(Frames().back());
     Frames().pop_back();
     if (!f.converted) return;
     const bool to_metric = f.flag_before == 1;
+    // A value set inside is converted back as the switch converts it, and the
+    // switch's memo keeps its figure from inside: the switch back, and the file,
+    // give that figure exactly (a US window's 4.5 in metric goes back to 4.5).
+    auto& memos = Switch_Memo().values;
     std::size_t k = 0;
     for (const Shared_Unit& u : Shared_Table())
         for (std::size_t i = 0; i < u.count; ++i, ++k) {
             double& v = u.values[i];
-            if (Same_Bits(v, f.entered[k])) v = f.before[k];
-            else Convert(v, *u.kind, to_metric);
+            if (Same_Bits(v, f.entered[k])) {
+                v = f.before[k];
+                continue;
+            }
+            const double inside = v;
+            if (!Convert(v, *u.kind, to_metric)) continue;
+            if (memos.size() <= k) memos.resize(Table_Size());
+            memos[k] = {inside, v, to_metric};
         }
     Shared.Metric_Flag = f.flag_before;
     Shared.Metric_Factor = f.factor_before;
@@ -151,47 +205,8 @@ void Show_Tick(rt::CheckBox* box, int16_t flag) {
     Switching = was;
 }
 
-// ---- exact round trips
-// A figure that the switch converted and that nobody changed since gets its
-// figure from before back when the switch goes the other way, so going to metric
-// and back changes no value and no box text (a format that shows fewer digits of
-// the converted figure loses nothing).
-
-struct Value_Memo {
-    double before = 0, written = 0;
-    bool to_metric = false;
-    bool came_back = false;  // the switch gave back the figure from before the last one
-    // The figure of a text the switch wrote that a button read into the value
-    // since: no new input either.
-    double read = std::numeric_limits<double>::quiet_NaN();
-};
-
-// Whether a switch toward `to_metric` gives the value back its figure from before
-// the last switch: it still holds what that switch, going the other way, wrote.
-bool Still_Written(const Value_Memo& m, double v, bool to_metric) {
-    return m.to_metric != to_metric && Same_Bits(v, m.written);
-}
-
-// Converts a value, or gives it back its figure from before the last switch.
-void Switch_Value(double& v, const Kind& kind, bool to_metric, Value_Memo& m, bool known) {
-    const double old = v;
-    const bool back = known && (Still_Written(m, v, to_metric) || (m.to_metric != to_metric && Same_Bits(v, m.read)));
-    if (back) v = m.before;
-    else Convert(v, kind, to_metric);
-    m = {old, v, to_metric, back};
-}
-
 std::unordered_map<const double*, Value_Memo>& Own_Value_Memos() {
     static std::unordered_map<const double*, Value_Memo> m;
-    return m;
-}
-
-// The memos of the table's values at the last switch.
-struct Table_Memo {
-    std::vector<Value_Memo> values;
-};
-Table_Memo& Switch_Memo() {
-    static Table_Memo m;
     return m;
 }
 
@@ -232,6 +247,10 @@ const char* const Written_Property = "Units_Written";
 const char* const Metric_Property = "Units_To_Metric";
 const char* const Value_Before_Property = "Units_Value_Before";
 const char* const Value_Written_Property = "Units_Value_Written";
+// The figure the text the conversion wrote stands for, every digit of it (the
+// text shows it cut to the box's width), and the same of the text before.
+const char* const Figure_Property = "Units_Figure";
+const char* const Before_Figure_Property = "Units_Before_Figure";
 
 // The figures of a box's value around a conversion (none for a box without a value).
 struct Value_Change {
@@ -239,24 +258,47 @@ struct Value_Change {
     const double* after = nullptr;
 };
 
-void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, Value_Change value = {}) {
+// The figure a box's text stands for when it is the text a conversion wrote.
+QVariant Written_Figure(const rt::TextBox* box) {
+    const QVariant written = box->property(Written_Property);
+    return written.isValid() && written.toString() == box->text() ? box->property(Figure_Property) : QVariant();
+}
+
+// Whether a conversion shows the value the box is bound to (the program's
+// showing of it) or the box's own text converted or given back: a text the user
+// typed stays the user's.
+enum class Shows { Own_Text, Value };
+
+// Writes a conversion's text into the box, with the figure it stands for (none:
+// the text's own).
+// The figure of a text, if it holds one.
+bool Figure_Of(const QString& text, double& v) {
+    return !text.trimmed().isEmpty() && rt::Set(v, [&] { return Num(text); });
+}
+
+void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, Value_Change value = {},
+                        QVariant figure = QVariant(), Shows shows = Shows::Own_Text) {
     const QString old = box->Text();
+    const QVariant old_figure = Written_Figure(box);
+    // A 0 is 0 in every unit: a box showing one keeps its text ("0.000").
+    double was = 1, now = 1;
+    const bool zero = Figure_Of(old, was) && was == 0 && Figure_Of(text, now) && now == 0;
+    const bool typed = box->Edited() && (shows == Shows::Own_Text || zero);
     {
         // The switch's showing of a value, no handler's figure.
         const binding::Quiet_Scope quiet;
-        box->Set_Text(text);
+        box->Set_Text(zero ? old : text);
     }
+    if (typed) box->setModified(true);
     box->setProperty(Before_Property, old);
+    box->setProperty(Before_Figure_Property, old_figure);
+    box->setProperty(Figure_Property, figure);
     box->setProperty(Written_Property, box->Text());
     box->setProperty(Metric_Property, to_metric);
     box->setProperty(Value_Before_Property, value.before ? QVariant(*value.before) : QVariant());
     box->setProperty(Value_Written_Property, value.after ? QVariant(*value.after) : QVariant());
 }
 
-// The figure of a text, if it holds one.
-bool Figure_Of(const QString& text, double& v) {
-    return !text.trimmed().isEmpty() && rt::Set(v, [&] { return Num(text); });
-}
 
 // True when the box still shows what the last conversion wrote and the switch
 // goes the other way: it is no new input. A button that wrote the figure back
@@ -273,7 +315,8 @@ bool Shows_Written_Text(const rt::TextBox* box, bool to_metric) {
 // what that conversion wrote and the switch goes the other way.
 bool Restore_Box(rt::TextBox* box, bool to_metric) {
     if (!Shows_Written_Text(box, to_metric)) return false;
-    Set_Converted_Text(box, box->property(Before_Property).toString(), to_metric);
+    Set_Converted_Text(box, box->property(Before_Property).toString(), to_metric, {},
+                       box->property(Before_Figure_Property));
     return true;
 }
 
@@ -307,9 +350,14 @@ double Value_Before(const Box& b, const Change& c) {
     return v;
 }
 
-// Whether a text's figure is the value rounded to the digits the text shows.
+// Whether a text's figure is the value rounded to the digits the text shows. A
+// value a hair below the half of its last digit in binary ("9.2290125" held as
+// 9.22901249999999962) shows rounded up as its decimal figure does ("9.229013"):
+// the two numbers' own binary error counts as no distance.
 bool Rounded_To_Digits(const QString& text, double shown, double value) {
-    return std::fabs(shown - value) <= 0.5 * std::pow(10.0, -Decimals_Shown(text)) * (1 + 1e-9);
+    const double half = 0.5 * std::pow(10.0, -Decimals_Shown(text));
+    const double binary = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(shown), std::fabs(value));
+    return std::fabs(shown - value) <= half * (1 + 1e-9) + binary;
 }
 
 // True when a box's text shows Value to the digits it has ("554.9998" shows
@@ -320,17 +368,22 @@ bool Text_Shows(const QString& text, double shown, double value) {
     // The figure rounded to the box's digits, or cut to them (a box of eight
     // characters cuts the digits beyond its width).
     if (Rounded_To_Digits(t, shown, value)) return true;
+    // A whole unit of the last digit apart is the next figure, not this one cut
+    // ("0.029" does not show 0.03, whose binary figure lies a hair below it).
     const double unit = std::pow(10.0, -Decimals_Shown(t)), d = std::fabs(shown - value);
-    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit;
+    return (value >= 0) == (shown >= 0) && std::fabs(value) >= std::fabs(shown) && d < unit * (1 - 1e-9);
 }
 
 // A box the switch wrote without its value, that shows the value's figure from
 // before this change: its text from before comes back, and the value holds that
 // text's figure (remembered with the box, as a conversion with its value is).
 void Text_And_Its_Figure_Back(rt::TextBox* box, const Change& c, double before, double* value) {
-    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric);
+    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {},
+                       box->property(Before_Figure_Property));
+    // The figure the text stands for: every digit of it where a switch wrote it.
     double figure = 0;
-    if (!Box_Number(box, figure)) return;
+    if (const QVariant f = Written_Figure(box); f.isValid()) figure = f.toDouble();
+    else if (!Box_Number(box, figure)) return;
     *value = figure;
     Given_Back_In_Switch().insert(value);
     box->setProperty(Value_Before_Property, before);
@@ -363,7 +416,7 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
         if (!shown && m && !m->came_back && Box_Number(box, restored) && Text_Shows(box->Text(), restored, before))
             return false;
         if (shown) Text_And_Its_Figure_Back(box, c, before, b.value);
-        else Set_Converted_Text(box, text, c.to_metric);
+        else Set_Converted_Text(box, text, c.to_metric, {}, box->property(Before_Figure_Property));
         return true;
     }
     if (!Same_Bits(before, written_value.toDouble())) {
@@ -375,7 +428,8 @@ bool Restore_Box_And_Value(const Box& b, const Change& c, double before) {
     }
     *b.value = old_value.toDouble();
     Given_Back_In_Switch().insert(b.value);
-    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {&before, b.value});
+    Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric, {&before, b.value},
+                       box->property(Before_Figure_Property));
     return true;
 }
 
@@ -413,7 +467,7 @@ bool Show_Bound_Value(const Box& b, const Change& c, QString (*fmt)(double), con
     with_value.value = value;
     const double before = Value_Before(with_value, c);
     if (!Box_Shows(b.box, before, fmt) && !Text_Shows(b.box->Text(), shown, before)) return false;
-    Set_Converted_Text(b.box, fmt(*value), c.to_metric);
+    Set_Converted_Text(b.box, fmt(*value), c.to_metric, {&before, value}, *value, Shows::Value);
     return true;
 }
 
@@ -450,7 +504,7 @@ void Convert_Window(Window_Units& w, const Change& c) {
         // (a design text, typed text not read yet) is converted as it is.
         const bool shows_figure = Box_Shows(b.box, before, fmt);
         if ((c.origin && Was_Read(b.box)) || shows_figure || Text_Shows(b.box->Text(), shown, before)) {
-            Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value});
+            Set_Converted_Text(b.box, fmt(*b.value), c.to_metric, {&before, b.value}, *b.value, Shows::Value);
             // A window created in these units whose own text only rounds to the
             // value ("327" for 326.72564): the way back shows the value's figure,
             // not that text, as the window opened there shows it.
@@ -571,7 +625,10 @@ void Load_In_Units(int units, const std::function<void()>& create) {
         Attached* a = form ? Find(*form) : nullptr;
         if (!a) continue;
         Show_Tick(a->units.metric_box, flag);
-        Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
+        // As a window created in these units: the values are in the program's
+        // units already (the last switch did not convert them for this window),
+        // so a box's figure from before is its value's in the units it loaded in.
+        Convert_Window(a->units, {.to_metric = to_metric, .origin = false, .creating = true});
     }
     Switching = was;
 }
@@ -634,7 +691,7 @@ void Convert_Box(rt::TextBox* box, const Kind& kind, bool to_metric, QString (*f
     if (!box || Restore_Box(box, to_metric)) return;
     double v = 0;
     if (rt::Set(v, [&] { return Num(box->Text()); }) && Convert(v, kind, to_metric))
-        Set_Converted_Text(box, (fmt ? fmt : Fmt_Max8)(v), to_metric);
+        Set_Converted_Text(box, (fmt ? fmt : Fmt_Max8)(v), to_metric, {}, v);
 }
 
 const std::vector<Shared_Unit>& Shared_Table() {
@@ -882,17 +939,29 @@ void Set_From_US(double& value, double us) {
 QString US_Text(const rt::TextBox* box) {
     if (!box) return QString();
     const QString text = box->Text();
-    if (Shared.Metric_Flag != 1) return text;
+    const bool metric = Shared.Metric_Flag == 1;
     for (const Attached& a : Windows()) {
         if (a.form.isNull()) continue;
         for (const Box& b : a.units.boxes) {
             if (b.box != box || !b.kind) continue;
-            // The text before the switch to metric, when the box still shows what it wrote.
-            if (box->property(Metric_Property).toBool() && box->property(Written_Property).toString() == text)
-                return box->property(Before_Property).toString();
+            QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
+            // A box that still shows what the last switch wrote: in metric, the
+            // figure it showed before that switch; in US units, the figure the
+            // switch converted (the text shows it cut to the box's width).
+            if (box->property(Written_Property).toString() == text &&
+                box->property(Metric_Property).toBool() == metric) {
+                if (!metric) {
+                    const QVariant figure = box->property(Figure_Property);
+                    return figure.isValid() ? Fmt_Exact(figure.toDouble(), fmt) : text;
+                }
+                const QVariant before = box->property(Before_Figure_Property);
+                return before.isValid() ? Fmt_Exact(before.toDouble(), fmt) : box->property(Before_Property).toString();
+            }
+            if (!metric) return text;
             double v = 0;
-            if (!rt::Set(v, [&] { return Num(text); }) || !Convert(v, *b.kind, false)) return text;
-            return (b.fmt ? b.fmt : Fmt_Max8)(v);
+            // A 0 is 0 in every unit: its text stays as it is ("0.000").
+            if (!rt::Set(v, [&] { return Num(text); }) || v == 0 || !Convert(v, *b.kind, false)) return text;
+            return Fmt_Exact(v, fmt);
         }
     }
     return text;
@@ -943,37 +1012,22 @@ Box_Units Boxes_Of(const rt::Form& form) {
 
 void Box_Set_By_Program(const rt::TextBox* box, bool by_handler) {
     if (Switching || !box || !by_handler) return;
+    // A value of the window's own is read from its box only when a button reads
+    // it: a handler's figure in the box is new input for it. A value of the table
+    // is its own witness: while it holds what the last switch wrote, its figure
+    // from before that switch is its figure in the other units.
     for (Attached& a : Windows()) {
         if (a.form.isNull()) continue;
         for (const Box& x : a.units.boxes)
-            if (x.box == box && x.value) Forget_Memo(x.value);
+            if (x.box == box && x.value && !Is_Shared(x.value)) Own_Value_Memos().erase(x.value);
     }
 }
 
 bool Shows_To_Its_Digits(const QString& text, double shown, double value) { return Text_Shows(text, shown, value); }
-bool Shows_Rounded(const QString& text, double shown, double value) { return Rounded_To_Digits(text.trimmed(), shown, value); }
-
-namespace {
-// The value a button just read from a box that still shows the switch's text.
-const void* read_from_switch_text = nullptr;
-}  // namespace
-
-void Value_Set(const void* value) {
-    if (Switching || !value) return;
-    if (value == read_from_switch_text) {
-        read_from_switch_text = nullptr;
-        return;
-    }
-    Forget_Memo(value);
-}
 
 void Value_Read(const void* value) {
     if (Switching || !value) return;
     Forget_Memo(value);
-    // What the switch kept of a figure a button read from its text before the read
-    // goes too: the read's figure is new input, also where it is the same.
-    if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(value)))
-        m->read = std::numeric_limits<double>::quiet_NaN();
     // The boxes that show the value show the read's figure now, even where its text
     // is the one the last switch wrote: the switch back gives them and the value
     // no figure from before the read, it shows the value converted.
@@ -991,22 +1045,27 @@ void Value_Read(const void* value) {
 }
 
 void Note_Box_Read_Into(const rt::TextBox* box, const void* target) {
-    read_from_switch_text = nullptr;
     if (!box || Switching) return;
     Value_Memo* m = Table_Memo_Of(static_cast<const double*>(target));
-    if (!m || m->to_metric != (Shared.Metric_Flag == 1)) return;
-    // The box still shows the text the last switch wrote, and the text before that
-    // switch showed the value's figure from before it: the button read no new input.
-    const QVariant written = box->property(Written_Property);
-    if (!written.isValid() || written.toString() != box->Text() ||
-        box->property(Metric_Property).toBool() != m->to_metric)
-        return;
-    const QString text_before = box->property(Before_Property).toString();
-    double shown = 0;
-    if (!Figure_Of(text_before, shown) || !(Same_Bits(shown, m->before) || Text_Shows(text_before, shown, m->before)))
-        return;
-    m->read = *static_cast<const double*>(target);
-    read_from_switch_text = target;
+    if (!m) return;
+    // The box still shows the text a switch wrote, in the units the program is in,
+    // and the button took the figure that text stands for: the value holds what
+    // that switch converted, and its figure in the other units is the one the
+    // box showed before (the value's, or the text's).
+    const QVariant figure = Written_Figure(box);
+    const bool to_metric = Shared.Metric_Flag == 1;
+    if (!figure.isValid() || box->property(Metric_Property).toBool() != to_metric) return;
+    const double read = *static_cast<const double*>(target);
+    if (!Same_Bits(read, figure.toDouble())) return;
+    // The value still holds what the last switch into these units wrote: that
+    // switch's figure from before is the value's own, every digit of it, where the
+    // box's text from before may show it cut ("326.7256" for 326.72564).
+    if (m->to_metric == to_metric && Same_Bits(m->written, read)) return;
+    double before = 0;
+    if (const QVariant v = box->property(Value_Before_Property); v.isValid()) before = v.toDouble();
+    else if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) before = f.toDouble();
+    else if (!Figure_Of(box->property(Before_Property).toString(), before)) return;
+    *m = {before, read, to_metric, false};
 }
 
 void Keep_US_Units(rt::Form& form) {
@@ -1070,11 +1129,10 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     // The value's figure before this switch (a value of the table is converted already).
     double now = value ? *value : 0;
     if (const Value_Memo* m = value ? Table_Memo_Of(value) : nullptr; m && !c.creating) now = m->before;
-    // A value that held what the last switch wrote, or the figure of that text
-    // (read from it since), gets its figure from before that switch, when the
-    // text that comes back showed that figure. A value the box's text never
-    // showed (0 under the window's own figure) is no figure to give back: what
-    // the switch or a button computed for the box since stays.
+    // A value that still holds what the last switch wrote gets its figure from
+    // before that switch back, also where the text that comes back never showed
+    // it (0 under the window's own figure): there and back changes nothing. A
+    // value read from that text since gets it back when the text showed it.
     double read = 0, shown = 0;
     const QString text_before = box->property(Before_Property).toString();
     if (value && (!old_value.isValid() || !written_value.isValid()) && Box_Shows(box, now, Fmt_Max8)) {
@@ -1086,20 +1144,20 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value) {
     }
     const bool showed = old_value.isValid() && Figure_Of(text_before, shown) &&
                         (Same_Bits(shown, old_value.toDouble()) || Text_Shows(text_before, shown, old_value.toDouble()));
-    if (value && showed && written_value.isValid() &&
-        (Same_Bits(now, written_value.toDouble()) || (Box_Number(box, read) && Same_Bits(read, now)))) {
+    if (value && old_value.isValid() && written_value.isValid() &&
+        (Same_Bits(now, written_value.toDouble()) || (showed && Box_Number(box, read) && Same_Bits(read, now)))) {
         *value = old_value.toDouble();
         Given_Back_In_Switch().insert(value);
     }
     Set_Converted_Text(box, box->property(Before_Property).toString(), c.to_metric,
-                       value ? Value_Change{&now, value} : Value_Change{});
+                       value ? Value_Change{&now, value} : Value_Change{}, box->property(Before_Figure_Property));
     return true;
 }
 
 void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* value) {
     if (!box) return;
     if (!value) {
-        Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric);
+        Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric, {}, figure, Shows::Value);
         return;
     }
     // The value's figure before this switch: a value of the table was converted already.
@@ -1108,7 +1166,7 @@ void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* val
     if (m && !c.creating) before = m->before;
     if (m) Set_Switched(*value, figure);
     else *value = figure;
-    Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric, {&before, value});
+    Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric, {&before, value}, figure, Shows::Value);
 }
 
 const Window_Units* Units_Of(const rt::Form& form) {
@@ -1182,7 +1240,6 @@ void Forget_Switches() {
 
 }  // namespace units
 
-void Box_Read_Into(const rt::TextBox* box, const void* target) { units::Note_Box_Read_Into(box, target); }
 
 bool Box_Read_Taken(const rt::TextBox* box, double held) {
     if (!box) return true;
@@ -1201,4 +1258,12 @@ bool Box_Read_Taken(const rt::TextBox* box, double held) {
     // The mark is the box's own (a property); noting it changes nothing the box shows.
     if (!units::Was_Read(box)) const_cast<rt::TextBox*>(box)->setProperty(units::Read_Property, true);
     return true;
+}
+
+void Box_Read_Into(const rt::TextBox* box, const void* target) { units::Note_Box_Read_Into(box, target); }
+
+std::optional<double> units::Switched_Figure(const rt::TextBox* box) {
+    const QVariant figure = Written_Figure(box);
+    if (!figure.isValid()) return std::nullopt;
+    return figure.toDouble();
 }

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/shared_values.h"
@@ -168,26 +169,25 @@ Box_Units Boxes_Of(const rt::Form& form);
 // ("554.9998" shows 554.99989; "146.4843" shows 146.484375); Shown is the
 // text's own number.
 bool Shows_To_Its_Digits(const QString& text, double shown, double value);
-// True when the text shows the figure Value rounded to its digits (not cut).
-bool Shows_Rounded(const QString& text, double shown, double value);
 
 // The program wrote a box (by_handler: a handler's figure, else the program's
-// showing of a value): the box no longer shows a value the last switch wrote, so
-// the switch back gives it no value from before; a handler's figure is new input
-// for the value the window reads the box into.
+// showing of a value): a handler's figure is new input for a value of the
+// window's own that the window reads the box into.
 void Box_Set_By_Program(const rt::TextBox* box, bool by_handler);
-// The value was set since the last switch (a read, a box a handler read): the
-// switch back converts it as new input, even when its figure is the one the
-// switch wrote.
-void Value_Set(const void* value);
 // A read of a parameter file set the value: it is new input, whatever figure the
 // switch remembers of it, and the boxes that show it no longer show a text the
 // last switch wrote (a read in US units can write the very text the switch wrote).
 void Value_Read(const void* value);
-// A button read a box into a value (Set): when the box still shows the text the
-// last switch wrote, and the text before showed the value's figure from before,
-// the value read is no new input and the switch back gives it that figure.
+// A button read a box into a value (Set): when the box still shows the text a
+// switch wrote and the value took the figure that text stands for, it is no new
+// input: the switch back, and the file, give the value the figure the box showed
+// before that switch.
 void Note_Box_Read_Into(const rt::TextBox* box, const void* target);
+// The figure a box stands for while it shows the text a switch wrote there: the
+// converted figure, every digit of it (the text shows it cut to the box's width);
+// none for a box the user or a handler has written since, or the switch gave a
+// text of its own.
+std::optional<double> Switched_Figure(const rt::TextBox* box);
 
 // Attaches a window (once, when it is built). Adds the window's Quit step that
 // clears its ticked box; when the flag is 1 ticks the box and converts the

@@ -32,16 +32,12 @@ void Note_Figure(Line_Writer& w, const Key& k, const Value_Ref& v) {
     if (v.Where && !w.Lines.isEmpty()) w.Figures.insert(v.Where, w.Lines.last().mid(k.Name.size() + 3));
 }
 
-std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value);
-
 }  // namespace
 
 Writer ITD(Value_Ref v) {
     return [v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
-        const double value = v.Get();
-        if (const auto f = Figure_Its_Boxes_Give_Back(v, value)) w.Write_Line(k.Name, *f);
-        else w.WriteITD(k.Name, value);
+        w.WriteITD(k.Name, v.Get());
         Note_Figure(w, k, v);
     };
 }
@@ -56,12 +52,18 @@ namespace {
 
 // The box text as a number key writes it: text that the reader would not take as
 // a finite number (an empty result, "Infinity", 310 digits) is written as an empty
-// box is, so the file reads back to the value of a fresh program. Text keys keep
-// their text.
+// box is, so the file reads back to the value of a fresh program; a figure the
+// program reads from the box, other than 0, in the key's usual form where that
+// reads back to it (".021" as 0.021), so that the file read and written again is
+// the same file; a 0 as the box shows it ("0.000"). Text keys keep their text.
 QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     const QString t = units::US_Text(box);  // the file holds US units
     if (k.What != Kind::Number && k.What != Kind::Whole) return t;
-    return Reads_Back_As_Number(t) ? t : QString();
+    double n = 0;
+    if (!Reads_Back_As_Number(t, &n) || !std::isfinite(n)) return QString();
+    double figure = 0;
+    if (n == 0 || !rt::Try([&] { figure = Num(t); }) || figure != n) return t;
+    return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);
 }
 
 // The shared values that the read being applied set, by their place in Shared.
@@ -86,109 +88,21 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
     return !Filled_On_Opening(b, v);
 }
 
+// The property a box a read wrote keeps its text in.
+const char* const Read_Text_Property = "Key_Read_Text";
+
 // The text of a value set to 0: its box's text when the box's window is loaded
-// and the box says 0 too ("0.000" as typed), else none (written as an empty box).
+// and the box says 0 too as the user typed it or a file's line wrote it
+// ("0.000"), else none (written as an empty box is). A window's own showing of a
+// 0 ("0.000000000" where it fills the box) is no figure of the user's: the file
+// does not depend on which windows are open.
 QString Zero_Text(const Key& k, Box_Ref b) {
     if (rt::Unloaded_Window_Of([b] { b(); })) return QString();
+    const rt::TextBox* box = b();
+    if (!box->Edited() && box->property(Read_Text_Property).toString() != box->text()) return QString();
     const QString t = Box_Value_Text(k, b());
     double number = 1;
     return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
-}
-
-// The figure a loaded box shows of a value that is not 0, when the box shows the
-// value cut to its digits, as many as the file writes ("201.1590" for 201.15905,
-// which the file's own digits would round to 201.1591): the file carries the
-// figure the user saw. Empty otherwise (the window not loaded, a box in other
-// units, a text that shows no figure of the value).
-
-QString Cut_Figure_Shown(Box_Ref b, double value) {
-    if (value == 0 || rt::Unloaded_Window_Of([b] { b(); })) return QString();
-    const rt::TextBox* box = b();
-    const QString t = box->Text();
-    if (units::US_Text(box) != t) return QString();
-    double shown = 0;
-    if (!Reads_Back_As_Number(t, &shown) || shown == 0 || !std::isfinite(shown)) return QString();
-    const QString file = Fmt_Value(value);
-    if (Fmt_Value(shown) == file || Decimals_Shown(t) < Decimals_Shown(file) || !units::Shows_To_Its_Digits(t, shown, value))
-        return QString();
-    return Fmt_Value(shown);
-}
-
-// Whether the user has had the window on screen (now or before): not one only
-// created, as the writer creates windows to reach their boxes.
-bool Has_Been_Shown(const QWidget* window) {
-    return window->isVisible() || window->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
-// The figure the file carries of a value that loaded boxes show, when the file's
-// own form of it does not read back to the text every such box bound to the value
-// shows: the figure a box shows cut to the file's digits ("12.12788" for
-// 12.127886, which the file's form rounds to 12.12789), or, where the boxes show
-// the value both cut and rounded, the value to eight decimals, or a metric box's
-// figure in US units to eight decimals; the first of these that gives every such
-// box its text back, else the value to eight decimals. A metric box that a
-// switch wrote cut ("15.55555" for 60 F) asks for the value itself: its cut
-// figure in US units (59.99999) is no figure the user saw. None without such a
-// box: the key's own box then decides.
-std::optional<QString> Figure_Its_Boxes_Give_Back(const Value_Ref& v, double value) {
-    if (!v.Where || value == 0 || !std::isfinite(value)) return std::nullopt;
-    struct Shown_Box {
-        const binding::Bound_Box* b;
-        QString text;
-        double figure;    // the text's number
-        bool cut_metric;  // a metric box showing the value cut, not in its own form
-        QString held;     // then the value it shows, in US units to eight decimals
-    };
-    std::vector<Shown_Box> shown;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        if (b.Value != v.Where) continue;
-        const rt::TextBox* box = binding::Loaded_Box(b);
-        // A box of a window the user has seen that shows the value as the program
-        // shows it, or cut to the box's digits as a button or a switch writes it
-        // ("45.59871" for 45.598718); not a text of the window's own, nor one
-        // typed that only rounds to it.
-        if (!box || !Has_Been_Shown(box->window()) || !b.Format) continue;
-        const QString text = box->Text();
-        double in_box_units = 0, figure = 0;
-        if (!rt::Try([&] { in_box_units = binding::Value_In_Box_Units(b); })) continue;
-        if (!Reads_Back_As_Number(text, &figure) || !std::isfinite(figure)) continue;
-        const QString own = b.Format(in_box_units);
-        if (own == text) {
-            shown.push_back({&b, text, figure, false, {}});
-        } else if (figure != 0 && Decimals_Shown(text) >= Decimals_Shown(own) &&
-                   units::Shows_To_Its_Digits(text, figure, in_box_units)) {
-            const bool cut_metric = !units::Shows_Rounded(text, figure, in_box_units) && binding::In_Metric_Units(b);
-            shown.push_back({&b, text, figure, cut_metric, cut_metric ? Fmt_Dec8(binding::US_Figure(b, in_box_units)) : QString()});
-        }
-    }
-    if (shown.empty()) return std::nullopt;
-    const QString file = Fmt_Value(value);
-    const QString exact = Fmt_Dec8(value);
-    // The boxes' figures in the file's digits, the value to eight decimals, then
-    // the boxes' figures in US units to eight decimals: a box in other units than
-    // the file's that shows its figure of the value, while a box in the file's
-    // units shows the value cut ("413.8634" kW and "554.9999" hp), gets both back
-    // from the last.
-    QStringList figures{file}, eight_decimals;
-    for (const Shown_Box& s : shown) {
-        if (s.cut_metric) continue;
-        figures << binding::File_Figure(*s.b, s.figure);
-        eight_decimals << Fmt_Dec8(binding::US_Figure(*s.b, s.figure));
-    }
-    figures << exact << eight_decimals;
-    figures.removeDuplicates();
-    for (const QString& f : figures) {
-        double figure = 0;
-        const QString carried = Reads_Back_As_Number(f, &figure) ? Fmt_Dec8(figure) : QString();
-        const bool every_box = std::all_of(shown.begin(), shown.end(), [&](const Shown_Box& s) {
-            return (s.cut_metric && carried == s.held) || binding::File_Figure_Gives_Back(*s.b, s.text, f);
-        });
-        if (every_box) return f;
-    }
-    // The boxes show the value in forms no one figure gives back (one window cuts
-    // it where another rounds): the file carries the value itself, so that each
-    // box shows it again as its window does.
-    return exact;
 }
 
 }  // namespace
@@ -219,8 +133,6 @@ Writer IT(Box_Ref b, Value_Ref v) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
-        else if (const auto f = Figure_Its_Boxes_Give_Back(v, value)) w.Write_Line(k.Name, *f);
-        else if (const QString cut = Cut_Figure_Shown(b, value); !cut.isEmpty()) w.Write_Line(k.Name, cut);
         else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
         Note_Figure(w, k, v);
     };
@@ -263,6 +175,20 @@ void Check_Value(const Value_Ref& v, double x) {
 }
 }  // namespace
 
+namespace {
+// A 0 shows in its box as its line wrote it ("0.000", the box's text the writer
+// took it from), so that the box writes the same line again; any other figure
+// as `shown`.
+QString Zero_As_Written(const Read_Line& l, double number, const QString& shown) {
+    if (number != 0) return shown;
+    const QString written = l.Report_Text.mid(l.Equals + 2);
+    // A point in decimal-comma mode is no figure as the box writes it.
+    if (Shared.Decimal_Comma == 1 && written.contains(Shared.Period)) return shown;
+    double n = 1;
+    return !written.trimmed().isEmpty() && Reads_Back_As_Number(written, &n) && n == 0 ? written : shown;
+}
+}  // namespace
+
 Deferral& Read_Deferral() {
     static Deferral d = Deferral::None;
     return d;
@@ -280,7 +206,11 @@ void Set_Control(const std::function<void()>& reach, std::function<void()> set, 
 }
 
 void Show_Text(Box_Ref b, const QString& text) {
-    Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
+    Set_Control([b] { b(); }, [b, text] {
+        rt::TextBox* box = b();
+        box->Set_Text(text);
+        box->setProperty(Read_Text_Property, box->text());
+    });
 }
 
 Reader Into(Value_Ref v) {
@@ -294,19 +224,28 @@ Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
     Reader r{[v, b, f](Read_Line& l) {
                  v.Set(l.Number());
                  Note_Read(v);
-                 Show_Text(b, f(v.Get()));
+                 Show_Text(b, Zero_As_Written(l, v.Get(), f(v.Get())));
              },
              [v](Read_Line& l) { Check_Value(v, l.Number()); }};
     r.Boxes.push_back({b, v, f});
     return r;
 }
+// A box that keeps the figure itself shows every digit the line carries, so that
+// its line is written back as it was read.
 Reader Into_Box_Kept(Value_Ref v, Box_Ref b, Formatter f) {
-    Reader r = Into(v, b, f);
-    r.Boxes.clear();
-    return r;
+    return {[v, b, f](Read_Line& l) {
+                v.Set(l.Number());
+                Note_Read(v);
+                Show_Text(b, Zero_As_Written(l, v.Get(), Fmt_Exact(v.Get(), f)));
+            },
+            [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
 Reader Into_Box(Box_Ref b, Formatter f) {
-    return {[b, f](Read_Line& l) { Show_Text(b, f(l.Number())); }, [](Read_Line& l) { l.Number(); }};
+    return {[b, f](Read_Line& l) {
+                const double n = l.Number();
+                Show_Text(b, Zero_As_Written(l, n, Fmt_Exact(n, f)));
+            },
+            [](Read_Line& l) { l.Number(); }};
 }
 namespace {
 bool Number_Kind(const Key& k) { return k.What == Kind::Number || k.What == Kind::Whole; }

@@ -35,6 +35,17 @@ bool Reads_Back_As_Number(const QString& value, double* number) {
     return true;
 }
 
+QString File_Figure(double value, Formatter usual) {
+    if (!std::isfinite(value)) value = 0;
+    const QString text = usual(value);
+    double back = 0;
+    if (Reads_Back_As_Number(text, &back) && back == value) return text;
+    // More digits than the usual form has: the fewest that give the value back.
+    const QString shortest = rt::Str_Locale(value);
+    if (Reads_Back_As_Number(shortest, &back) && back == value) return shortest;
+    return text;
+}
+
 // ------------------------------------------------------------ Line_Writer
 
 namespace {
@@ -83,7 +94,7 @@ void Line_Writer::Write_Switch(const QString& TextString, bool yes) {
 void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double DVal) {
     DVal = Finite_Or_0(DVal);
     if (DVal != 0) {
-        Shared.Number_Text = Fmt_Value(DVal);
+        Shared.Number_Text = File_Figure(DVal, Fmt_Value);
         Write_Line(TextString, Shared.Number_Text);
     } else {
         Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0.0") : Key);
@@ -92,7 +103,7 @@ void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double 
 
 void Line_Writer::WriteITD(const QString& TextString, double DVal) {
     DVal = Finite_Or_0(DVal);
-    Shared.Number_Text = Fmt_Value(DVal);
+    Shared.Number_Text = File_Figure(DVal, Fmt_Value);
     Write_Line(TextString, Shared.Number_Text);
 }
 
@@ -103,7 +114,7 @@ void Line_Writer::WriteITT(const QString& TextString, const QString& Key) {
 void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double DVal) {
     DVal = Finite_Or_0(DVal);
     if (DVal != 0) {
-        Shared.Number_Text = Fmt_F0(DVal);
+        Shared.Number_Text = File_Figure(DVal, Fmt_F0);
         Write_Line(TextString, Shared.Number_Text);
     } else {
         Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0") : Key);
@@ -112,7 +123,7 @@ void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double
 
 void Line_Writer::WriteITZZ(const QString& TextString, double DVal) {
     DVal = Finite_Or_0(DVal);
-    Shared.Number_Text = Fmt_F0(DVal);
+    Shared.Number_Text = File_Figure(DVal, Fmt_F0);
     Write_Line(TextString, Shared.Number_Text);
 }
 

@@ -27,7 +27,9 @@ public:
     QHash<const void*, QString> Figures;
 
     // A value that is no finite number is written as 0 by every procedure below,
-    // and a box text of blanks only as an empty box is.
+    // and a box text of blanks only as an empty box is. A value is written as
+    // File_Figure writes it: the usual form named below wherever that reads back
+    // to the same value.
     // Key = the value when it is not 0 (Fmt_Value), else the text (the box's), else "0.0".
     void WriteIT(const QString& TextString, const QString& Key, double DVal);
     // Key = the value (Fmt_Value), also for 0.
@@ -50,6 +52,12 @@ public:
     // "Key = Yes" or "Key = No".
     void Write_Switch(const QString& TextString, bool yes);
 };
+
+// The figure of a value as the file carries it: the key's usual form (Fmt_Value,
+// Fmt_F0) where the reader takes that back as the very same value, else the
+// shortest figure that it does take back so (plain digits, the decimal separator
+// the usual form has). A value that is no finite number is written as 0 is.
+QString File_Figure(double value, Formatter usual);
 
 // True when the reader takes the value text after " = " as a finite number
 // (empty text reads as 0, and so does a text of blanks, which the writer writes

@@ -128,8 +128,8 @@ Key Per_Gear_Key(const Gear_Key g) {
                 if (g.shift) key += '-' + Fmt_F0(n + 1);
                 QString value;
                 if (name == QLatin1String("Shift RPM")) value = Fmt_F0(Box_Number(Gear_Box(name, n)));
-                else if (name == QLatin1String("Shift Time")) value = Fmt_Value(Box_Number(Gear_Box(name, n)));
-                else value = Fmt_Value(Growth_Or_Loss(name, n));
+                else if (name == QLatin1String("Shift Time")) value = File_Figure(Box_Number(Gear_Box(name, n)), Fmt_Value);
+                else value = File_Figure(Growth_Or_Loss(name, n), Fmt_Value);
                 w.Write_Line(key, value);
             }
         },

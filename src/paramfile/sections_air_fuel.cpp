@@ -48,7 +48,7 @@ rt::ComboBox* Form4_Combo() {
 
 Reader Stem_Into(rt::TextBox* Form4::*box, rt::ComboBox* Form4::*list) {
     return [box, list](Read_Line& l) {
-        const QString t = Fmt_Value(l.Number());
+        const QString t = Fmt_Exact(l.Number(), Fmt_Value);
         Set_Control([] { rt::Reach<Form4>(); }, [box, list, t] {
             Form4& f = rt::the<Form4>();
             (f.*box)->Set_Text(t);

@@ -40,11 +40,12 @@ Key Column_Rows(const QString& name, Column<N> column) {
     return k;
 }
 
-// A box of the window: written as its text, read into the box through Fmt_Value;
+// A box of the window: written as its text, read into the box through Fmt_Value
+// (every digit the line carries);
 // the value starts at the second character after "=".
 Key Box_Key(const QString& name, Box_Ref box) {
     Key k = Number_Key(name, ITT(box),
-                       Reader([box](Read_Line& l) { Show_Text(box, Fmt_Value(rt::CDbl(l.Value()))); },
+                       Reader([box](Read_Line& l) { Show_Text(box, Fmt_Exact(rt::CDbl(l.Value()), Fmt_Value)); },
                               [](Read_Line& l) { rt::CDbl(l.Value()); }));
     k.Value_Start = 2;
     return k;

@@ -6,6 +6,7 @@
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "paramfile/key_builders.h"
+#include "vehicle/et_window.h"
 
 namespace pf {
 namespace {
@@ -49,7 +50,8 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Piston Travel", Text48, Piston_Travel),
         FORM1_IT("Wrist Pin Offset", Text32, Wrist_Pin_Offset),
         Number_Key("Torque", ITD(SV(Torque)), Into(SV(Torque))),
-        Number_Key("BMEP", ITD(SV(BMEP)), Into(SV(BMEP))),
+        // The ET window's BMEP box reads into the value and shows it.
+        Number_Key("BMEP", ITD(SV(BMEP)), Into(SV(BMEP), BOX(Form3, Text14), Fmt_Value)),
         FORM1_IT("Journal Diameter", Text33, Journal_Diameter),
         Switch_Key("Show 3 Decimals", CHECK(Form1, Check3)),
         Switch_Key("Absolute Value", CHECK(Form1, Check4)),

@@ -256,8 +256,11 @@ QSize TextBox::sizeHint() const {
 void TextBox::Set_Text(const QString& t) {
     if (Text_Set) Text_Set(this);
     const QString shown = Figure_In_Locale(t);
-    if (shown == text()) return;
-    setText(shown);  // textChanged runs Change
+    if (shown == text()) {
+        setModified(false);
+        return;
+    }
+    setText(shown);  // textChanged runs Change; the text is no user's edit
 }
 
 bool TextBox::Apply_Key(int ascii) {

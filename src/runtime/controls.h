@@ -146,7 +146,12 @@ public:
         return text();
     }
     // Sets the text as the program does: never cut by MaxLength; runs Change.
+    // The box then shows the program's text, no user's edit (also when the text
+    // was already so).
     void Set_Text(const QString& t);
+    // Whether the user has edited the box (typed, pasted, dropped, cut) since the
+    // program last set its text.
+    bool Edited() const { return isModified(); }
     // Typing limit; 0 means none. Text set by the program is never cut.
     int MaxLength = 0;
     void Set_Locked(bool locked) { setReadOnly(locked); }

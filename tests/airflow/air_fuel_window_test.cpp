@@ -62,7 +62,7 @@ protected:
     }
     std::string text(const char* name, int index = -1) { return box(name, index)->Text().toStdString(); }
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     void press(const char* name, int index = -1) {
         for (rt::CommandButton* b : w().findChildren<rt::CommandButton*>(QString::fromLatin1(name)))

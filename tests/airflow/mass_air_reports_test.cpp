@@ -197,8 +197,8 @@ TEST_F(Mass_Air_Reports, ColumnsOfZeroUpToTheSummingErrorAreLeftOut) {
     };
     for (const Zero_Case& c : cases) {
         w().Option8[size_t(c.size)]->Set_Value(true);
-        w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
-        w().Text10->Set_Text(QString::fromLatin1(c.bsfc));
+        Typed(w().Text30, QString::fromLatin1(c.air_fuel));
+        Typed(w().Text10, QString::fromLatin1(c.bsfc));
         if (c.bsfc_report) w().Command38_Click();
         else w().Command36_Click();
         const QStringList g = Group(" 6500 - RPM^");
@@ -235,8 +235,8 @@ TEST_F(Mass_Air_Reports, FieldsOfARatioNotAbove0AreBlankAndRowsStayUnderTheirHea
     for (const Case& c : cases) {
         for (int size = 0; size < Report_Size_Count; ++size) {
             w().Option8[size_t(size)]->Set_Value(true);
-            w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
-            w().Text10->Set_Text(QString::fromLatin1(c.bsfc));
+            Typed(w().Text30, QString::fromLatin1(c.air_fuel));
+            Typed(w().Text10, QString::fromLatin1(c.bsfc));
             Shared.Report_Text.clear();
             if (c.kind == 0) w().Command36_Click();
             else if (c.kind == 1) w().Command38_Click();
@@ -285,7 +285,7 @@ TEST_F(Mass_Air_Reports, WideFiguresKeepABlankBeforeThemUnderTheirHeadings) {
     };
     for (const Case& c : cases) {
         w().Option8[size_t(c.size)]->Set_Value(true);
-        w().Text30->Set_Text(QString::fromLatin1(c.air_fuel));
+        Typed(w().Text30, QString::fromLatin1(c.air_fuel));
         w().Text10->Set_Text(QStringLiteral(".5"));
         Shared.Report_Text.clear();
         if (c.kind == 0) w().Command36_Click();

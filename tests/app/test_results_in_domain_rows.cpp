@@ -105,7 +105,7 @@ TEST_P(Row_Press, SaysOnceAndKeepsWhatItCannotCompute) {
     for (const Typed& t : r.typed) {
         rt::TextBox* box = Find<rt::TextBox>(t.box, t.index);
         ASSERT_NE(box, nullptr) << t.box;
-        box->Set_Text(Text_For(t.text));
+        ::Typed(box, Text_For(t.text));  // as the user types it
     }
     std::vector<QString> kept;
     for (const char* k : r.keep) kept.push_back(Text_Of(k));
@@ -313,10 +313,10 @@ TEST_F(Row_Press, ABoreTooSmallLeavesTheRingLandForTheNextRatio) {
     Press(w.Command10);
     const QString ratio = w.Text17->Text();
     EXPECT_EQ(ratio, "14.18917");
-    w.Text1->Set_Text(window_presses::Tiny_Text());
+    ::Typed(w.Text1, window_presses::Tiny_Text());
     Press(w.Command10);
     EXPECT_EQ(w.Text20->Text(), "3.965");
-    w.Text1->Set_Text(QStringLiteral("4.000"));
+    ::Typed(w.Text1, QStringLiteral("4.000"));
     rt::Script().Start();
     Press(w.Command10);
     EXPECT_EQ(w.Text17->Text(), ratio);

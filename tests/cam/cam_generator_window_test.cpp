@@ -347,9 +347,9 @@ TEST_F(Cam_Generator_Window, SectionIsWrittenInItsPlace) {
     EXPECT_EQ(written.Lines[head + 25], "Cam Gen L = 0.43");
     EXPECT_EQ(written.Lines[head + 26], "Cam Gen D = 350.0");
     EXPECT_EQ(written.Lines.filter(QRegularExpression("^Cam Gen ")).size(), 146);
-    EXPECT_EQ(written.Lines[head + 147], "M E Ratio = .005");
+    EXPECT_EQ(written.Lines[head + 147], "M E Ratio = 0.005");
     EXPECT_EQ(written.Lines.mid(head + 148, 7),
-              QStringList({"Asymmetrical Zero Durat = 370", "Tappet Bucket Diameter = .842", "Tappet Max Velocity = .007",
+              QStringList({"Asymmetrical Zero Durat = 370.0", "Tappet Bucket Diameter = 0.842", "Tappet Max Velocity = 0.007",
                            "Asymmetrical = No", "Output S96 = Yes", "Lash Ramp Option = 3",
                            "Generation Method Option = 2"}));
     // Without a method selected, no method line.

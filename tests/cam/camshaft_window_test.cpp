@@ -47,7 +47,7 @@ protected:
     }
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     void press(const char* name) {
         auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));

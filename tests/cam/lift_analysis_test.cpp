@@ -191,7 +191,7 @@ TEST_F(Lift_Analysis, GraphPlusAddsCentredCurves) {
 }
 
 TEST_F(Lift_Analysis, GraphLiftDrawsFiveRatios) {
-    w().Text23->Set_Text("0.024");
+    Typed(w().Text23, "0.024");
     rt::Script().Answer(Fixture("title_line.cmm"));
     w().Command10->Press();
     EXPECT_EQ(Shared.Curve_Count, 5);
@@ -202,7 +202,7 @@ TEST_F(Lift_Analysis, GraphLiftDrawsFiveRatios) {
     EXPECT_EQ(Shared.Graph_XHigh, 30);
     EXPECT_EQ(Shared.Graph_Title, "title_line.cmm  Grind 280   Intake");
     w().Check1->Set_Value(1);
-    w().Text23->Set_Text("0");
+    Typed(w().Text23, "0");
     rt::Script().Answer(Fixture("title_line.cmm"));
     w().Command10->Press();
     EXPECT_EQ(Shared.Graph_YLow, 0);

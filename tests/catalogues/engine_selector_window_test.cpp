@@ -28,6 +28,7 @@
 #include "common/number_text.h"
 #include "engine/displacement_window.h"
 #include "runtime/files.h"
+#include "common/unit_switch.h"
 #include "test_support.h"
 
 namespace {
@@ -473,9 +474,9 @@ TEST_F(User_List, InMetricUnitsAValueTooLargeInMillimetresIsNotTaken) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));
     Choose(rt::the<Form21>(), 0);
     // 1e308 in is beyond every number in millimetres: the bore keeps its value and
-    // its box shows it; the stroke (76.2 mm) is taken.
+    // its box shows it; the stroke (3.0 in, 76.2 mm) is taken.
     EXPECT_EQ(Shared.Bore, bore_before);
-    EXPECT_EQ(Shared.Stroke, 76.2);
+    EXPECT_EQ(Shared.Stroke, units::Length.to_metric(3.0));
     EXPECT_TRUE(std::isfinite(Shared.Bore));
     EXPECT_FALSE(D.Text1->Text().contains("inf", Qt::CaseInsensitive));
     EXPECT_EQ(D.Text1->Text(), Fmt_F5(bore_before));

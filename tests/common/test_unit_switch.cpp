@@ -226,4 +226,30 @@ TEST_F(Unit_Switch, TheTrackSizeKeepsItsFiguresInMetric) {
     EXPECT_NEAR(Num(File_Line("Track Size").mid(13)), 1.366, 2e-5);
 }
 
+// Whether a box's text shows a value to its digits: rounded or cut, a value whose
+// binary figure lies a hair below the half of the last digit shown rounded up as
+// its decimal figure is; the next figure up or down is no showing of it.
+TEST(Unit_Kinds, ATextShowsItsValueToItsDigits) {
+    struct Row {
+        const char* text;
+        double value;
+        bool shows;
+    };
+    const Row rows[] = {
+        {"9.229013", 234.4169175 / 25.4, true},  // 9.22901249999999962, the half rounded up
+        {"9.229012", 234.4169175 / 25.4, true},  // cut
+        {"9.229014", 234.4169175 / 25.4, false},
+        {"9.229011", 234.4169175 / 25.4, false},
+        {"554.9998", 554.99989, true},
+        {"555.0", 554.99989, true},
+        {"0.029", 0.03, false},
+        {"0.03", 0.029, true},   // rounded to two decimals
+        {"0.03", 0.024, false},
+    };
+    for (const Row& r : rows) {
+        const double shown = QString::fromLatin1(r.text).toDouble();
+        EXPECT_EQ(units::Shows_To_Its_Digits(QString::fromLatin1(r.text), shown, r.value), r.shows) << r.text;
+    }
+}
+
 }  // namespace

@@ -245,9 +245,9 @@ TEST_F(In_Step, AFreshOwnBoxTakesNoDesignTextIntoAValue) {
                                 "Temperature New", "Altitude New", "Mach Valve Lift"};
     std::map<std::string, QString> before;
     for (const char* k : keys) before[k] = File_Line(k);
-    EXPECT_EQ(before["Bore Increase"], "Bore Increase = 0.060");
-    EXPECT_EQ(before["Head Gasket"], "Head Gasket = .021");
-    EXPECT_EQ(before["Temperature New"], "Temperature New = 60");
+    EXPECT_EQ(before["Bore Increase"], "Bore Increase = 0.06");
+    EXPECT_EQ(before["Head Gasket"], "Head Gasket = 0.021");
+    EXPECT_EQ(before["Temperature New"], "Temperature New = 60.0");
     // One value, one figure: the air/fuel window's line carries the camshaft window's.
     EXPECT_EQ(before["Mach Valve Lift"], "Mach Valve Lift = 0.6");
     const double intake_lift = Shared.Valve_Lift;

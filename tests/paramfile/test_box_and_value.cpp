@@ -197,10 +197,13 @@ struct Key_Case {
     const char* key;
     QString (*format)(double);
 };
+// The whole-number cell: a whole figure as a whole number, a decimal one (a box
+// may hold one) with the digits the box shows, so that a read gives it back.
+QString Whole_Cell(double v) { return v == std::floor(v) ? Fmt_F0(v) : Fmt_Max8(v); }
 const Key_Case Cell_Keys[] = {{"VE RPM", Fmt_Max8},      {"BSAC RPM", Fmt_Max8},      {"Lift Table", Fmt_Max8},
                               {"Cam Gen L", Fmt_Dec11},   {"Cam Gen D", Fmt_Dec11},    {"Cam Gen O", Fmt_Dec11},
                               {"Cam Gen C", Fmt_Dec11},   {"Cam Gen Asym O", Fmt_Dec11}, {"Cam Gen Asym C", Fmt_Dec11},
-                              {"Max RPM", Fmt_F0}};
+                              {"Max RPM", Whole_Cell}};
 
 class Box_And_Value_Each_Cell_Key : public Box_And_Value, public ::testing::WithParamInterface<Key_Case> {};
 

@@ -28,8 +28,8 @@ class Default_File : public Param_File_Test {};
 
 // ---- comparing two sets of shared values, member by member
 
-// Figures in the file carry four or five decimals.
-bool Same(double a, double b) { return a == b || std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(a)); }
+// Figures in the file carry every digit of their values.
+bool Same(double a, double b) { return a == b; }
 template <class T>
     requires std::is_integral_v<T>
 bool Same(T a, T b) { return a == b; }
@@ -63,7 +63,7 @@ TEST(Shared_Value_Comparison, FindsEveryKindOfMember) {
     Shared_Values a, b;
     a.Bore = b.Bore = 4.0;
     EXPECT_TRUE(Differences(a, b).isEmpty());
-    b.Bore = 4.00001;  // the written figure's rounding is no difference
+    b.Bore = 4.00001;  // every digit counts: the file carries the value itself
     b.Deck_Clearance = 0.016;
     b.Accel_Count = 51;
     b.Accel_RPM[50] = 10000;
@@ -71,7 +71,7 @@ TEST(Shared_Value_Comparison, FindsEveryKindOfMember) {
     b.SG_Table[11][13] = 1;
     b.Spline_D[80] = 1;  // the last member
     EXPECT_EQ(Differences(a, b),
-              (QStringList{"Section_Heads", "Deck_Clearance", "Accel_Count", "Accel_RPM", "SG_Table", "Spline_D"}));
+              (QStringList{"Section_Heads", "Bore", "Deck_Clearance", "Accel_Count", "Accel_RPM", "SG_Table", "Spline_D"}));
 }
 
 TEST_F(Default_File, TheFileBesideTheProgramIsWhatTheWriterWritesFromTheDefaults) {
@@ -206,7 +206,7 @@ TEST_F(Default_File, StartUpReadsTheDefaultFileWithoutAMessage) {
     // Read back, the defaults stand; the torque table is not in the file and
     // keeps its default rows; the sample runs are, as records.
     EXPECT_EQ(Shared.Bore, 4.0);
-    EXPECT_EQ(Shared.Cubic_Inches, 326.7256);  // as written: four decimals from 100 up
+    EXPECT_EQ(Shared.Cubic_Inches, 326.72564);  // the program's own figure, every digit
     const QStringList lines = File_Lines(Shipped());
     EXPECT_EQ(Line_Starting(lines, "Acceleration ="), -1);
     EXPECT_EQ(lines.filter(QRegularExpression("^Road HP = ")).size(), 11);

@@ -5,11 +5,14 @@
 // figure the file carries, and a save and a read give back every figure the
 // windows showed.
 //
-// A seeded walk over what a user does (each seed one test, named by its seed, so
-// a failure repeats), and the faults found one by one as the rows of a table.
+// A seeded walk over what a user does (each seed one test, named by its seed and
+// the folder the program starts in, so a failure repeats), and the faults found
+// one by one as the rows of a table.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -111,31 +115,34 @@ bool Same_Figure(const QString& before, const QString& after) {
     return a && b && (units::Shows_To_Its_Digits(before, *a, *b) || units::Shows_To_Its_Digits(after, *b, *a));
 }
 
-// The file writes a value's line in US units with Fmt_Value's digits (five
-// decimals below 100, four from 100 on), the form every stored file has. A box
-// that shows more digits than that (a metric figure converted from the US one, a
-// box of eleven characters) gets back the figure the file carries: the text read
-// back shows the file's figure of the text shown before, or both texts are the
-// same figure to the file's digits.
-bool Same_File_Figure(const binding::Bound_Box& b, const QString& before, const QString& after) {
-    const auto x = Figure(before), y = Figure(after);
-    if (!x || !y) return false;
-    QString fx, fy;
-    double carried = 0;
-    if (!rt::Try([&] {
-            fx = binding::File_Figure(b, *x);
-            fy = binding::File_Figure(b, *y);
-            carried = binding::File_Figure_In_Box_Units(b, *x);
-        }))
-        return false;
-    return fx == fy || after == b.Format(carried) || units::Shows_To_Its_Digits(after, *y, carried);
-}
-
 // ------------------------------------------------------------ the program as a user drives it
+
+// The default parameter file the build writes beside the program.
+QString Shipped_Default_File() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"); }
 
 class One_Value : public Printing_Program_In_Empty_Folder {
 public:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    // Whether the program starts beside the shipped default file, as a user
+    // starts it (else in an empty folder).
+    bool beside_default_file = false;
+    // A start of the program as a user starts it: from its folder, which holds the
+    // shipped default file when the walk starts beside it.
+    void Start_As_User() {
+        if (beside_default_file && !QFile::exists(Path(QStringLiteral("zxqvwu00.prm")))) {
+            ASSERT_TRUE(QFile::copy(Shipped_Default_File(), Path(QStringLiteral("zxqvwu00.prm"))));
+        }
+        Start();
+    }
+    static QStringList Lines_Of(const QString& path) { return rt::Read_Lines(path).value_or(QStringList()); }
+    // A box typed into as a user types: its text selected and the figure keyed in.
+    static void Type(rt::TextBox* box, const QString& text) {
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
 
     void Menu(const char* command) {
         rt::Script().Start();
@@ -192,14 +199,13 @@ public:
         return QString();
     }
     // The box shows the figure the file carries for the key: the file's figure,
-    // shown to the box's digits, is the box's (or the box's figure is the file's
-    // to the file's digits).
+    // shown to the box's digits, is the box's.
     static void Expect_File_Carries(const rt::TextBox* box, const QString& key) {
         const QString line = Saved(key);
         const auto shown = Figure(box->Text()), saved = Figure(line);
         ASSERT_TRUE(shown && saved) << Box_Name(box).toStdString() << " \"" << box->Text().toStdString() << "\", "
                                     << key.toStdString() << " = " << line.toStdString();
-        EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved) || Fmt_Value(*shown) == line)
+        EXPECT_TRUE(units::Shows_To_Its_Digits(box->Text(), *shown, *saved))
             << Box_Name(box).toStdString() << " shows " << box->Text().toStdString() << ", the file says "
             << key.toStdString() << " = " << line.toStdString();
     }
@@ -248,47 +254,92 @@ public:
         }
         return out;
     }
-    // File > Write, a fresh program, File > Read and the windows opened again give
-    // every box the figure it showed; the lines of the ones that do not.
-    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+    // File > Write; in metric, the way back to US units and a save there (the two
+    // files differ only in "Metric Mode") and the switch to metric again (the file
+    // as it was); then a new program started as a user starts it, File > Read and
+    // the windows open again: every box shows the figure it showed, and the file
+    // written again is the file read. The lines of what does not hold; the new
+    // program goes on.
+    QStringList Save_And_Read(const QString& name, const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
         const std::map<QString, QString> before = Shown(typed);
         // The values those boxes showed, in the boxes' units.
         std::map<QString, double> held;
         for (const binding::Bound_Box& b : binding::Bound_Boxes())
             if (rt::TextBox* box = binding::Loaded_Box(b); box && before.count(Box_Name(box)))
                 rt::Try([&] { held[Box_Name(box)] = binding::Value_In_Box_Units(b); });
+        // The windows the user has had on screen (not those File > Write only
+        // created to reach their boxes).
         std::vector<const Window_Row*> open;
         for (const Window_Row& w : Windows)
-            if (w.loaded()) open.push_back(&w);
-        Write(QStringLiteral("end.prm"));
-        Start();
-        Read(QStringLiteral("end.prm"));
+            if (w.loaded() && (w.window().isVisible() || w.window().testAttribute(Qt::WA_WState_ExplicitShowHide)))
+                open.push_back(&w);
+        QStringList problems;
+        Write(name);
+        const QStringList saved = Lines_Of(Path(name));
+        if (Shared.Metric_Flag == 1) {
+            Main_Menu("Metric");
+            Write(name + QStringLiteral(".us"));
+            const QStringList us = Lines_Of(Path(name + QStringLiteral(".us")));
+            for (int i = 0; i < std::max(saved.size(), us.size()); ++i)
+                if (saved.value(i) != us.value(i) && !saved.value(i).startsWith(QLatin1String("Metric Mode = ")))
+                    problems << QStringLiteral("saved in metric \"") + saved.value(i) + QStringLiteral("\", in US \"") +
+                                    us.value(i) + '"';
+            Main_Menu("Metric");
+            const QStringList again = pf::Build_Parameter_File().Lines;
+            for (int i = 0; i < std::max(saved.size(), again.size()); ++i)
+                if (saved.value(i) != again.value(i))
+                    problems << QStringLiteral("saved \"") + saved.value(i) + QStringLiteral("\", after US and back \"") +
+                                    again.value(i) + '"';
+        }
+        Start_As_User();
+        Read(name);
         for (const Window_Row* w : open) Menu(w->command);
-        QStringList lost;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box) continue;
             const auto it = before.find(Box_Name(box));
-            if (it != before.end() && !Same_Figure(it->second, box->Text()) &&
-                !Same_File_Figure(b, it->second, box->Text()) && !Same_Value_Another_Form(b, box, it->second, held))
-                lost << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
-                            box->Text() + '"';
+            if (it != before.end() && !Same_Figure(it->second, box->Text()) && !Same_Value_Its_Own_Form(b, box, held))
+                problems << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
+                                box->Text() + '"';
         }
-        lost.removeDuplicates();
-        return lost;
+        for (const QString& d : File_Differences(saved, pf::Build_Parameter_File().Lines))
+            problems << QStringLiteral("read and saved again: ") + d;
+        problems.removeDuplicates();
+        return problems;
     }
 
-    // The value came back to its last digit, and the box showed it cut where it
-    // now shows it rounded: the window's switch writes the box in one form
-    // ("-0.67602") and its opening in another ("-0.67603"), one figure both.
-    static bool Same_Value_Another_Form(const binding::Bound_Box& b, const rt::TextBox* box, const QString& shown,
+    // How a file read and written again differs from the file read. A read fills
+    // every gap of 200 RPM or more in the torque table with rows (the table keeps
+    // its rows and gains others), and a text key comes back in lower case (the
+    // reader lowers its line); all else is the same, line for line.
+    static QStringList File_Differences(QStringList saved, QStringList again) {
+        QStringList out;
+        const auto torque = [](const QString& l) { return l.startsWith(QLatin1String("Acceleration = ")); };
+        if (saved.filter(QRegularExpression(QStringLiteral("^Acceleration = "))).size() !=
+            again.filter(QRegularExpression(QStringLiteral("^Acceleration = "))).size()) {
+            for (const QString& l : saved)
+                if (torque(l) && !again.contains(l)) out << QStringLiteral("torque row \"") + l + QStringLiteral("\" lost");
+            saved.removeIf(torque);
+            again.removeIf(torque);
+        }
+        for (int i = 0; i < std::max(saved.size(), again.size()); ++i)
+            if (saved.value(i).compare(again.value(i), Qt::CaseInsensitive) != 0)
+                out << QStringLiteral("\"") + saved.value(i) + QStringLiteral("\" became \"") + again.value(i) + '"';
+        return out;
+    }
+    QStringList Lost_By_A_Save_And_A_Read(const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
+        return Save_And_Read(QStringLiteral("end.prm"), typed);
+    }
+
+    // The value came back to its last bit, and the box shows it as its window
+    // shows it (a switch wrote it cut, "-0.67602", where the window opening
+    // rounds it, "-0.67603").
+    static bool Same_Value_Its_Own_Form(const binding::Bound_Box& b, const rt::TextBox* box,
                                         const std::map<QString, double>& held) {
         const auto it = held.find(Box_Name(box));
-        const auto figure = Figure(shown);
         double now = 0;
-        if (it == held.end() || !figure || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
-        return Fmt_Dec8(now) == Fmt_Dec8(it->second) && units::Shows_To_Its_Digits(shown, *figure, now) &&
-               binding::Shows_Own_Figure(b, box);
+        if (it == held.end() || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
+        return now == it->second && box->Text() == b.Format(now);
     }
 
     // Every bound box of every loaded window that shows a figure shows the value
@@ -348,11 +399,24 @@ std::vector<std::pair<rt::TextBox*, const binding::Bound_Box*>> Typable_Boxes(co
     return out;
 }
 
-class One_Value_Walk : public One_Value, public ::testing::WithParamInterface<unsigned> {
+// The boxes a handler takes the text of while a button is pressed.
+const rt::TextBox* watched_box = nullptr;
+bool watched_box_taken = false;
+rt::Box_Watch watch_before = nullptr;
+void Watch_Taken(const rt::TextBox* box) {
+    if (box == watched_box) watched_box_taken = true;
+    if (watch_before) watch_before(box);
+}
+
+// A walk: a seed and the folder the program starts in.
+using Walk = std::tuple<unsigned, bool>;
+
+class One_Value_Walk : public One_Value, public ::testing::WithParamInterface<Walk> {
 protected:
     std::mt19937 rng;
     QStringList steps;
     std::vector<std::pair<QPointer<rt::TextBox>, QString>> typed;
+    QStringList problems;
     int files = 0;
     QString last_file;
 
@@ -362,8 +426,31 @@ protected:
         return v[size_t(Pick(int(v.size())))];
     }
 
+    // A figure near the value the box shows (or 1 to 10), typed into it.
+    void Type_Near(rt::TextBox* box, const binding::Bound_Box* b) {
+        double v = 0;
+        rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
+        const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
+        const double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
+        const bool whole = b->Format == &Fmt_F0;
+        Type(box, QString::number(figure, 'f', whole ? 0 : 3));
+        typed.emplace_back(box, box->Text());
+    }
+    // Closes a window from its title bar, or quits it.
+    void Close_Or_Quit(rt::Form* f, bool quit) {
+        rt::Script().Start();
+        if (quit) {
+            if (auto* b = f->findChild<rt::CommandButton*>(QStringLiteral("subend"))) b->Press();
+            else f->Quit();
+        } else {
+            f->close();
+        }
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+
     void Step() {
-        const int kind = std::discrete_distribution<int>({30, 8, 10, 40, 30, 8, 8, 2, 8, 8})(rng);
+        const int kind = std::discrete_distribution<int>({30, 8, 10, 40, 15, 30, 8, 8, 4, 2, 8, 8})(rng);
         std::vector<rt::Form*> shown = Shown_Windows();
         switch (kind) {
         case 0: {  // open a window by its menu command
@@ -377,15 +464,7 @@ protected:
             if (shown.empty()) return;
             rt::Form* f = Pick(shown);
             steps << (kind == 1 ? QStringLiteral("quit ") : QStringLiteral("close ")) + f->Name();
-            rt::Script().Start();
-            if (kind == 1) {
-                if (auto* quit = f->findChild<rt::CommandButton*>(QStringLiteral("subend"))) quit->Press();
-                else f->Quit();
-            } else {
-                f->close();
-            }
-            rt::Flush_Unloaded();
-            rt::Script().Start();
+            Close_Or_Quit(f, kind == 1);
             return;
         }
         case 3: {  // type a figure into a box and press one of the window's buttons
@@ -394,23 +473,41 @@ protected:
             auto boxes = Typable_Boxes(*f);
             auto buttons = Buttons_Of(*f);
             if (boxes.empty() || buttons.empty()) return;
-            auto [box, b] = Pick(boxes);
-            double v = 0;
-            rt::Try([&v, b = b] { v = binding::Value_In_Box_Units(*b); });
-            const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
-            double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
-            const bool whole = b->Format == &Fmt_F0;
-            const QString text = QString::number(figure, 'f', whole ? 0 : 3);
-            box->selectAll();
-            QTest::keyClicks(box, text);
+            const auto picked = Pick(boxes);
             rt::CommandButton* press = Pick(buttons);
-            steps << QStringLiteral("type ") + text + QStringLiteral(" into ") + Box_Name(box) +
+            Type_Near(picked.first, picked.second);
+            steps << QStringLiteral("type ") + picked.first->Text() + QStringLiteral(" into ") + Box_Name(picked.first) +
                          QStringLiteral(", press ") + f->Name() + '.' + press->objectName();
-            typed.emplace_back(box, box->Text());
             Press(press);
             return;
         }
-        case 4: {  // another window's button
+        case 4: {  // type a figure into a box and press buttons until one reads it
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            auto boxes = Typable_Boxes(*f);
+            auto buttons = Buttons_Of(*f);
+            if (boxes.empty() || buttons.empty()) return;
+            const auto picked = Pick(boxes);
+            Type_Near(picked.first, picked.second);
+            QString step = QStringLiteral("type ") + picked.first->Text() + QStringLiteral(" into ") + Box_Name(picked.first) +
+                           QStringLiteral(", press");
+            std::shuffle(buttons.begin(), buttons.end(), rng);
+            watched_box = picked.first;
+            watched_box_taken = false;
+            watch_before = rt::Text_Taken;
+            rt::Text_Taken = &Watch_Taken;
+            for (size_t i = 0; i < buttons.size() && i < 4 && !watched_box_taken; ++i) {
+                QPointer<rt::CommandButton> b = buttons[i];
+                if (!b || !b->isVisible() || !b->isEnabled()) continue;
+                step += ' ' + f->Name() + '.' + b->objectName();
+                Press(b);
+            }
+            rt::Text_Taken = watch_before;
+            watched_box = nullptr;
+            steps << step;
+            return;
+        }
+        case 5: {  // another window's button
             if (shown.empty()) return;
             rt::Form* f = Pick(shown);
             auto buttons = Buttons_Of(*f);
@@ -420,7 +517,7 @@ protected:
             Press(press);
             return;
         }
-        case 5: {  // a window's own Metric box
+        case 6: {  // a window's own Metric box
             std::vector<rt::CheckBox*> boxes;
             for (rt::Form* f : shown)
                 if (const units::Window_Units* u = units::Units_Of(*f))
@@ -429,17 +526,25 @@ protected:
             if (boxes.empty()) return;
             rt::CheckBox* m = Pick(boxes);
             steps << QStringLiteral("click ") + Form_Of(m)->Name() + QStringLiteral(".Metric");
-            rt::Script().Start();
-            QTest::mouseClick(m, Qt::LeftButton);
-            rt::Flush_Unloaded();
-            rt::Script().Start();
+            Click(m);
             return;
         }
-        case 6:
+        case 7:
             steps << QStringLiteral("menu Metric");
             Main_Menu("Metric");
             return;
-        case 7:
+        case 8: {  // a window closed from its title bar while the program is in metric
+            if (shown.empty()) return;
+            rt::Form* f = Pick(shown);
+            if (Shared.Metric_Flag == 0) {
+                steps << QStringLiteral("menu Metric");
+                Main_Menu("Metric");
+            }
+            steps << QStringLiteral("close ") + f->Name() + QStringLiteral(" in metric");
+            Close_Or_Quit(f, false);
+            return;
+        }
+        case 9:
             steps << QStringLiteral("Clear All");
             rt::Script().Start();
             rt::Script().Answer(rt::vbOK);
@@ -447,24 +552,31 @@ protected:
             rt::Flush_Unloaded();
             rt::Script().Start();
             return;
-        case 8:
+        case 10:
             if (last_file.isEmpty()) return;
             steps << QStringLiteral("File > Read ") + last_file;
             Read(last_file);
             return;
-        default:
+        default: {
+            // File > Write (in metric also the way back to US), and the file read
+            // into a new program, which goes on.
             last_file = QStringLiteral("walk%1.prm").arg(++files);
-            steps << QStringLiteral("File > Write ") + last_file;
-            Write(last_file);
+            steps << QStringLiteral("File > Write ") + last_file + (Shared.Metric_Flag == 1 ? QStringLiteral(" in metric") : QString()) +
+                         QStringLiteral(", a new program reads it");
+            for (const QString& p : Save_And_Read(last_file, typed)) problems << steps.last() + QStringLiteral(": ") + p;
+            typed.clear();
             return;
+        }
         }
     }
 };
 
 TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
-    rng.seed(GetParam());
-    Start();
-    const int length = 36;
+    const auto [seed, beside] = GetParam();
+    rng.seed(seed);
+    beside_default_file = beside;
+    Start_As_User();
+    const int length = 40;
     for (int i = 0; i < length; ++i) {
         Step();
         if (HasFatalFailure()) return;
@@ -475,26 +587,33 @@ TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
                     qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
                            qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
         const QStringList out = Out_Of_Step(&typed);
-        if (!out.isEmpty()) {
-            FAIL() << "seed " << GetParam() << ", step " << i + 1 << ":\n  " << steps.join("\n  ").toStdString()
-                   << "\nout of step:\n  " << out.join("\n  ").toStdString();
+        if (!out.isEmpty() || !problems.isEmpty()) {
+            FAIL() << "seed " << seed << (beside ? " beside the default file" : "") << ", step " << i + 1 << ":\n  "
+                   << steps.join("\n  ").toStdString() << "\nout of step:\n  " << out.join("\n  ").toStdString()
+                   << "\nafter a save and a read:\n  " << problems.join("\n  ").toStdString();
         }
     }
     const QStringList lost = Lost_By_A_Save_And_A_Read(typed);
-    EXPECT_TRUE(lost.isEmpty()) << "seed " << GetParam() << ":\n  " << steps.join("\n  ").toStdString()
-                                << "\nafter a save and a read:\n  " << lost.join("\n  ").toStdString();
+    EXPECT_TRUE(lost.isEmpty()) << "seed " << seed << (beside ? " beside the default file" : "") << ":\n  "
+                                << steps.join("\n  ").toStdString() << "\nafter a save and a read:\n  "
+                                << lost.join("\n  ").toStdString();
 }
 
-std::string Seed_Name(const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); }
+std::string Walk_Name(const ::testing::TestParamInfo<Walk>& info) {
+    return "Seed" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "BesideTheDefaultFile" : "InAnEmptyFolder");
+}
 
-// A run of consecutive seeds, none left out, walks of 36 steps each: seconds,
-// not minutes. A failure names its seed (the test's name and its message).
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Range(101u, 201u), Seed_Name);
-// Seeds past that row whose walks found faults since mended (a read's figure and
-// the switch, a fill in US units, a recomputed box, a box a later window gives
-// back), kept so that each stays mended.
-INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk, ::testing::Values(214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u, 692u, 753u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u), Seed_Name);
-
+// A run of consecutive seeds from each start, none left out, walks of 40 steps
+// each: seconds, not minutes. A failure names its seed and start.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Combine(::testing::Range(101u, 131u), ::testing::Bool()), Walk_Name);
+// Seeds whose walks found faults since mended, kept so that each stays mended.
+INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
+                         ::testing::Combine(::testing::Values(159u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u,
+                                                              692u, 753u, 1268u, 1433u, 1469u, 1546u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
+                                            ::testing::Values(false)),
+                         Walk_Name);
+// And one that found a fault only beside the default file.
+INSTANTIATE_TEST_SUITE_P(FoundBeside, One_Value_Walk, ::testing::Combine(::testing::Values(1784u), ::testing::Values(true)), Walk_Name);
 
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
 // read back into a fresh program, whose windows are not open yet, runs again to
@@ -730,15 +849,19 @@ const Repro_Row Repros[] = {
          QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
          p.Press(f.Command18);
          p.Write(QStringLiteral("metric.prm"));
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "23.63034");
+         // 387.2319 cc in cubic inches, every digit.
+         const QString saved = p.Saved(QStringLiteral("Cubic Inches"));
+         EXPECT_EQ(Num(saved), units::Volume.to_us(387.2319)) << saved.toStdString();
          p.Read(QStringLiteral("metric.prm"));
          EXPECT_EQ(Shared.Metric_Flag, 1);
-         EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(23.63034));
+         EXPECT_EQ(Shared.Cubic_Inches, units::Volume.to_metric(Num(saved)));
+         EXPECT_EQ(f.Text18->Text(), "387.2319");
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
     // A value a button sets anew is not given back by the switch because a box of
     // eight characters in a hidden window cuts the new figure to the text the last
-    // switch wrote there ("1295.002" for 1295.002 and for 1295.00289598).
+    // switch wrote there; a button that reads that box takes every digit of the
+    // value it shows.
     {"AValueSetSinceTheLastSwitchIsNotGivenBackByABoxThatCutsIt",
      [](One_Value& p) {
          p.Menu("ET_MPH");
@@ -746,19 +869,20 @@ const Repro_Row Repros[] = {
          et.Text16->selectAll();
          QTest::keyClicks(et.Text16, QStringLiteral("2"));
          p.Press(et.Command10);  // the power from the MPH: 1295.00282455
+         const double from_mph = Shared.Horse_Power;
          p.Menu("WEATHER");
          Form7& weather = rt::the<Form7>();
          EXPECT_EQ(weather.Text15->Text(), "1295.002");
-         p.Press(weather.Command12);  // reads its box's "1295.002" into the power
-         EXPECT_EQ(Shared.Horse_Power, 1295.002);
+         p.Press(weather.Command12);  // reads its box: the power every digit
+         EXPECT_EQ(Shared.Horse_Power, from_mph);
          p.Main_Menu("Metric");
          p.Press(et.Command1);  // reads the switch's "965.6828" back, unchanged
          p.Press(weather.subend);  // its Quit sets the program back to US units
          EXPECT_EQ(Shared.Metric_Flag, 0);
+         EXPECT_EQ(Shared.Horse_Power, from_mph);
          EXPECT_EQ(weather.Text15->Text(), "1295.002");
          p.Press(et.Command9);  // sets the power anew from the ET
-         ASSERT_NE(Shared.Horse_Power, 1295.002);
-         EXPECT_EQ(weather.Text15->Text(), "1295.002") << "the new figure cut to eight characters";
+         ASSERT_NE(Shared.Horse_Power, from_mph);
          const double us = Shared.Horse_Power;
          p.Main_Menu("Metric");
          EXPECT_EQ(Shared.Horse_Power, units::Power.to_metric(us));
@@ -786,11 +910,10 @@ const Repro_Row Repros[] = {
          EXPECT_EQ(f.Text24->Text(), "0.7366");
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
      }},
-    // One value shown cut by a box of eight characters ("387.2318" for 387.23186):
-    // the file carries the figure the box shows when no box on screen shows the
-    // value to its five decimals; once a box of the file's digits
-    // shows it rounded ("387.2319") too, the file carries the value to more digits,
-    // so that a save and a read give every box its text back.
+    // One value shown cut by a box of eight characters ("387.2318" for 387.23186)
+    // and rounded by another ("387.2319"): the file carries the value, whatever
+    // box shows it and whichever window is open, and a read gives every box the
+    // figure it showed.
     {"AFigureShownCutAndRoundedComesBackInEveryBox",
      [](One_Value& p) {
          p.Menu("CubicInch");
@@ -800,16 +923,148 @@ const Repro_Row Repros[] = {
          QTest::keyClicks(f.Text18, QStringLiteral("387.23186"));
          p.Press(f.Command18);
          EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
-         EXPECT_EQ(f.Text18->Text(), "387.23186");  // the figure the button used, to its digits
-         // While the box that shows it to its digits is on screen, the file carries
-         // that figure; closed, the cut one the window left shows.
+         EXPECT_EQ(f.Text18->Text(), "387.23186");
          EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          f.close();
          rt::Flush_Unloaded();
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.2318");
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          p.Menu("ET_MPH");
          EXPECT_EQ(rt::the<Form3>().Text15->Text(), "387.2319");
-         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(Shared.Cubic_Inches, 387.23186);
+     }},
+    // Figures typed in metric come back every digit: 86 mm is saved as its inches,
+    // every digit, and a new program shows 86 again; a metric save is the US save.
+    {"MetricFiguresComeBackEveryDigit",
+     [](One_Value& p) {
+         p.Main_Menu("Metric");
+         p.Menu("CubicInch");
+         Form1& f = rt::the<Form1>();
+         p.Type(f.Text1, QStringLiteral("86"));
+         p.Type(f.Text3, QStringLiteral("86"));
+         p.Press(f, "Engine Size");
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Bore"))), units::Length.to_us(86));
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Stroke"))), units::Length.to_us(86));
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(Num(rt::the<Form1>().Text1->Text()), 86);
+         EXPECT_EQ(Num(rt::the<Form1>().Text3->Text()), 86);
+     }},
+    // A fresh save read into a new program and saved again is the same file: the
+    // squish clearance keeps its six decimals, the ratio its eight.
+    {"AFileWrittenReadAndWrittenAgainIsTheSameFile",
+     [](One_Value& p) {
+         p.Menu("SRKVAL");
+         p.Press(rt::the<Form18>(), "Squish Area");
+         p.Menu("CompRatio");
+         p.Press(rt::the<Form1CR>().Command10);
+         const QString squish = p.Saved(QStringLiteral("Squish Clearance"));
+         EXPECT_EQ(squish, "0.047244");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+         EXPECT_EQ(p.Saved(QStringLiteral("Squish Clearance")), squish);
+     }},
+    // A result shown with more digits than the file's usual five comes back with
+    // every one of them.
+    {"AResultOfManyDigitsComesBackWhole",
+     [](One_Value& p) {
+         p.Menu("CompGauge");
+         p.Press(rt::the<Form12>(), "Offset Needed");
+         p.Menu("CubicInch");
+         p.Press(rt::the<Form1>(), "Bore Stroke");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
+    // A result computed in metric, saved in metric, survives the way back to US.
+    {"AResultComputedInMetricSurvivesASaveAndTheWayBack",
+     [](One_Value& p) {
+         p.Menu("CubicInch");
+         p.Main_Menu("Metric");
+         Form1& f = rt::the<Form1>();
+         p.Type(f.Text28, QStringLiteral("4.446"));
+         p.Press(f, "HP Increase");
+         const double kw = Shared.Horse_Power_Increase;
+         ASSERT_NE(kw, 0);
+         p.Write(QStringLiteral("metric.prm"));
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Horse_Power_Increase, units::Power.to_us(kw));
+         EXPECT_EQ(f.Text28->Text(), Fmt_Value(Shared.Horse_Power_Increase));
+         EXPECT_EQ(Num(p.Saved(QStringLiteral("Horse Power Increase"))), Shared.Horse_Power_Increase);
+         EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
+     }},
+    // After a read of a fresh save ("Dyno Correction = 1.0"), the weather window's
+    // correction reaches the open acceleration window.
+    {"TheDynoCorrectionReachesTheAccelerationWindowAfterARead",
+     [](One_Value& p) {
+         p.Write(QStringLiteral("fresh.prm"));
+         p.Start_As_User();
+         p.Read(QStringLiteral("fresh.prm"));
+         EXPECT_EQ(Shared.Dyno_Correction, 1.0);
+         p.Menu("ACCELERATION");
+         p.Menu("WEATHER");
+         p.Press(rt::the<Form7>(), "VP DP DC");
+         EXPECT_NE(Shared.Dyno_Correction, 1.0);
+         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
+         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+     }},
+    // Started beside the default file, the ET window opened in metric shows on the
+    // way back the engine size the program holds, not its design "327".
+    {"BesideTheDefaultFileTheEtWindowShowsTheValuesHeld",
+     [](One_Value& p) {
+         p.beside_default_file = true;
+         p.Start_As_User();
+         ASSERT_EQ(Shared.Cubic_Inches, 326.72564);
+         p.Main_Menu("Metric");
+         p.Menu("ET_MPH");
+         p.Main_Menu("Metric");
+         EXPECT_EQ(Shared.Cubic_Inches, 326.72564);
+         EXPECT_EQ(rt::the<Form3>().Text15->Text(), Fmt_Value(326.72564));
+         EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")), "326.72564");
+     }},
+    // A gear's tire growth, power loss and shift time carry every digit too.
+    {"AGearsFiguresCarryEveryDigit",
+     [](One_Value& p) {
+         Shared.Tire_Growth[0] = 0.1234567;
+         Shared.Power_Loss[1] = 6.0000001;
+         EXPECT_EQ(p.Saved(QStringLiteral("Tire Growth 1")), "0.1234567");
+         EXPECT_EQ(p.Saved(QStringLiteral("Power Loss 2")), "6.0000001");
+         p.Write(QStringLiteral("gears.prm"));
+         p.Start_As_User();
+         p.Read(QStringLiteral("gears.prm"));
+         EXPECT_EQ(Shared.Tire_Growth[0].To_Double(), 0.1234567);
+         EXPECT_EQ(Shared.Power_Loss[1].To_Double(), 6.0000001);
+     }},
+    // The ET window's BMEP box shows the BMEP a read gives and the one another
+    // window's button sets, and its buttons read that figure, not "0.0".
+    {"TheEtWindowsBmepBoxShowsTheValueHeld",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         Form3& et = rt::the<Form3>();
+         QStringList lines = pf::Build_Parameter_File().Lines;
+         for (QString& l : lines)
+             if (l.startsWith(QLatin1String("BMEP = "))) l = QStringLiteral("BMEP = 161.4308");
+         p.Write_Lines(QStringLiteral("bmep.prm"), lines);
+         p.Read(QStringLiteral("bmep.prm"));
+         EXPECT_EQ(Shared.BMEP, 161.4308);
+         EXPECT_EQ(et.Text14->Text(), "161.4308");
+         p.Press(et, "ET");
+         EXPECT_EQ(Shared.BMEP, 161.4308);
+         p.Menu("SRKVAL");
+         p.Press(rt::the<Form18>(), "TA's from HP");
+         EXPECT_NE(Shared.BMEP, 161.4308);
+         EXPECT_EQ(et.Text14->Text(), Fmt_Value(Shared.BMEP));
+     }},
+    // A figure typed over an earlier button's result and used by a button is the
+    // figure the file keeps.
+    {"ATypedFigureAButtonUsedIsTheFigureSaved",
+     [](One_Value& p) {
+         p.Menu("ET_MPH");
+         Form3& f = rt::the<Form3>();
+         p.Press(f, "ET");
+         p.Type(f.Text1, QStringLiteral("11.62"));
+         p.Press(f, "60 Foot Time");
+         EXPECT_EQ(p.Saved(QStringLiteral("ET")), "11.62");
          const QStringList lost = p.Lost_By_A_Save_And_A_Read();
          EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
      }},
@@ -824,6 +1079,78 @@ TEST_P(One_Value_Repro, TheFileCarriesWhatTheBoxesShow) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, One_Value_Repro, ::testing::ValuesIn(Repros),
                          [](const ::testing::TestParamInfo<Repro_Row>& info) { return std::string(info.param.name); });
+
+
+// ------------------------------------------------------------ a press in either unit system
+
+// A window's button pressed in metric, the file saved there and the way back to
+// US units, gives the file the same press in US units gives: every value alike
+// (to the last few bits a conversion there and back may leave), none dropped.
+struct Press_Row {
+    const char* name;
+    const char* command;
+    rt::Form& (*window)();
+    const char* button;
+};
+
+std::ostream& operator<<(std::ostream& os, const Press_Row& r) { return os << r.name; }
+
+// The lines of two files that differ: a text, or a figure apart by more than a
+// conversion there and back leaves. "Metric Mode" aside.
+QStringList Lines_Apart(const QStringList& us, const QStringList& metric) {
+    QStringList out;
+    for (int i = 0; i < std::max(us.size(), metric.size()); ++i) {
+        const QString a = us.value(i), b = metric.value(i);
+        if (a == b || a.startsWith(QLatin1String("Metric Mode = "))) continue;
+        const auto x = Figure(a.section(QStringLiteral(" = "), 1)), y = Figure(b.section(QStringLiteral(" = "), 1));
+        if (a.section(QStringLiteral(" = "), 0, 0) == b.section(QStringLiteral(" = "), 0, 0) && x && y &&
+            std::fabs(*x - *y) <= 1e-12 * std::max(std::fabs(*x), std::fabs(*y)))
+            continue;
+        out << QStringLiteral("US \"") + a + QStringLiteral("\", metric \"") + b + '"';
+    }
+    return out;
+}
+
+class One_Value_Press : public One_Value, public ::testing::WithParamInterface<Press_Row> {
+protected:
+    QStringList Pressed(bool metric) {
+        const Press_Row& r = GetParam();
+        Start_As_User();
+        if (metric) Main_Menu("Metric");
+        Menu(r.command);
+        Press(r.window(), r.button);
+        if (metric) {
+            Write(QStringLiteral("metric.prm"));
+            Main_Menu("Metric");
+        }
+        return pf::Build_Parameter_File().Lines;
+    }
+};
+
+TEST_P(One_Value_Press, GivesTheSameValuesInBothUnitSystems) {
+    const QStringList us = Pressed(false);
+    const QStringList metric = Pressed(true);
+    const QStringList apart = Lines_Apart(us, metric);
+    EXPECT_TRUE(apart.isEmpty()) << apart.join("\n").toStdString();
+}
+
+const Press_Row Press_Rows[] = {
+    {"DisplacementHpIncrease", "CubicInch", &Window<Form1>, "HP Increase"},
+    {"EtMphHp33", "ET_MPH", &Window<Form3>, "a MPH HP 33"},
+    {"WeatherChangeTemp", "WEATHER", &Window<Form7>, "Change Temp"},
+    {"WeatherChangeHumidity", "WEATHER", &Window<Form7>, "Change Humidity"},
+    {"WeatherChangeBarometer", "WEATHER", &Window<Form7>, "Change Barometer"},
+    {"WeatherChangeAltitude", "WEATHER", &Window<Form7>, "Change Altitude"},
+    {"ExhaustTwoStage", "SRKEXH", &Window<Form11>, "2 Stage"},
+    {"ExhaustThreeStage", "SRKEXH", &Window<Form11>, "3 Stage"},
+    {"ExhaustSingle", "SRKEXH", &Window<Form11>, "Single"},
+    {"ExhaustOne", "SRKEXH", &Window<Form11>, "One"},
+    {"PortTimingBmep", "SRKVAL", &Window<Form18>, "BMEP"},
+    {"PortTimingTasFromHp", "SRKVAL", &Window<Form18>, "TA's from HP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachButton, One_Value_Press, ::testing::ValuesIn(Press_Rows),
+                         [](const ::testing::TestParamInfo<Press_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace test_one_value_one_figure
 }  // namespace

@@ -302,8 +302,8 @@ TEST_F(Reads_Reach_Windows, ZeroLashesTypedInTheCamshaftWindowAreSavedAs0) {
     Start();
     Open("CAM_INFO");
     Form2& f = rt::the<Form2>();
-    f.Text23->Set_Text("0");
-    f.Text24->Set_Text("0");
+    Typed(f.Text23, "0");
+    Typed(f.Text24, "0");
     f.Command11->Press();  // "Graph First"
     ASSERT_EQ(Shared.Intake_Lash, 0);
     ASSERT_EQ(Shared.Exhaust_Lash, 0);
@@ -324,13 +324,13 @@ TEST_F(Reads_Reach_Windows, AZeroDeckClearanceTypedIsSavedAs0) {
     EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.0");
     Start();
     Open("CubicInch");
-    rt::the<Form1>().Text10->Set_Text("0");
+    Typed(rt::the<Form1>().Text10, "0");
     rt::the<Form1>().Command1->Press();
     EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.0");
     // Typed as "0.000" into the box the key is written from: saved as typed.
     Start();
     Open("CompRatio");
-    rt::the<Form1CR>().Text10->Set_Text("0.000");
+    Typed(rt::the<Form1CR>().Text10, "0.000");
     for (rt::CommandButton* b : rt::the<Form1CR>().findChildren<rt::CommandButton*>())
         if (b->objectName() != QLatin1String("subend")) b->Press();
     ASSERT_EQ(Shared.Deck_Clearance, 0);
@@ -346,7 +346,7 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
     const Filled_Window w = GetParam();
     Start();
     Open(w.command);
-    for (rt::TextBox* b : w.window().findChildren<rt::TextBox*>()) rt::Try([b] { b->Set_Text(QStringLiteral("0")); });
+    for (rt::TextBox* b : w.window().findChildren<rt::TextBox*>()) rt::Try([b] { Typed(b, QStringLiteral("0")); });
     Press_Every_Button(w.window());
     const QStringList saved = Saved();
     // A value that nothing set since the start (still its start-up 0) is written
@@ -375,7 +375,8 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
     const auto it = typed.find(w.command);
     if (it == typed.end()) return;
     std::size_t zeros = 0;
-    for (const Zero_Key* k : set) zeros += Shared.*k->value == 0 ? 1 : 0;
+    // A lash of 0 the air/fuel analysis takes as 1e-20, which it shows as 0.0.
+    for (const Zero_Key* k : set) zeros += Fmt_Value(Shared.*k->value) == Fmt_Value(0) ? 1 : 0;
     EXPECT_GE(zeros, it->second) << w.command;
 }
 

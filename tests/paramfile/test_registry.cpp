@@ -4,14 +4,19 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/main_window.h"
 #include "common/number_text.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/key_registry.h"
 #include "paramfile/param_file.h"
 #include "param_test_support.h"
+#include "runtime/vb.h"
 
 namespace {
 
@@ -123,6 +128,92 @@ TEST_F(Key_Registry, EveryKeyWrittenIsReadBackToTheSameValue) {
     }
     EXPECT_GT(tested, 40);
 }
+
+// Every key of the registry carries every digit of its value: a file that sets
+// each key to a figure of the row's kind is read, written, read into a fresh
+// program and written again. The first file written carries each figure as it
+// was read (a whole key may hold a whole number only: it writes the whole number
+// the program rounded to), and the second file is the first, line for line.
+struct Figure_Row {
+    const char* name;
+    double (*number)(int i);  // a figure for the i-th decimal key
+    double (*whole)(int i);   // a figure for the i-th whole-number key
+    bool decimal_comma;
+};
+
+const Figure_Row Figure_Rows[] = {
+    // Typed in US units, as the usual form writes them.
+    {"TypedUs", [](int i) { return 4.03 + 0.01 * i; }, [](int i) { return 100.0 + i; }, false},
+    // Typed in metric units (86 mm, 87 mm, ...), held in US units.
+    {"TypedMetric", [](int i) { return (86.0 + i) / 25.4; }, [](int i) { return (1000.0 + i) / 25.4; }, false},
+    // Results with every digit a double has; whole keys given decimals.
+    {"ManyDigits", [](int i) { return (1.0 + i) * 7 / 3; }, [](int i) { return 12.25 + i; }, false},
+    // A ten-thousandth of a millimetre, in inches.
+    {"TenThousandthOfAMillimetre", [](int i) { return 0.0001 * (1 + i) / 25.4; }, [](int i) { return 0.0001 * (1 + i); }, false},
+    // The same figures in decimal-comma mode.
+    {"ManyDigitsDecimalComma", [](int i) { return (1.0 + i) * 7 / 3; }, [](int i) { return 12.25 + i; }, true},
+};
+
+std::ostream& operator<<(std::ostream& os, const Figure_Row& r) { return os << r.name; }
+
+class Key_Registry_Figures : public Key_Registry, public ::testing::WithParamInterface<Figure_Row> {};
+
+TEST_P(Key_Registry_Figures, EveryKeyReadsBackEveryDigitOfItsValue) {
+    const Figure_Row& row = GetParam();
+    Use_Decimal_Comma(row.decimal_comma);
+    QStringList lines;
+    std::vector<std::pair<const pf::Key*, double>> expected;
+    int n = 0;
+    for (const auto& s : Registry::Get().Sections())
+        for (const auto& k : s.Keys) {
+            if (!k.Is_Read() || !k.Write || k.One_Way) continue;
+            if (k.What != Kind::Number && k.What != Kind::Whole && k.What != Kind::Text) continue;
+            const double v = k.What == Kind::Whole ? row.whole(n) : row.number(n);
+            ++n;
+            lines << k.Name + " = " + rt::Str_Locale(v);
+            expected.push_back({&k, v});
+        }
+    ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
+    ASSERT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    Shared.Accel_Count = 1;
+    const auto written = pf::Build_Parameter_File();
+    ASSERT_TRUE(written.Ok) << written.Failed_Key.toStdString();
+    for (const auto& [k, v] : expected) {
+        const int at = Line_Starting(written.Lines, k->Name + " = ");
+        ASSERT_GE(at, 0) << k->Name.toStdString();
+        double got = 0;
+        ASSERT_TRUE(pf::Reads_Back_As_Number(written.Lines[at].mid(k->Name.size() + 3), &got))
+            << written.Lines[at].toStdString();
+        if (k->What == Kind::Whole && got != v)
+            EXPECT_EQ(got, std::nearbyint(v)) << written.Lines[at].toStdString() << ", read " << rt::Str_Locale(v).toStdString();
+        else
+            EXPECT_EQ(got, v) << written.Lines[at].toStdString() << ", read " << rt::Str_Locale(v).toStdString();
+    }
+    // Saved in metric, the file is the same but for its "Metric Mode" line; back
+    // in US units, it is the same file.
+    rt::the<Main>().Set_Metric_Mode(true);
+    const auto metric = pf::Build_Parameter_File();
+    ASSERT_TRUE(metric.Ok);
+    ASSERT_EQ(metric.Lines.size(), written.Lines.size());
+    for (int i = 0; i < written.Lines.size(); ++i) {
+        if (!written.Lines[i].startsWith(QLatin1String("Metric Mode = "))) {
+            EXPECT_EQ(metric.Lines[i], written.Lines[i]) << "in metric";
+        }
+    }
+    rt::the<Main>().Set_Metric_Mode(false);
+    EXPECT_EQ(pf::Build_Parameter_File().Lines, written.Lines);
+    ASSERT_FALSE(rt::Write_Lines_Whole(Path("digits.prm"), written.Lines).has_value());
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("digits.prm")), pf::Read_End::Completed);
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+    const auto again = pf::Build_Parameter_File();
+    ASSERT_TRUE(again.Ok);
+    EXPECT_EQ(again.Lines, written.Lines);
+    EXPECT_GT(n, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Key_Registry_Figures, ::testing::ValuesIn(Figure_Rows),
+                         [](const ::testing::TestParamInfo<Figure_Row>& info) { return std::string(info.param.name); });
 
 // Two tables at one place, registered in the opposite order to the one they are
 // written in, and a clash of orders that the registry reports.

@@ -145,7 +145,7 @@ TEST_F(Air_Fuel_Keys, ChoicesListsAndBoxes) {
     EXPECT_DOUBLE_EQ(Shared.Number_of_Exhaust_Valves, 2);
     EXPECT_EQ(w().Text62->Text(), "0");  // a line ending after "= " reads 0
     EXPECT_EQ(w().Text85->Text(), "1.500");
-    EXPECT_EQ(w().Text83->Text(), "300");
+    EXPECT_EQ(w().Text83->Text(), "300.4");  // the box keeps the figure the line carries
     EXPECT_TRUE(w().Option8[2]->isChecked());  // 2.5 goes to the even neighbour
     EXPECT_TRUE(w().Option5[3]->isChecked());
     EXPECT_DOUBLE_EQ(Shared.Intake_MCSA, 2.1);

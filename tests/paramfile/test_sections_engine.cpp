@@ -67,7 +67,7 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     auto& f1 = rt::the<Form1>();
     auto& cr = rt::the<Form1CR>();
     Shared.Bore_Increase = 0;
-    f1.Text26->Set_Text("0.000");
+    Typed(f1.Text26, "0.000");
     Shared.Rod_Weight = 0;
     f1.Text31->Set_Text("");
     Shared.Deck_Clearance = 0;
@@ -82,7 +82,7 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     ASSERT_TRUE(w.Ok);
     for (const char* line : {"Bore Increase = 0.000", "Rod Weight = 0.0", "Deck Clearance = 0.0", "Head Gasket = 0.039",
                              "New Compression Ratio = 0.0", "Horse Power Increase = 0.0", "Bore = 4.0",
-                             "RPM = 6500", "Number of Cylinders = 8", "Cubic Inches = 326.7256"})
+                             "RPM = 6500", "Number of Cylinders = 8", "Cubic Inches = 326.72564"})
         EXPECT_TRUE(w.Lines.contains(line)) << line;
     // The engine keys follow the opening comments; the CR keys their own comment line.
     EXPECT_EQ(w.Lines[7], "Bore = 4.0");

@@ -53,7 +53,7 @@ TEST_F(Two_Stroke_Keys, SectionsAreWrittenInTheirPlacesFromValuesElseBoxes) {
     ASSERT_GT(pt, ex);
     EXPECT_EQ(w.Lines[ex + 1], "Exhaust Port Width = 19.5");
     EXPECT_EQ(w.Lines[ex + 5], "Power KW = 4.5");
-    EXPECT_EQ(w.Lines[ex + 9], "Horn Coeff = 2");
+    EXPECT_EQ(w.Lines[ex + 9], "Horn Coeff = 2.0");
     EXPECT_EQ(w.Lines[ex + 10], "Angel 1 = 8.5");
     EXPECT_EQ(w.Lines[pt - 1], "Diameter 3 = 0.6");
     EXPECT_EQ(w.Lines[pt + 1], "2 S Exhaust Distance = 1.399");

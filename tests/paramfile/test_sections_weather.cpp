@@ -66,8 +66,8 @@ TEST_F(Weather_Keys, WrittenInTheirPlaceAndFromTheBoxesWhenZero) {
     ASSERT_GT(at, 0);
     const QStringList expected = {
         "Barometric Pressure = 29.92", "Barometric Pressure New = 29.62", "Temperature = 59.0",
-        "Temperature New = 60",        "Humidity = 0.0",                  "Humidity New = 25.0",
-        "Altitude = 0.0",              "Altitude New = 80",               "Crank Pulley = 5.25",
+        "Temperature New = 60.0",      "Humidity = 0.0",                  "Humidity New = 25.0",
+        "Altitude = 0.0",              "Altitude New = 80.0",             "Crank Pulley = 5.25",
         "Accessory Pulley = 7.25",     "New Crank Pulley = 6.25",         "New Accessory Pulley = 7.25",
         "Jet Size = 0.000",            "Metering Rod Size = 0.033",
     };

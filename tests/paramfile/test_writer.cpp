@@ -23,33 +23,71 @@ class Writer : public Param_File_Test {};
 TEST_F(Writer, LineProceduresFormatAsTheirKindsSay) {
     pf::Line_Writer w;
     w.WriteITD("K", 2.5);
-    w.WriteITD("K", 123.456789);
-    w.WriteITD("K", 0.000001);
-    w.WriteITZZ("K", 1499.6);
+    w.WriteITD("K", 123.4568);
+    w.WriteITD("K", 0.00001);
+    w.WriteITZZ("K", 1500);
     w.WriteIT("K", "", 0);
     w.WriteIT("K", "0.000", 0);
     w.WriteIT("K", "0.000", 4.03);
     w.WriteITZ("K", "", 0);
     w.WriteITZ("K", "abc", 0);
-    w.WriteITZ("K", "", 12.5);
+    w.WriteITZ("K", "", 13);
     w.WriteITT("K", "");
     w.WriteITT("K", "7.25");
     w.WriteITT("K", "two\r\nlines");  // a value never carries a line break
     w.Write_Switch("K", true);
     w.Write_Switch("K", false);
     w.WriteIText(";   comment");
-    EXPECT_EQ(w.Lines, (QStringList{"K = 2.5", "K = 123.4568", "K = 0.0", "K = 1500", "K = 0.0", "K = 0.000",
+    EXPECT_EQ(w.Lines, (QStringList{"K = 2.5", "K = 123.4568", "K = 0.00001", "K = 1500", "K = 0.0", "K = 0.000",
                                     "K = 4.03", "K = 0", "K = abc", "K = 13", "K = 0.0", "K = 7.25", "K = twolines",
                                     "K = Yes", "K = No", ";   comment"}));
     EXPECT_EQ(w.Records_Written, 16);
     EXPECT_EQ(Shared.Report_Text, ";   comment");
 }
 
+// A value the usual form (five decimals below 100, four from 100 on, whole
+// numbers for whole keys) would not give back is written with the fewest digits
+// that do: the file carries the value itself, never a figure cut from it.
+TEST_F(Writer, AValueTheUsualFormWouldCutIsWrittenWithTheDigitsThatGiveItBack) {
+    struct Row {
+        double value;
+        const char* decimal;  // WriteITD
+        const char* whole;    // WriteITZZ
+    };
+    const Row rows[] = {
+        {123.456789, "123.456789", "123.456789"},
+        {0.000001, "0.000001", "0.000001"},
+        {1499.6, "1499.6", "1499.6"},
+        {1.0 / 3, "0.3333333333333333", "0.3333333333333333"},
+        {86 / 25.4, "3.3858267716535435", "3.3858267716535435"},
+        {-0.047244, "-0.047244", "-0.047244"},
+        {1e-20, "0.00000000000000000001", "0.00000000000000000001"},
+        {1e21, "1000000000000000000000.0", "1000000000000000000000"},
+        {1020987.7, "1020987.7", "1020987.7"},
+    };
+    for (const Row& r : rows) {
+        pf::Line_Writer w;
+        w.WriteITD("K", r.value);
+        w.WriteITZZ("K", r.value);
+        w.WriteIT("K", "", r.value);
+        w.WriteITZ("K", "", r.value);
+        EXPECT_EQ(w.Lines, (QStringList{QStringLiteral("K = ") + r.decimal, QStringLiteral("K = ") + r.whole,
+                                        QStringLiteral("K = ") + r.decimal, QStringLiteral("K = ") + r.whole}))
+            << r.decimal;
+        for (const QString& l : w.Lines) {
+            double back = 0;
+            ASSERT_TRUE(pf::Reads_Back_As_Number(l.mid(4), &back)) << l.toStdString();
+            EXPECT_EQ(back, r.value) << l.toStdString();
+        }
+    }
+}
+
 TEST_F(Writer, DecimalCommaModeWritesCommas) {
     Use_Decimal_Comma(true);
     pf::Line_Writer w;
     w.WriteITD("Bore", 4.03);
-    EXPECT_EQ(w.Lines, QStringList{"Bore = 4,03"});
+    w.WriteITD("Bore", 1.0 / 3);
+    EXPECT_EQ(w.Lines, (QStringList{"Bore = 4,03", "Bore = 0,3333333333333333"}));
 }
 
 TEST_F(Writer, FileOpensWithTheSevenCommentLines) {

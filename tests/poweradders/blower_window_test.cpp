@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/unit_switch.h"
 #include "grapher/grapher_window.h"
 #include "paramfile/param_test_support.h"
 #include "poweradders/blower_window.h"
@@ -105,15 +106,17 @@ TEST_F(Blower_Window, FormulasGiveTheirFigures) {
 }
 
 TEST_F(Blower_Window, FormulasInMetricMode) {
-    // The boxes as the metric switch shows the US figures of the Part.
+    // The boxes as the metric switch shows the US figures of the Part: a box that
+    // still shows the text the switch wrote stands for the figure it converted
+    // (175.5 F, 82.5 F, 1295 HP), every digit of it, also when typed again.
     Tick_Metric(1);
     const std::vector<Formula_Case> cases = {
         {{{"Text4", "50.66267"}, {"Text30", "1013.207"}}, "Command13", {{"Text20", "1.500023"}}},
         {{{"Text4", "50.66267"}, {"Text30", "1013.207"}, {"Text3", "79.72222"}, {"Text8", "28.05555"},
           {"Text9", "10.34213"}},
          "Command15", {{"Text1", "1.091813"}}},
-        // kW and kPa in, kW out: 1294.999 HP with 7.348 psi.
-        {{{"Text5", "965.6827"}, {"Text4", "50.66267"}}, "Command4", {{"Text5", "1448.525"}, {"Text6", "482.8429"}}},
+        // kW and kPa in, kW out: 1295 HP with 7.348 psi.
+        {{{"Text5", "965.6827"}, {"Text4", "50.66267"}}, "Command4", {{"Text5", "1448.525"}, {"Text6", "482.8430"}}},
         // The engine size in cc (326.5 cubic inches), the flow in CFM.
         {{{"Text18", "5350.376"}, {"Text11", "6500"}, {"Text19", ".85"}, {"Text16", "1.39"}, {"Text26", "1"}},
          "Command18", {{"Text25", "725.53"}}},
@@ -124,8 +127,8 @@ TEST_F(Blower_Window, FormulasInMetricMode) {
         Check(c.expected, c.button);
     }
     // The temperatures of the boxes stay in the shared values.
-    EXPECT_DOUBLE_EQ(Shared.IC_In_Temp, 79.72222);
-    EXPECT_DOUBLE_EQ(Shared.IC_Out_Temp, 28.05555);
+    EXPECT_EQ(Shared.IC_In_Temp, ::units::Temperature.to_metric(175.5));
+    EXPECT_EQ(Shared.IC_Out_Temp, ::units::Temperature.to_metric(82.5));
 }
 
 // A failed formula leaves a result box empty; a box that other buttons read as an

@@ -72,20 +72,20 @@ TEST_F(Nitrous_Window, FollowOnButtons) {
 }
 
 TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
-    f->Text18->Set_Text("208.1");
-    f->Text3->Set_Text("0.030");
+    Typed(f->Text18, "208.1");
+    Typed(f->Text3, "0.030");
     f->Command6->Press();
     EXPECT_EQ(f->Text3->Text(), "0.024");
     EXPECT_EQ(f->Text11->Text(), "5.5 - 8.3");
 
-    f->Text18->Set_Text("0.0");
+    Typed(f->Text18, "0.0");
     f->Command6->Press();
     EXPECT_EQ(Results(), QStringList({"0.0", ".0 - .0", ".0 - .0", "0.0", "0.0", "0.0", "0.0"}));
     EXPECT_EQ(f->Text3->Text(), "0.0");
 
     // A target that is no number changes nothing.
-    f->Text3->Set_Text("0.024");
-    f->Text18->Set_Text("");
+    Typed(f->Text3, "0.024");
+    Typed(f->Text18, "");
     const QStringList before = Results();
     f->Command6->Press();
     EXPECT_EQ(Results(), before);
@@ -95,8 +95,8 @@ TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
 TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     f->Command1->Press();
     // No cylinders: no advice; no gasoline gravity: no gasoline jet; the others stay computed.
-    f->Text5->Set_Text("0");
-    f->Text6->Set_Text("0");
+    Typed(f->Text5, "0");
+    Typed(f->Text6, "0");
     f->Command1->Press();
     EXPECT_EQ(f->Text18->Text(), "208.1");
     EXPECT_EQ(f->Text11->Text(), "");
@@ -105,9 +105,9 @@ TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     EXPECT_EQ(f->Text20->Text(), "0.034153");
 
     // Fuel pressure with no nitrous jet keeps the pressure it had, shown again.
-    f->Text3->Set_Text("0");
-    f->Text19->Set_Text("0.0228");
-    f->Text1->Set_Text("7");
+    Typed(f->Text3, "0");
+    Typed(f->Text19, "0.0228");
+    Typed(f->Text1, "7");
     Shared.Fuel_Pressure = 7;
     f->Command5->Press();
     EXPECT_EQ(f->Text1->Text(), "7.0000");
@@ -131,7 +131,7 @@ TEST_F(Nitrous_Window, AFailedJetSizeKeepsTheBoxesOtherButtonsRead) {
         const QString power = f->Text18->Text(), gas = f->Text19->Text();
         ASSERT_EQ(gas, "0.022768");
         Shared.Fuel_Jet_Size = 0.03;
-        rt::Control<rt::TextBox>(f, c.box)->Set_Text(c.text);
+        Typed(rt::Control<rt::TextBox>(f, c.box), c.text);
         f->Command1->Press();
         EXPECT_EQ(f->Text19->Text(), gas) << c.box << c.text;
         EXPECT_EQ(f->Text18->Text(), power) << c.box << c.text;
@@ -148,12 +148,12 @@ TEST_F(Nitrous_Window, AFailedJetSizeKeepsTheBoxesOtherButtonsRead) {
 TEST_F(Nitrous_Window, MoreJetsMoreHorsepowerSameFuelJets) {
     f->Command1->Press();
     const QStringList eight = Results();
-    f->Text4->Set_Text("16");
+    Typed(f->Text4, "16");
     f->Command1->Press();
     EXPECT_EQ(f->Text18->Text(), "416.2");
     EXPECT_EQ(f->Text19->Text(), eight[3]);
     // The cylinder count read here reaches the shared value.
-    f->Text5->Set_Text("6");
+    Typed(f->Text5, "6");
     f->Command1->Press();
     EXPECT_EQ(Shared.Number_of_Cylinders, 6);
 }
@@ -161,7 +161,7 @@ TEST_F(Nitrous_Window, MoreJetsMoreHorsepowerSameFuelJets) {
 TEST_F(Nitrous_Window, CloseFromTheTitleBarHidesAndKeepsEverything) {
     f->Show();
     f->Option1[3]->Set_Value(true);
-    f->Text2->Set_Text("1000");
+    Typed(f->Text2, "1000");
     f->close();
     QCoreApplication::processEvents();
     ASSERT_TRUE(rt::Is_Loaded<Form17>());
@@ -172,8 +172,8 @@ TEST_F(Nitrous_Window, CloseFromTheTitleBarHidesAndKeepsEverything) {
 
 TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
     f->Option1[3]->Set_Value(true);
-    f->Text1->Set_Text("43.5");
-    f->Text9->Set_Text("4");
+    Typed(f->Text1, "43.5");
+    Typed(f->Text9, "4");
     Shared.Fuel_Pressure = 0;  // a value of 0 is written from its box
     Shared.Number_Fuel_Jets_S2 = 0;
     const auto written = pf::Build_Parameter_File();
@@ -181,7 +181,7 @@ TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
     const int at = int(written.Lines.indexOf(";   Nitrous"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(written.Lines.mid(at + 1, 5),
-              QStringList({"Fuel Pressure = 43.5", "Nitrous Pressure = 950", "Nitrous Jet Size = 0.024",
+              QStringList({"Fuel Pressure = 43.5", "Nitrous Pressure = 950.0", "Nitrous Jet Size = 0.024",
                            "Number Nitrous Jets = 8", "Nitrous Option = 3"}))
         << written.Lines.mid(at + 1, 5).join(" | ").toStdString();
     EXPECT_TRUE(written.Lines.contains("Number Fuel Jets S2 = 4"));

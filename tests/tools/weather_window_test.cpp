@@ -40,7 +40,7 @@ protected:
     }
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     void press(const char* name) {
         auto* b = rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(name));
@@ -389,7 +389,8 @@ TEST_F(Weather_Window, MetricThereAndBack) {
 TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
     w().Check1->Set_Value(1);
     press("Command1");
-    EXPECT_EQ(text("Text18"), "-0.79588");
+    // 555 hp x (519 / 520 - 1) = -1.0673077 hp = -0.7958912 kW, cut to the box.
+    EXPECT_EQ(text("Text18"), "-0.79589");
     press("Command5");
     expect({{"Text24", "0.95445"}, {"Text5", "0.99892"}});  // the factors do not change
     EXPECT_NEAR(Num(box("Text14")->Text()), (-11.8231 - 32) * 5 / 9, 1e-4);

@@ -53,7 +53,7 @@ protected:
         return nullptr;
     }
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     static int Pixels_Of(QRgb colour) {
         const QImage& img = rt::the<Form8>().Picture1->Image();

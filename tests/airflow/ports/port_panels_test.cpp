@@ -43,7 +43,7 @@ protected:
     }
     std::string text(const char* name, int index = -1) { return box(name, index)->Text().toStdString(); }
     void type(const std::vector<Box_Text>& inputs) {
-        for (const Box_Text& i : inputs) box(i.box)->Set_Text(QString::fromLatin1(i.text));
+        for (const Box_Text& i : inputs) Typed(box(i.box), QString::fromLatin1(i.text));
     }
     // Pixels of the plot in exactly this colour.
     static int Pixels_Of(QRgb colour) {
