@@ -1068,6 +1068,22 @@ const Repro_Row Repros[] = {
          const QStringList lost = p.Lost_By_A_Save_And_A_Read();
          EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
      }},
+    // The same for a gear's power loss that a run had taken from its box before.
+    {"ATypedGearLossAButtonUsedIsTheFigureSaved",
+     [](One_Value& p) {
+         p.Menu("ACCELERATION");
+         Form13& f = rt::the<Form13>();
+         p.Press(f.Command23);  // "&Wheel Torque" takes every gear's loss
+         const QString before = p.Saved(QStringLiteral("Power Loss 1"));
+         p.Press(f.Command21);  // the transmission screen with the gears' boxes
+         p.Type(f.Text13[0], QStringLiteral("4.0"));
+         p.Press(f.Command22);  // its Quit
+         p.Press(f.Command17);  // "Top Speed HP" reads the first gear's loss from its box
+         EXPECT_NE(before, "4.0");
+         EXPECT_EQ(p.Saved(QStringLiteral("Power Loss 1")), "4.0");
+         const QStringList lost = p.Lost_By_A_Save_And_A_Read();
+         EXPECT_TRUE(lost.isEmpty()) << lost.join(" | ").toStdString();
+     }},
 };
 
 class One_Value_Repro : public One_Value, public ::testing::WithParamInterface<Repro_Row> {};
