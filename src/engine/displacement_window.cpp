@@ -424,11 +424,14 @@ void Form1::Show_Derived_Values(bool Deck_From_Parts) {
     const bool rod_ratio = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
     Show_Input_Result(Text12, rod_ratio, S.Rod_Stroke_Ratio);
     Show_Result(Text7, rod_ratio, 2 * S.Rod_Stroke_Ratio);
-    // The mean piston speed goes into its box only; Average_Piston_Speed takes it
-    // at the next reading of the boxes.
-    double speed = 0;
-    Show_Input_Result(Text13, Set(speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); }),
-                speed);
+    // The mean piston speed shown is the value held at once: the next reading of
+    // the boxes would take it from the box anyway, and a save or a unit switch
+    // before then keeps the figure the box shows, not an earlier speed that rounds
+    // to nearly the same text.
+    Show_Input_Result(Text13, Set(S.Average_Piston_Speed, [&] {
+                          return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1);
+                      }),
+                      S.Average_Piston_Speed);
     Show_Result(Text24, Set(S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); }), S.Piston_Area);
     double rod_90 = 0;
     Show_Result(Text25, Set(rod_90, [&] { return Set_Crank_Constants().Rod_90_Degrees; }), rod_90);

@@ -94,10 +94,10 @@ TEST_F(Displacement_Window, ResultsReachTheSharedValues) {
     type({{"Text1", "4"}, {"Text5", "6500"}});
     press("Command1");
     EXPECT_NEAR(Shared.Cubic_Inches, 104 * engine::Pi, 1e-9);
-    // The mean piston speed shows in its box, and the shared value holds the
-    // figure the box shows (the file carries it).
+    // The mean piston speed (stroke x RPM / 6 ft/min) shows in its box at its
+    // digits, and the shared value holds the speed itself (the file carries it).
     EXPECT_EQ(text("Text13"), "3520.833");
-    EXPECT_EQ(Shared.Average_Piston_Speed, 3520.833);
+    EXPECT_DOUBLE_EQ(Shared.Average_Piston_Speed, 3.25 * 6500 / 6);
 }
 
 TEST_F(Displacement_Window, ReadLimits) {
