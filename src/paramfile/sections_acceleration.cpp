@@ -76,13 +76,6 @@ rt::TextBox* Gear_Box(const QString& name, int n) {
 // the boxes. An element no run or file has filled yet is written from its box, so
 // that saving and reading back keeps what the boxes show.
 double Growth_Or_Loss(const QString& name, int n) {
-    // A figure typed into a gear's box since the program last wrote it is what a
-    // button reads there ("Top Speed HP" takes the first gear's loss from its
-    // box) and what the window shows: the file keeps it, not the figure of an
-    // earlier run.
-    if (rt::Is_Loaded<Form13>())
-        if (const rt::TextBox* box = Gear_Box(name, n); box && box->Edited() && Reads_Back_As_Number(units::US_Text(box)))
-            return Box_Number(box);
     const Variant_Value& e = Gear_Element(name, n);
     if (!e.Is_Empty()) return e.To_Double();
     const rt::TextBox* box = Gear_Box(name, n);

@@ -92,6 +92,9 @@ void Form13::Command17_Click() {
         Refuse_Step(QStringLiteral("% Rear End Power Loss and the first gear's Power Loss must add up to less than 100"));
         return;
     }
+    // The first gear's loss used here is the one the program holds (and a save
+    // keeps), as a run takes every gear's loss from its box.
+    rt::Try([&] { Shared.Power_Loss[0] = Num_Text(Text13[0]->Text()); });
     Set(Shared.Dyno_Correction, Text67);
     double track_hp = 0, corrected = 0;
     const bool track_ok = rt::Set(track_hp, [&] { return Top_Speed_Track_HP(aero, rolling, rear, gear); }) &&
