@@ -23,6 +23,21 @@
 #include "runtime/printer.h"
 #include "runtime/vb.h"
 
+// Whether the test program runs under AddressSanitizer: every press takes some
+// five times as long there, and the tables that press every button or walk
+// over whole sessions take a sample of their rows (the plain pass takes them all).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool Under_Sanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool Under_Sanitizers = true;
+#else
+inline constexpr bool Under_Sanitizers = false;
+#endif
+#else
+inline constexpr bool Under_Sanitizers = false;
+#endif
+
 // Texts shown as text when a check fails.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -103,23 +103,12 @@ const Odd_Value Values[] = {
     {"Limit", &Empty, true},
 };
 
-// Under the sanitizers every press takes some five times as long. The work-bounds
-// sweep (test_work_bounds.cpp) already presses every button of every window with
-// each input at 0, -1, 999999999, the least and the largest number in US units,
-// under the sanitizers too; this sweep then takes what that one does not press:
-// 0 and the least number in metric units. The plain build takes every value in
-// both unit systems and checks every domain.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sampled = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sampled = true;
-#else
-constexpr bool Sampled = false;
-#endif
-#else
-constexpr bool Sampled = false;
-#endif
+// Under the sanitizers the work-bounds sweep (test_work_bounds.cpp) presses every
+// button of every window with each input at 0, -1 and the largest number in US
+// units; this sweep then takes what that one does not press: 0 and the least
+// number in metric units. The plain build takes every value in both unit systems
+// and checks every domain.
+constexpr bool Sampled = Under_Sanitizers;
 bool In_Sample(const Odd_Value& v, bool metric) {
     const std::string n = v.name;
     return metric && (n == "Tiny" || n == "Zero");

@@ -103,8 +103,15 @@ struct Case {
 std::vector<Case> Cases(const Window_Case* first, const Window_Case* last) {
     std::vector<Case> out;
     for (const Window_Case* w = first; w != last; ++w) {
-        for (const Odd_Value& v : Values)
+        for (const Odd_Value& v : Values) {
+            // Under the sanitizers, the values that find most: 0 (divisions), -1
+            // (roots and logarithms of a negative) and a number of 309 digits
+            // (every overflow the largest and least numbers give, and more).
+            if (Under_Sanitizers && qstrcmp(v.name, "Zero") != 0 && qstrcmp(v.name, "MinusOne") != 0 &&
+                qstrcmp(v.name, "Vast") != 0)
+                continue;
             for (int s = 0; s < w->shares; ++s) out.push_back({*w, v, s});
+        }
         for (const window_presses::Box_Value& b : window_presses::Window_Values)
             if (qstrcmp(b.command, w->command) == 0) {
                 out.push_back({*w, {QString(), "Own"}, 0, true});

@@ -604,8 +604,12 @@ std::string Walk_Name(const ::testing::TestParamInfo<Walk>& info) {
 }
 
 // A run of consecutive seeds from each start, none left out, walks of 40 steps
-// each: seconds, not minutes. A failure names its seed and start.
-INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk, ::testing::Combine(::testing::Range(101u, 131u), ::testing::Bool()), Walk_Name);
+// each: seconds, not minutes. A failure names its seed and start. Under the
+// sanitizers, which look for faults of memory and arithmetic the walks all reach
+// by the same readers, writers and switches, the first third of the run.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk,
+                         ::testing::Combine(::testing::Range(101u, Under_Sanitizers ? 111u : 131u), ::testing::Bool()),
+                         Walk_Name);
 // Seeds whose walks found faults since mended, kept so that each stays mended.
 INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
                          ::testing::Combine(::testing::Values(159u, 170u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u,
