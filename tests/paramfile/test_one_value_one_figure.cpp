@@ -677,15 +677,21 @@ rt::TextBox* Box(rt::TextBox* F::*member) {
     return rt::the<F>().*member;
 }
 
+// The weather window's "VP DP DC" shows its correction in the open acceleration
+// window, and the file carries the figure shown.
+void Weather_Correction_Reaches_Acceleration(One_Value& p) {
+    p.Menu("ACCELERATION");
+    p.Menu("WEATHER");
+    p.Press(rt::the<Form7>(), "VP DP DC");
+    EXPECT_NE(Shared.Dyno_Correction, 1.0);
+    EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
+    p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+}
+
 const Repro_Row Repros[] = {
     {"AnotherWindowsButtonShowsInTheAccelerationWindow",
      [](One_Value& p) {
-         p.Menu("ACCELERATION");
-         p.Menu("WEATHER");
-         p.Press(rt::the<Form7>(), "VP DP DC");
-         EXPECT_NE(Shared.Dyno_Correction, 1.0);
-         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
-         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+         Weather_Correction_Reaches_Acceleration(p);
      }},
     {"AWindowClosedByItsTitleBarAfterAReadShowsTheFile",
      [](One_Value& p) {
@@ -1005,12 +1011,7 @@ const Repro_Row Repros[] = {
          p.Start_As_User();
          p.Read(QStringLiteral("fresh.prm"));
          EXPECT_EQ(Shared.Dyno_Correction, 1.0);
-         p.Menu("ACCELERATION");
-         p.Menu("WEATHER");
-         p.Press(rt::the<Form7>(), "VP DP DC");
-         EXPECT_NE(Shared.Dyno_Correction, 1.0);
-         EXPECT_EQ(rt::the<Form13>().Text67->Text(), Fmt_Value(Shared.Dyno_Correction));
-         p.Expect_Shown_And_Saved(rt::the<Form13>().Text67, QStringLiteral("Dyno Correction"));
+         Weather_Correction_Reaches_Acceleration(p);
      }},
     // Started beside the default file, the ET window opened in metric shows on the
     // way back the engine size the program holds, not its design "327".
