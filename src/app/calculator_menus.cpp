@@ -61,11 +61,11 @@ void Grapher_Off() { Grapher_Controls_Off(rt::the<Form8>()); }
 
 // ------------------------------------------------------------ the boxes filled
 
-using Box_Format = QString (*)(double);
+using Fill_Format = QString (*)(double);
 
 // Box `Box` of window F shows the shared value through the formatter.
 template <class F, auto Box, class T>
-Box_Fill Shows(const T& value, Box_Format format) {
+Box_Fill Shows(const T& value, Fill_Format format) {
     T& held = const_cast<T&>(value);  // a member of Shared
     return {[] { return rt::the<F>().*Box; },
             &value,

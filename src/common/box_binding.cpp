@@ -138,7 +138,13 @@ std::optional<double> Box_Figure(const rt::TextBox* box) { return Box_Figure(box
 void Show(const Bound_Box& b, rt::TextBox* box) {
     if (!Value_Of(b)) return;
     const Quiet_Scope q;
-    box->Set_Text(b.Format(Value_In_Box_Units(b)));
+    box->Set_Text(Text_Of_Value(b));
+}
+
+// Whether the box shows its value held in its format, to the letter.
+bool Shows_Exactly(const Bound_Box& b, const rt::TextBox* box) {
+    QString text;
+    return !rt::Try([&] { text = Text_Of_Value(b); }) || box->text() == text;
 }
 
 // The bound boxes of one box (a box may be named by a menu fill and by a key).
@@ -235,26 +241,25 @@ void On_Event_End() {
     changed.insert(new_figure.begin(), new_figure.end());
     changed.insert(noted.begin(), noted.end());
     noted.clear();
-    // A switch converts the boxes of the windows on it; a window that keeps its
-    // boxes in one unit system shows what the switch left of a value too.
-    for (const void* value : switched) {
-        if (changed.count(value)) continue;
-        for (const Bound_Box& b : Boxes()) {
-            if (b.Value != value || Units_Of_Box(b) == units::Box_Units::Program) continue;
-            rt::TextBox* box = Loaded_Box(b);
-            if (box && !touched.count(box) && !Shows_Value(b, box)) Show(b, box);
-        }
-    }
     switched.clear();
-    for (const void* value : changed) {
-        Note_Set(value);
-        for (const Bound_Box& b : Boxes()) {
-            if (b.Value != value) continue;
-            rt::TextBox* box = Loaded_Box(b);
-            if (!box || touched.count(box)) continue;
-            // A box showing the value to its digits keeps its text.
-            if (!Shows_Value(b, box)) Show(b, box);
+    for (const void* value : changed) Note_Set(value);
+    // Every bound box shows the value held in its format. A box the user has typed
+    // into keeps the user's text until its value is set elsewhere (a button of
+    // another window, a read); an empty box (a result that could not be computed,
+    // Clear All) stays empty until its value is set; a box of a value the program
+    // holds none for shows its window's own figure.
+    for (const Bound_Box& b : Boxes()) {
+        if (!b.Value) continue;
+        rt::TextBox* box = Loaded_Box(b);
+        if (!box || !Value_Of(b)) continue;
+        const bool value_changed = changed.count(b.Value) > 0;
+        if (box->Edited()) {
+            if (value_changed && !touched.count(box)) Show(b, box);
+            continue;
         }
+        if (box->text().trimmed().isEmpty() && !value_changed) continue;
+        if (!Holds_A_Value(b)) continue;
+        if (!Shows_Exactly(b, box)) Show(b, box);
     }
     written.clear();
     used.clear();
@@ -264,6 +269,9 @@ void On_Event_End() {
 // The text a box had when the program first set it after the window's load: its
 // design text.
 const char* const Design_Mark = "Binding_Design";
+// The text of a box the program has not set since its window's build, as the
+// window showed it loaded.
+const char* const Loaded_Text_Mark = "Binding_Loaded_Text";
 
 void On_Text_Set(const rt::TextBox* box) {
     if (!box->property(Design_Mark).isValid())
@@ -351,6 +359,10 @@ void On_Window_Unloading(rt::Form& form) {
 // shows the values set after the start-up (a read's own figures it took already).
 void On_Window_Created(rt::Form& form) {
     const std::type_index t = typeid(form);
+    // The texts the window shows of its own when it is loaded (those the program
+    // has set since the build are marked already).
+    for (rt::TextBox* box : form.findChildren<rt::TextBox*>())
+        if (!box->property(Design_Mark).isValid()) box->setProperty(Loaded_Text_Mark, box->text());
     const bool again = closed.count(t) > 0;
     const Quiet_Scope q;
     if (auto it = kept.find(t); it != kept.end()) {
@@ -358,11 +370,12 @@ void On_Window_Created(rt::Form& form) {
             if (rt::TextBox* box = Named_Box(form, name)) box->Set_Text(text);
         kept.erase(it);
     }
+    (void)again;
     for (const Bound_Box& b : Boxes()) {
         if (b.Window && *b.Window != t) continue;
-        if (!b.Value || !Held(b.Value, again)) continue;
+        if (!b.Value || !Holds_A_Value(b)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (!box || Form_Of(box) != &form || Shows_Value(b, box)) continue;
+        if (!box || Form_Of(box) != &form || Shows_Exactly(b, box)) continue;
         Show(b, box);
     }
 }
@@ -414,11 +427,12 @@ bool Shows_Value(const Bound_Box& b, const rt::TextBox* box) {
     if (!figure) return false;
     const double v = Value_In_Box_Units(b);
     const QString text = box->text();
-    if (Same_Bits(*figure, v) || text == b.Format(v)) return true;
+    const Figure_Format format = Format_Now(b);
+    if (Same_Bits(*figure, v) || text == format(v)) return true;
     // The box's own format writes this text for its figure and ends it in a 0 it
     // drops for every figure with more digits ("1.0" of "0.0####"): the text shows
     // that figure to the format's digits, not a value cut to one decimal.
-    if (text.endsWith(QLatin1Char('0')) && text.contains(rt::Locale().Decimal) && text == b.Format(*figure)) return false;
+    if (text.endsWith(QLatin1Char('0')) && text.contains(rt::Locale().Decimal) && text == format(*figure)) return false;
     return units::Shows_To_Its_Digits(text, *figure, v);
 }
 
@@ -449,6 +463,50 @@ bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& b
     for (const Bound_Box& b : Boxes())
         if (b.On_Opening && b.Value == value && b.Window && *b.Window == t && b.Box() == shown) return true;
     return false;
+}
+
+const Box_Format* Declared_Format_Of(const Bound_Box& b) {
+    if (b.Looked_Up) return b.Declared;
+    rt::TextBox* box = Loaded_Box(b);
+    if (!box) box = b.Box();
+    const rt::Form* f = box ? Form_Of(box) : nullptr;
+    if (!f) return nullptr;
+    b.Declared = Declared_Format(typeid(*f), box->objectName(), box->Index);
+    b.Looked_Up = true;
+    return b.Declared;
+}
+
+Figure_Format Format_Now(const Bound_Box& b) {
+    const Box_Format* d = Declared_Format_Of(b);
+    if (!d) return b.Format;
+    bool metric = false;
+    switch (Units_Of_Box(b)) {
+    case units::Box_Units::US: metric = false; break;
+    case units::Box_Units::Metric: metric = true; break;
+    case units::Box_Units::Program: metric = Shared.Metric_Flag == 1; break;
+    }
+    return metric && d->metric ? d->metric : d->us;
+}
+
+QString Text_Of_Value(const Bound_Box& b) { return rt::Figure_In_Locale(Format_Now(b)(Value_In_Box_Units(b))); }
+
+bool Holds_A_Value(const Bound_Box& b) {
+    if (!b.Value) return false;
+    if (Was_Set(b.Value) || Given_At_Start_Up(b.Value)) return true;
+    if (!Defaults_Given()) return false;
+    static const std::set<const void*> shown_on_opening = [] {
+        std::set<const void*> values;
+        for (const Bound_Box& o : Boxes())
+            if (o.On_Opening && o.Value) values.insert(o.Value);
+        return values;
+    }();
+    return shown_on_opening.count(b.Value) > 0;
+}
+
+QString Design_Text(const rt::TextBox* box) {
+    QVariant design = box->property(Design_Mark);
+    if (!design.isValid()) design = box->property(Loaded_Text_Mark);
+    return design.isValid() ? design.toString() : QString();
 }
 
 bool Held(const void* value, bool start_up_counts) {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/box_table.h"
 #include "runtime/controls.h"
 
 namespace binding {
@@ -44,7 +45,25 @@ struct Bound_Box {
     bool On_Opening = false;
     // The window of the box, once known (menu fills know it from the start).
     std::optional<std::type_index> Window;
+    // The row of its window's format table, once looked up.
+    mutable const Box_Format* Declared = nullptr;
+    mutable bool Looked_Up = false;
 };
+
+// The format the box shows its value in now: its window's declared format for the
+// units the box holds (US or metric), else the binding's own.
+Figure_Format Format_Now(const Bound_Box& b);
+// The box's declared format row, or nullptr when its window declares none for it
+// (the box's window is created).
+const Box_Format* Declared_Format_Of(const Bound_Box& b);
+// The text the box shows of its value held: the value in its format, in the
+// user's decimal separator.
+QString Text_Of_Value(const Bound_Box& b);
+// Whether the program holds a value for the box to show: something set it since
+// the start (the start-up's read of the default file included), the start-up's
+// defaults gave it, or a window's menu command shows it on opening. A box of a
+// value the program holds none for shows its window's own figure.
+bool Holds_A_Value(const Bound_Box& b);
 
 // The keys' boxes, given by the key registry when the binding is first needed.
 void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source);
@@ -79,6 +98,10 @@ void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which
 // Whether the box that `box` reaches (creating its window) is one its window's
 // menu command fills from the value on opening.
 bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box);
+
+// The box's own text in its window (the text it had before the program first set
+// it after the window's load); null when the box has none known.
+QString Design_Text(const rt::TextBox* box);
 
 // Whether something set the value the program holds for a key: a read of a file,
 // a button, a box a handler read into it (the start-up's read of the default file

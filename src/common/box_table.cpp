@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 #include <Qt>
+#include <map>
 
 namespace {
 const QColor Light_Green(192, 255, 192);
@@ -46,4 +47,34 @@ rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* captio
     if (filter != Key_Filter::None) Wire_Input(b, filter);
     Apply_Box_Colour(b, colour);
     return b;
+}
+
+namespace {
+std::map<std::type_index, std::vector<Box_Format>>& Format_Tables() {
+    static std::map<std::type_index, std::vector<Box_Format>> tables;
+    return tables;
+}
+}  // namespace
+
+void Register_Box_Formats(std::type_index window, std::initializer_list<Box_Format> formats) {
+    auto& rows = Format_Tables()[window];
+    rows.insert(rows.end(), formats.begin(), formats.end());
+}
+
+const Box_Format* Declared_Format(std::type_index window, const QString& name, int index) {
+    const auto it = Format_Tables().find(window);
+    if (it == Format_Tables().end()) return nullptr;
+    const Box_Format* array_row = nullptr;
+    for (const Box_Format& f : it->second) {
+        if (name != QLatin1String(f.name)) continue;
+        if (f.index == index) return &f;
+        if (f.index < 0) array_row = &f;
+    }
+    return array_row;
+}
+
+std::vector<std::type_index> Windows_With_Formats() {
+    std::vector<std::type_index> out;
+    for (const auto& [window, rows] : Format_Tables()) out.push_back(window);
+    return out;
 }

@@ -11,6 +11,8 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <typeindex>
 #include <vector>
 
 #include "common/input_box.h"
@@ -51,6 +53,31 @@ rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_
     form.*d.member = b;
     return b;
 }
+
+// The figure format of a box bound to a value (common/box_binding.h), in each
+// unit system: the format its own button writes the figure in (a box that several
+// buttons write takes its main one's). Whatever set the value, the box shows it in
+// this format, unless the user has edited the box. A window lists its bound boxes
+// in one table beside its box table; an element of a control array takes its
+// array's row unless a row names its index.
+using Figure_Format = QString (*)(double);
+struct Box_Format {
+    const char* name;               // "Text11"
+    Figure_Format us;               // the format in US units
+    Figure_Format metric = nullptr; // in metric units; none: the US format
+    int index = -1;                 // one element of an array; -1: every element
+};
+// Registers the table of a window (a static registrar of the window's source).
+void Register_Box_Formats(std::type_index window, std::initializer_list<Box_Format> formats);
+struct Box_Formats {
+    Box_Formats(std::type_index window, std::initializer_list<Box_Format> formats) {
+        Register_Box_Formats(window, formats);
+    }
+};
+// The row a window declares for its box (name and element), or nullptr.
+const Box_Format* Declared_Format(std::type_index window, const QString& name, int index);
+// Every window that declares formats, and how many rows.
+std::vector<std::type_index> Windows_With_Formats();
 
 // A control with its place in the tab order.
 struct Tab_Stop {

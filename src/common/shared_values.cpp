@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <variant>
@@ -43,6 +44,8 @@ std::set<std::ptrdiff_t>& Set_After_Start_Up() {
     return places;
 }
 int start_up_setting = 0;
+// Whether the start-up has given the defaults.
+bool defaults_given = false;
 
 // The place of a value in Shared, or -1 when it is no shared value.
 std::ptrdiff_t Place_In_Shared(const void* value) {
@@ -54,12 +57,17 @@ std::ptrdiff_t Place_In_Shared(const void* value) {
 
 }  // namespace
 
-void Reset_Shared() {
-    // The fresh values are built once and copied: the struct is too large for a
-    // temporary on the stack.
+// A fresh program's values, built once: the struct is too large for a
+// temporary on the stack.
+const Shared_Values& Fresh_Values() {
     static const std::unique_ptr<const Shared_Values> fresh = std::make_unique<const Shared_Values>();
-    Shared = *fresh;
-    Start_Values() = *fresh;
+    return *fresh;
+}
+
+void Reset_Shared() {
+    Shared = Fresh_Values();
+    Start_Values() = Fresh_Values();
+    defaults_given = false;
     Set_Since_Start().clear();
     Set_After_Start_Up().clear();
 }
@@ -80,6 +88,17 @@ void Note_Set(const void* value) {
 bool Was_Set(const void* value) {
     const std::ptrdiff_t place = Place_In_Shared(value);
     return place >= 0 && Set_Since_Start().count(place) > 0;
+}
+
+bool Defaults_Given() { return defaults_given; }
+
+bool Given_At_Start_Up(const void* value) {
+    if (!defaults_given) return false;
+    const std::ptrdiff_t place = Place_In_Shared(value);
+    if (place < 0 || place + std::ptrdiff_t(sizeof(double)) > std::ptrdiff_t(sizeof(Shared_Values))) return false;
+    const auto* start = reinterpret_cast<const unsigned char*>(&Start_Values()) + place;
+    const auto* fresh = reinterpret_cast<const unsigned char*>(&Fresh_Values()) + place;
+    return std::memcmp(start, fresh, sizeof(double)) != 0;
 }
 
 bool Was_Set_After_Start_Up(const void* value) {
@@ -196,4 +215,5 @@ void Set_Shared_Defaults() {
     S.Road_HP_MPH_Count = 11;
     S.Road_HP_RPM_Count = 11;
     Start_Values() = S;
+    defaults_given = true;
 }

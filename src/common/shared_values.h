@@ -321,6 +321,11 @@ const Shared_Values& Start_Shared();
 // (other places are not noted); a fresh program forgets them all.
 void Note_Set(const void* value);
 bool Was_Set(const void* value);
+// Whether the start-up has given the defaults (a fresh program has not).
+bool Defaults_Given();
+// Whether the start-up's defaults gave the value a figure of its own (one a
+// fresh program's value does not have).
+bool Given_At_Start_Up(const void* value);
 // Whether something set the value after the start-up: the start-up's read of the
 // default file (which holds the program's own figures) does not count here.
 bool Was_Set_After_Start_Up(const void* value);

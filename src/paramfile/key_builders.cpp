@@ -88,21 +88,14 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
     return !Filled_On_Opening(b, v);
 }
 
-// The property a box a read wrote keeps its text in.
-const char* const Read_Text_Property = "Key_Read_Text";
-
-// The text of a value set to 0: its box's text when the box's window is loaded
-// and the box says 0 too as the user typed it or a file's line wrote it
-// ("0.000"), else none (written as an empty box is). A window's own showing of a
-// 0 ("0.000000000" where it fills the box) is no figure of the user's: the file
-// does not depend on which windows are open.
-QString Zero_Text(const Key& k, Box_Ref b) {
-    if (rt::Unloaded_Window_Of([b] { b(); })) return QString();
-    const rt::TextBox* box = b();
-    if (!box->Edited() && box->property(Read_Text_Property).toString() != box->text()) return QString();
-    const QString t = Box_Value_Text(k, b());
-    double number = 1;
-    return Reads_Back_As_Number(t, &number) && number == 0 ? t : QString();
+// The box whose text stands for a value nothing has set: a figure typed there and
+// used by no button is no value, so the box gives its window's own figure.
+QString Own_Figure_Text(const Key& k, rt::TextBox* box) {
+    if (box->Edited()) {
+        const QString design = binding::Design_Text(box);
+        if (!design.isNull()) return design;
+    }
+    return Box_Value_Text(k, box);
 }
 
 }  // namespace
@@ -132,8 +125,8 @@ Writer IT(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
-        if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, Zero_Text(k, b), 0);
-        else w.WriteIT(k.Name, Box_Value_Text(k, b()), value);
+        if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, QString(), 0);
+        else w.WriteIT(k.Name, Own_Figure_Text(k, b()), value);
         Note_Figure(w, k, v);
     };
 }
@@ -141,8 +134,8 @@ Writer ITZ(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
-        if (value == 0 && !Box_Stands_For(b, v)) w.WriteITZ(k.Name, Zero_Text(k, b), 0);
-        else w.WriteITZ(k.Name, Box_Value_Text(k, b()), value);
+        if (value == 0 && !Box_Stands_For(b, v)) w.WriteITZ(k.Name, QString(), 0);
+        else w.WriteITZ(k.Name, Own_Figure_Text(k, b()), value);
         Note_Figure(w, k, v);
     };
 }
@@ -206,11 +199,7 @@ void Set_Control(const std::function<void()>& reach, std::function<void()> set, 
 }
 
 void Show_Text(Box_Ref b, const QString& text) {
-    Set_Control([b] { b(); }, [b, text] {
-        rt::TextBox* box = b();
-        box->Set_Text(text);
-        box->setProperty(Read_Text_Property, box->text());
-    });
+    Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
 }
 
 Reader Into(Value_Ref v) {

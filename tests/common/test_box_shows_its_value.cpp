@@ -1,0 +1,153 @@
+// A box shows its value. Every box bound to a value declares, with its window, the
+// format its figure is shown in (in US and in metric units); whatever set the
+// value (a button of any window, a read, a switch there and back, a window
+// opened), a box the user has not edited shows the value held in that format, to
+// the letter, at the end of every event.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "common/box_binding.h"
+#include "common/box_table.h"
+#include "test_support.h"
+
+namespace {
+namespace box_shows_its_value {
+
+struct Window_Row {
+    const char* command;  // the main menu's command that opens it
+    const char* name;     // the window's name
+};
+
+// Every window with boxes bound to values.
+const Window_Row Windows[] = {
+    {"CubicInch", "Form1"},  {"CompRatio", "Form1CR"}, {"ET_MPH", "Form3"},        {"CAM_INFO", "Form2"},
+    {"CompGauge", "Form12"}, {"Blowers", "Form14"},    {"AIRFUEL", "Form4"},       {"SRKEXH", "Form11"},
+    {"GEAR", "Form5"},       {"ACCELERATION", "Form13"}, {"CHASSIS", "Form6"},     {"SPRINGS", "Form16"},
+    {"WEATHER", "Form7"},    {"GRAPHER", "Form8"},     {"SRKVAL", "Form18"},       {"Nitrous", "Form17"},
+};
+
+std::ostream& operator<<(std::ostream& os, const Window_Row& w) { return os << w.command; }
+
+bool Is_Loaded(const rt::Form* f) {
+    for (const rt::Form* l : rt::Loaded_Forms())
+        if (l == f) return true;
+    return false;
+}
+
+const rt::Form* Form_Of(const QObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
+    return nullptr;
+}
+
+// "Form1.Text26", "Form13.Text2(3)".
+QString Box_Name(const rt::TextBox* b) {
+    const rt::Form* f = Form_Of(b);
+    QString n = (f ? f->Name() + '.' : QString()) + b->objectName();
+    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
+    return n;
+}
+
+// Every bound box of every loaded window that does not show its value held in
+// its format: a box the user has typed into, an empty one (a result that could
+// not be computed) and one of a value the program holds none for aside.
+QStringList Boxes_Out_Of_Format() {
+    QStringList out;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        rt::TextBox* box = binding::Loaded_Box(b);
+        if (!box || box->Edited() || box->text().trimmed().isEmpty() || !binding::Holds_A_Value(b)) continue;
+        QString text;
+        if (!rt::Try([&] { text = binding::Text_Of_Value(b); })) continue;
+        if (box->text() != text)
+            out << Box_Name(box) + QStringLiteral(" shows \"") + box->text() + QStringLiteral("\", its value is \"") + text +
+                       '"';
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+class Box_Shows_Its_Value : public Printing_Program_In_Empty_Folder,
+                            public ::testing::WithParamInterface<Window_Row> {
+protected:
+    rt::Form* Open() {
+        Start();
+        rt::Script().Start();
+        EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(GetParam().command)));
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+        for (rt::Form* f : rt::Loaded_Forms())
+            if (f->Name() == QLatin1String(GetParam().name)) return f;
+        ADD_FAILURE() << GetParam().name << " not loaded";
+        return nullptr;
+    }
+    // Presses every button of the window a user can press (its Quit aside), and
+    // after each the boxes of every loaded window show their values.
+    void Press_Every_Button(rt::Form& f, const QString& units) {
+        QStringList names;
+        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(f))
+            if (b->objectName() != QLatin1String("subend")) names << b->objectName() + (b->Index >= 0 ? QString::number(b->Index) : QString());
+        for (int i = 0; i < names.size(); ++i) {
+            // The window may rebuild itself: the button is found again by its place.
+            const auto buttons = rt::All_Of<rt::CommandButton>(f);
+            rt::CommandButton* b = nullptr;
+            for (rt::CommandButton* c : buttons)
+                if (c->objectName() + (c->Index >= 0 ? QString::number(c->Index) : QString()) == names[i]) b = c;
+            if (!b || !b->isEnabled()) continue;
+            rt::Script().Start();
+            b->Press();
+            rt::Flush_Unloaded();
+            rt::Script().Start();
+            if (!Is_Loaded(&f)) return;
+            const QStringList out = Boxes_Out_Of_Format();
+            EXPECT_TRUE(out.isEmpty()) << units.toStdString() << ", after " << names[i].toStdString() << ":\n  "
+                                       << out.join("\n  ").toStdString();
+        }
+    }
+};
+
+// Every bound box of the window declares its format with its window.
+TEST_P(Box_Shows_Its_Value, EveryBoundBoxDeclaresItsFormat) {
+    rt::Form* f = Open();
+    ASSERT_NE(f, nullptr);
+    QStringList missing;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        rt::TextBox* box = binding::Loaded_Box(b);
+        if (!box || Form_Of(box) != f) continue;
+        if (!binding::Declared_Format_Of(b)) missing << Box_Name(box);
+    }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+// Opened, and after each of its buttons, in US and in metric units.
+TEST_P(Box_Shows_Its_Value, AfterEveryButtonEveryBoxShowsItsValueInItsFormat) {
+    rt::Form* f = Open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(Boxes_Out_Of_Format().isEmpty()) << "opened: " << Boxes_Out_Of_Format().join("\n  ").toStdString();
+    Press_Every_Button(*f, QStringLiteral("US"));
+    if (!Is_Loaded(f)) return;
+    rt::Script().Start();
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    rt::Flush_Unloaded();
+    EXPECT_TRUE(Boxes_Out_Of_Format().isEmpty()) << "switched to metric: " << Boxes_Out_Of_Format().join("\n  ").toStdString();
+    Press_Every_Button(*f, QStringLiteral("metric"));
+    rt::Script().Start();
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    rt::Flush_Unloaded();
+    EXPECT_TRUE(Boxes_Out_Of_Format().isEmpty()) << "switched back: " << Boxes_Out_Of_Format().join("\n  ").toStdString();
+}
+
+std::string Row_Name(const ::testing::TestParamInfo<Window_Row>& info) { return info.param.command; }
+
+INSTANTIATE_TEST_SUITE_P(Every_Window, Box_Shows_Its_Value, ::testing::ValuesIn(Windows), Row_Name);
+
+}  // namespace box_shows_its_value
+}  // namespace
