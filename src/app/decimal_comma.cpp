@@ -11,6 +11,7 @@
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/box_binding.h"
 #include "common/shared_values.h"
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
@@ -57,6 +58,8 @@ void Clear() {
 }  // namespace
 
 void Set_Decimal_Comma_Form(rt::Form& Frm) {
+    // A conversion of texts shows the figures anew: it sets no value.
+    const binding::Quiet_Scope quiet;
     for (rt::TextBox* b : rt::All_Of<rt::TextBox>(Frm))
         rt::Try([b] { b->Set_Text(With_Comma(b->Text())); });
     for (rt::TextArea* b : rt::All_Of<rt::TextArea>(Frm))

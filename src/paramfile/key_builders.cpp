@@ -53,16 +53,19 @@ namespace {
 // The box text as a number key writes it: text that the reader would not take as
 // a finite number (an empty result, "Infinity", 310 digits) is written as an empty
 // box is, so the file reads back to the value of a fresh program; a figure the
-// program reads from the box, other than 0, in the key's usual form where that
-// reads back to it (".021" as 0.021), so that the file read and written again is
-// the same file; a 0 as the box shows it ("0.000"). Text keys keep their text.
+// program reads from the box in the key's usual form where that reads back to it
+// (".021" as 0.021, "0.000" as 0.0), so that the file read and written again is
+// the same file. Text keys keep their text.
 QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     const QString t = units::US_Text(box);  // the file holds US units
     if (k.What != Kind::Number && k.What != Kind::Whole) return t;
     double n = 0;
     if (!Reads_Back_As_Number(t, &n) || !std::isfinite(n)) return QString();
+    // A 0 is written in the key's usual form whatever the box shows of it ("0",
+    // "-0", "0.000"), so that a file read and written again is the same file.
+    if (n == 0) return k.What == Kind::Whole ? QStringLiteral("0") : QStringLiteral("0.0");
     double figure = 0;
-    if (n == 0 || !rt::Try([&] { figure = Num(t); }) || figure != n) return t;
+    if (!rt::Try([&] { figure = Num(t); }) || figure != n) return t;
     return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);
 }
 
@@ -91,7 +94,7 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
 // The box whose text stands for a value nothing has set: a figure typed there and
 // used by no button is no value, so the box gives its window's own figure.
 QString Own_Figure_Text(const Key& k, rt::TextBox* box) {
-    if (box->Edited()) {
+    if (box && box->Edited()) {
         const QString design = binding::Design_Text(box);
         if (!design.isNull()) return design;
     }

@@ -12,10 +12,14 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/decimal_comma.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/box_binding.h"
 #include "common/box_table.h"
+#include "common/number_text.h"
+#include "grapher/grapher_window.h"
+#include "vehicle/et_window.h"
 #include "test_support.h"
 
 namespace {
@@ -146,6 +150,41 @@ TEST_P(Box_Shows_Its_Value, AfterEveryButtonEveryBoxShowsItsValueInItsFormat) {
 }
 
 std::string Row_Name(const ::testing::TestParamInfo<Window_Row>& info) { return info.param.command; }
+
+// ------------------------------------------------------------ what a user met, one by one
+
+class Box_Shows_Its_Value_Rows : public Printing_Program_In_Empty_Folder {
+protected:
+    void Menu(const char* command) {
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+};
+
+// The commands that create the grapher hidden (to draw on it) leave the program's
+// engine speed and power as they are, also on a system that writes a decimal
+// comma, whose conversion reaches the grapher's boxes as it is created: the
+// grapher shows the values held, not its own figures.
+TEST_F(Box_Shows_Its_Value_Rows, AGrapherCreatedHiddenShowsTheValuesHeldAndTakesNone) {
+    for (const bool comma : {false, true}) {
+        for (const char* command : {"CAM_INFO", "CompGauge", "Blowers", "AIRFUEL", "SRKVAL", "ACCELERATION", "CubicInch"}) {
+            Use_Decimal_Comma(comma);
+            Start();
+            const double rpm = Shared.RPM, hp = Shared.Horse_Power;
+            Menu(command);
+            ASSERT_TRUE(rt::Is_Loaded<Form8>()) << command;
+            EXPECT_EQ(Shared.RPM, rpm) << command << (comma ? " (comma)" : "");
+            EXPECT_EQ(Shared.Horse_Power, hp) << command << (comma ? " (comma)" : "");
+            Menu("ET_MPH");
+            EXPECT_EQ(rt::the<Form3>().Text11->Text(), Fmt_F0(rpm)) << command << (comma ? " (comma)" : "");
+            EXPECT_EQ(rt::the<Form8>().Text4->Text(), rt::Figure_In_Locale(Fmt_Max8(hp))) << command;
+            EXPECT_EQ(rt::the<Form8>().Text5->Text(), Fmt_F0(rpm)) << command;
+        }
+    }
+    Use_Decimal_Comma(false);
+}
 
 INSTANTIATE_TEST_SUITE_P(Every_Window, Box_Shows_Its_Value, ::testing::ValuesIn(Windows), Row_Name);
 

@@ -246,7 +246,7 @@ public:
         std::map<QString, QString> out;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
-            if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text())) continue;
+            if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text()) || box->Edited()) continue;
             const QWidget* window = box->window();
             if (!window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
             if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;
@@ -262,11 +262,6 @@ public:
     // program goes on.
     QStringList Save_And_Read(const QString& name, const std::vector<std::pair<QPointer<rt::TextBox>, QString>>& typed = {}) {
         const std::map<QString, QString> before = Shown(typed);
-        // The values those boxes showed, in the boxes' units.
-        std::map<QString, double> held;
-        for (const binding::Bound_Box& b : binding::Bound_Boxes())
-            if (rt::TextBox* box = binding::Loaded_Box(b); box && before.count(Box_Name(box)))
-                rt::Try([&] { held[Box_Name(box)] = binding::Value_In_Box_Units(b); });
         // The windows the user has had on screen (not those File > Write only
         // created to reach their boxes).
         std::vector<const Window_Row*> open;
@@ -298,7 +293,7 @@ public:
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box) continue;
             const auto it = before.find(Box_Name(box));
-            if (it != before.end() && !Same_Figure(it->second, box->Text()) && !Same_Value_Its_Own_Form(b, box, held))
+            if (it != before.end() && it->second != box->Text())
                 problems << it->first + QStringLiteral(" showed \"") + it->second + QStringLiteral("\", read back \"") +
                                 box->Text() + '"';
         }
@@ -331,39 +326,28 @@ public:
         return Save_And_Read(QStringLiteral("end.prm"), typed);
     }
 
-    // The value came back to its last bit, and the box shows it as its window
-    // shows it (a switch wrote it cut, "-0.67602", where the window opening
-    // rounds it, "-0.67603").
-    static bool Same_Value_Its_Own_Form(const binding::Bound_Box& b, const rt::TextBox* box,
-                                        const std::map<QString, double>& held) {
-        const auto it = held.find(Box_Name(box));
-        double now = 0;
-        if (it == held.end() || !rt::Try([&] { now = binding::Value_In_Box_Units(b); })) return false;
-        return now == it->second && box->Text() == b.Format(now);
-    }
-
     // Every bound box of every loaded window that shows a figure shows the value
-    // the program holds, but boxes the walk typed into that show what was typed,
-    // and boxes of values nothing has set yet (they show their window's own figure).
+    // the program holds in its window's format, to the letter: but boxes the walk
+    // typed into that show what was typed (the user's edit), and boxes of values
+    // the program holds none for (they show their window's own figure).
     QStringList Out_Of_Step(std::vector<std::pair<QPointer<rt::TextBox>, QString>>* typed = nullptr) {
         QStringList out;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
-            if (!box || !b.Value || !binding::Held(b.Value)) continue;
-            const auto shown = Figure(box->Text());
-            double v = 0;
-            if (!shown || !rt::Try([&] { v = binding::Value_In_Box_Units(b); })) continue;
-            const bool in_step = binding::Shows_Value(b, box) || units::Shows_To_Its_Digits(box->Text(), *shown, v);
+            if (!box || !b.Value || !binding::Holds_A_Value(b)) continue;
+            if (!Figure(box->Text())) continue;
+            QString text;
+            if (!rt::Try([&] { text = binding::Text_Of_Value(b); })) continue;
+            const bool in_step = box->text() == text;
             if (typed) {
                 auto it = std::find_if(typed->begin(), typed->end(), [box](const auto& t) { return t.first == box; });
                 if (it != typed->end()) {
-                    if (in_step) typed->erase(it);  // it shows the value: checked from now on
-                    continue;
+                    if (in_step || !box->Edited()) typed->erase(it);  // the program's again: checked from now on
+                    else continue;
                 }
             }
-            if (!in_step)
-                out << Box_Name(box) + QStringLiteral(" shows \"") + box->Text() + QStringLiteral("\", holds ") +
-                           b.Format(v);
+            if (!in_step && !box->Edited())
+                out << Box_Name(box) + QStringLiteral(" shows \"") + box->Text() + QStringLiteral("\", holds ") + text;
         }
         out.removeDuplicates();
         return out;
