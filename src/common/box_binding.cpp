@@ -225,14 +225,19 @@ void On_Event_End() {
     // figure too when the event gave a result (a button used it, also where it
     // took it into a figure of its own): the value saved is the one the button
     // used. A press that gave no result (a message, nothing changed) used nothing.
+    // A handler that read the box into its value itself made of it what the value
+    // holds (a figure it corrected): that stands.
     std::vector<const rt::TextBox*> given = {written.begin(), written.end()};
+    const size_t written_count = given.size();
     if (!written.empty() || !new_figure.empty())
         for (const rt::TextBox* box : used)
             if (!written.count(box) && box->Edited()) given.push_back(box);
-    for (const rt::TextBox* box : given) {
+    for (size_t i = 0; i < given.size(); ++i) {
+        const rt::TextBox* box = given[i];
         for (const Bound_Box* b : Bindings_Of(box)) {
             const std::optional<double> figure = Box_Figure(box);
             if (!figure || !Value_Of(*b) || Shows_Value(*b, box)) continue;
+            if (i >= written_count && noted.count(b->Value)) break;
             const double v = Box_Figure_In_Program(*b, *figure);
             if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
             break;
@@ -501,6 +506,18 @@ bool Holds_A_Value(const Bound_Box& b) {
         return values;
     }();
     return shown_on_opening.count(b.Value) > 0;
+}
+
+bool Shows_Held_Value(const rt::TextBox* box) {
+    if (!box || box->Edited() || box->text().trimmed().isEmpty()) return false;
+    for (const Bound_Box* b : Bindings_Of(box))
+        if (Value_Of(*b) && Holds_A_Value(*b)) return true;
+    return false;
+}
+
+void Show_Held_Value(rt::TextBox* box) {
+    for (const Bound_Box* b : Bindings_Of(box))
+        if (Value_Of(*b) && Holds_A_Value(*b)) return Show(*b, box);
 }
 
 QString Design_Text(const rt::TextBox* box) {

@@ -99,6 +99,13 @@ void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which
 // menu command fills from the value on opening.
 bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box);
 
+// Whether the binding writes the box's text: the box is bound to a value the
+// program holds and shows a figure the user has not typed. The unit switch then
+// converts the value, not the text: the box shows the value in its format.
+bool Shows_Held_Value(const rt::TextBox* box);
+// Shows the value held in such a box now, in its format.
+void Show_Held_Value(rt::TextBox* box);
+
 // The box's own text in its window (the text it had before the program first set
 // it after the window's load); null when the box has none known.
 QString Design_Text(const rt::TextBox* box);

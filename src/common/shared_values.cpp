@@ -90,6 +90,13 @@ bool Was_Set(const void* value) {
     return place >= 0 && Set_Since_Start().count(place) > 0;
 }
 
+Noted_Values Values_Noted() { return {Set_Since_Start(), Set_After_Start_Up()}; }
+
+void Restore_Values_Noted(const Noted_Values& noted) {
+    Set_Since_Start() = noted.since_start;
+    Set_After_Start_Up() = noted.after_start_up;
+}
+
 bool Defaults_Given() { return defaults_given; }
 
 bool Given_At_Start_Up(const void* value) {

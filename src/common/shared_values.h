@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <array>
+#include <set>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
@@ -321,6 +322,13 @@ const Shared_Values& Start_Shared();
 // (other places are not noted); a fresh program forgets them all.
 void Note_Set(const void* value);
 bool Was_Set(const void* value);
+// The values noted as set, kept to be put back (a window's boxes and the shared
+// values taken back to where they stood, as the tables of presses do).
+struct Noted_Values {
+    std::set<std::ptrdiff_t> since_start, after_start_up;
+};
+Noted_Values Values_Noted();
+void Restore_Values_Noted(const Noted_Values& noted);
 // Whether the start-up has given the defaults (a fresh program has not).
 bool Defaults_Given();
 // Whether the start-up's defaults gave the value a figure of its own (one a

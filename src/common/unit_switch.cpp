@@ -471,6 +471,13 @@ bool Show_Bound_Value(const Box& b, const Change& c, QString (*fmt)(double), con
     return true;
 }
 
+// A box the switch no longer writes keeps no memo of an earlier conversion.
+void Forget_Box_Memo(rt::TextBox* box) {
+    for (const char* p : {Before_Property, Written_Property, Metric_Property, Value_Before_Property,
+                          Value_Written_Property, Figure_Property, Before_Figure_Property})
+        box->setProperty(p, QVariant());
+}
+
 // Converts one window's boxes; Origin: its boxes were read into their values.
 void Convert_Window(Window_Units& w, const Change& c) {
     std::optional<Bound_Values> own_bound;
@@ -489,6 +496,13 @@ void Convert_Window(Window_Units& w, const Change& c) {
             Switch_Value(*b.value, *b.kind, c.to_metric, memos[b.value], known);
         }
         if (c.origin && b.recomputed) continue;
+        // A box that shows a value the program holds shows it converted with the
+        // table, in its own format: its text is no figure of its own to convert.
+        if (binding::Shows_Held_Value(b.box)) {
+            binding::Show_Held_Value(b.box);
+            Forget_Box_Memo(b.box);
+            continue;
+        }
         if (!b.value) {
             if (!Show_Bound_Value(b, c, fmt, bound())) Convert_Box(b.box, *b.kind, c.to_metric, fmt);
             continue;

@@ -226,7 +226,7 @@ protected:
             std::set<const double*> found;
             for (rt::CommandButton* b : buttons) {
                 Restore();
-                box->Set_Text(Marker);
+                Typed(box, Marker);
                 Press(b);
                 const After now = Leaves();
                 bool changed = false;
@@ -278,7 +278,7 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
     for (const auto& [a, t] : odd) {
         for (rt::CommandButton* b : readers[a]) {
             Restore();
-            a->Set_Text(t);
+            Typed(a, t);
             std::vector<QString> before;
             for (rt::TextBox* box : inputs) before.push_back(box->Text());
             const Shared_Values held = Shared;

@@ -333,7 +333,7 @@ TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
             std::vector<double> typed;
             for (rt::TextBox* a : typed_boxes) {
                 const QString t = text_for(a);
-                a->Set_Text(t);
+                Typed(a, t);
                 double v = 0;
                 if (Figure_Of(t, v)) typed.push_back(v);
             }

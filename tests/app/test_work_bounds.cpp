@@ -178,7 +178,7 @@ TEST_P(Work_Bounds, EveryPressReturnsWithinItsBound) {
     auto press_all = [&](rt::TextBox* a, const QString& text) {
         for (rt::CommandButton* b : buttons) {
             Restore();
-            a->Set_Text(text);
+            Typed(a, text);
             Press(b);
             ++presses;
             Check(Name(b) + " with " + Name(a) + " = \"" + text.left(12) + (text.size() > 12 ? "...\"" : "\"") + ": ",

@@ -102,6 +102,7 @@ protected:
     std::vector<rt::TextArea*> reports;  // its report boxes
     std::vector<QString> report_design;  // their texts when the window opened
     Shared_Values base;                // the shared values when the window opened
+    Noted_Values base_noted;           // and those noted as set then
 
     // Starts the program and opens the window; `left_out` names buttons not pressed.
     // With `metric` the main menu's "Metric" first switches the program to metric
@@ -128,11 +129,13 @@ protected:
             if (b->objectName() != QLatin1String("subend") && !left_out.contains(b->objectName()))
                 buttons.push_back(b);
         base = Shared;
+        base_noted = Values_Noted();
     }
     // The window's boxes, report boxes and the shared values as they were when it
     // opened (a report of one press is never taken for the next press's).
     void Restore() {
         Shared = base;
+        Restore_Values_Noted(base_noted);
         for (size_t i = 0; i < boxes.size(); ++i)
             if (boxes[i]->Text() != design[i]) boxes[i]->Set_Text(design[i]);
         for (size_t i = 0; i < reports.size(); ++i)

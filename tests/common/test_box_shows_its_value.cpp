@@ -18,7 +18,9 @@
 #include "common/box_binding.h"
 #include "common/box_table.h"
 #include "common/number_text.h"
+#include "engine/compression_gauge_window.h"
 #include "grapher/grapher_window.h"
+#include "paramfile/param_file.h"
 #include "vehicle/et_window.h"
 #include "test_support.h"
 
@@ -155,6 +157,25 @@ std::string Row_Name(const ::testing::TestParamInfo<Window_Row>& info) { return 
 
 class Box_Shows_Its_Value_Rows : public Printing_Program_In_Empty_Folder {
 protected:
+    void Main_Menu(const char* item) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QString::fromLatin1(item));
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    static void Press(rt::CommandButton* b) {
+        ASSERT_NE(b, nullptr);
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // The value text of the key's line as File > Write would write it now.
+    static QString Saved(const QString& key) {
+        for (const QString& l : pf::Build_Parameter_File().Lines)
+            if (l.startsWith(key + QStringLiteral(" = "))) return l.mid(key.size() + 3);
+        return QString();
+    }
     void Menu(const char* command) {
         rt::Script().Start();
         ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
@@ -187,6 +208,28 @@ TEST_F(Box_Shows_Its_Value_Rows, AGrapherCreatedHiddenShowsTheValuesHeldAndTakes
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Window, Box_Shows_Its_Value, ::testing::ValuesIn(Windows), Row_Name);
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// A switch there and back with no button pressed leaves every line of the file as
+// it was: the compression gauge, computed in metric units, shown and saved.
+TEST_F(Box_Shows_Its_Value_Rows, AValueComputedInMetricIsSavedTheSameAfterASwitchThereAndBack) {
+    Start();
+    Main_Menu("Metric");
+    Menu("CompGauge");
+    Typed(rt::the<Form12>().Text36, QStringLiteral("105.645"));
+    Press(rt::the<Form12>().Command19);
+    const QStringList before = pf::Build_Parameter_File().Lines;
+    Main_Menu("Metric");
+    Main_Menu("Metric");
+    const QStringList after = pf::Build_Parameter_File().Lines;
+    ASSERT_EQ(before.size(), after.size());
+    for (int i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], after[i]);
+}
 
 }  // namespace box_shows_its_value
 }  // namespace
