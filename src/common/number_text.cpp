@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -146,6 +147,20 @@ void Number_Line::Max8(double Value) {
     const char* at = static_cast<const char*>(std::memchr(out, sep, size_t(n)));
     text_.append(out, size_t(Fitted_Length(at ? int(at - out) + 1 : 0, n, 8)));
 }
+void Number_Line::Exact(void (Number_Line::*Field)(double), double Value) {
+    const size_t start = text_.size();
+    (this->*Field)(Value);
+    std::string field = text_.substr(start);
+    const char dec = char(rt::Locale().Decimal.unicode());
+    for (char& c : field)
+        if (c == dec) c = '.';
+    double back = 0;
+    const auto r = std::from_chars(field.data(), field.data() + field.size(), back);
+    if (r.ec == std::errc() && r.ptr == field.data() + field.size() && back == Value) return;
+    text_.resize(start);
+    text_ += rt::Str_Locale(Value).toStdString();
+}
+
 int Decimals_Shown(const QString& text) {
     qsizetype point = text.indexOf('.');
     if (point < 0) point = text.indexOf(',');

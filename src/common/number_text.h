@@ -64,6 +64,9 @@ public:
     void Dec2(double Value);   // Fmt_Dec2
     void Value(double V);      // Fmt_Value
     void Max8(double Value);   // Fmt_Max8
+    // A field of the usual form that reads back to the very figure, else the
+    // fewest digits that do (a file carries every digit of the value).
+    void Exact(void (Number_Line::*Field)(double), double Value);
     QString Text() const { return QString::fromLatin1(text_.data(), qsizetype(text_.size())); }
 
 private:

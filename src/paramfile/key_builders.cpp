@@ -63,7 +63,7 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     if (!Reads_Back_As_Number(t, &n) || !std::isfinite(n)) return QString();
     // A 0 is written in the key's usual form whatever the box shows of it ("0",
     // "-0", "0.000"), so that a file read and written again is the same file.
-    if (n == 0) return k.What == Kind::Whole ? QStringLiteral("0") : QStringLiteral("0.0");
+    if (n == 0) return k.What == Kind::Whole ? Fmt_F0(0) : Fmt_Value(0);
     double figure = 0;
     if (!rt::Try([&] { figure = Num(t); }) || figure != n) return t;
     return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -57,6 +58,8 @@ double Finite_Or_0(double v) { return std::isfinite(v) ? v : 0.0; }
 // empty box is. Its blanks after " = " would make a value the reader refuses (it
 // takes an empty value as 0 only when at most the one blank follows the "=").
 bool Blank_Box(const QString& Key) { return Key.trimmed().isEmpty(); }
+// An empty box's figure, in the file's decimal separator as every figure is.
+QString Blank_Figure() { return Fmt_Value(0); }
 }  // namespace
 
 void Line_Writer::Count(int n) {
@@ -97,7 +100,7 @@ void Line_Writer::WriteIT(const QString& TextString, const QString& Key, double 
         Shared.Number_Text = File_Figure(DVal, Fmt_Value);
         Write_Line(TextString, Shared.Number_Text);
     } else {
-        Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0.0") : Key);
+        Write_Line(TextString, Blank_Box(Key) ? Blank_Figure() : Key);
     }
 }
 
@@ -108,7 +111,7 @@ void Line_Writer::WriteITD(const QString& TextString, double DVal) {
 }
 
 void Line_Writer::WriteITT(const QString& TextString, const QString& Key) {
-    Write_Line(TextString, Blank_Box(Key) ? QStringLiteral("0.0") : Key);
+    Write_Line(TextString, Blank_Box(Key) ? Blank_Figure() : Key);
 }
 
 void Line_Writer::WriteITZ(const QString& TextString, const QString& Key, double DVal) {
@@ -150,7 +153,17 @@ void Read_Context::Tell_Bypassed() const {
     }
 }
 
-QString Read_Line::Value_From(int n) const { return Key_Line.mid(Equals + n); }
+QString Read_Line::Value_From(int n) const {
+    QString value = Key_Line.mid(Equals + n);
+    // A text keeps the letters as the line has them: the key is matched in lower
+    // case, its text goes into its box as written.
+    if (key.What == Kind::Text) {
+        const QString written = Report_Text.mid(Equals + n);
+        for (qsizetype i = 0; i < std::min(value.size(), written.size()); ++i)
+            if (value[i] == written[i].toLower()) value[i] = written[i];
+    }
+    return value;
+}
 
 double Read_Line::Number() const { return rt::CDbl(Value_From(1)); }
 

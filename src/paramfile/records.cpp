@@ -249,38 +249,39 @@ QString Torque_Record_Line(int row) {
     using units::US_Value;
     if (Number_Line::Usable()) {
         Number_Line s("Acceleration = ");
-        s.F0(Field(Shared.Accel_RPM[i]));
+        s.Exact(&Number_Line::F0, Field(Shared.Accel_RPM[i]));
         s.Add(' ');
-        s.Dec2(Field(US_Value(Shared.Accel_Torque[i])));
+        s.Exact(&Number_Line::Dec2, Field(US_Value(Shared.Accel_Torque[i])));
         if (Shared.Accel_Fuel[i] > 0) {
             for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
                              US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])}) {
                 s.Add(' ');
-                s.Value(Field(v));
+                s.Exact(&Number_Line::Value, Field(v));
             }
         }
         return s.Text();
     }
-    QString s = QStringLiteral("Acceleration = ") + Fmt_F0(Field(Shared.Accel_RPM[i])) + ' ' +
-                Fmt_Dec2(Field(US_Value(Shared.Accel_Torque[i])));
+    QString s = QStringLiteral("Acceleration = ") + File_Figure(Field(Shared.Accel_RPM[i]), Fmt_F0) + ' ' +
+                File_Figure(Field(US_Value(Shared.Accel_Torque[i])), Fmt_Dec2);
     if (Shared.Accel_Fuel[i] > 0) {
         for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
                          US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])})
-            s += ' ' + Fmt_Value(Field(v));
+            s += ' ' + File_Figure(Field(v), Fmt_Value);
     }
     return s;
 }
 
-// A road record: the two fields as the 8-character boxes show them.
+// A road record: the two fields as the 8-character boxes show them, with every
+// digit the figure has beyond them.
 static QString Road_Record_Line(const char* key, double value, double time) {
     if (Number_Line::Usable()) {
         Number_Line s(key);
-        s.Max8(Field(value));
+        s.Exact(&Number_Line::Max8, Field(value));
         s.Add(' ');
-        s.Max8(Field(time));
+        s.Exact(&Number_Line::Max8, Field(time));
         return s.Text();
     }
-    return QString::fromLatin1(key) + Fmt_Max8(Field(value)) + ' ' + Fmt_Max8(Field(time));
+    return QString::fromLatin1(key) + File_Figure(Field(value), Fmt_Max8) + ' ' + File_Figure(Field(time), Fmt_Max8);
 }
 
 QString Road_MPH_Record_Line(int row) {

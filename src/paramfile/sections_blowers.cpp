@@ -27,7 +27,7 @@ Key Table_Key(const char* name, Table cells) {
     return Rows_Key(
         QString::fromLatin1(name), Kind::Row, 0, blower::Table_Size,
         [cells](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, Fmt_Max8(Box_Number(b)));
+            for (rt::TextBox* b : rt::the<Form14>().*cells) w.Write_Line(k.Name, File_Figure(Box_Number(b), Fmt_Max8));
         },
         [cells](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form14>(); },

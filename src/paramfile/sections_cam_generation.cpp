@@ -24,7 +24,7 @@ Key Column_Rows(const QString& name, Column<N> column) {
         name, Kind::Row, 0, int(N),
         [column](Line_Writer& w, const Key& k) {
             // The file holds US units (the lift column is in millimetres while metric).
-            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, Fmt_Dec11(Box_Number(b)));
+            for (rt::TextBox* b : rt::the<Form33>().*column) w.Write_Line(k.Name, File_Figure(Box_Number(b), Fmt_Dec11));
         },
         [column](Read_Line& l, int row) {
             rt::CDbl(l.Value());

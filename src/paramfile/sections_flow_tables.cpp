@@ -43,8 +43,8 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
         [a, b, first](Line_Writer& w, const Key& k) {
             Form4& f = rt::the<Form4>();
             for (int r = first; r < first + 16; ++r)
-                w.Write_Line(k.Name, Fmt_Max8(Box_Number((f.Tables().*a)[size_t(r)])) + QStringLiteral(" ") +
-                                         Fmt_Max8(Box_Number((f.Tables().*b)[size_t(r)])));
+                w.Write_Line(k.Name, File_Figure(Box_Number((f.Tables().*a)[size_t(r)]), Fmt_Max8) + QStringLiteral(" ") +
+                                         File_Figure(Box_Number((f.Tables().*b)[size_t(r)]), Fmt_Max8));
         },
         [a, b](Read_Line& l, int row) {
             const auto [x, y] = Two_Fields(l);
@@ -80,7 +80,7 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
     return std::vector<Key>{Rows_Key(
         QStringLiteral("Lift Table"), Kind::Row, 0, 28,
         [](Line_Writer& w, const Key& k) {
-            for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, Fmt_Max8(Box_Number(b)));
+            for (rt::TextBox* b : rt::the<Form4>().Text113) w.Write_Line(k.Name, File_Figure(Box_Number(b), Fmt_Max8));
         },
         // The text after the "=" and its blank, unconverted: a number or nothing.
         [](Read_Line& l, int row) {

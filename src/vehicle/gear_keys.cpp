@@ -26,7 +26,7 @@ constexpr int Gear_Lines = 18;
 // "T Gear1 = 3.25" to "T Gear18 = 0.0": every gear, an empty one as 0.
 void Write_Gear_Lines(Line_Writer& w, const Key&) {
     for (int n = 1; n <= Gear_Lines; ++n)
-        w.Write_Line(QStringLiteral("T Gear") + Fmt_F0(n), Fmt_Value(Shared.Trans_Ratios[size_t(n - 1)].To_Double()));
+        w.Write_Line(QStringLiteral("T Gear") + Fmt_F0(n), pf::File_Figure(Shared.Trans_Ratios[size_t(n - 1)].To_Double(), Fmt_Value));
 }
 
 // A gear line: the gear number in the seventh and eighth characters, the ratio

@@ -91,6 +91,12 @@ TEST_F(Bulk_Boxes, CommaConversionOfAWindowTouchesTheFirstPointOfTextBoxesOnly) 
 }
 
 TEST_F(Bulk_Boxes, CommaConversionOfAllCalculatorWindows) {
+    // A program started on a system that writes a decimal comma converts its
+    // windows as they load (the boxes that show values show them in the comma).
+    Use_Decimal_Comma(true);
+    Reset_Program();
+    Start_Program();
+    rt::Script().Start();
     Main& m = rt::the<Main>();
     m.Set_Decimal_Comma_All();
     // No window is created for it: each is converted as it loads.

@@ -4,9 +4,13 @@
 // opened), a box the user has not edited shows the value held in that format, to
 // the letter, at the end of every event.
 #include <QString>
+#include <QDir>
+#include <QFont>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -229,6 +233,57 @@ TEST_F(Box_Shows_Its_Value_Rows, AValueComputedInMetricIsSavedTheSameAfterASwitc
     const QStringList after = pf::Build_Parameter_File().Lines;
     ASSERT_EQ(before.size(), after.size());
     for (int i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], after[i]);
+}
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// On a system that writes a decimal comma, every figure of the file has the
+// comma: an empty box's 0 too, in every window (the chassis and the blower
+// window's boxes among them).
+TEST_F(Box_Shows_Its_Value_Rows, OnACommaSystemEveryFigureOfTheFileHasTheComma) {
+    Use_Decimal_Comma(true);
+    Start();
+    for (const char* command : {"CHASSIS", "Blowers", "CompRatio", "Nitrous"}) Menu(command);
+    Main_Menu("Metric");
+    QStringList with_point;
+    static const QRegularExpression figure(QStringLiteral("^[^;][^=]* = -?\\d*\\.\\d+$"));
+    for (const QString& l : pf::Build_Parameter_File().Lines)
+        if (figure.match(l).hasMatch()) with_point << l;
+    EXPECT_TRUE(with_point.isEmpty()) << with_point.join(" | ").toStdString();
+    Use_Decimal_Comma(false);
+}
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// A label font chosen, the file saved, read into a new program and saved again:
+// the same file (the help boxes' font lines come and go with neither).
+TEST_F(Box_Shows_Its_Value_Rows, AFileWithALabelFontReadAndWrittenAgainIsTheSameFile) {
+    Start();
+    rt::Script().Start();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(12);
+    rt::Script().Answer(font);
+    rt::the<Main>().Menu_Click(QStringLiteral("LabelFont"));
+    rt::Script().Start();
+    QStringList saved = pf::Build_Parameter_File().Lines;
+    ASSERT_FALSE(rt::Write_Lines_Whole(QDir(dir.path()).filePath(QStringLiteral("font.prm")), saved).has_value());
+    // A read fills the torque table's gaps of 200 RPM with rows: those lines aside.
+    const auto torque = [](const QString& l) { return l.startsWith(QLatin1String("Acceleration = ")); };
+    saved.removeIf(torque);
+    Start();
+    rt::Script().Start();
+    ASSERT_EQ(pf::Read_Parameter_File(QDir(dir.path()).filePath(QStringLiteral("font.prm"))), pf::Read_End::Completed);
+    QStringList again = pf::Build_Parameter_File().Lines;
+    again.removeIf(torque);
+    for (int i = 0; i < std::max(saved.size(), again.size()); ++i) EXPECT_EQ(again.value(i), saved.value(i)) << i;
 }
 
 }  // namespace box_shows_its_value

@@ -8,6 +8,7 @@
 #include <QStringLiteral>
 #include <Qt>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "airflow/air_fuel_window.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "paramfile/notes_window.h"
 #include "paramfile/records.h"
+#include "poweradders/blower_window.h"
 #include "param_test_support.h"
 #include "runtime/test_full_disk.h"
 
@@ -223,6 +226,35 @@ TEST_F(Files_Lose_Nothing, AFullTorqueTableKeepsItsTop) {
     ASSERT_EQ(Shared.Accel_Count, pf::Table_Rows);
     EXPECT_EQ(Shared.Accel_RPM[pf::Table_Rows - 1], 1000 + 150.0 * (pf::Table_Rows - 1));
     EXPECT_TRUE(Torque_Lines() == written);
+}
+
+}  // namespace
+
+namespace {
+
+// A table's cell and a record's field carry every digit of their figure: the
+// gear ratios, the blower's efficiency cells, the flow bench's cells and the
+// torque table's rows come back from a save and a read as they were.
+TEST_F(Files_Lose_Nothing, TablesAndRecordsKeepEveryDigit) {
+    Shared.Trans_Ratios[0] = 17.0 / 7;
+    rt::the<Form14>().Text29[3]->Set_Text(QStringLiteral("0.8765432"));
+    rt::the<Form4>().Text113[2]->Set_Text(QStringLiteral("123.45678"));
+    Set_Torque_Table({3000, 3100, 3200});
+    Shared.Accel_Torque[1] = 733.4066;
+    Shared.Road_HP_MPH[2] = 25.671234;
+    const QStringList saved = pf::Build_Parameter_File().Lines;
+    EXPECT_EQ(saved.value(Line_Starting(saved, "T Gear1 = ")), "T Gear1 = 2.4285714285714284");
+    EXPECT_NE(Line_Starting(saved, "Acceleration = 3100 733.4066"), -1) << saved.filter("Acceleration").join(" | ").toStdString();
+    Write_Text_File(Path("tables.prm"), saved);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("tables.prm")), Read_End::Completed);
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 17.0 / 7);
+    EXPECT_EQ(rt::the<Form14>().Text29[3]->Text(), "0.8765432");
+    EXPECT_EQ(rt::the<Form4>().Text113[2]->Text(), "123.45678");
+    EXPECT_EQ(Shared.Accel_Torque[1], 733.4066);
+    EXPECT_EQ(Shared.Road_HP_MPH[2], 25.671234);
+    const QStringList again = pf::Build_Parameter_File().Lines;
+    for (int i = 0; i < std::max(saved.size(), again.size()); ++i) EXPECT_EQ(again.value(i), saved.value(i));
 }
 
 }  // namespace
