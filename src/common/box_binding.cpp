@@ -445,7 +445,7 @@ void Show_Loaded(const std::function<bool(const void* value)>& which) {
     for (const Bound_Box& b : Boxes()) {
         if (!b.Value || !which(b.Value)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (box && !Shows_Value(b, box)) Show(b, box);
+        if (box && !Shows_Exactly(b, box)) Show(b, box);
     }
 }
 
@@ -453,7 +453,7 @@ void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which
     for (const Bound_Box& b : Boxes()) {
         if (!b.Value || !which(b.Value)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (box && Box_Figure(box) && !Shows_Value(b, box)) Show(b, box);
+        if (box && Box_Figure(box) && !box->Edited() && !Shows_Exactly(b, box)) Show(b, box);
     }
 }
 

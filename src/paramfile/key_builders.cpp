@@ -212,11 +212,12 @@ Reader Into(Value_Ref v) {
             },
             [v](Read_Line& l) { Check_Value(v, l.Number()); }};
 }
+// The box shows the value as every box bound to a value does: the binding shows
+// it in the box's format (at once in a loaded window, else when it loads).
 Reader Into(Value_Ref v, Box_Ref b, Formatter f) {
-    Reader r{[v, b, f](Read_Line& l) {
+    Reader r{[v](Read_Line& l) {
                  v.Set(l.Number());
                  Note_Read(v);
-                 Show_Text(b, Zero_As_Written(l, v.Get(), f(v.Get())));
              },
              [v](Read_Line& l) { Check_Value(v, l.Number()); }};
     r.Boxes.push_back({b, v, f});

@@ -315,12 +315,11 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         // not the texts it showed before (a window not loaded is filled when it
         // is opened). The start-up's read of the default file changes no control:
         // the windows it finds loaded are filled when they are opened.
-        if (Read_Deferral() != Deferral::Boxes_And_Clicks) {
+        if (Read_Deferral() != Deferral::Boxes_And_Clicks)
             Fill_Loaded_Boxes([](const void* value) { return Read_Set_Value(value); });
-            // Every other loaded box bound to a value the read set shows it too (a
-            // value two keys set shows the later key's figure in both boxes).
-            binding::Show_Loaded([](const void* value) { return Read_Set_Value(value); });
-        }
+        // Every loaded box bound to a value the read set shows it in its format (a
+        // value two keys set shows the later key's figure in both boxes).
+        binding::Show_Loaded([](const void* value) { return Read_Set_Value(value); });
     }
     // A completed read ends the Clear All state: the menu commands fill their
     // windows again, with what was read.

@@ -202,10 +202,15 @@ TEST_F(Records, RoadRunHoldsNineHundredSixtyOneRows) {
     EXPECT_EQ(r->Count, 961);
 }
 
+// The tables' formats, with every digit a figure has beyond them: the file
+// carries the figure.
 TEST_F(Records, WrittenLinesFollowTheTablesFormats) {
     Shared.Accel_RPM[0] = 5000.4;
     Shared.Accel_Torque[0] = 700.456;
     Shared.Accel_Fuel[0] = 0;
+    EXPECT_EQ(pf::Torque_Record_Line(0), "Acceleration = 5000.4 700.456");
+    Shared.Accel_RPM[0] = 5000;
+    Shared.Accel_Torque[0] = 700.46;
     EXPECT_EQ(pf::Torque_Record_Line(0), "Acceleration = 5000 700.46");
     Shared.Accel_Fuel[0] = 25;
     Shared.Accel_BSFC[0] = 0.48;
@@ -218,7 +223,7 @@ TEST_F(Records, WrittenLinesFollowTheTablesFormats) {
     EXPECT_EQ(pf::Road_MPH_Record_Line(0), "Road HP = 21.51 1.6829");
     Shared.Road_HP_RPM[0] = 3068.3;
     Shared.Road_HP_RPM_Time[0] = 0.123456789;
-    EXPECT_EQ(pf::Road_RPM_Record_Line(0), "ROad HP = 3068.3 0.123457");
+    EXPECT_EQ(pf::Road_RPM_Record_Line(0), "ROad HP = 3068.3 0.123456789");
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(Acceleration_Keys, ValuesReachTheirBoxesOrOnlyTheirSharedValues) {
     EXPECT_EQ(f.Text64->Text(), "0.31");
     EXPECT_EQ(f.Text69->Text(), "4801");
     EXPECT_EQ(f.Text29->Text(), "4.123457");
-    EXPECT_EQ(f.Text40->Text(), "s2") << "the lower-cased text, unconverted";
+    EXPECT_EQ(f.Text40->Text(), "S2") << "the text as the line has it, unconverted";
     EXPECT_EQ(f.Text37->Text(), "12.0");
     EXPECT_EQ(f.Text77->Text(), "9000");
     EXPECT_EQ(f.Text79->Text(), "4200");

@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "paramfile/param_lines.h"
 #include "paramfile/records.h"
 #include "runtime/number_pattern.h"
 #include "runtime/vb.h"
@@ -187,18 +188,21 @@ TEST_F(Number_Pattern_Test, RecordLinesAsTheFormattersWriteThem) {
         Use_Decimal_Comma(comma);
         for (int i = 0; i < pf::Table_Rows; ++i) {
             const size_t r = size_t(i);
-            QString torque = QStringLiteral("Acceleration = ") + Fmt_F0(field(Shared.Accel_RPM[r])) + ' ' +
-                             Fmt_Dec2(field(Shared.Accel_Torque[r]));
+            // Each field in its usual form where that reads back to the figure, else
+            // with the fewest digits that do.
+            const auto f = [&](double v, QString (*usual)(double)) { return pf::File_Figure(field(v), usual); };
+            QString torque = QStringLiteral("Acceleration = ") + f(Shared.Accel_RPM[r], Fmt_F0) + ' ' +
+                             f(Shared.Accel_Torque[r], Fmt_Dec2);
             if (Shared.Accel_Fuel[r] > 0)
                 for (double v : {Shared.Accel_Fuel[r], Shared.Accel_BSFC[r], Shared.Accel_AF[r], Shared.Accel_SCFM[r],
                                  Shared.Accel_BSAC[r]})
-                    torque += ' ' + Fmt_Value(field(v));
+                    torque += ' ' + f(v, Fmt_Value);
             ASSERT_EQ(pf::Torque_Record_Line(i), torque) << i;
-            ASSERT_EQ(pf::Road_MPH_Record_Line(i), QStringLiteral("Road HP = ") + Fmt_Max8(field(Shared.Road_HP_MPH[r])) +
-                                                        ' ' + Fmt_Max8(field(Shared.Road_HP_MPH_Time[r])))
+            ASSERT_EQ(pf::Road_MPH_Record_Line(i), QStringLiteral("Road HP = ") + f(Shared.Road_HP_MPH[r], Fmt_Max8) +
+                                                        ' ' + f(Shared.Road_HP_MPH_Time[r], Fmt_Max8))
                 << i;
-            ASSERT_EQ(pf::Road_RPM_Record_Line(i), QStringLiteral("ROad HP = ") + Fmt_Max8(field(Shared.Road_HP_RPM[r])) +
-                                                        ' ' + Fmt_Max8(field(Shared.Road_HP_RPM_Time[r])))
+            ASSERT_EQ(pf::Road_RPM_Record_Line(i), QStringLiteral("ROad HP = ") + f(Shared.Road_HP_RPM[r], Fmt_Max8) +
+                                                        ' ' + f(Shared.Road_HP_RPM_Time[r], Fmt_Max8))
                 << i;
         }
     }
