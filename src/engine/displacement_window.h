@@ -122,7 +122,6 @@ public:
     // ---- metric switch
     void Check1_Click();
     // Converts the boxes that the unit switch cannot convert by their kind alone.
-    void Convert_Units(const units::Change& c);
     // Lists the window's boxes and their kind of unit with the unit switch.
     void Attach_Units();
 

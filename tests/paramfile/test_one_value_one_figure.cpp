@@ -107,14 +107,6 @@ std::optional<double> Figure(const QString& text) {
     return v;
 }
 
-// Two texts of one box show the same figure: the same text, or the figure of the
-// one shown by the other to the digits it has.
-bool Same_Figure(const QString& before, const QString& after) {
-    if (before == after) return true;
-    const auto a = Figure(before), b = Figure(after);
-    return a && b && (units::Shows_To_Its_Digits(before, *a, *b) || units::Shows_To_Its_Digits(after, *b, *a));
-}
-
 // ------------------------------------------------------------ the program as a user drives it
 
 // The default parameter file the build writes beside the program.
