@@ -668,8 +668,11 @@ void Form6::Command9_Click() {
     // number (a percentage too large to weigh) the step fails as a whole, and no
     // total is worked out of the weights held from before.
     if (!chassis::Finite(w.LF) || !chassis::Finite(w.RF) || !chassis::Finite(w.LR) || !chassis::Finite(w.RR)) return;
-    S.Percent_Weight_Front = 100 - S.Percent_Weight_Rear;
-    S.Percent_Weight_Right = 100 - S.Percent_Weight_Left;
+    // The front and right percentages (100 less the rear and the left) are those
+    // the totals below store from the corner percentages. With no total weight
+    // no corner percentage can be formed: the front and right percentages then
+    // keep their values, their boxes empty with the other figures built on them,
+    // rather than a figure their boxes do not show.
     Store_Weights(w);
     Put_Input(Text18, w.LF, Fmt_Dec2);
     Put_Input(Text20, w.RF, Fmt_Dec2);
