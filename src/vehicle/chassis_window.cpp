@@ -16,6 +16,7 @@
 #include <Qt>
 #include <algorithm>
 #include <initializer_list>
+#include <typeinfo>
 #include <utility>
 
 #include "common/box_table.h"
@@ -189,6 +190,77 @@ double Read(const rt::TextBox* box, double before = 0) {
 }
 
 }  // namespace
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes. The window keeps its boxes in US units whatever the switch, so one
+// format serves both unit systems. Weights are written "0.0#" and percentages,
+// heights and the ballast place "0.0##" by the corner, CG and ballast buttons;
+// the boxes no button writes (the geometry, the unsprung weights, the spring
+// page's inputs, the accelerations) show the figure their key reads; the
+// skid-pad figure the one the window's opening fills it with.
+const Box_Formats chassis_box_formats(typeid(Form6), {
+    // Corner weights and percentages ("&Weight", "&Percent", "W&eight").
+    {"Text18", Fmt_Dec2},
+    {"Text20", Fmt_Dec2},
+    {"Text19", Fmt_Dec2},
+    {"Text21", Fmt_Dec2},
+    {"Text32", Fmt_Dec2},
+    {"Text22", Fmt_Dec3},
+    {"Text24", Fmt_Dec3},
+    {"Text23", Fmt_Dec3},
+    {"Text25", Fmt_Dec3},
+    // Cross and side weights and percentages (the totals of the corner buttons).
+    {"Text30", Fmt_Dec2},
+    {"Text31", Fmt_Dec3},
+    {"Text38", Fmt_Dec2},
+    {"Text40", Fmt_Dec2},
+    {"Text39", Fmt_Dec2},
+    {"Text41", Fmt_Dec2},
+    {"Text26", Fmt_Dec3},
+    {"Text28", Fmt_Dec3},
+    {"Text27", Fmt_Dec3},
+    {"Text29", Fmt_Dec3},
+    // Unsprung weights and the ballast: "&Place Ballast" writes its place.
+    {"Text60", Fmt_Value},
+    {"Text59", Fmt_Value},
+    {"Text58", Fmt_Value},
+    {"Text37", Fmt_Value},
+    {"Text51", Fmt_Value},
+    {"Text52", Fmt_Dec3},
+    {"Text53", Fmt_Dec3},
+    // The spring page: "Calc Spring Rate" writes the spring rates and "Calc
+    // Wheel Mov't" the two front spring movements.
+    {"Text83", Fmt_Dec3},
+    {"Text84", Fmt_Dec3},
+    {"Text85", Fmt_Dec3},
+    {"Text86", Fmt_Dec3},
+    {"Text95", Fmt_Dec3},
+    {"Text96", Fmt_Dec3},
+    {"Text97", Fmt_Value},
+    {"Text98", Fmt_Value},
+    {"Text103", Fmt_Value},
+    {"Text104", Fmt_Value},
+    {"Text105", Fmt_Value},
+    {"Text106", Fmt_Value},
+    {"Text111", Fmt_Value},
+    {"Text112", Fmt_Value},
+    {"Text113", Fmt_Value},
+    {"Text114", Fmt_Value},
+    // The CG page: "CG / Roll Angle" writes the centre of gravity, "Weight
+    // Transfer" the cornering transfer.
+    {"Text42", Fmt_Value},
+    {"Text44", Fmt_Value},
+    {"Text50", Fmt_Value},
+    {"Text45", Fmt_Value},
+    {"Text43", Fmt_Value},
+    {"Text54", Fmt_Value},
+    {"Text49", Fmt_Max8},
+    {"Text75", Fmt_Value},
+    {"Text76", Fmt_Value},
+    {"Text47", Fmt_Dec3},
+    {"Text35", Fmt_Dec3, nullptr, 33},
+    {"Text35", Fmt_Dec2, nullptr, 55},
+});
 
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");
@@ -596,8 +668,11 @@ void Form6::Command9_Click() {
     // number (a percentage too large to weigh) the step fails as a whole, and no
     // total is worked out of the weights held from before.
     if (!chassis::Finite(w.LF) || !chassis::Finite(w.RF) || !chassis::Finite(w.LR) || !chassis::Finite(w.RR)) return;
-    S.Percent_Weight_Front = 100 - S.Percent_Weight_Rear;
-    S.Percent_Weight_Right = 100 - S.Percent_Weight_Left;
+    // The front and right percentages (100 less the rear and the left) are those
+    // the totals below store from the corner percentages. With no total weight
+    // no corner percentage can be formed: the front and right percentages then
+    // keep their values, their boxes empty with the other figures built on them,
+    // rather than a figure their boxes do not show.
     Store_Weights(w);
     Put_Input(Text18, w.LF, Fmt_Dec2);
     Put_Input(Text20, w.RF, Fmt_Dec2);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <Qt>
 #include <cmath>
+#include <typeinfo>
 
 #include "common/box_table.h"
 #include "common/input_box.h"
@@ -101,7 +102,46 @@ void Build_Group(Form16& f, rt::Grid_Builder& g, const Box_Design<Form16> (&boxe
     }
 }
 
+// The modulus of a torsion bar as its box shows it: a whole number, as its key
+// carries it, unless the value has decimals (the box takes a decimal point):
+// then every digit the value needs, as the file writes it, so that the box shows
+// the figure its buttons use ("1020987.7", "0.0001", never "1020988" or "0").
+QString Fmt_Torsion_Modulus(double v) { return Fmt_Exact(v, Fmt_F0); }
+
 }  // namespace
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes ("0.0#####" cut to eight characters; the modulus of rigidity a whole
+// number). The window keeps its boxes in US units whatever the switch, so one
+// format serves both unit systems. The boxes no button writes show the figure
+// their key reads.
+const Box_Formats springs_box_formats(typeid(Form16), {
+    // Coil springs: each of the five solves writes its own box.
+    {"Text1", Fmt_Max8},
+    {"Text2", Fmt_Max8},
+    {"Text3", Fmt_Max8},
+    {"Text4", Fmt_Max8},
+    {"Text18", Fmt_F0},
+    {"Text22", Fmt_Value},
+    // Torsion bars: "&Torsion Bar" writes the rate, "Tor &Bar Diameter" the diameter.
+    {"Text9", Fmt_Max8},
+    {"Text5", Fmt_Max8},
+    {"Text25", Fmt_Value},
+    {"Text6", Fmt_Value},
+    {"Text8", Fmt_Value},
+    {"Text26", Fmt_Torsion_Modulus},
+    // Sway bars and leaf springs: inputs only.
+    {"Text10", Fmt_Value},
+    {"Text11", Fmt_Value},
+    {"Text12", Fmt_Value},
+    {"Text13", Fmt_Value},
+    {"Text14", Fmt_Value},
+    {"Text16", Fmt_Value},
+    {"Text33", Fmt_Value},
+    {"Text34", Fmt_Value},
+    {"Text35", Fmt_Value},
+    {"Text36", Fmt_Value},
+});
 
 Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs") {
     Screenshot_Name = QStringLiteral("Springs");

@@ -188,7 +188,8 @@ const Prefill Prefills[] = {
     {"ACCELERATION", "Form13", "Text65", &S::Frontal_Area, "Fmt_Max8", V, "1234.567"},
     {"ACCELERATION", "Form13", "Text73", &S::Track_BP, "Fmt_Max8", V, "1234.567"},
 
-    {"CHASSIS", "Form6", "Text32", &S::Car_Weight, "Fmt_Max8", V, "1234.567"},
+    // The total weight shows in the figure "&Percent" writes it in.
+    {"CHASSIS", "Form6", "Text32", &S::Car_Weight, "Fmt_Dec2", V, "1234.57"},
     {"CHASSIS", "Form6", "Text49", &S::Skid_Pad_Gs, "Fmt_Max8", V, "1234.567"},
 
     {"WEATHER", "Form7", "Text15", &S::Horse_Power, "Fmt_Max8", V, "1234.567"},

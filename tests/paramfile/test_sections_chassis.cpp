@@ -89,11 +89,17 @@ TEST_F(Chassis_Keys, BothSectionsTravel) {
     EXPECT_EQ(Chassis_Lines(pf::Build_Parameter_File().Lines), Chassis_Lines(second));
 }
 
-TEST_F(Chassis_Keys, ValuesShowThroughFmtValue) {
-    ASSERT_EQ(pf::Read_Parameter_Lines({"Weight Left Front = 2500", "Percent Weight Front = 52.123456"}),
+// A value read shows in the figure its box's button writes: weights "0.0#",
+// percentages and the vertical CG "0.0##", the value held whole.
+TEST_F(Chassis_Keys, ValuesShowInTheFiguresOfTheirButtons) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Weight Left Front = 2500", "Percent Weight Front = 52.123456",
+                                        "Vertical CG = 25.342926"}),
               Read_End::Completed);
     EXPECT_EQ(rt::the<Form6>().Text18->Text(), "2500.0");
-    EXPECT_EQ(rt::the<Form6>().Text26->Text(), "52.12346");
+    EXPECT_EQ(rt::the<Form6>().Text26->Text(), "52.123");
+    EXPECT_EQ(Shared.Percent_Weight_Front, 52.123456);
+    EXPECT_EQ(rt::the<Form6>().Text47->Text(), "25.343");
+    EXPECT_EQ(Shared.Vertical_CG, 25.342926);
 }
 
 }  // namespace

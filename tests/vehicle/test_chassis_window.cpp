@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "test_support.h"
 #include "vehicle/chassis_window.h"
@@ -353,3 +355,101 @@ TEST_F(Chassis_Window, AltJSavesAPictureNamedChassis) {
     rt::Screenshot_Handler() = saved;
     EXPECT_EQ(shots, QStringList{"Chassis"});
 }
+
+// "&Percent" after "&Weight" takes the corner weights the program holds, not
+// their two-decimal figures, and "&Weight" after "&Percent" the percentages held,
+// not their three-decimal figures: there and back gives the figures typed.
+TEST_F(Chassis_Window, WeightAndPercentTakeTheFiguresHeldNotTheirCutTexts) {
+    type({{"Text22", "25.1"}, {"Text24", "24.9"}, {"Text23", "25"}, {"Text25", "25"}, {"Text32", "3333"}});
+    press("Command6");  // "&Weight"
+    ASSERT_EQ(text("Text18"), "836.58");
+    ASSERT_NE(Shared.Weight_Left_Front, 836.58);
+    press("Command7");  // "&Percent"
+    EXPECT_EQ(text("Text32"), "3333.0");
+    EXPECT_NEAR(Shared.Percent_Weight_Left_Front, 25.1, 1e-9);
+    EXPECT_NEAR(Shared.Percent_Weight_Right_Front, 24.9, 1e-9);
+    EXPECT_EQ(text("Text22"), "25.1");
+
+    type({{"Text18", "900"}, {"Text20", "800"}, {"Text19", "850"}, {"Text21", "851"}});
+    press("Command7");
+    ASSERT_EQ(text("Text22"), "26.463");
+    ASSERT_NE(Shared.Percent_Weight_Left_Front, 26.463);
+    press("Command6");
+    EXPECT_EQ(text("Text18"), "900.0");
+    EXPECT_EQ(text("Text21"), "851.0");
+    EXPECT_NEAR(Shared.Weight_Left_Front, 900, 1e-9);
+}
+
+// The program as a user runs it: its windows opened by the main menu's commands,
+// its files written and read again by a new program, in a folder of its own.
+class Chassis_In_The_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    Form6& Open() {
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("CHASSIS")));
+        rt::Flush_Unloaded();
+        return rt::the<Form6>();
+    }
+    void Press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&rt::the<Form6>(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    // The figures the boxes show, after each way the program shows them again.
+    void Expect_Shown(const char* after) {
+        Form6& f = rt::the<Form6>();
+        EXPECT_EQ(f.Text47->Text(), vertical) << after;
+        EXPECT_EQ(f.Text35[55]->Text(), transfer) << after;
+        EXPECT_EQ(f.Text22->Text(), percent) << after;
+    }
+    QString vertical, transfer, percent;
+};
+
+// "Vertical CG" shows the three decimals its button writes ("0.0##"), the
+// cornering weight transfer the two of its own, a corner percentage three: after
+// the buttons, after the window is opened again after Quit, after the main
+// menu's Metric there and back, and after File > Write and a File > Read in a new
+// program, whose buttons then give the same figures.
+TEST_F(Chassis_In_The_Program, EachBoxShowsTheFigureItsButtonWritesWhateverShowsItAgain) {
+    Start();
+    Form6& f = Open();
+    for (auto [name, t] : {std::pair{"Text18", "900"}, {"Text20", "800"}, {"Text19", "850"}, {"Text21", "851"}})
+        Typed(rt::Control<rt::TextBox>(&f, QString::fromLatin1(name)), QString::fromLatin1(t));
+    Press("Command7");   // "&Percent"
+    Press("Command2");   // "CG / Roll Angle"
+    Press("Command10");  // "Weight Transfer"
+    vertical = f.Text47->Text();
+    transfer = f.Text35[55]->Text();
+    percent = f.Text22->Text();
+    // Each box shows its value to the digits its button writes, fewer than the value has.
+    EXPECT_EQ(vertical, Fmt_Dec3(Shared.Vertical_CG));
+    EXPECT_EQ(transfer, Fmt_Dec2(Shared.Weight_Transfer));
+    EXPECT_EQ(percent, "26.463");
+    ASSERT_NE(Num(vertical), Shared.Vertical_CG);
+    ASSERT_NE(Num(transfer), Shared.Weight_Transfer);
+    const double held_transfer = Shared.Weight_Transfer;
+
+    Press("subend");
+    Open();
+    Expect_Shown("opened again after Quit");
+    for (int i = 0; i < 2; ++i) {
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        rt::Flush_Unloaded();
+    }
+    Expect_Shown("the main menu's Metric there and back");
+
+    const QString path = dir.filePath(QStringLiteral("chassis.prm"));
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+    Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+    ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
+    Open();
+    Expect_Shown("a read in a new program");
+    // The weight transfer of the new program is formed from the heights held.
+    Press("Command10");
+    EXPECT_EQ(Shared.Weight_Transfer, held_transfer);
+    Expect_Shown("the weight transfer of the new program");
+}
+

@@ -5,6 +5,8 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "test_support.h"
 #include "vehicle/springs_window.h"
@@ -75,7 +77,9 @@ TEST_F(Springs_Window, ZeroWireDiameterLeavesTheDetailsFromTheIndexOnAsTheyWere)
     type({{"Text2", "0"}, {"Text1", "0.5"}});
     Shared.Spring_Rate = 7;
     press("Command1");
-    EXPECT_EQ(text("Text4"), "146.4843") << "the rate box is an input of the other solves: kept";
+    // The rate box is an input of the other solves: the failed solve keeps the
+    // rate held, and the box shows it.
+    EXPECT_EQ(text("Text4"), "7.0");
     EXPECT_DOUBLE_EQ(Shared.Spring_Rate, 7);
     Expect_No_Bad_Number();
 }
@@ -168,4 +172,90 @@ TEST_F(Springs_Window, AltJSavesAPictureNamedSprings) {
     QTest::keyClick(&f, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
     rt::Screenshot_Handler() = saved;
     EXPECT_EQ(shots, QStringList{"Springs"});
+}
+
+// The program as a user runs it: the window opened by the main menu's command,
+// the file written and read again by a new program, in a folder of its own.
+class Springs_In_The_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    Form16& Open() {
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("SPRINGS")));
+        rt::Flush_Unloaded();
+        return rt::the<Form16>();
+    }
+    void Press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&rt::the<Form16>(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    void Type(rt::TextBox* Form16::*box, const char* text) { Typed(rt::the<Form16>().*box, QString::fromLatin1(text)); }
+    // File > Write, then File > Read of that file in a new program, which opens the window.
+    void Write_And_Read_In_A_New_Program() {
+        const QString path = dir.filePath(QStringLiteral("springs.prm"));
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+        Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
+        Open();
+    }
+};
+
+// The coil spring's rate and modulus of rigidity show the figures their own
+// buttons write (cut to eight characters; a whole number) after the buttons, after
+// the window is opened again, after the main menu's Metric there and back and
+// after a read in a new program, whose button then gives the same rate.
+TEST_F(Springs_In_The_Program, CoilBoxesShowTheFiguresTheirButtonsWrite) {
+    Start();
+    Form16& f = Open();
+    Type(&Form16::Text4, "146.48");
+    Press("Command9");  // "&Modulus Regidity"
+    ASSERT_EQ(f.Text18->Text(), "11999642");
+    ASSERT_NE(Shared.Modulus_of_Rigidity, 11999642);
+    const double modulus = Shared.Modulus_of_Rigidity;
+    Press("Command1");  // " Coil &Spring Rate", from the modulus held
+    EXPECT_EQ(f.Text4->Text(), "146.48");
+    EXPECT_EQ(Fmt_Max8(Shared.Spring_Rate), "146.48");
+    const double rate = Shared.Spring_Rate;
+    Press("subend");
+    Open();
+    EXPECT_EQ(f.Text18->Text(), "11999642");
+    EXPECT_EQ(f.Text4->Text(), "146.48");
+    for (int i = 0; i < 2; ++i) rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    EXPECT_EQ(f.Text18->Text(), "11999642");
+    EXPECT_EQ(f.Text4->Text(), "146.48");
+    Write_And_Read_In_A_New_Program();
+    EXPECT_EQ(Shared.Modulus_of_Rigidity, modulus);
+    EXPECT_EQ(rt::the<Form16>().Text18->Text(), "11999642");
+    EXPECT_EQ(rt::the<Form16>().Text4->Text(), "146.48");
+    Press("Command1");
+    EXPECT_EQ(Shared.Spring_Rate, rate);
+    EXPECT_EQ(rt::the<Form16>().Text4->Text(), "146.48");
+}
+
+// The modulus of a torsion bar is a whole number as its key carries it, but its
+// box takes decimals: a typed "1020987.7" or "0.0001" comes back from a read as
+// typed, the figure the bar's rate was formed from, never "1020988" or "0"; a
+// whole modulus stays whole.
+TEST_F(Springs_In_The_Program, TorsionModulusComesBackWithTheDecimalsItWasUsedWith) {
+    for (const char* typed : {"1020987.7", "0.0001", "1178000"}) {
+        Start();
+        Form16& f = Open();
+        Type(&Form16::Text26, typed);
+        Press("Command2");  // "&Torsion Bar"
+        const QString rate = f.Text9->Text();
+        const double held = Shared.Torsion_Bar_Rate;
+        Press("subend");
+        Open();
+        for (int i = 0; i < 2; ++i) rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        EXPECT_EQ(f.Text26->Text(), typed);
+        Write_And_Read_In_A_New_Program();
+        EXPECT_EQ(rt::the<Form16>().Text26->Text(), typed);
+        EXPECT_EQ(Shared.Modulus_of_Torsion, Num(QString::fromLatin1(typed))) << typed;
+        Press("Command2");
+        EXPECT_EQ(rt::the<Form16>().Text9->Text(), rate) << typed;
+        EXPECT_EQ(Shared.Torsion_Bar_Rate, held) << typed;
+    }
 }
