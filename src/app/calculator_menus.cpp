@@ -162,6 +162,9 @@ const bool fills_registered = [] {
         Shows<Form14, &Form14::Text18>(S.Cubic_Inches, Fmt_Max8),
         Shows<Form14, &Form14::Text11>(S.RPM, Fmt_F0),
         Shows<Form14, &Form14::Text5>(S.Horse_Power, Fmt_Max8),
+        // The increase its buttons show and read: a value a read or another
+        // window set shows there as in every window that shows it.
+        Shows<Form14, &Form14::Text6>(S.Horse_Power_Increase, Fmt_Max8),
         Shows<Form14, &Form14::Text19>(S.Volumetric_Efficiency, Fmt_Max8),
         Shows<Form14, &Form14::Text4>(S.Blower_Pressure, Fmt_Max8),
         Shows<Form14, &Form14::Text17>(S.Compression_Ratio, Fmt_Max8),

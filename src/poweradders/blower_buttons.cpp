@@ -22,7 +22,6 @@ namespace {
 using namespace blower;
 
 bool Metric() { return Shared.Metric_Flag == 1; }
-QString Fmt_Two(double v) { return rt::Format(v, QStringLiteral("0.00")); }
 
 // A box read for the calculation only.
 std::optional<double> Box_Value(const rt::TextBox* box) {
@@ -54,6 +53,8 @@ double Need(const std::optional<double>& v) {
 }
 
 }  // namespace
+
+QString blower::Fmt_Two(double v) { return rt::Format(v, QStringLiteral("0.00")); }
 
 void Form14::Command4_Click() {
     const double b = Read_Boost_Box();
@@ -160,13 +161,16 @@ void Form14::Command12_Click() {
 
 void Form14::Command13_Click() {
     Read_All_Inputs();
-    const auto& S = Shared;
+    auto& S = Shared;
     if (!(S.Barometric_Pressure > 0)) {
         Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"));
         return;
     }
     const Result_Step step(QStringLiteral("Blower Pressure must be greater than 0"));
-    Show_Working_Input(Text20, [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
+    // The ratio shown is the ratio held: the box shows its value, and the
+    // buttons and the file that take it take that very figure.
+    Set_Input_Result(Text20, S.Pressure_Ratio,
+                     [&] { return Pressure_Ratio(Working(Metric(), S.Barometric_Pressure, S.Blower_Pressure)); });
 }
 
 void Form14::Command14_Click() {
@@ -212,7 +216,7 @@ void Form14::Command16_Click() {
 
 void Form14::Command17_Click() {
     Read_All_Inputs();
-    const auto& S = Shared;
+    auto& S = Shared;
     const bool m = Metric();
     const std::optional<double> T2 = Box_Value(Text15);
     if (!(S.Barometric_Pressure > 0)) {
@@ -221,7 +225,8 @@ void Form14::Command17_Click() {
     }
     const Result_Step step(QStringLiteral("Barometric Pressure plus Blower Pressure must be greater than 0, and the "
                                           "Temperatures above absolute zero"));
-    Show_Working_Input(Text16, [&] {
+    // The ratio shown is the ratio held, as the pressure ratio's.
+    Set_Input_Result(Text16, S.Blower_Density_Ratio, [&] {
         return Blower_Density_Ratio(Absolute(m, S.Temperature), Absolute(m, Need(T2)),
                                     Working(m, S.Barometric_Pressure, S.Blower_Pressure));
     });

@@ -86,6 +86,35 @@ const Box_Design<Form14> Column4[] = {
     {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result, -1, D::Above_Zero},
 };
 
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units (the metric figures are those of the same
+// buttons and of the unit switch, Fmt_Max8). The drive's gears and blower speed
+// show two decimals, as "Drive Ratio/RPM", "Crank Gear" and "Blower Gear" write
+// them; the inputs no button writes show the opening fill's and the reader's
+// figure.
+const Box_Formats blower_box_formats(typeid(Form14), {
+    {"Text4", Fmt_Max8},   // Blower Pressure: "BP from HP Incr", "BP <- Effect. CR"
+    {"Text5", Fmt_Max8},   // Horsepower: "HP Incr from BP", "HP from BP"
+    {"Text6", Fmt_Max8},   // HP Increase: "HP Incr from BP"
+    {"Text11", Fmt_F0},    // RPM
+    {"Text12", Fmt_Max8},  // Temperature
+    {"Text17", Fmt_Max8},  // Comp Ratio: "Max CR"
+    {"Text18", Fmt_Max8},  // Engine Size
+    {"Text19", Fmt_Max8},  // Volumetric Efficiency
+    {"Text30", Fmt_Max8},  // Barometric Pressure
+    {"Text13", Fmt_Max8},  // Effective CR: "Effective CR"
+    {"Text21", blower::Fmt_Two},  // Blower Gear: "Blower Gear"
+    {"Text22", blower::Fmt_Two},  // Crank Gear: "Crank Gear"
+    {"Text23", Fmt_Max8},         // Blower Drive Ratio: "Drive Ratio/RPM"
+    {"Text24", blower::Fmt_Two},  // Blower RPM: "Drive Ratio/RPM"
+    {"Text3", Fmt_Max8},   // intercooler Inlet Temperature
+    {"Text8", Fmt_Max8},   // intercooler Outlet Temperature: "IC Outlet Temp"
+    {"Text9", Fmt_Max8},   // intercooler Pressure Loss
+    {"Text16", Fmt_Max8},  // blower Density Ratio: "Blow Density Ratio"
+    {"Text20", Fmt_Max8},  // Pressure Ratio: "Pressure Ratio"
+    {"Text26", Fmt_F0},    // Number of Turbos
+});
+
 // A row of controls side by side (the button rows under the frame, the options),
 // spanning the given number of the parent's grid columns (a caption and its box).
 rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 2) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -129,3 +130,8 @@ private:
     void Run_Map(blower::Map_Kind Kind);
     void Draw_Map(blower::Map_Kind Kind, const blower::Map_Inputs& In);
 };
+
+namespace blower {
+// The figure of the drive's gears and blower speed: "0.00".
+QString Fmt_Two(double v);
+}  // namespace blower

@@ -43,10 +43,12 @@ void Form17::Calc_Timing_Plugs_Jets(double HP, bool Jets) {
     const double d0 = Jets ? nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure,
                                                     S.Fuel_Pressure, Base_Fuel_Pressure)
                            : std::nan("");
-    // The gas jet box is also typed into and read by the flow and conversion
-    // buttons: a size that cannot be computed leaves it as it was.
-    const double gas = nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas);
-    Show_Input_Result(Text19, std::isfinite(gas), gas, Fmt_Max8);
+    // The gas jet box is also typed into and read by the flow, conversion and
+    // fuel-pressure buttons: a size that cannot be computed leaves it, and its
+    // value, as they were. The size shown is the size held, so those buttons
+    // and the file take the jet computed, not its figure cut to the box.
+    Set_Input_Result(Text19, Shared.Fuel_Jet_Size, [&] { return nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas); },
+                     Fmt_Max8);
     Show_Result(Text20, true, nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
     Show_Result(Text21, true, nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
     Show_Result(Text14, true, nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);

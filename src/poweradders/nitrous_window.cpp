@@ -18,6 +18,7 @@
 
 #include "common/box_table.h"
 #include "common/input_box.h"
+#include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
 #include "poweradders/nitrous_jets.h"
@@ -58,6 +59,25 @@ const Box_Design<Form17> Right_Boxes[] = {
     {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Result},
     {&Form17::Text15, "Text15", "Specific Gravity of E85", F::Decimal, "0.780", Typed, 15},
 };
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes (the window's boxes stay in US units whatever the switch); the inputs
+// no button writes show the opening fill's and the reader's figure.
+const Box_Formats nitrous_box_formats(typeid(Form17), {
+    {"Text1", Fmt_F4},     // Fuel Pressure: "Fuel Pressure"
+    {"Text2", Fmt_Value},  // Nitrous Pressure
+    {"Text3", Fmt_Max8},   // Nitrous Jet Size: "Nitrous Jet Size"
+    {"Text4", Fmt_F0},     // Number of NO Jets
+    {"Text5", Fmt_F0},     // Number of Cylinders
+    {"Text6", Fmt_Max8},   // Specific Gravity of Gas
+    {"Text12", Fmt_Max8},  // Specific Gravity of Methanol
+    {"Text13", Fmt_Max8},  // Specific Gravity of Ethanol
+    {"Text15", Fmt_Max8},  // Specific Gravity of E85
+    {"Text19", Fmt_Max8},  // Fuel (Gas) Jet Size: "Fuel Jet Size/NO HP"
+    {"Text7", Fmt_F0},     // Number of Fuel Jets
+    {"Text10", Fmt_Value}, // Fuel (Gas) Jet Size, stage II
+    {"Text9", Fmt_F0},     // Number of Fuel Jets, stage II
+});
 
 // The fixed texts of the window (the first elements of the Label1 array).
 const char* const Note_Fuel_Pressure =

@@ -50,6 +50,31 @@ const Box_Design<Form11> Box_Designs[] = {
     {&Form11::Text10, "Text10", "Cylinder Size - cc", F::None, "", C::Result},
 };
 
+// The formats of the boxes bound to values (the window's boxes stay in metric
+// units whatever the switch): the gas temperature and the speed of sound as every
+// design button writes them when its "Calc" switch is ticked; the inputs no
+// button writes show the opening fill's and the reader's figure.
+const Box_Formats exhaust_box_formats(typeid(Form11), {
+    {"Text2", Fmt_Value},   // Duration
+    {"Text5", Fmt_F0},      // RPM
+    {"Text36", Fmt_F0},     // Number of Cylinders
+    {"Text3", Fmt_Value},   // Port Width
+    {"Text4", Fmt_Value},   // Port Height
+    {"Text6", Fmt_Value},   // Power-KW
+    {"Text15", Fmt_Max8},   // Gas Temp: "Calc Exh Temp"
+    {"Text7", Fmt_Max8},    // Speed of Sound: "Calc Speed of Sound"
+    {"Text14", Fmt_Value},  // Horn Coeff
+    {"Text26", Fmt_Value},  // K0
+    {"Text28", Fmt_Value},  // K1
+    {"Text29", Fmt_Value},  // K2
+    {"Text32", Fmt_Value},  // D1
+    {"Text33", Fmt_Value},  // D3
+    {"Text30", Fmt_Value},  // Angle 1
+    {"Text31", Fmt_Value},  // Angle 2
+    {"Text34", Fmt_Value},  // L3
+    {"Text35", Fmt_Value},  // L7
+});
+
 const Box_Design<Form11>& Design_Of(const char* name) {
     for (const auto& d : Box_Designs)
         if (qstrcmp(d.name, name) == 0) return d;
@@ -72,8 +97,10 @@ rt::Grid_Builder Column(rt::Grid_Builder& body) {
     return rt::Grid_Builder(host, grid);
 }
 
-// A box's number, failing (Type mismatch) when the box holds none.
-double Box_Number_Of(const rt::TextBox* box) { return Num(box->Text()); }
+// A box's number, failing (Type mismatch) when the box holds none: the value held
+// of a box that shows it and that the user has not edited, every digit of it,
+// else the figure of its text.
+double Box_Number_Of(const rt::TextBox* box) { return Box_Read_Figure(box); }
 
 }  // namespace
 

@@ -21,8 +21,10 @@ using rt::Set;
 using namespace twostroke;
 
 namespace {
-// A box's number; raises (Type mismatch) when the box holds none.
-double Number_In(const rt::TextBox* box) { return Num(box->Text()); }
+// A box's number; raises (Type mismatch) when the box holds none. A box that
+// shows its value held and that the user has not edited gives that value, every
+// digit of it, not the figure cut to the box.
+double Number_In(const rt::TextBox* box) { return Box_Read_Figure(box); }
 bool Metric() { return Shared.Metric_Flag == 1; }
 
 bool Refuse(const char* Change) { return Refuse_Step(QString::fromLatin1(Change)); }

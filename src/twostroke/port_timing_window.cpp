@@ -61,6 +61,28 @@ const Box_Design<Form18> Upper_Boxes[] = {
     {&Form18::Text46, "Text46", "Transfer TA", F::None, "0.1089", C::Result},
 };
 
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, the same in US and in metric units (Fmt_Max8, as the unit switch
+// writes them too); the inputs no button writes show the opening fill's figure.
+const Box_Formats port_timing_box_formats(typeid(Form18), {
+    {"Text1", Fmt_Max8},   // Bore
+    {"Text3", Fmt_Max8},   // Stroke
+    {"Text4", Fmt_Max8},   // Rod Length
+    {"Text5", Fmt_F0},     // Engine RPM
+    {"Text10", Fmt_Max8},  // Piston to Deck Clearance
+    {"Text20", Fmt_Max8},  // Compression Ratio: "Comp Ratio"
+    {"Text21", Fmt_Max8},  // Dynamic Comp Ratio: "Dynamic CR"
+    {"Text32", Fmt_Max8},  // Horse Power
+    {"Text33", Fmt_Max8},  // BMEP: "BMEP"
+    {"Text50", Fmt_F0},    // Number of Cylinders
+    {"Text48", Fmt_Max8},  // exhaust port distance: "Exhaust Port Dist"
+    {"Text8", Fmt_Max8},   // boost port distance: "Boost Port Dist"
+    {"Text13", Fmt_Max8},  // transfer port distance: "Transfer Port Dist"
+    {"Text47", Fmt_Max8},  // exhaust opening degrees: "Exhaust Duration"
+    {"Text9", Fmt_Max8},   // boost opening degrees: "Boost Duration"
+    {"Text14", Fmt_Max8},  // transfer opening degrees: "Transfer Duration"
+});
+
 // The port table: one row per port, seven columns (distance, opening angle,
 // duration, open time, total port area, time-area, angle-area).
 struct Table_Box {

@@ -11,6 +11,7 @@
 
 #include "app/company_panel.h"
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/unit_switch.h"
@@ -101,7 +102,7 @@ TEST_F(Blower_Window, FormulasGiveTheirFigures) {
         press(c.button);
         Check(c.expected, c.button);
     }
-    // "Pressure Ratio" and "Blow Density Ratio" leave their shared values to the next read.
+    // The ratio "Comp. Air Temp" read from its box is the ratio held.
     EXPECT_EQ(Shared.Pressure_Ratio, 2.0);
 }
 
@@ -138,7 +139,9 @@ TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
         {{{"Text5", "0"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.348"}}},
         {{{"Text17", "0"}, {"Text13", "19"}}, "Command9", {{"Text4", "7.348"}}},
         {{{"Text21", "0"}, {"Text11", "6500"}}, "Command10", {{"Text23", ""}, {"Text24", "6500"}}},
-        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35"}, {"Text23", ""}}},
+        // The crank gear the drive button before read from the box's own text
+        // shows in its format.
+        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35.00"}, {"Text23", ""}}},
         {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", "35"}, {"Text23", ""}}},
         {{{"Text30", "0"}}, "Command13", {{"Text20", "0.0"}}},
         {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", ""}}},
@@ -426,6 +429,67 @@ TEST_F(Blower_Keys, SwitchesOptionAndBoxes) {
     EXPECT_EQ(f.Text9->Text(), "2.0");
     EXPECT_EQ(Shared.IC_Pressure_Loss, 2);
     EXPECT_EQ(f.Text26->Text(), "2");
+}
+
+// The window opened from the main menu, and the main menu's Metric there and back.
+Form14& Open_Blowers() {
+    rt::Script().Start();
+    EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Blowers")));
+    return rt::the<Form14>();
+}
+void Metric_There_And_Back() {
+    for (int i = 0; i < 2; ++i) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    }
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+}
+
+// The increase "HP Incr from BP" showed comes back as it wrote it: when the
+// window's command opens it again, after the main menu's Metric there and back,
+// and in a new program that read the file written, where "BP from HP Incr" then
+// gives the boost it gave in the program that wrote the file.
+TEST_F(Blower_Keys, TheIncreaseShownComesBackAfterASaveAndARead) {
+    Form14& f = Open_Blowers();
+    Typed(f.Text4, "8");
+    Typed(f.Text5, "450");
+    f.Command4->Press();
+    ASSERT_EQ(f.Text6->Text(), "244.9654");
+    ASSERT_EQ(f.Text5->Text(), "694.9654");
+    Open_Blowers();
+    EXPECT_EQ(f.Text6->Text(), "244.9654");
+    Metric_There_And_Back();
+    EXPECT_EQ(f.Text6->Text(), "244.9654");
+    const pf::Write_Result out = pf::Build_Parameter_File();
+    ASSERT_TRUE(out.Ok);
+    f.Command5->Press();
+    const QString boost = f.Text4->Text();
+    ASSERT_NE(Num(boost), 0);
+
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_Lines(out.Lines), pf::Read_End::Completed);
+    Form14& g = Open_Blowers();
+    EXPECT_EQ(g.Text6->Text(), "244.9654");
+    EXPECT_EQ(g.Text5->Text(), "694.9654");
+    g.Command5->Press();
+    EXPECT_EQ(g.Text4->Text(), boost);
+}
+
+// "Drive Ratio/RPM" reads the gears a read set, every digit of them, though the
+// boxes show two decimals.
+TEST_F(Blower_Keys, TheDriveTakesTheGearsHeld) {
+    Form14& f = Open_Blowers();
+    // A read as File > Read runs it: one event.
+    pf::Read_End end = pf::Read_End::Completed;
+    rt::Guard([&] { end = pf::Read_Parameter_Lines({"Blower Gear = 12.3456789", "Crank Gear = 35.4321"}); });
+    ASSERT_EQ(end, pf::Read_End::Completed);
+    ASSERT_EQ(f.Text21->Text(), "12.35");
+    ASSERT_EQ(f.Text22->Text(), "35.43");
+    f.Command10->Press();
+    EXPECT_EQ(Shared.Blower_Gear, 12.3456789);
+    EXPECT_EQ(Shared.Crank_Gear, 35.4321);
+    EXPECT_EQ(Shared.Blower_Ratio, 35.4321 / 12.3456789);
+    EXPECT_EQ(f.Text23->Text(), Fmt_Max8(35.4321 / 12.3456789));
 }
 
 }  // namespace

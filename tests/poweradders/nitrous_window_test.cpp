@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "paramfile/param_test_support.h"
 #include "poweradders/nitrous_window.h"
 
@@ -56,19 +58,33 @@ TEST_F(Nitrous_Window, HorsepowerAndJetsForEachMethod) {
     EXPECT_EQ(f->Base_Fuel_Pressure, 5.5);
 }
 
+// The gas jet shown is the jet held, every digit of it: the buttons that read its
+// box take that jet, so the fuel pressure comes back as it was and the converted
+// jets are those of the jet-size button.
 TEST_F(Nitrous_Window, FollowOnButtons) {
     f->Command1->Press();
+    ASSERT_EQ(f->Text19->Text(), "0.022768");
+    EXPECT_NE(Shared.Fuel_Jet_Size, 0.022768);
+    EXPECT_NEAR(Shared.Fuel_Jet_Size, 0.022768, 5e-7);
+    const double gas = Shared.Fuel_Jet_Size;
     f->Command5->Press();
-    EXPECT_EQ(f->Text1->Text(), "6.0004");
-    EXPECT_EQ(Shared.Fuel_Jet_Size, 0.022768);
+    EXPECT_EQ(f->Text1->Text(), "6.0000");
+    EXPECT_EQ(Shared.Fuel_Jet_Size, gas);
     f->Command2->Press();
     EXPECT_EQ(f->Text8->Text(), "0.0644");
     f->Command3->Press();
     EXPECT_EQ(f->Text8->Text(), "0.0936");
     f->Command4->Press();
-    EXPECT_EQ(f->Text20->Text(), "0.034152");
+    EXPECT_EQ(f->Text20->Text(), "0.034153");
     EXPECT_EQ(f->Text21->Text(), "0.029423");
+    EXPECT_EQ(f->Text14->Text(), "0.026998");
+    // A jet typed is the jet read.
+    Typed(f->Text19, "0.022768");
+    f->Command4->Press();
+    EXPECT_EQ(f->Text20->Text(), "0.034152");
     EXPECT_EQ(f->Text14->Text(), "0.026997");
+    f->Command5->Press();
+    EXPECT_EQ(f->Text1->Text(), "6.0004");
 }
 
 TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
@@ -130,12 +146,12 @@ TEST_F(Nitrous_Window, AFailedJetSizeKeepsTheBoxesOtherButtonsRead) {
         f->Command1->Press();
         const QString power = f->Text18->Text(), gas = f->Text19->Text();
         ASSERT_EQ(gas, "0.022768");
-        Shared.Fuel_Jet_Size = 0.03;
+        const double held = Shared.Fuel_Jet_Size;
         Typed(rt::Control<rt::TextBox>(f, c.box), c.text);
         f->Command1->Press();
         EXPECT_EQ(f->Text19->Text(), gas) << c.box << c.text;
         EXPECT_EQ(f->Text18->Text(), power) << c.box << c.text;
-        EXPECT_DOUBLE_EQ(Shared.Fuel_Jet_Size, 0.03);
+        EXPECT_EQ(Shared.Fuel_Jet_Size, held) << c.box << c.text;
         if (c.power_fails) {
             EXPECT_EQ(f->Text11->Text(), "") << c.box << c.text;
         }
@@ -172,10 +188,13 @@ TEST_F(Nitrous_Window, CloseFromTheTitleBarHidesAndKeepsEverything) {
 
 TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
     f->Option1[3]->Set_Value(true);
+    // The figures typed and used by the buttons that read them are saved; a
+    // figure typed and used by no button is not.
     Typed(f->Text1, "43.5");
     Typed(f->Text9, "4");
-    Shared.Fuel_Pressure = 0;  // a value of 0 is written from its box
-    Shared.Number_Fuel_Jets_S2 = 0;
+    f->Command1->Press();
+    f->Command3->Press();
+    Typed(f->Text2, "1000");
     const auto written = pf::Build_Parameter_File();
     ASSERT_TRUE(written.Ok);
     const int at = int(written.Lines.indexOf(";   Nitrous"));
@@ -193,6 +212,36 @@ TEST_F(Nitrous_Window, SectionTravelsInTheParameterFile) {
     EXPECT_EQ(Shared.Specific_Gravity_Gas, 0.75);
     EXPECT_EQ(f->Text6->Text(), "0.75");
     EXPECT_EQ(f->Text7->Text(), "6");
+}
+
+// The gas jet "Fuel Jet Size/NO HP" showed comes back as it wrote it: when the
+// window's command opens it again, after the main menu's Metric there and back,
+// and in a new program that read the file written.
+TEST_F(Nitrous_Window, TheGasJetShownComesBackAfterASaveAndARead) {
+    rt::Script().Start();
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Nitrous")));
+    f->Command1->Press();
+    ASSERT_EQ(f->Text19->Text(), "0.022768");
+    rt::Script().Start();
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Nitrous")));
+    EXPECT_EQ(f->Text19->Text(), "0.022768");
+    for (int i = 0; i < 2; ++i) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    }
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(f->Text19->Text(), "0.022768");
+    const double gas = Shared.Fuel_Jet_Size;
+    const pf::Write_Result out = pf::Build_Parameter_File();
+    ASSERT_TRUE(out.Ok);
+
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_Lines(out.Lines), pf::Read_End::Completed);
+    EXPECT_EQ(Shared.Fuel_Jet_Size, gas);
+    rt::Script().Start();
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Nitrous")));
+    f = &rt::the<Form17>();
+    EXPECT_EQ(f->Text19->Text(), "0.022768");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "app/menu_commands.h"
 #include "common/number_text.h"
+#include "paramfile/param_test_support.h"
 #include "test_support.h"
+#include "twostroke/expansion_chamber.h"
 #include "twostroke/exhaust_window.h"
 
 namespace {
@@ -120,6 +123,36 @@ TEST_F(Exhaust_Window, QuitHidesAndKeepsTheResults) {
     press("subend");
     EXPECT_FALSE(w().Visible());
     EXPECT_EQ(row(w().Label82), "492.6350");
+}
+
+// The design buttons read the value a box shows, every digit of it, not the
+// figure cut to the box: the duration the window's command shows and the port
+// width a read shows.
+class Exhaust_Window_Reads : public Param_File_Test {};
+
+TEST_F(Exhaust_Window_Reads, TheDesignButtonsTakeTheValuesHeld) {
+    Shared.Exhaust_Duration = 125.123456789;
+    ASSERT_TRUE(Run_Menu_Command("SRKEXH"));
+    Form11& f = rt::the<Form11>();
+    ASSERT_EQ(f.Text2->Text(), "125.1235");
+    f.Command1->Press();  // "2 Stage"
+    EXPECT_EQ(Shared.Exhaust_Duration, 125.123456789);
+    EXPECT_EQ(f.Tuned_Length, twostroke::Tuned_Length(Shared.Speed_of_Sound, 125.123456789, Shared.RPM));
+
+    // A read as File > Read runs it: one event.
+    pf::Read_End end = pf::Read_End::Completed;
+    rt::Guard([&] { end = pf::Read_Parameter_Lines({"Exhaust Port Width = 19.123456789"}); });
+    ASSERT_EQ(end, pf::Read_End::Completed);
+    ASSERT_EQ(f.Text3->Text(), "19.12346");
+    f.Command3->Press();  // "Single"
+    EXPECT_EQ(Shared.Exhaust_Port_Width, 19.123456789);
+    EXPECT_EQ(f.Equivalent_Port_Diameter, twostroke::Equivalent_Port_Diameter(19.123456789, 9.25));
+    EXPECT_EQ(Shared.Exhaust_Duration, 125.123456789);
+
+    // A figure typed is the figure read.
+    Typed(f.Text3, "19.12346");
+    f.Command3->Press();
+    EXPECT_EQ(Shared.Exhaust_Port_Width, 19.12346);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/unit_factors.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
+#include "paramfile/param_test_support.h"
 #include "test_support.h"
 #include "twostroke/port_timing_window.h"
 
@@ -170,7 +173,9 @@ TEST_F(Port_Timing_Window, SquishVelocityAndGraphsRefuseInUSUnits) {
 TEST_F(Port_Timing_Window, SquishVelocityOfTheMetricExample) {
     Metric_Example();
     press("Command17");
-    expect({{"Text48", "25.84180"}, {"Text21", "6.215776"}, {"Text30", "59.18343"}, {"Text35", "22.90221"},
+    // "Dynamic CR" takes the exhaust distance held (25.841808...), not the figure
+    // its box shows.
+    expect({{"Text48", "25.84180"}, {"Text21", "6.215778"}, {"Text30", "59.18345"}, {"Text35", "22.90221"},
             {"Text36", "11.45110"}, {"Text40", "38.18376"}});
     expect({{"Text41", "21.515"}, {"Text42", "11.650"}, {"Text49", "8.175"}, {"Text39", "1.374132"}});
     press("Command20");
@@ -240,6 +245,79 @@ TEST_F(Port_Timing_Window, QuitGoesBackToUSUnitsAndKeepsTheTable) {
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_NEAR(Shared.Bore, 54 / 25.4, 1e-12);
     EXPECT_EQ(w().Squish_Table->Row[20][6], velocity);
+}
+
+// The window opened from the main menu, in a started program.
+class Port_Timing_In_The_Program : public Param_File_Test {
+protected:
+    Form18& Open() {
+        rt::Script().Start();
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("SRKVAL")));
+        return rt::the<Form18>();
+    }
+    void Metric_There_And_Back() {
+        for (int i = 0; i < 2; ++i) {
+            rt::Script().Start();
+            rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        }
+        ASSERT_EQ(Shared.Metric_Flag, 0);
+    }
+};
+
+// A figure the window's button showed comes back as the button wrote it: when
+// the window's command opens it again, after the main menu's Metric there and
+// back, and in a new program that read the file written.
+TEST_F(Port_Timing_In_The_Program, ThePortDistanceShownComesBackAfterASaveAndARead) {
+    Form18& f = Open();
+    Typed(f.Text10, "0");
+    Typed(f.Text47, "74.125");
+    f.Command1->Press();  // "Exhaust Port Dist"
+    ASSERT_EQ(f.Text48->Text(), "1.398988");
+    Open();
+    EXPECT_EQ(f.Text48->Text(), "1.398988");
+    Metric_There_And_Back();
+    EXPECT_EQ(f.Text48->Text(), "1.398988");
+    const double distance = Shared.Two_S_Exhaust_Distance;
+    const pf::Write_Result out = pf::Build_Parameter_File();
+    ASSERT_TRUE(out.Ok);
+
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_Lines(out.Lines), pf::Read_End::Completed);
+    EXPECT_EQ(Shared.Two_S_Exhaust_Distance, distance);
+    Form18& g = Open();
+    EXPECT_EQ(g.Text48->Text(), "1.398988");
+    EXPECT_EQ(g.Text47->Text(), "74.125");
+}
+
+// The port and ratio buttons read the value a box shows, every digit of it, not
+// the figure cut to the box.
+TEST_F(Port_Timing_In_The_Program, TheButtonsTakeTheValuesHeld) {
+    const double cr = 14.189173105190664;
+    Shared.Compression_Ratio = cr;
+    Form18& f = Open();
+    ASSERT_EQ(f.Text20->Text(), "14.18917");
+    Typed(f.Text10, "0");
+    f.Command8->Press();  // "Dynamic CR"
+    EXPECT_EQ(Shared.Compression_Ratio, cr);
+    EXPECT_EQ(Shared.Dynamic_Compression_Ratio, twostroke::Dynamic_CR(1.399, 0, cr, Shared.Stroke));
+
+    // A distance and an angle a read set, to more digits than their boxes show.
+    // A read as File > Read runs it: one event.
+    pf::Read_End end = pf::Read_End::Completed;
+    rt::Guard([&] {
+        end = pf::Read_Parameter_Lines({"2 S Boost Distance = 1.49912345678", "2 S Transfer Degrees = 80.91712345678"});
+    });
+    ASSERT_EQ(end, pf::Read_End::Completed);
+    ASSERT_EQ(f.Text8->Text(), "1.499123");
+    ASSERT_EQ(f.Text14->Text(), "80.91712");
+    f.Command4->Press();  // "Boost Duration"
+    EXPECT_EQ(Shared.Two_S_Boost_Distance, 1.49912345678);
+    EXPECT_EQ(Shared.Two_S_Boost_Degrees,
+              twostroke::Port_Opening_Angle(1.49912345678, Shared.Stroke, Shared.Rod_Length, Shared.Deck_Clearance));
+    f.Command5->Press();  // "Transfer Port Dist"
+    EXPECT_EQ(Shared.Two_S_Transfer_Degrees, 80.91712345678);
+    EXPECT_EQ(Shared.Two_S_Transfer_Distance,
+              twostroke::Port_Distance(80.91712345678, Shared.Stroke, Shared.Rod_Length, Shared.Deck_Clearance));
 }
 
 }  // namespace
