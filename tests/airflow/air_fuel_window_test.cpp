@@ -47,10 +47,19 @@ protected:
         rt::Script().Start();
     }
     // The window as it is built, with its design texts: the default parameter file
-    // read at start-up puts the start-up values (0 in most boxes) into them.
+    // read at start-up puts the start-up values (0 in most boxes) into them. The
+    // boxes of the values the program holds from its start show those values.
     static void Fresh_Window() {
         rt::Unload<Form4>();
         rt::Flush_Unloaded();
+    }
+    // The window's load-time texts typed into the main-screen boxes that show a
+    // start-up value of the program instead (the engine size 326.72564, the
+    // horsepower 555, no boost, the weather's 59 degrees and 29.92 inches, the
+    // compression ratio 13.59405): the figures of the window as it was designed.
+    void Type_Load_Time_Texts() {
+        type({{"Text1", "327"}, {"Text3", "1295"}, {"Text4", "7.5"}, {"Text71", "104.0"}, {"Text79", "29.53"},
+              {"Text84", "12.5"}});
     }
     Form4& w() { return rt::the<Form4>(); }
     rt::TextBox* box(const char* name, int index = -1) {
@@ -400,7 +409,8 @@ TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
     for (const Key_Case& k : keys) {
         rt::Script().Start();
         rt::TextBox* b = box(k.box, k.index);
-        b->Set_Text(QString::fromLatin1(k.start));
+        // The text the box holds, as the user typed it.
+        Typed(b, QString::fromLatin1(k.start));
         b->setCursorPosition(b->text().size());
         Shared.Data_Modified = 0;
         b->Type_Text(QString::fromLatin1(k.typed));
@@ -505,7 +515,8 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
          {{"Text69", "264.4287"}, {"Text3", "555.0"}}, {}},
         {"kg/s to lbs/hr", {}, "Command3", -1, {{"Text81", "2174.639"}}, {}},
         {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}}, {}},
-        {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5000"}}, {}},
+        // The air flow is held, and shown in the box's format (that of "Calculate").
+        {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5"}}, {}},
         {"injector size from horsepower", {{"Text3", "400"}}, "CommandF3", 0,
          {{"Text6", "29.41176"}, {"Text7", "222.349"}, {"Text28", "32.25806"}, {"Text41", "15.69230"}}, {}},
         {"0 injectors leave the sizes empty, the typed injector size kept", {{"Text3", "400"}, {"Text14", "0"}},
@@ -539,6 +550,7 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         rt::Script().Start();
         w().Option7[3]->Set_Value(true);  // methanol: only lambda entries notice
         Shared.Duty_Cycle = 0.8;          // a duty cycle stored earlier
+        Type_Load_Time_Texts();
         type(c.inputs);
         press(c.button, c.index);
         for (const Box_Text& e : c.expected) {
@@ -600,11 +612,12 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         Start_Program();
         Fresh_Window();
         rt::Script().Start();
+        Type_Load_Time_Texts();
         for (const Box_Text& i : c.inputs) {
             const QString name = QString::fromLatin1(i.box);
             if (name == "Option3") w().Option3[1]->setChecked(true);
             else if (name == "Option4") w().Option4[1]->setChecked(true);
-            else box(i.box)->Set_Text(QString::fromLatin1(i.text));
+            else Typed(box(i.box), QString::fromLatin1(i.text));
         }
         press(c.button, c.index);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
@@ -648,6 +661,7 @@ TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
 }
 
 TEST_F(Air_Fuel_Window, MassAirReadingStopsAtTheFirstUnreadableBox) {
+    Type_Load_Time_Texts();
     const airflow::Inlet_Air first = w().Read_Mass_Air_Inputs();
     EXPECT_NEAR(first.T, 313.15, 1e-9);
     type({{"Text71", "59"}, {"Text79", "x"}, {"Text1", "350"}});

@@ -17,6 +17,7 @@
 #include "app/menu_commands.h"
 #include "cam/camshaft_window.h"
 #include "common/report_box.h"
+#include "common/unit_switch.h"
 #include "runtime/files.h"
 #include "test_support.h"
 
@@ -33,11 +34,16 @@ struct Box_Text {
 
 QString Fixture(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/cam/") + QString::fromLatin1(name); }
 
+// The exhaust duration the window's design shows: the box shows the value the
+// program holds, and the start-up's 320 degrees would move the exhaust events.
+void Design_Exhaust_Duration() { Shared.Exhaust_Duration = 316.0; }
+
 class Camshaft_Window : public Fresh_Program {
 protected:
     void SetUp() override {
         Fresh_Program::SetUp();
         Set_Shared_Defaults();
+        Design_Exhaust_Duration();
     }
     Form2& w() { return rt::the<Form2>(); }
     rt::TextBox* box(const char* name) {
@@ -103,6 +109,7 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
     for (const Case& c : cases) {
         Reset_Program();
         Set_Shared_Defaults();
+        Design_Exhaust_Duration();
         type(c.inputs);
         press(c.button);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
@@ -163,7 +170,7 @@ TEST_F(Camshaft_Window, MetricSwitchSkipsABoxWithoutANumber) {
     w().Check1->Set_Value(0);
     Shared.Metric_Flag = 1;
     w().Check1->Set_Value(1);
-    EXPECT_EQ(text("Text24"), ".030");  // back to the text it showed
+    EXPECT_EQ(text("Text24"), "0.03");  // back to the text it showed: the lash held, in its format
 }
 
 TEST_F(Camshaft_Window, QuitWithoutMetricConvertsNothing) {
@@ -321,7 +328,8 @@ TEST_F(Camshaft_Window, ReportBoxKeysHideAndEmptyIt) {
 namespace {
 
 TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
-    Shared.Metric_Flag = 1;
+    // The program switched to metric: its lashes are held in millimetres.
+    units::Switch_To(1);
     EXPECT_EQ(w().Check1->Value(), 1);
     EXPECT_EQ(text("Text12"), "10.16");
     EXPECT_EQ(text("Text23"), "0.6096");
