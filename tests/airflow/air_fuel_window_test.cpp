@@ -29,6 +29,7 @@
 #include "airflow/air_fuel_window.h"
 #include "airflow/mass_air.h"
 #include "app/decimal_comma.h"
+#include "cam/camshaft_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/program.h"
@@ -829,6 +830,24 @@ TEST_F(Air_Fuel_Window, MachNumbersAndTheHelmholtzRPMShownAreHeld) {
     EXPECT_EQ(text("Text32"), "8333");
     EXPECT_NEAR(Shared.Peak_Torque_RPM, 8333, 0.5);
     EXPECT_EQ(Shared.Peak_Torque_RPM, w().Port_Work.Torque_RPM);
+}
+
+// The Mach panel's valve lift is the camshaft window's: a lift the camshaft
+// window's button worked out shows there, in the panel's format, and the panel's
+// buttons take it.
+TEST_F(Air_Fuel_Window, TheMachPanelShowsTheValveLiftHeld) {
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    Form2& cam = rt::the<Form2>();
+    Typed(cam.Text12, QStringLiteral("0.4"));
+    Typed(cam.Text14, QStringLiteral("1.5"));
+    cam.Command4->Press();  // "&Valve Lift"
+    ASSERT_NEAR(Shared.Valve_Lift, 0.6, 1e-12);
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    EXPECT_EQ(text("Text55"), "0.60000");
+    const double lift = Shared.Valve_Lift;
+    press("CommandF7", 0);  // "&Mach Number" reads the lift
+    EXPECT_EQ(Shared.Valve_Lift, lift);
+    EXPECT_EQ(text("Text55"), "0.60000");
 }
 
 TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {

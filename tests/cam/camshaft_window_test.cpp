@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "app/program.h"
 #include "cam/camshaft_window.h"
+#include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/unit_switch.h"
 #include "runtime/files.h"
@@ -341,6 +344,45 @@ TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
 }
 
 }  // namespace
+
+// A figure a button of the window wrote stays in the button's format when the
+// window is opened again and after the program is switched to metric and back.
+class Camshaft_Window_Started : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Start_Program();
+        rt::Script().Start();
+    }
+};
+
+TEST_F(Camshaft_Window_Started, ButtonFiguresKeepTheirFormatThroughReopeningAndSwitch) {
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    Form2& w = rt::the<Form2>();
+    Typed(w.Text15, QStringLiteral("10.5"));
+    Typed(w.Text17, QStringLiteral("6500"));
+    Typed(w.Text18, QStringLiteral("350"));
+    Typed(w.Text19, QStringLiteral("8"));
+    w.Command9->Press();  // "Durati&on"
+    Typed(w.Text12, QStringLiteral("0.41234"));
+    Typed(w.Text14, QStringLiteral("1.7"));
+    w.Command4->Press();  // "&Valve Lift"
+    const Shared_Values& S = Shared;
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text6->Text(), Fmt_Value(S.Intake_Duration));
+    EXPECT_EQ(w.Text13->Text(), Fmt_Value(S.Valve_Lift));
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+    w.subend->Press();
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    EXPECT_EQ(w.Text13->Text(), Fmt_Value(S.Valve_Lift));  // millimetres
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    ASSERT_EQ(S.Metric_Flag, 0);
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+}
 
 }  // namespace camshaft_window_test
 }  // namespace
