@@ -54,7 +54,7 @@ enum class Place {
     Mass_Air_Fuel, Port_Flow, Flow_Bench,
 };
 
-struct Box_Design {
+struct Air_Fuel_Box {
     rt::TextBox* Form4::*member;
     const char* name;
     const char* caption;
@@ -72,7 +72,7 @@ using K = Keys;
 using L = Leave;
 using P = Place;
 using D = Result_Domain;
-const Box_Design Box_Designs[] = {
+const Air_Fuel_Box Box_Designs[] = {
     // ---- main frame "Air Fuel Flow Details"
     {&Form4::Text1, "Text1", "Engine Size", P::Main_Left, "327", C::Green, K::Decimal},
     {&Form4::Text2, "Text2", "RPM", P::Main_Left, "6500", C::Green, K::Whole, L::None, 0, D::Above_Zero},
@@ -326,7 +326,7 @@ void Form4::Build_Boxes() {
     // reaches them.
     rt::Grid_Builder& main = Boxes_Of(Frame1);
     auto run = [this](Place where, rt::Grid_Builder& into) {
-        for (const Box_Design& d : Box_Designs) {
+        for (const Air_Fuel_Box& d : Box_Designs) {
             if (d.place != where) continue;
             const QString name = QString::fromLatin1(d.name);
             // The captions carry no element number: this window's Label1 elements
@@ -825,11 +825,11 @@ void Form4::Combo5_Click() { rt::Set(Shared.Scale_Size_2, [this] { return Num(Co
 void Form4::Text12_LostFocus() {
     // A duty cycle that holds no number has nothing to compare: no warning.
     double duty = 0;
-    if (!rt::Set(duty, [this] { return Num(Text12->Text()); })) return;
+    if (!rt::Set(duty, [this] { return Box_Read_Figure(Text12); })) return;
     if (duty > airflow::Duty_Cycle_Limit) rt::MsgBox(Duty_Cycle_Warning, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
 }
 
 void Form4::Read_Air_Fuel_Ratio() {
-    const double entry = Num(Text30->Text());
+    const double entry = Box_Read_Figure(Text30);
     Shared.Air_Fuel_Ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
 }

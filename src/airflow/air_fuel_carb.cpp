@@ -72,16 +72,17 @@ airflow::Inlet_Air Form4::Read_Mass_Air_Inputs() {
         Set(Inlet.P, [&] { return airflow::Inlet_Pascals(S.Barometric_Pressure, S.Blower_Pressure); });
         Inlet_Read = true;
     }
-    // The first box that holds no number ends the reading.
+    // The first box that holds no number ends the reading. A box that shows the
+    // value the program holds gives that value, every digit of it.
     rt::Try([&] {
-        S.Cubic_Inches = Num(Text1->Text());
-        S.RPM = Num(Text2->Text());
-        S.Blower_Pressure = Num(Text4->Text());
-        S.Volumetric_Efficiency = Num(Text11->Text());
+        S.Cubic_Inches = Box_Read_Figure(Text1);
+        S.RPM = Box_Read_Figure(Text2);
+        S.Blower_Pressure = Box_Read_Figure(Text4);
+        S.Volumetric_Efficiency = Box_Read_Figure(Text11);
         Read_Air_Fuel_Ratio();
-        S.Temperature = Num(Text71->Text());
+        S.Temperature = Box_Read_Figure(Text71);
         Inlet.T = airflow::Inlet_Kelvin(S.Temperature);
-        S.Barometric_Pressure = Num(Text79->Text());
+        S.Barometric_Pressure = Box_Read_Figure(Text79);
         Inlet.P = airflow::Inlet_Pascals(S.Barometric_Pressure, S.Blower_Pressure);
     });
     return Inlet;
@@ -112,13 +113,19 @@ void Form4::Command54_Click() {
     Text3->Set_Text(Fmt_Max8(S.Horse_Power));
 }
 
+// The two conversions store the air flow they show: the box shows the value the
+// program holds, and the next button that reads the box takes it.
 void Form4::Command3_Click() {
     double lbs_hr = 0;
-    if (Set(lbs_hr, [this] { return airflow::Kg_S_To_Lbs_Hr(Num(Text80->Text())); })) Text81->Set_Text(Fmt_Max8(lbs_hr));
+    if (!Set(lbs_hr, [this] { return airflow::Kg_S_To_Lbs_Hr(Num(Text80->Text())); })) return;
+    Shared.Mass_Air_Flow = lbs_hr;
+    Text81->Set_Text(Fmt_Max8(lbs_hr));
 }
 
 void Form4::Command4_Click() {
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     double air = 0;
-    if (Set(air, [this] { return Num(Text69->Text()) * Shared.Air_Fuel_Ratio; })) Text81->Set_Text(Fmt_F4(air));
+    if (!Set(air, [this] { return Num(Text69->Text()) * Shared.Air_Fuel_Ratio; })) return;
+    Shared.Mass_Air_Flow = air;
+    Text81->Set_Text(Fmt_F4(air));
 }

@@ -33,10 +33,13 @@ const char* const Size_Descriptions[Report_Size_Count] = {
     "increment.",
 };
 
-// A box's text as a number by the locale alone (the report headers read them so).
+// A box's text as a number by the locale alone (the report headers read them so);
+// a box the user has not edited that shows the value the program holds gives that
+// value, every digit of it.
 std::optional<double> Locale_Number(const rt::TextBox* box) {
     double v = 0;
     if (!rt::Set(v, [box] { return rt::CDbl(box->Text()); })) return std::nullopt;
+    if (!box->Edited()) rt::Set(v, [box] { return Box_Read_Figure(box); });
     return v;
 }
 

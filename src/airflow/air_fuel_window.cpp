@@ -30,11 +30,14 @@
 #include <Qt>
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "common/box_table.h"
 #include "common/show_result.h"
 #include "common/input_box.h"
+#include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
@@ -62,6 +65,72 @@ const Panel_Button_Design Panel_Buttons_Design[] = {
     {0, "Calculators", "Show Calculators Form.", 1},
     {10, "Mass Air Flow", "Show Mass Air Flow Form.", 1},
 };
+
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes. The window's boxes hold US units whatever the switch, so one format
+// serves both unit systems. A box that no button writes takes the figure the
+// window's opening fills it with, else the parameter file's.
+const Box_Formats air_fuel_box_formats(typeid(Form4), {
+    // the main screen
+    {"Text1", Fmt_Max8},   // engine size: an input
+    {"Text2", Fmt_F0},     // "Calculate RPM", the Mach panel's "RPM"
+    {"Text3", Fmt_Max8},   // the horsepower estimates, "Calculate", "Max HP"
+    {"Text4", Fmt_Max8},   // blower pressure: an input
+    {"Text5", Fmt_P2},     // "Carb Size"
+    {"Text10", Fmt_F4},    // "Estimate BSFC"
+    {"Text11", Fmt_Max8},  // "Estimate VE", "Calculate VE"
+    {"Text15", Fmt_Value}, // the airflow conversion's inputs
+    {"Text16", Fmt_Value},
+    {"Text17", Fmt_Value},
+    {"Text19", Fmt_Max8},  // the airflow estimates
+    {"Text20", Fmt_Max8},
+    {"Text21", Fmt_Value}, // intake / exhaust ratio: an input
+    {"Text27", Fmt_F0},    // the airflow estimates' RPM of maximum power
+    {"Text29", Fmt_F0},    // number of cylinders: an input
+    {"Text30", Fmt_Value}, // air/fuel ratio or lambda: an input
+    {"Text32", Fmt_F0},    // the header's "Peak Torque RPM", "Helmholtz RPM"
+    {"Text33", Fmt_Value}, // port diameter: an input
+    {"Text35", Fmt_Value}, // filter diameter: an input
+    {"Text84", Fmt_Max8},  // compression ratio: an input
+    // "Exhaust/Header"
+    {"Text22", Fmt_Max8},
+    {"Text23", Fmt_Max8},
+    {"Text24", Fmt_F0},
+    {"Text25", Fmt_Max8},
+    {"Text26", Fmt_Value}, // collector diameter: an input
+    // "EFI - Injector Sizing"
+    {"Text6", Fmt_Max8},   // "Injector Size"
+    {"Text8", Fmt_Value},  // fuel pressure: an input
+    {"Text9", Fmt_Max8},   // "Needed Press"
+    {"Text12", Fmt_Max8},  // "Duty Cycle"
+    {"Text13", Fmt_Max8},  // "Change Press"
+    {"Text14", Fmt_F0},    // number of injectors: an input
+    {"Text28", Fmt_Max8},  // the pump flow of the injector sizes
+    {"Text31", Fmt_Max8},  // "Estim Fuel Flow"
+    {"Text41", Fmt_Max8},  // "Pulse Width"
+    {"Text82", Fmt_Value}, // dead time: an input
+    // "Valve Mach Sizing / Helmholtz Tuning"
+    {"Text52", Fmt_Max8},  // bore and stroke: inputs
+    {"Text53", Fmt_Max8},
+    {"Text54", Fmt_F4},    // "Valve Diameter"
+    {"Text55", Fmt_F5},    // "Lift"
+    {"Text56", Fmt_F5},    // "Mach Number"
+    // "Valve - Cam Details": inputs
+    {"Text57", Fmt_Max8},
+    {"Text64", Fmt_Max8},
+    {"Text65", Fmt_Max8},
+    {"Text66", Fmt_F0},
+    // "Mass Air Flow"
+    {"Text71", Fmt_Max8},  // inlet temperature and barometer: inputs
+    {"Text79", Fmt_Max8},
+    {"Text81", Fmt_Max8},  // "Calculate"
+    // "Port Time Area": inputs
+    {"Text72", Fmt_Value},
+    {"Text73", Fmt_Value},
+    {"Text75", Fmt_Value},
+    {"Text76", Fmt_Value},
+});
 
 }  // namespace
 

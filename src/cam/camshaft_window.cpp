@@ -16,6 +16,7 @@
 #include <Qt>
 #include <algorithm>
 #include <iterator>
+#include <typeinfo>
 #include <utility>
 
 #include "common/box_table.h"
@@ -64,6 +65,35 @@ const char* const Option2_Help[11] = {
 constexpr int Option2_Cam_Order[6] = {0, 2, 3, 5, 6, 7};
 constexpr int Option2_Valve_Order[5] = {1, 4, 8, 9, 10};
 
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in both unit systems (the buttons write the program's units in one
+// format). The boxes that no button writes take the figure the window's opening
+// or the parameter file fills them with.
+const Box_Formats camshaft_box_formats(typeid(Form2), {
+    {"Text1", Fmt_Value},   // the events: "&Timing", "T&iming", the advance buttons
+    {"Text2", Fmt_Value},
+    {"Text3", Fmt_Value},
+    {"Text4", Fmt_Value},
+    {"Text5", Fmt_Value},   // the centrelines and durations: "&Duration"
+    {"Text6", Fmt_Value},
+    {"Text8", Fmt_Value},
+    {"Text9", Fmt_Value},
+    {"Text10", Fmt_Value},  // lobe separation
+    {"Text11", Fmt_Value},  // advance / retard
+    {"Text12", Fmt_Value},  // the lifts: "&Valve Lift", "&Cam Lift"
+    {"Text13", Fmt_Value},
+    {"Text20", Fmt_Value},
+    {"Text21", Fmt_Value},
+    {"Text14", Fmt_Value},  // rocker ratios and lashes: inputs
+    {"Text22", Fmt_Value},
+    {"Text23", Fmt_Value},
+    {"Text24", Fmt_Value},
+    {"Text15", Fmt_Value},  // compression ratio, engine size: inputs
+    {"Text18", Fmt_Value},
+    {"Text17", Fmt_F0},     // RPM, number of cylinders: inputs
+    {"Text19", Fmt_F0},
+});
 
 // A row of controls under the frame: a widget with its own horizontal layout.
 QHBoxLayout* Row(rt::Grid_Builder& body) {

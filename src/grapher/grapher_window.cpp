@@ -20,8 +20,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
+#include "common/box_table.h"
 #include "common/company_info.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
@@ -42,6 +44,15 @@ const bool Logo_Feeds_Page_Header = [] {
     };
     return true;
 }();
+
+// The formats of the boxes bound to values. No button writes them: they take the
+// figure the window's opening fills them with. The window's boxes hold US units
+// whatever the switch, so one format serves both unit systems.
+const Box_Formats grapher_box_formats(typeid(Form8), {
+    {"Text4", Fmt_Max8},  // horsepower
+    {"Text5", Fmt_F0},    // RPM
+    {"Text6", Fmt_F0},    // type curve
+});
 
 // Colours of the marker lines, as (red, green, blue).
 constexpr int Horizontal_Colors[2][3] = {{192, 0, 0}, {192, 0, 192}};

@@ -143,11 +143,12 @@ Type_Curve_Window Type_Curve_Axes(double Horse_Power, double RPM) {
 namespace {
 
 // The three boxes into their shared values; a box that holds no number stops the
-// button there (its shared value keeps what it had).
+// button there (its shared value keeps what it had). A box that shows the value
+// the program holds gives that value, every digit of it.
 void Read_Type_Curve_Boxes(Form8& f) {
-    Shared.Type_Curve = rt::Finite(Num(f.Text6->Text()));
-    Shared.Horse_Power = rt::Finite(Num(f.Text4->Text()));
-    Shared.RPM = rt::Finite(Num(f.Text5->Text()));
+    Shared.Type_Curve = rt::Finite(Box_Read_Figure(f.Text6));
+    Shared.Horse_Power = rt::Finite(Box_Read_Figure(f.Text4));
+    Shared.RPM = rt::Finite(Box_Read_Figure(f.Text5));
 }
 
 void Clear_For_Type_Curve() {

@@ -27,11 +27,15 @@
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
+#include "airflow/mass_air.h"
 #include "app/decimal_comma.h"
+#include "cam/camshaft_window.h"
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/program.h"
 #include "common/number_text.h"
 #include "common/report_text.h"
+#include "paramfile/param_file.h"
 #include "runtime/controls.h"
 #include "runtime/printer.h"
 #include "test_support.h"
@@ -47,10 +51,19 @@ protected:
         rt::Script().Start();
     }
     // The window as it is built, with its design texts: the default parameter file
-    // read at start-up puts the start-up values (0 in most boxes) into them.
+    // read at start-up puts the start-up values (0 in most boxes) into them. The
+    // boxes of the values the program holds from its start show those values.
     static void Fresh_Window() {
         rt::Unload<Form4>();
         rt::Flush_Unloaded();
+    }
+    // The window's load-time texts typed into the main-screen boxes that show a
+    // start-up value of the program instead (the engine size 326.72564, the
+    // horsepower 555, no boost, the weather's 59 degrees and 29.92 inches, the
+    // compression ratio 13.59405): the figures of the window as it was designed.
+    void Type_Load_Time_Texts() {
+        type({{"Text1", "327"}, {"Text3", "1295"}, {"Text4", "7.5"}, {"Text71", "104.0"}, {"Text79", "29.53"},
+              {"Text84", "12.5"}});
     }
     Form4& w() { return rt::the<Form4>(); }
     rt::TextBox* box(const char* name, int index = -1) {
@@ -400,7 +413,8 @@ TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
     for (const Key_Case& k : keys) {
         rt::Script().Start();
         rt::TextBox* b = box(k.box, k.index);
-        b->Set_Text(QString::fromLatin1(k.start));
+        // The text the box holds, as the user typed it.
+        Typed(b, QString::fromLatin1(k.start));
         b->setCursorPosition(b->text().size());
         Shared.Data_Modified = 0;
         b->Type_Text(QString::fromLatin1(k.typed));
@@ -505,7 +519,8 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
          {{"Text69", "264.4287"}, {"Text3", "555.0"}}, {}},
         {"kg/s to lbs/hr", {}, "Command3", -1, {{"Text81", "2174.639"}}, {}},
         {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}}, {}},
-        {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5000"}}, {}},
+        // The air flow is held, and shown in the box's format (that of "Calculate").
+        {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5"}}, {}},
         {"injector size from horsepower", {{"Text3", "400"}}, "CommandF3", 0,
          {{"Text6", "29.41176"}, {"Text7", "222.349"}, {"Text28", "32.25806"}, {"Text41", "15.69230"}}, {}},
         {"0 injectors leave the sizes empty, the typed injector size kept", {{"Text3", "400"}, {"Text14", "0"}},
@@ -539,6 +554,7 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         rt::Script().Start();
         w().Option7[3]->Set_Value(true);  // methanol: only lambda entries notice
         Shared.Duty_Cycle = 0.8;          // a duty cycle stored earlier
+        Type_Load_Time_Texts();
         type(c.inputs);
         press(c.button, c.index);
         for (const Box_Text& e : c.expected) {
@@ -600,11 +616,12 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         Start_Program();
         Fresh_Window();
         rt::Script().Start();
+        Type_Load_Time_Texts();
         for (const Box_Text& i : c.inputs) {
             const QString name = QString::fromLatin1(i.box);
             if (name == "Option3") w().Option3[1]->setChecked(true);
             else if (name == "Option4") w().Option4[1]->setChecked(true);
-            else box(i.box)->Set_Text(QString::fromLatin1(i.text));
+            else Typed(box(i.box), QString::fromLatin1(i.text));
         }
         press(c.button, c.index);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
@@ -648,6 +665,7 @@ TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
 }
 
 TEST_F(Air_Fuel_Window, MassAirReadingStopsAtTheFirstUnreadableBox) {
+    Type_Load_Time_Texts();
     const airflow::Inlet_Air first = w().Read_Mass_Air_Inputs();
     EXPECT_NEAR(first.T, 313.15, 1e-9);
     type({{"Text71", "59"}, {"Text79", "x"}, {"Text1", "350"}});
@@ -706,6 +724,130 @@ TEST_F(Air_Fuel_Window, ReportBoxShowsSavesAndPrints) {
     EXPECT_TRUE(w().Text78->isHidden());
     EXPECT_EQ(Shared.Report_Text, "");
     rt::Set_Test_Printer(nullptr);
+}
+
+// "Calculate" takes the engine size the program holds, every digit of it, while
+// the box shows it to the eight characters of its format.
+TEST_F(Air_Fuel_Window, CalculateTakesTheEngineSizeHeldNotItsFigure) {
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    ASSERT_EQ(Shared.Cubic_Inches, 326.72564);
+    EXPECT_EQ(text("Text1"), "326.7256");
+    press("Command54");
+    EXPECT_EQ(Shared.Cubic_Inches, 326.72564);
+    const airflow::Inlet_Air air{airflow::Inlet_Kelvin(Shared.Temperature),
+                                 airflow::Inlet_Pascals(Shared.Barometric_Pressure, Shared.Blower_Pressure)};
+    const double kg_s = airflow::Mass_Air_Kg_S(326.72564, Shared.RPM, Shared.Volumetric_Efficiency, air.T, air.P);
+    EXPECT_EQ(Shared.Mass_Air_Flow, airflow::Kg_S_To_Lbs_Hr(kg_s));
+    EXPECT_EQ(text("Text81"), Fmt_Max8(Shared.Mass_Air_Flow).toStdString());
+    // The report's header shows the size held too.
+    press("Command36");
+    EXPECT_TRUE(Shared.Report_Text.contains("Engine Size = 326.7256  -")) << Shared.Report_Text.left(300).toStdString();
+}
+
+// The conversions of the "Mass Air Flow" panel hold the air flow they show.
+TEST_F(Air_Fuel_Window, TheAirFlowConversionsHoldTheFlowTheyShow) {
+    type({{"Text80", "0.5"}});
+    press("Command3");
+    EXPECT_EQ(Shared.Mass_Air_Flow, airflow::Kg_S_To_Lbs_Hr(0.5));
+    EXPECT_EQ(text("Text81"), Fmt_Max8(Shared.Mass_Air_Flow).toStdString());
+    type({{"Text69", "200"}, {"Text30", "12.5"}});
+    press("Command4");
+    EXPECT_DOUBLE_EQ(Shared.Mass_Air_Flow, 2500);
+    EXPECT_EQ(text("Text81"), "2500.0");
+    // "Calculate VE" takes the flow held.
+    press("Command82");
+    EXPECT_EQ(Shared.Mass_Air_Flow, 2500);
+}
+
+// A figure a button of the window wrote stays in that button's format when the
+// window is opened again, after the program is switched to metric and back, and
+// after a save and a read in a new program: the main screen, the EFI and the Mach
+// panels.
+TEST_F(Air_Fuel_Window, ButtonFiguresKeepTheirFormatThroughReopeningSwitchAndRead) {
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    press("Command8");   // "Carb Size"
+    press("Command54");  // "Calculate"
+    type({{"Text84", "8"}});
+    press("Command99");  // "Estimate BSFC"
+    type({{"Text3", "400"}});
+    press("CommandF3", 0);  // "Injector Size", and the pulse width
+    press("CommandF3", 7);  // "Duty Cycle"
+    type({{"Text52", "4.0"}, {"Text53", "3.48"}, {"Text54", "2.02"}, {"Text55", "0.888"}, {"Text2", "6500"},
+          {"Text56", "0.5"}});
+    press("CommandF7", 2);  // "Lift"
+    press("CommandF7", 3);  // "Valve Diameter"
+    press("CommandF7", 0);  // "Mach Number"
+    const auto& S = Shared;
+    struct Shown {
+        const char* box;
+        QString text;
+    };
+    const std::vector<Shown> shown = {
+        {"Text5", Fmt_P2(S.Carb_Size)},         {"Text81", Fmt_Max8(S.Mass_Air_Flow)},
+        {"Text10", Fmt_F4(S.BSFC)},             {"Text6", Fmt_Max8(S.Lbs_Hour)},
+        {"Text28", Fmt_Max8(S.Fuel_Pump_Flow)}, {"Text41", Fmt_Max8(S.Pulse_Width)},
+        {"Text12", Fmt_Max8(S.Duty_Cycle)},     {"Text56", Fmt_F5(S.Mach_Number)},
+        {"Text55", Fmt_F5(S.Valve_Lift)},       {"Text54", Fmt_F4(S.Mach_Valve_Diameter)},
+    };
+    // The figures where the format of a file's reader would show other digits.
+    EXPECT_EQ(text("Text5"), "522.33");
+    EXPECT_EQ(text("Text41"), "15.69230");
+    EXPECT_EQ(text("Text56"), "0.50000");
+    auto expect_shown = [&](const char* when) {
+        for (const Shown& e : shown) EXPECT_EQ(text(e.box), e.text.toStdString()) << when << ": " << e.box;
+    };
+    expect_shown("after the buttons");
+    press("subend");
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    expect_shown("opened again");
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    expect_shown("switched to metric and back");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("figures.prm"));
+    ASSERT_FALSE(pf::Write_Parameter_File(file).has_value());
+    Reset_Program();
+    Start_Program();
+    rt::Script().Start();
+    ASSERT_EQ(pf::Read_Parameter_File(file), pf::Read_End::Completed);
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    expect_shown("read in a new program");
+}
+
+// The Mach numbers of the CSA and CD groups and the Helmholtz RPM are the values
+// the program holds: a save carries the figures the boxes show.
+TEST_F(Air_Fuel_Window, MachNumbersAndTheHelmholtzRPMShownAreHeld) {
+    type({{"Text52", "4.0"}, {"Text53", "3.48"}, {"Text2", "6500"}, {"Text96", "3.4321"}});
+    press("CommandF7", 4);
+    EXPECT_NEAR(Shared.Mach_Number, 404.1835 / 1200, 1e-7);
+    EXPECT_EQ(text("Text56"), Fmt_F5(Shared.Mach_Number).toStdString());
+    type({{"Text54", "2.02"}, {"Text97", "0.321"}, {"Text98", "1"}});
+    press("CommandF7", 6);
+    EXPECT_NEAR(Shared.Mach_Number, 767.5423 / 1128, 1e-7);
+    type({{"Text114", "77"}, {"Text99", "1150"}, {"Text84", "12.5"}, {"Text34", "7.55"}});
+    press("CommandF7", 9);
+    EXPECT_EQ(text("Text32"), "8333");
+    EXPECT_NEAR(Shared.Peak_Torque_RPM, 8333, 0.5);
+    EXPECT_EQ(Shared.Peak_Torque_RPM, w().Port_Work.Torque_RPM);
+}
+
+// The Mach panel's valve lift is the camshaft window's: a lift the camshaft
+// window's button worked out shows there, in the panel's format, and the panel's
+// buttons take it.
+TEST_F(Air_Fuel_Window, TheMachPanelShowsTheValveLiftHeld) {
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    Form2& cam = rt::the<Form2>();
+    Typed(cam.Text12, QStringLiteral("0.4"));
+    Typed(cam.Text14, QStringLiteral("1.5"));
+    cam.Command4->Press();  // "&Valve Lift"
+    ASSERT_NEAR(Shared.Valve_Lift, 0.6, 1e-12);
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    EXPECT_EQ(text("Text55"), "0.60000");
+    const double lift = Shared.Valve_Lift;
+    press("CommandF7", 0);  // "&Mach Number" reads the lift
+    EXPECT_EQ(Shared.Valve_Lift, lift);
+    EXPECT_EQ(text("Text55"), "0.60000");
 }
 
 TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {

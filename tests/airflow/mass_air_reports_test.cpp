@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
@@ -28,6 +29,7 @@ protected:
         Fresh_Program::SetUp();
         Start_Program();
         Fresh_Window();
+        Type_Load_Time_Texts();
         rt::Script().Start();
     }
     // The window as it is built, with its design texts: the default parameter file
@@ -35,6 +37,15 @@ protected:
     static void Fresh_Window() {
         rt::Unload<Form4>();
         rt::Flush_Unloaded();
+    }
+    // The boxes of the values the program holds from its start show those values:
+    // the window's load-time texts typed into them give the figures of the window
+    // as it was designed (327 cubic inches, 7.5 psi of boost, 104 degrees, 29.53
+    // inches of mercury, 1295 horsepower, a ratio of 12.5).
+    void Type_Load_Time_Texts() {
+        for (const auto& [box, text] : {std::pair{w().Text1, "327"}, {w().Text3, "1295"}, {w().Text4, "7.5"},
+                                        {w().Text71, "104.0"}, {w().Text79, "29.53"}, {w().Text84, "12.5"}})
+            Typed(box, QString::fromLatin1(text));
     }
     Form4& w() { return rt::the<Form4>(); }
     // The report as shown, line by line, markers and all.

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "app/program.h"
 #include "cam/camshaft_window.h"
+#include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/unit_switch.h"
 #include "runtime/files.h"
 #include "test_support.h"
 
@@ -33,11 +37,16 @@ struct Box_Text {
 
 QString Fixture(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/cam/") + QString::fromLatin1(name); }
 
+// The exhaust duration the window's design shows: the box shows the value the
+// program holds, and the start-up's 320 degrees would move the exhaust events.
+void Design_Exhaust_Duration() { Shared.Exhaust_Duration = 316.0; }
+
 class Camshaft_Window : public Fresh_Program {
 protected:
     void SetUp() override {
         Fresh_Program::SetUp();
         Set_Shared_Defaults();
+        Design_Exhaust_Duration();
     }
     Form2& w() { return rt::the<Form2>(); }
     rt::TextBox* box(const char* name) {
@@ -103,6 +112,7 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
     for (const Case& c : cases) {
         Reset_Program();
         Set_Shared_Defaults();
+        Design_Exhaust_Duration();
         type(c.inputs);
         press(c.button);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
@@ -163,7 +173,7 @@ TEST_F(Camshaft_Window, MetricSwitchSkipsABoxWithoutANumber) {
     w().Check1->Set_Value(0);
     Shared.Metric_Flag = 1;
     w().Check1->Set_Value(1);
-    EXPECT_EQ(text("Text24"), ".030");  // back to the text it showed
+    EXPECT_EQ(text("Text24"), "0.03");  // back to the text it showed: the lash held, in its format
 }
 
 TEST_F(Camshaft_Window, QuitWithoutMetricConvertsNothing) {
@@ -321,7 +331,8 @@ TEST_F(Camshaft_Window, ReportBoxKeysHideAndEmptyIt) {
 namespace {
 
 TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
-    Shared.Metric_Flag = 1;
+    // The program switched to metric: its lashes are held in millimetres.
+    units::Switch_To(1);
     EXPECT_EQ(w().Check1->Value(), 1);
     EXPECT_EQ(text("Text12"), "10.16");
     EXPECT_EQ(text("Text23"), "0.6096");
@@ -333,6 +344,45 @@ TEST_F(Camshaft_Window, CreatedInMetricModeShowsItsBoxTickedAndMillimetres) {
 }
 
 }  // namespace
+
+// A figure a button of the window wrote stays in the button's format when the
+// window is opened again and after the program is switched to metric and back.
+class Camshaft_Window_Started : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Start_Program();
+        rt::Script().Start();
+    }
+};
+
+TEST_F(Camshaft_Window_Started, ButtonFiguresKeepTheirFormatThroughReopeningAndSwitch) {
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    Form2& w = rt::the<Form2>();
+    Typed(w.Text15, QStringLiteral("10.5"));
+    Typed(w.Text17, QStringLiteral("6500"));
+    Typed(w.Text18, QStringLiteral("350"));
+    Typed(w.Text19, QStringLiteral("8"));
+    w.Command9->Press();  // "Durati&on"
+    Typed(w.Text12, QStringLiteral("0.41234"));
+    Typed(w.Text14, QStringLiteral("1.7"));
+    w.Command4->Press();  // "&Valve Lift"
+    const Shared_Values& S = Shared;
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text6->Text(), Fmt_Value(S.Intake_Duration));
+    EXPECT_EQ(w.Text13->Text(), Fmt_Value(S.Valve_Lift));
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+    w.subend->Press();
+    ASSERT_TRUE(Run_Menu_Command("CAM_INFO"));
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    EXPECT_EQ(w.Text13->Text(), Fmt_Value(S.Valve_Lift));  // millimetres
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    ASSERT_EQ(S.Metric_Flag, 0);
+    EXPECT_EQ(w.Text6->Text(), "278.8238");
+    EXPECT_EQ(w.Text13->Text(), "0.70098");
+}
 
 }  // namespace camshaft_window_test
 }  // namespace

@@ -2,10 +2,14 @@
 #include <QColor>
 #include <QPoint>
 #include <QStringList>
+#include <QStringLiteral>
 #include <QTest>
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include "airflow/air_fuel_window.h"
+#include "app/menu_commands.h"
+#include "app/program.h"
 #include "grapher_test_support.h"
 
 using Grapher_Window = Grapher_Test;
@@ -185,4 +189,47 @@ TEST_F(Grapher_Window, TypeCurveBoxesFilterTheirKeys) {
     grapher->Text4->clear();
     grapher->Text4->Type_Text("12.5x");
     EXPECT_EQ(grapher->Text4->Text(), "12.5");
+}
+
+// The grapher shows the values the program holds in its boxes, whichever window
+// showed it, and its buttons take those values, every digit of them.
+class Grapher_Boxes : public Fresh_Program {
+protected:
+    void SetUp() override {
+        Fresh_Program::SetUp();
+        Start_Program();
+        rt::Script().Start();
+    }
+};
+
+TEST_F(Grapher_Boxes, ShownByAnotherWindowsGraphTheyShowTheValuesHeld) {
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    Form4& air = rt::the<Form4>();
+    ASSERT_EQ(Shared.Horse_Power, 555);
+    ASSERT_EQ(Shared.RPM, 6500);
+    // "Graph Mach (CD)" of the air/fuel window draws on the grapher.
+    air.CommandF7[7]->Press();
+    Form8& g = rt::the<Form8>();
+    EXPECT_EQ(g.Text4->Text(), "555.0");
+    EXPECT_EQ(g.Text5->Text(), "6500");
+    EXPECT_EQ(g.Text6->Text(), "2");
+    // Its zoom reads the boxes: the values stay the program's.
+    g.Command4->Press();
+    EXPECT_EQ(Shared.Horse_Power, 555);
+    EXPECT_EQ(Shared.RPM, 6500);
+    EXPECT_EQ(Shared.Type_Curve, 2);
+}
+
+TEST_F(Grapher_Boxes, GraphTakesTheHorsepowerHeldNotItsFigure) {
+    Shared.Horse_Power = 555.123456789;
+    ASSERT_TRUE(Run_Menu_Command("GRAPHER"));
+    Form8& g = rt::the<Form8>();
+    EXPECT_EQ(g.Text4->Text(), "555.1234");
+    g.Command2->Press();
+    EXPECT_EQ(Shared.Horse_Power, 555.123456789);
+    EXPECT_EQ(g.Text4->Text(), "555.1234");
+    // A figure typed is the one taken.
+    Typed(g.Text4, QStringLiteral("600"));
+    g.Command2->Press();
+    EXPECT_EQ(Shared.Horse_Power, 600);
 }

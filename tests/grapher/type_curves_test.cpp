@@ -170,7 +170,7 @@ TEST_F(Type_Curve_Buttons, ShapesOutsideOneToEightGetTheMessageAndOnlyTheGrid) {
     Shared.Grid_Switch = 1;
     for (const char* shape : {"9", "0", "2.5"}) {
         rt::Script().Start();
-        grapher->Text6->Set_Text(shape);
+        Typed(grapher->Text6, shape);  // as the user types it
         grapher->Command2->Press();
         ASSERT_EQ(rt::Script().Messages(), QStringList{Msg_Range}) << shape;
         EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
@@ -180,10 +180,10 @@ TEST_F(Type_Curve_Buttons, ShapesOutsideOneToEightGetTheMessageAndOnlyTheGrid) {
         EXPECT_FALSE(Anywhere(Red)) << shape;
     }
     // After a graph, a zoom press with shape 9 gives the message too.
-    grapher->Text6->Set_Text("2");
+    Typed(grapher->Text6, "2");
     grapher->Command2->Press();
     rt::Script().Start();
-    grapher->Text6->Set_Text("9");
+    Typed(grapher->Text6, "9");
     grapher->Command6->Press();
     EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_Range});
     EXPECT_FALSE(Anywhere(Light_Green));

@@ -218,7 +218,8 @@ void Form4::Calc_CSA_Mach() {
     double v = 0;
     const bool ok = Set(v, [&] { return CSA_Velocity(S.Bore, S.Stroke, S.RPM, Port_Work.CSA); });
     const double m = v / Port_Sound_Speed;
-    Show_Result(Text56, ok, m, Fmt_F4);
+    // The Mach number shown is the one the program holds.
+    if (Show_Result(Text56, ok, m, Fmt_F4)) S.Mach_Number = m;
     Show_Result(Text95, ok, v, Fmt_F4);
 }
 
@@ -250,7 +251,8 @@ void Form4::Calc_CD_Mach() {
         return CD_Velocity(S.Bore, S.Stroke, S.RPM, S.Mach_Valve_Diameter, Port_Work.CD, Port_Work.Ports);
     });
     const double m = v / CD_Sound_Speed;
-    Show_Result(Text56, ok, m, Fmt_F4);
+    // The Mach number shown is the one the program holds.
+    if (Show_Result(Text56, ok, m, Fmt_F4)) S.Mach_Number = m;
     Show_Result(Text95, ok, v, Fmt_F4);
 }
 
@@ -323,7 +325,8 @@ void Form4::Calc_Helmholtz_RPM() {
                              Port_Work.CSA, Port_Work.Sound_Speed);
     });
     if (ok) Port_Work.Torque_RPM = n;
-    Show_Result(Text32, ok, n, Fmt_F0);
+    // The tuned speed shown is the program's peak-torque RPM.
+    if (Show_Result(Text32, ok, n, Fmt_F0)) S.Peak_Torque_RPM = n;
 }
 
 void Form4::Calc_Helmholtz_Length() {

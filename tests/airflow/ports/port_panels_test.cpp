@@ -76,10 +76,12 @@ TEST_F(Port_Panels, MachSizingAndHelmholtzFigures) {
         {"RPM for Mach 0.5", {{"Text56", "0.5"}}, "CommandF7", 1, {{"Text2", "10088"}}},
         {"lift for Mach 0.5", {{"Text56", "0.5"}}, "CommandF7", 2, {{"Text55", "0.57217"}}},
         {"valve for Mach 0.5", {{"Text56", "0.5"}}, "CommandF7", 3, {{"Text54", "1.3016"}}},
-        {"Mach number through a CSA", {{"Text96", "3.4321"}}, "CommandF7", 4, {{"Text95", "404.1835"}, {"Text56", "0.3368"}}},
+        // The Mach numbers of the CSA and CD groups are held, and shown in the box's
+        // format (that of "&Mach Number").
+        {"Mach number through a CSA", {{"Text96", "3.4321"}}, "CommandF7", 4, {{"Text95", "404.1835"}, {"Text56", "0.33682"}}},
         {"CSA for 300 ft/s", {{"Text95", "300"}}, "CommandF7", 5, {{"Text96", "4.6240"}}},
         {"Mach number with a CD", {{"Text97", "0.321"}, {"Text98", "1"}}, "CommandF7", 6,
-         {{"Text95", "767.5423"}, {"Text56", "0.6804"}}},
+         {{"Text95", "767.5423"}, {"Text56", "0.68045"}}},
         {"Helmholtz RPM",
          {{"Text114", "77"}, {"Text99", "1150"}, {"Text84", "12.5"}, {"Text34", "7.55"}, {"Text96", "3.4321"}},
          "CommandF7", 9, {{"Text32", "8333"}}},
