@@ -225,8 +225,9 @@ void On_Event_End() {
     // figure too when the event gave a result (a button used it, also where it
     // took it into a figure of its own): the value saved is the one the button
     // used. A press that gave no result (a message, nothing changed) used nothing.
-    // A handler that read the box into its value itself made of it what the value
-    // holds (a figure it corrected): that stands.
+    // A handler that set the box's value itself (read into it and corrected, or
+    // worked out from the figure, a lambda into an air/fuel ratio) made of it what
+    // the value holds: that stands.
     std::vector<const rt::TextBox*> given = {written.begin(), written.end()};
     const size_t written_count = given.size();
     if (!written.empty() || !new_figure.empty())
@@ -237,7 +238,7 @@ void On_Event_End() {
         for (const Bound_Box* b : Bindings_Of(box)) {
             const std::optional<double> figure = Box_Figure(box);
             if (!figure || !Value_Of(*b) || Shows_Value(*b, box)) continue;
-            if (i >= written_count && noted.count(b->Value)) break;
+            if (i >= written_count && (noted.count(b->Value) || new_figure.count(b->Value))) break;
             const double v = Box_Figure_In_Program(*b, *figure);
             if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
             break;

@@ -327,14 +327,15 @@ TEST_F(Reads_Reach_Windows, AZeroDeckClearanceTypedIsSavedAs0) {
     Typed(rt::the<Form1>().Text10, "0");
     rt::the<Form1>().Command1->Press();
     EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.0");
-    // Typed as "0.000" into the box the key is written from: saved as typed.
+    // Typed as "0.000" into the box the key is written from: a 0 in the key's
+    // usual form, so that the file read and written again is the same file.
     Start();
     Open("CompRatio");
     Typed(rt::the<Form1CR>().Text10, "0.000");
     for (rt::CommandButton* b : rt::the<Form1CR>().findChildren<rt::CommandButton*>())
         if (b->objectName() != QLatin1String("subend")) b->Press();
     ASSERT_EQ(Shared.Deck_Clearance, 0);
-    EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.000");
+    EXPECT_EQ(Value_Of(Saved(), "Deck Clearance"), "0.0");
 }
 
 // Every window: 0 typed into each of its boxes, every button pressed, a save:

@@ -80,7 +80,8 @@ TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
     f1.Text28->Set_Text("14.25");  // the same: the gain the program holds is written
     const auto w = pf::Build_Parameter_File();
     ASSERT_TRUE(w.Ok);
-    for (const char* line : {"Bore Increase = 0.000", "Rod Weight = 0.0", "Deck Clearance = 0.0", "Head Gasket = 0.039",
+    // A 0 in the key's usual form, whatever the box shows of it.
+    for (const char* line : {"Bore Increase = 0.0", "Rod Weight = 0.0", "Deck Clearance = 0.0", "Head Gasket = 0.039",
                              "New Compression Ratio = 0.0", "Horse Power Increase = 0.0", "Bore = 4.0",
                              "RPM = 6500", "Number of Cylinders = 8", "Cubic Inches = 326.72564"})
         EXPECT_TRUE(w.Lines.contains(line)) << line;

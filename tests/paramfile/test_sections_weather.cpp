@@ -69,7 +69,7 @@ TEST_F(Weather_Keys, WrittenInTheirPlaceAndFromTheBoxesWhenZero) {
         "Temperature New = 60.0",      "Humidity = 0.0",                  "Humidity New = 25.0",
         "Altitude = 0.0",              "Altitude New = 80.0",             "Crank Pulley = 5.25",
         "Accessory Pulley = 7.25",     "New Crank Pulley = 6.25",         "New Accessory Pulley = 7.25",
-        "Jet Size = 0.000",            "Metering Rod Size = 0.033",
+        "Jet Size = 0.0",              "Metering Rod Size = 0.033",
     };
     EXPECT_EQ(out.Lines.mid(at + 1, expected.size()), expected);
     EXPECT_EQ(out.Lines[at + 1 + int(expected.size())], ";   Data for Compression Gauge");
