@@ -178,6 +178,27 @@ const Button_Design Buttons[3][5] = {
     },
 };
 
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, else the main menu's command's or the parameter file's figure, and in
+// metric units the converted figure of the "Metric" switch.
+const Box_Formats weather_window_box_formats(typeid(Form7), {
+    {"Text10", Fmt_Max8},  // "Estimate BP Altitude"
+    {"Text11", Fmt_Max8},
+    {"Text12", Fmt_Max8},
+    {"Text15", Fmt_Max8},
+    {"Text1", Fmt_Value, Fmt_Max8},
+    {"Text3", Fmt_Value, Fmt_Max8},
+    {"Text4", Fmt_Value},
+    {"Text8", Fmt_Value, Fmt_Max8},
+    {"Text9", Fmt_Value, Fmt_Max8},
+    {"Text19", Fmt_Value, Fmt_Max8},
+    {"Text21", Fmt_Value, Fmt_Max8},
+    {"Text26", Fmt_Value},
+    {"Text27", Fmt_Value},
+    {"Text28", Fmt_Value},
+    {"Text29", Fmt_Value},
+});
+
 const char* const Text10_Help = "This is the Barometeric Pressure at your location Uncorreted for Altitude.";
 const char* const Text33_Help =
     "This is the above Barometeric Pressure at your location Uncorreted for Altitude with Vapor Pressure removed.";
