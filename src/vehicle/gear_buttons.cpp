@@ -282,7 +282,8 @@ void Form5::Command3_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_First_Gear(Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); }), first);
+    const bool ok = Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); });
+    Show_First_Gear(ok, first);
 }
 
 void Form5::Command4_Click() {
@@ -290,7 +291,8 @@ void Form5::Command4_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_First_Gear(Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); }), first);
+    const bool ok = Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); });
+    Show_First_Gear(ok, first);
 }
 
 // The first-gear ratio box shows the estimate, and the first gear holds it: the
