@@ -76,7 +76,7 @@ const Box_Formats gear_window_box_formats(typeid(Form5), {
     {"Text21", Fmt_F5},            // "Tire Diam"
     {"Text33", Fmt_F5},            // the four g buttons
     {"Text2", Fmt_F5},             // the first-gear estimates and the ratio series
-    {"Text62", Fmt_F5},            // the primary drive read by every drive button
+    {"Text62", Fmt_F5},            // Read_Primary_Drive, which the drive buttons run
     {"Text73", Fmt_Value, Fmt_F5},
     {"Text60", Fmt_F0},
     {"Text61", Fmt_F0},
