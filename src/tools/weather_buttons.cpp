@@ -139,7 +139,9 @@ void Form7::Command5_Click() {
     Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
     Show_Figure(Text6, f.Density_Altitude, Unit::Altitude, Fmt_Max8);
     Show_Figure(Text33, f.Corrected_Barometer, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text34, f.Pressure_Altitude, Unit::Altitude, Fmt_Max8);
+    // The pressure altitude shown is the one held: the next read of the box keeps it.
+    if (Show_Figure(Text34, f.Pressure_Altitude, Unit::Altitude, Fmt_Max8))
+        Shared.Pressure_Altitude = Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
     Show_Figure(Text36, f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8);
     Show_Figure(Text37, f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8);
     Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);

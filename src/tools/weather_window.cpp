@@ -26,6 +26,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/unit_switch.h"
 #include "runtime/files.h"
 
 using rt::Set;
@@ -177,6 +178,27 @@ const Button_Design Buttons[3][5] = {
         {nullptr, nullptr, nullptr, nullptr, nullptr},
     },
 };
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, else the main menu's command's or the parameter file's figure, and in
+// metric units the converted figure of the "Metric" switch.
+const Box_Formats weather_window_box_formats(typeid(Form7), {
+    {"Text10", Fmt_Max8},  // "Estimate BP Altitude"
+    {"Text11", Fmt_Max8},
+    {"Text12", Fmt_Max8},
+    {"Text15", Fmt_Max8},
+    {"Text1", Fmt_Value, Fmt_Max8},
+    {"Text3", Fmt_Value, Fmt_Max8},
+    {"Text4", Fmt_Value},
+    {"Text8", Fmt_Value, Fmt_Max8},
+    {"Text9", Fmt_Value, Fmt_Max8},
+    {"Text19", Fmt_Value, Fmt_Max8},
+    {"Text21", Fmt_Value, Fmt_Max8},
+    {"Text26", Fmt_Value},
+    {"Text27", Fmt_Value},
+    {"Text28", Fmt_Value},
+    {"Text29", Fmt_Value},
+});
 
 const char* const Text10_Help = "This is the Barometeric Pressure at your location Uncorreted for Altitude.";
 const char* const Text33_Help =
@@ -381,10 +403,21 @@ bool Form7::eventFilter(QObject* watched, QEvent* e) {
 
 bool Form7::Metric() const { return Shared.Metric_Flag == 1; }
 
+namespace {
+// A result box read back into its value: while it shows the figure the value
+// holds (cut to the box's digits, as the window wrote it) and the user has not
+// edited it, the value keeps every digit; another figure is taken as the box
+// shows it.
+void Read_Result(double& value, const rt::TextBox* box) {
+    const double held = value;
+    if (Set(value, box) && !box->Edited() && units::Shows_To_Its_Digits(box->Text(), value, held)) value = held;
+}
+}  // namespace
+
 void Form7::Read_Inputs() {
     auto& S = Shared;
     Set(S.Horse_Power, Text15);
-    Set(S.Horse_Power_Increase, Text18);
+    Read_Result(S.Horse_Power_Increase, Text18);
     Set(S.Barometric_Pressure, Text10);
     Set(S.Barometric_Pressure_New, Text1);
     Set(S.Temperature, Text11);
@@ -393,16 +426,16 @@ void Form7::Read_Inputs() {
     Set(S.Humidity_New, Text4);
     Set(S.Altitude, Text8);
     Set(S.Altitude_New, Text9);
-    Set(S.Density_Altitude, Text6);
-    Set(S.Pressure_Altitude, Text34);
-    Set(S.Vapor_Pressure, Text13);
-    Set(S.Dew_Point, Text14);
-    Set(S.Saturation_Vapor_Pressure, Text17);
+    Read_Result(S.Density_Altitude, Text6);
+    Read_Result(S.Pressure_Altitude, Text34);
+    Read_Result(S.Vapor_Pressure, Text13);
+    Read_Result(S.Dew_Point, Text14);
+    Read_Result(S.Saturation_Vapor_Pressure, Text17);
     Set(S.Jet_Size, Text19);
-    Set(S.Jet_Size_New, Text20);
+    Read_Result(S.Jet_Size_New, Text20);
     Set(S.Metering_Rod_Size, Text21);
-    Set(S.Metering_Rod_Size_New, Text22);
-    Set(S.Air_Density, Text2);
+    Read_Result(S.Metering_Rod_Size_New, Text22);
+    Read_Result(S.Air_Density, Text2);
 }
 
 double Form7::Get_Temperature() {
@@ -435,9 +468,9 @@ void Form7::Read_Standards() {
     Set(Std_Barometric_Pressure, Text39);
 }
 
-void Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double)) {
+bool Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double)) {
     const double shown = us ? (Metric() ? weather::Metric_Of(unit, *us) : *us) : 0;
-    Show_Result(box, us.has_value(), shown, fmt);
+    return Show_Result(box, us.has_value(), shown, fmt);
 }
 
 bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const {

@@ -107,7 +107,8 @@ private:
     // pressure not below 0, a saturation pressure and a density above 0); if not,
     // says what to change and gives false: nothing is shown or kept.
     bool Air_Figures_Fit(const weather::Weather_Figures& f);
-    // A box shows a US figure in the current unit system (empty when there is none).
-    void Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double));
+    // A box shows a US figure in the current unit system (empty when there is
+    // none); whether it shows it.
+    bool Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double));
     bool Metric() const;
 };

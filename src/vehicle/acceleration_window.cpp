@@ -15,12 +15,14 @@
 #include <array>
 #include <utility>
 
+#include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
 #include "common/unit_switch.h"
+#include "vehicle/ratio_boxes.h"
 
 namespace {
 
@@ -48,6 +50,35 @@ rt::Frame* Overlay_Frame(rt::Form* host, const char* name, const char* caption, 
     host->Declare_Part(f);  // a screen laid over the window's controls
     return f;
 }
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, else the main menu's command's or the parameter file's figure. The
+// boxes hold US units whatever the switch.
+const Box_Formats acceleration_window_box_formats(typeid(Form13), {
+    {"Text1", Fmt_Max8},
+    {"Text18", Fmt_Max8},
+    {"Text21", Fmt_Max8},  // the runs' tire check
+    {"Text41", Fmt_Max8},
+    {"Text45", Fmt_Max8},
+    {"Text51", Fmt_Max8},
+    {"Text62", Fmt_Max8},
+    {"Text2", Fmt_Max8},
+    {"Text49", Fmt_Value},
+    {"Text64", Fmt_Max8},
+    {"Text65", Fmt_Max8},  // "Est Frontal Area"
+    {"Text73", Fmt_Max8},
+    {"Text10", Fmt_Value},
+    {"Text11", Fmt_Value},
+    {"Text47", Fmt_Value},
+    {"Text28", Fmt_Value},
+    {"Text67", Fmt_Value},
+    {"Text69", Fmt_F0},
+    {"Text12", Fmt_F0},
+    {"Text29", Fmt_Max8},
+    {"Text42", Fmt_Value},
+    {"Text30", Fmt_F0},
+    {"Text31", Fmt_Max8},
+});
 
 }  // namespace
 
@@ -278,12 +309,13 @@ void Form13::Get_Primary() {
 void Form13::Get_TRAN() {
     Get_Primary();
     Set(Shared.Rear_Gear_Ratio, Text18);
-    // The elements keep the number text; their users convert them.
+    // The elements keep the number text; their users convert them. A ratio box
+    // that shows the ratio held gives that ratio, every digit of it.
     auto take = [](Variant_Value& element, const rt::TextBox* box) {
         rt::Try([&] { element = Num_Text(box->Text()); });
     };
     for (int i = 0; i <= 17; ++i) {
-        take(Shared.Trans_Ratios[i], Text2[i]);
+        Read_Ratio_Box(Shared.Trans_Ratios[i], Text2[i]);
         take(Shared.Tire_Growth[i], Text32[i]);
         take(Shared.Power_Loss[i], Text13[i]);
         if (i < 17) {

@@ -16,6 +16,7 @@
 #include "runtime/picture_box.h"
 #include "vehicle/acceleration_run.h"
 #include "vehicle/acceleration_window.h"
+#include "vehicle/ratio_boxes.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void Form13::Set_Gear_Titles() {
     Shared_Values& S = Shared;
     Get_Primary();
     Set(S.Rear_Gear_Ratio, Text18);
-    for (size_t i = 0; i < 10; ++i) rt::Try([&] { S.Trans_Ratios[i] = Num_Text(Text2[i]->Text()); });
+    for (size_t i = 0; i < 10; ++i) Read_Ratio_Box(S.Trans_Ratios[i], Text2[i]);
     QString title;
     if (Check1->Value() == 1) {
         double slip = 0;

@@ -16,6 +16,7 @@
 #include "runtime/dialogs.h"
 #include "vehicle/gear_window.h"
 #include "vehicle/gearing.h"
+#include "vehicle/ratio_boxes.h"
 
 using rt::Set;
 namespace g = gearing;
@@ -113,7 +114,7 @@ void Form5::Command6_Click() {
     const double v = Read_Speed();
     Set(Shared.RPM, Text17);
     Set(Shared.Tire_Diameter, Text21);
-    rt::Try([&] { Shared.Trans_Ratios[0] = Num_Text(Text2[0]->Text()); });
+    Read_Ratio_Box(Shared.Trans_Ratios[0], Text2[0]);
     bool ok = Set(Shared.Rear_Gear_Ratio,
                   [&] { return g::Rear_Ratio_Needed(v, Shared.RPM, US(Shared.Tire_Diameter), Ratio(1)); });
     Read_Primary_Drive();
@@ -281,8 +282,8 @@ void Form5::Command3_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_Input_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); }), first,
-                Fmt_F5);
+    const bool ok = Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, false); });
+    Show_First_Gear(ok, first);
 }
 
 void Form5::Command4_Click() {
@@ -290,8 +291,14 @@ void Form5::Command4_Click() {
     const double hp = Read_Horse_Power();
     Set(Shared.Tire_Width, Text28);
     double first = 0;
-    Show_Input_Result(Text2[0], Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); }), first,
-                Fmt_F5);
+    const bool ok = Set(first, [&] { return g::First_Gear_Needed(v, Shared.Tire_Width, hp, true); });
+    Show_First_Gear(ok, first);
+}
+
+// The first-gear ratio box shows the estimate, and the first gear holds it: the
+// box shows the ratio held, and the next button that reads the ratios takes it.
+void Form5::Show_First_Gear(bool ok, double first) {
+    if (Show_Input_Result(Text2[0], ok, first, Fmt_F5)) Shared.Trans_Ratios[0] = first;
 }
 
 void Form5::Show_Ratios(const std::array<double, 10>& r, int first, int last) {
@@ -304,7 +311,7 @@ void Form5::Show_Ratios(const std::array<double, 10>& r, int first, int last) {
 void Form5::Command24_Click() {
     double drop = 0;
     const bool drop_ok = Set(drop, [this] { return Num(Text75->Text()) / 100; });
-    rt::Try([&] { Shared.Trans_Ratios[0] = Num_Text(Text2[0]->Text()); });
+    Read_Ratio_Box(Shared.Trans_Ratios[0], Text2[0]);
     std::array<double, 10> series{};
     // The ratio boxes are read by the other gear buttons: no series keeps them as they are.
     if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Down(Ratio(1), drop); })) Show_Ratios(series, 2, 10);
@@ -312,11 +319,11 @@ void Form5::Command24_Click() {
 }
 
 void Form5::Command25_Click() {
-    rt::Try([&] { Shared.Trans_Ratios[0] = Num_Text(Text2[0]->Text()); });
+    Read_Ratio_Box(Shared.Trans_Ratios[0], Text2[0]);
     double high = 0;
     double gears = 0;
     Set(high, Text2[8]);
-    Set(gears, [this] { return rt::Int(Num(Text2[9]->Text())); });
+    Set(gears, [this] { return rt::Int(Box_Read_Figure(Text2[9])); });
     if (gears < 3 || gears > 10) {
         rt::MsgBox(QStringLiteral("Number of Trans Grears must be between 3 and 10"), rt::vbExclamation,
                    Shared.App_Title);
@@ -335,7 +342,7 @@ void Form5::Command25_Click() {
 void Form5::Command30_Click() {
     double drop = 0;
     const bool drop_ok = Set(drop, [this] { return Num(Text75->Text()) / 100; });
-    rt::Try([&] { Shared.Trans_Ratios[9] = Num_Text(Text2[9]->Text()); });
+    Read_Ratio_Box(Shared.Trans_Ratios[9], Text2[9]);
     std::array<double, 10> series{};
     if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Up(Ratio(10), drop); })) Show_Ratios(series, 1, 9);
     Command5_Click();

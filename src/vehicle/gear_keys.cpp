@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "paramfile/key_builders.h"
+#include "paramfile/param_lines.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/gear_window.h"
 
@@ -23,10 +24,13 @@ namespace {
 
 constexpr int Gear_Lines = 18;
 
-// "T Gear1 = 3.25" to "T Gear18 = 0.0": every gear, an empty one as 0.
+// "T Gear1 = 3.25" to "T Gear18 = 0.0": every gear, an empty one as 0, each ratio
+// with the digits that give it back as it is held ("2.4285714285714284" where
+// "0.0####" would cut it), so a read shows the figure the ratio boxes showed.
 void Write_Gear_Lines(Line_Writer& w, const Key&) {
     for (int n = 1; n <= Gear_Lines; ++n)
-        w.Write_Line(QStringLiteral("T Gear") + Fmt_F0(n), pf::File_Figure(Shared.Trans_Ratios[size_t(n - 1)].To_Double(), Fmt_Value));
+        w.Write_Line(QStringLiteral("T Gear") + Fmt_F0(n),
+                     File_Figure(Shared.Trans_Ratios[size_t(n - 1)].To_Double(), Fmt_Value));
 }
 
 // A gear line: the gear number in the seventh and eighth characters, the ratio

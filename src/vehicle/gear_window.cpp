@@ -26,6 +26,7 @@
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "vehicle/gearing.h"
+#include "vehicle/ratio_boxes.h"
 
 using rt::Set;
 
@@ -61,6 +62,38 @@ const Box_Design<Form5> Box_Designs[] = {
     {&Form5::Text38, "Text38", "Turn Radius", F::Decimal, "100.0", C::Optional},
 };
 constexpr int Boxes_Per_Column = 12;
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units. The inputs no button writes show the figure
+// of the main menu's command or of the parameter file, and in metric units the
+// converted figure of the "Metric" switch.
+const Box_Formats gear_window_box_formats(typeid(Form5), {
+    {"Text1", Fmt_F5},             // "Lap Speed", "Spedomtr Chk"
+    {"Text17", Fmt_P2},            // "RPM", "Gear RPM"
+    {"Text18", Fmt_F5},            // "Gear Ratio" (both)
+    {"Text19", Fmt_F0},
+    {"Text20", Fmt_Max8, Fmt_F5},
+    {"Text21", Fmt_F5},            // "Tire Diam"
+    {"Text33", Fmt_F5},            // the four g buttons
+    {"Text2", Fmt_F5},             // the first-gear estimates and the ratio series
+    {"Text62", Fmt_F5},            // Read_Primary_Drive, which the drive buttons run
+    {"Text73", Fmt_Value, Fmt_F5},
+    {"Text60", Fmt_F0},
+    {"Text61", Fmt_F0},
+    {"Text29", Fmt_F0},
+    {"Text30", Fmt_F0},
+    {"Text34", Fmt_F5},            // "Gear Tire"
+    {"Text35", Fmt_F5},            // "New Tire Diam"
+    {"Text28", Fmt_Value},
+    {"Text36", Fmt_Value, Fmt_F5},
+    {"Text37", Fmt_Value},
+    {"Text31", Fmt_F5},            // "Track Size"
+    {"Text32", Fmt_F5},            // "Lap Time"
+    {"Text38", Fmt_Value, Fmt_F5},
+    {"Text42", Fmt_Value},
+    {"Text43", Fmt_Value},
+    {"Text44", Fmt_Value},
+});
 
 const Box_Design<Form5> Final_Drive_Boxes[] = {
     {&Form5::Text30, "Text30", "Pinion Gear", F::Digits, "10", C::Optional},
@@ -461,8 +494,8 @@ void Form5::Read_Gear_Ratios() {
     Overall_Rear_Ratio =
         Check2->Value() == 1 ? Shared.Rear_Gear_Ratio * Shared.Primary_Drive : Shared.Rear_Gear_Ratio;
     for (int k = 1; k <= 10; ++k) {
-        // The ratio is kept as the box's number text; every use converts it.
-        rt::Try([&] { Shared.Trans_Ratios[size_t(k - 1)] = Num_Text(Text2[size_t(k - 1)]->Text()); });
+        // A typed ratio is kept as the box's number text; every use converts it.
+        Read_Ratio_Box(Shared.Trans_Ratios[size_t(k - 1)], Text2[size_t(k - 1)]);
         QString overall;
         rt::Try([&] { overall = Fmt_F5(rt::Finite(Overall_Rear_Ratio * Ratio(k))); });
         Label2[size_t(12 + k)]->Set_Caption(overall);

@@ -131,6 +131,9 @@ private:
     void Place_Report_Box();
     // Gear k's ratio (1 to 10) from Trans_Ratios; raises when it holds no number.
     double Ratio(int k) const;
+    // An estimate of the first gear (when it could be formed) into its box by
+    // Fmt_F5 and into Trans_Ratios.
+    void Show_First_Gear(bool ok, double first);
     // Writes the ten gear ratios into Trans_Ratios and their boxes by Fmt_F5.
     void Show_Ratios(const std::array<double, 10>& r, int first, int last);
 };

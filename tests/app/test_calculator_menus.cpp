@@ -60,9 +60,11 @@ protected:
 
 // One box that a command fills: the shared value is set to Value before the
 // command runs, and the box must then show Expected, the value through the
-// command's formatter. The values tell the formatters apart: 1234.56789 gives
-// "1234.567" (Fmt_Max8, cut to 8 characters), "1234.5679" (Fmt_Value) and "1235"
-// (Fmt_F0); 0.0625 gives "0.062500000" (Fmt_Max11).
+// command's formatter, or the box's own format where its window declares one that
+// its buttons write. The values tell the formatters apart: 1234.56789 gives
+// "1234.567" (Fmt_Max8, cut to 8 characters), "1234.5679" (Fmt_Value), "1235"
+// (Fmt_F0), "1234.56789" (Fmt_F5) and "1234.57" (Fmt_P2); 0.0625 gives
+// "0.062500000" (Fmt_Max11).
 struct Prefill {
     const char* item;
     const char* form;
@@ -166,14 +168,14 @@ const Prefill Prefills[] = {
     {"SRKEXH", "Form11", "Text5", &S::RPM, "Fmt_F0", V, "1235"},
     {"SRKEXH", "Form11", "Text36", &S::Number_of_Cylinders, "Fmt_F0", V, "1235"},
 
-    {"GEAR", "Form5", "Text1", &S::MPH, "Fmt_Max8", V, "1234.567"},
-    {"GEAR", "Form5", "Text17", &S::RPM, "Fmt_F0", V, "1235"},
-    {"GEAR", "Form5", "Text18", &S::Rear_Gear_Ratio, "Fmt_Max8", V, "1234.567"},
+    {"GEAR", "Form5", "Text1", &S::MPH, "Fmt_F5", V, "1234.56789"},
+    {"GEAR", "Form5", "Text17", &S::RPM, "Fmt_P2", V, "1234.57"},
+    {"GEAR", "Form5", "Text18", &S::Rear_Gear_Ratio, "Fmt_F5", V, "1234.56789"},
     {"GEAR", "Form5", "Text19", &S::Peak_Torque_RPM, "Fmt_F0", V, "1235"},
     {"GEAR", "Form5", "Text20", &S::Horse_Power, "Fmt_Max8", V, "1234.567"},
-    {"GEAR", "Form5", "Text21", &S::Tire_Diameter, "Fmt_Max8", V, "1234.567"},
-    {"GEAR", "Form5", "Text33", &S::Skid_Pad_Gs, "Fmt_Max8", V, "1234.567"},
-    {"GEAR", "Form5", "Text62", &S::Primary_Drive, "Fmt_Max8", V, "1234.567"},
+    {"GEAR", "Form5", "Text21", &S::Tire_Diameter, "Fmt_F5", V, "1234.56789"},
+    {"GEAR", "Form5", "Text33", &S::Skid_Pad_Gs, "Fmt_F5", V, "1234.56789"},
+    {"GEAR", "Form5", "Text62", &S::Primary_Drive, "Fmt_F5", V, "1234.56789"},
     {"GEAR", "Form5", "Text73", &S::Tire_Rolling_Radius, "Fmt_Value", V, "1234.5679"},
 
     {"ACCELERATION", "Form13", "Text1", &S::MPH, "Fmt_Max8", V, "1234.567"},
@@ -235,12 +237,15 @@ TEST_F(Calculator_Menus, GearRatioBoxesShowTheRatiosAsNumbers) {
     Shared.Trans_Ratios[10] = 9.9;            // gear 11 is not written
     for (const char* item : {"GEAR", "ACCELERATION"}) {
         ASSERT_TRUE(Run_Menu_Command(item));
-        const QString form = QString(item) == "GEAR" ? "Form5" : "Form13";
-        EXPECT_EQ(Box_Of(form, "Text2(0)")->Text(), "3.25") << item;
-        EXPECT_EQ(Box_Of(form, "Text2(1)")->Text(), "2.5") << item;
+        // Each window shows them in the figure of its own ratio buttons: the gear
+        // window's five decimals, the acceleration window's up to eight.
+        const bool gear = QString(item) == "GEAR";
+        const QString form = gear ? "Form5" : "Form13";
+        EXPECT_EQ(Box_Of(form, "Text2(0)")->Text(), gear ? "3.25000" : "3.25") << item;
+        EXPECT_EQ(Box_Of(form, "Text2(1)")->Text(), gear ? "2.50000" : "2.5") << item;
         EXPECT_EQ(Box_Of(form, "Text2(2)")->Text(), "") << item;
-        EXPECT_EQ(Box_Of(form, "Text2(3)")->Text(), "0.0") << item;
-        EXPECT_EQ(Box_Of(form, "Text2(9)")->Text(), "0.0") << item;
+        EXPECT_EQ(Box_Of(form, "Text2(3)")->Text(), gear ? "0.00000" : "0.0") << item;
+        EXPECT_EQ(Box_Of(form, "Text2(9)")->Text(), gear ? "0.00000" : "0.0") << item;
     }
     EXPECT_NE(Box_Of("Form13", "Text2(10)")->Text(), "9.9");
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <Qt>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,9 +61,11 @@ protected:
 
 TEST_F(Weather_Window, LayoutAndDesignTexts) {
     EXPECT_EQ(w().Caption(), "Weather / Pulley Ratio - Calculator");
-    expect({{"Text10", "29.92"}, {"Text11", "59"}, {"Text12", "5.0"}, {"Text1", "29.62"}, {"Text3", "60"},
+    // The temperature and the horsepower show the figures the program holds, in
+    // their format; the other boxes their window's own.
+    expect({{"Text10", "29.92"}, {"Text11", "59.0"}, {"Text12", "5.0"}, {"Text1", "29.62"}, {"Text3", "60"},
             {"Text4", "25.0"}, {"Text8", "33.33"}, {"Text9", "80"}, {"Text19", "0.082"}, {"Text21", "0.033"},
-            {"Text15", "555"}, {"Text26", "5.25"}, {"Text28", "6.25"}, {"Text27", "7.25"}, {"Text29", "7.25"},
+            {"Text15", "555.0"}, {"Text26", "5.25"}, {"Text28", "6.25"}, {"Text27", "7.25"}, {"Text29", "7.25"},
             {"Text39", "29.92"}});
     EXPECT_TRUE(w().Option1[0]->Value());
     EXPECT_EQ(w().Option1[1]->text(), "60 Deg");
@@ -287,6 +290,25 @@ TEST_F(Weather_Window, HorsepowerChangesAndTheBarometerAtAltitude) {
     EXPECT_EQ(Fmt_Max8(Shared.Barometric_Pressure), "24.89477");
 }
 
+// The results a button shows are read back by the next button with every digit
+// they hold, not as the box shows them cut.
+TEST_F(Weather_Window, ResultsAreReadBackAsHeld) {
+    press("Command4");  // "Change Altitude"
+    const double increase = Shared.Horse_Power_Increase;
+    ASSERT_EQ(text("Text18"), "-0.90656");
+    ASSERT_NE(increase, -0.90656);
+    press("Command5");  // "VP DP DC" reads every box
+    EXPECT_EQ(Shared.Horse_Power_Increase, increase);
+    EXPECT_EQ(text("Text34"), Fmt_Max8(Shared.Pressure_Altitude).toStdString());
+    const double held[] = {Shared.Vapor_Pressure,   Shared.Saturation_Vapor_Pressure, Shared.Dew_Point,
+                           Shared.Air_Density,      Shared.Density_Altitude,          Shared.Pressure_Altitude};
+    press("Command4");
+    const double read[] = {Shared.Vapor_Pressure,   Shared.Saturation_Vapor_Pressure, Shared.Dew_Point,
+                           Shared.Air_Density,      Shared.Density_Altitude,          Shared.Pressure_Altitude};
+    for (size_t i = 0; i < std::size(held); ++i) EXPECT_EQ(read[i], held[i]) << i;
+    EXPECT_EQ(Shared.Horse_Power_Increase, increase);
+}
+
 TEST_F(Weather_Window, PulleyRatio) {
     press("Command9");
     expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}});
@@ -382,8 +404,8 @@ TEST_F(Weather_Window, MetricThereAndBack) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     // Every box shows again what it showed before the switch.
-    expect({{"Text10", "29.92"}, {"Text11", "59"}, {"Text3", "60"}, {"Text8", "33.33"},
-            {"Text15", "555"}, {"Text19", "0.082"}, {"Text26", "5.25"}, {"Text24", "0.95445"}});
+    expect({{"Text10", "29.92"}, {"Text11", "59.0"}, {"Text3", "60.0"}, {"Text8", "33.33"},
+            {"Text15", "555.0"}, {"Text19", "0.082"}, {"Text26", "5.25"}, {"Text24", "0.95445"}});
 }
 
 TEST_F(Weather_Window, MetricCalculationsGiveTheUSFiguresInMetricUnits) {
@@ -423,7 +445,10 @@ TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {
     Shared.Metric_Flag = 1;
     Shared.Metric_Factor = 25.4;
     Shared.Barometric_Pressure = 1000;
-    expect({{"Text10", "1013.207"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text19", "2.0828"},
+    // The boxes of values the program holds show them as held (the flag was set
+    // over them: nothing converts them); the others convert their window's own
+    // figures.
+    expect({{"Text10", "1000.0"}, {"Text1", "1003.048"}, {"Text11", "59.0"}, {"Text19", "2.0828"},
             {"Text39", "1013.207"}, {"Text26", "5.25"}});
     EXPECT_EQ(w().Check1->Value(), 1);
     EXPECT_EQ(Shared.Metric_Flag, 1);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -10,6 +11,7 @@
 #include "common/unit_factors.h"
 #include "test_support.h"
 #include "vehicle/gear_window.h"
+#include "vehicle/gearing.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ protected:
         for (rt::TextBox* b : w().Text2) out << b->Text();
         return out;
     }
-    void set_ratio(int gear, const char* text) { w().Text2[size_t(gear - 1)]->Set_Text(QString::fromLatin1(text)); }
+    // A ratio as the user types it.
+    void set_ratio(int gear, const char* text) { Typed(w().Text2[size_t(gear - 1)], QString::fromLatin1(text)); }
 };
 
 TEST_F(Gear_Window, SpeedAndRpmByGearFromTheDesignBoxes) {
@@ -251,6 +254,43 @@ TEST_F(Gear_Window, MetricModeReadsTheSpeedBoxInKmPerHour) {
     type({{"Text17", "6500"}});
     press("Command1");
     EXPECT_EQ(label(30), "66.32837");
+}
+
+// The engine speed and the ratio boxes show the figures their own buttons write
+// (two decimals, five decimals), also after the menu command opens the window
+// again and after the main menu's Metric there and back.
+TEST_F(Gear_Window, BoxesKeepTheirButtonsFiguresWhateverShowsThemAgain) {
+    rt::the<Main>();  // the program started: its menu is there
+    type({{"Text1", "227.736"}, {"Text18", "4.10"}, {"Text21", "28.4"}});
+    press("Command8");  // "Gear RPM"
+    EXPECT_EQ(text("Text17"), "11051.25");
+    press("Command29");
+    press("Command26");  // the ratios of the tooth counts
+    const QStringList shown = {"2.42857", "2.06667", "1.70588", "1.42105", "1.19048",
+                               "1.00000", "0.84000", "0.70370", "0.00000", "0.00000"};
+    EXPECT_EQ(ratios(), shown);
+    press("Command28");
+    press("Command3");  // "First Gear M": the first gear shown is the one held
+    const QString first = ratios()[0];
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(),
+              gearing::First_Gear_Needed(Shared.MPH, Shared.Tire_Width, Shared.Horse_Power, false));
+    EXPECT_EQ(first, Fmt_F5(Shared.Trans_Ratios[0].To_Double()));
+    EXPECT_NE(first, shown[0]);
+    auto expect_shown = [&](const char* after) {
+        EXPECT_EQ(text("Text17"), "11051.25") << after;
+        EXPECT_EQ(ratios()[0], first) << after;
+        EXPECT_EQ(ratios().mid(1), shown.mid(1)) << after;
+    };
+    expect_shown("the buttons");
+    rt::Script().Start();
+    ASSERT_TRUE(Run_Menu_Command("GEAR"));
+    expect_shown("the menu command");
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    EXPECT_EQ(Shared.Metric_Flag, 1);
+    expect_shown("Metric");
+    rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+    EXPECT_EQ(Shared.Metric_Flag, 0);
+    expect_shown("Metric twice");
 }
 
 TEST_F(Gear_Window, OpeningFromTheMenuWarnsEveryTimeAndNeverTicksMetric) {

@@ -122,7 +122,8 @@ TEST_F(Run_Graph_Buttons, GearTitlesOfTheGearTrain) {
     f.Check2->Set_Value(1);
     f.Text2[6]->Set_Text("0.7");
     f.Set_Gear_Titles();
-    EXPECT_TRUE(Shared.Graph_Title.startsWith("CS = 11.34%  PD = 2.0  RGR = 4.1"));
+    // The slip box shows the slip the program holds.
+    EXPECT_TRUE(Shared.Graph_Title.startsWith("CS = 3.25%  PD = 2.0  RGR = 4.1")) << Shared.Graph_Title.toStdString();
     EXPECT_EQ(Shared.Graph_Title2, "  T7 = 0.7");
 }
 

@@ -5,6 +5,7 @@
 
 #include "test_support.h"
 #include "vehicle/acceleration_window.h"
+#include "vehicle/gear_window.h"
 
 using Acceleration_Window = Fresh_Program;
 
@@ -48,6 +49,25 @@ TEST_F(Acceleration_Window, GearTrainReaders) {
     EXPECT_DOUBLE_EQ(Shared.Shift_RPM[16].To_Double(), 10000);
     EXPECT_TRUE(Shared.Shift_RPM[17].Is_Empty()) << "never written";
     EXPECT_TRUE(Shared.Trans_Ratios[18].Is_Empty());
+}
+
+// A gear ratio the program holds shows in its box cut to the box's digits; the
+// wheel torque takes it with every digit, as the next button does.
+TEST_F(Acceleration_Window, WheelTorqueTakesTheRatioHeldNotItsFigure) {
+    Form13& f = rt::the<Form13>();
+    Form5& gear = rt::the<Form5>();
+    gear.Command26->Press();  // the gear window's tooth counts: 34 / 14 for the first gear
+    ASSERT_EQ(Shared.Trans_Ratios[0].To_Double(), 34.0 / 14);
+    EXPECT_EQ(f.Text2[0]->Text(), "2.428571");
+    f.Command23->Press();
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 34.0 / 14);
+    EXPECT_EQ(f.Text2[0]->Text(), "2.428571");
+    f.Command25->Press();  // a run reads every gear the same way
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 34.0 / 14);
+    // A ratio the user types is taken as typed.
+    Typed(f.Text2[0], QStringLiteral("2.5"));
+    f.Command23->Press();
+    EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 2.5);
 }
 
 TEST_F(Acceleration_Window, ScreensAndQuit) {

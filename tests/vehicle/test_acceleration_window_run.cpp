@@ -212,7 +212,7 @@ TEST_F(Acceleration_Window_Run, AutomaticTransEnablesTheConverterBoxes) {
     f.Check1->Set_Value(1);
     for (rt::TextBox* b : {f.Text30, f.Text31, f.Text41}) EXPECT_TRUE(b->isEnabled());
     for (const char* b : {"Text30", "Text31", "Text41"}) EXPECT_TRUE(label(b)->isEnabled()) << b;
-    f.Text41->Set_Text(QStringLiteral("7.5"));
+    Typed(f.Text41, QStringLiteral("7.5"));
     f.Check1->Set_Value(0);
     EXPECT_FALSE(f.Text30->isEnabled());
     EXPECT_EQ(f.Text41->Text(), "7.5") << "texts kept";
