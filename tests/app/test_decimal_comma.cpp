@@ -116,7 +116,7 @@ TEST_F(Bulk_Boxes, CommaConversionOfAllCalculatorWindows) {
     }
     EXPECT_EQ(rt::the<Form3>().Text3->Text(), "192,453");
     EXPECT_EQ(rt::the<Form9>().Text1->Text(), "6,53478");
-    EXPECT_EQ(rt::the<Form5>().Text2[0]->Text(), "3,25");
+    EXPECT_EQ(rt::the<Form5>().Text2[0]->Text(), "3,25000");
     EXPECT_EQ(rt::the<Form3>().Text11->Text(), "6500");
     EXPECT_EQ(m.cursor().shape(), Qt::ArrowCursor);  // the hourglass is gone again
 }

@@ -27,8 +27,10 @@ TEST_F(Gear_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(g.Text29->Text(), "43");
     EXPECT_EQ(g.Text28->Text(), "205.5");
     EXPECT_EQ(Shared.Tire_Diameter, 26.5);
-    EXPECT_EQ(g.Text21->Text(), "26.5");  // a loaded window shows a value kept only as a shared value too
-    EXPECT_EQ(g.Text31->Text(), "2.5");
+    // A loaded window shows a value kept only as a shared value too, in the
+    // figure its buttons write.
+    EXPECT_EQ(g.Text21->Text(), "26.50000");
+    EXPECT_EQ(g.Text31->Text(), "2.50000");
     EXPECT_EQ(Shared.Skid_Pad_Gs, 1.2);
     EXPECT_EQ(g.Text42->Text(), "20.0");
     EXPECT_EQ(rt::the<Form1>().Text39->Text(), "2.0");

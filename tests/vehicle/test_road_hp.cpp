@@ -70,6 +70,9 @@ TEST(Wheel_HP, PowerAtTheWheelsFromSpeedAndTime) {
 TEST_F(Road_HP, SpeedLogRebuildsTheTorqueTable) {
     Sample_Runs_Timed_From_Rest();
     Form13& f = rt::the<Form13>();
+    // The tire's rolling radius and diameter as the window's sample has them.
+    Typed(f.Text49, "13.75");
+    Typed(f.Text21, "28.0");
     f.Command26->Press();  // the sample speed log, 11 rows
     ASSERT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Shared.Accel_Torque[0], Shared.Accel_Torque[1]) << "row 0 takes the torque of row 1";
