@@ -64,7 +64,7 @@ struct Air_Fuel_Box {
     Keys keys;
     Leave leave = Leave::None;
     int max_length = 0;  // typing limit; 0: none
-    Result_Domain domain = Result_Domain::Any;  // the figures it can show as a result
+    Result_Domain domain = Result_Domain::Undeclared;  // the figures it can show as a result
 };
 
 using C = Colour;
@@ -337,7 +337,7 @@ void Form4::Build_Boxes() {
             b->MaxLength = d.max_length;
             b->setMaximumWidth(120);
             Wire_Box(b, d.keys, d.leave, d.colour);
-            if (d.domain != Result_Domain::Any) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
+            if (d.domain != Result_Domain::Undeclared) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
             this->*d.member = b;
         }
     };

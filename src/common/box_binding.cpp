@@ -509,6 +509,12 @@ bool Holds_A_Value(const Bound_Box& b) {
     return shown_on_opening.count(b.Value) > 0;
 }
 
+Figure_Format Format_Of_Box(const rt::TextBox* box) {
+    for (const Bound_Box* b : Bindings_Of(box))
+        if (b->Value && Declared_Format_Of(*b)) return Format_Now(*b);
+    return nullptr;
+}
+
 bool Shows_Held_Value(const rt::TextBox* box) {
     if (!box || box->Edited() || box->text().trimmed().isEmpty()) return false;
     for (const Bound_Box* b : Bindings_Of(box))

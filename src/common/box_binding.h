@@ -99,6 +99,10 @@ void Show_Loaded_Out_Of_Step(const std::function<bool(const void* value)>& which
 // menu command fills from the value on opening.
 bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& box);
 
+// The format a bound box shows its value in now (its declared one in the units its
+// window's boxes hold); nullptr for a box bound to no value or declaring none.
+Figure_Format Format_Of_Box(const rt::TextBox* box);
+
 // Whether the binding writes the box's text: the box is bound to a value the
 // program holds and shows a figure the user has not typed. The unit switch then
 // converts the value, not the text: the box shows the value in its format.

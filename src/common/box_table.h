@@ -32,7 +32,7 @@ struct Box_Design {
     const char* text;     // design text
     Box_Colour colour = Box_Colour::Plain;
     int tab = -1;         // place in the tab order; -1 keeps the order of building
-    Result_Domain domain = Result_Domain::Any;  // the figures it can show as a result
+    Result_Domain domain = Result_Domain::Undeclared;  // the figures it can show as a result
 };
 
 // The number of a box name ("Text17" gives 17), -1 when it has none.
@@ -49,7 +49,7 @@ template <class Form_T>
 rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_T>& d,
                        const QString& caption_array = QStringLiteral("Label1")) {
     rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, caption_array);
-    if (d.domain != Result_Domain::Any) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
+    if (d.domain != Result_Domain::Undeclared) Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
     form.*d.member = b;
     return b;
 }

@@ -21,7 +21,8 @@ Result_Step* current_step = nullptr;
 // What the figures of a domain must be, as a message ends it.
 QString Domain_Words(Result_Domain Domain) {
     switch (Domain) {
-    case Result_Domain::Any: break;
+    case Result_Domain::Any:
+    case Result_Domain::Undeclared: break;
     case Result_Domain::Above_Zero: return QStringLiteral("it must be greater than 0");
     case Result_Domain::Zero_Or_Above: return QStringLiteral("it must not be less than 0");
     case Result_Domain::Above_One: return QStringLiteral("it must be greater than 1");
@@ -33,16 +34,18 @@ QString Domain_Words(Result_Domain Domain) {
 }  // namespace
 
 void Declare_Domain(rt::TextBox* Box, Result_Domain Domain, const QString& Caption) {
-    if (!Box) return;
+    if (!Box || Domain == Result_Domain::Undeclared) return;
     Box->setProperty(Domain_Mark, int(Domain));
     Box->setProperty(Caption_Mark, Caption);
 }
 
 Result_Domain Domain_Of(const rt::TextBox* Box) {
-    if (!Box) return Result_Domain::Any;
+    if (!Box) return Result_Domain::Undeclared;
     const QVariant v = Box->property(Domain_Mark);
-    return v.isValid() ? Result_Domain(v.toInt()) : Result_Domain::Any;
+    return v.isValid() ? Result_Domain(v.toInt()) : Result_Domain::Undeclared;
 }
+
+bool Domain_Declared(const rt::TextBox* Box) { return Domain_Of(Box) != Result_Domain::Undeclared; }
 
 QString Domain_Caption(const rt::TextBox* Box) {
     if (!Box) return QString();
@@ -61,13 +64,14 @@ double Stroke_Bound() {
 
 bool In_Domain(Result_Domain Domain, double Value, const QString& Shown) {
     if (!std::isfinite(Value)) return false;
-    if (Domain == Result_Domain::Any) return true;
+    if (Domain == Result_Domain::Any || Domain == Result_Domain::Undeclared) return true;
     // A text the number reader does not take back (grouped thousands) is judged
     // by its value.
     double shown = Value;
     if (!Shown.isEmpty()) rt::Set(shown, [&] { return Num(Shown); });
     switch (Domain) {
-    case Result_Domain::Any: return true;
+    case Result_Domain::Any:
+    case Result_Domain::Undeclared: return true;
     case Result_Domain::Above_Zero: return Value > 0 && shown > 0;
     case Result_Domain::Zero_Or_Above: return Value >= 0 && shown >= 0;
     case Result_Domain::Above_One: return Value > 1 && shown > 1;
@@ -84,13 +88,13 @@ bool In_Domain(Result_Domain Domain, double Value, const QString& Shown) {
 
 bool Box_Can_Show(const rt::TextBox* Box, double Value, QString (*Fmt)(double)) {
     if (!std::isfinite(Value)) return false;
-    const Result_Domain d = Domain_Of(Box);
-    if (!In_Domain(d, Value, (Fmt ? Fmt : Fmt_Max8)(Value))) return false;
-    if (d == Result_Domain::Any) return true;
-    // A box bound to the value shows it as the binding writes it.
-    for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Format && binding::Loaded_Box(b) == Box && !In_Domain(d, Value, b.Format(Value))) return false;
-    return true;
+    return In_Domain(Domain_Of(Box), Value, Format_Of(Box, Fmt)(Value));
+}
+
+QString (*Format_Of(const rt::TextBox* Box, QString (*Fmt)(double)))(double) {
+    // A box bound to a value shows it in the format it declares.
+    if (QString (*declared)(double) = binding::Format_Of_Box(Box)) return declared;
+    return Fmt ? Fmt : Fmt_Max8;
 }
 
 Result_Step::Result_Step(QString Change, QString Title)
@@ -138,7 +142,7 @@ namespace {
 // box's domain.
 bool Shown_Text(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double), QString& Text) {
     if (!Ok || !std::isfinite(Value)) return false;
-    Text = (Fmt ? Fmt : Fmt_Max8)(Value);
+    Text = Format_Of(Box, Fmt)(Value);
     if (Text.isEmpty()) return false;
     if (In_Domain(Domain_Of(Box), Value, Text)) return true;
     Refuse_Figure(Box);

@@ -24,12 +24,16 @@ enum class Result_Domain {
     Zero_Or_Above,  // a quantity that may be none: the volume of a gasket of no thickness
     Above_One,      // compression and pressure ratios
     Within_Stroke,  // a piston's travel from the top: from 0 to the bottom of its travel
+    Undeclared,     // a box that has declared none (a box of a table row that names none)
 };
 
 // Declares the figures the box can show; Caption names the box in a message.
 void Declare_Domain(rt::TextBox* Box, Result_Domain Domain, const QString& Caption);
-// The declared figures of a box (Any when it declares none).
+// The declared figures of a box (Undeclared when it declares none, which takes
+// any figure as Any does).
 Result_Domain Domain_Of(const rt::TextBox* Box);
+// Whether the box declared the figures it can show (Any included).
+bool Domain_Declared(const rt::TextBox* Box);
 // The caption the box was declared with.
 QString Domain_Caption(const rt::TextBox* Box);
 
@@ -79,6 +83,11 @@ bool Refuse_Step(const QString& Change, const QString& Title = QString());
 // it): a value that another box shows, or that a bound box would show, is kept
 // only when it can.
 bool Box_Can_Show(const rt::TextBox* Box, double Value, QString (*Fmt)(double) = nullptr);
+
+// The format a result is shown in: a box bound to a value shows it in the format
+// the box declares (its window's table); any other box in Fmt (Fmt_Max8 when none
+// is named).
+QString (*Format_Of(const rt::TextBox* Box, QString (*Fmt)(double)))(double);
 
 // Says that a figure of the box was refused: the current step's message once, or,
 // with no step running, the box's own ("No Port Area for these figures: it must be

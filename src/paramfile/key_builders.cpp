@@ -56,8 +56,7 @@ namespace {
 // program reads from the box in the key's usual form where that reads back to it
 // (".021" as 0.021, "0.000" as 0.0), so that the file read and written again is
 // the same file. Text keys keep their text.
-QString Box_Value_Text(const Key& k, rt::TextBox* box) {
-    const QString t = units::US_Text(box);  // the file holds US units
+QString US_Value_Text(const Key& k, const QString& t) {
     if (k.What != Kind::Number && k.What != Kind::Whole) return t;
     double n = 0;
     if (!Reads_Back_As_Number(t, &n) || !std::isfinite(n)) return QString();
@@ -67,6 +66,9 @@ QString Box_Value_Text(const Key& k, rt::TextBox* box) {
     double figure = 0;
     if (!rt::Try([&] { figure = Num(t); }) || figure != n) return t;
     return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);
+}
+QString Box_Value_Text(const Key& k, rt::TextBox* box) {
+    return US_Value_Text(k, units::US_Text(box));  // the file holds US units
 }
 
 // The shared values that the read being applied set, by their place in Shared.
@@ -95,8 +97,10 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
 // used by no button is no value, so the box gives its window's own figure.
 QString Own_Figure_Text(const Key& k, rt::TextBox* box) {
     if (box && box->Edited()) {
+        // The window's own figure is in US units (a window created in metric
+        // converts it afterwards).
         const QString design = binding::Design_Text(box);
-        if (!design.isNull()) return design;
+        if (!design.isNull()) return US_Value_Text(k, design);
     }
     return Box_Value_Text(k, box);
 }

@@ -91,10 +91,10 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     auto panel = body().frame("Frame1", QString(), &Frame1);
     // A box that a button also fills declares the figures it can show.
     auto in = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Key_Filter filter,
-                  Result_Domain domain = Result_Domain::Any) {
+                  Result_Domain domain = Result_Domain::Undeclared) {
         box = panel.box(QStringLiteral("Label_") + name, caption, name, text);
         Wire_Input(box, filter);
-        if (domain != Result_Domain::Any) Declare_Domain(box, domain, QString::fromLatin1(caption));
+        if (domain != Result_Domain::Undeclared) Declare_Domain(box, domain, QString::fromLatin1(caption));
     };
     auto out = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text) {
         box = panel.box(QStringLiteral("Label_") + name, caption, name, text);

@@ -160,7 +160,8 @@ double Stroke_Now() {
 // Whether a figure lies in the domain (as the test reads the rule).
 bool Fits(Result_Domain d, double v) {
     switch (d) {
-    case Result_Domain::Any: return true;
+    case Result_Domain::Any:
+    case Result_Domain::Undeclared: return true;
     case Result_Domain::Above_Zero: return v > 0;
     case Result_Domain::Zero_Or_Above: return v >= 0;
     case Result_Domain::Above_One: return v > 1;
@@ -174,7 +175,8 @@ bool Fits(Result_Domain d, double v) {
 
 const char* Domain_Name(Result_Domain d) {
     switch (d) {
-    case Result_Domain::Any: return "any figure";
+    case Result_Domain::Any:
+    case Result_Domain::Undeclared: return "any figure";
     case Result_Domain::Above_Zero: return "above 0";
     case Result_Domain::Zero_Or_Above: return "0 or above";
     case Result_Domain::Above_One: return "above 1";
@@ -233,7 +235,8 @@ protected:
     void Open_Case(const Case& c) {
         Open(c.window.command, c.window.window, {}, c.metric);
         for (rt::TextBox* b : boxes)
-            if (Domain_Of(b) != Result_Domain::Any) declared.push_back({b, Domain_Of(b)});
+            if (Domain_Of(b) != Result_Domain::Any && Domain_Of(b) != Result_Domain::Undeclared)
+                declared.push_back({b, Domain_Of(b)});
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
             if (!box) continue;

@@ -23,6 +23,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
 #include "paramfile/param_file.h"
 #include "vehicle/et_window.h"
@@ -284,6 +285,45 @@ TEST_F(Box_Shows_Its_Value_Rows, AFileWithALabelFontReadAndWrittenAgainIsTheSame
     QStringList again = pf::Build_Parameter_File().Lines;
     again.removeIf(torque);
     for (int i = 0; i < std::max(saved.size(), again.size()); ++i) EXPECT_EQ(again.value(i), saved.value(i)) << i;
+}
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// A figure typed and used by no button, for a value nothing had set, is no value:
+// the file keeps the window's own figure, in US and in metric units; a 0 typed
+// ("0", "-0") and used is saved as 0 is, and saved again the same after a read.
+TEST_F(Box_Shows_Its_Value_Rows, ATypedFigureNoButtonUsedIsNotSavedAndAZeroIsSavedOneWay) {
+    for (const bool metric : {false, true}) {
+        Start();
+        if (metric) Main_Menu("Metric");
+        Menu("CompRatio");
+        Form1CR& cr = rt::the<Form1CR>();
+        const QString own = Saved(QStringLiteral("Depth First Ring"));
+        Typed(cr.Text19, QStringLiteral("7"));
+        EXPECT_EQ(Saved(QStringLiteral("Depth First Ring")), own) << (metric ? "metric" : "US");
+        if (metric) {
+            Main_Menu("Metric");
+            Main_Menu("Metric");
+            EXPECT_EQ(Saved(QStringLiteral("Depth First Ring")), own) << "after a switch there and back";
+        }
+    }
+    for (const char* zero : {"0", "-0", "0.000"}) {
+        Start();
+        Menu("CompRatio");
+        Typed(rt::the<Form1CR>().Text14, QString::fromLatin1(zero));
+        Press(rt::the<Form1CR>().Command10);  // "C&R" reads every box
+        ASSERT_EQ(Shared.Head_Gasket, 0) << zero;
+        const QStringList saved = pf::Build_Parameter_File().Lines;
+        EXPECT_TRUE(saved.contains(QStringLiteral("Head Gasket = 0.0"))) << zero;
+        ASSERT_FALSE(rt::Write_Lines_Whole(QDir(dir.path()).filePath(QStringLiteral("zero.prm")), saved).has_value());
+        Start();
+        ASSERT_EQ(pf::Read_Parameter_File(QDir(dir.path()).filePath(QStringLiteral("zero.prm"))), pf::Read_End::Completed);
+        EXPECT_TRUE(pf::Build_Parameter_File().Lines.contains(QStringLiteral("Head Gasket = 0.0"))) << zero;
+    }
 }
 
 }  // namespace box_shows_its_value

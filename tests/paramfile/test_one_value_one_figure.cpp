@@ -397,6 +397,8 @@ protected:
     QString last_file;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    // A walk of the seed, from the default file or an empty folder.
+    void Walk_From(unsigned seed, bool beside);
     template <class T>
     T& Pick(std::vector<T>& v) {
         return v[size_t(Pick(int(v.size())))];
@@ -549,6 +551,19 @@ protected:
 
 TEST_P(One_Value_Walk, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
     const auto [seed, beside] = GetParam();
+    Walk_From(seed, beside);
+}
+
+// The same walks on a system that writes a decimal comma.
+class One_Value_Walk_Comma : public One_Value_Walk {};
+
+TEST_P(One_Value_Walk_Comma, EveryBoxShowsTheValueHeldAndASaveAndAReadGiveItBack) {
+    const auto [seed, beside] = GetParam();
+    Use_Decimal_Comma(true);
+    Walk_From(seed, beside);
+}
+
+void One_Value_Walk::Walk_From(unsigned seed, bool beside) {
     rng.seed(seed);
     beside_default_file = beside;
     Start_As_User();
@@ -591,6 +606,10 @@ INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
                          ::testing::Combine(::testing::Values(159u, 170u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 674u,
                                                               692u, 753u, 1013u, 1268u, 1433u, 1469u, 1546u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
                                             ::testing::Values(false)),
+                         Walk_Name);
+// On a system that writes a decimal comma, a run of its own.
+INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk_Comma,
+                         ::testing::Combine(::testing::Range(101u, Under_Sanitizers ? 104u : 111u), ::testing::Bool()),
                          Walk_Name);
 // And one that found a fault only beside the default file.
 INSTANTIATE_TEST_SUITE_P(FoundBeside, One_Value_Walk, ::testing::Combine(::testing::Values(1784u), ::testing::Values(true)), Walk_Name);
