@@ -537,6 +537,8 @@ bool Held(const void* value, bool start_up_counts) {
     return start_up_counts ? Was_Set(value) : Was_Set_After_Start_Up(value);
 }
 
+bool Showing_Values() { return quiet > 0 || settling; }
+
 Quiet_Scope::Quiet_Scope() { ++quiet; }
 Quiet_Scope::~Quiet_Scope() { --quiet; }
 

@@ -119,6 +119,10 @@ QString Design_Text(const rt::TextBox* box);
 // included when `start_up_counts`).
 bool Held(const void* value, bool start_up_counts = true);
 
+// Whether the program writes boxes now as its own showing of values (a read, a
+// switch, a fill, the end of an event), not as a handler's figures.
+bool Showing_Values();
+
 // While one lives, the boxes the program writes are the program's showing of a
 // value (a read, a switch, a fill), not a handler's figure.
 class Quiet_Scope {

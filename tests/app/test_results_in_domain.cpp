@@ -385,3 +385,54 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Long, Results_In_Domain,
 
 }  // namespace results_in_domain
 }  // namespace
+
+namespace {
+namespace results_in_domain {
+
+// Every box a button of the window writes, in US and in metric units, declares
+// the figures it can show (a quantity with a sign declares that it takes any).
+class Result_Boxes : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {};
+
+// The boxes the handlers write while the hook watches.
+std::set<const rt::TextBox*>* written_now = nullptr;
+rt::Box_Watch watch_before = nullptr;
+void Watch_Written(const rt::TextBox* box) {
+    if (written_now && !binding::Showing_Values()) written_now->insert(box);
+    if (watch_before) watch_before(box);
+}
+
+TEST_P(Result_Boxes, EveryBoxAButtonWritesDeclaresTheFiguresItCanShow) {
+    std::set<QString> missing;
+    for (const bool metric : {false, true}) {
+        boxes.clear();
+        design.clear();
+        inputs.clear();
+        buttons.clear();
+        reports.clear();
+        report_design.clear();
+        Open(GetParam().command, GetParam().window, {}, metric);
+        ASSERT_NE(form, nullptr);
+        std::set<const rt::TextBox*> written;
+        watch_before = rt::Text_Set;
+        rt::Text_Set = &Watch_Written;
+        written_now = &written;
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            Press(b);
+        }
+        written_now = nullptr;
+        rt::Text_Set = watch_before;
+        for (const rt::TextBox* b : written)
+            if (std::find(boxes.begin(), boxes.end(), b) != boxes.end() && !Domain_Declared(b)) missing.insert(Name(b));
+    }
+    QStringList list(missing.begin(), missing.end());
+    EXPECT_TRUE(missing.empty()) << missing.size() << " boxes a button writes declare no domain: " << list.join(", ").toStdString();
+}
+
+std::string Window_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Result_Boxes, ::testing::ValuesIn(Windows), Window_Name);
+INSTANTIATE_TEST_SUITE_P(LongWindows, Result_Boxes, ::testing::ValuesIn(Long_Windows), Window_Name);
+
+}  // namespace results_in_domain
+}  // namespace
