@@ -73,9 +73,17 @@ void Form1::Convert_Units(const units::Change& c) {
         if (S.Metric_Flag == 1) size = size / 1000;
         return size;
     });
-    show(Text11, &S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); });
-    show(Text16, &S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); });
-    show(Text12, &S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    // The ratios have no unit: one the program holds (a button computed it or read
+    // its box) keeps its value, in either unit system, and its box its figure; so a
+    // ratio a button set in the other units is not given back for the figure it had
+    // before the switch. A ratio it holds none for shows its window's text again.
+    auto ratio = [&show](rt::TextBox* box, double* value, auto expr) {
+        if (Was_Set(value) || Given_At_Start_Up(value)) return;
+        show(box, value, expr);
+    };
+    ratio(Text11, &S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); });
+    ratio(Text16, &S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); });
+    ratio(Text12, &S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
     show(Text7, nullptr, [&] { return 2 * S.Rod_Stroke_Ratio; });
     show(Text13, &S.Average_Piston_Speed, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
     show(Text24, &S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); });

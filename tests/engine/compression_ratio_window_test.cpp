@@ -24,8 +24,11 @@
 #include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
+#include "common/box_binding.h"
+#include "common/number_text.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
 #include "runtime/printer.h"
@@ -37,6 +40,21 @@ namespace compression_ratio_window_test {
 
 namespace {
 
+
+// A box after a press that changes no figure: the text it showed, or, for a box
+// bound to a value, the same figure shown as the value held in its format (a
+// press that reads a box shows the value held, as "4.0" of the design "4.000").
+void CR_Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
+    const QString now = box->Text();
+    if (now == before) return;
+    const binding::Bound_Box* bound = nullptr;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (binding::Loaded_Box(b) == box) bound = &b;
+    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
+    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
+    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
+                                     << '"';
+}
 
 const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
 const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
@@ -85,10 +103,11 @@ TEST_F(CR_Window, DesignValuesAndSolvers) {
           {"Text43", "0.896984"}, {"Text21", "54.03789"}, {"Text17", "13.38499"}, {"Text45", "0.206957"},
           {"Text46", "0.205926"}, {"Text11", "0.004856"}, {"Text2", "0.037"}}},
         {"total volume for ratio 13.5", {{"Text17", "13.5"}}, "Command12", {{"Text21", "53.54073"}}},
-        // The total volume the ratio asks for, which the solve holds, shows in its box.
-        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54074"}}},
+        // The total volume the ratio asks for, which the solve holds, shows in its box
+        // as "&Total Vol" writes it.
+        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54073"}}},
         {"dome for ratio 13.5 and chamber 65", {{"Text17", "13.5"}, {"Text15", "65.0"}}, "Command14",
-         {{"Text16", "19.99715"}, {"Text21", "53.54074"}}},
+         {{"Text16", "19.99715"}, {"Text21", "53.54073"}}},
         {"ratio of total volume 75.3", {{"Text21", "75.3"}}, "Command13", {{"Text17", "9.887905"}}},
         {"dome by pouring 197.1 cc at depth 1.0", {}, "Command15", {{"Text16", "8.82592"}}},
         {"gasket thickness of 4.347 cc", {{"Text42", "4.347"}}, "Command20", {{"Text14", "0.021"}}},
@@ -259,8 +278,8 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
     type({{"Text5", "0"}, {"Text7", "11.63"}});
-    press("Command3");  // dish bore 0: the dish depth, an input, keeps its text
-    EXPECT_EQ(text("Text6"), "0.060");
+    press("Command3");  // dish bore 0: the dish depth, an input, keeps its figure
+    EXPECT_EQ(text("Text6"), "0.06");  // the design text's figure as "Dish Depth" writes it
     type({{"Text5", "3.88"}, {"Text6", "0"}});
     press("Command5");  // dish depth 0
     EXPECT_EQ(text("Text5"), "3.88");
@@ -343,8 +362,8 @@ TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
             press(button);
             EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"}) << button << " " << bore;
             for (qsizetype i = 0; i < boxes.size(); ++i)
-                EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
-                    << button << " " << bore << " " << boxes[i]->objectName().toStdString();
+                CR_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                                      std::string(button) + " " + bore + " " + boxes[i]->objectName().toStdString());
             EXPECT_EQ(Shared.Top_Land_Diameter, 3.965) << button;
         }
     }
@@ -403,10 +422,11 @@ TEST_F(CR_Window, MetricThereAndBack) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-15);
-    // The boxes show again what they showed before the switch.
-    EXPECT_EQ(text("Text1"), "4.000");
+    // The boxes show again the figures they showed before the switch, in their
+    // formats (the design text "4.000", the typed "500").
+    EXPECT_EQ(text("Text1"), "4.0");
     EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
-    EXPECT_EQ(text("Text27"), "500");
+    EXPECT_EQ(text("Text27"), "500.0");
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {

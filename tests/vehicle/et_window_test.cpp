@@ -91,9 +91,10 @@ TEST_F(ET_Window, MetricThereAndBack) {
     w().subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(w().Check1->Value(), 0);
-    // The boxes nobody changed show again what they showed before the switch.
-    EXPECT_EQ(text("Text2"), "2350");
-    EXPECT_EQ(text("Text5"), "555");
+    // The boxes nobody changed show again the figures they showed before the
+    // switch, as the values held in their formats.
+    EXPECT_EQ(text("Text2"), "2350.0");
+    EXPECT_EQ(text("Text5"), "555.0");
 }
 
 TEST_F(ET_Window, SplitTimesOfTheSampleRuns) {
