@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointF>
 #include <QString>
+#include <QStringLiteral>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,8 +28,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/box_binding.h"
 #include "common/number_text.h"
+#include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
 #include "runtime/printer.h"
@@ -721,6 +725,59 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     // Tab order: the dish boxes come after the right column of buttons.
     EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
+}
+
+// "C&R" in the program started as main() starts it, the window opened from the
+// main menu: the ratio and the total volume keep the figures the button writes,
+// and another window's button takes the ratio held, not the figure shown.
+class CR_In_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Printing_Program_In_Empty_Folder::SetUp();
+        Start();
+    }
+    template <class Form_T>
+    Form_T& Open(const char* command) {
+        rt::Script().Start();
+        EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(command)));
+        rt::Flush_Unloaded();
+        return rt::the<Form_T>();
+    }
+    void Menu_Metric() {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        rt::Flush_Unloaded();
+    }
+    // The figures "C&R" writes for the engine of the start-up's values (a ratio of
+    // 14.189173105190664 over a total volume of 50.743074...).
+    void Expect_Figures(const char* when) {
+        Form1CR& f = rt::the<Form1CR>();
+        EXPECT_EQ(f.Text17->Text(), "14.18917") << when;
+        EXPECT_EQ(f.Text21->Text(), "50.74307") << when;
+    }
+};
+
+TEST_F(CR_In_Program, RatioAndTotalVolumeKeepTheFiguresCRWrites) {
+    Form1CR& f = Open<Form1CR>("CompRatio");
+    f.Command10->Press();
+    Expect_Figures("after C&R");
+    const double ratio = Shared.Compression_Ratio;
+    ASSERT_NE(Fmt_Max8(ratio), QString::number(ratio, 'g', 17)) << "the box shows the ratio cut";
+    f.subend->Press();
+    Open<Form1CR>("CompRatio");
+    Expect_Figures("opened again");
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    Expect_Figures("after Metric there and back");
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+    // The compression gauge shows the ratio to its digits; its button takes every digit.
+    Form12& gauge = Open<Form12>("CompGauge");
+    EXPECT_EQ(gauge.Text17->Text(), "14.18917");
+    gauge.Command18->Press();
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+    EXPECT_EQ(f.Text17->Text(), "14.18917");
 }
 
 }  // namespace compression_ratio_window_test
