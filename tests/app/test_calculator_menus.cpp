@@ -60,7 +60,8 @@ protected:
 
 // One box that a command fills: the shared value is set to Value before the
 // command runs, and the box must then show Expected, the value through the
-// command's formatter. The values tell the formatters apart: 1234.56789 gives
+// command's formatter (or, where the box's own button writes another figure, the
+// format the window declares for the box). The values tell the formatters apart: 1234.56789 gives
 // "1234.567" (Fmt_Max8, cut to 8 characters), "1234.5679" (Fmt_Value) and "1235"
 // (Fmt_F0); 0.0625 gives "0.062500000" (Fmt_Max11).
 struct Prefill {
@@ -87,7 +88,7 @@ const Prefill Prefills[] = {
     {"CubicInch", "Form1", "Text6", &S::Cubic_Inches, "Fmt_Max8", 12345.6789, "12345.67"},
     {"CubicInch", "Form1", "Text27", &S::Horse_Power, "Fmt_Max8", V, "1234.567"},
     {"CubicInch", "Form1", "Text10", &S::Deck_Clearance, "Fmt_Max8", V, "1234.567"},
-    {"CubicInch", "Form1", "Text28", &S::Horse_Power_Increase, "Fmt_Value", V, "1234.5679"},
+    {"CubicInch", "Form1", "Text28", &S::Horse_Power_Increase, "Fmt_Max8 of HP Increase", V, "1234.567"},
     {"CubicInch", "Form1", "Text20", &S::Port_Diameter, "Fmt_Max8", V, "1234.567"},
     {"CubicInch", "Form1", "Text21", &S::Volumetric_Efficiency, "Fmt_Max8", V, "1234.567"},
     {"CubicInch", "Form1", "Text22", &S::Compression_Ratio, "Fmt_Max8", V, "1234.567"},
@@ -97,7 +98,7 @@ const Prefill Prefills[] = {
     {"CompRatio", "Form1CR", "Text17", &S::Compression_Ratio, "Fmt_Max8", V, "1234.567"},
     {"CompRatio", "Form1CR", "Text27", &S::Horse_Power, "Fmt_Max8", V, "1234.567"},
     {"CompRatio", "Form1CR", "Text10", &S::Deck_Clearance, "Fmt_Max8", V, "1234.567"},
-    {"CompRatio", "Form1CR", "Text28", &S::Horse_Power_Increase, "Fmt_Value", V, "1234.5679"},
+    {"CompRatio", "Form1CR", "Text28", &S::Horse_Power_Increase, "Fmt_Max8 of HP Increase", V, "1234.567"},
 
     {"ET_MPH", "Form3", "Text2", &S::Car_Weight, "Fmt_Value", V, "1234.5679"},
     {"ET_MPH", "Form3", "Text3", &S::MPH, "Fmt_Value", V, "1234.5679"},
@@ -124,7 +125,7 @@ const Prefill Prefills[] = {
     {"CompGauge", "Form12", "Text3", &S::Stroke, "Fmt_Max8", V, "1234.567"},
     {"CompGauge", "Form12", "Text4", &S::Rod_Length, "Fmt_Max8", V, "1234.567"},
     {"CompGauge", "Form12", "Text17", &S::Compression_Ratio, "Fmt_Max8", V, "1234.567"},
-    {"CompGauge", "Form12", "Text36", &S::Intake_Close, "Fmt_Max8", V, "1234.567"},
+    {"CompGauge", "Form12", "Text36", &S::Intake_Close, "Fmt_Intake_Close of Intake Close DCR", V, "1234.568"},
     {"CompGauge", "Form12", "Text31", &S::Temperature, "Fmt_Max8", V, "1234.567"},
     {"CompGauge", "Form12", "Text32", &S::Humidity, "Fmt_Max8", V, "1234.567"},
     {"CompGauge", "Form12", "Text30", &S::Barometric_Pressure, "Fmt_Max8", V, "1234.567"},
