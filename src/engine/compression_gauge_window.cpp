@@ -8,9 +8,11 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <Qt>
+#include <typeinfo>
 
 #include "common/box_table.h"
 #include "common/input_box.h"
+#include "common/number_text.h"
 #include "common/shared_values.h"
 
 namespace {
@@ -90,6 +92,23 @@ const Box_Design<Form12> Box_Designs[] = {
     {&Form12::Text10, "Text10", "Crank Angle", F::Signed_Decimal, "10", C::Input},
     {&Form12::Text13, "Text13", "", F::Decimal, "74.32", C::Optional},
 };
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units (the same in both). A box no button computes
+// shows the figure its menu command or its key fills it with.
+const Box_Formats form12_box_formats(typeid(Form12), {
+    {"Text1", Fmt_Max8},            // typed; the menu's figure
+    {"Text3", Fmt_Max8},
+    {"Text4", Fmt_Max8},
+    {"Text17", Fmt_Max8},           // "CR Comp Ga&uge", "DCR -> Comp &Ratio"
+    {"Text22", Fmt_Max11},          // "Offset Needed"
+    {"Text30", Fmt_Max8},           // typed; the menu's figure
+    {"Text31", Fmt_Max8},
+    {"Text32", Fmt_Max8},
+    {"Text35", Fmt_Max8},           // "Compress &Gauge"
+    {"Text36", Fmt_Intake_Close},   // "Intake Close DCR"
+    {"Text45", Fmt_Max8},           // "Compress &Gauge"
+});
 
 const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25",
                                    "1.30", "1.35", "1.40", "1.45", "1.48", "1.50"};

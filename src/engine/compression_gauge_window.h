@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -164,3 +165,8 @@ private:
     // What the last calculation could compute (a failed value leaves its boxes empty).
     bool Inlet_Ok_ = false, Swept_Ok_ = false, IVC_Ok_ = false;
 };
+
+// The intake closing as "Intake Close DCR" shows it: below 1 degree with five
+// decimals, from 1 on with one to three.
+QString Fmt_Intake_Close(double Value);
+

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <Qt>
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "common/box_table.h"
@@ -72,6 +73,34 @@ const Box_Design<Form1CR> Box_Designs[] = {
     {&Form1CR::Text46, "Text46", "cc per 0.001 Deck", F::None, "0.2059", C::Result, -1, D::Above_Zero},
     {&Form1CR::Text45, "Text45", "cc per 0.001 Head Gasket", F::None, "0.2069", C::Result, -1, D::Zero_Or_Above},
 };
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units. A box no button computes shows the figure
+// its menu command or its key fills it with; in metric units a converted box no
+// button writes shows the figure the unit switch writes.
+const Box_Formats form1cr_box_formats(typeid(Form1CR), {
+    {"Text1", Fmt_Max8},              // typed; the menu's figure
+    {"Text3", Fmt_Max8},
+    {"Text5", Fmt_Max8},              // "Dish Bore"
+    {"Text6", Fmt_Max8},              // "Dish Depth"
+    {"Text7", Fmt_Max8},              // "Dish Volume"
+    {"Text8", Fmt_Max8},              // the dish buttons cut the radius to the depth
+    {"Text10", Fmt_Max8},             // typed; the menu's figure
+    {"Text14", Fmt_Value},            // "Gasket Thickness"
+    {"Text15", Fmt_Max8},             // "Chamber &Vol "
+    {"Text16", Fmt_Max8},             // "D&ome Vol", "Do&me Vol"
+    {"Text17", Fmt_Max8},             // "C&R", "CR T&otal Vol"
+    {"Text18", Fmt_Value, Fmt_Max8},  // typed; the key's figure, the switch's in metric
+    {"Text19", Fmt_Value, Fmt_Max8},
+    {"Text20", Fmt_Max8},             // "C&R" cuts a land wider than the bore
+    {"Text21", Fmt_Max8},             // "&Total Vol", "C&R"
+    {"Text22", Fmt_Value, Fmt_Max8},  // typed; the key's figure, the switch's in metric
+    {"Text23", Fmt_Value},            // typed cc: the key's figure, not converted
+    {"Text27", Fmt_Max8},             // typed; the menu's figure
+    {"Text28", Fmt_Max8},             // "HP I&ncrease"
+    {"Text42", Fmt_Max8},             // "C&R" from the gasket's thickness and bore
+    {"Text43", Fmt_Max8},             // "C&R" from the ring land
+});
 
 // A column of the layout: a widget with its own grid, flowed by a builder.
 rt::Grid_Builder Column(QGridLayout* parent, int row, int col, int row_span = 1, int col_span = 1) {

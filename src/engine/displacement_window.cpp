@@ -71,6 +71,41 @@ const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text47, "Text47", "Crank Degrees ATDC", F::Decimal, "74.123"},
     {&Form1::Text48, "Text48", "Piston Travel", F::Decimal, "1.399", C::Plain, -1, D::Within_Stroke},
 };
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units. A box no button computes shows the figure
+// its menu command or its key fills it with; in metric units a converted box no
+// button writes shows the figure the unit switch writes.
+const Box_Formats form1_box_formats(typeid(Form1), {
+    {"Text1", Fmt_Max8},                // "&Bore", "&C Bore Stroke", "Bore Stroke"
+    {"Text2", Fmt_F0},                  // typed; the menu fills it whole
+    {"Text3", Fmt_Max8},                // "&Stroke", "MPS - Stroke"
+    {"Text4", Fmt_Max8},                // "Rod &Length"
+    {"Text5", Fmt_F0},                  // "Max RP&M"
+    {"Text6", Fmt_Max8},                // "&Engine Size"
+    {"Text8", Fmt_Max8},                // "&Deck Height"
+    {"Text9", Fmt_Max8},                // "&Piston Comp"
+    {"Text10", Fmt_Max8},               // "Piston &Deck"
+    {"Text11", Fmt_Max8},               // "B&ore Stroke Ratio"
+    {"Text12", Fmt_Max8},               // "Ro&d Stroke Ratio"
+    {"Text13", Fmt_Max8},               // the derived values of every size button
+    {"Text14", Fmt_Value},              // typed weights: the key's figure, not converted
+    {"Text16", Fmt_Max8},               // "B&ore Stroke Ratio"
+    {"Text20", Fmt_Max8},               // typed; the menu's figure
+    {"Text21", Fmt_Max8},
+    {"Text22", Fmt_Max8},
+    {"Text26", Fmt_Value, Fmt_Max8},    // typed; the key's figure, the switch's in metric
+    {"Text27", Fmt_Max8},
+    {"Text28", Fmt_Max8},               // "HP &Increase"
+    {"Text30", Fmt_Value},
+    {"Text31", Fmt_Value},
+    {"Text32", Fmt_Max11, Fmt_Max8},    // typed; the menu's figure, the switch's in metric
+    {"Text33", Fmt_Value, Fmt_Max8},
+    {"Text39", Fmt_F5},                 // the graph buttons write the range back so
+    {"Text40", Fmt_F5},
+    {"Text41", Fmt_F5},
+    {"Text47", Fmt_Max8},               // "Crank De&grees"
+    {"Text48", Fmt_Max8},               // "Piston Tra&vel"
+});
 // The boxes flow into columns of this many rows inside the frame.
 constexpr int Boxes_Per_Column = 10;
 

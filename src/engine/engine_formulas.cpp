@@ -186,14 +186,15 @@ void Form1::Command22_Click() {
     Show_Input_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
 }
 
-// "Ro&d Stroke Ratio": rod / stroke and rod over crank radius, into their boxes only.
+// "Ro&d Stroke Ratio": rod / stroke and rod over crank radius, without refreshing
+// the other boxes. The ratio shown is the ratio held, as "B&ore Stroke Ratio"
+// holds its two, so the box shows its value.
 void Form1::Command23_Click() {
     auto& S = Shared;
     Read_Inputs();
-    double ratio = 0;
-    const bool ok = Set(ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
-    Show_Input_Result(Text12, ok, ratio);
-    Show_Result(Text7, ok, 2 * ratio);
+    const bool ok = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    Show_Input_Result(Text12, ok, S.Rod_Stroke_Ratio);
+    Show_Result(Text7, ok, 2 * S.Rod_Stroke_Ratio);
 }
 
 // "B&earing Speed": the rod journal's surface speed at the RPM (box only).

@@ -16,10 +16,9 @@ using namespace cg;
 
 namespace {
 bool Metric() { return Shared.Metric_Flag == 1; }
-
-// An intake closing below 1 degree with five decimals, from 1 on with one to three.
-QString Fmt_Intake_Close(double v) { return v < 1 ? Fmt_F5(v) : Fmt_Dec3(v); }
 }  // namespace
+
+QString Fmt_Intake_Close(double Value) { return Value < 1 ? Fmt_F5(Value) : Fmt_Dec3(Value); }
 
 // The rod must be longer than the crank radius plus the offset for the piston to
 // have a top and a bottom; without them no button that follows the piston

@@ -26,8 +26,16 @@ namespace {
 bool Metric() { return Shared.Metric_Flag == 1; }
 QString F(double v) { return Fmt_Value(v); }
 
-// A box read as a number: converted directly, without the decimal-comma step.
-double Plain(const rt::TextBox* box) { return rt::CDbl(box->Text()); }
+// A box read as a number: the value it shows, every digit of it, when the box
+// shows the value held (Box_Read_Figure); a figure of its own (typed, or the
+// window's own text) converted directly, without the decimal-comma step.
+double Plain(const rt::TextBox* box) {
+    double shown = 0, typed = 0;
+    const bool is_value = rt::Try([&] { shown = Box_Read_Figure(box); });
+    const bool is_number = rt::Try([&] { typed = Num(box->Text()); });
+    if (is_value && (!is_number || shown != typed)) return shown;
+    return rt::CDbl(box->Text());
+}
 
 // The graph kinds by their element of Option1.
 enum Kind_Index {
@@ -204,7 +212,7 @@ void Form12::Start_DCR_Graph() {
     S.Graph_XLow = 0;
     S.Graph_XHigh = 180;
     S.Graph_YLow = 0;
-    Set(S.Graph_YHigh, [&] { return rt::Int(Num(Text17->Text())) + 1; });
+    Set(S.Graph_YHigh, [&] { return rt::Int(Box_Read_Figure(Text17)) + 1; });
     Graph_Frame g = Frame_Of_Limits();
     g.Title = "DCR vs Intake Valve Close ABDC";
     g.Title2 = "Bore = " + F(S.Bore) + "   Stroke = " + F(S.Stroke) + "   Rod Length = " + F(S.Rod_Length) +
@@ -545,7 +553,7 @@ void Form12::Begin_Pressure_Graph(const char* Axis, const char* Legend) {
 void Form12::Start_Cylinder_Pressure_Graph() {
     auto& S = Shared;
     Crank_Angle_Limits();
-    Set(S.Graph_YHigh, [&] { return rt::Int(Num(Text35->Text())); });
+    Set(S.Graph_YHigh, [&] { return rt::Int(Box_Read_Figure(Text35)); });
     Begin_Pressure_Graph("<--- Cylinder Pressure", "Cylinder Pressure");
 }
 
@@ -554,7 +562,7 @@ void Form12::Start_Piston_Pressure_Graph() {
     Read_Inputs();
     Crank_Angle_Limits();
     Set(S.Graph_YHigh, [&] {
-        const double G = Num(Text35->Text());
+        const double G = Box_Read_Figure(Text35);
         return rt::Int(Metric() ? G / Metric_Gauge * Bar_Per_PSI / 100 * S.Piston_Area : G * S.Piston_Area);
     });
     Begin_Pressure_Graph("<--- Piston Pressure", "Piston Pressure");
@@ -566,7 +574,7 @@ void Form12::Start_Turning_Force_Graph() {
     Crank_Angle_Limits();
     const bool constant = Selected_Graph() == K_Constant;
     Set(S.Graph_YHigh, [&] {
-        const double G = Num(Text35->Text());
+        const double G = Box_Read_Figure(Text35);
         const double Fa = Force_Axis_Factor(Num(Text10->Text()));
         const double A = S.Piston_Area;
         if (!Metric()) return rt::Int(G * A * Fa * S.Stroke / 2 / 12);

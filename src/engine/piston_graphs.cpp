@@ -137,15 +137,21 @@ void Form1::Set_Graph_X_Range() {
 }
 
 void Form1::Restore_Degree_Boxes(const QString&, const QString&, const QString&) {
+    auto& S = Shared;
     const double saved[3] = {Saved_Every_X_Degrees, Saved_Start_Degrees, Saved_End_Degrees};
+    double* const held[3] = {&S.Every_X_Degrees, &S.Start_Degrees, &S.End_Degrees};
     rt::TextBox* boxes[3] = {Text39, Text40, Text41};
     for (int i = 0; i < 3; ++i) {
         // Five decimals only when that text still reads as the value; a step such
-        // as 0.000001 keeps the text it was typed with.
+        // as 0.000001 keeps the text it was typed with. The figure written back is
+        // the value held, so the box shows its value.
         const QString five = Fmt_F5(saved[i]);
         double back = std::nan("");
         Set(back, [&] { return Num(five); });
-        if (back == saved[i]) boxes[i]->Set_Text(five);
+        if (back == saved[i]) {
+            *held[i] = saved[i];
+            boxes[i]->Set_Text(five);
+        }
     }
 }
 

@@ -91,7 +91,10 @@ void Form1::Command25_Click() {
         }
         angle = *found;
     }
-    Text47->Set_Text(Fmt_Max8(angle));
+    // The angle found is the crank angle held, so a save, a switch or "Piston
+    // Tra&vel" takes the figure shown.
+    S.Crank_Degrees = angle;
+    Text47->Set_Text(Fmt_Max8(S.Crank_Degrees));
 }
 
 // "Crank Angle": where piston speed equals crank-pin speed.

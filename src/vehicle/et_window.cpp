@@ -8,6 +8,7 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "common/box_table.h"
@@ -65,6 +66,29 @@ const ET_Box Sixty_Foot_Boxes[] = {
     {&Form3::Text25, "Text25", "60 Ft G's", 9, F::None, "1.234", Result},
     {&Form3::Text34, "Text34", "60 Ft G's 3.11.0", 22, F::None, "1.234", Result},
 };
+
+// The formats of the boxes bound to values: the figure each box's own button
+// writes, in US and in metric units (the same in both: the buttons and the unit
+// switch write them alike). A box no button computes shows the figure its menu
+// command or its key fills it with.
+const Box_Formats form3_box_formats(typeid(Form3), {
+    {"Text1", Fmt_Value},   // "&ET", "1/4 E&T"
+    {"Text2", Fmt_Value},   // typed; the menu's figure
+    {"Text3", Fmt_Value},   // "&MPH"
+    {"Text5", Fmt_Value},   // "ET &HP", "MPH H&P"
+    {"Text6", Fmt_Value},   // "&a MPH HP 33"
+    {"Text8", Fmt_Value},   // "1/&8 ET"
+    {"Text9", Fmt_Value},   // "&MPH"
+    {"Text11", Fmt_F0},     // typed; the menu's figure
+    {"Text12", Fmt_Value},  // "Conv HP - &Torque"
+    {"Text14", Fmt_Value},  // "&BMEP - HP", "BMEP - Tor&que"
+    {"Text15", Fmt_Value},  // typed; the menu's figure
+    {"Text16", Fmt_F0},
+    {"Text18", Fmt_P2},     // "ET/MPH &66 HP", "ET/MPH &33 HP"
+    {"Text19", Fmt_Value},  // "6&0 Foot Time"
+    {"Text20", Fmt_Value},  // "60 F&oot MPH"
+    {"Text26", Fmt_Value},  // typed; the menu's figure
+});
 
 // The split-time table: the mark boxes of each run and their sample texts.
 rt::TextBox* Form3::* const Mark_Members[3][5] = {

@@ -18,14 +18,21 @@
 #include <QMouseEvent>
 #include <QPointF>
 #include <QString>
+#include <QStringLiteral>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "common/box_binding.h"
+#include "common/number_text.h"
+#include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
 #include "runtime/printer.h"
@@ -37,6 +44,21 @@ namespace compression_ratio_window_test {
 
 namespace {
 
+
+// A box after a press that changes no figure: the text it showed, or, for a box
+// bound to a value, the same figure shown as the value held in its format (a
+// press that reads a box shows the value held, as "4.0" of the design "4.000").
+void CR_Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
+    const QString now = box->Text();
+    if (now == before) return;
+    const binding::Bound_Box* bound = nullptr;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (binding::Loaded_Box(b) == box) bound = &b;
+    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
+    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
+    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
+                                     << '"';
+}
 
 const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
 const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
@@ -85,10 +107,11 @@ TEST_F(CR_Window, DesignValuesAndSolvers) {
           {"Text43", "0.896984"}, {"Text21", "54.03789"}, {"Text17", "13.38499"}, {"Text45", "0.206957"},
           {"Text46", "0.205926"}, {"Text11", "0.004856"}, {"Text2", "0.037"}}},
         {"total volume for ratio 13.5", {{"Text17", "13.5"}}, "Command12", {{"Text21", "53.54073"}}},
-        // The total volume the ratio asks for, which the solve holds, shows in its box.
-        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54074"}}},
+        // The total volume the ratio asks for, which the solve holds, shows in its box
+        // as "&Total Vol" writes it.
+        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54073"}}},
         {"dome for ratio 13.5 and chamber 65", {{"Text17", "13.5"}, {"Text15", "65.0"}}, "Command14",
-         {{"Text16", "19.99715"}, {"Text21", "53.54074"}}},
+         {{"Text16", "19.99715"}, {"Text21", "53.54073"}}},
         {"ratio of total volume 75.3", {{"Text21", "75.3"}}, "Command13", {{"Text17", "9.887905"}}},
         {"dome by pouring 197.1 cc at depth 1.0", {}, "Command15", {{"Text16", "8.82592"}}},
         {"gasket thickness of 4.347 cc", {{"Text42", "4.347"}}, "Command20", {{"Text14", "0.021"}}},
@@ -259,8 +282,8 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
 
     type({{"Text5", "0"}, {"Text7", "11.63"}});
-    press("Command3");  // dish bore 0: the dish depth, an input, keeps its text
-    EXPECT_EQ(text("Text6"), "0.060");
+    press("Command3");  // dish bore 0: the dish depth, an input, keeps its figure
+    EXPECT_EQ(text("Text6"), "0.06");  // the design text's figure as "Dish Depth" writes it
     type({{"Text5", "3.88"}, {"Text6", "0"}});
     press("Command5");  // dish depth 0
     EXPECT_EQ(text("Text5"), "3.88");
@@ -343,8 +366,8 @@ TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
             press(button);
             EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"}) << button << " " << bore;
             for (qsizetype i = 0; i < boxes.size(); ++i)
-                EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
-                    << button << " " << bore << " " << boxes[i]->objectName().toStdString();
+                CR_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                                      std::string(button) + " " + bore + " " + boxes[i]->objectName().toStdString());
             EXPECT_EQ(Shared.Top_Land_Diameter, 3.965) << button;
         }
     }
@@ -403,10 +426,11 @@ TEST_F(CR_Window, MetricThereAndBack) {
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-15);
-    // The boxes show again what they showed before the switch.
-    EXPECT_EQ(text("Text1"), "4.000");
+    // The boxes show again the figures they showed before the switch, in their
+    // formats (the design text "4.000", the typed "500").
+    EXPECT_EQ(text("Text1"), "4.0");
     EXPECT_NEAR(Shared.Horse_Power, 500, 1e-9);
-    EXPECT_EQ(text("Text27"), "500");
+    EXPECT_EQ(text("Text27"), "500.0");
 }
 
 TEST_F(CR_Window, MetricBoxWhenTheProgramIsMetricAlready) {
@@ -701,6 +725,59 @@ TEST_F(CR_Window, BuiltAsDesigned) {
     // Tab order: the dish boxes come after the right column of buttons.
     EXPECT_EQ(w().subend->nextInFocusChain(), box("Text5"));
     EXPECT_EQ(box("Text43")->nextInFocusChain(), w().Check2);
+}
+
+// "C&R" in the program started as main() starts it, the window opened from the
+// main menu: the ratio and the total volume keep the figures the button writes,
+// and another window's button takes the ratio held, not the figure shown.
+class CR_In_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Printing_Program_In_Empty_Folder::SetUp();
+        Start();
+    }
+    template <class Form_T>
+    Form_T& Open(const char* command) {
+        rt::Script().Start();
+        EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(command)));
+        rt::Flush_Unloaded();
+        return rt::the<Form_T>();
+    }
+    void Menu_Metric() {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        rt::Flush_Unloaded();
+    }
+    // The figures "C&R" writes for the engine of the start-up's values (a ratio of
+    // 14.189173105190664 over a total volume of 50.743074...).
+    void Expect_Figures(const char* when) {
+        Form1CR& f = rt::the<Form1CR>();
+        EXPECT_EQ(f.Text17->Text(), "14.18917") << when;
+        EXPECT_EQ(f.Text21->Text(), "50.74307") << when;
+    }
+};
+
+TEST_F(CR_In_Program, RatioAndTotalVolumeKeepTheFiguresCRWrites) {
+    Form1CR& f = Open<Form1CR>("CompRatio");
+    f.Command10->Press();
+    Expect_Figures("after C&R");
+    const double ratio = Shared.Compression_Ratio;
+    ASSERT_NE(Fmt_Max8(ratio), QString::number(ratio, 'g', 17)) << "the box shows the ratio cut";
+    f.subend->Press();
+    Open<Form1CR>("CompRatio");
+    Expect_Figures("opened again");
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    Expect_Figures("after Metric there and back");
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+    // The compression gauge shows the ratio to its digits; its button takes every digit.
+    Form12& gauge = Open<Form12>("CompGauge");
+    EXPECT_EQ(gauge.Text17->Text(), "14.18917");
+    gauge.Command18->Press();
+    EXPECT_EQ(Shared.Compression_Ratio, ratio);
+    EXPECT_EQ(f.Text17->Text(), "14.18917");
 }
 
 }  // namespace compression_ratio_window_test

@@ -5,6 +5,7 @@
 #include <QLatin1String>
 #include <QPointF>
 #include <QString>
+#include <QStringLiteral>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "engine/displacement_window.h"
@@ -58,7 +61,8 @@ TEST_F(Displacement_Window, ButtonFigures) {
         {"deck height", {{"Text8", "10"}}, "Command7", {{"Text8", "9.245"}}},
         {"piston compression height", {{"Text8", "9.5"}}, "Command8", {{"Text9", "2.159"}, {"Text8", "9.5"}}},
         {"deck clearance", {{"Text8", "9.5"}}, "Command9", {{"Text10", "0.271"}, {"Text8", "9.5"}}},
-        {"horsepower of an overbore", {{"Text27", "500"}}, "Command16", {{"Text28", "6.045"}, {"Text1", "4.000"}}},
+        // The bore is read, not solved: its design text "4.000" shows as the value held.
+        {"horsepower of an overbore", {{"Text27", "500"}}, "Command16", {{"Text28", "6.045"}, {"Text1", "4.0"}}},
         {"ratios, nothing else refreshed", {{"Text8", "10"}}, "Command22",
          {{"Text11", "1.230769"}, {"Text16", "0.8125"}, {"Text8", "10"}}},
         {"rod ratio, nothing else refreshed", {{"Text13", "1"}}, "Command23",
@@ -147,8 +151,9 @@ TEST_F(Displacement_Window, MetricThereAndBack) {
 
     w().Check1->Set_Value(0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    // The boxes nobody changed show again what they showed before the switch.
-    const Box_Text back[] = {{"Text1", "4.000"}, {"Text3", "3.25"}, {"Text4", "5.7"}, {"Text27", "500"},
+    // The boxes nobody changed show again the figures they showed before the switch,
+    // in their formats (the design "4.000" and the typed "500" as the values held).
+    const Box_Text back[] = {{"Text1", "4.0"}, {"Text3", "3.25"}, {"Text4", "5.7"}, {"Text27", "500.0"},
                              {"Text13", "3520.833"}, {"Text6", "326.7256"}};
     for (const Box_Text& e : back) EXPECT_EQ(text(e.box), e.text) << e.box;
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
@@ -177,7 +182,7 @@ TEST_F(Displacement_Window, TickingWhileAlreadyMetricConvertsNothing) {
     Shared.Metric_Flag = 1;  // another calculator switched to metric
     w().Check1->Set_Value(1);
     EXPECT_EQ(Shared.Metric_Flag, 1);
-    EXPECT_EQ(text("Text1"), "4.000");
+    EXPECT_EQ(text("Text1"), "4.0");  // the bore read, in inches: its design text as the value held
     EXPECT_EQ(Shared.Bore, 4.0);
 }
 
@@ -201,23 +206,24 @@ TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
 
 TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
     // "&C Bore Stroke" with no cylinders or a ratio of 0 or less ends with no result:
-    // the bore and stroke boxes, which every button reads, keep their text.
+    // the bore and stroke boxes, which every button reads, keep their figures (the
+    // design "4.000" shows as the value held).
     for (const Box_Text& bad : {Box_Text{"Text2", "0"}, Box_Text{"Text11", "0"}, Box_Text{"Text11", "-1.2"}}) {
         Reset_Program();
         Shared.Bore = 4.0;
         type({{"Text6", "350"}, {"Text11", "1.2"}, bad});
         press("Command4");
-        EXPECT_EQ(text("Text1"), "4.000") << bad.box << bad.text;
+        EXPECT_EQ(text("Text1"), "4.0") << bad.box << bad.text;
         EXPECT_EQ(text("Text3"), "3.25") << bad.box << bad.text;
         EXPECT_EQ(Shared.Bore, 4.0);
         Expect_No_Bad_Number();
     }
     // Divisions by zero show no message and leave the boxes they would fill, which
-    // the other buttons read, with their text.
+    // the other buttons read, with their figures.
     const Case cases[] = {
-        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", "4.000"}}},
+        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", "4.0"}}},
         {"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", "3.25"}, {"Text16", "0.8125"}}},
-        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", "4.000"}, {"Text3", "3.25"}}},
+        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", "4.0"}, {"Text3", "3.25"}}},
         {"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", "3.25"}}},
         {"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", "0.0"}}},
     };
@@ -568,6 +574,62 @@ TEST_F(Displacement_Window, TabEntersEachOptionGroupAtItsChosenOption) {
     w().Option1_Element(5)->Set_Value(true);
     round = Tab_Round(w().subend);
     EXPECT_EQ(Options_Visited(round, "Option1"), std::vector<int>{5});
+}
+
+// The ratios "&Engine Size" writes, in the program started as main() starts it and
+// the window opened from the main menu.
+class Displacement_In_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Printing_Program_In_Empty_Folder::SetUp();
+        Start();
+    }
+    Form1& Open() {
+        rt::Script().Start();
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("CubicInch")));
+        rt::Flush_Unloaded();
+        return rt::the<Form1>();
+    }
+    void Menu_Metric() {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QStringLiteral("Metric"));
+        rt::Flush_Unloaded();
+    }
+    // The bore / stroke, rod / stroke and stroke / bore ratios of the design engine
+    // (4.000 x 3.25, rod 5.7) as "&Engine Size" writes them, whatever the units.
+    void Expect_Ratios(Form1& f, const char* when) {
+        EXPECT_EQ(f.Text11->Text(), "1.230769") << when;
+        EXPECT_EQ(f.Text12->Text(), "1.753846") << when;
+        EXPECT_EQ(f.Text16->Text(), "0.8125") << when;
+    }
+};
+
+TEST_F(Displacement_In_Program, TheRatiosKeepTheFiguresEngineSizeWrites) {
+    Form1& f = Open();
+    f.Command1->Press();
+    Expect_Ratios(f, "after Engine Size");
+    f.subend->Press();
+    Expect_Ratios(Open(), "opened again");
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    Expect_Ratios(rt::the<Form1>(), "in metric units");
+    Menu_Metric();
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    Expect_Ratios(rt::the<Form1>(), "back in US units");
+    EXPECT_NEAR(Shared.Bore_Stroke_Ratio, 4 / 3.25, 1e-15);
+}
+
+TEST_F(Displacement_In_Program, EngineSizeInMetricKeepsTheRatiosThroughTheWindowsOwnSwitch) {
+    Form1& f = Open();
+    f.Check1->Set_Value(1);
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    f.Command1->Press();
+    Expect_Ratios(f, "after Engine Size in metric");
+    f.Check1->Set_Value(0);
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    Expect_Ratios(f, "the window's Metric box cleared");
+    f.Command1->Press();
+    Expect_Ratios(f, "after Engine Size in US units");
 }
 
 }  // namespace displacement_window_test

@@ -10,11 +10,13 @@
 #include <Qt>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/box_binding.h"
 #include "common/number_text.h"
 #include "common/unit_factors.h"
 #include "common/unit_switch.h"
@@ -23,6 +25,21 @@
 #include "test_support.h"
 
 namespace {
+
+// A box after a press that changes no figure: the text it showed, or, for a box
+// bound to a value, the same figure shown as the value held in its format (a
+// press that reads a box shows the value held, as "4.0" of the design "4.000").
+void Gauge_Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
+    const QString now = box->Text();
+    if (now == before) return;
+    const binding::Bound_Box* bound = nullptr;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (binding::Loaded_Box(b) == box) bound = &b;
+    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
+    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
+    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
+                                     << '"';
+}
 
 class Gauge_Window : public Window_Test<Form12> {
 protected:
@@ -325,8 +342,8 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
                   QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
             << c.rod << " " << c.offset;
         for (qsizetype i = 0; i < boxes.size(); ++i)
-            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)]) << c.rod << " " << c.offset << " "
-                                                   << boxes[i]->objectName().toStdString();
+            Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                                     std::string(c.rod) + " " + c.offset + " " + boxes[i]->objectName().toStdString());
     }
     // Just longer: the search answers.
     type({{"Text4", "1.7"}, {"Text22", "0.05"}});
@@ -359,8 +376,9 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
                       QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
                 << button << " " << c.rod << " " << c.offset;
             for (qsizetype i = 0; i < boxes.size(); ++i)
-                EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
-                    << button << " " << c.rod << " " << c.offset << " " << boxes[i]->objectName().toStdString();
+                Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                                         std::string(button) + " " + c.rod + " " + c.offset + " " +
+                                             boxes[i]->objectName().toStdString());
             EXPECT_EQ(Shared.Intake_Close, closing) << button;
             EXPECT_EQ(Shared.Curve_Count, curves) << button;
         }
@@ -486,6 +504,9 @@ TEST_F(Gauge_Window, GraphFirstLimitsAndPointsOfEveryKind) {
         {12, 0, 180, 0, 112, 1701}, {13, 0, 180, 0, 450, 1701},  {14, 0, 180, 30, 140, 1802},
     };
     for (const Case& c : cases) {
+        // The curves of kinds 2, 3, 4 and 14 leave the reading at their last point,
+        // and its box shows it: each kind starts from the reading worked by hand.
+        type({{"Text35", "165.5"}});
         graph_first(c.kind);
         EXPECT_DOUBLE_EQ(Shared.Graph_XLow, c.xl) << c.kind;
         EXPECT_DOUBLE_EQ(Shared.Graph_XHigh, c.xh) << c.kind;

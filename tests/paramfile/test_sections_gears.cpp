@@ -33,7 +33,8 @@ TEST_F(Gear_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(g.Text31->Text(), "2.50000");
     EXPECT_EQ(Shared.Skid_Pad_Gs, 1.2);
     EXPECT_EQ(g.Text42->Text(), "20.0");
-    EXPECT_EQ(rt::the<Form1>().Text39->Text(), "2.0");
+    // The crank-angle step as the displacement window's graph buttons write it.
+    EXPECT_EQ(rt::the<Form1>().Text39->Text(), "2.00000");
     EXPECT_EQ(Shared.Type_Curve, 3);
 }
 

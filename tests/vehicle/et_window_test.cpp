@@ -1,10 +1,13 @@
 // The ET / MPH / horsepower window driven through its boxes and buttons.
 #include <QString>
+#include <QStringLiteral>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/menu_commands.h"
 #include "common/number_text.h"
+#include "engine/displacement_window.h"
 #include "paramfile/param_test_support.h"
 #include "vehicle/et_window.h"
 
@@ -91,9 +94,10 @@ TEST_F(ET_Window, MetricThereAndBack) {
     w().subend->Press();
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(w().Check1->Value(), 0);
-    // The boxes nobody changed show again what they showed before the switch.
-    EXPECT_EQ(text("Text2"), "2350");
-    EXPECT_EQ(text("Text5"), "555");
+    // The boxes nobody changed show again the figures they showed before the
+    // switch, as the values held in their formats.
+    EXPECT_EQ(text("Text2"), "2350.0");
+    EXPECT_EQ(text("Text5"), "555.0");
 }
 
 TEST_F(ET_Window, SplitTimesOfTheSampleRuns) {
@@ -158,6 +162,44 @@ TEST_F(ET_Keys, SectionTravelsInTheParameterFile) {
     EXPECT_EQ(f.Text19->Text(), "1.25");
     EXPECT_EQ(Shared.Car_Weight, 3100);
     EXPECT_EQ(f.Text9->Text(), "101.5");
+}
+
+// The engine size the displacement window computed, shown by the ET window that a
+// File > Write created hidden, through the main menu's Metric there and back.
+class ET_In_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    void SetUp() override {
+        Printing_Program_In_Empty_Folder::SetUp();
+        Start();
+    }
+    void Main_Menu(const QString& item) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(item);
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+};
+
+TEST_F(ET_In_Program, AWindowTheWriterCreatedShowsTheEngineSizeHeld) {
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("CubicInch")));
+    rt::the<Form1>().Command1->Press();
+    const double size = Shared.Cubic_Inches;
+    ASSERT_EQ(Fmt_Value(size), "326.7256");
+    ASSERT_FALSE(rt::Is_Loaded<Form3>());
+    rt::Script().Start();
+    rt::Script().Answer(dir.filePath(QStringLiteral("engine.prm")));
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+    ASSERT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
+        << rt::Script().Messages().join(" | ").toStdString();
+    rt::Flush_Unloaded();
+    Form3& et = rt::the<Form3>();
+    EXPECT_EQ(et.Text15->Text(), "326.7256");
+    Main_Menu(QStringLiteral("Metric"));
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    Main_Menu(QStringLiteral("Metric"));
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(Shared.Cubic_Inches, size);
+    EXPECT_EQ(et.Text15->Text(), "326.7256");
 }
 
 }  // namespace
