@@ -245,6 +245,9 @@ void On_Event_End() {
         }
     }
     changed.insert(new_figure.begin(), new_figure.end());
+    // The values whose figure the event changed; a value a button only read from a
+    // box (the same figure) changed none, so the box it emptied stays empty.
+    const std::set<const void*> new_figures = changed;
     changed.insert(noted.begin(), noted.end());
     noted.clear();
     switched.clear();
@@ -258,7 +261,7 @@ void On_Event_End() {
         if (!b.Value) continue;
         rt::TextBox* box = Loaded_Box(b);
         if (!box || !Value_Of(b)) continue;
-        const bool value_changed = changed.count(b.Value) > 0;
+        const bool value_changed = new_figures.count(b.Value) > 0;
         if (box->Edited()) {
             if (value_changed && !touched.count(box)) Show(b, box);
             continue;
