@@ -343,7 +343,7 @@ TEST_F(Covered_Parts, KeysAfterTabOutOfAReportNeverReachWhatItCovers) {
         const char* text;
     };
     const Report_Case cases[] = {
-        {"Piston Trv", &Open<Form1>, "Command21", "Text1", "4.000"},
+        {"Piston Trv", &Open<Form1>, "Command21", "Text1", "4.0"},
         {"Gen Digital HP", &Open<Form3>, "Command19", "Text1", nullptr},
     };
     for (const Report_Case& c : cases) {

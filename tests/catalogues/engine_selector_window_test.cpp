@@ -201,25 +201,25 @@ TEST_F(Engine_Selector, RowsFromEveryPartOfTheCatalogueReachTheDisplacementWindo
     const Case cases[] = {
         // 1.5625^2 x pi x 4.375 x 4 = 134.22331...
         {"AMC", "I-134 | 3.125 4.375 9.187 4", {3.125, 4.375, 9.187, 4},
-         {"3.12500", "4.37500", "9.18700", "4.00000", "134.2233"}},
+         {"3.125", "4.375", "9.187", "4", "134.2233"}},
         // 2^2 x pi x 3.484 x 8 = 350.24988...
         {"Chevy_SB", "350 | 4.0 3.484 5.7 8", {4.0, 3.484, 5.7, 8},
-         {"4.00000", "3.48400", "5.70000", "8.00000", "350.2498"}},
+         {"4.0", "3.484", "5.7", "8", "350.2498"}},
         // The table gives no rod: 0.0 reaches the window, which makes it half the stroke.
         {"Buick", "V-181(3.0L) | 3.8 2.66 0.0 6", {3.8, 2.66, 1.33, 6},
-         {"3.80000", "2.66000", "1.33000", "6.00000", "181.0047"}},
+         {"3.8", "2.66", "1.33", "6", "181.0047"}},
         // 1.417325^2 x pi x 2.99213 x 4 = 75.53169...
         {"Honda", "1238 cc | 2.83465 2.99213 5.06496 4", {2.83465, 2.99213, 5.06496, 4},
-         {"2.83465", "2.99213", "5.06496", "4.00000", "75.53169"}},
+         {"2.83465", "2.99213", "5.06496", "4", "75.53169"}},
         // 1.5945^2 x pi x 3.433 x 4 = 109.68133...
         {"For_Other", "4-1797cc 1.8L B18c DOHC VTEC | 3.189 3.433 5.429 4", {3.189, 3.433, 5.429, 4},
-         {"3.18900", "3.43300", "5.42900", "4.00000", "109.6813"}},
+         {"3.189", "3.433", "5.429", "4", "109.6813"}},
         // 1.3725^2 x pi x 3.8125 x 2 = 45.12471...
         {"Harley_Davidson", "45 1929-73 45.1 ci 739 cc | 2.745 3.8125 7.4375 2", {2.745, 3.8125, 7.4375, 2},
-         {"2.74500", "3.81250", "7.43750", "2.00000", "45.12471"}},
+         {"2.745", "3.8125", "7.4375", "2", "45.12471"}},
         // 2.75^2 x pi x 6 x 12 = 1710.5972...; the rod 0.0 becomes 3
         {"AirCraft", "1710 ci | 5.5 6.0 0.0 12", {5.5, 6.0, 3.0, 12},
-         {"5.50000", "6.00000", "3.00000", "12.00000", "1710.597"}},
+         {"5.5", "6.0", "3.0", "12", "1710.597"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -285,8 +285,9 @@ TEST_F(Engine_Selector, HeadersAndBlankRowsChangeNothing) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AMC")));
     Form21& F = rt::the<Form21>();
     Choose(F, QStringLiteral("I-134 | 3.125 4.375 9.187 4"));
-    const Engine_Boxes before = Boxes();
     Shared.Cubic_Inches = -1;  // a calculation would overwrite it
+    Engine_Boxes before = Boxes();
+    before.size = QStringLiteral("-1.0");  // the displacement window shows the value held
     Shared.Delimiter = QStringLiteral(",");
     for (const char* row : {"      -- 4 Cylinder --", " "}) {
         SCOPED_TRACE(row);
@@ -308,7 +309,7 @@ TEST_F(Engine_Selector, ARowChosenWithTheKeyboardIsApplied) {
     ASSERT_EQ(F.Combo1->Text(), QStringLiteral("I-121 (VW) | 3.41 3.32 0.0 4"));
     // The rod 0.0 becomes half the stroke; 1.705^2 x pi x 3.32 x 4 = 121.2821...
     Expect_Shared({3.41, 3.32, 1.66, 4});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.41000", "3.32000", "1.66000", "4.00000", "121.2821"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.41", "3.32", "1.66", "4", "121.2821"}));
 }
 
 TEST_F(Engine_Selector, ARowInDecimalCommaModeReadsItsPointsAndShowsCommas) {
@@ -316,7 +317,7 @@ TEST_F(Engine_Selector, ARowInDecimalCommaModeReadsItsPointsAndShowsCommas) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("AMC")));
     Choose(rt::the<Form21>(), QStringLiteral("I-134 | 3.125 4.375 9.187 4"));
     Expect_Shared({3.125, 4.375, 9.187, 4});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"3,12500", "4,37500", "9,18700", "4,00000", "134,2233"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"3,125", "4,375", "9,187", "4", "134,2233"}));
 }
 
 TEST_F(Engine_Selector, InMetricUnitsTheRowIsTakenInMillimetres) {
@@ -328,7 +329,7 @@ TEST_F(Engine_Selector, InMetricUnitsTheRowIsTakenInMillimetres) {
     // 3.125 in = 79.375 mm, 4.375 in = 111.125 mm, 9.187 in = 233.3498 mm;
     // 39.6875^2 x pi x 111.125 x 4 / 1000 = 2199.526 cc (134.2233 cubic inches).
     Expect_Shared({79.375, 111.125, 233.3498, 4});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"79.37500", "111.12500", "233.34980", "4.00000", "2199.526"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"79.375", "111.125", "233.3498", "4", "2199.526"}));
 }
 
 // ---------------------------------------------------------------------------- the user's list
@@ -390,34 +391,34 @@ TEST_F(User_List, ChosenRowsApplyWhatTheyHold) {
     // 2.015^2 x pi x 3.48 x 8 = 355.1151...
     Choose(F, 1);
     Expect_Shared({4.03, 3.48, 6.0, 8});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.03000", "3.48000", "6.00000", "8.00000", "355.1151"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.03", "3.48", "6.0", "8", "355.1151"}));
 
     // The empty line and the header change nothing.
     Shared.Cubic_Inches = -1;
     Choose(F, 2);
     Choose(F, 0);
     EXPECT_EQ(Shared.Cubic_Inches, -1);
-    EXPECT_EQ(rt::the<Form1>().Text1->Text(), QStringLiteral("4.03000"));
+    EXPECT_EQ(rt::the<Form1>().Text1->Text(), QStringLiteral("4.03"));
 
     // Bore and stroke only: rod and cylinders keep theirs. 2^2 x pi x 3.5 x 8 = 351.8583...
     Choose(F, 3);
     Expect_Shared({4.0, 3.5, 6.0, 8});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.00000", "3.50000", "6.00000", "8.00000", "351.8583"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.0", "3.5", "6.0", "8", "351.8583"}));
 
     // The bore alone, with a blank after it: 1.75^2 x pi x 3.5 x 8 = 269.3915...
     Choose(F, 5);
     Expect_Shared({3.5, 3.5, 6.0, 8});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.50000", "3.50000", "6.00000", "8.00000", "269.3915"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.5", "3.5", "6.0", "8", "269.3915"}));
 
     // Four of five numbers: 2^2 x pi x 3 x 6 = 226.1946...
     Choose(F, 6);
     Expect_Shared({4.0, 3.0, 6.0, 6});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.00000", "3.00000", "6.00000", "6.00000", "226.1946"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"4.0", "3.0", "6.0", "6", "226.1946"}));
 
     // The last line without its line end: 1.5^2 x pi x 3 x 4 = 84.82300...
     Choose(F, 7);
     Expect_Shared({3.0, 3.0, 5.0, 4});
-    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.00000", "3.00000", "5.00000", "4.00000", "84.82300"}));
+    EXPECT_EQ(Boxes(), (Engine_Boxes{"3.0", "3.0", "5.0", "4", "84.82300"}));
     EXPECT_TRUE(rt::Script().shown.empty());
 }
 
@@ -426,8 +427,9 @@ TEST_F(User_List, ARowThatCannotBeReadFillsNothingAndSaysWhichRow) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));
     Form21& F = rt::the<Form21>();
     Choose(F, 1);
-    const Engine_Boxes before = Boxes();
     Shared.Cubic_Inches = -1;
+    Engine_Boxes before = Boxes();
+    before.size = QStringLiteral("-1.0");  // the displacement window shows the value held
 
     Choose(F, 4);
     Expect_Shared({4.03, 3.48, 6.0, 8});  // not even the bore before the bad stroke
@@ -479,5 +481,5 @@ TEST_F(User_List, InMetricUnitsAValueTooLargeInMillimetresIsNotTaken) {
     EXPECT_EQ(Shared.Stroke, units::Length.to_metric(3.0));
     EXPECT_TRUE(std::isfinite(Shared.Bore));
     EXPECT_FALSE(D.Text1->Text().contains("inf", Qt::CaseInsensitive));
-    EXPECT_EQ(D.Text1->Text(), Fmt_F5(bore_before));
+    EXPECT_EQ(D.Text1->Text(), Fmt_Max8(bore_before));
 }

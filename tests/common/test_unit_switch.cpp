@@ -72,8 +72,8 @@ TEST_F(Unit_Switch, QuittingOneWindowTakesTheOtherBackToUsUnits) {
     EXPECT_EQ(ci.Check1->Value(), 0);
     EXPECT_EQ(cr.Check1->Value(), 0);
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
-    // The boxes show again what they showed before the switch (the design "4.000").
-    EXPECT_EQ(ci.Text1->Text(), "4.000");
+    // The boxes show the values held in their formats, as before the switch.
+    EXPECT_EQ(ci.Text1->Text(), "4.0");
     EXPECT_EQ(ci.Text3->Text(), "3.25");
 
     ci.Text1->Set_Text("4.030");
@@ -105,7 +105,7 @@ TEST_F(Unit_Switch, AWindowCreatedInMetricShowsTheMetricUnits) {
     EXPECT_FALSE(rt::Is_Loaded<Form1CR>());
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(rt::the<Form1>().Check1->Value(), 0);
-    EXPECT_EQ(rt::the<Form1>().Text1->Text(), "4.000");  // the text before the switch
+    EXPECT_EQ(rt::the<Form1>().Text1->Text(), "4.0");  // the bore held, in its format
     EXPECT_NEAR(Shared.Bore, 4.0, 1e-12);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Unit_Switch, ABoxRestoredToItsTextHoldsItsValue) {
     w.Check1->Set_Value(1);
     w.Command1->Press();  // reads the temperatures from their boxes
     w.Check1->Set_Value(0);
-    EXPECT_EQ(w.Text3->Text(), "60");
+    EXPECT_EQ(w.Text3->Text(), "60.0");  // the figure held, in its box's format
     EXPECT_EQ(Shared.Temperature_New, 60);
     EXPECT_EQ(File_Line("Temperature New").toStdString(), "Temperature New = 60.0");
     // The power change, worked out again in metric, shows the figure it holds.

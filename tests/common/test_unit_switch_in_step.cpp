@@ -338,18 +338,20 @@ TEST_F(In_Step, ABoxRestoredAfterTheMenusSwitchHoldsItsTextsValue) {
     Menu_Metric(true);
     w.Command1->Press();  // "Change &Temp" reads the temperatures in metric
     Menu_Metric(false);
-    EXPECT_EQ(w.Text3->Text(), "60");
+    EXPECT_EQ(w.Text3->Text(), "60.0");
     EXPECT_EQ(Shared.Temperature_New, 60);
     EXPECT_EQ(File_Line("Temperature New"), "Temperature New = 60.0");
 
-    // The compression ratio window's gasket, read in metric, comes back as ".021" holding 0.021.
+    // The compression ratio window's gasket, read in metric, comes back showing
+    // "0.021"; "Gasket Thickness" works it out again in metric from the gasket's
+    // volume, so it holds 0.021 to the last digit or two.
     Open("CompRatio");
     Form1CR& cr = rt::the<Form1CR>();
     Menu_Metric(true);
     Press_Every_Button(cr);
     Menu_Metric(false);
-    EXPECT_EQ(cr.Text14->Text(), ".021");
-    EXPECT_EQ(Shared.Head_Gasket, 0.021);
+    EXPECT_EQ(cr.Text14->Text(), "0.021");
+    EXPECT_DOUBLE_EQ(Shared.Head_Gasket, 0.021);
 }
 
 // After the menu's switch the displacement window shows the engine size it

@@ -194,7 +194,7 @@ TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
     EXPECT_FALSE(w().Visible());
     EXPECT_EQ(w().Check1->Value(), 0);
     EXPECT_EQ(Shared.Metric_Flag, 0);
-    EXPECT_EQ(text("Text1"), "4.000");  // what it showed before
+    EXPECT_EQ(text("Text1"), "4.0");  // the bore held, as before
 
     w().Show();
     w().Check1->Set_Value(1);

@@ -807,7 +807,10 @@ const Repro_Row Repros[] = {
          p.Read(QStringLiteral("lift.prm"));
          p.Menu("CAM_INFO");
          p.Menu("AIRFUEL");
-         EXPECT_EQ(rt::the<Form2>().Text13->Text(), rt::the<Form4>().Text55->Text());
+         // One value, each box in its own format: the camshaft window's "0.0####",
+         // the Mach panel's five decimals.
+         EXPECT_EQ(rt::the<Form2>().Text13->Text(), "0.9502");
+         EXPECT_EQ(rt::the<Form4>().Text55->Text(), "0.95020");
          EXPECT_TRUE(p.Out_Of_Step().isEmpty()) << p.Out_Of_Step().join(" | ").toStdString();
          EXPECT_EQ(p.Saved(QStringLiteral("Valve LIft")), p.Saved(QStringLiteral("Mach Valve Lift")));
      }},
