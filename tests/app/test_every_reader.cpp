@@ -500,11 +500,10 @@ std::vector<Repro> Repros() {
                  t.Write("long.prm", "Bore : 4." + QByteArray(2000000, '5') + "\r\n");
              rt::Script().Answer(path);
              Run_Menu_Command(QStringLiteral("Read"));
+             // No line is a key: nothing is asked, and the one message names the line.
              const QString cut = QStringLiteral("Bore : 4.") + QString(91, QLatin1Char('5')) + QStringLiteral("...");
-             EXPECT_EQ(t.messages(),
-                       (QStringList{"Invalid Input Record # - 1   Data --> " + cut,
-                                    "Parameter File has Not been Read\r\n\r\nNothing has been changed. The file stopped "
-                                    "at Record # - 1   Data --> " + cut}));
+             EXPECT_EQ(t.messages(), QStringList{"Parameter File has Not been Read\r\n\r\nThe file holds no parameters: " +
+                                                 path + "\r\nLine 1: " + cut});
              EXPECT_EQ(Shared.Bore, 4);
              EXPECT_TRUE(Shared.Parameter_File_Name.isEmpty());
          }},

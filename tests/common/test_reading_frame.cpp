@@ -130,7 +130,8 @@ TEST(Reading_Frame, AFileIsReadWithinItsBoundOrRefusedBeforeItIsRead) {
 
     const files::Opened_File missing = files::Open_File(QDir(dir.path()).filePath("none"), 100, "a Dyno Log");
     EXPECT_EQ(missing.End, files::Opened_File::End::Not_Opened);
-    EXPECT_EQ(missing.Refusal(), QDir(dir.path()).filePath("none"));
+    EXPECT_EQ(missing.Refusal(),
+              QDir(dir.path()).filePath("none") + "\r\nThe File could not be Opened -- No such file or directory");
 }
 
 }  // namespace
