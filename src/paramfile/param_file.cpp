@@ -246,7 +246,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             notes = line.size() > 8 ? line.mid(8) : QString();
             continue;
         }
-        const Key* k = reg.Find(key_line);
+        const Key* k = reg.Find(key_line, first_eq);
         if (!k) {
             if (key_line.startsWith(';')) continue;
             if (last_unended) cut_last = files::Read_Stop{Shared.Records_Read, line};
