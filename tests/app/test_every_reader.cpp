@@ -16,8 +16,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
+#include <QImageReader>
 #include <QLatin1String>
 #include <QSet>
 #include <QString>
@@ -44,6 +46,7 @@
 #include "catalogues/engine_tables.h"
 #include "common/company_info.h"
 #include "common/number_text.h"
+#include "common/report_box.h"
 #include "common/shared_values.h"
 #include "airflow/flowbench/flow_files.h"
 #include "grapher/graph_command_file.h"
@@ -55,6 +58,7 @@
 #include "runtime/files.h"
 #include "test_support.h"
 #include "tools/file_tools/tool_text.h"
+#include "vehicle/et_window.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
 namespace {
@@ -565,6 +569,12 @@ INSTANTIATE_TEST_SUITE_P(Readers, Every_Reader, ::testing::ValuesIn(Cases()),
 class Reader_Repro : public Reader_Files {
 public:
     QStringList messages() const { return rt::Script().Messages(); }
+    // The dialogs of a kind the read showed.
+    int Dialogs(rt::Shown_Dialog::Kind kind) const {
+        int n = 0;
+        for (const rt::Shown_Dialog& d : rt::Script().shown) n += d.kind == kind;
+        return n;
+    }
     // Every message short: the texts, a path and a few lines quoted cut.
     void Expect_Short_Messages() const {
         for (const QString& m : messages()) EXPECT_LE(m.size(), 700) << m.left(200).toStdString();
@@ -812,6 +822,224 @@ std::vector<Repro> Repros() {
                                                   "5,002 Records Read"}));
              EXPECT_EQ(Shared.Bore, 4.125);
              EXPECT_EQ(Shared.Stroke, 3.875);
+         }},
+        // 1. A key on 1,000 lines is set once, by its last line: one question, one
+        // dialog, as the key once; at start-up too.
+        {"KeyOn1000LinesAsksOnce",
+         [](Reader_Repro& t) {
+             M().Show();
+             QByteArray file = "Bore = 4.2\r\n";
+             for (int i = 0; i < 1000; ++i) file += "Graph Logo = Yes\r\n";
+             rt::Script().Answer(t.Write("logo.prm", file));
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), (QStringList{"The Next Prompt is so that you can Select your Logo",
+                                                  "No Logo File has been Seleted", "1,001 Records Read"}));
+             EXPECT_EQ(t.Dialogs(rt::Shown_Dialog::Open), 2);  // File > Read's and the logo's
+             EXPECT_EQ(Shared.Bore, 4.2);
+             // The same file as the default file: one question before the main window shows.
+             t.Write(QString::fromLatin1("zxqvwu00.prm"), file);
+             t.Restart();
+             Start_Program();
+             EXPECT_EQ(t.messages(), (QStringList{"The Next Prompt is so that you can Select your Logo",
+                                                  "No Logo File has been Seleted"}));
+             EXPECT_EQ(t.Dialogs(rt::Shown_Dialog::Open), 1);
+         }},
+        // The last line of a key is the one that counts; the rows of a table and the
+        // lines of gears each count.
+        {"TheLastLineOfAKeyCountsAndEveryRowCounts",
+         [](Reader_Repro& t) {
+             M().Show();
+             QStringList lines;
+             for (int i = 0; i < 30000; ++i) lines << QStringLiteral("Quit BackGround Color = %1").arg(i);
+             lines << "T Gear 1 = 3.0" << "T Gear 2 = 2.0" << "T Gear 1 = 2.9";
+             for (int rpm = 2000; rpm <= 2400; rpm += 100) lines << QStringLiteral("Acceleration = %1 400").arg(rpm);
+             lines << "Quit BackGround Color = 15724527";
+             rt::Script().Answer(t.Write("many.prm", Lines(lines)));
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), QStringList{"30,009 Records Read"});
+             EXPECT_EQ(Shared.Color_Pick.trimmed(), "15724527");
+             EXPECT_EQ(Shared.Trans_Ratios[0].To_Double(), 2.9);
+             EXPECT_EQ(Shared.Trans_Ratios[1].To_Double(), 2.0);
+             EXPECT_EQ(Shared.Accel_Count, 5);
+             EXPECT_EQ(Shared.Accel_RPM[4], 2400);
+         }},
+        // 2. A user list of one 100 KB row is refused at that row; a long row it
+        // takes leaves the selector as wide as a short one.
+        {"UserEngineListRowsAreBoundedAndTheWindowKeepsItsWidth",
+         [](Reader_Repro& t) {
+             const QString list = QLatin1String(User_Engine_File_Name);
+             t.Write(list, "Mine | 4.0 3.5 6.0 8" + QByteArray(100000, ' ') + "\r\n");
+             Run_Menu_Command(QStringLiteral("User_BSR"));
+             ASSERT_EQ(t.messages().size(), 1);
+             EXPECT_TRUE(t.messages()[0].startsWith("User Bore Stroke Rod File can't be loaded!\r\n\r\nLine 1: Mine | 4.0"));
+             EXPECT_TRUE(t.messages()[0].endsWith("\r\nA Row of 100,020 Characters -- a Row of the List holds at most 255"));
+             Form21& f = rt::the<Form21>();
+             EXPECT_EQ(f.Combo1->ListCount(), 0);
+             t.Write(list, "Mine | 4.0 3.5 6.0 8\r\n");
+             rt::Script().Start();
+             Run_Menu_Command(QStringLiteral("User_BSR"));
+             const int width = f.width();
+             t.Write(list, "Mine | 4.0 3.5 6.0 8" + QByteArray(230, ' ') + "x\r\nYours | 4.1 3.6 6.1 8\r\n");
+             rt::Script().Start();
+             Run_Menu_Command(QStringLiteral("User_BSR"));
+             EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join(" | ").toStdString();
+             EXPECT_EQ(f.Combo1->ListCount(), 2);
+             EXPECT_EQ(f.width(), width);
+             EXPECT_LE(f.frameGeometry().width(), 1366);
+         }},
+        // 3. A named pipe as the default file: start-up goes on at once, without a message.
+        {"DefaultFileThatIsANamedPipe",
+         [](Reader_Repro& t) {
+             t.Special(QStringLiteral("zxqvwu00.prm"), Kind::Pipe);
+             t.Restart();
+             Start_Program();
+             EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join(" | ").toStdString();
+             EXPECT_EQ(Shared.Bore, Start_Shared().Bore);
+         }},
+        // 4. A file that cannot be opened is one message naming it and why; one
+        // whose read fails after it opened changes nothing; the grapher's graph
+        // keeps its file, and the next zoom reads it.
+        {"FilesThatCannotBeOpenedOrReadAreNamedWithWhy",
+         [](Reader_Repro& t) {
+             M().Show();
+             Shared.Bore = 4;
+             const QString loop = t.Special(QStringLiteral("loop.prm"), Kind::Not_Opened);
+             rt::Script().Answer(loop);
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), QStringList{"Parameter File has Not been Read\r\n\r\n" + loop +
+                                                 "\r\nThe File could not be Opened -- Too many levels of symbolic links"});
+             const QString memory = t.Special(QStringLiteral("memory.prm"), Kind::Not_Read);
+             rt::Script().Start();
+             rt::Script().Answer(memory);
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), QStringList{"Parameter File has Not been Read\r\n\r\n" + memory +
+                                                 "\r\nThe File could not be Read -- Input/output error"});
+             EXPECT_EQ(Shared.Bore, 4);
+             EXPECT_TRUE(Shared.Parameter_File_Name.isEmpty());
+
+             Form8& g = rt::the<Form8>();
+             g.Resize_Plot(600, 600, std::nullopt);
+             Shared.Graph_Width = Shared.Graph_Height = 600;
+             const QString shown = t.Write("shown.txt", Lines({"xlow = 0", "xhigh = 100", "ylow = 0", "yhigh = 100",
+                                                               "caption1 = Shown", "line to = 50,50"}));
+             rt::Script().Start();
+             rt::Script().Answer(shown);
+             g.Read->Press();
+             rt::Script().Start();
+             rt::Script().Answer(loop);
+             g.Read->Press();
+             ASSERT_EQ(t.messages().size(), 1);
+             EXPECT_TRUE(t.messages()[0].contains(loop + "\r\nThe File could not be Opened -- "));
+             EXPECT_EQ(Shared.Graph_File_Name, shown);
+             rt::Script().Start();
+             g.Command8->Press();  // zoom in: the graph shown
+             EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join(" | ").toStdString();
+         }},
+        // 5. A last line without its end, as many editors save, is taken.
+        {"ALastLineWithoutItsEndIsTaken",
+         [](Reader_Repro& t) {
+             M().Show();
+             rt::Script().Answer(t.Write("ends.prm", "Bore = 4.125\r\nStroke = 3.875"));
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), QStringList{"2 Records Read"});
+             EXPECT_EQ(Shared.Bore, 4.125);
+             EXPECT_EQ(Shared.Stroke, 3.875);
+         }},
+        // 6. The lift reader takes an "exhaust" line with blanks after it, as the converters do.
+        {"LiftFileExhaustLineWithTrailingBlanks",
+         [](Reader_Repro& t) {
+             M().Show();
+             const QString lobe = t.Write("lobe.cmm", Lines({"every x degrees = 2", "intake  ", "0.1  ", "0.3", "0.1",
+                                                             "exhaust  ", "0.1", "0.2", "0.1"}));
+             rt::Script().Answer(lobe);
+             EXPECT_TRUE(Read_Cam_Lift_File());
+             EXPECT_EQ(t.messages(), QStringList{"9 Records Read"});
+             EXPECT_EQ(cam::Lift_Store().Exhaust_Lift_Count, 4);
+             EXPECT_EQ(cam::Lift_Store().Exhaust_Lift_Step, 2);
+             EXPECT_EQ(cam::Lift_Store().Exhaust_Lift_Profile.At(2), 0.2);
+             // "exhaust 5  ": the step with blanks after it.
+             rt::Script().Start();
+             rt::Script().Answer(t.Write("step.cmm", Lines({"every x degrees = 2", "intake", "0.1", "exhaust 5  ", "0.1"})));
+             EXPECT_TRUE(Read_Cam_Lift_File());
+             EXPECT_EQ(cam::Lift_Store().Exhaust_Lift_Step, 5);
+             rt::Script().Start();
+             rt::Script().Answer(lobe);
+             Run_Menu_Command(QStringLiteral("CMM_Inches_MM"));
+             EXPECT_EQ(M().Converted_Records.size(), 9);
+         }},
+        // 8. An empty company file says so; a default file that holds no parameter is
+        // skipped without a message; a picture past the decoder's limit says why.
+        {"EmptyCompanyFileAndDefaultFilesWithoutParameters",
+         [](Reader_Repro& t) {
+             Company_Panel_Of(M()).Boxes[0]->Set_Text(QStringLiteral("Acme"));
+             const QString empty = t.Write("empty.dcn", QByteArray());
+             rt::Script().Answer(empty);
+             Run_Menu_Command(QStringLiteral("Load_Co_Name"));
+             EXPECT_EQ(t.messages(), QStringList{"Company Name Data File has Not been Loaded\r\n\r\n" + empty +
+                                                 "\r\nThe File holds No Records"});
+             EXPECT_EQ(Company_Panel_Of(M()).Boxes[0]->Text(), "Acme");
+             QByteArray binary;
+             for (int i = 0; i < 4096; ++i) binary += char((i * 37) % 256);
+             for (const QByteArray& bytes : {QByteArray("hello"), QByteArray("hello\r\n"), binary}) {
+                 t.Write(QStringLiteral("zxqvwu00.prm"), bytes);
+                 t.Restart();
+                 Start_Program();
+                 EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join(" | ").toStdString();
+             }
+         }},
+        {"PicturePastTheDecodersLimitSaysWhy",
+         [](Reader_Repro& t) {
+             // A PNG of 20,000 x 20,000 pixels in 138 bytes: far more pixels than the
+             // decoder takes (four bytes each, up to its limit of memory).
+             const QString path = QStringLiteral(TORVEL_TEST_DATA "/grapher/huge_20000x20000.png");
+             rt::the<Form8>().Picture1->Line(5, 5, 100, 5, QColor(255, 0, 0));
+             const QString before = Hash(rt::the<Form8>().Picture1->Image());
+             rt::Script().Answer(path);
+             rt::the<Form8>().Command5->Press();
+             const double most = double(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+             EXPECT_EQ(t.messages(), QStringList{"Picture has Not been Loaded\r\n\r\n" + path +
+                                                 "\r\nThe Picture is 20,000 x 20,000 Pixels -- a Picture is Read only "
+                                                 "up to " + Fmt_Thousands(most) + " Pixels"});
+             EXPECT_EQ(Hash(rt::the<Form8>().Picture1->Image()), before);
+         }},
+        // The camshaft window's "Graph First" of a refused lift file draws nothing.
+        {"GraphFirstOfARefusedLiftFileDrawsNothing",
+         [](Reader_Repro& t) {
+             Form2& w = rt::the<Form2>();
+             rt::Script().Answer(t.Write("lobe.cmm", Lines({"every x degrees = 2", "intake", "0.1", "0.3", "0.1", "exhaust",
+                                                           "0.1", "0.2", "0.1"})));
+             w.Command11->Press();
+             const QString drawn = Hash(rt::the<Form8>().Picture1->Image());
+             const QString title = Shared.Graph_Title;
+             rt::Script().Start();
+             rt::Script().Answer(t.Write("junk.cmm", Lines({"every x degrees = 2", "intake", "0.1", "junk"})));
+             w.Command11->Press();
+             EXPECT_EQ(t.messages(), (QStringList{"Problem Reading Lift File -- May Not have all needed "
+                                                  "Information\r\n\r\nLine 4: junk",
+                                                  "4 Records Read"}));
+             EXPECT_EQ(Hash(rt::the<Form8>().Picture1->Image()), drawn);
+             EXPECT_EQ(Shared.Graph_Title, title);
+             // With no file chosen the analysis goes on with the profile held.
+             rt::Script().Start();
+             w.Command11->Press();
+             EXPECT_EQ(t.messages(), QStringList{"No Lift File Selected"});
+         }},
+        // The ET window's acceleration chart saved under a name typed without an
+        // ending is a parameter file: ".prm", which File > Read lists.
+        {"AccelerationChartSavedWithoutAnEndingTakesPrm",
+         [](Reader_Repro& t) {
+             Form3& et = rt::the<Form3>();
+             et.Check3->Set_Value(1);
+             Shared.Report_Text = "Acceleration = 5000 400\r\nAcceleration = 5500 420";
+             const QString typed = rt::App_File(QStringLiteral("torque383"));
+             rt::Script().Answer(typed);
+             Save_Report(*Report_Box_Setup_Of(et.Text38));
+             EXPECT_TRUE(QFileInfo(typed + ".prm").isFile());
+             EXPECT_FALSE(QFileInfo::exists(typed));
+             rt::Script().Start();
+             rt::Script().Answer(typed + ".prm");
+             Run_Menu_Command(QStringLiteral("Read"));
+             EXPECT_EQ(t.messages(), QStringList{"2 Records Read"});
          }},
     };
 }
