@@ -83,3 +83,31 @@ void BM_Build_Parameter_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Build_Parameter_Lines)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+namespace {
+// A file of one key on 30,000 lines (about 1 MB), as a script or a careless edit
+// makes one: the key is set once, by its last line, so the read costs the check
+// of its lines and one setting. Its argument picks the key: 0 the Quit/Done
+// colour (a walk over every window), 1 the acceleration window's nitrous tick
+// (its click runs), 2 the bore (a plain value), for comparison.
+void BM_Read_Key_On_30000_Lines(benchmark::State& state) {
+    static const char* const lines[] = {"Quit BackGround Color = 15724527", "Nitrous = Yes", "Bore = 4.125"};
+    QTemporaryDir dir;
+    rt::Script().Start();
+    rt::Set_App_Path(dir.path());
+    Start_Program();
+    QStringList file;
+    for (int i = 0; i < 30000; ++i) file << QString::fromLatin1(lines[state.range(0)]);
+    const QString path = dir.filePath(QStringLiteral("repeated.prm"));
+    rt::Write_Lines_Whole(path, file);
+    for (auto _ : state) {
+        auto end = pf::Read_Parameter_File(path);
+        benchmark::DoNotOptimize(end);
+    }
+    if (!rt::Script().Messages().isEmpty()) state.SkipWithError("the file did not read");
+    Reset_Program();
+    rt::Set_App_Path(QString());
+    rt::Script().Stop();
+}
+BENCHMARK(BM_Read_Key_On_30000_Lines)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -357,6 +357,18 @@ void BM_Read_Default_File(benchmark::State& state) {
 }
 BENCHMARK(BM_Read_Default_File)->Unit(benchmark::kMillisecond);
 
+// The program's own full file (File > Write under the default name, ~940 lines)
+// read into a started program: what such a default file adds to start-up. Most
+// of it is the check and the setting of each line (a number read once, a key
+// found without copying its line); a colour line walks no window's layout.
+void BM_Read_Full_Default_File(benchmark::State& state) {
+    Program_Folder folder(true, false, Full_File::US);
+    Start_Program();
+    const QString path = rt::App_File(QStringLiteral("zxqvwu00.prm"));
+    for (auto _ : state) benchmark::DoNotOptimize(Read_Default_Parameter_File(path));
+}
+BENCHMARK(BM_Read_Full_Default_File)->Unit(benchmark::kMillisecond);
+
 // In a decimal-comma locale start-up also says so in an information box (answered
 // by the script) and keeps the calculator windows' conversion until they load.
 void BM_Startup_Decimal_Comma(benchmark::State& state) {

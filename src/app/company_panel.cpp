@@ -81,8 +81,7 @@ void Save_Co_Name_Click() {
     const QStringList lines = Company_File_Lines(texts);
     if (auto err = rt::Write_Lines_Whole(Shared.File_Name, lines)) {
         // The old file stays as it was; the message says which file and why.
-        rt::MsgBox(Msg_Not_Saved + Shared.CR_LF + Shared.CR_LF + QStringLiteral("The file ") + Shared.File_Name +
-                       QStringLiteral(" could not be written: ") + *err,
+        rt::MsgBox(Msg_Not_Saved + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(Shared.File_Name, *err),
                    rt::vbExclamation);
         return;
     }
@@ -100,7 +99,8 @@ void Load_Co_Name_Click() {
         file = files::Open_File(*name, Company_File_Most_Bytes, QStringLiteral("a Company File"));
     }
     if (!file.Read()) {
-        rt::MsgBox(file.Too_Large() ? Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + file.Refusal() : Msg_Not_Loaded,
+        // A file chosen and not read is named, with why.
+        rt::MsgBox(name ? Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + file.Refusal() : Msg_Not_Loaded,
                    rt::vbExclamation);
         return;
     }
@@ -117,6 +117,13 @@ void Load_Co_Name_Click() {
                   QStringLiteral(" Lines -- a Company File is Read with at most ") +
                   Fmt_Thousands(Company_File_Most_Lines);
         rt::MsgBox(Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + why, rt::vbExclamation);
+        return;
+    }
+    if (r.Records_Read == 0) {
+        // An empty file holds no company line: nothing changes, and the message says why.
+        rt::MsgBox(Msg_Not_Loaded + Shared.CR_LF + Shared.CR_LF + *name + Shared.CR_LF +
+                       QStringLiteral("The File holds No Records"),
+                   rt::vbExclamation);
         return;
     }
     const auto boxes = Company_Panel_Of(rt::the<Main>()).Boxes;

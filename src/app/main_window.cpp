@@ -3,10 +3,8 @@
 
 #include <QChar>
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QGridLayout>
-#include <QIODevice>
 #include <QIcon>
 #include <QPixmap>
 #include <QMenuBar>
@@ -501,10 +499,8 @@ void Main::Set_Defaults() {
     // 4 - 8: the default parameter file, when it can be opened; errors end the step quietly
     rt::Try([] {
         Shared.File_Name = rt::App_File(QStringLiteral("zxqvwu00.prm"));
-        {
-            QFile probe(Shared.File_Name);
-            if (!probe.open(QIODevice::ReadOnly)) return;
-        }
+        // Opened without waiting: a named pipe of that name is no default file.
+        if (!rt::Opens_For_Reading(Shared.File_Name)) return;
         // A default file without road records keeps the default runs in use (the reader's rule).
         Read_Default_Parameter_File(Shared.File_Name);
     });
@@ -537,16 +533,12 @@ void Main::Get_Large_Screen_Size() {
 
 void Main::Check_Large_Screen_File() {
     Shared.File_Name = rt::App_File(QStringLiteral("torvel.lrg"));
-    QFile marker(Shared.File_Name);
-    if (!marker.open(QIODevice::ReadOnly)) return;
-    marker.close();
+    if (!rt::Opens_For_Reading(Shared.File_Name)) return;
     Run_Menu_Command(QStringLiteral("LrgScrRes"));
 }
 
 void Main::Check_Full_Screen_File() {
     Shared.File_Name = rt::App_File(QStringLiteral("torvel.ful"));
-    QFile marker(Shared.File_Name);
-    if (!marker.open(QIODevice::ReadOnly)) return;
-    marker.close();
+    if (!rt::Opens_For_Reading(Shared.File_Name)) return;
     Run_Menu_Command(QStringLiteral("FullScrRes"));
 }

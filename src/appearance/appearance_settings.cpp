@@ -138,14 +138,15 @@ appearance::Font_Choice Choice(const Main& m) {
 // A same-value test first (when it holds or cannot be made, nothing happens),
 // then the hourglass and every window of the setting's list. `per_window` holds
 // the setting as it is now: a window not loaded yet takes it when it loads.
+// `sizes`: the setting may change what controls need (not so a colour).
 void Walk(Main& m, Setting s, const std::function<bool()>& already_so,
-          const std::function<void(rt::Form&)>& per_window) {
+          const std::function<void(rt::Form&)>& per_window, bool sizes = true) {
     if (already_so) {
         bool same = true;
         if (!rt::Try([&] { same = already_so(); }) || same) return;
     }
     rt::Busy_Pointer busy(m);
-    for (const QString& name : appearance::Windows_Of(s)) For_Window(name, per_window);
+    for (const QString& name : appearance::Windows_Of(s)) For_Window(name, per_window, sizes);
 }
 
 }  // namespace
@@ -191,7 +192,8 @@ void Main::Set_Label_Color_All() {
         [] { return Pick_Number() == double(rt::Fore_Color(appearance::Label_Reference())); },
         [ok, c](rt::Form& f) {
             if (ok) appearance::Label_Color(f, c);
-        });
+        },
+        false);
 }
 
 void Main::Set_Command_Font_All() {
@@ -225,18 +227,24 @@ QWidget* Help_Label(rt::Form& f) { return rt::Control<QWidget>(&f, QStringLitera
 void Color_Listed(const std::vector<appearance::Listed_Controls>& list, void (*set)(QWidget*, int32_t)) {
     const int32_t c = Pick_Color();
     for (const appearance::Listed_Controls& l : list)
-        For_Window(l.Window, [items = l.Items, set, c](rt::Form& f) {
-            for (const QString& item : items)
-                for (QWidget* w : appearance::Controls_Named(f, item)) rt::Try([&] { set(w, c); });
-        });
+        For_Window(
+            l.Window,
+            [items = l.Items, set, c](rt::Form& f) {
+                for (const QString& item : items)
+                    for (QWidget* w : appearance::Controls_Named(f, item)) rt::Try([&] { set(w, c); });
+            },
+            false);
 }
 
 void Color_Help(void (*set)(QWidget*, int32_t)) {
     const int32_t c = Pick_Color();
     for (const QString& window : appearance::Help_Color_Windows())
-        For_Window(window, [set, c](rt::Form& f) {
-            if (QWidget* l = Help_Label(f)) rt::Try([&] { set(l, c); });
-        });
+        For_Window(
+            window,
+            [set, c](rt::Form& f) {
+                if (QWidget* l = Help_Label(f)) rt::Try([&] { set(l, c); });
+            },
+            false);
 }
 
 }  // namespace

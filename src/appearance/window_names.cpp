@@ -112,12 +112,12 @@ QStringList Window_Names() {
     return names;
 }
 
-void For_Window(const QString& name, std::function<void(rt::Form&)> action) {
+void For_Window(const QString& name, std::function<void(rt::Form&)> action, bool sizes) {
     auto it = Windows().find(name);
     if (it == Windows().end()) return;
     const rt::Unloaded_Window& unloaded = it->second;
     if (rt::Form* f = rt::detail::Find(unloaded.Type)) {
-        rt::Try([&] { f->Apply_Look(action); });
+        rt::Try([&] { f->Apply_Look(action, sizes); });
         return;
     }
     if (name == Stand_In_Name) {

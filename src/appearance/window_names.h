@@ -28,5 +28,6 @@ rt::Form* Reference_Window(const QString& name);
 
 // Runs `action` on the window of that name now when it is loaded, else keeps it
 // until the window is first loaded (nothing for a name the program has no window
-// for).
-void For_Window(const QString& name, std::function<void(rt::Form&)> action);
+// for). `sizes`: the action may change what its controls need (a font); a colour
+// changes no size, and the window is not laid out again for it.
+void For_Window(const QString& name, std::function<void(rt::Form&)> action, bool sizes = true);

@@ -36,14 +36,10 @@ void Form2::Read_Click() {
     // The next read opens on the file type chosen this time.
     Card_Filter_Index = int16_t(chosen);
     const files::Opened_File file = files::Open_File(*path, cam::Cam_Card_Most_Bytes, QStringLiteral("a Cam File"));
-    if (file.Too_Large()) {
-        // Refused before it is read: the window stays as it was.
+    if (!file.Read()) {
+        // Too large, not opened or not read: the window stays as it was.
         rt::MsgBox(QStringLiteral("Problem Reading Cam File -- May Not have all needed Information") + Shared.CR_LF +
                    Shared.CR_LF + file.Refusal());
-        return;
-    }
-    if (!file.Read()) {
-        rt::MsgBox(QStringLiteral("No Cam File Selected"));
         return;
     }
     cam::Cam_Card_Read r;

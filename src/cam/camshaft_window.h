@@ -88,7 +88,8 @@ public:
     void Command14_Click();  // "Text Report Valve"
     // Reads a cam-lift file into the store and takes the working copy of the
     // analysis from it, its cam lift smoothed when "S L D" and smoothing are ticked.
-    void Load_Lift_Data();
+    // False when a file was chosen and refused: the analysis then stops.
+    bool Load_Lift_Data();
     // Draws the series on the prepared graph, smoothed once more when smoothing is on.
     void Draw_Series(const std::vector<double>& Series);
     // Draws an added series at Plot_Shift steps, smoothed once more when smoothing is on.

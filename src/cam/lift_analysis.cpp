@@ -73,14 +73,17 @@ int Form2::Chosen_Function() const {
     return -1;
 }
 
-void Form2::Load_Lift_Data() {
+bool Form2::Load_Lift_Data() {
     Smooth_Switch = Check3->Value() == 0 ? 0 : 1;
     Smooth_Mode = Text25->Text();
-    Read_Cam_Lift_File();
+    // A file chosen and refused draws nothing: the profile loaded before is no
+    // graph of that file. With no file chosen the analysis goes on with the store.
+    if (Pick_Cam_Lift_File() == Lift_File_Pick::Refused) return false;
     if (Check6->Value() == 1 && Check3->Value() == 1)
         Analysis_Profile = cam::Smoothed_Lift_Copy(cam::Lift_Store(), Smooth_Mode);
     else
         Analysis_Profile = cam::Lift_Store();
+    return true;
 }
 
 void Form2::Draw_Series(const std::vector<double>& Series) {
@@ -111,7 +114,7 @@ void Form2::Command11_Click() {
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
     Set(S.Exhaust_Lash, Text24);
     Set(S.RPM, Text17);
-    Load_Lift_Data();
+    if (!Load_Lift_Data()) return;
 
     S.Curve_Count = 0;
     S.Plot_Red = 0, S.Plot_Green = 255, S.Plot_Blue = 0;
@@ -226,7 +229,7 @@ void Form2::Command11_Click() {
 
 // "Text Report Cam": the cam lift of the chosen side with velocity, acceleration and jerk.
 void Form2::Command13_Click() {
-    Load_Lift_Data();
+    if (!Load_Lift_Data()) return;
     rt::Busy_Pointer busy(*this);
     const bool intake = Intake_Chosen();
     const cam::Lift_Side side = cam::Side_Of(Analysis_Profile, intake, 0, 0);
@@ -254,7 +257,7 @@ void Form2::Command14_Click() {
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
     Set(S.Exhaust_Lash, Text24);
     Set(S.RPM, Text17);
-    Load_Lift_Data();
+    if (!Load_Lift_Data()) return;
     rt::Busy_Pointer busy(*this);
     const bool intake = Intake_Chosen();
     Side_Rocker_Ratio = intake ? S.Rocker_Arm_Ratio : S.Exhaust_Rocker_Arm_Ratio;
@@ -304,7 +307,7 @@ void Form2::Command12_Click() {
     Set(S.Exhaust_Rocker_Arm_Ratio, Text22);
     Set(S.Exhaust_Lash, Text24);
     Set(S.RPM, Text17);
-    Load_Lift_Data();
+    if (!Load_Lift_Data()) return;
     const bool intake = Intake_Chosen();
     const cam::Lift_Profile& p = Analysis_Profile;
     Side_Rocker_Ratio = intake ? S.Rocker_Arm_Ratio : S.Exhaust_Rocker_Arm_Ratio;
@@ -371,7 +374,7 @@ void Form2::Command12_Click() {
 // at 0.1 to 0.4 more, each with its lash scaled to its ratio.
 void Form2::Command10_Click() {
     auto& S = Shared;
-    Load_Lift_Data();
+    if (!Load_Lift_Data()) return;
     rt::Busy_Pointer busy(*this);
     Set(S.Rocker_Arm_Ratio, Text14);
     Set(S.Intake_Lash, Text23);

@@ -28,19 +28,20 @@ void Count_Message(int records) { rt::MsgBox(Fmt_Thousands(records) + QStringLit
 
 }  // namespace
 
-bool Read_Cam_Lift_File() {
+bool Read_Cam_Lift_File() { return Pick_Cam_Lift_File() == Lift_File_Pick::Read; }
+
+Lift_File_Pick Pick_Cam_Lift_File() {
     const auto path = rt::Open_File_Dialog(QStringLiteral("Open"), Lift_Filter, rt::App_Path(), QString(), 1);
-    const files::Opened_File file =
-        path ? files::Open_File(*path, cam::Lift_File_Most_Bytes, QStringLiteral("a Lift File")) : files::Opened_File{};
-    if (file.Too_Large()) {
-        // Refused before it is read: the profile and every value stay as they were.
+    if (!path) {
+        rt::MsgBox(QStringLiteral("No Lift File Selected"));
+        return Lift_File_Pick::No_File;
+    }
+    const files::Opened_File file = files::Open_File(*path, cam::Lift_File_Most_Bytes, QStringLiteral("a Lift File"));
+    if (!file.Read()) {
+        // Too large, not opened or not read: the profile and every value stay as they were.
         rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
                    Shared.CR_LF + file.Refusal());
-        return false;
-    }
-    if (!file.Read()) {
-        rt::MsgBox(QStringLiteral("No Lift File Selected"));
-        return false;
+        return Lift_File_Pick::Refused;
     }
     Shared.File_Name = *path;
     cam::Lift_Read_Setup setup;
@@ -54,7 +55,7 @@ bool Read_Cam_Lift_File() {
     switch (r.End) {
     case cam::Lift_Read_End::No_Intake:
         rt::MsgBox(QStringLiteral("NO Intake Lift Infomation Found!!!"));
-        return false;
+        return Lift_File_Pick::Refused;
     case cam::Lift_Read_End::Problem: {
         QString where = r.Stop_Line > 0 ? files::Line_Text(r.Stop_Line, r.Stop_Text)
                                         : QStringLiteral("The file ends after line %1").arg(r.Records_Read);
@@ -64,7 +65,7 @@ bool Read_Cam_Lift_File() {
         rt::MsgBox(QStringLiteral("Problem Reading Lift File -- May Not have all needed Information") + Shared.CR_LF +
                    Shared.CR_LF + where);
         Count_Message(r.Records_Read);
-        return false;
+        return Lift_File_Pick::Refused;
     }
     case cam::Lift_Read_End::Read: break;
     }
@@ -91,5 +92,5 @@ bool Read_Cam_Lift_File() {
         rt::the<Form4>().Text76->Set_Text(Fmt_Value(units::US_Value(Shared.Exhaust_Lash)));
     }
     Count_Message(r.Records_Read);
-    return true;
+    return Lift_File_Pick::Read;
 }

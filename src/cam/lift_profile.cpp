@@ -268,7 +268,10 @@ void Lift_Reader::Own_Layout(const QString& second) {
         const QString l = Line();
         if (l.startsWith(';')) continue;
         if (l.left(7).toLower() == QLatin1String("exhaust")) {
-            if (l.size() > 8) p().Exhaust_Lift_Step = Step(Up_To_Blank(l, 8));
+            // Blanks after the line's words are no step ("exhaust  " as editors leave it).
+            qsizetype size = l.size();
+            while (size > 7 && (l[size - 1] == QLatin1Char(' ') || l[size - 1] == QLatin1Char('\t'))) --size;
+            if (size > 8) p().Exhaust_Lift_Step = Step(Up_To_Blank(l.left(size), 8));
             break;
         }
         const double v = Number(l);

@@ -131,3 +131,8 @@ int Fuzz_Cam_Lift_File(const uint8_t* Data, size_t Size);
 // whether a profile was read; after a cancelled dialog or a failed read the store
 // and every value are as they were.
 bool Read_Cam_Lift_File();
+// The same, saying how it ended: the file read, no file chosen (the dialog
+// cancelled), or a file chosen and refused (not opened or read, too large, no
+// intake lift, or stopped at a line), which the read has said.
+enum class Lift_File_Pick { Read, No_File, Refused };
+Lift_File_Pick Pick_Cam_Lift_File();

@@ -2,6 +2,7 @@
 // user's list, and the applying of a chosen engine row.
 #include "catalogues/engine_selector_window.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLatin1String>
@@ -55,6 +56,10 @@ void Form21::Build() {
     Combo1 = finder.combo("Combo1", false);
     Combo1->setFont(tahoma);
     Combo1->setMinimumWidth(List_Width_Px);
+    // The list keeps its width whatever rows it holds (a user's list may hold a
+    // long one): the window holds still, and a row wider than the list shows cut.
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo1->setMinimumContentsLength(1);
     Combo1->setMaxVisibleItems(20);
     Combo1->Click = [this] { Combo1_Click(); };
     finder.grid()->setRowStretch(1, 1);

@@ -175,7 +175,17 @@ User_Engine_List Read_User_Engine_List(rt::Text_Lines lines) {
     User_Engine_List list;
     lines.Set_Most_Lines(User_Engine_Most_Rows);
     QString line;
-    while (lines.Next(line)) list.rows.append(line);
+    while (lines.Next(line)) {
+        // A row longer than any list row is no row of an engine list.
+        if (line.size() > User_Engine_Most_Row_Chars) {
+            list.rows.clear();
+            list.refusal = files::Line_Text(lines.Taken(), line) + QStringLiteral("\r\nA Row of ") +
+                           Fmt_Thousands(double(line.size())) + QStringLiteral(" Characters -- a Row of the List holds at most ") +
+                           Fmt_Thousands(User_Engine_Most_Row_Chars);
+            return list;
+        }
+        list.rows.append(line);
+    }
     if (lines.Past_Bound()) {
         // The list is taken whole or not at all: a file of more rows gives none.
         list.rows.clear();
@@ -214,11 +224,11 @@ User_Engine_List Read_User_Engine_List(QIODevice& in) {
 User_Engine_List Read_User_Engine_List(const QString& path) {
     const files::Opened_File file =
         files::Open_File(path, User_Engine_File_Most_Bytes, QStringLiteral("the User List"));
-    if (file.Too_Large()) {
+    if (!file.Read()) {
+        // The file named, and why: too large, not opened or not read.
         User_Engine_List list;
         list.refusal = file.Refusal();
         return list;
     }
-    if (!file.Read()) return {};
     return Read_User_Engine_List(file.Lines());
 }

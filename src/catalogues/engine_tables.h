@@ -91,16 +91,19 @@ std::optional<double> Engine_Field_Number(QStringView text);
 // The list holds at most User_Engine_Most_Rows rows (a list of a few hundred engines
 // is long), and the file is read only up to User_Engine_File_Most_Bytes: a larger
 // file is refused before it is read, a file of more rows at the first row past
-// them. A list is taken whole or not at all.
+// them, and a row of more than User_Engine_Most_Row_Chars characters (many times
+// the longest row of the program's own lists, which are under 100) at that row.
+// A list is taken whole or not at all.
 inline constexpr char User_Engine_File_Name[] = "user_bsr.prm";
 inline constexpr qint64 User_Engine_File_Most_Bytes = 1 * files::MB;
 inline constexpr int User_Engine_Most_Rows = 10000;
+inline constexpr int User_Engine_Most_Row_Chars = 255;
 
 struct User_Engine_List {
     QStringList rows;     // the lines read, in file order (none unless loaded)
     bool loaded = false;  // the whole file was read
-    // Why it was not: what the message adds (the file too large, the row past
-    // the bound); empty when the file is missing or unreadable.
+    // Why it was not: what the message adds (the file named and why it was not
+    // opened or read, or is too large; the row past a bound).
     QString refusal;
 };
 

@@ -39,13 +39,16 @@ constexpr rt::Number_Pattern Pattern_0_1_4 = rt::Number_Pattern::Of("0.0###");
 constexpr rt::Number_Pattern Pattern_0_1_6 = rt::Number_Pattern::Of("0.0#####");
 }  // namespace
 
-QString Num_Text(const QString& S) {
+namespace {
+
+// The text of a plain number (blanks, sign, digits and one separator only), in
+// the locale's separator; raises Type Mismatch for any other text.
+QString Plain_Number_Text(const QString& S) {
     QString s = S;
     if (Shared.Decimal_Comma != 0) {
         const int dot = int(s.indexOf(Shared.Period));
         if (dot >= 0) s = s.left(dot) + Shared.Comma + s.mid(dot + 1);
     }
-    // Strictly a plain number: blanks, sign, digits and one separator only.
     const QString t = s.trimmed();
     const QChar dec = rt::Locale().Decimal;
     int digits = 0, seps = 0;
@@ -57,10 +60,16 @@ QString Num_Text(const QString& S) {
         else rt::Raise(rt::Err_Type_Mismatch);
     }
     if (digits == 0 || seps > 1) rt::Raise(rt::Err_Type_Mismatch);
-    return rt::Str_Locale(rt::CDbl(t));
+    return t;
 }
 
-double Num(const QString& S) { return rt::CDbl(Num_Text(S)); }
+}  // namespace
+
+QString Num_Text(const QString& S) { return rt::Str_Locale(rt::CDbl(Plain_Number_Text(S))); }
+
+// Num_Text's text is the shortest that reads back to the number it read, so the
+// number is the one read: taken at once, without writing and reading it again.
+double Num(const QString& S) { return rt::CDbl(Plain_Number_Text(S)); }
 
 QString Fmt_Thousands(double Value) { return Format(Value, "#,##0"); }
 QString Fmt_Dec8(double Value) { return Format(Value, Pattern_0_1_8); }

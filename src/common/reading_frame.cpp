@@ -40,7 +40,12 @@ QString Skipped_Lines::Text(const QString& noun) const {
 }
 
 QString Opened_File::Refusal() const {
-    if (End != End::Too_Large) return Path;
+    switch (End) {
+    case End::Read: return QString();
+    case End::Not_Opened: return Path + Shared.CR_LF + QStringLiteral("The File could not be Opened -- ") + Reason;
+    case End::Not_Read: return Path + Shared.CR_LF + QStringLiteral("The File could not be Read -- ") + Reason;
+    case End::Too_Large: break;
+    }
     rt::Bounded_File file;
     file.End = rt::Bounded_File::End::Too_Large;
     file.Size = Size;
@@ -60,6 +65,7 @@ Opened_File Open_File(const QString& path, qint64 most, const QString& kind) {
     f.Kind = kind;
     rt::Bounded_File file = rt::Read_File_Bounded(path, most);
     f.Size = file.Size;
+    f.Reason = file.Reason;
     switch (file.End) {
     case rt::Bounded_File::End::Read:
         f.End = Opened_File::End::Read;
@@ -67,6 +73,7 @@ Opened_File Open_File(const QString& path, qint64 most, const QString& kind) {
         break;
     case rt::Bounded_File::End::Too_Large: f.End = Opened_File::End::Too_Large; break;
     case rt::Bounded_File::End::Not_Opened: f.End = Opened_File::End::Not_Opened; break;
+    case rt::Bounded_File::End::Not_Read: f.End = Opened_File::End::Not_Read; break;
     }
     return f;
 }

@@ -2,7 +2,10 @@
 // records are.
 //
 //   - A file larger than the reader's size bound is refused before it is read
-//     (Open_Text_File, Open_File), with one message naming its size and the bound.
+//     (Open_File), with one message naming its size and the bound; a name that
+//     is no regular file (a folder, a named pipe, a device) or cannot be opened,
+//     and a file whose bytes cannot be read, are refused with one message naming
+//     the file and why. A pipe is never waited on.
 //   - A UTF-8 byte-order mark at the start is passed over (rt::Text_Lines), so the
 //     first line reads as its maker wrote it.
 //   - Lines are taken up to the reader's bound of lines: the line past it stops
@@ -68,17 +71,22 @@ private:
 
 // A file opened for a reader: its bytes when it holds at most the reader's bound.
 struct Opened_File {
-    enum class End { Read, Not_Opened, Too_Large } End = End::Not_Opened;
+    enum class End { Read, Not_Opened, Not_Read, Too_Large } End = End::Not_Opened;
     QString Path;
     QByteArray Bytes;  // the whole file when End is Read
     qint64 Size = 0;   // its size (at least the bound + 1 when Too_Large)
     qint64 Most = 0;   // the reader's bound
     QString Kind;      // what the reader calls the file: "a Dyno Log"
+    QString Reason;    // why it was not opened or not read ("Permission denied")
     bool Read() const { return End == End::Read; }
     bool Too_Large() const { return End == End::Too_Large; }
-    // What a failure message adds: for a file too large the path and
-    // "The File holds 9,437,184 Bytes -- a Dyno Log is Read only up to 8,388,608
-    // Bytes"; for a file that cannot be opened its path.
+    // What a failure message adds, the file and why: for a file too large its path
+    // and "The File holds 9,437,184 Bytes -- a Dyno Log is Read only up to
+    // 8,388,608 Bytes"; for a file that cannot be opened its path and "The File
+    // could not be Opened -- Permission denied" (a folder, a named pipe or a
+    // device: "-- It is a Folder, Not a File"); for one whose bytes cannot be
+    // read, "The File could not be Read -- Input/output error". Nothing when the
+    // file was read.
     QString Refusal() const;
     // The lines of the file (empty when it was not read), at most `most_lines`
     // of them (0: no bound).
@@ -86,7 +94,8 @@ struct Opened_File {
 };
 
 // Reads the file when it holds at most `most` bytes; a larger one is refused
-// before it is read. `kind` names the file in the refusal ("a Graph File").
+// before it is read, and so is a name that is no regular file (a named pipe is
+// never waited on). `kind` names the file in the refusal ("a Graph File").
 Opened_File Open_File(const QString& path, qint64 most, const QString& kind);
 
 }  // namespace files

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPalette>
+#include <QFileInfo>
 #include <QString>
 #include <QStringLiteral>
 #include <Qt>
@@ -160,20 +161,32 @@ void Save_Report(const Report_Box_Setup& Setup) { Save_Report_Text(Setup, Shared
 
 bool Save_Report_Text(const Report_Box_Setup& Setup, QString& Text) {
     bool saved = false;
+    QString failure;  // the file and why it was not written
     rt::Try([&] {
         const auto chosen = rt::Save_File_Dialog(QString(), Report_File_Filter(Setup), rt::App_Path(), QString(),
                                                  Report_Filter_Index(Setup));
         if (!chosen) return;
         Shared.File_Name = *chosen;
+        // The acceleration chart is a parameter file: a name typed without an
+        // ending takes ".prm", so File > Read's dialog lists it.
+        if (Chart_File_Chosen(Setup) && QFileInfo(Shared.File_Name).suffix().isEmpty() &&
+            !QFileInfo(Shared.File_Name).fileName().isEmpty())
+            Shared.File_Name += QStringLiteral(".prm");
         QString out = Text;
         // The acceleration chart file is a parameter file: no key-hint lines.
         if (Chart_File_Chosen(Setup) && out.startsWith(Shared.Report_Header))
             out = out.mid(Shared.Report_Header.size());
         out = Strip_Report_Markers(out);
-        if (rt::Write_File_Whole(Shared.File_Name, rt::To_Latin1(out + Shared.CR_LF))) return;  // an error text
+        if (const auto err = rt::Write_File_Whole(Shared.File_Name, rt::To_Latin1(out + Shared.CR_LF))) {
+            failure = rt::Not_Written_Text(Shared.File_Name, *err);
+            return;
+        }
         Text = out;
         saved = true;
     });
-    if (!saved) rt::MsgBox(QStringLiteral("File Not Saved"), rt::vbExclamation, Shared.App_Title);
+    if (!saved)
+        rt::MsgBox(failure.isEmpty() ? QStringLiteral("File Not Saved")
+                                     : QStringLiteral("File Not Saved") + Shared.CR_LF + Shared.CR_LF + failure,
+                   rt::vbExclamation, Shared.App_Title);
     return saved;
 }

@@ -346,14 +346,15 @@ void Form8::Read_Click() {
     if (path) {
         Shared.File_Name = *path;
         const files::Opened_File file = files::Open_File(*path, Graph_File_Most_Bytes, QStringLiteral("a Graph File"));
-        if (file.Too_Large()) {
-            // Refused before it is read: the graph shown stays, and so does its file.
+        if (!file.Read()) {
+            // Too large, not opened or not read: the graph shown stays, and so
+            // does its file (the next zoom reads that one).
             rt::MsgBox(QStringLiteral("Graph File has Not been Read") + Shared.CR_LF + Shared.CR_LF + file.Refusal(),
                        rt::vbExclamation, Shared.App_Title);
             return;
         }
         Shared.Graph_File_Name = Shared.File_Name;
-        if (file.Read()) lines = file.Lines();
+        lines = file.Lines();
     }
     if (!lines) {
         rt::MsgBox(QStringLiteral("Parameter File has Not been Selected"), rt::vbExclamation, Shared.App_Title);

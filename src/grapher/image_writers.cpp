@@ -11,6 +11,7 @@
 #include <Qt>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "runtime/files.h"
 #include "runtime/vb.h"
@@ -106,8 +107,9 @@ void Save_Picture_File(const QString& FileName, const QImage& Source, int W, int
     const Image_Buffer buffer = To_Image_Buffer(Source, W, H);
     const QString ext = Get_File_Ext(FileName).toLower();
     if (ext == QStringLiteral(".bmp")) {
-        if (rt::Write_File_Whole(FileName, Bmp_File_Bytes(buffer)))
-            rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save BMP image.:0"));
+        if (const auto err = rt::Write_File_Whole(FileName, Bmp_File_Bytes(buffer)))
+            rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save BMP image.:0") + QStringLiteral("\r\n\r\n") +
+                                               rt::Not_Written_Text(FileName, *err));
         return;
     }
     if (ext != QStringLiteral(".jpg") && ext != QStringLiteral(".png")) return;
@@ -116,6 +118,9 @@ void Save_Picture_File(const QString& FileName, const QImage& Source, int W, int
     io.open(QIODevice::WriteOnly);
     const bool jpeg = ext == QStringLiteral(".jpg");
     const bool ok = From_Image_Buffer(buffer).save(&io, jpeg ? "JPG" : "PNG", jpeg ? Quality : -1);
-    if (!ok || rt::Write_File_Whole(FileName, encoded))
-        rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save image(GDI+ Error).:%1").arg(Encoder_Failed));
+    const std::optional<QString> err =
+        ok ? rt::Write_File_Whole(FileName, encoded) : std::optional<QString>(QStringLiteral("The Picture could not be Encoded"));
+    if (err)
+        rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save image(GDI+ Error).:%1").arg(Encoder_Failed) +
+                                           QStringLiteral("\r\n\r\n") + rt::Not_Written_Text(FileName, *err));
 }

@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringLiteral>
@@ -87,24 +88,45 @@ bool Bmp_Data_Complete(const QByteArray& b) {
     return offset + image_size <= size && offset < size;
 }
 
-QImage Picture_From_Bytes(const QByteArray& bytes) {
+QImage Picture_From_Bytes(const QByteArray& bytes, QString* why) {
+    const auto fail = [why](const QString& text) {
+        if (why) *why = text;
+        return QImage();
+    };
     // A bitmap whose data ends before its header's size would be shown with rows
     // that the file does not hold.
-    if (bytes.startsWith("BM") && !Bmp_Data_Complete(bytes)) return QImage();
+    if (bytes.startsWith("BM") && !Bmp_Data_Complete(bytes))
+        return fail(QStringLiteral("The Bitmap holds Less Data than its Header says"));
     QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    if (!buffer.open(QIODevice::ReadOnly)) return fail(QStringLiteral("The Picture could not be Read"));
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QSize size = reader.size();
+    QImage image = reader.read();
+    if (!image.isNull()) return image;
+    if (reader.error() == QImageReader::UnsupportedFormatError)
+        return fail(QStringLiteral("The File is No Picture the Grapher Reads (BMP, GIF, JPG, PNG)"));
+    // The decoder takes a picture only up to its limit of memory (four bytes a pixel).
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * files::MB;
+    if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+        return fail(QStringLiteral("The Picture is ") + Fmt_Thousands(size.width()) + QStringLiteral(" x ") +
+                    Fmt_Thousands(size.height()) + QStringLiteral(" Pixels -- a Picture is Read only up to ") +
+                    Fmt_Thousands(double(limit / 4)) + QStringLiteral(" Pixels"));
+    return fail(QStringLiteral("The Picture could not be Decoded -- ") + reader.errorString());
 }
 
 Picture_Read Read_Picture_File(const QString& path) {
     // Any picture file, whatever its extension says, up to the bound.
     Picture_Read r;
     const files::Opened_File file = files::Open_File(path, Picture_File_Most_Bytes, QStringLiteral("a Picture"));
-    if (file.Too_Large()) r.Refusal = file.Refusal();
-    if (file.Read()) r.Picture = Picture_From_Bytes(file.Bytes);
+    if (!file.Read()) {
+        r.Refusal = file.Refusal();
+        return r;
+    }
+    QString why;
+    r.Picture = Picture_From_Bytes(file.Bytes, &why);
+    if (r.Picture.isNull()) r.Refusal = path + Shared.CR_LF + why;
     return r;
 }
 
@@ -159,13 +181,17 @@ void Form8::Command3_Click() {
     const std::optional<QString> path =
         rt::Save_File_Dialog(QString(), QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.bmp)|*.bmp"),
                              rt::App_Path(), QString(), 2);
-    bool saved = false;
-    if (path) {
-        Shared.File_Name = *path;
-        const QImage& plot = Picture1->Image();
-        saved = !rt::Write_File_Whole(*path, Bmp_File_Bytes(To_Image_Buffer(plot, plot.width(), plot.height())));
+    const QString not_saved = QStringLiteral("Graph has Not been Saved");
+    if (!path) {
+        rt::MsgBox(not_saved, rt::vbExclamation, Shared.App_Title);
+        return;
     }
-    if (!saved) rt::MsgBox(QStringLiteral("Graph has Not been Saved"), rt::vbExclamation, Shared.App_Title);
+    Shared.File_Name = *path;
+    const QImage& plot = Picture1->Image();
+    // The old file stays as it was; the message says which file and why.
+    if (const auto err = rt::Write_File_Whole(*path, Bmp_File_Bytes(To_Image_Buffer(plot, plot.width(), plot.height()))))
+        rt::MsgBox(not_saved + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(*path, *err), rt::vbExclamation,
+                   Shared.App_Title);
 }
 
 void Form8::Print_Picture_Image_Click() {

@@ -18,18 +18,20 @@
 // header promises.
 bool Bmp_Data_Complete(const QByteArray& bmp);
 // The picture in a file's bytes, whatever its format; a null image when the bytes
-// are no picture or a bitmap whose data ends early.
-QImage Picture_From_Bytes(const QByteArray& bytes);
+// are no picture, a bitmap whose data ends early, or a picture the decoder does
+// not take (larger than its limit), and `why` (when given) then says which.
+QImage Picture_From_Bytes(const QByteArray& bytes, QString* why = nullptr);
 
 // The most bytes a picture file is read with ("R&ead BMP", the graph logo): more
 // than the largest bitmap the grapher saves (a plot of 40 by 40 hundred pixels,
 // some 48 MB); a larger file is refused before it is read.
 inline constexpr qint64 Picture_File_Most_Bytes = 64 * files::MB;
-// What a picture reader says of a file too large: its path and size and the bound
-// (empty for a file that was read or could not be opened).
+// What a picture reader says of a file it did not take: its path and why (too
+// large, not opened or not read, no picture, past the decoder's limit); empty for
+// a picture that was read.
 struct Picture_Read {
     QImage Picture;   // a null image when none was read
-    QString Refusal;  // the file too large: what the message adds
+    QString Refusal;  // what the message adds
 };
 Picture_Read Read_Picture_File(const QString& path);
 

@@ -20,6 +20,7 @@
 #include <QStringLiteral>
 #include <QWidget>
 #include <Qt>
+#include <optional>
 
 #include "common/shared_values.h"
 #include "grapher/grapher_shell.h"
@@ -92,10 +93,13 @@ void Capture_Form_JPG(rt::Form& frm, const QString& Name, int Quality, bool With
     QBuffer io(&encoded);
     io.open(QIODevice::WriteOnly);
     const bool ok = img.convertToFormat(QImage::Format_RGB888).save(&io, "JPG", Quality);
-    const bool written = ok && !rt::Write_File_Whole(Shared.File_Name, encoded);
+    const std::optional<QString> err = ok ? rt::Write_File_Whole(Shared.File_Name, encoded)
+                                          : std::optional<QString>(QStringLiteral("The Picture could not be Encoded"));
 
     if (main_shown) main->show();
-    if (!written) rt::Raise(rt::Err_Path_Access, QStringLiteral("Cannot save the image. GDI+ Error:1"));
+    if (err)
+        rt::Raise(rt::Err_Path_Access, QStringLiteral("Cannot save the image. GDI+ Error:1") + Shared.CR_LF +
+                                           Shared.CR_LF + rt::Not_Written_Text(Shared.File_Name, *err));
 }
 
 void Install_Screenshot_Handler() {

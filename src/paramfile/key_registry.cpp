@@ -151,21 +151,24 @@ Registry::Registry(std::vector<Table_Entry> tables) {
             groups_.insert(&k, k.Group_Override ? k.Group : s.Group);
             switch (k.How) {
             case Match::Lower:
-            case Match::Lower_Blank_After: by_text_.insert(Lower(k.Name), &k); break;
-            case Match::Exact_Case: by_text_.insert(k.Name, &k); break;
+            case Match::Lower_Blank_After: by_text_.insert_or_assign(Lower(k.Name), &k); break;
+            case Match::Exact_Case: by_text_.insert_or_assign(k.Name, &k); break;
             case Match::Word_Prefix: prefixes_.emplace_back(k.Match_Text(), &k); break;
             }
         }
     }
 }
 
-const Key* Registry::Find(const QString& key_line) const {
-    const int eq = int(key_line.indexOf(QStringLiteral(" =")));
+const Key* Registry::Find(const QString& key_line) const { return Find(key_line, key_line.indexOf(u" =")); }
+
+const Key* Registry::Find(const QString& key_line, qsizetype eq) const {
     if (eq > 0) {
         // A key never holds " =", so the text before the line's first " =" is the
         // only key that can match it.
-        if (const Key* k = by_text_.value(key_line.left(eq), nullptr)) {
-            if (k->How != Match::Lower_Blank_After || key_line.mid(eq, 3) == QStringLiteral(" = ")) return k;
+        const QStringView line(key_line);
+        if (const auto it = by_text_.find(line.left(eq)); it != by_text_.end()) {
+            const Key* k = it->second;
+            if (k->How != Match::Lower_Blank_After || line.mid(eq, 3) == u" = ") return k;
             return nullptr;
         }
     }

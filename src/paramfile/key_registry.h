@@ -45,7 +45,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -225,6 +227,8 @@ public:
     const std::vector<Section>& Sections() const { return sections_; }
     // The key that handles a prepared line, or nullptr.
     const Key* Find(const QString& key_line) const;
+    // The same when the place of the line's first " =" is known (-1: none).
+    const Key* Find(const QString& key_line, qsizetype first_equals) const;
     // The error group of a key.
     Error_Group Group_Of(const Key& k) const;
     // How many tables were registered for a place.
@@ -233,8 +237,13 @@ public:
     QStringList Order_Clashes() const;
 
 private:
+    // A key's text looked up by a view of a line: no copy of the line is made.
+    struct Text_Hash {
+        using is_transparent = void;
+        size_t operator()(QStringView s) const { return size_t(qHash(s)); }
+    };
     std::vector<Section> sections_;
-    QHash<QString, const Key*> by_text_;        // Lower, Lower_Blank_After, Exact_Case
+    std::unordered_map<QString, const Key*, Text_Hash, std::equal_to<>> by_text_;  // Lower, Lower_Blank_After, Exact_Case
     std::vector<std::pair<QString, const Key*>> prefixes_;  // Word_Prefix, by its lowered name
     QHash<const Key*, Error_Group> groups_;
     std::vector<int> table_counts_;

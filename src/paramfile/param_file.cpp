@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QCursor>
 #include <QFileInfo>
+#include <QLatin1Char>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -15,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,13 +88,16 @@ bool Starts_Road(const QString& line) {
 // The file's lines as Line Input reads them: Latin-1, each ended by CR LF, LF or
 // CR, a byte-order mark at the start passed over; a last line without an end
 // counts when it holds anything, and `unended` then says so. Nothing when the
-// file cannot be opened or holds more than File_Most_Bytes (`too_large` then
-// holds the refusal). The lines past the first record beyond Most_Records are
-// not split: the read stops there.
-std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr, QString* too_large = nullptr) {
-    const files::Opened_File file = files::Open_File(path, File_Most_Bytes, QStringLiteral("a Parameter File"));
-    if (too_large && file.Too_Large()) *too_large = file.Refusal();
-    if (!file.Read()) return std::nullopt;
+// file cannot be opened or read, or holds more than File_Most_Bytes: `failed`
+// then holds the frame's file, whose Refusal names it and why. The lines past
+// the first record beyond Most_Records are not split: the read stops there.
+std::optional<QStringList> File_Lines(const QString& path, bool* unended = nullptr,
+                                      files::Opened_File* failed = nullptr) {
+    files::Opened_File file = files::Open_File(path, File_Most_Bytes, QStringLiteral("a Parameter File"));
+    if (!file.Read()) {
+        if (failed) *failed = std::move(file);
+        return std::nullopt;
+    }
     rt::Text_Lines text = file.Lines(Most_Records);
     QStringList lines;
     QString line;
@@ -140,6 +146,40 @@ void Default_Check(const Key& k, Read_Line& l) {
     if (k.What == Kind::Number || k.What == Kind::Whole) l.Number();
 }
 
+// Whether every line of the key counts: the rows of a table (their order is the
+// row number) and the records of the read's own tables. Any other key counts
+// with its last line.
+bool Every_Line_Counts(const Key& k) {
+    return k.Counter_Start >= 0 || k.What == Kind::Row || k.What == Kind::Record;
+}
+
+// Of the lines staged, those that count: every line of a table, and of any other
+// key its last line, in file order. A key matched by its first words (the gear
+// lines "T Gear 3 = ...", "Shift RPM 1-2 = ...") is one key for each text before
+// its "=", blanks aside.
+std::vector<const Staged_Line*> Lines_That_Count(const std::vector<Staged_Line>& staged) {
+    std::vector<const Staged_Line*> out;
+    out.reserve(staged.size());
+    std::unordered_set<const Key*> seen;
+    QSet<QString> seen_words;
+    for (auto s = staged.rbegin(); s != staged.rend(); ++s) {
+        const Key& k = *s->key;
+        if (!Every_Line_Counts(k)) {
+            if (k.How == Match::Word_Prefix) {
+                QString words = s->equals >= 0 ? s->key_line.left(s->equals) : s->key_line;
+                words.remove(QLatin1Char(' '));
+                if (seen_words.contains(words)) continue;
+                seen_words.insert(words);
+            } else if (!seen.insert(&k).second) {
+                continue;
+            }
+        }
+        out.push_back(&*s);
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
 void Reset_Counters(const Registry& reg, Read_Context& ctx) {
     for (const auto& s : reg.Sections())
         for (const auto& k : s.Keys)
@@ -164,6 +204,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     // read): asked about once, when the whole file has been checked.
     files::Skipped_Lines skipped;
     bool skipped_error = false;  // one of them is a value that does not read
+    // A last line without its end that does not read whole: perhaps cut short.
+    std::optional<files::Read_Stop> cut_last;
     Read_End end = Read_End::Completed;
     const bool comma = Shared.Decimal_Comma == 1;
 
@@ -180,16 +222,11 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         }
         ++Shared.Records_Read;
         Shared.Report_Text = line;
-        // The writer ends every line: a last line without its end is a file cut
-        // short, perhaps inside its value. OK leaves the line out, Cancel the file.
-        if (last_line_unended && Shared.Records_Read == lines.size()) {
-            if (rt::MsgBox(Invalid_Record_Message() + Shared.CR_LF + Shared.CR_LF + Unended_Line_Text, rt::vbOKCancel,
-                           Error_Title) == rt::vbCancel) {
-                end = Read_End::Cancelled;
-                break;
-            }
-            continue;
-        }
+        // Many editors end no last line: such a line is taken when it reads whole.
+        // One that holds no key, nothing after its "=" or a value that does not
+        // read may be a line cut short, and is asked about when the whole file
+        // has been checked.
+        const bool last_unended = last_line_unended && Shared.Records_Read == lines.size();
         // Every line after "notes =" belongs to the notes, kept as it was typed.
         if (notes_mode) {
             notes += Shared.CR_LF + line;
@@ -198,21 +235,29 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         QString key_line = Starts_Road(line) ? line : Lower(line);
         // An empty value reads as 0: "bore =" becomes "bore =0", "bore = " "bore = 0".
         const int first_eq = int(key_line.indexOf(QStringLiteral(" =")));
-        if (first_eq >= 0 && key_line.size() - (first_eq + 2) <= 1 && !key_line.startsWith(QStringLiteral("notes =")))
+        bool empty_value = false;
+        if (first_eq >= 0 && key_line.size() - (first_eq + 2) <= 1 && !key_line.startsWith(QStringLiteral("notes ="))) {
             key_line += '0';
+            empty_value = true;
+        }
         if (key_line.startsWith(QStringLiteral("notes ="))) {
             notes_mode = true;
             any_key = true;
             notes = line.size() > 8 ? line.mid(8) : QString();
             continue;
         }
-        const Key* k = reg.Find(key_line);
+        const Key* k = reg.Find(key_line, first_eq);
         if (!k) {
             if (key_line.startsWith(';')) continue;
-            skipped.Skip(Shared.Records_Read, line);
+            if (last_unended) cut_last = files::Read_Stop{Shared.Records_Read, line};
+            else skipped.Skip(Shared.Records_Read, line);
             continue;
         }
         any_key = true;
+        if (last_unended && empty_value) {
+            cut_last = files::Read_Stop{Shared.Records_Read, line};
+            continue;
+        }
         // Decimal-comma mode: the first period of the value becomes a comma. The key
         // was matched before, so a key with a period in it still matches.
         const int eq = Equals_Of(*k, key_line);
@@ -227,6 +272,10 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             else if (k->Check) k->Check(rl);
             else Default_Check(*k, rl);
         } catch (const std::exception&) {
+            if (last_unended) {
+                cut_last = files::Read_Stop{Shared.Records_Read, line};
+                continue;
+            }
             if (reg.Group_Of(*k) == Error_Group::First) {
                 // A value of the first group ends the read.
                 if (Show_Read_Error()) end = Read_End::Stopped_On_Error;
@@ -238,6 +287,29 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             continue;
         }
         if (k->What != Kind::Record) staged.push_back({k, key_line, line, eq, Shared.Records_Read});
+    }
+    // A file of which no line is a key holds no parameters: nothing is asked, and
+    // Records_Read and Report_Text name its first line that is no key (none: 0).
+    if (end == Read_End::Completed && !any_key) {
+        end = Read_End::No_Parameters;
+        const std::optional<files::Read_Stop> first = skipped.Any() ? skipped.First() : cut_last;
+        Shared.Records_Read = first ? int16_t(first->Line) : int16_t(0);
+        Shared.Report_Text = first ? first->Text : QString();
+    }
+    // A last line that may have been cut short is asked about once, with what OK
+    // and Cancel do.
+    if (end == Read_End::Completed && cut_last) {
+        const int16_t total = Shared.Records_Read;
+        const QString total_text = Shared.Report_Text;
+        Shared.Records_Read = int16_t(cut_last->Line);
+        Shared.Report_Text = cut_last->Text;
+        if (rt::MsgBox(Invalid_Record_Message() + Shared.CR_LF + Shared.CR_LF + Unended_Line_Text, rt::vbOKCancel,
+                       Error_Title) == rt::vbCancel) {
+            end = Read_End::Cancelled;  // Records_Read and Report_Text name the line
+        } else {
+            Shared.Records_Read = total;
+            Shared.Report_Text = total_text;
+        }
     }
     // The records left out are asked about once: the first is named, and how many
     // there are. OK reads the file without them, Cancel reads nothing.
@@ -259,7 +331,6 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             Shared.Report_Text = total_text;
         }
     }
-    if (end == Read_End::Completed && !any_key) end = Read_End::No_Parameters;
     if (end != Read_End::Completed) {
         // Nothing was set: the program keeps what it had.
         Shared.Data_Modified = modified_before;
@@ -291,14 +362,19 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
         // The boxes the read fills show the file's figures: no handler's figures.
         const binding::Quiet_Scope quiet;
-        for (const Staged_Line& s : staged) {
-            Shared.Records_Read = s.record;
-            Shared.Report_Text = s.text;
+        // A key on many lines is set once, by its last line.
+        bool told = false;
+        for (const Staged_Line* s : Lines_That_Count(staged)) {
+            Shared.Records_Read = s->record;
+            Shared.Report_Text = s->text;
             try {
-                Read_Line rl{*s.key, s.key_line, s.text, s.equals, *ctx};
-                s.key->Read(rl);
+                Read_Line rl{*s->key, s->key_line, s->text, s->equals, *ctx};
+                s->key->Read(rl);
             } catch (const std::exception&) {
-                Show_Read_Error();  // a value the check let through; the other lines still go in
+                // A value the check let through; the other lines still go in, and
+                // the first such line is the one told.
+                if (!told) Show_Read_Error();
+                told = true;
             }
         }
         Shared.Records_Read = total;
@@ -329,29 +405,35 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     return Read_End::Completed;
 }
 
-Read_End Read_Parameter_File(const QString& path) {
+Read_End Read_Parameter_File(const QString& path, QString* refusal) {
     Shared.File_Name = path;
     bool unended = false;
-    QString too_large;
-    auto lines = File_Lines(path, &unended, &too_large);
-    if (!too_large.isEmpty()) {
-        Shared.Records_Read = 0;
-        return Read_End::Too_Large;
-    }
+    files::Opened_File failed;
+    auto lines = File_Lines(path, &unended, &failed);
     if (!lines) {
+        // Nothing was read: one message, the caller's, names the file and why.
         Shared.Records_Read = 0;
-        Show_Read_Error();
-        return Read_End::Not_Opened;
+        if (refusal) *refusal = failed.Refusal();
+        if (failed.Too_Large()) return Read_End::Too_Large;
+        return failed.End == files::Opened_File::End::Not_Read ? Read_End::Not_Read : Read_End::Not_Opened;
     }
     return Read_Parameter_Lines(*lines, Registry::Get(), unended);
 }
 
-QString Read_Failure_Text(Read_End end, const QString& path) {
+QString Read_Failure_Text(Read_End end, const QString& path, const QString& refusal) {
     switch (end) {
     case Read_End::Completed: return QString();
-    case Read_End::Not_Opened: return QStringLiteral("The file could not be opened: ") + path;
-    case Read_End::No_Parameters: return QStringLiteral("The file holds no parameters: ") + path;
+    case Read_End::Not_Opened:
+        return refusal.isEmpty() ? path + Shared.CR_LF + QStringLiteral("The File could not be Opened") : refusal;
+    case Read_End::Not_Read:
+        return refusal.isEmpty() ? path + Shared.CR_LF + QStringLiteral("The File could not be Read") : refusal;
+    case Read_End::No_Parameters:
+        // The first line that is no key, when the file has one.
+        return QStringLiteral("The file holds no parameters: ") + path +
+               (Shared.Records_Read > 0 ? Shared.CR_LF + files::Line_Text(Shared.Records_Read, Shared.Report_Text)
+                                        : QString());
     case Read_End::Too_Large: {
+        if (!refusal.isEmpty()) return refusal;
         rt::Bounded_File file;
         file.End = rt::Bounded_File::End::Too_Large;
         file.Size = QFileInfo(path).size();
@@ -379,10 +461,11 @@ void Read_Click() {
         rt::MsgBox(not_read, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
         return;
     }
-    const Read_End end = Read_Parameter_File(*path);
+    QString refusal;
+    const Read_End end = Read_Parameter_File(*path, &refusal);
     if (end != Read_End::Completed) {
         // The values, the file name shown and Data_Modified stay as they were.
-        rt::MsgBox(not_read + Shared.CR_LF + Shared.CR_LF + Read_Failure_Text(end, *path),
+        rt::MsgBox(not_read + Shared.CR_LF + Shared.CR_LF + Read_Failure_Text(end, *path, refusal),
                    rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
         return;
     }
@@ -434,8 +517,7 @@ std::optional<QString> Write_Parameter_File(const QString& path, int16_t* record
     const Write_Result r = Build_Parameter_File();
     if (!r.Ok)
         return QStringLiteral("The value of \"") + r.Failed_Key + QStringLiteral("\" could not be written.");
-    if (auto err = rt::Write_File_Whole(path, File_Bytes(r.Lines)))
-        return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + *err;
+    if (auto err = rt::Write_File_Whole(path, File_Bytes(r.Lines))) return rt::Not_Written_Text(path, *err);
     Shared.Records_Written = r.Records_Written;
     if (records_written) *records_written = r.Records_Written;
     return std::nullopt;

@@ -34,7 +34,8 @@ enum class Read_End {
     Completed,         // read to the end of the file and applied
     Cancelled,         // the user pressed Cancel on an invalid record or an error
     Stopped_On_Error,  // a failure that ends the read (first group, or the line loop)
-    Not_Opened,        // the file could not be opened
+    Not_Opened,        // the file could not be opened (or is no regular file)
+    Not_Read,          // the file opened but its bytes could not be read
     No_Parameters,     // no line of the file is a key (empty, comments only)
     Too_Large,         // the file holds more than File_Most_Bytes: it was not read
 };
@@ -50,18 +51,29 @@ inline constexpr qint64 File_Most_Bytes = 16 * 1024 * 1024;
 // with the reader's messages. Counts every line in Records_Read. The whole file is
 // checked first; its values are set only when it reads to the end. A read that
 // does not complete sets nothing (values, boxes, tables, notes, Data_Modified stay)
-// and leaves the line where it stopped in Records_Read and Report_Text.
-Read_End Read_Parameter_File(const QString& path);
+// and leaves the line where it stopped in Records_Read and Report_Text. A file
+// that cannot be opened or read, or is too large, shows nothing here: `refusal`
+// then names the file and why, for the caller's one message.
+Read_End Read_Parameter_File(const QString& path, QString* refusal = nullptr);
 // The same for lines already in memory; with a registry of its own, only its keys.
-// `last_line_unended`: the file's last line has no line end (the file was cut
-// short); that line is reported as a failed one before anything is set.
+// `last_line_unended`: the file's last line has no line end. Such a line is taken
+// as any other when it reads whole; one that holds no key, no value after its
+// "=" or a value that does not read may have been cut short, and is asked about
+// once the whole file has been checked (Unended_Line_Text).
+//
+// A key on several lines counts with its last line: its value is set once, by
+// that line (one question, one colour, one tick per read), whatever the number
+// of lines before it. The lines of a table (a run of one key whose order is the
+// row number, and the records of the acceleration and road tables) all count.
 Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& registry = Registry::Get(),
                               bool last_line_unended = false);
-// What the message of a last line without its line end adds.
+// What the question about a last line without its line end adds.
 inline const QString Unended_Line_Text =
-    QStringLiteral("The Last Line of the File has No Line End -- The File may have been Cut Short");
-// What the user is told about a read that did not complete.
-QString Read_Failure_Text(Read_End end, const QString& path);
+    QStringLiteral("The Last Line of the File has No Line End -- The File may have been Cut Short") +
+    QStringLiteral("\r\n") + QStringLiteral("OK Reads the File without this Line, Cancel Reads Nothing");
+// What the user is told about a read that did not complete (`refusal`: what
+// Read_Parameter_File gave for a file it could not open or read).
+QString Read_Failure_Text(Read_End end, const QString& path, const QString& refusal = QString());
 
 // "&Read (Open) Parameter File".
 void Read_Click();

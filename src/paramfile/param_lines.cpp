@@ -7,6 +7,7 @@
 #include "runtime/vb.h"
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QStringLiteral>
 #include <algorithm>
@@ -165,7 +166,7 @@ QString Read_Line::Value_From(int n) const {
     return value;
 }
 
-double Read_Line::Number() const { return rt::CDbl(Value_From(1)); }
+double Read_Line::Number() const { return rt::CDbl(QStringView(Key_Line).mid(Equals + 1)); }
 
 bool Read_Line::Yes() const { return Key_Line.mid(Equals + 2, 3) == QStringLiteral("yes"); }
 

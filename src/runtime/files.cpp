@@ -29,6 +29,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +65,9 @@ QString App_File(const QString& name) { return QDir(App_Path()).filePath(name); 
 bool File_Exists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 std::optional<QByteArray> Read_File(const QString& path) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
+    Bounded_File f = Read_File_Bounded(path, std::numeric_limits<qint32>::max() - 1);
+    if (f.End != Bounded_File::End::Read) return std::nullopt;
+    return std::move(f.Bytes);
 }
 
 QStringList Split_Lines(const QString& text) {
@@ -90,25 +91,112 @@ QStringList Split_Lines(const QString& text) {
     return lines;
 }
 
+namespace {
+
+QString Errno_Text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// Why a name that is no regular file is not read.
+QString Not_A_File_Text(mode_t mode) {
+    if (S_ISDIR(mode)) return QStringLiteral("It is a Folder, Not a File");
+    if (S_ISFIFO(mode)) return QStringLiteral("It is a Named Pipe, Not a File");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("It is a Device, Not a File");
+    if (S_ISSOCK(mode)) return QStringLiteral("It is a Socket, Not a File");
+    return QStringLiteral("It is Not a File");
+}
+
+// Opens a regular file for reading; its descriptor and size, or -1 and why. A
+// name that is no regular file is refused before it is opened, and the open
+// itself does not wait (a named pipe put in its place meanwhile opens at once
+// and is refused then): a pipe with no writer would hold a plain open for ever.
+int Open_Regular(const QString& path, qint64& size, QString& why) {
+    if (path.isEmpty()) {
+        why = QStringLiteral("No file name");
+        return -1;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = Not_A_File_Text(st.st_mode);
+        return -1;
+    }
+    int fd = -1;
+    do fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        why = Errno_Text(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        why = Errno_Text(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = Not_A_File_Text(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    size = st.st_size;
+    return fd;
+}
+
+}  // namespace
+
 Bounded_File Read_File_Bounded(const QString& path, qint64 Most) {
     Bounded_File r;
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return r;
-    // A plain file says its size: a larger one is not read at all.
-    const qint64 size = f.isSequential() ? -1 : f.size();
-    if (size <= Most) {
-        r.Bytes = f.read((size < 0 ? Most : size) + 1);
-        // A file that grew since its size was taken is read on to the bound.
-        if (size >= 0 && r.Bytes.size() > size) r.Bytes += f.read(Most + 1 - r.Bytes.size());
-    }
-    r.Size = std::max<qint64>(size, r.Bytes.size());
-    if (r.Size > Most || r.Bytes.size() > Most) {
-        r.Bytes.clear();
+    qint64 size = 0;
+    const int fd = Open_Regular(path, size, r.Reason);
+    if (fd < 0) return r;
+    // A regular file says its size: a larger one is not read at all. One byte
+    // past the size (or the bound) tells a file that grew since.
+    if (size > Most) {
+        ::close(fd);
+        r.Size = size;
         r.End = Bounded_File::End::Too_Large;
         return r;
     }
+    QByteArray bytes;
+    bytes.resize(qsizetype(size) + 1);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > Most) break;
+            bytes.resize(qsizetype(std::min<qint64>(Most + 1, std::max<qint64>(got * 2, 4096))));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.Reason = Errno_Text(errno);
+            ::close(fd);
+            r.End = Bounded_File::End::Not_Read;
+            return r;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    r.Size = std::max(size, got);
+    if (got > Most) {
+        r.End = Bounded_File::End::Too_Large;
+        return r;
+    }
+    bytes.resize(qsizetype(got));
+    r.Bytes = std::move(bytes);
     r.End = Bounded_File::End::Read;
     return r;
+}
+
+bool Opens_For_Reading(const QString& path) {
+    qint64 size = 0;
+    QString why;
+    const int fd = Open_Regular(path, size, why);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+QString Not_Written_Text(const QString& path, const QString& why) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + why;
 }
 
 namespace {
@@ -176,8 +264,6 @@ std::optional<qint64>& Space_Left() {
     static std::optional<qint64> left;
     return left;
 }
-
-QString Errno_Text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
 // Writes all the bytes to the open file, retrying short writes; the errno of the
 // failure, or 0. A limit set by the tests stands for a disk that fills up.

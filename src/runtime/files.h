@@ -41,13 +41,25 @@ QStringList Split_Lines(const QString& text);
 
 // A file read whole only when it holds at most Most bytes: a larger one is
 // refused before it is read (no more than Most + 1 bytes are ever taken from
-// it, so a device or a growing file is refused too).
+// it, so a file that grows while it is read is refused too). Only a regular file
+// is read: a folder, a named pipe, a device or a socket is refused as not opened
+// without waiting on it (a pipe with no writer would hold the open for ever),
+// and so is a name that cannot be opened; a file whose bytes cannot be read
+// after it opened is not read. Reason then says why, as the system says it
+// ("Permission denied") or as the program does ("It is a Folder, Not a File").
 struct Bounded_File {
-    enum class End { Read, Not_Opened, Too_Large } End = End::Not_Opened;
+    enum class End { Read, Not_Opened, Not_Read, Too_Large } End = End::Not_Opened;
     QByteArray Bytes;  // the whole file when End is Read
     qint64 Size = 0;   // its size in bytes (at least Most + 1 when Too_Large)
+    QString Reason;    // why it was not opened or not read
 };
 Bounded_File Read_File_Bounded(const QString& path, qint64 Most);
+// Whether the path names a regular file that opens for reading (opened without
+// waiting, and closed at once): the marker files of the program folder.
+bool Opens_For_Reading(const QString& path);
+// What a failed write adds to its window's message, the file and why:
+// "The file /home/me/run.prm could not be written: Permission denied".
+QString Not_Written_Text(const QString& path, const QString& why);
 
 // The lines of a text, handed out one at a time as Line Input reads them: the
 // bytes are Latin-1, CR LF, LF or CR end a line, and a last line without an end

@@ -418,9 +418,11 @@ void Form::Measure_Hidden_Parts(const QList<QWidget*>& controls) {
     }
 }
 
-void Form::Apply_Look(const std::function<void(Form&)>& action) {
+void Form::Apply_Look(const std::function<void(Form&)>& action, bool sizes) {
     if (Has_Unbuilt_Parts()) kept_looks_.push_back(action);
-    fit_afresh_ = true;
+    // A colour changes no size: the window keeps its layout (laying out a large
+    // window afresh costs more than the rest of a start-up read).
+    fit_afresh_ = fit_afresh_ || sizes;
     const bool before = applying_look_;
     applying_look_ = true;
     try {
@@ -432,7 +434,7 @@ void Form::Apply_Look(const std::function<void(Form&)>& action) {
     applying_look_ = before;
     // A font set while the window shows: its controls, the hidden panels'
     // included, are measured again, and the window fits what they need.
-    Refit_Later(false, true);
+    if (sizes) Refit_Later(false, true);
 }
 
 void Form::Parts_Built(const std::vector<QWidget*>& parts) {

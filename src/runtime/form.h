@@ -112,7 +112,9 @@ public:
     // their order (Parts_Built), so they look as if they had stood from the start.
     virtual bool Has_Unbuilt_Parts() const { return false; }
     // Runs a look setting over the window without building its parts for it.
-    void Apply_Look(const std::function<void(Form&)>& action);
+    // `sizes`: the setting may change what the controls need (a font), and the
+    // window is laid out afresh at its next fit; a colour changes no size.
+    void Apply_Look(const std::function<void(Form&)>& action, bool sizes = true);
     // True while a look setting runs over the window (its parts wait).
     bool Applying_Look() const { return applying_look_; }
     // The controls a look setting reaches: empty for the whole window, else the

@@ -94,8 +94,8 @@ int32_t CLng(double v) {
 
 // Reads a plain number with "." decimals, whatever the C library's locale is
 // (the application sets it from the environment). Out of range gives infinity.
-static double C_Number(const std::string& s) {
-    const char* b = s.c_str();
+static double C_Number(std::string_view s) {
+    const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;
     double v = 0;
@@ -104,7 +104,7 @@ static double C_Number(const std::string& s) {
         const bool neg = *b == '-';
         // Too small rounds to zero, too large is infinite.
         const auto exp = s.find_first_of("eE");
-        const bool tiny = exp != std::string::npos && s.find('-', exp) != std::string::npos;
+        const bool tiny = exp != std::string_view::npos && s.find('-', exp) != std::string_view::npos;
         return tiny ? 0.0 : (neg ? -HUGE_VAL : HUGE_VAL);
     }
     return v;
@@ -195,31 +195,42 @@ QString Figure_In_Locale(const QString& s) {
     return out;
 }
 
-double CDbl(const QString& text) {
-    const QString s = text.trimmed();
+double CDbl(const QString& text) { return CDbl(QStringView(text)); }
+
+double CDbl(QStringView text) {
+    const QStringView s = text.trimmed();
     const QChar dec = Locale().Decimal;
     int i = 0;
     const int n = int(s.size());
-    std::string plain;
-    if (i < n && (s[i] == '-' || s[i] == '+')) plain += char(s[i++].toLatin1());
+    // The plain C form of the number: a figure of any length, on the stack while
+    // it is short (every figure a box or a file line usually holds).
+    char small[64];
+    std::string large;
+    char* plain = small;
+    if (size_t(n) + 2 > sizeof small) {
+        large.resize(size_t(n) + 2);
+        plain = large.data();
+    }
+    int at = 0;
+    if (i < n && (s[i] == '-' || s[i] == '+')) plain[at++] = char(s[i++].toLatin1());
     int digits = 0;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++digits; }
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain[at++] = char(s[i++].toLatin1()); ++digits; }
     if (i < n && s[i] == dec) {
-        plain += '.';
+        plain[at++] = '.';
         ++i;
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++digits; }
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain[at++] = char(s[i++].toLatin1()); ++digits; }
     }
     if (digits == 0) Raise(Err_Type_Mismatch);
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
+        plain[at++] = 'e';
         ++i;
-        if (i < n && (s[i] == '-' || s[i] == '+')) plain += char(s[i++].toLatin1());
+        if (i < n && (s[i] == '-' || s[i] == '+')) plain[at++] = char(s[i++].toLatin1());
         int exp_digits = 0;
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain += char(s[i++].toLatin1()); ++exp_digits; }
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { plain[at++] = char(s[i++].toLatin1()); ++exp_digits; }
         if (exp_digits == 0) Raise(Err_Type_Mismatch);
     }
     if (i != n) Raise(Err_Type_Mismatch);
-    const double v = C_Number(plain);
+    const double v = C_Number(std::string_view(plain, size_t(at)));
     if (!std::isfinite(v)) Raise(Err_Overflow);
     return v;
 }

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -109,6 +110,8 @@ QLocale& Name_Locale();
 // with at most one locale decimal separator, optionally an exponent. Anything
 // else raises Type mismatch.
 double CDbl(const QString& s);
+// The same for a view of a text (no copy of it is made).
+double CDbl(QStringView s);
 // A Double written back as text with the locale's decimal separator, no grouping,
 // in the shortest form that reads back to the same value.
 QString Str_Locale(double v);

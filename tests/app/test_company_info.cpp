@@ -133,7 +133,8 @@ TEST_F(Company, Cancelled_Dialogs_And_Unwritable_Files_Say_So_And_Change_Nothing
     ASSERT_EQ(msgs.size(), 4);
     EXPECT_EQ(msgs.mid(0, 3),
               (QStringList{"Company Name Data File has Not been Loaded", "Company Information Data File has NOT been Saved",
-                           "Company Name Data File has Not been Loaded"}));
+                           "Company Name Data File has Not been Loaded\r\n\r\n" + dir.filePath("missing.dcn") +
+                               "\r\nThe File could not be Opened -- No such file or directory"}));
     EXPECT_TRUE(msgs[3].startsWith("Company Information Data File has NOT been Saved\r\n\r\nThe file " +
                                    dir.filePath("no/such/folder/x.dcn") + " could not be written: "));
     EXPECT_EQ(Boxes()[0]->Text(), "Acme");

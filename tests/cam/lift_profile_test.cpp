@@ -244,7 +244,10 @@ TEST_F(Lift_File_Dialog, FailedReadsChangeNothing) {
         {"summary_short.c3",
          {"Problem Reading Lift File -- May Not have all needed Information\r\n\r\nThe file ends after line 5",
           "5 Records Read"}},
-        {"own_layout.cmm.missing", {"No Lift File Selected"}},
+        // A file chosen that cannot be opened is named, with why.
+        {"own_layout.cmm.missing",
+         {"Problem Reading Lift File -- May Not have all needed Information\r\n\r\n" +
+          Fixture("own_layout.cmm.missing") + "\r\nThe File could not be Opened -- No such file or directory"}},
     };
     for (const auto& c : cases) {
         rt::Script().Start();

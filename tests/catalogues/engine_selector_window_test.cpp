@@ -451,7 +451,10 @@ TEST_F(User_List, AMissingFileIsReportedAndTheWindowShownEmpty) {
     Form21& F = rt::the<Form21>();
     EXPECT_TRUE(F.Visible());
     EXPECT_EQ(F.Combo1->ListCount(), 0);
-    ASSERT_EQ(rt::Script().Messages(), QStringList{QStringLiteral("User Bore Stroke Rod File can't be loaded!")});
+    // The file is named, with why.
+    ASSERT_EQ(rt::Script().Messages(),
+              QStringList{"User Bore Stroke Rod File can't be loaded!\r\n\r\n" + rt::App_File("user_bsr.prm") +
+                          "\r\nThe File could not be Opened -- No such file or directory"});
     EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
     EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
 }

@@ -1,5 +1,6 @@
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,6 +43,29 @@ TEST_F(Number_Text, NumTextOfATinyOrHugeNumberReadsBack) {
     Use_Decimal_Comma(true);
     EXPECT_EQ(Num_Text(QStringLiteral("0.000000001")), "0,000000001");
     EXPECT_EQ(Num(Num_Text(QStringLiteral("0.000000001"))), 1e-9);
+}
+
+// Num is the number Num_Text's text stands for, to the bit, in both separators
+// (it takes the number read at once instead of writing and reading it again),
+// and refuses what Num_Text refuses.
+TEST_F(Number_Text, NumIsTheNumberOfNumText) {
+    const QStringList typed = {"4.125", " 3.875 ", "+2", "-0", "-0.0", "0.1", "123456789.123456789",
+                               "0.30000000000000004", "1" + QString(308, QLatin1Char('0')), "0." + QString(320, QLatin1Char('0')) + "5",
+                               "9007199254740993", ".5", "5."};
+    for (bool comma : {false, true}) {
+        Use_Decimal_Comma(comma);
+        for (const QString& t : typed) {
+            double via_text = 0;
+            const bool text_reads = rt::Try([&] { via_text = rt::CDbl(Num_Text(t)); });
+            double direct = 0;
+            EXPECT_EQ(rt::Try([&] { direct = Num(t); }), text_reads) << t.toStdString();
+            if (text_reads) {
+                EXPECT_EQ(std::signbit(direct), std::signbit(via_text)) << t.toStdString();
+                EXPECT_EQ(direct, via_text) << t.toStdString();
+            }
+        }
+        for (const char* bad : {"", "-", ".", "1.2.3", "3.2x", "1e5"}) EXPECT_THROW(Num(bad), rt::Run_Error) << bad;
+    }
 }
 
 TEST_F(Number_Text, ReadingABoxKeepsThePreviousValueOnBadText) {

@@ -11,6 +11,8 @@
 #include <QStringLiteral>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/reading_frame.h"
@@ -130,7 +132,47 @@ TEST(Reading_Frame, AFileIsReadWithinItsBoundOrRefusedBeforeItIsRead) {
 
     const files::Opened_File missing = files::Open_File(QDir(dir.path()).filePath("none"), 100, "a Dyno Log");
     EXPECT_EQ(missing.End, files::Opened_File::End::Not_Opened);
-    EXPECT_EQ(missing.Refusal(), QDir(dir.path()).filePath("none"));
+    EXPECT_EQ(missing.Refusal(),
+              QDir(dir.path()).filePath("none") + "\r\nThe File could not be Opened -- No such file or directory");
+}
+
+// A name that is no file of bytes is refused before it is read and never waited
+// on (a named pipe with no writer would hold an open for ever); a name that
+// cannot be opened, and a file whose bytes cannot be read once it opened (the
+// process's own memory: its first byte is unreadable), are refused with why.
+TEST(Reading_Frame, ANameThatIsNoFileOrCannotBeOpenedOrReadIsRefusedWithWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&](const char* name) { return QDir(dir.path()).filePath(QString::fromLatin1(name)); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::symlink(QFile::encodeName(at("loop")).constData(), QFile::encodeName(at("loop")).constData()), 0);
+    ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(at("memory")).constData()), 0);
+    {
+        QFile plain(at("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write("a\r\n");
+    }
+    struct Case {
+        const char* name;
+        decltype(files::Opened_File::End) end;
+        const char* refusal;  // after the path and a line end
+    };
+    const std::vector<Case> cases = {
+        {"pipe", files::Opened_File::End::Not_Opened, "The File could not be Opened -- It is a Named Pipe, Not a File"},
+        {"folder", files::Opened_File::End::Not_Opened, "The File could not be Opened -- It is a Folder, Not a File"},
+        {"loop", files::Opened_File::End::Not_Opened, "The File could not be Opened -- Too many levels of symbolic links"},
+        {"plain/inside", files::Opened_File::End::Not_Opened, "The File could not be Opened -- Not a directory"},
+        {"memory", files::Opened_File::End::Not_Read, "The File could not be Read -- Input/output error"},
+        {"plain", files::Opened_File::End::Read, ""},
+    };
+    for (const Case& c : cases) {
+        const files::Opened_File f = files::Open_File(at(c.name), 100, QStringLiteral("a Dyno Log"));
+        EXPECT_EQ(f.End, c.end) << c.name;
+        EXPECT_EQ(f.Refusal(), *c.refusal ? at(c.name) + "\r\n" + QLatin1String(c.refusal) : QString()) << c.name;
+        EXPECT_EQ(rt::Opens_For_Reading(at(c.name)), c.end != files::Opened_File::End::Not_Opened) << c.name;
+    }
+    EXPECT_FALSE(rt::Opens_For_Reading(QString()));
 }
 
 }  // namespace

@@ -151,16 +151,22 @@ TEST_F(Report_Box, FailuresSayFileNotSavedAndKeepEverything) {
     struct Case {
         const char* name;
         QString answer;  // empty: the dialog is cancelled
+        QString why;     // what the message adds after the file's name
     } cases[] = {
-        {"cancelled", QString()},
-        {"folder missing", Path("no/such/folder/r.txt")},
-        {"a folder, not a file", dir.path()},
+        {"cancelled", QString(), QString()},
+        {"folder missing", Path("no/such/folder/r.txt"), "No such file or directory"},
+        {"a folder, not a file", dir.path(), "It is a folder"},
     };
     for (const auto& c : cases) {
         rt::Script().Start();
         if (!c.answer.isEmpty()) rt::Script().Answer(c.answer);
         Save_Report({.Form_Name = "Form1"});
-        EXPECT_EQ(rt::Script().Messages(), QStringList{"File Not Saved"}) << c.name;
+        // A write that fails names its file and why.
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{c.why.isEmpty() ? QStringLiteral("File Not Saved")
+                                              : "File Not Saved\r\n\r\nThe file " + c.answer +
+                                                    " could not be written: " + c.why})
+            << c.name;
         ASSERT_GE(rt::Script().shown.size(), 2u);
         EXPECT_EQ(rt::Script().shown.back().title, "TORVEL-Math-Formula-Calculator") << c.name;
         EXPECT_EQ(rt::Script().shown.back().style, rt::vbExclamation) << c.name;

@@ -333,11 +333,14 @@ TEST_F(Graph_File, NoFileChosenOrUnreadable) {
     EXPECT_EQ(Shared.File_Name, "kept.prm");
     EXPECT_EQ(Shared.Graph_File_Name, "kept.txt");
 
+    // A file that cannot be opened is named, with why; the graph's file stays, so
+    // the next zoom reads the graph shown.
     const QString missing = dir.filePath("missing.txt");
     Read(missing);
-    EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_Not_Selected});
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Graph File has Not been Read\r\n\r\n" + missing +
+                                                   "\r\nThe File could not be Opened -- No such file or directory"});
     EXPECT_EQ(Shared.File_Name, missing);
-    EXPECT_EQ(Shared.Graph_File_Name, missing);
+    EXPECT_EQ(Shared.Graph_File_Name, "kept.txt");
 }
 
 }  // namespace graph_file_plot_test

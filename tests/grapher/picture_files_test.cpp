@@ -290,7 +290,12 @@ TEST_F(Picture_Files, ReadBmpTakesJpegAndGifAndSaysWhenNothingIsLoaded) {
         rt::Script().Start();
         if (!cancel) rt::Script().Answer(text);
         grapher->Command5->Press();
-        EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded"}) << cancel;
+        // A file chosen is named, with why.
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{cancel ? QStringLiteral("Picture has Not been Loaded")
+                                     : "Picture has Not been Loaded\r\n\r\n" + text +
+                                           "\r\nThe File is No Picture the Grapher Reads (BMP, GIF, JPG, PNG)"})
+            << cancel;
     }
 }
 
@@ -303,7 +308,8 @@ TEST_F(Picture_Files, ABitmapWhoseDataEndsEarlyIsNotLoaded) {
     EXPECT_TRUE(Picture_From_Bytes(bytes).isNull());
     rt::Script().Answer(truncated);
     grapher->Command5->Press();
-    EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded"});
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Picture has Not been Loaded\r\n\r\n" + truncated +
+                                                   "\r\nThe Bitmap holds Less Data than its Header says"});
 
     // A whole bitmap loads; the same one short of its last byte does not.
     QImage picture(30, 20, QImage::Format_RGB32);

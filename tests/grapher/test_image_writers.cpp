@@ -122,7 +122,9 @@ TEST_F(Image_Writers, BmpThatCannotBeWrittenFailsWithItsText) {
         Save_Picture_File(Path("no/such/folder/x.bmp"), Two_By_Two(), 2, 2, 100);
         FAIL() << "no error raised";
     } catch (const rt::Run_Error& e) {
-        EXPECT_EQ(e.Description(), "Can not save BMP image.:0");
+        // The program's text, then the file and why.
+        EXPECT_EQ(e.Description(), "Can not save BMP image.:0\r\n\r\nThe file " + Path("no/such/folder/x.bmp") +
+                                       " could not be written: No such file or directory");
     }
 }
 

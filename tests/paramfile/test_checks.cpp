@@ -110,40 +110,45 @@ TEST_F(Checks, CancelOnAnyRefusedKeyChangesNothing) {
     }
 }
 
-// The writer ends every line: a file whose last line has no end was cut short,
-// perhaps inside its value ("0.0175" cut to "0.0"). It is reported with its
-// record number before anything is set; Cancel changes nothing, OK leaves that
-// line out and reads the rest.
-TEST_F(Checks, ALastLineWithoutItsEndIsReported) {
-    const QByteArray whole = "Bore = 4.5\r\nStroke = 3.75\r\nRod Length = 6.1\r\n";
-    const QByteArray cut = "Bore = 4.5\r\nStroke = 3.75\r\nRod Length = 6.1";
+// Many editors end no last line: a last line without its end that reads whole is
+// taken as any other. One that holds no key, nothing after its "=" or a value
+// that does not read may have been cut short: it is asked about once, with its
+// record number and what OK and Cancel do, before anything is set; Cancel
+// changes nothing, OK leaves that line out and reads the rest.
+TEST_F(Checks, ALastLineWithoutItsEndIsTakenWhenItReadsWhole) {
+    const QByteArray head = "Bore = 4.5\r\nStroke = 3.75\r\n";
     struct Case {
-        QByteArray bytes;
+        QByteArray last;  // the last line, without its end
         int answer;
         Read_End end;
         double bore, rod;
-        int messages;
+        bool asked;
     };
     const std::vector<Case> cases = {
-        {whole, rt::vbOK, Read_End::Completed, 4.5, 6.1, 0},
-        {cut, rt::vbCancel, Read_End::Cancelled, 4.0, 5.7, 1},
-        {cut, rt::vbOK, Read_End::Completed, 4.5, 5.7, 1},
-        {"Bore = 4.5\nRod Length = 6.1\n", rt::vbOK, Read_End::Completed, 4.5, 6.1, 0},  // LF ends count
+        {"Rod Length = 6.1\r\n", rt::vbOK, Read_End::Completed, 4.5, 6.1, false},
+        {"Rod Length = 6.1", rt::vbCancel, Read_End::Completed, 4.5, 6.1, false},
+        {"Rod Length = 6.1  ", rt::vbCancel, Read_End::Completed, 4.5, 6.1, false},
+        {"; a comment", rt::vbCancel, Read_End::Completed, 4.5, 5.7, false},
+        {"Rod Length =", rt::vbCancel, Read_End::Cancelled, 4.0, 5.7, true},
+        {"Rod Length =", rt::vbOK, Read_End::Completed, 4.5, 5.7, true},
+        {"Rod Length = 6.1x", rt::vbCancel, Read_End::Cancelled, 4.0, 5.7, true},
+        {"Rod Len", rt::vbOK, Read_End::Completed, 4.5, 5.7, true},
     };
     for (const Case& c : cases) {
         Restart();
-        ASSERT_FALSE(rt::Write_File_Whole(Path("cut.prm"), c.bytes).has_value());
+        ASSERT_FALSE(rt::Write_File_Whole(Path("cut.prm"), head + c.last).has_value());
         rt::Script().Answer(c.answer);
-        EXPECT_EQ(pf::Read_Parameter_File(Path("cut.prm")), c.end) << c.bytes.toStdString();
+        EXPECT_EQ(pf::Read_Parameter_File(Path("cut.prm")), c.end) << c.last.toStdString();
         const QStringList shown = rt::Script().Messages();
-        ASSERT_EQ(shown.size(), c.messages) << c.bytes.toStdString();
-        if (c.messages > 0) {
-            EXPECT_EQ(shown[0], QStringLiteral("Invalid Input Record # - 3   Data --> Rod Length = 6.1") + Shared.CR_LF +
-                                    Shared.CR_LF + pf::Unended_Line_Text);
+        ASSERT_EQ(shown.size(), c.asked ? 1 : 0) << c.last.toStdString() << ": " << shown.join(" | ").toStdString();
+        if (c.asked) {
+            EXPECT_EQ(shown[0], QStringLiteral("Invalid Input Record # - 3   Data --> ") + QString::fromLatin1(c.last) +
+                                    Shared.CR_LF + Shared.CR_LF + pf::Unended_Line_Text);
+            EXPECT_TRUE(pf::Unended_Line_Text.endsWith("OK Reads the File without this Line, Cancel Reads Nothing"));
             EXPECT_EQ(rt::Script().shown[0].title, pf::Error_Title);
         }
-        EXPECT_EQ(Shared.Bore, c.bore) << c.bytes.toStdString();
-        EXPECT_EQ(Shared.Rod_Length, c.rod) << c.bytes.toStdString();
+        EXPECT_EQ(Shared.Bore, c.bore) << c.last.toStdString();
+        EXPECT_EQ(Shared.Rod_Length, c.rod) << c.last.toStdString();
     }
 }
 

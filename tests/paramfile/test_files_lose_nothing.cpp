@@ -154,7 +154,7 @@ TEST_F(Files_Lose_Nothing, ReadsThatDoNotCompleteChangeNothing) {
         {"cancelled_record_error.prm", {rt::vbCancel}, stopped + "2   Data --> Acceleration = 6000 1x0"},
         {"empty.prm", {}, "The file holds no parameters: " + Param_Fixture("empty.prm")},
         {"comments_only.prm", {}, "The file holds no parameters: " + Param_Fixture("comments_only.prm")},
-        {"missing.prm", {rt::vbOK, rt::vbOK}, "The file could not be opened: " + Param_Fixture("missing.prm")},
+        {"missing.prm", {}, Param_Fixture("missing.prm") + "\r\nThe File could not be Opened -- No such file or directory"},
     };
     for (const auto& c : cases) {
         rt::Script().Start();

@@ -205,11 +205,13 @@ TEST_F(Reader, AReadThatStopsKeepsTheRuns) {
     }
 }
 
-TEST_F(Reader, AFileThatCannotBeOpenedShowsBothMessagesWithRecordZero) {
+TEST_F(Reader, AFileThatCannotBeOpenedShowsNothingAndGivesItsRefusal) {
+    // The caller's one message names the file and why: no record, no email box.
     Shared.Report_Text = "earlier";
-    rt::Script().Answer(rt::vbOK);
-    EXPECT_EQ(pf::Read_Parameter_File(Path("missing.prm")), Read_End::Not_Opened);
-    EXPECT_EQ(rt::Script().Messages(), (QStringList{Invalid + "0   Data --> earlier", Error_Mail + pf::Support_Email}));
+    QString refusal;
+    EXPECT_EQ(pf::Read_Parameter_File(Path("missing.prm"), &refusal), Read_End::Not_Opened);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join(" | ").toStdString();
+    EXPECT_EQ(refusal, Path("missing.prm") + "\r\nThe File could not be Opened -- No such file or directory");
     EXPECT_EQ(Shared.Records_Read, 0);
     EXPECT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);

@@ -267,11 +267,10 @@ TEST_F(Key_Registry, TwoTablesAtOnePlaceAreWrittenInTheirOrderAndReadBack) {
     EXPECT_DOUBLE_EQ(Alpha, 1.5);
     EXPECT_DOUBLE_EQ(Beta, 2.25);
     EXPECT_DOUBLE_EQ(Gamma, 3.125);
-    // The program's own keys are not known to this registry.
-    rt::Script().Answer(rt::vbOK);
-    // (a file without one of its keys holds no parameters for it and changes nothing)
+    // The program's own keys are not known to this registry: a file without one of
+    // its keys holds no parameters for it, changes nothing and asks nothing.
     EXPECT_EQ(pf::Read_Parameter_Lines({"bore = 4"}, reg), pf::Read_End::No_Parameters);
-    EXPECT_EQ(rt::Script().Messages().size(), 1);
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
 }
 
 TEST_F(Key_Registry, TwoTablesAtOneOrderOfAPlaceAreReported) {

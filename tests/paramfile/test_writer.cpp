@@ -239,16 +239,13 @@ TEST_F(Writer, ReadMenuCommandDoesNotReadOverDataWhoseSaveFailed) {
     EXPECT_EQ(Shared.Data_Modified, 1);
 }
 
-TEST_F(Writer, ReadingAMissingFileNamesNothingAndChangesNothing) {
+TEST_F(Writer, ReadingAMissingFileNamesItAndWhyAndChangesNothing) {
     Shared.Parameter_File_Name = "before.prm";
     Shared.Data_Modified = 0;
     rt::Script().Answer(Path("nothing.prm"));
-    rt::Script().Answer(rt::vbOK);
     pf::Read_Click();
-    const QStringList msgs = rt::Script().Messages();
-    ASSERT_EQ(msgs.size(), 3);
-    EXPECT_TRUE(msgs[0].startsWith("Invalid Input Record # - 0   Data --> "));
-    EXPECT_EQ(msgs[2], "Parameter File has Not been Read\r\n\r\nThe file could not be opened: " + Path("nothing.prm"));
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Parameter File has Not been Read\r\n\r\n" + Path("nothing.prm") +
+                                                   "\r\nThe File could not be Opened -- No such file or directory"});
     EXPECT_EQ(Shared.Parameter_File_Name, "before.prm");
 }
 

@@ -402,8 +402,13 @@ void Form4::Export_Flow_Data_Click() {
     const bool dias = Set(dia_i, Text42) && Set(dia_e, Text45);
     const auto test = dias ? airflow::Flow_Test_From_Table(lift, flow, pressure, dia_i, dia_e, count_i, count_e)
                            : std::nullopt;
-    if (!test || rt::Write_File_Whole(*name, airflow::Write_DFW(*test, Shared.Version_Line))) {
+    if (!test) {
         rt::MsgBox(failed, rt::vbExclamation);
+        return;
+    }
+    // The old file stays as it was; the message says which file and why.
+    if (const auto err = rt::Write_File_Whole(*name, airflow::Write_DFW(*test, Shared.Version_Line))) {
+        rt::MsgBox(failed + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(*name, *err), rt::vbExclamation);
         return;
     }
     if (airflow::More_Than_Ten_Points(*test))
@@ -420,13 +425,13 @@ void Form4::Read_Click() {
         name ? files::Open_File(*name, airflow::Flow_File_Most_Bytes, QStringLiteral("a Flow File"))
              : files::Opened_File{};
     const QString problem = QStringLiteral("Problem Reading Flow File -- May Not have all needed Information");
-    if (file.Too_Large()) {
-        // Refused before it is read: the tables stay as they were.
-        rt::MsgBox(problem + Shared.CR_LF + Shared.CR_LF + file.Refusal());
+    if (!name) {
+        rt::MsgBox(QStringLiteral("No Flow File Selected"));
         return;
     }
     if (!file.Read()) {
-        rt::MsgBox(QStringLiteral("No Flow File Selected"));
+        // Too large, not opened or not read: the tables stay as they were.
+        rt::MsgBox(problem + Shared.CR_LF + Shared.CR_LF + file.Refusal());
         return;
     }
     Shared.File_Name = *name;

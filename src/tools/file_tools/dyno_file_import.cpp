@@ -3,6 +3,7 @@
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
@@ -39,7 +40,11 @@ Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines) {
     while (lines.Next(line)) {
         const int number = lines.Taken();
         if (searching) {
-            if ((!start_line.isEmpty() && line == start_line) || line.left(5) == QLatin1String("RPM  ")) {
+            // Blanks after the start line's figure are no part of it ("19  " as editors leave it).
+            qsizetype size = line.size();
+            while (size > 0 && (line[size - 1] == QLatin1Char(' ') || line[size - 1] == QLatin1Char('\t'))) --size;
+            if ((!start_line.isEmpty() && QStringView(line).left(size) == start_line) ||
+                line.left(5) == QLatin1String("RPM  ")) {
                 searching = false;
                 r.Found = true;
             }
