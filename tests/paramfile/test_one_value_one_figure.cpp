@@ -297,8 +297,7 @@ public:
 
     // How a file read and written again differs from the file read. A read fills
     // every gap of 200 RPM or more in the torque table with rows (the table keeps
-    // its rows and gains others), and a text key comes back in lower case (the
-    // reader lowers its line); all else is the same, line for line.
+    // its rows and gains others); all else is the same, line for line.
     static QStringList File_Differences(QStringList saved, QStringList again) {
         QStringList out;
         const auto torque = [](const QString& l) { return l.startsWith(QLatin1String("Acceleration = ")); };
@@ -310,7 +309,7 @@ public:
             again.removeIf(torque);
         }
         for (int i = 0; i < std::max(saved.size(), again.size()); ++i)
-            if (saved.value(i).compare(again.value(i), Qt::CaseInsensitive) != 0)
+            if (saved.value(i) != again.value(i))
                 out << QStringLiteral("\"") + saved.value(i) + QStringLiteral("\" became \"") + again.value(i) + '"';
         return out;
     }
@@ -598,8 +597,14 @@ std::string Walk_Name(const ::testing::TestParamInfo<Walk>& info) {
 // each: seconds, not minutes. A failure names its seed and start. Under the
 // sanitizers, which look for faults of memory and arithmetic the walks all reach
 // by the same readers, writers and switches, the first third of the run.
+// WALK_SEEDS=101-2100 walks another run of seeds (a search for faults by hand).
+unsigned Walk_Seed_Bound(bool last) {
+    const QStringList range = qEnvironmentVariable("WALK_SEEDS").split('-');
+    if (range.size() == 2) return range[last ? 1 : 0].toUInt() + (last ? 1 : 0);
+    return last ? (Under_Sanitizers ? 111u : 131u) : 101u;
+}
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk,
-                         ::testing::Combine(::testing::Range(101u, Under_Sanitizers ? 111u : 131u), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range(Walk_Seed_Bound(false), Walk_Seed_Bound(true)), ::testing::Bool()),
                          Walk_Name);
 // Seeds whose walks found faults since mended, kept so that each stays mended.
 INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
