@@ -85,7 +85,9 @@ bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 // the converted figure loses nothing).
 
 struct Value_Memo {
-    double before = 0, written = 0;
+    // A value no switch has written yet matches no figure (a 0 degrees F is not
+    // taken for a 0 the last switch wrote).
+    double before = 0, written = std::numeric_limits<double>::quiet_NaN();
     bool to_metric = false;
     bool came_back = false;  // the switch gave back the figure from before the last one
 };

@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "airflow/air_fuel_window.h"
 #include "app/decimal_comma.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -324,6 +325,26 @@ TEST_F(Box_Shows_Its_Value_Rows, ATypedFigureNoButtonUsedIsNotSavedAndAZeroIsSav
         ASSERT_EQ(pf::Read_Parameter_File(QDir(dir.path()).filePath(QStringLiteral("zero.prm"))), pf::Read_End::Completed);
         EXPECT_TRUE(pf::Build_Parameter_File().Lines.contains(QStringLiteral("Head Gasket = 0.0"))) << zero;
     }
+}
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// A temperature of 0 degrees F that nothing switched before goes to metric as
+// -17.8 degrees C, also after a window that keeps US units has run a button (its
+// event goes to US units and back).
+TEST_F(Box_Shows_Its_Value_Rows, AZeroFahrenheitGoesToMetricAsItsCelsius) {
+    Start();
+    Menu("AIRFUEL");
+    Press(rt::the<Form4>().Command8);
+    Shared.Temperature_New = 0;
+    Main_Menu("Metric");
+    EXPECT_DOUBLE_EQ(Shared.Temperature_New, -160.0 / 9);
+    Main_Menu("Metric");
+    EXPECT_EQ(Shared.Temperature_New, 0);
 }
 
 }  // namespace box_shows_its_value
