@@ -23,6 +23,7 @@
 #include "common/box_binding.h"
 #include "common/box_table.h"
 #include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
@@ -334,12 +335,15 @@ namespace {
 namespace box_shows_its_value {
 
 // A temperature of 0 degrees F that nothing switched before goes to metric as
-// -17.8 degrees C, also after a window that keeps US units has run a button (its
-// event goes to US units and back).
+// -17.8 degrees C, also after a window that keeps its boxes in the other units
+// has run a button (its event goes to those units and back).
 TEST_F(Box_Shows_Its_Value_Rows, AZeroFahrenheitGoesToMetricAsItsCelsius) {
     Start();
-    Menu("AIRFUEL");
-    Press(rt::the<Form4>().Command8);
+    {
+        // As the two-stroke exhaust window's events run: in metric units, setting a value.
+        const units::Metric_Units metric;
+        Shared.Tube_Length = 500;
+    }
     Shared.Temperature_New = 0;
     Main_Menu("Metric");
     EXPECT_DOUBLE_EQ(Shared.Temperature_New, -160.0 / 9);
