@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -349,6 +350,41 @@ TEST_F(Box_Shows_Its_Value_Rows, AZeroFahrenheitGoesToMetricAsItsCelsius) {
     EXPECT_DOUBLE_EQ(Shared.Temperature_New, -160.0 / 9);
     Main_Menu("Metric");
     EXPECT_EQ(Shared.Temperature_New, 0);
+}
+
+}  // namespace box_shows_its_value
+}  // namespace
+
+namespace {
+namespace box_shows_its_value {
+
+// The main menu's Metric there and back before a button changes nothing the
+// button then gives: "Engine Size", Metric, shows the same piston speed and the
+// same file as without the trip; and the file saved in metric is the one saved
+// after switching back, but for its "Metric Mode" line.
+TEST_F(Box_Shows_Its_Value_Rows, ASwitchThereAndBackBeforeAButtonChangesNothingItGives) {
+    const auto run = [this](bool trip) {
+        Start();
+        Menu("CubicInch");
+        if (trip) {
+            Main_Menu("Metric");
+            Main_Menu("Metric");
+        }
+        Press(rt::the<Form1>().Command1);  // "&Engine Size"
+        Main_Menu("Metric");
+        const QString speed = rt::the<Form1>().Text13->Text();
+        QStringList metric = pf::Build_Parameter_File().Lines;
+        Main_Menu("Metric");
+        QStringList us = pf::Build_Parameter_File().Lines;
+        metric.removeIf([](const QString& l) { return l.startsWith(QLatin1String("Metric Mode = ")); });
+        us.removeIf([](const QString& l) { return l.startsWith(QLatin1String("Metric Mode = ")); });
+        EXPECT_EQ(metric, us) << (trip ? "after a trip" : "");
+        return std::pair{speed, us};
+    };
+    const auto [speed, file] = run(false);
+    const auto [speed_after_trip, file_after_trip] = run(true);
+    EXPECT_EQ(speed_after_trip, speed);
+    EXPECT_EQ(file_after_trip, file);
 }
 
 }  // namespace box_shows_its_value
