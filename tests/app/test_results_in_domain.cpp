@@ -1,7 +1,8 @@
 // Every window, every button, in US and in metric units: each input box in turn
 // (of a table's rows the first and the last) set to "", "-", ".", 0, -1,
 // 0.000000001, 999999999, a number of 309 digits, letters and its own typing
-// limit, then every box at once, and every button pressed. After each press every result box that declares the figures it can
+// limit, then every box at once, and every button pressed (a box alone, the
+// buttons that read it). After each press every result box that declares the figures it can
 // show (a volume above 0, a ratio above 1, a travel within the stroke) shows none
 // outside them, nor does the shared value it shows hold one (a figure the user
 // typed aside); no shared value turns into a figure that is not finite; no report
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -65,11 +67,12 @@ const Window_Case Windows[] = {
     {"Cam_Gen", &Window<Form33>, 3},
 };
 
-// Run on demand (--gtest_also_run_disabled_tests): the air/fuel window's 256
-// boxes and 120 buttons and the acceleration window's runs take minutes per value.
+// The air/fuel window's 256 boxes and 120 buttons and the acceleration window's
+// runs: a second per value and share, so these take the values that tell a
+// result's domain (Long_Values).
 const Window_Case Long_Windows[] = {
-    {"ACCELERATION", &Window<Form13>, 48},
-    {"AIRFUEL", &Window<Form4>, 200},
+    {"ACCELERATION", &Window<Form13>, 4},
+    {"AIRFUEL", &Window<Form4>, 4},
 };
 
 // A value typed into the boxes: a fixed text, or the box's own typing limit
@@ -121,12 +124,21 @@ struct Case {
     int share = 0;
 };
 
-std::vector<Case> Cases(const Window_Case* first, const Window_Case* last) {
+// The values of the long windows: 0, -1, the least and a large number, which
+// find a figure outside a result's domain (the texts that are no number, which
+// a box refuses alike in every window, the other windows' sweeps take).
+bool Long_Value(const Odd_Value& v) {
+    const std::string n = v.name;
+    return n == "Zero" || n == "MinusOne" || n == "Tiny" || n == "Huge";
+}
+
+std::vector<Case> Cases(const Window_Case* first, const Window_Case* last, bool long_windows = false) {
     std::vector<Case> out;
     for (const Window_Case* w = first; w != last; ++w)
         for (const bool metric : {false, true})
             for (const Odd_Value& v : Values) {
                 if (Sampled && !In_Sample(v, metric)) continue;
+                if (long_windows && !Long_Value(v)) continue;
                 for (int s = 0; s < w->shares; ++s) out.push_back({*w, metric, v, s});
             }
     return out;
@@ -232,8 +244,34 @@ protected:
     };
     std::vector<Shown_Value> shown;
 
+    // The buttons that read each input box (the box's text taken while they run,
+    // at the window's opening figures): a figure typed into a box changes what no
+    // other button computes.
+    std::map<const rt::TextBox*, std::vector<rt::CommandButton*>> readers;
+    static std::set<const rt::TextBox*>* taken_now;
+    static rt::Box_Watch taken_before;
+    static void Watch_Taken(const rt::TextBox* box) {
+        if (taken_now) taken_now->insert(box);
+        if (taken_before) taken_before(box);
+    }
+    void Learn_Readers() {
+        std::set<const rt::TextBox*> taken;
+        taken_before = rt::Text_Taken;
+        rt::Text_Taken = &Watch_Taken;
+        taken_now = &taken;
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            taken.clear();
+            Press(b);
+            for (const rt::TextBox* box : taken) readers[box].push_back(b);
+        }
+        taken_now = nullptr;
+        rt::Text_Taken = taken_before;
+    }
+
     void Open_Case(const Case& c) {
         Open(c.window.command, c.window.window, {}, c.metric);
+        Learn_Readers();
         for (rt::TextBox* b : boxes)
             if (Domain_Of(b) != Result_Domain::Any && Domain_Of(b) != Result_Domain::Undeclared)
                 declared.push_back({b, Domain_Of(b)});
@@ -321,6 +359,9 @@ protected:
     }
 };
 
+std::set<const rt::TextBox*>* Results_In_Domain::taken_now = nullptr;
+rt::Box_Watch Results_In_Domain::taken_before = nullptr;
+
 TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
     const Case c = GetParam();
     Open_Case(c);
@@ -330,8 +371,10 @@ TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
     const auto text_for = [&](rt::TextBox* box) {
         return c.value.limit ? QString(box->MaxLength, QLatin1Char('9')) : c.value.text();
     };
+    // Each box alone: the buttons that read it; every box at once: every button.
     const auto press_all = [&](const std::vector<rt::TextBox*>& typed_boxes, const QString& what) {
-        for (rt::CommandButton* b : buttons) {
+        const std::vector<rt::CommandButton*>& pressed = typed_boxes.size() == 1 ? readers[typed_boxes[0]] : buttons;
+        for (rt::CommandButton* b : pressed) {
             Restore();
             std::vector<double> typed;
             for (rt::TextBox* a : typed_boxes) {
@@ -380,8 +423,8 @@ TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Results_In_Domain,
                          ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows))), Case_Name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, Results_In_Domain,
-                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows))), Case_Name);
+INSTANTIATE_TEST_SUITE_P(LongWindows, Results_In_Domain,
+                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows), true)), Case_Name);
 
 }  // namespace results_in_domain
 }  // namespace
