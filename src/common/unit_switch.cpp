@@ -924,6 +924,25 @@ double US_Value(const double& value) {
     return value;
 }
 
+double File_US_Value(const double& value) {
+    if (Shared.Metric_Flag != 1 || !Kind_Of(&value)) return US_Value(value);
+    // As the switch back gives it (Restore_Box_And_Value): a box written without
+    // its value, which shows the value now.
+    for (const Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& b : a.units.boxes) {
+            const rt::TextBox* box = b.box;
+            if (!box || b.value != &value || !b.kind || !Shows_Written_Text(box, false)) continue;
+            if (box->property(Value_Before_Property).isValid() && box->property(Value_Written_Property).isValid()) continue;
+            if (!Box_Shows(box, value, b.fmt ? b.fmt : Fmt_Max8)) continue;
+            if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) return f.toDouble();
+            double v = 0;
+            if (Figure_Of(box->property(Before_Property).toString(), v)) return v;
+        }
+    }
+    return US_Value(value);
+}
+
 double From_US(const double& Like, double us) {
     const Kind* k = Shared.Metric_Flag == 1 ? Kind_Of(&Like) : nullptr;
     if (k) Convert(us, *k, true);
@@ -1225,6 +1244,14 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // it show that figure too.
     std::set<const void*> given;
     given.swap(Given_Back_In_Switch());
+    // A value of the table a box gave back its figure from before holds that
+    // figure as this switch's own: the file in these units and the switch back
+    // take its figure from before this switch, as the box does.
+    for (const void* v : given)
+        if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(v))) {
+            m->written = *static_cast<const double*>(v);
+            m->came_back = true;
+        }
     if (!given.empty())
         binding::Show_Loaded_Out_Of_Step([&given](const void* v) { return given.count(v) > 0 && binding::Held(v); });
     bound_now = outer;
