@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -106,6 +108,45 @@ TEST_P(Manual_Save, AFigureIsSavedOnceAButtonHasUsedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, Manual_Save, ::testing::ValuesIn(Saves),
                          [](const ::testing::TestParamInfo<Save_Case>& i) { return std::string(i.param.name); });
+
+// "Each calculator's item opens its window filled from the values the program
+// holds ... A figure you typed into such a box and used with no button is not
+// kept ... The window's other boxes keep what you left in them when you close
+// the window with its "Quit" button" (chapter 001, which the air/fuel chapter's
+// "Quit" points to).
+class Manual_Opening_Again : public Fresh_Program_In_Empty_Folder {};
+
+TEST_F(Manual_Opening_Again, SharedBoxesShowTheProgramsFiguresTheOthersWhatWasLeft) {
+    Main& m = Start_Program();
+    m.Timer2->Set_Enabled(false);
+    rt::Form* f = manual_windows::Choose("AIRFUEL", "Form4");
+    ASSERT_NE(f, nullptr);
+    struct Row {
+        const char* box;
+        bool shared;  // a value the menu fills the box from
+    } const rows[] = {{"Text3", true}, {"Text33", true}, {"Text34", false}, {"Text19", false}};
+    std::vector<QString> held;
+    for (const Row& r : rows) {
+        auto* box = rt::Control<rt::TextBox>(f, QString::fromLatin1(r.box));
+        ASSERT_NE(box, nullptr) << r.box;
+        held.push_back(box->Text());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("123"));
+        ASSERT_EQ(box->Text(), QStringLiteral("123")) << r.box;
+    }
+    auto* quit = rt::Control<rt::CommandButton>(f, QStringLiteral("subend"));
+    ASSERT_NE(quit, nullptr);
+    QTest::mouseClick(quit, Qt::LeftButton);
+    Settle();
+    ASSERT_FALSE(f->isVisible());
+    f = manual_windows::Choose("AIRFUEL", "Form4");
+    ASSERT_NE(f, nullptr);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const QString shown = rt::Control<rt::TextBox>(f, QString::fromLatin1(rows[i].box))->Text();
+        EXPECT_EQ(shown, rows[i].shared ? held[i] : QStringLiteral("123")) << rows[i].box;
+    }
+}
 
 }  // namespace manual_save_test
 }  // namespace
