@@ -148,5 +148,41 @@ TEST_F(Manual_Opening_Again, SharedBoxesShowTheProgramsFiguresTheOthersWhatWasLe
     }
 }
 
+// "a slippage typed there reaches this window once a run of the Acceleration
+// window has used it" (chapter 090, the ET window's "% Converter Slippage").
+TEST_F(Manual_Opening_Again, ASlippageTypedForARunReachesTheETWindowOnceARunUsedIt) {
+    Main& m = Start_Program();
+    m.Timer2->Set_Enabled(false);
+    rt::Form* et = manual_windows::Choose("ET_MPH", "Form3");
+    ASSERT_NE(et, nullptr);
+    auto* shown = rt::Control<rt::TextBox>(et, QStringLiteral("Text26"));
+    ASSERT_NE(shown, nullptr);
+    const QString before = shown->Text();
+    ASSERT_NE(before, QStringLiteral("7.5"));
+    rt::Form* acc = manual_windows::Choose("ACCELERATION", "Form13");
+    ASSERT_NE(acc, nullptr);
+    auto* typed = rt::Control<rt::TextBox>(acc, QStringLiteral("Text41"));
+    ASSERT_NE(typed, nullptr);
+    // "Automatic Trans" enables the converter's boxes.
+    auto* automatic = rt::Control<rt::CheckBox>(acc, QStringLiteral("Check1"));
+    ASSERT_NE(automatic, nullptr);
+    if (automatic->Value() != 1) QTest::mouseClick(automatic, Qt::LeftButton, {}, QPoint(6, automatic->height() / 2));
+    Settle();
+    ASSERT_TRUE(typed->isEnabled());
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(typed, Qt::Key_Delete);
+    QTest::keyClicks(typed, QStringLiteral("7.5"));
+    Settle();
+    EXPECT_EQ(shown->Text(), before) << "typed, no run";
+    ASSERT_EQ(typed->Text(), QStringLiteral("7.5"));
+    auto* run = rt::Control<rt::CommandButton>(acc, QStringLiteral("Command25"));  // "Acceleration"
+    ASSERT_NE(run, nullptr);
+    rt::Script().Start();
+    QTest::mouseClick(run, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(shown->Text(), QStringLiteral("7.5")) << "after a run";
+}
+
 }  // namespace manual_save_test
 }  // namespace
