@@ -664,6 +664,11 @@ const Kind Altitude{"Altitude", [](double v) { return v * Metres_Per_Foot; }, []
 const Kind Air_Density{"Air_Density", [](double v) { return v * Kg_M3_Per_Lb_Ft3; },
                        [](double v) { return v / Kg_M3_Per_Lb_Ft3; }};
 const Kind Distance{"Distance", [](double v) { return v * KM_Per_Mile; }, [](double v) { return v / KM_Per_Mile; }};
+namespace {
+bool track_in_feet = false;  // the track size was read last as a distance in feet
+}  // namespace
+const Kind Track{"Track", [](double v) { return v * (track_in_feet ? Metres_Per_Foot : KM_Per_Mile); },
+                 [](double v) { return v / (track_in_feet ? Metres_Per_Foot : KM_Per_Mile); }};
 const Kind Feet{"Feet", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
 const Kind Square_Feet{"Square_Feet", [](double v) { return v * (Metres_Per_Foot * Metres_Per_Foot); },
                        [](double v) { return v / (Metres_Per_Foot * Metres_Per_Foot); }};
@@ -802,7 +807,7 @@ const std::vector<Shared_Unit>& Shared_Table() {
         ONE(New_Tire_Diameter, Length),
         ONE(Tire_Rolling_Radius, Length),
         ONE(Wheel_Diameter, Length),
-        ONE(Track_Size, Distance),
+        ONE(Track_Size, Track),
         ONE(Turn_Radius, Feet),
         // acceleration, dyno, road horsepower and aerodynamics
         ONE(RollOut, Length),
@@ -1259,7 +1264,16 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     return true;
 }
 
+void Use_Track_In_Feet(bool feet) {
+    if (feet == track_in_feet) return;
+    track_in_feet = feet;
+    Value_Read(&Shared.Track_Size);
+}
+
+bool Track_In_Feet() { return track_in_feet; }
+
 void Forget_Switches() {
+    track_in_feet = false;
     Windows().clear();
     Switch_Memo().values.clear();
     Own_Value_Memos().clear();
