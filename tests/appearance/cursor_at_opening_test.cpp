@@ -359,6 +359,7 @@ struct Main_Panel_Case {
     const char* panel;
     const char* first;
     int first_index;
+    bool escape_closes = true;  // a panel of the second column (the lists are no panels)
 };
 
 const Main_Panel_Case Main_Panel_Cases[] = {
@@ -368,9 +369,9 @@ const Main_Panel_Case Main_Panel_Cases[] = {
     {"CheckTORVEL", "Frame8", "Text13", -1},
     {"Mod_Lift", "Frame9", "Text14", -1},
     {"Print_Head_Location", "Frame95", "Option4", 0},
-    {"EntryAlig", "Combo3", "Combo3", -1},
-    {"T_B_Style", "Combo4", "Combo4", -1},
-    {"O_C_Style", "Combo5", "Combo5", -1},
+    {"EntryAlig", "Combo3", "Combo3", -1, false},
+    {"T_B_Style", "Combo4", "Combo4", -1, false},
+    {"O_C_Style", "Combo5", "Combo5", -1, false},
 };
 
 class Main_Panel_Cursor : public Program_On_Set_Screen, public ::testing::WithParamInterface<Main_Panel_Case> {};
@@ -397,6 +398,14 @@ TEST_P(Main_Panel_Cursor, GoesToItsFirstControl) {
         QTest::keyClick(now, Qt::Key_7, Qt::NoModifier);
         EXPECT_EQ(box->Text(), QStringLiteral("7"));
     }
+    // Esc closes the panel as its closing button does, and does what no
+    // "E N T E R" does: it asks for no file, prints nothing, says nothing.
+    if (!c.escape_closes) return;
+    rt::Script().Start();
+    QTest::keyClick(m.focusWidget() ? m.focusWidget() : static_cast<QWidget*>(&m), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(panel->isVisible()) << c.panel << " stays after Esc";
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Main_Panel_Cursor, ::testing::ValuesIn(Main_Panel_Cases),
