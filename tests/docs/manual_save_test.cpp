@@ -184,5 +184,39 @@ TEST_F(Manual_Opening_Again, ASlippageTypedForARunReachesTheETWindowOnceARunUsed
     EXPECT_EQ(shown->Text(), QStringLiteral("7.5")) << "after a run";
 }
 
+// "Exit" asks whether to save; its Yes, as File > Write, offers the file in use
+// (the one read or written last), in its folder.
+TEST_F(Manual_Opening_Again, SaveAsOffersTheFileInUse) {
+    Main& m = Start_Program();
+    m.Timer2->Set_Enabled(false);
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("engine.prm"));
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+    // File > Write.
+    rt::Script().Start();
+    rt::Script().Answer(QString());  // Cancel
+    Run_Menu_Command(QStringLiteral("Write"));
+    ASSERT_FALSE(rt::Script().shown.empty());
+    EXPECT_EQ(rt::Script().shown.front().kind, rt::Shown_Dialog::Save);
+    EXPECT_EQ(rt::Script().shown.front().name, QStringLiteral("engine.prm"));
+    EXPECT_EQ(QDir(rt::Script().shown.front().folder), QDir(dir.path()));
+    // The exit question's Yes.
+    Shared.Data_Modified = 1;
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbYes);
+    rt::Script().Answer(QString());  // Cancel: the program stays open
+    m.Exit_Click();
+    QStringList names;
+    for (const rt::Shown_Dialog& d : rt::Script().shown)
+        if (d.kind == rt::Shown_Dialog::Save) names << d.name;
+    EXPECT_EQ(names, QStringList{QStringLiteral("engine.prm")});
+    EXPECT_EQ(Shared.Program_Exiting, 0);
+    rt::Script().Start();
+}
+
 }  // namespace manual_save_test
 }  // namespace
