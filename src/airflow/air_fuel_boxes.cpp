@@ -40,9 +40,9 @@ const QColor Light_Green(192, 255, 192);   // boxes that a button can also fill
 const QColor Light_Red(255, 192, 192);     // result boxes, locked
 
 enum class Colour { Yellow, Green, Red };
-// Keys: the box's key filter. Plain: a box with no handlers at all (any key,
-// no select-all); Result: a locked result box.
-enum class Keys { Decimal, Whole, Signed, Plain, Result };
+// Keys: the box's key filter; Result: a box that is only a result (locked, no
+// typing and no paste, common/box_table.h).
+enum class Keys { Decimal, Whole, Signed, Result };
 // On leaving: the check the box runs.
 enum class Leave { None, Not_Zero, Not_Blank, Duty_Cycle };
 
@@ -210,10 +210,10 @@ const Air_Fuel_Box Box_Designs[] = {
     {&Form4::Text71, "Text71", "Inlet Temperature", P::Mass_Air_First, "104.0", C::Green, K::Decimal, L::Not_Zero},
     {&Form4::Text79, "Text79", "Barometric Pressure", P::Mass_Air_First, "29.53", C::Green, K::Decimal,
      L::Not_Zero},
-    {&Form4::Text80, "Text80", "Mass Air Flow kg/s * 1000 = g/s", P::Mass_Air_Second, ".274", C::Green, K::Plain},
+    {&Form4::Text80, "Text80", "Mass Air Flow kg/s * 1000 = g/s", P::Mass_Air_Second, ".274", C::Green, K::Decimal},
     {&Form4::Text81, "Text81", "Mass Air Flow lbs/hr", P::Mass_Air_Second, "2176.8", C::Green, K::Decimal,
      L::Not_Zero},
-    {&Form4::Text69, "Text69", "Mass Fuel Flow lbs/hr", P::Mass_Air_Fuel, "203.8", C::Green, K::Plain},
+    {&Form4::Text69, "Text69", "Mass Fuel Flow lbs/hr", P::Mass_Air_Fuel, "203.8", C::Green, K::Decimal},
     // ---- "Port Flow / CSA"
     {&Form4::Text85, "Text85", "Graph - Max Lift", P::Port_Flow, "1.20", C::Yellow, K::Decimal, L::Not_Zero, 4},
     {&Form4::Text83, "Text83", "USER Velocity - fps", P::Port_Flow, "280", C::Yellow, K::Whole, L::Not_Zero, 4},
@@ -269,11 +269,10 @@ void Wire_Box(rt::TextBox* b, Keys keys, Leave leave, Colour colour) {
     b->setAlignment(Qt::AlignCenter);
     Set_Colour(b, colour);
     if (keys == Keys::Result) {
-        b->Set_Locked(true);
+        Make_Result_Only(b);
         if (!Result_Tab_Stop(b->objectName())) b->setFocusPolicy(Qt::ClickFocus);
         return;
     }
-    if (keys == Keys::Plain) return;
     const Key_Filter filter = keys == Keys::Whole    ? Key_Filter::Digits
                               : keys == Keys::Signed ? Key_Filter::Signed_Decimal
                                                      : Key_Filter::Decimal;

@@ -18,6 +18,10 @@
 #include <QSizePolicy>
 #include <QLabel>
 #include <QSet>
+#include <QShortcut>
+#include <QKeySequence>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QString>
 #include <QStringLiteral>
 #include <QVBoxLayout>
@@ -115,12 +119,34 @@ QObject* Watch_Of(Main* m) {
     return w;
 }
 
+// Esc in a panel of the second column closes it as its own closing button does
+// ("E X I T", "Exit", "Done", "Cancel"), or, for a panel whose only button acts
+// ("E N T E R"), closes it and does nothing else.
+void Close_On_Escape(QWidget* panel) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, panel, [panel] {
+        if (!panel->isVisible()) return;
+        for (rt::CommandButton* b : panel->findChildren<rt::CommandButton*>()) {
+            const QString caption = b->text().remove(QLatin1Char('&')).simplified();
+            if (b->isVisible() && b->isEnabled() &&
+                (caption == QLatin1String("E X I T") || caption == QLatin1String("Exit") ||
+                 caption == QLatin1String("Done") || caption == QLatin1String("Cancel"))) {
+                b->Press();
+                return;
+            }
+        }
+        panel->hide();
+    });
+}
+
 void Into_Stack(QGridLayout* built_on, QVBoxLayout* stack, int at, QWidget* panel, QObject* watcher) {
     const bool hidden = panel->isHidden();
     built_on->removeWidget(panel);
     stack->insertWidget(at, panel);
     panel->setHidden(hidden);
     panel->installEventFilter(watcher);  // shown and hidden: the window's size follows
+    Close_On_Escape(panel);
 }
 
 }  // namespace

@@ -77,7 +77,10 @@ const std::vector<Member>& Label_Font_Keepers() {
         add("Form11", "Label1", {41, 48, 53, 56});
         add("Form13", "Label1", {68});
         add("Form14", "Label1", {6, 27, 30});
-        add("Form17", "Label1", {5, 7, 8, 9, 10, 17, 20});
+        // The nitrous window numbers its notes from 100 on, after its boxes' captions
+        // (which take the boxes' numbers and the label font): the heading "Warning",
+        // the warning and instruction texts, the baseline notes and "Stage II".
+        s.push_back({"Form17", "Label1", 100, 199});
         return s;
     }();
     return set;

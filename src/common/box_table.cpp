@@ -28,7 +28,7 @@ void Apply_Box_Colour(rt::TextBox* box, Box_Colour colour) {
     case Box_Colour::Optional: c = Light_Yellow; break;
     case Box_Colour::Result:
         c = Light_Red;
-        box->Set_Locked(true);
+        Make_Result_Only(box);
         box->setFocusPolicy(Qt::ClickFocus);
         break;
     }
@@ -44,7 +44,8 @@ rt::TextBox* Build_Box(rt::Grid_Builder& g, const char* name, const char* captio
     rt::TextBox* b = g.box(caption_array, QString::fromLatin1(caption), box_name, QString::fromLatin1(text), &label);
     const int n = caption_index >= 0 ? caption_index : Box_Number(box_name);
     if (label && n >= 0) rt::Set_Index(label, n);
-    if (filter != Key_Filter::None) Wire_Input(b, filter);
+    if (filter == Key_Filter::Output_Only) Make_Result_Only(b);
+    else if (filter != Key_Filter::None) Wire_Input(b, filter);
     Apply_Box_Colour(b, colour);
     return b;
 }

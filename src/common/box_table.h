@@ -20,7 +20,8 @@
 #include "runtime/form.h"
 
 // The colours of the boxes: inputs, optional inputs and results. A Result box is
-// also locked and takes the focus only from a click.
+// also only a result (Make_Result_Only, common/input_box.h) and takes the focus
+// only from a click.
 enum class Box_Colour { Plain, Input, Optional, Result };
 
 template <class Form_T>

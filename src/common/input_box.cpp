@@ -205,6 +205,12 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
     return QString();
 }
 
+void Make_Result_Only(rt::TextBox* box) {
+    box->KeyPress = nullptr;
+    box->Paste_Filter = nullptr;
+    box->Set_Locked(true);
+}
+
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check) {
     Box->MouseDown = [] { Shared.Mouse_Down = 1; };
     Box->MouseUp = [] { Shared.Mouse_Down = 0; };

@@ -37,6 +37,14 @@ enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 // says why (once); a result box inserts nothing and says nothing.
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
 
+// The one rule of the boxes that buttons fill: a box that is only a result takes
+// no typing, no paste, no cut and no drop (its figure can still be selected and
+// copied); a box that is also an input, which other buttons read, goes through
+// the key and paste filter of its kind (Wire_Input). A row of a box table
+// (common/box_table.h) says "only a result" with the colour Result or, where the
+// window keeps its boxes uncoloured, with the filter Output_Only.
+void Make_Result_Only(rt::TextBox* box);
+
 // The standard wiring of an input box: MouseDown/MouseUp follow Mouse_Down,
 // GotFocus selects all, KeyPress runs the filter, LostFocus runs the check.
 void Wire_Input(rt::TextBox* Box, Key_Filter filter, Leave_Check check = Leave_Check::None);

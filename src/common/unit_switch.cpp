@@ -680,6 +680,11 @@ const Kind Altitude{"Altitude", [](double v) { return v * Metres_Per_Foot; }, []
 const Kind Air_Density{"Air_Density", [](double v) { return v * Kg_M3_Per_Lb_Ft3; },
                        [](double v) { return v / Kg_M3_Per_Lb_Ft3; }};
 const Kind Distance{"Distance", [](double v) { return v * KM_Per_Mile; }, [](double v) { return v / KM_Per_Mile; }};
+namespace {
+bool track_in_feet = false;  // the track size was read last as a distance in feet
+}  // namespace
+const Kind Track{"Track", [](double v) { return v * (track_in_feet ? Metres_Per_Foot : KM_Per_Mile); },
+                 [](double v) { return v / (track_in_feet ? Metres_Per_Foot : KM_Per_Mile); }};
 const Kind Feet{"Feet", [](double v) { return v * Metres_Per_Foot; }, [](double v) { return v / Metres_Per_Foot; }};
 const Kind Square_Feet{"Square_Feet", [](double v) { return v * (Metres_Per_Foot * Metres_Per_Foot); },
                        [](double v) { return v / (Metres_Per_Foot * Metres_Per_Foot); }};
@@ -818,7 +823,7 @@ const std::vector<Shared_Unit>& Shared_Table() {
         ONE(New_Tire_Diameter, Length),
         ONE(Tire_Rolling_Radius, Length),
         ONE(Wheel_Diameter, Length),
-        ONE(Track_Size, Distance),
+        ONE(Track_Size, Track),
         ONE(Turn_Radius, Feet),
         // acceleration, dyno, road horsepower and aerodynamics
         ONE(RollOut, Length),
@@ -938,6 +943,25 @@ double US_Value(const double& value) {
         k += u.count;
     }
     return value;
+}
+
+double File_US_Value(const double& value) {
+    if (Shared.Metric_Flag != 1 || !Kind_Of(&value)) return US_Value(value);
+    // As the switch back gives it (Restore_Box_And_Value): a box written without
+    // its value, which shows the value now.
+    for (const Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& b : a.units.boxes) {
+            const rt::TextBox* box = b.box;
+            if (!box || b.value != &value || !b.kind || !Shows_Written_Text(box, false)) continue;
+            if (box->property(Value_Before_Property).isValid() && box->property(Value_Written_Property).isValid()) continue;
+            if (!Box_Shows(box, value, b.fmt ? b.fmt : Fmt_Max8)) continue;
+            if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) return f.toDouble();
+            double v = 0;
+            if (Figure_Of(box->property(Before_Property).toString(), v)) return v;
+        }
+    }
+    return US_Value(value);
 }
 
 double From_US(const double& Like, double us) {
@@ -1241,6 +1265,14 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // it show that figure too.
     std::set<const void*> given;
     given.swap(Given_Back_In_Switch());
+    // A value of the table a box gave back its figure from before holds that
+    // figure as this switch's own: the file in these units and the switch back
+    // take its figure from before this switch, as the box does.
+    for (const void* v : given)
+        if (Value_Memo* m = Table_Memo_Of(static_cast<const double*>(v))) {
+            m->written = *static_cast<const double*>(v);
+            m->came_back = true;
+        }
     if (!given.empty())
         binding::Show_Loaded_Out_Of_Step([&given](const void* v) { return given.count(v) > 0 && binding::Held(v); });
     bound_now = outer;
@@ -1248,7 +1280,16 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
     return true;
 }
 
+void Use_Track_In_Feet(bool feet) {
+    if (feet == track_in_feet) return;
+    track_in_feet = feet;
+    Value_Read(&Shared.Track_Size);
+}
+
+bool Track_In_Feet() { return track_in_feet; }
+
 void Forget_Switches() {
+    track_in_feet = false;
     Windows().clear();
     Switch_Memo().values.clear();
     Own_Value_Memos().clear();

@@ -52,6 +52,10 @@ extern const Kind Torque;       // lb-ft <-> kg-m
 extern const Kind Bar;          // psi <-> bar (BMEP)
 extern const Kind Gauge_Pressure;  // psi <-> cm of mercury (the compression gauge's metric unit)
 extern const Kind Distance;     // mile <-> kilometre
+// The gear window's track size: a track in miles (kilometres) for the lap
+// buttons, a distance from rest in feet (metres) for "Avg Rate Acc". It converts
+// as the last of those buttons read it (a track at start).
+extern const Kind Track;
 extern const Kind Feet;         // foot <-> metre (turn radius, vehicle sizes in feet)
 extern const Kind Square_Feet;  // square foot <-> square metre (frontal area)
 extern const Kind Air_Flow;     // cubic feet per minute <-> litres per second
@@ -116,6 +120,12 @@ const Kind* Kind_Of(const double* value);
 
 // The figure of a shared value in US units (converted when Metric_Flag is 1).
 double US_Value(const double& value);
+// The figure a parameter file written now carries for a shared value: its US
+// figure, but where a box shows the value while the box still shows the text the
+// switch wrote there when it created the box's window in metric, the figure the
+// switch back gives the value (that text's figure from before): a file written
+// in metric is the file written after the switch back.
+double File_US_Value(const double& value);
 // Stores a figure in US units into a shared value (converted when Metric_Flag is 1).
 void Set_From_US(double& value, double us);
 // A figure in US units in the program's units of the kind of the shared value Like.
@@ -215,6 +225,13 @@ bool Give_Back(rt::TextBox* box, const Change& c, double* value = nullptr);
 // back gives box and Value their figures back (Give_Back). Value, when given,
 // takes Figure (a value of the table as by Set_Switched).
 void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* value = nullptr);
+
+// A button takes the track size as a distance in feet (true) or as a track in
+// miles: the next switch converts the track size and its box so. A change of
+// that unit makes the figure the track holds new input (as a read does): the
+// switch back converts it, it gives back no figure from before.
+void Use_Track_In_Feet(bool feet);
+bool Track_In_Feet();
 
 // What a window attached (its "Metric" box and its boxes), or nullptr.
 const Window_Units* Units_Of(const rt::Form& form);

@@ -28,7 +28,9 @@ namespace {
 
 // The boxes of the window, in the order of their table: each one's name, caption
 // (element n of the caption array Label1 for box Textn), key filter and design
-// text, and for a result the figures it can show.
+// text, and for a result the figures it can show. The boxes are uncoloured: a box
+// that is only a result says so by its filter (Output_Only: no typing, no paste);
+// "Compress Ratio", which the graphs read, takes a decimal as every input does.
 using F = Key_Filter;
 using C = Box_Colour;
 using D = Result_Domain;
@@ -39,7 +41,7 @@ const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text4, "Text4", "Rod Length", F::Decimal, "5.7"},
     {&Form1::Text5, "Text5", "Engine RPM", F::Digits, "6500"},
     {&Form1::Text6, "Text6", "Engine Size", F::Decimal, "0.0", C::Plain, -1, D::Above_Zero},
-    {&Form1::Text7, "Text7", "L/r Ratio", F::None, "3.5077"},
+    {&Form1::Text7, "Text7", "L/r Ratio", F::Output_Only, "3.5077"},
     {&Form1::Text8, "Text8", "Block Deck Height", F::Signed_Decimal, "9.245"},
     {&Form1::Text9, "Text9", "Piston Comp Height", F::Decimal, "1.904"},
     {&Form1::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016"},
@@ -47,24 +49,24 @@ const Box_Design<Form1> Box_Designs[] = {
     {&Form1::Text12, "Text12", "Rod Stroke Ratio", F::Decimal, "1.75385"},
     {&Form1::Text13, "Text13", "Average Piston Speed", F::Decimal, "3520.833"},
     {&Form1::Text14, "Text14", "Rod Small End Weight", F::Decimal, "233.5"},
-    {&Form1::Text15, "Text15", "Crank Angle", F::None, "0.0"},
+    {&Form1::Text15, "Text15", "Crank Angle", F::Output_Only, "0.0"},
     {&Form1::Text16, "Text16", "Stroke Bore Ratio", F::Decimal, "0.8125"},
     {&Form1::Text17, "Text17", "Rod Length 2", F::Decimal, "6.2"},
-    {&Form1::Text18, "Text18", "Piston Travel 2", F::None, "1.381"},
-    {&Form1::Text19, "Text19", "Pist T - Pist T2", F::None, "0.018"},
+    {&Form1::Text18, "Text18", "Piston Travel 2", F::Output_Only, "1.381"},
+    {&Form1::Text19, "Text19", "Pist T - Pist T2", F::Output_Only, "0.018"},
     {&Form1::Text20, "Text20", "Port Diameter", F::Decimal, "2.25"},
     {&Form1::Text21, "Text21", "Volumetric Efficiency", F::Decimal, "0.85"},
-    {&Form1::Text22, "Text22", "Compress Ratio", F::None, "13.5"},
-    {&Form1::Text24, "Text24", "Piston Area", F::None, "12.56637", C::Plain, -1, D::Above_Zero},
-    {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::None, "74.0878"},
+    {&Form1::Text22, "Text22", "Compress Ratio", F::Decimal, "13.5"},
+    {&Form1::Text24, "Text24", "Piston Area", F::Output_Only, "12.56637", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::Output_Only, "74.0878"},
     {&Form1::Text26, "Text26", "Bore Increase", F::Decimal, "0.060"},
     {&Form1::Text27, "Text27", "HorsePower", F::Decimal, "0.0"},
-    {&Form1::Text28, "Text28", "HP Increase", F::None, "0.0"},
+    {&Form1::Text28, "Text28", "HP Increase", F::Output_Only, "0.0"},
     {&Form1::Text30, "Text30", "Piston Weight", F::Decimal, "600.25"},
     {&Form1::Text31, "Text31", "Rod Weight", F::Decimal, "700.5"},
     {&Form1::Text32, "Text32", "Wrist Pin Offset", F::Signed_Decimal, "0.0"},
     {&Form1::Text33, "Text33", "Journal Diameter", F::Decimal, "2.5"},
-    {&Form1::Text34, "Text34", "Bearing Speed", F::None, "0.0"},
+    {&Form1::Text34, "Text34", "Bearing Speed", F::Output_Only, "0.0"},
     {&Form1::Text39, "Text39", "X Degrees", F::Decimal, "5.0"},
     {&Form1::Text40, "Text40", "Start Degrees", F::Decimal, "0"},
     {&Form1::Text41, "Text41", "End Degrees", F::Decimal, "360.0"},

@@ -110,6 +110,10 @@ void Form8::Build() {
     Picture1->ForeColor = QColor(255, 192, 192);
     Picture1->Font.setPointSizeF(8);
     Picture1->setCursor(Qt::CrossCursor);
+    // The graph is a stop of its own, before the buttons: a grapher whose type
+    // curve boxes wait (a graph drawn by another window) opens on the graph, where
+    // a stray Enter or Space does nothing, not on "Print Graph".
+    Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->MouseDown = [this](int b, double x, double y) { Picture1_MouseDown(b, x, y); };
     Picture1->MouseMove = [this](int b, double x, double y) { Picture1_MouseMove(b, x, y); };
     Picture1->MouseUp = [this](int b, double x, double y) { Picture1_MouseUp(b, x, y); };

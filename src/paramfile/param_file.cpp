@@ -526,7 +526,11 @@ std::optional<QString> Write_Parameter_File(const QString& path, int16_t* record
 bool Write_Click() {
     Wait_Cursor hourglass;
     Shared.Records_Written = 0;
-    auto path = rt::Save_File_Dialog(QStringLiteral("Save As"), File_Filter, rt::App_Path(), QString(), 3);
+    // The file in use (the one read or written last) is offered, in its folder.
+    const QFileInfo in_use(Shared.Parameter_File_Name);
+    const bool known = !Shared.Parameter_File_Name.isEmpty();
+    auto path = rt::Save_File_Dialog(QStringLiteral("Save As"), File_Filter, known ? in_use.absolutePath() : rt::App_Path(),
+                                     known ? in_use.fileName() : QString(), 3);
     const QString failed = QStringLiteral("Parameter File has NOT been Saved");
     if (!path) {
         rt::MsgBox(failed, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);

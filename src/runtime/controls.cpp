@@ -649,11 +649,11 @@ void TextArea::focusOutEvent(QFocusEvent* e) {
 // ------------------------------------------------------------ Label, Image
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
-    : QLabel(Figure_In_Locale(caption), parent) {
+    : QLabel(Caption_In_Locale(caption), parent) {
     setObjectName(name);
 }
 
-void Label::Set_Caption(const QString& c) { setText(Figure_In_Locale(c)); }
+void Label::Set_Caption(const QString& c) { setText(Caption_In_Locale(c)); }
 
 const QString& Text_Room::Text_For(const QWidget* w, const QString& now) {
     if (!kept_) {
@@ -752,8 +752,10 @@ void Image::mousePressEvent(QMouseEvent* e) {
 
 // ------------------------------------------------------------ CommandButton
 
+void CommandButton::Set_Caption(const QString& c) { setText(Caption_In_Locale(c)); }
+
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+    : QPushButton(Caption_In_Locale(caption), parent) {
     setObjectName(name);
     setAutoDefault(false);
     setMouseTracking(true);
@@ -827,7 +829,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e) {
 
 // ------------------------------------------------------------ CheckBox, OptionButton
 
-CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent)
+    : QCheckBox(Caption_In_Locale(caption), parent) {
     setObjectName(name);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Click) Guard(this, Click);
@@ -876,7 +879,7 @@ static void Take_Tab_Stop(QRadioButton* chosen) {
 }
 
 OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent) {
+    : QRadioButton(Caption_In_Locale(caption), parent) {
     setObjectName(name);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (Click) Guard(this, Click);
@@ -951,9 +954,12 @@ void ListBox::Set_ListIndex(int i) {
 
 // ------------------------------------------------------------ Frame, Timer
 
-Frame::Frame(const QString& name, const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+Frame::Frame(const QString& name, const QString& caption, QWidget* parent)
+    : QGroupBox(Caption_In_Locale(caption), parent) {
     setObjectName(name);
 }
+
+void Frame::Set_Caption(const QString& c) { setTitle(Caption_In_Locale(c)); }
 
 Timer::Timer(const QString& name, QObject* parent, int interval_ms) : QObject(parent), interval_(interval_ms) {
     setObjectName(name);

@@ -254,8 +254,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
-// A caption that is a figure alone (a design caption "0.0", a result) shows in
-// the user's decimal separator. A label keeps a fixed room, as a text box does: until its window has shown
+// The figures of a caption (a design caption "0.0", a result, "cc per 0.001
+// Deck") show in the user's decimal separator (Caption_In_Locale), as they do on
+// every button, check box, option and frame. A label keeps a fixed room, as a text box does: until its window has shown
 // it asks for the room its caption needs; from then on for the room of the
 // caption it was laid out with, whatever caption or result it comes to show (a
 // longer one is cut at its edge), so that no value moves a control or widens
@@ -266,7 +267,7 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& name, const QString& caption = QString(), QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    // A caption that is a figure shows in the user's decimal separator.
+    // The figures of a caption show in the user's decimal separator.
     void Set_Caption(const QString& c);
     int Index = -1;
     Event Click;
@@ -292,7 +293,7 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void Set_Caption(const QString& c) { setText(c); }
+    void Set_Caption(const QString& c);  // its figures in the user's decimal separator
     QString Description;
     int Index = -1;
     Event Click;
@@ -392,7 +393,7 @@ class Frame : public QGroupBox {
 public:
     Frame(const QString& name, const QString& caption, QWidget* parent = nullptr);
     QString Caption() const { return title(); }
-    void Set_Caption(const QString& c) { setTitle(c); }
+    void Set_Caption(const QString& c);  // its figures in the user's decimal separator
 };
 
 // A picture shown at its own size (logos).

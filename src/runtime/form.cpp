@@ -501,10 +501,14 @@ void Form::Fit_To_Screen(bool centre) {
     // Every layout works out its sizes again, the innermost first, each telling
     // the one that holds it at once (not at the next events): a control of fixed
     // size given back its limits, or a font set, tells none by itself.
-    if (afresh)
+    // So too before the window first shows: what changed in a control since
+    // the layouts last worked (a picture given at load, a caption set) reaches
+    // the window's own layout only through events that a hidden window has not
+    // had yet, and the size it opens at is the one the window system keeps.
+    if (afresh || !shown_once_)
         for (auto it = children.crbegin(); it != children.crend(); ++it)
             if (QLayout* l = (*it)->layout(); l && !(*it)->isWindow()) {
-                l->invalidate();
+                if (afresh) l->invalidate();
                 l->activate();
                 (*it)->updateGeometry();
             }

@@ -200,7 +200,13 @@ QSize Menu_Rows::sizeHint() const {
     return {w, heightForWidth(w)};
 }
 
-QSize Menu_Rows::minimumSizeHint() const { return {0, heightForWidth(width() > 0 ? width() : 640)}; }
+// The least the rows take is one row: how many rows the items need comes from
+// the width the layout gives them (heightForWidth), never from the width the
+// rows happen to have now. Before the window is first laid out that width is a
+// widget's provisional one, a few items wide, and a minimum measured there would
+// make the window ask the window system for a height of a dozen rows more than
+// it needs, which a window manager then fits to the screen and keeps.
+QSize Menu_Rows::minimumSizeHint() const { return {0, Item_Widths().empty() ? 0 : Row_Height()}; }
 
 bool Menu_Rows::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

@@ -195,6 +195,38 @@ QString Figure_In_Locale(const QString& s) {
     return out;
 }
 
+QString Caption_In_Locale(const QString& s) {
+    const QChar dec = Locale().Decimal;
+    if (dec == QChar('.')) return s;
+    QString out = Figure_In_Locale(s);
+    if (out != s) return out;
+    const auto is_digit = [](QChar c) { return c >= QChar('0') && c <= QChar('9'); };
+    // What may stand beside a figure: the ends of the text, blanks, brackets,
+    // signs and punctuation; never a letter, a digit, a slash or an underscore.
+    const auto bounds = [](QChar c) { return c.isSpace() || QStringLiteral("()[]{}<>+-=:;,%*~&\"'|").contains(c); };
+    const qsizetype n = out.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!is_digit(out[i]) && out[i] != QChar('.')) {
+            ++i;
+            continue;
+        }
+        // A run of digits and points.
+        qsizetype end = i;
+        int points = 0;
+        qsizetype point = -1;
+        while (end < n && (is_digit(out[end]) || out[end] == QChar('.'))) {
+            if (out[end] == QChar('.')) ++points, point = end;
+            ++end;
+        }
+        const bool alone_before = i == 0 || bounds(out[i - 1]);
+        const bool alone_after = end == n || bounds(out[end]);
+        if (points == 1 && point + 1 < end && alone_before && alone_after) out[point] = dec;
+        i = end;
+    }
+    return out;
+}
+
 double CDbl(const QString& text) { return CDbl(QStringView(text)); }
 
 double CDbl(QStringView text) {

@@ -125,6 +125,14 @@ QString Shortest(double v);
 // separator. Only a text that is a figure alone (blanks around it, a sign, digits
 // and one point) changes; any other text is returned as it is.
 QString Figure_In_Locale(const QString& s);
+// A caption as the user reads figures: every figure in it written with a point
+// ("K1 (1.05 - 1.125)", "cc per 0.001 Deck", ".000 Duration --->") takes the
+// locale's decimal separator. A figure is digits with one point and a digit
+// after it, standing between blanks, brackets, signs or the ends of the text; a
+// number with two points or more (a section or version number, "3.11.0"), a
+// point that ends a sentence, and a figure inside a word or a file path keep
+// their points.
+QString Caption_In_Locale(const QString& s);
 
 // Format(Value, Pattern) for number patterns: "0", "0.0##", ".000", "#.000000",
 // "#,##0", "00" and the like. Rounds an exact decimal half away from zero. A value

@@ -28,7 +28,7 @@ namespace {
 
 // A result box: written by the calculations only.
 void Result_Box(rt::TextBox* box) {
-    box->Set_Locked(true);
+    Make_Result_Only(box);
     box->setFocusPolicy(Qt::NoFocus);
 }
 

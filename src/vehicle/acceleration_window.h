@@ -157,6 +157,13 @@ public:
     // The report display: trailer appended, markers removed on screen, box shown.
     void Show_Report();
 
+    // What the points a run drew reach: how many, how many within the graph's
+    // limits, and the largest figures of each axis.
+    struct Run_Extent {
+        int Points = 0, Inside = 0;
+        double X_Max = 0, Y_Max = 0;
+    };
+
 protected:
     void Surface_Resized() override;
 
@@ -171,7 +178,10 @@ private:
     // Runs the simulation for the graph kind set, drawing on the graph shown.
     // True when the run ended at an interval of the torque table its RPM
     // sub-steps cannot cross (the press says so once, after its runs).
-    bool Draw_Run();
+    bool Draw_Run(Run_Extent* Extent = nullptr);
+    // A run none of whose points, or one alone, falls within the graph's limits
+    // shows nothing to see: says so, with the figures the run reaches.
+    void Say_Outside_The_Graph(const Run_Extent& Extent);
     // The road-horsepower chart of one log, its table and its graph.
     void Road_HP(bool By_RPM);
     // The help box: a control's text shown while the mouse is over it; frames and

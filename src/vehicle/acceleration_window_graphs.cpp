@@ -6,6 +6,7 @@
 #include <QStringLiteral>
 #include <Qt>
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -37,7 +38,7 @@ void Gear_Colour(int gear_number) {
 // Draws the run's emitted steps by the graph code.
 class Run_Graph : public Run_Plotter {
 public:
-    explicit Run_Graph(Form13& f) : form_(f) {}
+    Run_Graph(Form13& f, Form13::Run_Extent* extent) : form_(f), extent_(extent) {}
 
     void Gear_Start(const Acceleration_Run&, int Gear_Index) override {
         if (form_.Graph_Kind < 100) {
@@ -81,6 +82,13 @@ public:
             break;
         default: return;
         }
+        if (extent_ && std::isfinite(x) && std::isfinite(y)) {
+            const Shared_Values& S = Shared;
+            extent_->X_Max = extent_->Points == 0 ? x : std::max(extent_->X_Max, x);
+            extent_->Y_Max = extent_->Points == 0 ? y : std::max(extent_->Y_Max, y);
+            ++extent_->Points;
+            if (x >= S.Graph_XLow && x <= S.Graph_XHigh && y >= S.Graph_YLow && y <= S.Graph_YHigh) ++extent_->Inside;
+        }
         int red = Shared.Plot_Red, green = Shared.Plot_Green, blue = Shared.Plot_Blue;
         if (code == 11) red = 0, green = 0, blue = 139;
         if (form_.Curve_Started == 0) {
@@ -102,6 +110,7 @@ public:
 
 private:
     Form13& form_;
+    Form13::Run_Extent* extent_;
 };
 
 double Box_Or(const rt::TextBox* box, double previous) {
@@ -135,10 +144,10 @@ void Form13::Set_Gear_Titles() {
     S.Graph_Title2 = title2;
 }
 
-bool Form13::Draw_Run() {
+bool Form13::Draw_Run(Run_Extent* Extent) {
     Acceleration_Inputs in = Run_Inputs();
     in.Coast_After_Graph = Check8->Value() == 1;
-    Run_Graph plotter(*this);
+    Run_Graph plotter(*this, Extent);
     const Acceleration_Result r = Acceleration_Run::Run(in, &plotter);
     if (r.Refused) rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
     return r.RPM_Steps_Stalled;
@@ -209,18 +218,30 @@ void Form13::Graph_Run(int Code) {
         S.Plot_Blue = 0;
     }
     bool stalled = false;
+    Run_Extent extent;
     if (Code == 4) {
         // Rolling drag, horsepower at the wheels, aero drag and total drag on one graph.
         for (int kind : {10, 9, 4, 11}) {
             Graph_Kind = int16_t(kind);
-            stalled = Draw_Run() || stalled;
+            stalled = Draw_Run(&extent) || stalled;
         }
     } else {
-        stalled = Draw_Run();
+        stalled = Draw_Run(&extent);
     }
     unsetCursor();
     Say_RPM_Steps_Stalled(stalled);
     Show_Graph();
+    Say_Outside_The_Graph(extent);
+}
+
+void Form13::Say_Outside_The_Graph(const Run_Extent& Extent) {
+    if (Extent.Points == 0 || Extent.Inside > 1) return;
+    const Form8& g = rt::the<Form8>();
+    rt::MsgBox(QStringLiteral("The run lies outside the graph's limits: it reaches ") + Fmt_Max8(Extent.X_Max) +
+                   QStringLiteral(" ") + g.Label9->Caption() + QStringLiteral(" and ") + Fmt_Max8(Extent.Y_Max) +
+                   QStringLiteral(" ") + g.Label8->Caption() + QStringLiteral(".") + Shared.CR_LF +
+                   QStringLiteral("Raise the Graph X High Value and the Graph Y High Value to see it."),
+               rt::vbOKOnly | rt::vbInformation, Shared.App_Title);
 }
 
 void Form13::Command1_Click() { Graph_Run(1); }
@@ -266,10 +287,12 @@ void Form13::Command19_Click() {
                              QStringLiteral("   BP - Air Density = ") + Text73->Text();
             pic.Print(S.Curve_Legend);
         }
-        const bool stalled = Draw_Run();
+        Run_Extent extent;
+        const bool stalled = Draw_Run(&extent);
         unsetCursor();
         Say_RPM_Steps_Stalled(stalled);
         Show_Graph();
+        Say_Outside_The_Graph(extent);
     } else if (code == 133) {
         Set(S.Dyno_Correction, Text67);
         double factor = 0;

@@ -155,7 +155,7 @@ const int Button_Row_Ends[4] = {6, 12, 17, 22};
 
 rt::TextBox* Place_Box(Form3& f, rt::Grid_Builder& g, const ET_Box& d) {
     rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, QStringLiteral("Label1"), d.caption_index);
-    if (d.filter == F::None) b->Set_Locked(true);
+    if (d.filter == F::None) Make_Result_Only(b);  // a box no button reads is only a result
     f.*d.member = b;
     return b;
 }

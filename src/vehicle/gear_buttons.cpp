@@ -203,6 +203,7 @@ void Form5::Command23_Click() {
 // ------------------------------------------------------------ lap speed and time
 
 void Form5::Command10_Click() {
+    units::Use_Track_In_Feet(false);  // the track size is a track in miles
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
     Show_Input_Result(Text1, Set(Shared.MPH, [] { return g::Lap_Speed(Shared.Track_Size, Shared.Track_Time); }), Shared.MPH,
@@ -210,6 +211,7 @@ void Form5::Command10_Click() {
 }
 
 void Form5::Command11_Click() {
+    units::Use_Track_In_Feet(false);  // the track size is a track in miles
     const double v = Read_Speed();
     Set(Shared.Track_Size, Text31);
     Show_Input_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }),
@@ -217,6 +219,7 @@ void Form5::Command11_Click() {
 }
 
 void Form5::Command12_Click() {
+    units::Use_Track_In_Feet(false);  // the track size is a track in miles
     const double v = Read_Speed();
     Set(Shared.Track_Time, Text32);
     Show_Input_Result(Text31,
@@ -226,6 +229,7 @@ void Form5::Command12_Click() {
 }
 
 void Form5::Command22_Click() {
+    units::Use_Track_In_Feet(false);  // the track size is a track in miles
     Shared.Report_Text.clear();
     Set(Shared.Track_Size, Text31);
     Set(Shared.Every_X_Seconds, Text44);
@@ -261,6 +265,7 @@ void Form5::Command18_Click() {
 // The Track Size is here the distance from rest: feet in US units, metres in
 // metric units (the box's kilometres and miles are those of the lap buttons).
 void Form5::Command19_Click() {
+    units::Use_Track_In_Feet(true);  // the track size is a distance from rest in feet
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
     const double feet = Shared.Metric_Flag == 1 ? Shared.Track_Size / units::factor::Metres_Per_Foot : Shared.Track_Size;

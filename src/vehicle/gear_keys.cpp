@@ -3,11 +3,13 @@
 // chassis window's longitudinal acceleration follows them at the same place, in
 // a table of its own.
 #include <QChar>
+#include <QLatin1String>
 #include <QString>
 #include <QStringLiteral>
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "paramfile/key_builders.h"
 #include "paramfile/param_lines.h"
 #include "vehicle/acceleration_window.h"
@@ -66,6 +68,24 @@ void Read_Gear_Line(Read_Line& l) {
                 [gear, text = Fmt_Value(rt::CDbl(g.text))] { rt::the<Form13>().Text2[gear]->Set_Text(text); });
 }
 
+// "Track Size In Feet = Yes": the track size is a distance from rest in feet, as
+// "Avg Rate Acc" read it last ("No": a track in miles, as the lap buttons read
+// it). It follows "Track Size", so a file read in metric mode converts the track
+// as the window that wrote it did; a file without the line leaves the unit as it is.
+Key Track_Unit_Key() {
+    Key k;
+    k.Name = QStringLiteral("Track Size In Feet");
+    k.What = Kind::Switch;
+    k.Value_Start = 2;
+    k.Write = [](Line_Writer& w, const Key& key) { w.Write_Switch(key.Name, units::Track_In_Feet()); };
+    k.Check = [](Read_Line& l) {
+        const QString v = l.Value().trimmed().toLower();
+        if (v != QLatin1String("yes") && v != QLatin1String("no")) rt::Raise(rt::Err_Type_Mismatch);
+    };
+    k.Read = [](Read_Line& l) { units::Use_Track_In_Feet(l.Yes()); };
+    return k;
+}
+
 Key Gear_Lines_Key() {
     Key k;
     k.Name = QStringLiteral("T Gear");
@@ -97,6 +117,7 @@ const Section_Registrar trans_gear_ratios_section(Place::Trans_Gear_Ratios, Main
     return std::vector<Key>{
         Gear_Lines_Key(),
         FORM5_IT("Track Size", Text31, Track_Size),
+        Track_Unit_Key(),
         FORM5_IT("Track Time", Text32, Track_Time),
         FORM5_IT("Turn Radius", Text38, Turn_Radius),
         Number_Key("Skid Pad Gs", ITD(SV(Skid_Pad_Gs)), Into(SV(Skid_Pad_Gs))),

@@ -128,9 +128,8 @@ void Paint(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-// The road speed of the speed box (mph or km/h), the track size (miles or
-// kilometres) and the turn radius (feet or metres): the kinds of the unit table.
-using units::Distance;
+// The road speed of the speed box (mph or km/h) and the turn radius (feet or
+// metres): the kinds of the unit table.
 using units::Road_Speed;
 const units::Kind& Radius = units::Feet;
 
@@ -449,7 +448,9 @@ void Form5::Attach_Units() {
     // Speed and power are converted as values (the power box shows the converted
     // shared value); tire sizes by Metric_Factor, track size and turn radius in
     // their own units, every converted box with the same five decimals. Times,
-    // ratios, engine speeds and tire width stay.
+    // ratios, engine speeds and tire width stay. The track size is a track in
+    // miles for the lap buttons and a distance in feet for "Avg Rate Acc": it
+    // converts as the last of them read it.
     u.boxes = {
         {Text1, &Road_Speed, &Shared.MPH, Fmt_F5},
         {Text20, &units::Power, &Shared.Horse_Power, Fmt_F5},
@@ -457,7 +458,7 @@ void Form5::Attach_Units() {
         {Text73, &units::Length, nullptr, Fmt_F5},
         {Text35, &units::Length, nullptr, Fmt_F5},
         {Text36, &units::Length, nullptr, Fmt_F5},
-        {Text31, &Distance, nullptr, Fmt_F5},
+        {Text31, &units::Track, &Shared.Track_Size, Fmt_F5},  // as the button that read it last
         {Text38, &Radius, nullptr, Fmt_F5},
     };
     u.read_boxes = [this] { Set(Shared.MPH, Text1); };

@@ -405,8 +405,8 @@ TEST_F(Air_Fuel_Window, BoxesFilterKeysAndCheckOnLeaving) {
         {"Text1", -1, "", "-1", "1", false},                // no minus elsewhere
         {"Text62", -1, "", "12", "1", false},               // typing limit of one character
         {"Text83", -1, "", "12345", "1234", false},
-        {"Text69", -1, "", "abc", "abc", false},            // no handlers at all
-        {"Text80", -1, "", "x.y.z", "x.y.z", false},
+        {"Text69", -1, "", "abc", "", false},               // filled by a button and read by others: decimals
+        {"Text80", -1, "", "x.y.z", ".", true},
         {"Text48", 5, "", "0.5a5", "0.55", false},          // table cells filter too
         {"Text113", 3, "", "0.02", "0.02", false},
     };

@@ -4,12 +4,16 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <vector>
 
+#include "app/about_window.h"
 #include "app/decimal_comma.h"
+#include "engine/compression_ratio_window.h"
 #include "app/main_window.h"
 #include "appearance/window_names.h"
 #include "app/menu_commands.h"
@@ -204,6 +208,13 @@ bool Figure_Alone_With_Point(const QString& t) {
     static const QRegularExpression figure(QStringLiteral("^\\s*[-+]?\\d*\\.\\d*\\s*$"));
     return figure.match(t).hasMatch() && t.contains(QRegularExpression(QStringLiteral("\\d")));
 }
+// A figure written with a point within a caption ("cc per 0.001 Deck", "K1
+// (1.05 - 1.125)", ".000 Duration --->"); a section or version number of two
+// points or more ("60 Ft G's 3.11.0", "Version: 4.10.3") is no figure.
+bool Caption_Figure_With_Point(const QString& t) {
+    static const QRegularExpression figure(QStringLiteral("(?<![\\w.])\\d*\\.\\d+(?![\\w.])"));
+    return figure.match(t).hasMatch();
+}
 bool Figure_With_Point_In(const QString& t) {
     static const QRegularExpression figure(QStringLiteral("(\\d|^|\\s)\\.\\d"));
     return figure.match(t).hasMatch();
@@ -241,9 +252,18 @@ protected:
                                                           << t.toStdString() << "\"";
             }
             for (QLabel* l : f->findChildren<QLabel*>())
-                EXPECT_FALSE(Figure_Alone_With_Point(l->text()))
+                EXPECT_FALSE(Figure_Alone_With_Point(l->text()) || Caption_Figure_With_Point(l->text()))
                     << when << ": " << window.toStdString() << "." << l->objectName().toStdString() << " shows \""
                     << l->text().toStdString() << "\"";
+            // The captions of buttons, check boxes, options and frames.
+            for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+                EXPECT_FALSE(Caption_Figure_With_Point(b->text()))
+                    << when << ": " << window.toStdString() << "." << b->objectName().toStdString() << " shows \""
+                    << b->text().toStdString() << "\"";
+            for (QGroupBox* g : f->findChildren<QGroupBox*>())
+                EXPECT_FALSE(Caption_Figure_With_Point(g->title()))
+                    << when << ": " << window.toStdString() << "." << g->objectName().toStdString() << " shows \""
+                    << g->title().toStdString() << "\"";
         }
         EXPECT_GT(boxes, 500) << when;
     }
@@ -270,6 +290,18 @@ TEST_F(Comma_Windows, NoBoxListOrLabelShowsAPoint) {
     EXPECT_EQ(rt::the<Form3>().Text1->Text(), "7,105");
     EXPECT_EQ(rt::the<Form11>().Label82->Caption(), "0,0");
     EXPECT_EQ(rt::the<Form5>().Label2[30]->Caption(), "13,25");
+    // Captions that carry a figure, and those whose numbers are no figures.
+    const auto caption = [](rt::Form& f, const char* starts) {
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text().startsWith(QString::fromLatin1(starts))) return l->text();
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(caption(rt::the<Form11>(), "K1 "), "K1 (1,05 - 1,125)");
+    EXPECT_EQ(caption(rt::the<Form11>(), "D3 "), "D3 (,58 - ,62)");
+    EXPECT_EQ(caption(rt::the<Form1CR>(), "cc per 0"), "cc per 0,001 Deck");
+    EXPECT_EQ(caption(rt::the<Form3>(), "60 Ft G's 3"), "60 Ft G's 3.11.0");
+    EXPECT_TRUE(rt::the<Form15>().Label1->Caption().startsWith(Shared.Version_Text))
+        << rt::the<Form15>().Label1->Caption().toStdString();
 }
 
 // The grapher's scale in decimal-comma mode: each label cut at the comma as it

@@ -341,6 +341,22 @@ TEST_F(Appearance, ExhaustWindowHeadingsKeepTheirFontUnderALabelFont) {
             EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
 }
 
+// The nitrous window's notes keep their font; the captions of its boxes take the
+// label font as every caption does.
+TEST_F(Appearance, NitrousNotesKeepTheirFontItsBoxCaptionsTakeTheLabelFont) {
+    rt::Script().Answer(Font("Arial", 12, true));
+    m().Menu_Click("LabelFont");
+    const Kept_Font_Case cases[] = {
+        {"Form17", "Number of Cylinders", false}, {"Form17", "Number of Fuel Jets", false},
+        {"Form17", "Flow / Fuel Jet Size", false}, {"Form17", "Fuel (Gas) Jet Size", false},
+        {"Form17", "Methanol Jet Size", false},   {"Form17", "Warning", true},
+        {"Form17", "Stage II", true},
+    };
+    for (const Kept_Font_Case& c : cases)
+        for (rt::Label* l : Labels_Captioned(c.window, c.caption))
+            EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
+}
+
 TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {
     rt::the<Form11>();
     rt::the<Form7>();

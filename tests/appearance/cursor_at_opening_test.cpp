@@ -190,6 +190,51 @@ TEST_P(Window_Cursor, GoesToTheFirstBoxAtEveryOpening) {
 INSTANTIATE_TEST_SUITE_P(Keyboard, Window_Cursor, ::testing::ValuesIn(Window_Cases),
                          [](const ::testing::TestParamInfo<Window_Case>& i) { return std::string(i.param.name); });
 
+// ------------------------------------------------------------ the grapher opened by a graph
+
+// A window's "Graph First" opens the grapher with its type-curve boxes waiting:
+// the cursor goes to the graph, where a stray Enter or Space does nothing, not
+// to a button that prints or saves.
+struct Graph_Case {
+    const char* name;
+    const char* command;  // the main menu's command that opens the window
+    const char* window;
+    const char* button;   // its "Graph First"
+};
+
+const Graph_Case Graph_Cases[] = {
+    {"Displacement", "CubicInch", "Form1", "Command12"},
+    {"Camshaft", "CAM_INFO", "Form2", "Command11"},
+    {"Compression_Gauge", "CompGauge", "Form12", "Command6"},
+};
+
+class Graph_Cursor : public Program_On_Set_Screen, public ::testing::WithParamInterface<Graph_Case> {};
+
+TEST_P(Graph_Cursor, TheGrapherOpensOnItsGraph) {
+    const Graph_Case& c = GetParam();
+    Start_On_Screen({1366, 768});
+    ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command)));
+    Settle();
+    rt::Form* f = Window_Named(QString::fromLatin1(c.window));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    auto* graph_first = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.button));
+    ASSERT_NE(graph_first, nullptr);
+    rt::Script().Start();
+    QTest::mouseClick(graph_first, Qt::LeftButton);
+    Settle();
+    Settle();
+    rt::Form* grapher = Window_Named(QStringLiteral("Form8"));
+    ASSERT_TRUE(grapher && grapher->isVisible());
+    QWidget* now = grapher->focusWidget();
+    EXPECT_TRUE(Is(now, "Picture1", -1)) << "the cursor is on " << Where(now);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(now), nullptr) << Where(now);
+    rt::Script().Start();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Graph_Cursor, ::testing::ValuesIn(Graph_Cases),
+                         [](const ::testing::TestParamInfo<Graph_Case>& i) { return std::string(i.param.name); });
+
 // ------------------------------------------------------------ panels
 
 // A button pressed on the way to a panel (by name and element index).
@@ -314,6 +359,7 @@ struct Main_Panel_Case {
     const char* panel;
     const char* first;
     int first_index;
+    bool escape_closes = true;  // a panel of the second column (the lists are no panels)
 };
 
 const Main_Panel_Case Main_Panel_Cases[] = {
@@ -323,9 +369,9 @@ const Main_Panel_Case Main_Panel_Cases[] = {
     {"CheckTORVEL", "Frame8", "Text13", -1},
     {"Mod_Lift", "Frame9", "Text14", -1},
     {"Print_Head_Location", "Frame95", "Option4", 0},
-    {"EntryAlig", "Combo3", "Combo3", -1},
-    {"T_B_Style", "Combo4", "Combo4", -1},
-    {"O_C_Style", "Combo5", "Combo5", -1},
+    {"EntryAlig", "Combo3", "Combo3", -1, false},
+    {"T_B_Style", "Combo4", "Combo4", -1, false},
+    {"O_C_Style", "Combo5", "Combo5", -1, false},
 };
 
 class Main_Panel_Cursor : public Program_On_Set_Screen, public ::testing::WithParamInterface<Main_Panel_Case> {};
@@ -352,6 +398,14 @@ TEST_P(Main_Panel_Cursor, GoesToItsFirstControl) {
         QTest::keyClick(now, Qt::Key_7, Qt::NoModifier);
         EXPECT_EQ(box->Text(), QStringLiteral("7"));
     }
+    // Esc closes the panel as its closing button does, and does what no
+    // "E N T E R" does: it asks for no file, prints nothing, says nothing.
+    if (!c.escape_closes) return;
+    rt::Script().Start();
+    QTest::keyClick(m.focusWidget() ? m.focusWidget() : static_cast<QWidget*>(&m), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(panel->isVisible()) << c.panel << " stays after Esc";
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Main_Panel_Cursor, ::testing::ValuesIn(Main_Panel_Cases),

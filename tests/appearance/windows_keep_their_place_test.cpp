@@ -11,7 +11,11 @@
 #include <QWidget>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -55,9 +59,26 @@ void Use_Points(int points) {
     set(appearance::Command_Reference(), &Main::Set_Command_Font_All);
 }
 
+// The geometry each window has as its first show reaches it: what the window
+// system is asked to map. A window manager fits a window it is asked to map
+// larger than the screen to the screen and keeps that size, so a window whose
+// size is settled only after it shows would keep the window manager's size.
+class First_Shows : public QObject {
+public:
+    First_Shows() { qApp->installEventFilter(this); }
+    ~First_Shows() override { qApp->removeEventFilter(this); }
+    std::map<const QObject*, QRect> at;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<rt::Form*>(o) && !at.count(o))
+            at[o] = static_cast<QWidget*>(o)->geometry();
+        return false;
+    }
+};
+
 class Window_Place : public Program_On_Set_Screen, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Window_Place, AReadAndAFontSetBackKeepItsPlaceAndSize) {
+    First_Shows shows;
     const QRect screen = Start_On_Screen({1366, 768});
     rt::Form* f = Window_Named(QString::fromLatin1(GetParam()));
     ASSERT_NE(f, nullptr);
@@ -65,6 +86,19 @@ TEST_P(Window_Place, AReadAndAFontSetBackKeepItsPlaceAndSize) {
     Settle(*f);
     const QRect opened = f->geometry();
     ASSERT_TRUE(screen.contains(opened)) << Text(opened);
+    // It was mapped at that size, inside the screen: the window system never
+    // saw another first.
+    ASSERT_TRUE(shows.at.count(f));
+    EXPECT_EQ(shows.at[f].size(), opened.size()) << "mapped at " << Text(shows.at[f]) << ", settled at " << Text(opened);
+    EXPECT_TRUE(screen.contains(shows.at[f])) << "mapped at " << Text(shows.at[f]);
+    // The main window's title animation, run to its end, moves only its letters.
+    if (auto* m = qobject_cast<Main*>(f)) {
+        m->Timer2->Set_Enabled(true);
+        for (int tick = 0; tick < 2000 && m->Timer2->Enabled(); ++tick) m->Timer2_Timer();
+        EXPECT_FALSE(m->Timer2->Enabled());
+        Settle(*f);
+        EXPECT_EQ(Text(f->geometry()), Text(opened)) << "after the title animation";
+    }
 
     // File > Read of a file the program wrote.
     const QString path = dir.filePath(QStringLiteral("place.prm"));

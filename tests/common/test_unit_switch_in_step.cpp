@@ -354,6 +354,39 @@ TEST_F(In_Step, ABoxRestoredAfterTheMenusSwitchHoldsItsTextsValue) {
     EXPECT_DOUBLE_EQ(Shared.Head_Gasket, 0.021);
 }
 
+// The displacement window opened in metric, "Piston Comp" working out the
+// compression height again: the figure differs from the one the switch wrote
+// in its last digits and shows as the same text. The file written in metric is
+// the file written after the switch back, and so it stays after the window's
+// own box switches there and back.
+TEST_F(In_Step, AFigureWorkedOutAgainInMetricIsSavedAsTheSwitchBackGivesIt) {
+    Menu_Metric(true);
+    Open("CubicInch");
+    Form1& w = rt::the<Form1>();
+    Typed(w.Text2, QStringLiteral("8"));
+    rt::Control<rt::CommandButton>(&w, QStringLiteral("Command11"))->Press();
+    Typed(w.Text47, QStringLiteral("4.446"));
+    for (const char* b : {"Command13", "Command10", "Command8"}) {  // ... "Piston Comp"
+        rt::Script().Start();
+        rt::Control<rt::CommandButton>(&w, QString::fromLatin1(b))->Press();
+    }
+    rt::Script().Start();
+    ASSERT_EQ(w.Text9->Text(), "48.3616");
+    const QString in_metric = File_Line("Piston Compression Height");
+    Menu_Metric(false);
+    EXPECT_EQ(File_Line("Piston Compression Height"), in_metric);
+    EXPECT_EQ(w.Text9->Text(), "1.904");
+    // There and back through the window's own box: the pair of figures holds.
+    w.Check1->Set_Value(1);
+    w.Command8->Press();
+    const QString again = File_Line("Piston Compression Height");
+    w.Check1->Set_Value(0);
+    w.Check1->Set_Value(1);
+    EXPECT_EQ(File_Line("Piston Compression Height"), again);
+    w.Check1->Set_Value(0);
+    EXPECT_EQ(File_Line("Piston Compression Height"), again);
+}
+
 // After the menu's switch the displacement window shows the engine size it
 // holds, not its box's eight characters converted.
 TEST_F(In_Step, TheEngineSizeShowsItsValueAfterTheMenusSwitch) {

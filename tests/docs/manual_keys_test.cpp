@@ -182,14 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Manual, Manual_Comma_Paste, ::testing::ValuesIn(Paste_W
 
 // ------------------------------------------------------------ any other key is refused
 
-// The boxes of each window that the manual says take any key; every other box a
-// user can type into refuses a letter.
+// The boxes of each window that the manual says take any key (boxes for words);
+// every other box a user can type into refuses a letter.
 const QMap<QString, QSet<QString>>& Any_Key_Boxes() {
     static const QMap<QString, QSet<QString>> boxes = {
-        // "Crank Angle", "Compress Ratio" and the result boxes beside them.
-        {"Form1", {"Text15", "Text22", "Text7", "Text18", "Text19", "Text24", "Text25", "Text28", "Text34"}},
-        // "Mass Air Flow kg/s * 1000 = g/s", "Mass Fuel Flow lbs/hr".
-        {"Form4", {"Text80", "Text69"}},
         // The smoothing box.
         {"Form2", {"Text25"}},
         // "Smooth HP Graph".
@@ -209,25 +205,49 @@ const char* const Windows_With_Boxes[] = {"Form1",  "Form1CR", "Form2",  "Form3"
 
 class Manual_Any_Other_Key : public Manual_Keys, public ::testing::WithParamInterface<const char*> {
 protected:
-    // Types a letter into every box of the window that shows; returns how many.
+    // A paste with Ctrl+V, through the window system's key path.
+    static void Paste(rt::TextBox* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Types a letter into every box of the window that shows, and pastes a figure
+    // with a letter in it and one figure on each of two lines; returns how many
+    // boxes took typing. "A result box takes no paste": a box that is only a
+    // result takes neither a digit typed nor one pasted.
     int Try_Boxes(rt::Form& f) {
         const QString window = QString::fromLatin1(GetParam());
         const QSet<QString> any_key = Any_Key_Boxes().value(window);
         int tried = 0;
         for (rt::TextBox* box : f.findChildren<rt::TextBox*>()) {
-            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+            if (!box->isVisible() || !box->isEnabled()) continue;
+            const std::string name = std::string(GetParam()) + " " + box->objectName().toStdString();
             box->setFocus(Qt::TabFocusReason);
+            if (box->isReadOnly()) {
+                const QString shown = box->text();
+                QTest::keyClick(box, Qt::Key_9);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                Paste(box, QStringLiteral("9"));
+                EXPECT_EQ(box->text(), shown) << name << " is only a result";
+                ++results;
+                continue;
+            }
             box->setText(QString());
             QTest::keyClick(box, Qt::Key_Q);
             ++tried;
             reached << box->objectName();
             const bool took = box->text().contains('q');
-            EXPECT_EQ(took, any_key.contains(box->objectName()))
-                << GetParam() << " " << box->objectName().toStdString() << " shows " << box->text().toStdString();
+            EXPECT_EQ(took, any_key.contains(box->objectName())) << name << " shows " << box->text().toStdString();
+            if (any_key.contains(box->objectName())) continue;
+            for (const char* pasted : {"12abc", "4\n5"}) {
+                box->setText(QString());
+                Paste(box, QString::fromLatin1(pasted));
+                EXPECT_EQ(box->text(), QString()) << name << " took the paste " << pasted;
+            }
         }
         return tried;
     }
     QSet<QString> reached;  // the boxes typed into
+    int results = 0;        // the boxes that are only results, tried
 };
 
 TEST_P(Manual_Any_Other_Key, IsRefusedButInTheBoxesTheManualNames) {
@@ -269,6 +289,17 @@ TEST_P(Manual_Any_Other_Key, IsRefusedButInTheBoxesTheManualNames) {
         }
     }
     EXPECT_GT(tried, 0);
+    // The displacement window: its results are only results, and "Compress
+    // Ratio", which its graphs read, takes a decimal as every input does.
+    if (window == QLatin1String("Form1")) {
+        for (const char* name : {"Text7", "Text15", "Text18", "Text19", "Text24", "Text25", "Text28", "Text34"}) {
+            auto* box = rt::Control<rt::TextBox>(Window_Named(window), QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_TRUE(box->isReadOnly()) << name;
+        }
+        EXPECT_TRUE(reached.contains(QStringLiteral("Text22")));
+        EXPECT_GE(results, 8);
+    }
     // Every box the manual names was typed into (and took the letter).
     const QSet<QString> named = Any_Key_Boxes().value(window);
     EXPECT_EQ(QSet<QString>(named).intersect(reached), named);

@@ -74,6 +74,39 @@ TEST(Text, FigureInLocale) {
     Use_Decimal_Comma(false);
 }
 
+// The figures within a caption show in the locale's separator; section and
+// version numbers, a point that ends a sentence, a figure inside a word or a
+// path keep their points.
+TEST(Text, CaptionInLocale) {
+    struct Case {
+        const char* text;
+        const char* comma;
+    } const cases[] = {
+        {"K1 (1.05 - 1.125)", "K1 (1,05 - 1,125)"},
+        {"D3 (.58 - .62)", "D3 (,58 - ,62)"},
+        {"cc per 0.001 Deck", "cc per 0,001 Deck"},
+        {".000 Duration --->", ",000 Duration --->"},
+        {"Base K-Y 5.5", "Base K-Y 5,5"},
+        {"4500-69.23%", "4500-69,23%"},
+        {"0.040", "0,040"},
+        {"5.", "5,"},
+        {"60 Ft G's 3.11.0", "60 Ft G's 3.11.0"},
+        {"Version: 4.10.3 -- May 09, 2026", "Version: 4.10.3 -- May 09, 2026"},
+        {"Use the 2nd gear. 3 more", "Use the 2nd gear. 3 more"},
+        {"Est. Octane", "Est. Octane"},
+        {"v1.2 and 4.5mm", "v1.2 and 4.5mm"},
+        {"Parameter File -- /tmp/run_4.5/a.prm", "Parameter File -- /tmp/run_4.5/a.prm"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        Use_Decimal_Comma(false);
+        EXPECT_EQ(rt::Caption_In_Locale(QString::fromLatin1(c.text)), QString::fromLatin1(c.text)) << c.text;
+        Use_Decimal_Comma(true);
+        EXPECT_EQ(rt::Caption_In_Locale(QString::fromLatin1(c.text)), QString::fromLatin1(c.comma)) << c.text;
+    }
+    Use_Decimal_Comma(false);
+}
+
 TEST(Conversions, IntegerRoundingAndOverflow) {
     EXPECT_EQ(rt::CInt(2.5), 2);  // halves to even
     EXPECT_EQ(rt::CInt(3.5), 4);

@@ -8,7 +8,10 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "app/main_window.h"
+#include "app/program.h"
 #include "common/unit_factors.h"
+#include "paramfile/param_file.h"
 #include "test_support.h"
 #include "vehicle/gear_window.h"
 #include "vehicle/gearing.h"
@@ -243,6 +246,72 @@ TEST_F(Gear_Window, MetricSwitchConvertsSpeedPowerTiresTrackAndRadius) {
     EXPECT_EQ(Shared.Metric_Flag, 0);
     EXPECT_EQ(w().Check1->Value(), 0);
     EXPECT_FALSE(w().isVisible());
+}
+
+// One distance, one figure: the track size converts as the button that read it
+// last. "Avg Rate Acc" takes it in feet (metres in metric), the lap buttons in
+// miles (kilometres); the same press gives the same figure in both systems.
+TEST_F(Gear_Window, TheTrackSizeConvertsAsTheButtonThatReadIt) {
+    type({{"Text31", "330"}, {"Text32", "4.1"}});
+    press("Command19");  // "Avg Rate Acc"
+    EXPECT_EQ(text("Text33"), "1.22031");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text31"), "100.58400");  // 330 ft in metres
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "1.22031");
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Num(text("Text31")), 330);
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "1.22031");
+
+    // A lap: the track in miles, kilometres in metric.
+    type({{"Text31", "1.366"}, {"Text32", "29.56"}});
+    press("Command10");  // "Lap Speed"
+    EXPECT_EQ(text("Text1"), "166.35995");
+    w().Check1->Set_Value(1);
+    EXPECT_EQ(text("Text31"), "2.19836");
+    w().Check1->Set_Value(0);
+    EXPECT_EQ(Num(text("Text31")), 1.366);
+
+    // A figure the lap buttons read, then taken for "Avg Rate Acc" in metric: a
+    // distance from rest from then on, in metres there and feet here.
+    type({{"Text31", "100.584"}, {"Text32", "4.1"}});
+    w().Check1->Set_Value(1);
+    type({{"Text31", "100.584"}});
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "1.22031");
+    w().Check1->Set_Value(0);
+    EXPECT_NEAR(Num(text("Text31")), 330, 1e-9);
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "1.22031");
+}
+
+// A file written in metric after "Avg Rate Acc" says the track is a distance in
+// feet: a fresh program reads it back to the figure the window showed.
+TEST_F(Gear_Window, AFileKeepsTheUnitTheTrackSizeWasReadIn) {
+    Start_Program().Timer2->Set_Enabled(false);
+    rt::Script().Start();
+    type({{"Text31", "330"}, {"Text32", "4.1"}});
+    press("Command19");
+    w().Check1->Set_Value(1);
+    ASSERT_EQ(text("Text31"), "100.58400");
+    const pf::Write_Result file = pf::Build_Parameter_File();
+    ASSERT_TRUE(file.Ok);
+    EXPECT_TRUE(file.Lines.contains(QStringLiteral("Track Size = 330.0"))) << file.Lines.join('|').toStdString();
+    EXPECT_TRUE(file.Lines.contains(QStringLiteral("Track Size In Feet = Yes")));
+    w().Check1->Set_Value(0);
+    Reset_Program();
+    Start_Program().Timer2->Set_Enabled(false);
+    rt::Script().Start();
+    ASSERT_EQ(pf::Read_Parameter_Lines(file.Lines), pf::Read_End::Completed);
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_EQ(text("Text31"), "100.58400");
+    press("Command19");
+    EXPECT_EQ(text("Text33"), "1.22031");
+    w().Check1->Set_Value(0);
+    // A lap button takes it as a track again, and the file says so.
+    press("Command10");
+    EXPECT_TRUE(pf::Build_Parameter_File().Lines.contains(QStringLiteral("Track Size In Feet = No")));
 }
 
 TEST_F(Gear_Window, MetricModeReadsTheSpeedBoxInKmPerHour) {

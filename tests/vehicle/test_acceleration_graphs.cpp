@@ -155,9 +155,38 @@ TEST_F(Run_Graph_Buttons, LimitsFromTheTableAndTheBoxes) {
     f.Command30->Press();
     EXPECT_EQ(rt::the<Form8>().Label4->Caption(), "<--- RPS Rate");
     EXPECT_EQ(rt::the<Form8>().Label8->Caption(), "RPS Acceleration Rate");
+    // Limits the aero graph's runs reach into (at 5 MPH and 3 HP nothing of them
+    // would show, and the button would say so, as the two graphs before did).
+    f.Text7->Set_Text("200");
+    f.Text39->Set_Text("400");
+    rt::Script().Start();
     f.Command4->Press();
     EXPECT_EQ(f.Graph_Kind, 11) << "four runs, the total drag last";
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
+}
+
+// A run that lies outside the graph's limits (MPH/ET at the boxes' design 10 and
+// 10: the first step is at 5 MPH, the next beyond 10) draws nothing to see: the
+// button says so, with what the run reaches; limits that hold the run draw it
+// and say nothing.
+TEST_F(Run_Graph_Buttons, ARunOutsideTheGraphsLimitsIsSaidSo) {
+    Form13& f = rt::the<Form13>();
+    ASSERT_EQ(f.Text7->Text(), "10");
+    ASSERT_EQ(f.Text39->Text(), "10");
+    rt::Script().Start();
+    f.Command5->Press();  // "MPH/ET"
+    ASSERT_EQ(rt::Script().Messages().size(), 1) << rt::Script().Messages().join("\n").toStdString();
+    const QString said = rt::Script().Messages().front();
+    EXPECT_TRUE(said.startsWith("The run lies outside the graph's limits: it reaches ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(" MPH and ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(" ET.")) << said.toStdString();
+
+    f.Text7->Set_Text("200");
+    f.Text39->Set_Text("20");
+    rt::Script().Start();
+    f.Command5->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join("\n").toStdString();
+    EXPECT_GT(Drawn(rt::the<Form8>().Picture1->Image().pixel(0, 0)), 0);
 }
 
 TEST_F(Run_Graph_Buttons, GraphPlusRepeatsTheLastGraph) {
@@ -192,9 +221,13 @@ TEST_F(Run_Graph_Buttons, AeroDragRefusedOnceBeforeAnyGraphStarts) {
         EXPECT_EQ(f.Graph_Kind, 1) << b.box;
         box->Set_Text(was);
     }
+    // Limits the runs reach into (at the design 10 MPH and 10 HP nothing of them
+    // would show, and the button would say so).
+    f.Text7->Set_Text("200");
+    f.Text39->Set_Text("400");
     rt::Script().Start();
     f.Command4->Press();
-    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join("\n").toStdString();
     EXPECT_EQ(f.Graph_Kind, 11) << "four runs, the total drag last";
     EXPECT_EQ(rt::the<Form8>().Label8->Caption(), "Aero Drag HP");
     EXPECT_GT(Drawn(rt::the<Form8>().Picture1->Image().pixel(0, 0)), 0);
