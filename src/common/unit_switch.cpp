@@ -945,25 +945,6 @@ double US_Value(const double& value) {
     return value;
 }
 
-double File_US_Value(const double& value) {
-    if (Shared.Metric_Flag != 1 || !Kind_Of(&value)) return US_Value(value);
-    // As the switch back gives it (Restore_Box_And_Value): a box written without
-    // its value, which shows the value now.
-    for (const Attached& a : Windows()) {
-        if (a.form.isNull()) continue;
-        for (const Box& b : a.units.boxes) {
-            const rt::TextBox* box = b.box;
-            if (!box || b.value != &value || !b.kind || !Shows_Written_Text(box, false)) continue;
-            if (box->property(Value_Before_Property).isValid() && box->property(Value_Written_Property).isValid()) continue;
-            if (!Box_Shows(box, value, b.fmt ? b.fmt : Fmt_Max8)) continue;
-            if (const QVariant f = box->property(Before_Figure_Property); f.isValid()) return f.toDouble();
-            double v = 0;
-            if (Figure_Of(box->property(Before_Property).toString(), v)) return v;
-        }
-    }
-    return US_Value(value);
-}
-
 double From_US(const double& Like, double us) {
     const Kind* k = Shared.Metric_Flag == 1 ? Kind_Of(&Like) : nullptr;
     if (k) Convert(us, *k, true);

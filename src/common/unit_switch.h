@@ -120,12 +120,6 @@ const Kind* Kind_Of(const double* value);
 
 // The figure of a shared value in US units (converted when Metric_Flag is 1).
 double US_Value(const double& value);
-// The figure a parameter file written now carries for a shared value: its US
-// figure, but where a box shows the value while the box still shows the text the
-// switch wrote there when it created the box's window in metric, the figure the
-// switch back gives the value (that text's figure from before): a file written
-// in metric is the file written after the switch back.
-double File_US_Value(const double& value);
 // Stores a figure in US units into a shared value (converted when Metric_Flag is 1).
 void Set_From_US(double& value, double us);
 // A figure in US units in the program's units of the kind of the shared value Like.

@@ -36,7 +36,7 @@ template <auto Member>
 Value_Ref Shared_Value() {
     return {[]() -> double {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Shared.*Member)>, double>)
-                    return units::File_US_Value(Shared.*Member);
+                    return units::US_Value(Shared.*Member);
                 else
                     return double(Shared.*Member);
             },
