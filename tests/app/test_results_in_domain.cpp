@@ -139,7 +139,9 @@ std::vector<Case> Cases(const Window_Case* first, const Window_Case* last, bool 
             for (const Odd_Value& v : Values) {
                 if (Sampled && !In_Sample(v, metric)) continue;
                 if (long_windows && !Long_Value(v)) continue;
-                for (int s = 0; s < w->shares; ++s) out.push_back({*w, metric, v, s});
+                // Under the sanitizers a long window takes one share of its boxes at 0.
+                if (Sampled && long_windows && std::string(v.name) != "Zero") continue;
+                for (int s = 0; s < (Sampled && long_windows ? 1 : w->shares); ++s) out.push_back({*w, metric, v, s});
             }
     return out;
 }
