@@ -460,12 +460,12 @@ TEST_P(Result_Boxes, EveryBoxAButtonWritesDeclaresTheFiguresItCanShow) {
         std::set<const rt::TextBox*> written;
         watch_before = rt::Text_Set;
         rt::Text_Set = &Watch_Written;
-        written_now = &written;
         for (rt::CommandButton* b : buttons) {
             Restore();
+            written_now = &written;  // what the press writes, not the way back to the opening texts
             Press(b);
+            written_now = nullptr;
         }
-        written_now = nullptr;
         rt::Text_Set = watch_before;
         for (const rt::TextBox* b : written)
             if (std::find(boxes.begin(), boxes.end(), b) != boxes.end() && !Domain_Declared(b)) missing.insert(Name(b));
