@@ -1055,7 +1055,8 @@ void Form6::Command10_Click() {
     // Lateral part: the roll moment about the roll axis, shared out by roll
     // stiffness over the track widths of the spring page.
     Put(Text35[51], S.Roll_Axis_Height, r.Roll_Axis_Height, Fmt_Dec2);
-    Put(Text35[52], S.Roll_Axis_To_CG, r.Roll_Axis_To_CG, Fmt_Dec2);
+    if (weighed) Put(Text35[52], S.Roll_Axis_To_CG, r.Roll_Axis_To_CG, Fmt_Dec2);
+    else Empty({Text35[52]});
     if (weighed && Need(in.Track > 0, "Average Track Width must be greater than 0"))
         Put(Text35[55], S.Weight_Transfer, r.Weight_Transfer, Fmt_Dec2);
     else Empty({Text35[55]});
