@@ -319,39 +319,54 @@ void Form6::Build() {
     {
         Group g(*this, p1, "Corner  -  Weights", {"Total", "Sprung"});
         g.wrap_long_captions();
-        g.row(Corner_Names[0], {In(&W::Text18, "Text18", "850.0", D::Zero_Or_Above), Out(&W::Text1, "Text1", D::Zero_Or_Above)});
-        g.row(Corner_Names[1], {In(&W::Text20, "Text20", "850.0", D::Zero_Or_Above), Out(&W::Text3, "Text3", D::Zero_Or_Above)});
-        g.row(Corner_Names[2], {In(&W::Text19, "Text19", "850.0", D::Zero_Or_Above), Out(&W::Text2, "Text2", D::Zero_Or_Above)});
-        g.row(Corner_Names[3], {In(&W::Text21, "Text21", "850.0", D::Zero_Or_Above), Out(&W::Text4, "Text4", D::Zero_Or_Above)});
+        g.row(Corner_Names[0],
+              {In(&W::Text18, "Text18", "850.0", D::Zero_Or_Above), Out(&W::Text1, "Text1", D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text20, "Text20", "850.0", D::Zero_Or_Above), Out(&W::Text3, "Text3", D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text19, "Text19", "850.0", D::Zero_Or_Above), Out(&W::Text2, "Text2", D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text21, "Text21", "850.0", D::Zero_Or_Above), Out(&W::Text4, "Text4", D::Zero_Or_Above)});
         g.row("Total Vehicle Weight", {In(&W::Text32, "Text32", "3400.0", D::Above_Zero)});
         g.row("SprungVehicle Weight", {Cell{}, Out(&W::Text17, "Text17", D::Above_Zero)});
     }
     {
         Group g(*this, p1, "Corner  -  Percent of Weights", {"Total", "Sprung"});
-        g.row(Corner_Names[0], {In(&W::Text22, "Text22", "25.0", D::Zero_Or_Above), Out(&W::Text5, "Text5", D::Zero_Or_Above)});
-        g.row(Corner_Names[1], {In(&W::Text24, "Text24", "25.0", D::Zero_Or_Above), Out(&W::Text7, "Text7", D::Zero_Or_Above)});
-        g.row(Corner_Names[2], {In(&W::Text23, "Text23", "25.0", D::Zero_Or_Above), Out(&W::Text6, "Text6", D::Zero_Or_Above)});
-        g.row(Corner_Names[3], {In(&W::Text25, "Text25", "25.0", D::Zero_Or_Above), Out(&W::Text8, "Text8", D::Zero_Or_Above)});
+        g.row(Corner_Names[0],
+              {In(&W::Text22, "Text22", "25.0", D::Zero_Or_Above), Out(&W::Text5, "Text5", D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text24, "Text24", "25.0", D::Zero_Or_Above), Out(&W::Text7, "Text7", D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text23, "Text23", "25.0", D::Zero_Or_Above), Out(&W::Text6, "Text6", D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text25, "Text25", "25.0", D::Zero_Or_Above), Out(&W::Text8, "Text8", D::Zero_Or_Above)});
     }
     p1 = Column_At(page1, 1);
     {
         Group g(*this, p1, "Cross", {"Total", "Sprung"});
         g.row("RF-LR lbs", {Out(&W::Text30, "Text30", D::Zero_Or_Above), Out(&W::Text33, "Text33", D::Zero_Or_Above)});
-        g.row("Percent", {In(&W::Text31, "Text31", "50.0", D::Zero_Or_Above), Out(&W::Text34, "Text34", D::Zero_Or_Above)});
+        g.row("Percent",
+              {In(&W::Text31, "Text31", "50.0", D::Zero_Or_Above), Out(&W::Text34, "Text34", D::Zero_Or_Above)});
     }
     {
         Group g(*this, p1, "Side Weights", {"Total", "Sprung"});
-        g.row("Front", {In(&W::Text38, "Text38", "1700.0", D::Zero_Or_Above), Out(&W::Text11, "Text11", D::Zero_Or_Above)});
+        g.row("Front",
+              {In(&W::Text38, "Text38", "1700.0", D::Zero_Or_Above), Out(&W::Text11, "Text11", D::Zero_Or_Above)});
         g.row("Rear", {Out(&W::Text40, "Text40", D::Zero_Or_Above), Out(&W::Text12, "Text12", D::Zero_Or_Above)});
         g.row("Left", {Out(&W::Text39, "Text39", D::Zero_Or_Above), Out(&W::Text9, "Text9", D::Zero_Or_Above)});
-        g.row("Right", {In(&W::Text41, "Text41", "1700.0", D::Zero_Or_Above), Out(&W::Text10, "Text10", D::Zero_Or_Above)});
+        g.row("Right",
+              {In(&W::Text41, "Text41", "1700.0", D::Zero_Or_Above), Out(&W::Text10, "Text10", D::Zero_Or_Above)});
     }
     {
         Group g(*this, p1, "Percent of Side Weights", {"Total", "Sprung"});
-        g.row("Front", {Out(&W::Text26, "Text26", "50.0", D::Zero_Or_Above), Out(&W::Text14, "Text14", D::Zero_Or_Above)});
-        g.row("Rear", {In(&W::Text28, "Text28", "50.0", D::Zero_Or_Above, F::Signed_Decimal), Out(&W::Text16, "Text16", D::Zero_Or_Above)});
-        g.row("Left", {In(&W::Text27, "Text27", "50.0", D::Zero_Or_Above), Out(&W::Text13, "Text13", D::Zero_Or_Above)});
-        g.row("Right", {In(&W::Text29, "Text29", "50.0", D::Zero_Or_Above, F::Signed_Decimal), Out(&W::Text15, "Text15", D::Zero_Or_Above)});
+        g.row("Front",
+              {Out(&W::Text26, "Text26", "50.0", D::Zero_Or_Above), Out(&W::Text14, "Text14", D::Zero_Or_Above)});
+        g.row("Rear", {In(&W::Text28, "Text28", "50.0", D::Zero_Or_Above, F::Signed_Decimal),
+                       Out(&W::Text16, "Text16", D::Zero_Or_Above)});
+        g.row("Left",
+              {In(&W::Text27, "Text27", "50.0", D::Zero_Or_Above), Out(&W::Text13, "Text13", D::Zero_Or_Above)});
+        g.row("Right", {In(&W::Text29, "Text29", "50.0", D::Zero_Or_Above, F::Signed_Decimal),
+                        Out(&W::Text15, "Text15", D::Zero_Or_Above)});
     }
     p1 = Column_At(page1, 2);
     {
@@ -397,18 +412,26 @@ void Form6::Build() {
                 {"Spring Rates", "Spring Mov't @ 1\" Wheel Mov't", "Spring Wheel Rates", "Suspension Frequency CPM",
                  "Suspension Frequency Hz", "Static Deflection / Wheel", "Sway Bar Mov't @ 1\" Wheel Mov't",
                  "Sway Bar Wheel Rates"});
-        g.row(Corner_Names[0], {In(&W::Text83, "Text83", "800", D::Above_Zero), In(&W::Text95, "Text95", "0.8", D::Above_Zero),
-                                In(&W::Text122, "Text122", "102", D::Above_Zero), In(&W::Text116, "Text116", "102", D::Above_Zero), Arr(20, D::Above_Zero),
-                                Arr(60, D::Zero_Or_Above), In(&W::Text103, "Text103", "0.75", D::Zero_Or_Above), Arr(24, D::Zero_Or_Above)});
-        g.row(Corner_Names[1], {In(&W::Text84, "Text84", "800", D::Above_Zero), In(&W::Text96, "Text96", "0.8", D::Above_Zero),
-                                In(&W::Text123, "Text123", "102", D::Above_Zero), In(&W::Text117, "Text117", "102", D::Above_Zero), Arr(21, D::Above_Zero),
-                                Arr(61, D::Zero_Or_Above), In(&W::Text104, "Text104", "0.75", D::Zero_Or_Above), Arr(25, D::Zero_Or_Above)});
-        g.row(Corner_Names[2], {In(&W::Text85, "Text85", "600", D::Above_Zero), In(&W::Text97, "Text97", "0.6", D::Above_Zero),
-                                In(&W::Text124, "Text124", "102", D::Above_Zero), In(&W::Text118, "Text118", "90", D::Above_Zero), Arr(22, D::Above_Zero),
-                                Arr(62, D::Zero_Or_Above), In(&W::Text105, "Text105", "0.55", D::Zero_Or_Above), Arr(26, D::Zero_Or_Above)});
-        g.row(Corner_Names[3], {In(&W::Text86, "Text86", "600", D::Above_Zero), In(&W::Text98, "Text98", "0.6", D::Above_Zero),
-                                In(&W::Text125, "Text125", "102", D::Above_Zero), In(&W::Text119, "Text119", "90", D::Above_Zero), Arr(23, D::Above_Zero),
-                                Arr(63, D::Zero_Or_Above), In(&W::Text106, "Text106", "0.55", D::Zero_Or_Above), Arr(27, D::Zero_Or_Above)});
+        g.row(Corner_Names[0],
+              {In(&W::Text83, "Text83", "800", D::Above_Zero), In(&W::Text95, "Text95", "0.8", D::Above_Zero),
+               In(&W::Text122, "Text122", "102", D::Above_Zero), In(&W::Text116, "Text116", "102", D::Above_Zero),
+               Arr(20, D::Above_Zero), Arr(60, D::Zero_Or_Above), In(&W::Text103, "Text103", "0.75", D::Zero_Or_Above),
+               Arr(24, D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text84, "Text84", "800", D::Above_Zero), In(&W::Text96, "Text96", "0.8", D::Above_Zero),
+               In(&W::Text123, "Text123", "102", D::Above_Zero), In(&W::Text117, "Text117", "102", D::Above_Zero),
+               Arr(21, D::Above_Zero), Arr(61, D::Zero_Or_Above), In(&W::Text104, "Text104", "0.75", D::Zero_Or_Above),
+               Arr(25, D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text85, "Text85", "600", D::Above_Zero), In(&W::Text97, "Text97", "0.6", D::Above_Zero),
+               In(&W::Text124, "Text124", "102", D::Above_Zero), In(&W::Text118, "Text118", "90", D::Above_Zero),
+               Arr(22, D::Above_Zero), Arr(62, D::Zero_Or_Above), In(&W::Text105, "Text105", "0.55", D::Zero_Or_Above),
+               Arr(26, D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text86, "Text86", "600", D::Above_Zero), In(&W::Text98, "Text98", "0.6", D::Above_Zero),
+               In(&W::Text125, "Text125", "102", D::Above_Zero), In(&W::Text119, "Text119", "90", D::Above_Zero),
+               Arr(23, D::Above_Zero), Arr(63, D::Zero_Or_Above), In(&W::Text106, "Text106", "0.55", D::Zero_Or_Above),
+               Arr(27, D::Zero_Or_Above)});
     }
     // Under the table, side by side: the sway bars and tracks, the roll
     // stiffness, the motion ratio and the buttons, so that the page is no wider
@@ -421,8 +444,10 @@ void Form6::Build() {
     p2 = Column_At(row2, 0);
     {
         Group g(*this, p2, QString(), {"Sway Bar Rates", "Wheel Track Width"});
-        g.row("Front", {In(&W::Text111, "Text111", "175", D::Zero_Or_Above), In(&W::Text113, "Text113", "175", D::Above_Zero)});
-        g.row("Rear", {In(&W::Text112, "Text112", "125", D::Zero_Or_Above), In(&W::Text114, "Text114", "175", D::Above_Zero)});
+        g.row("Front",
+              {In(&W::Text111, "Text111", "175", D::Zero_Or_Above), In(&W::Text113, "Text113", "175", D::Above_Zero)});
+        g.row("Rear",
+              {In(&W::Text112, "Text112", "125", D::Zero_Or_Above), In(&W::Text114, "Text114", "175", D::Above_Zero)});
     }
     p2 = Column_At(row2, 1);
     {
@@ -675,8 +700,8 @@ void Form6::Empty_Corner_Results() {
 }
 
 void Form6::Empty_Sprung() {
-    Empty({Text17, Text1, Text3, Text2, Text4, Text9, Text10, Text11, Text12, Text5, Text6, Text7, Text8, Text33, Text34,
-           Text14, Text16, Text13, Text15});
+    Empty({Text17, Text1, Text3, Text2, Text4, Text9, Text10, Text11, Text12, Text5, Text6, Text7, Text8, Text33,
+           Text34, Text14, Text16, Text13, Text15});
 }
 
 void Form6::Command6_Click() {
@@ -1030,7 +1055,8 @@ void Form6::Command10_Click() {
              "The Unsprung Corner Weights must not be more than the front and rear weights they are part of");
     {
         const Result_Step step(QStringLiteral("Longitudinal Accel G's lifts the front or the rear wheels off the "
-                                              "ground: the Vertical Load on Front and on Rear must not be less than 0"));
+                                              "ground: the Vertical Load on Front and on Rear must not be less "
+                                              "than 0"));
         if (long_ok) {
             Put(Text35[43], S.Long_Weight_Transfer, r.Long_Transfer, Fmt_Dec2);
             Put(Text35[41], r.Front_Load, Fmt_Dec2);

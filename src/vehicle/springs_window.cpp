@@ -401,7 +401,8 @@ bool Torsion_Ok(bool with_diameter) {
     return (!with_diameter || Need(D > 0, "The torsion bar's Bar Diameter must be greater than 0")) &&
            Need(Di >= 0, "The torsion bar's Int Diameter must not be less than 0") &&
            (!with_diameter || Need(Di < D, "The torsion bar's Int Diameter must be less than its Bar Diameter")) &&
-           (with_diameter || Need(S.Torsion_Bar_Rate > 0, "The torsion bar's Bar Rate lb/inch must be greater than 0")) &&
+           (with_diameter ||
+            Need(S.Torsion_Bar_Rate > 0, "The torsion bar's Bar Rate lb/inch must be greater than 0")) &&
            Need(S.Torsion_Bar_Length > 0, "The torsion bar's Bar Length must be greater than 0") &&
            Need(S.Torsion_Arm_Length > 0, "The torsion bar's Arm Length must be greater than 0") &&
            Need(S.Modulus_of_Torsion > 0, "Modulus of Bar must be greater than 0");
