@@ -204,6 +204,14 @@ QString Ballast_Report(double ballast, double x, double y, double wheel_base, do
     return r;
 }
 
+bool Ballast_Shares_Finite(double ballast, double x, double y, double wheel_base, double track) {
+    const double f = Quotient(x, wheel_base), g = Quotient(y, track);
+    const double front = f, rear = (100 - f * 100) / 100, left = g, right = (100 - g * 100) / 100;
+    for (const double share : {front, rear, left, right, front * left, front * right, rear * left, rear * right})
+        if (!Finite(share * 100) || !Finite(ballast * share) || !Finite(ballast - ballast * share)) return false;
+    return true;
+}
+
 double Ballast_X_For(double wheel_base, double percent_rear) {
     return wheel_base - (percent_rear / 100) * wheel_base;
 }

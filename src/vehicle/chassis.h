@@ -109,6 +109,9 @@ Transfer_Result Calc_Transfer(const Transfer_Input& in);
 // The eight lines of the ballast report (without its trailer): an empty line,
 // "Ballast", then the shares on front, rear, left, right and each wheel.
 QString Ballast_Report(double ballast, double x, double y, double wheel_base, double track);
+// Whether every share and weight of that report is a finite number (a wheelbase
+// or track of 0, or figures too large, give none).
+bool Ballast_Shares_Finite(double ballast, double x, double y, double wheel_base, double track);
 // Where to put ballast so that the distribution stays: X from the rear axle,
 // Y from the right-hand wheels.
 double Ballast_X_For(double wheel_base, double percent_rear);

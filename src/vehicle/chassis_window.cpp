@@ -35,6 +35,7 @@ namespace {
 
 using F = Key_Filter;
 using C = Box_Colour;
+using D = Result_Domain;
 
 // Boxes keep one width, wide enough for the longest figure the page writes: the
 // corner weights run to six digits; the spring and CG pages write rates,
@@ -64,12 +65,20 @@ struct Cell {
     const char* text = "";
     Box_Colour colour = C::Result;
     int element = -1;  // element of Text35 (member is nullptr)
+    // The figures the box can show (common/show_result.h): a weight, a load or a
+    // share of one is never below 0; a rate, a frequency, a length, a height or
+    // a total weight is above 0; a transfer, a moment, a roll figure, a wheel's
+    // travel, an acceleration or the wedge has a sign.
+    Result_Domain domain = Result_Domain::Undeclared;
 };
-Cell In(rt::TextBox* Form6::*m, const char* name, const char* text, Key_Filter f = F::Decimal) {
-    return {m, name, f, text, C::Input, -1};
+Cell In(rt::TextBox* Form6::*m, const char* name, const char* text, Result_Domain d, Key_Filter f = F::Decimal) {
+    return {m, name, f, text, C::Input, -1, d};
 }
-Cell Out(rt::TextBox* Form6::*m, const char* name, const char* text = "") { return {m, name, F::None, text, C::Result, -1}; }
-Cell Arr(int element) { return {nullptr, "Text35", F::None, "", C::Result, element}; }
+Cell Out(rt::TextBox* Form6::*m, const char* name, Result_Domain d) { return {m, name, F::None, "", C::Result, -1, d}; }
+Cell Out(rt::TextBox* Form6::*m, const char* name, const char* text, Result_Domain d) {
+    return {m, name, F::None, text, C::Result, -1, d};
+}
+Cell Arr(int element, Result_Domain d) { return {nullptr, "Text35", F::None, "", C::Result, element, d}; }
 
 // A captioned group of boxes laid out as a table: column titles, then rows of a
 // caption and one box per column. The caption of box TextN is element N of the
@@ -138,6 +147,7 @@ public:
                 Size_Box(b);
                 if (cell.filter != F::None) Wire_Input(b, cell.filter);
                 Apply_Box_Colour(b, cell.colour);
+                Declare_Domain(b, cell.domain, QString::fromLatin1(caption));
                 if (cell.element >= 0) {
                     rt::Set_Index(b, cell.element);
                     f_.Text35[size_t(cell.element)] = b;
@@ -171,17 +181,47 @@ private:
 
 const char* const Corner_Names[4] = {"Left Front", "Right Front", "Left Rear", "Right Rear"};
 
-// A result written with its pattern, or an empty box when it could not be formed.
-void Put(rt::TextBox* box, double v, QString (*fmt)(double)) { Show_Result(box, chassis::Finite(v), v, fmt); }
+// A result of the step running, written with its pattern when it could be formed
+// and lies in its box's domain; otherwise the box is left empty and the step
+// says what to change (once per press). Returns whether the box shows it.
+bool Put(rt::TextBox* box, double v, QString (*fmt)(double)) {
+    if (!chassis::Finite(v)) {
+        box->Set_Text(QString());
+        Refuse_Figure(box);
+        return false;
+    }
+    return Show_Result(box, true, v, fmt);
+}
+// The same for a result a shared value holds: the value takes the figure only
+// when the box shows it, and otherwise keeps what it held.
+bool Put(rt::TextBox* box, double& target, double v, QString (*fmt)(double)) {
+    if (!Put(box, v, fmt)) return false;
+    target = v;
+    return true;
+}
 // A result written into a box that other buttons read as an input: a figure that
-// could not be formed leaves the box with the text it had.
-void Put_Input(rt::TextBox* box, double v, QString (*fmt)(double)) {
-    Show_Input_Result(box, chassis::Finite(v), v, fmt);
+// could not be formed, or lies outside the box's domain, leaves the box with the
+// text it had (and its shared value as it was); the step says what to change.
+bool Put_Input(rt::TextBox* box, double v, QString (*fmt)(double)) {
+    if (!chassis::Finite(v)) {
+        Refuse_Figure(box);
+        return false;
+    }
+    return Show_Input_Result(box, true, v, fmt);
 }
-// A shared value that takes a result only when the result could be formed.
-void Store(double& target, double v) {
-    if (chassis::Finite(v)) target = v;
+bool Put_Input(rt::TextBox* box, double& target, double v, QString (*fmt)(double)) {
+    if (!Put_Input(box, v, fmt)) return false;
+    target = v;
+    return true;
 }
+// An input a part of the press cannot work with: the press says what to change
+// (once) and the part gives up.
+bool Need(bool ok, const char* change) { return ok || Refuse_Step(QString::fromLatin1(change)); }
+// Results a part that gave up leaves empty.
+void Empty(std::initializer_list<rt::TextBox*> boxes) {
+    for (rt::TextBox* b : boxes) b->Set_Text(QString());
+}
+bool Within(double v, double low, double high) { return v >= low && v <= high; }
 // A box read into a working value (left as it was when the box holds no number).
 double Read(const rt::TextBox* box, double before = 0) {
     double v = before;
@@ -279,55 +319,70 @@ void Form6::Build() {
     {
         Group g(*this, p1, "Corner  -  Weights", {"Total", "Sprung"});
         g.wrap_long_captions();
-        g.row(Corner_Names[0], {In(&W::Text18, "Text18", "850.0"), Out(&W::Text1, "Text1")});
-        g.row(Corner_Names[1], {In(&W::Text20, "Text20", "850.0"), Out(&W::Text3, "Text3")});
-        g.row(Corner_Names[2], {In(&W::Text19, "Text19", "850.0"), Out(&W::Text2, "Text2")});
-        g.row(Corner_Names[3], {In(&W::Text21, "Text21", "850.0"), Out(&W::Text4, "Text4")});
-        g.row("Total Vehicle Weight", {In(&W::Text32, "Text32", "3400.0")});
-        g.row("SprungVehicle Weight", {Cell{}, Out(&W::Text17, "Text17")});
+        g.row(Corner_Names[0],
+              {In(&W::Text18, "Text18", "850.0", D::Zero_Or_Above), Out(&W::Text1, "Text1", D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text20, "Text20", "850.0", D::Zero_Or_Above), Out(&W::Text3, "Text3", D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text19, "Text19", "850.0", D::Zero_Or_Above), Out(&W::Text2, "Text2", D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text21, "Text21", "850.0", D::Zero_Or_Above), Out(&W::Text4, "Text4", D::Zero_Or_Above)});
+        g.row("Total Vehicle Weight", {In(&W::Text32, "Text32", "3400.0", D::Above_Zero)});
+        g.row("SprungVehicle Weight", {Cell{}, Out(&W::Text17, "Text17", D::Above_Zero)});
     }
     {
         Group g(*this, p1, "Corner  -  Percent of Weights", {"Total", "Sprung"});
-        g.row(Corner_Names[0], {In(&W::Text22, "Text22", "25.0"), Out(&W::Text5, "Text5")});
-        g.row(Corner_Names[1], {In(&W::Text24, "Text24", "25.0"), Out(&W::Text7, "Text7")});
-        g.row(Corner_Names[2], {In(&W::Text23, "Text23", "25.0"), Out(&W::Text6, "Text6")});
-        g.row(Corner_Names[3], {In(&W::Text25, "Text25", "25.0"), Out(&W::Text8, "Text8")});
+        g.row(Corner_Names[0],
+              {In(&W::Text22, "Text22", "25.0", D::Zero_Or_Above), Out(&W::Text5, "Text5", D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text24, "Text24", "25.0", D::Zero_Or_Above), Out(&W::Text7, "Text7", D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text23, "Text23", "25.0", D::Zero_Or_Above), Out(&W::Text6, "Text6", D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text25, "Text25", "25.0", D::Zero_Or_Above), Out(&W::Text8, "Text8", D::Zero_Or_Above)});
     }
     p1 = Column_At(page1, 1);
     {
         Group g(*this, p1, "Cross", {"Total", "Sprung"});
-        g.row("RF-LR lbs", {Out(&W::Text30, "Text30"), Out(&W::Text33, "Text33")});
-        g.row("Percent", {In(&W::Text31, "Text31", "50.0"), Out(&W::Text34, "Text34")});
+        g.row("RF-LR lbs", {Out(&W::Text30, "Text30", D::Zero_Or_Above), Out(&W::Text33, "Text33", D::Zero_Or_Above)});
+        g.row("Percent",
+              {In(&W::Text31, "Text31", "50.0", D::Zero_Or_Above), Out(&W::Text34, "Text34", D::Zero_Or_Above)});
     }
     {
         Group g(*this, p1, "Side Weights", {"Total", "Sprung"});
-        g.row("Front", {In(&W::Text38, "Text38", "1700.0"), Out(&W::Text11, "Text11")});
-        g.row("Rear", {Out(&W::Text40, "Text40"), Out(&W::Text12, "Text12")});
-        g.row("Left", {Out(&W::Text39, "Text39"), Out(&W::Text9, "Text9")});
-        g.row("Right", {In(&W::Text41, "Text41", "1700.0"), Out(&W::Text10, "Text10")});
+        g.row("Front",
+              {In(&W::Text38, "Text38", "1700.0", D::Zero_Or_Above), Out(&W::Text11, "Text11", D::Zero_Or_Above)});
+        g.row("Rear", {Out(&W::Text40, "Text40", D::Zero_Or_Above), Out(&W::Text12, "Text12", D::Zero_Or_Above)});
+        g.row("Left", {Out(&W::Text39, "Text39", D::Zero_Or_Above), Out(&W::Text9, "Text9", D::Zero_Or_Above)});
+        g.row("Right",
+              {In(&W::Text41, "Text41", "1700.0", D::Zero_Or_Above), Out(&W::Text10, "Text10", D::Zero_Or_Above)});
     }
     {
         Group g(*this, p1, "Percent of Side Weights", {"Total", "Sprung"});
-        g.row("Front", {Out(&W::Text26, "Text26", "50.0"), Out(&W::Text14, "Text14")});
-        g.row("Rear", {In(&W::Text28, "Text28", "50.0", F::Signed_Decimal), Out(&W::Text16, "Text16")});
-        g.row("Left", {In(&W::Text27, "Text27", "50.0"), Out(&W::Text13, "Text13")});
-        g.row("Right", {In(&W::Text29, "Text29", "50.0", F::Signed_Decimal), Out(&W::Text15, "Text15")});
+        g.row("Front",
+              {Out(&W::Text26, "Text26", "50.0", D::Zero_Or_Above), Out(&W::Text14, "Text14", D::Zero_Or_Above)});
+        g.row("Rear", {In(&W::Text28, "Text28", "50.0", D::Zero_Or_Above, F::Signed_Decimal),
+                       Out(&W::Text16, "Text16", D::Zero_Or_Above)});
+        g.row("Left",
+              {In(&W::Text27, "Text27", "50.0", D::Zero_Or_Above), Out(&W::Text13, "Text13", D::Zero_Or_Above)});
+        g.row("Right", {In(&W::Text29, "Text29", "50.0", D::Zero_Or_Above, F::Signed_Decimal),
+                        Out(&W::Text15, "Text15", D::Zero_Or_Above)});
     }
     p1 = Column_At(page1, 2);
     {
         Group g(*this, p1, "Unsprung Corner Weights");
-        g.row(Corner_Names[0], {In(&W::Text60, "Text60", "85.0")});
-        g.row(Corner_Names[1], {In(&W::Text58, "Text58", "85.0")});
-        g.row(Corner_Names[2], {In(&W::Text59, "Text59", "85.0")});
-        g.row(Corner_Names[3], {In(&W::Text37, "Text37", "85.0")});
-        g.row("Left Rear Wedge", {Out(&W::Text61, "Text61")});
+        g.row(Corner_Names[0], {In(&W::Text60, "Text60", "85.0", D::Zero_Or_Above)});
+        g.row(Corner_Names[1], {In(&W::Text58, "Text58", "85.0", D::Zero_Or_Above)});
+        g.row(Corner_Names[2], {In(&W::Text59, "Text59", "85.0", D::Zero_Or_Above)});
+        g.row(Corner_Names[3], {In(&W::Text37, "Text37", "85.0", D::Zero_Or_Above)});
+        g.row("Left Rear Wedge", {Out(&W::Text61, "Text61", D::Any)});
     }
     {
         Group g(*this, p1, "Ballast");
         g.wrap_long_captions();
-        g.row("Ballast lbs", {In(&W::Text51, "Text51", "110 ")});
-        g.row("Ballast X Pos from Rear end", {In(&W::Text52, "Text52", "56.0", F::Signed_Decimal)});
-        g.row("Ballast Y Pos from Right", {In(&W::Text53, "Text53", "31.25", F::Signed_Decimal)});
+        g.row("Ballast lbs", {In(&W::Text51, "Text51", "110 ", D::Zero_Or_Above)});
+        g.row("Ballast X Pos from Rear end", {In(&W::Text52, "Text52", "56.0", D::Any, F::Signed_Decimal)});
+        g.row("Ballast Y Pos from Right", {In(&W::Text53, "Text53", "31.25", D::Any, F::Signed_Decimal)});
     }
     Command6 = p1.button("Command6", "&Weight",
                          "From corner percentages and vehicle weight -- Calculate all other percentages and weights.",
@@ -357,18 +412,26 @@ void Form6::Build() {
                 {"Spring Rates", "Spring Mov't @ 1\" Wheel Mov't", "Spring Wheel Rates", "Suspension Frequency CPM",
                  "Suspension Frequency Hz", "Static Deflection / Wheel", "Sway Bar Mov't @ 1\" Wheel Mov't",
                  "Sway Bar Wheel Rates"});
-        g.row(Corner_Names[0], {In(&W::Text83, "Text83", "800"), In(&W::Text95, "Text95", "0.8"),
-                                In(&W::Text122, "Text122", "102"), In(&W::Text116, "Text116", "102"), Arr(20),
-                                Arr(60), In(&W::Text103, "Text103", "0.75"), Arr(24)});
-        g.row(Corner_Names[1], {In(&W::Text84, "Text84", "800"), In(&W::Text96, "Text96", "0.8"),
-                                In(&W::Text123, "Text123", "102"), In(&W::Text117, "Text117", "102"), Arr(21),
-                                Arr(61), In(&W::Text104, "Text104", "0.75"), Arr(25)});
-        g.row(Corner_Names[2], {In(&W::Text85, "Text85", "600"), In(&W::Text97, "Text97", "0.6"),
-                                In(&W::Text124, "Text124", "102"), In(&W::Text118, "Text118", "90"), Arr(22),
-                                Arr(62), In(&W::Text105, "Text105", "0.55"), Arr(26)});
-        g.row(Corner_Names[3], {In(&W::Text86, "Text86", "600"), In(&W::Text98, "Text98", "0.6"),
-                                In(&W::Text125, "Text125", "102"), In(&W::Text119, "Text119", "90"), Arr(23),
-                                Arr(63), In(&W::Text106, "Text106", "0.55"), Arr(27)});
+        g.row(Corner_Names[0],
+              {In(&W::Text83, "Text83", "800", D::Above_Zero), In(&W::Text95, "Text95", "0.8", D::Above_Zero),
+               In(&W::Text122, "Text122", "102", D::Above_Zero), In(&W::Text116, "Text116", "102", D::Above_Zero),
+               Arr(20, D::Above_Zero), Arr(60, D::Zero_Or_Above), In(&W::Text103, "Text103", "0.75", D::Zero_Or_Above),
+               Arr(24, D::Zero_Or_Above)});
+        g.row(Corner_Names[1],
+              {In(&W::Text84, "Text84", "800", D::Above_Zero), In(&W::Text96, "Text96", "0.8", D::Above_Zero),
+               In(&W::Text123, "Text123", "102", D::Above_Zero), In(&W::Text117, "Text117", "102", D::Above_Zero),
+               Arr(21, D::Above_Zero), Arr(61, D::Zero_Or_Above), In(&W::Text104, "Text104", "0.75", D::Zero_Or_Above),
+               Arr(25, D::Zero_Or_Above)});
+        g.row(Corner_Names[2],
+              {In(&W::Text85, "Text85", "600", D::Above_Zero), In(&W::Text97, "Text97", "0.6", D::Above_Zero),
+               In(&W::Text124, "Text124", "102", D::Above_Zero), In(&W::Text118, "Text118", "90", D::Above_Zero),
+               Arr(22, D::Above_Zero), Arr(62, D::Zero_Or_Above), In(&W::Text105, "Text105", "0.55", D::Zero_Or_Above),
+               Arr(26, D::Zero_Or_Above)});
+        g.row(Corner_Names[3],
+              {In(&W::Text86, "Text86", "600", D::Above_Zero), In(&W::Text98, "Text98", "0.6", D::Above_Zero),
+               In(&W::Text125, "Text125", "102", D::Above_Zero), In(&W::Text119, "Text119", "90", D::Above_Zero),
+               Arr(23, D::Above_Zero), Arr(63, D::Zero_Or_Above), In(&W::Text106, "Text106", "0.55", D::Zero_Or_Above),
+               Arr(27, D::Zero_Or_Above)});
     }
     // Under the table, side by side: the sway bars and tracks, the roll
     // stiffness, the motion ratio and the buttons, so that the page is no wider
@@ -381,24 +444,26 @@ void Form6::Build() {
     p2 = Column_At(row2, 0);
     {
         Group g(*this, p2, QString(), {"Sway Bar Rates", "Wheel Track Width"});
-        g.row("Front", {In(&W::Text111, "Text111", "175"), In(&W::Text113, "Text113", "175")});
-        g.row("Rear", {In(&W::Text112, "Text112", "125"), In(&W::Text114, "Text114", "175")});
+        g.row("Front",
+              {In(&W::Text111, "Text111", "175", D::Zero_Or_Above), In(&W::Text113, "Text113", "175", D::Above_Zero)});
+        g.row("Rear",
+              {In(&W::Text112, "Text112", "125", D::Zero_Or_Above), In(&W::Text114, "Text114", "175", D::Above_Zero)});
     }
     p2 = Column_At(row2, 1);
     {
         Group g(*this, p2, "Roll Stiffness");
-        g.row("Front", {Arr(28)});
-        g.row("Rear", {Arr(29)});
-        g.row("Total", {Arr(30)});
-        g.row("% Front", {Arr(31)});
-        g.row("% Rear", {Arr(32)});
+        g.row("Front", {Arr(28, D::Above_Zero)});
+        g.row("Rear", {Arr(29, D::Above_Zero)});
+        g.row("Total", {Arr(30, D::Above_Zero)});
+        g.row("% Front", {Arr(31, D::Zero_Or_Above)});
+        g.row("% Rear", {Arr(32, D::Zero_Or_Above)});
     }
     p2 = Column_At(row2, 2);
     {
         Group g(*this, p2, "Motion Ratio");
-        g.row("Angle", {In(&W::Text48, "Text48", "63.5")});
-        g.row("Length 1", {In(&W::Text36, "Text36", "12.5")});
-        g.row("Length 2", {In(&W::Text46, "Text46", "14.0")});
+        g.row("Angle", {In(&W::Text48, "Text48", "63.5", D::Above_Zero)});
+        g.row("Length 1", {In(&W::Text36, "Text36", "12.5", D::Above_Zero)});
+        g.row("Length 2", {In(&W::Text46, "Text46", "14.0", D::Above_Zero)});
     }
     p2 = Column_At(row2, 3);
     Command24 = p2.button("Command24", "Calculate", "Calcualte All Results", [this] { Command24_Click(); });
@@ -422,22 +487,22 @@ void Form6::Build() {
     {
         Group g(*this, p3, QString());
         g.wrap_long_captions();
-        g.row("Average WheelBase", {In(&W::Text42, "Text42", "112.0")});
-        g.row("Height Rear Wheel off Ground", {In(&W::Text44, "Text44", "14.0")});
-        g.row("Average Track Width", {In(&W::Text50, "Text50", "62.5")});
-        g.row("Weight Front Rear Raised", {In(&W::Text45, "Text45", "1800.0")});
-        g.row("Height Front Wheel Hub", {In(&W::Text43, "Text43", "13.0")});
-        g.row("Longitudinal Accel G's", {In(&W::Text54, "Text54", "1.2", F::Signed_Decimal)});
-        g.row("Skid Pad G's Lateral Accel", {In(&W::Text49, "Text49", "1.2", F::Signed_Decimal)});
-        g.row("Front Roll Center Height", {In(&W::Text75, "Text75", "6.0", F::Signed_Decimal)});
-        g.row("Rear Roll Center Height", {In(&W::Text76, "Text76", "12.0", F::Signed_Decimal)});
+        g.row("Average WheelBase", {In(&W::Text42, "Text42", "112.0", D::Above_Zero)});
+        g.row("Height Rear Wheel off Ground", {In(&W::Text44, "Text44", "14.0", D::Above_Zero)});
+        g.row("Average Track Width", {In(&W::Text50, "Text50", "62.5", D::Above_Zero)});
+        g.row("Weight Front Rear Raised", {In(&W::Text45, "Text45", "1800.0", D::Zero_Or_Above)});
+        g.row("Height Front Wheel Hub", {In(&W::Text43, "Text43", "13.0", D::Above_Zero)});
+        g.row("Longitudinal Accel G's", {In(&W::Text54, "Text54", "1.2", D::Any, F::Signed_Decimal)});
+        g.row("Skid Pad G's Lateral Accel", {In(&W::Text49, "Text49", "1.2", D::Any, F::Signed_Decimal)});
+        g.row("Front Roll Center Height", {In(&W::Text75, "Text75", "6.0", D::Any, F::Signed_Decimal)});
+        g.row("Rear Roll Center Height", {In(&W::Text76, "Text76", "12.0", D::Any, F::Signed_Decimal)});
     }
     {
         Group g(*this, p3, QString(), {"Total", "Sprung"});
         g.wrap_long_captions();
-        g.row("Longitudinal CG from Front", {Arr(33), Arr(34)});
-        g.row("Lateral CG from Right", {Arr(35), Arr(36)});
-        g.row("Vertical CG", {In(&W::Text47, "Text47", "63.5")});
+        g.row("Longitudinal CG from Front", {Arr(33, D::Zero_Or_Above), Arr(34, D::Zero_Or_Above)});
+        g.row("Lateral CG from Right", {Arr(35, D::Zero_Or_Above), Arr(36, D::Zero_Or_Above)});
+        g.row("Vertical CG", {In(&W::Text47, "Text47", "63.5", D::Above_Zero)});
     }
     Command2 = p3.button("Command2", "CG / Roll Angle",
                          "Calculate Center of Gravity CG (Horizontal, Vertical, and Lateral), RollOver Angles using "
@@ -452,25 +517,25 @@ void Form6::Build() {
     p3 = Column_At(page3, 1);
     {
         Group g(*this, p3, "Roll Over Angles");
-        g.row("Front", {Arr(37)});
-        g.row("Rear", {Arr(38)});
-        g.row("Left/Driver", {Arr(39)});
-        g.row("Right/ Passenger", {Arr(40)});
+        g.row("Front", {Arr(37, D::Zero_Or_Above)});
+        g.row("Rear", {Arr(38, D::Zero_Or_Above)});
+        g.row("Left/Driver", {Arr(39, D::Zero_Or_Above)});
+        g.row("Right/ Passenger", {Arr(40, D::Zero_Or_Above)});
     }
     {
         Group g(*this, p3, QString(), {"Total", "Sprung"});
         g.wrap_long_captions();
-        g.row("Vertical Load on Front (Dynamic)", {Arr(41), Arr(44)});
-        g.row("% Weight on Front (Dynamic)", {Arr(42), Arr(45)});
-        g.row("Vertical Load on Rear (Dynamic)", {Arr(47), Arr(49)});
-        g.row("% Weight on Rear (Dynamic)", {Arr(48), Arr(50)});
-        g.row("Front/Rear Weight Trans", {Arr(43), Arr(46)});
+        g.row("Vertical Load on Front (Dynamic)", {Arr(41, D::Zero_Or_Above), Arr(44, D::Zero_Or_Above)});
+        g.row("% Weight on Front (Dynamic)", {Arr(42, D::Zero_Or_Above), Arr(45, D::Zero_Or_Above)});
+        g.row("Vertical Load on Rear (Dynamic)", {Arr(47, D::Zero_Or_Above), Arr(49, D::Zero_Or_Above)});
+        g.row("% Weight on Rear (Dynamic)", {Arr(48, D::Zero_Or_Above), Arr(50, D::Zero_Or_Above)});
+        g.row("Front/Rear Weight Trans", {Arr(43, D::Any), Arr(46, D::Any)});
     }
     {
         Group g(*this, p3, QString(),
                 {"Wheel travel from Lateral + Longitudinal Acceleration",
                  "Corner Weights from Lateral + Longitudinal  Acceleration"});
-        for (int i = 0; i < 4; ++i) g.row(Corner_Names[i], {Arr(i), Arr(8 + i)});
+        for (int i = 0; i < 4; ++i) g.row(Corner_Names[i], {Arr(i, D::Any), Arr(8 + i, D::Zero_Or_Above)});
     }
     Command10 = p3.button("Command10", "Weight T&ransfer Lateral / Longitudinal",
                           "Calculate Cornering/Lateral Weight Transfer using Lateral acceleration (+ left - Right) in "
@@ -480,19 +545,19 @@ void Form6::Build() {
     {
         Group g(*this, p3, QString());
         g.wrap_long_captions();
-        g.row("Cornering/Lat Weight Trans", {Arr(55)});
-        g.row("Front Rolling Weight Trans", {Arr(56)});
-        g.row("Rear Rolling Weight Trans", {Arr(57)});
-        g.row("Front NonRolling Weight Trans", {Arr(58)});
-        g.row("Rear NonRolling Weight Trans", {Arr(59)});
-        g.row("Total Front Weight Trans", {Arr(4)});
-        g.row("Total Rear Weight Trans", {Arr(5)});
-        g.row("% Front Weight Trans", {Arr(6)});
-        g.row("% Rear Weight Trans", {Arr(7)});
-        g.row("Roll Axis Height @ CG", {Arr(51)});
-        g.row("Roll Axis to CG Height", {Arr(52)});
-        g.row("Roll Moment", {Arr(53)});
-        g.row("Roll Angle", {Arr(54)});
+        g.row("Cornering/Lat Weight Trans", {Arr(55, D::Any)});
+        g.row("Front Rolling Weight Trans", {Arr(56, D::Any)});
+        g.row("Rear Rolling Weight Trans", {Arr(57, D::Any)});
+        g.row("Front NonRolling Weight Trans", {Arr(58, D::Any)});
+        g.row("Rear NonRolling Weight Trans", {Arr(59, D::Any)});
+        g.row("Total Front Weight Trans", {Arr(4, D::Any)});
+        g.row("Total Rear Weight Trans", {Arr(5, D::Any)});
+        g.row("% Front Weight Trans", {Arr(6, D::Any)});
+        g.row("% Rear Weight Trans", {Arr(7, D::Any)});
+        g.row("Roll Axis Height @ CG", {Arr(51, D::Any)});
+        g.row("Roll Axis to CG Height", {Arr(52, D::Any)});
+        g.row("Roll Moment", {Arr(53, D::Any)});
+        g.row("Roll Angle", {Arr(54, D::Any)});
     }
     Frame4->hide();
     Short_Figures = false;
@@ -597,22 +662,52 @@ Corners Shared_Unsprung() {
     return {Shared.Unsprung_Weight_Left_Front, Shared.Unsprung_Weight_Right_Front, Shared.Unsprung_Weight_Left_Rear,
             Shared.Unsprung_Weight_Right_Rear};
 }
-void Store_Weights(const Corners& w) {
-    Store(Shared.Weight_Left_Front, w.LF);
-    Store(Shared.Weight_Right_Front, w.RF);
-    Store(Shared.Weight_Left_Rear, w.LR);
-    Store(Shared.Weight_Right_Rear, w.RR);
-}
-void Store_Percents(const Corners& p) {
-    Store(Shared.Percent_Weight_Left_Front, p.LF);
-    Store(Shared.Percent_Weight_Right_Front, p.RF);
-    Store(Shared.Percent_Weight_Left_Rear, p.LR);
-    Store(Shared.Percent_Weight_Right_Rear, p.RR);
-}
+bool None_Below_Zero(const Corners& c) { return c.LF >= 0 && c.RF >= 0 && c.LR >= 0 && c.RR >= 0; }
 }  // namespace
+
+// The four corners come together: when one of them cannot be shown none is
+// stored, so the weights held never mix two calculations.
+bool Form6::Show_Corners(const std::array<rt::TextBox*, 4>& boxes, const Corners& c, const std::array<double*, 4>& held,
+                         QString (*fmt)(double)) {
+    const double v[4] = {c.LF, c.RF, c.LR, c.RR};
+    for (size_t i = 0; i < 4; ++i)
+        if (!Box_Can_Show(boxes[i], v[i], fmt)) {
+            Refuse_Figure(boxes[i]);
+            return false;
+        }
+    for (size_t i = 0; i < 4; ++i) Put_Input(boxes[i], *held[i], v[i], fmt);
+    return true;
+}
+
+bool Form6::Show_Weights(const Corners& w) {
+    Shared_Values& S = Shared;
+    return Show_Corners({Text18, Text20, Text19, Text21}, w,
+                        {&S.Weight_Left_Front, &S.Weight_Right_Front, &S.Weight_Left_Rear, &S.Weight_Right_Rear},
+                        Fmt_Dec2);
+}
+
+bool Form6::Show_Percents(const Corners& p) {
+    Shared_Values& S = Shared;
+    return Show_Corners({Text22, Text24, Text23, Text25}, p,
+                        {&S.Percent_Weight_Left_Front, &S.Percent_Weight_Right_Front, &S.Percent_Weight_Left_Rear,
+                         &S.Percent_Weight_Right_Rear},
+                        Fmt_Dec3);
+}
+
+void Form6::Empty_Corner_Results() {
+    Empty({Text30, Text26, Text40, Text39, Text61});
+    Empty_Sprung();
+}
+
+void Form6::Empty_Sprung() {
+    Empty({Text17, Text1, Text3, Text2, Text4, Text9, Text10, Text11, Text12, Text5, Text6, Text7, Text8, Text33,
+           Text34, Text14, Text16, Text13, Text15});
+}
 
 void Form6::Command6_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The corner weights of these figures are too large to show: change the "
+                                           "Total Vehicle Weight or the Corner - Percent of Weights"));
     Set(S.Percent_Weight_Left_Front, Text22);
     Set(S.Percent_Weight_Right_Front, Text24);
     Set(S.Percent_Weight_Left_Rear, Text23);
@@ -623,94 +718,75 @@ void Form6::Command6_Click() {
         return;
     }
     Set(S.Car_Weight, Text32);
-    const Corners w = chassis::Weights_From_Percents(Shared_Percents(), S.Car_Weight);
-    Store_Weights(w);
-    Put_Input(Text18, w.LF, Fmt_Dec2);
-    Put_Input(Text20, w.RF, Fmt_Dec2);
-    Put_Input(Text19, w.LR, Fmt_Dec2);
-    Put_Input(Text21, w.RR, Fmt_Dec2);
+    if (!Need(None_Below_Zero(Shared_Percents()), "The percent of weight on each corner must not be less than 0") ||
+        !Need(S.Car_Weight > 0, "Total Vehicle Weight must be greater than 0") ||
+        !Show_Weights(chassis::Weights_From_Percents(Shared_Percents(), S.Car_Weight))) {
+        Empty_Corner_Results();
+        return;
+    }
     Calc_Totals(Shared_Percents());
     Calc_Sprung();
 }
 
 void Form6::Command7_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The Corner - Weights must add up to a Total Vehicle Weight above 0 that "
+                                           "its box can show"));
     Set(S.Weight_Left_Front, Text18);
     Set(S.Weight_Right_Front, Text20);
     Set(S.Weight_Left_Rear, Text19);
     Set(S.Weight_Right_Rear, Text21);
-    // A total beyond every figure is no weight: the total keeps its value and box,
-    // and the percentages built on it cannot be formed.
-    const double total = chassis::Total_Of(Shared_Weights());
-    Store(S.Car_Weight, total);
-    Put_Input(Text32, total, Fmt_Dec2);
-    const Corners p = chassis::Percents_From_Weights(Shared_Weights(),
-                                                     chassis::Finite(total) ? total : std::nan(""));
-    Store_Percents(p);
-    Put_Input(Text22, p.LF, Fmt_Dec3);
-    Put_Input(Text24, p.RF, Fmt_Dec3);
-    Put_Input(Text23, p.LR, Fmt_Dec3);
-    Put_Input(Text25, p.RR, Fmt_Dec3);
-    // With a zero total the percentages cannot be formed: the figures built on them stay empty.
-    Calc_Totals(p);
+    // A total of no weight, or one beyond every figure, is no weight: the total
+    // keeps its value and box, and the percentages built on it cannot be formed.
+    if (!Need(None_Below_Zero(Shared_Weights()), "Corner - Weights must not be less than 0") ||
+        !Put_Input(Text32, S.Car_Weight, chassis::Total_Of(Shared_Weights()), Fmt_Dec2) ||
+        !Show_Percents(chassis::Percents_From_Weights(Shared_Weights(), S.Car_Weight))) {
+        Empty_Corner_Results();
+        return;
+    }
+    Calc_Totals(Shared_Percents());
     Calc_Sprung();
 }
 
 void Form6::Command9_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("These Left, Rear and Cross percentages give a corner a weight below 0: "
+                                           "change the Left or Rear Percent of Side Weights or the Cross Percent"));
     Set(S.Car_Weight, Text32);
     Set(S.Percent_Weight_Left, Text27);
     Set(S.Percent_Weight_Rear, Text28);
     Set(S.Percent_Cross_Weight, Text31);
-    const Corners w =
-        chassis::Weights_From_Sides(S.Car_Weight, S.Percent_Weight_Left, S.Percent_Weight_Rear, S.Percent_Cross_Weight);
-    // The four corners come from the sides together: when one of them is no finite
-    // number (a percentage too large to weigh) the step fails as a whole, and no
-    // total is worked out of the weights held from before.
-    if (!chassis::Finite(w.LF) || !chassis::Finite(w.RF) || !chassis::Finite(w.LR) || !chassis::Finite(w.RR)) return;
-    // The front and right percentages (100 less the rear and the left) are those
-    // the totals below store from the corner percentages. With no total weight
-    // no corner percentage can be formed: the front and right percentages then
-    // keep their values, their boxes empty with the other figures built on them,
-    // rather than a figure their boxes do not show.
-    Store_Weights(w);
-    Put_Input(Text18, w.LF, Fmt_Dec2);
-    Put_Input(Text20, w.RF, Fmt_Dec2);
-    Put_Input(Text19, w.LR, Fmt_Dec2);
-    Put_Input(Text21, w.RR, Fmt_Dec2);
-    const Corners p = chassis::Percents_From_Weights(w, S.Car_Weight);
-    Store_Percents(p);
-    Put_Input(Text22, p.LF, Fmt_Dec3);
-    Put_Input(Text24, p.RF, Fmt_Dec3);
-    Put_Input(Text23, p.LR, Fmt_Dec3);
-    Put_Input(Text25, p.RR, Fmt_Dec3);
-    Calc_Totals(p);
+    // The four corners come from the sides together: when one of them cannot be
+    // shown (a weight below 0, a percentage too large to weigh) the step fails as
+    // a whole, and no total is worked out of the weights held from before. The
+    // front and right percentages (100 less the rear and the left) are those the
+    // totals below store from the corner percentages.
+    if (!Need(S.Car_Weight > 0, "Total Vehicle Weight must be greater than 0") ||
+        !Show_Weights(chassis::Weights_From_Sides(S.Car_Weight, S.Percent_Weight_Left, S.Percent_Weight_Rear,
+                                                  S.Percent_Cross_Weight)) ||
+        !Show_Percents(chassis::Percents_From_Weights(Shared_Weights(), S.Car_Weight))) {
+        Empty_Corner_Results();
+        return;
+    }
+    Calc_Totals(Shared_Percents());
     Calc_Sprung();
 }
 
 void Form6::Calc_Totals(const Corners& percent) {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The side and cross figures of these corners are too large to show: change "
+                                          "the Corner - Weights or their percentages"));
     const chassis::Totals t = chassis::Calc_Totals(Shared_Weights(), percent);
-    Store(S.Cross_Weight, t.Cross_Weight);
-    Put(Text30, t.Cross_Weight, Fmt_Dec2);
-    Store(S.Percent_Cross_Weight, t.Percent_Cross_Weight);
-    Put_Input(Text31, t.Percent_Cross_Weight, Fmt_Dec3);
-    Store(S.Percent_Weight_Front, t.Percent_Front);
-    Put(Text26, t.Percent_Front, Fmt_Dec3);
-    Store(S.Percent_Weight_Rear, t.Percent_Rear);
-    Put_Input(Text28, t.Percent_Rear, Fmt_Dec3);
-    Store(S.Percent_Weight_Left, t.Percent_Left);
-    Put_Input(Text27, t.Percent_Left, Fmt_Dec3);
-    Store(S.Percent_Weight_Right, t.Percent_Right);
-    Put_Input(Text29, t.Percent_Right, Fmt_Dec3);
-    Store(S.Weight_Front, t.Front);
-    Put_Input(Text38, t.Front, Fmt_Dec2);
-    Store(S.Weight_Rear, t.Rear);
-    Put(Text40, t.Rear, Fmt_Dec2);
-    Store(S.Weight_Left, t.Left);
-    Put(Text39, t.Left, Fmt_Dec2);
-    Store(S.Weight_Right, t.Right);
-    Put_Input(Text41, t.Right, Fmt_Dec2);
+    Put(Text30, S.Cross_Weight, t.Cross_Weight, Fmt_Dec2);
+    Put_Input(Text31, S.Percent_Cross_Weight, t.Percent_Cross_Weight, Fmt_Dec3);
+    Put(Text26, S.Percent_Weight_Front, t.Percent_Front, Fmt_Dec3);
+    Put_Input(Text28, S.Percent_Weight_Rear, t.Percent_Rear, Fmt_Dec3);
+    Put_Input(Text27, S.Percent_Weight_Left, t.Percent_Left, Fmt_Dec3);
+    Put_Input(Text29, S.Percent_Weight_Right, t.Percent_Right, Fmt_Dec3);
+    Put_Input(Text38, S.Weight_Front, t.Front, Fmt_Dec2);
+    Put(Text40, S.Weight_Rear, t.Rear, Fmt_Dec2);
+    Put(Text39, S.Weight_Left, t.Left, Fmt_Dec2);
+    Put_Input(Text41, S.Weight_Right, t.Right, Fmt_Dec2);
     Put(Text61, t.Left_Rear_Wedge, Fmt_Dec2);
 }
 
@@ -721,7 +797,19 @@ void Form6::Calc_Sprung() {
         !Set(S.Unsprung_Weight_Right_Front, Text58) || !Set(S.Unsprung_Weight_Right_Rear, Text37))
         return;
     const chassis::Sprung s = chassis::Calc_Sprung(S.Car_Weight, Shared_Weights(), Shared_Unsprung());
-    Put(Text17, s.Weight, Fmt_Dec2);
+    // No sprung mass, no sprung figures.
+    bool weighed = Need(None_Below_Zero(Shared_Unsprung()), "Unsprung Corner Weights must not be less than 0");
+    if (weighed) {
+        const Result_Step step(QStringLiteral("The Unsprung Corner Weights must add up to less than the Total Vehicle "
+                                              "Weight"));
+        weighed = Put(Text17, s.Weight, Fmt_Dec2);
+    }
+    if (!weighed) {
+        Empty_Sprung();
+        return;
+    }
+    const Result_Step step(QStringLiteral("The Unsprung Corner Weight of each corner must not be more than its Corner "
+                                          "- Weight"));
     Put(Text1, s.Corner.LF, Fmt_Dec2);
     Put(Text3, s.Corner.RF, Fmt_Dec2);
     Put(Text2, s.Corner.LR, Fmt_Dec2);
@@ -754,12 +842,23 @@ void Form6::Read_Unsprung() {
 
 void Form6::Command11_Click() {
     Shared_Values& S = Shared;
+    Result_Step press(QStringLiteral("The ballast shares of these figures are too large to show: change the Ballast "
+                                     "lbs, its X or Y Pos, the Average WheelBase or the Average Track Width"));
     Set(S.Car_Weight, Text32);
     Set(S.Wheel_Base, Text42);
     Set(S.Track_Width, Text50);
     Set(S.Ballast, Text51);
     Set(S.Ballast_X, Text52);
     Set(S.Ballast_Y, Text53);
+    // A share of no wheelbase or track is none: no report.
+    if (!Need(S.Ballast >= 0, "Ballast lbs must not be less than 0") ||
+        !Need(S.Wheel_Base > 0, "Average WheelBase must be greater than 0") ||
+        !Need(S.Track_Width > 0, "Average Track Width must be greater than 0"))
+        return;
+    if (!chassis::Ballast_Shares_Finite(S.Ballast, S.Ballast_X, S.Ballast_Y, S.Wheel_Base, S.Track_Width)) {
+        press.Refuse();
+        return;
+    }
     S.Report_Text = chassis::Ballast_Report(S.Ballast, S.Ballast_X, S.Ballast_Y, S.Wheel_Base, S.Track_Width);
     Place_Report_Box();
     Show_Report_Box(Text68);
@@ -767,17 +866,20 @@ void Form6::Command11_Click() {
 
 void Form6::Command12_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The ballast place of these figures is too large to show: change the "
+                                           "Average WheelBase or the Average Track Width"));
     Set(S.Wheel_Base, Text42);
     Set(S.Track_Width, Text50);
     Set(S.Percent_Weight_Rear, Text28);
     Set(S.Percent_Weight_Right, Text29);
-    // A place beyond every figure is not taken: the box and its value stay.
-    const double x = chassis::Ballast_X_For(S.Wheel_Base, S.Percent_Weight_Rear);
-    const double y = chassis::Ballast_Y_For(S.Track_Width, S.Percent_Weight_Right);
-    Store(S.Ballast_X, x);
-    Store(S.Ballast_Y, y);
-    Put_Input(Text52, x, Fmt_Dec3);
-    Put_Input(Text53, y, Fmt_Dec3);
+    // The place of the car's own centre of weight: ahead of the rear axle by the
+    // front share of the wheelbase, off the right-hand wheels by the left share of
+    // the track (a place, like the one typed for "Add &Ballast", has a sign). A
+    // place that cannot be formed is not taken: the box and its value stay.
+    if (Need(S.Wheel_Base > 0, "Average WheelBase must be greater than 0"))
+        Put_Input(Text52, S.Ballast_X, chassis::Ballast_X_For(S.Wheel_Base, S.Percent_Weight_Rear), Fmt_Dec3);
+    if (Need(S.Track_Width > 0, "Average Track Width must be greater than 0"))
+        Put_Input(Text53, S.Ballast_Y, chassis::Ballast_Y_For(S.Track_Width, S.Percent_Weight_Right), Fmt_Dec3);
 }
 
 // ------------------------------------------------------------ centre of gravity
@@ -794,6 +896,8 @@ void Form6::Command4_Click() {
 
 void Form6::Calc_CG() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The centre of gravity of these figures is too large to show: change the "
+                                           "weights, the Average WheelBase or the Average Track Width"));
     Set(S.Car_Weight, Text32);
     Set(S.Weight_Front, Text38);
     Set(S.Wheel_Base, Text42);
@@ -815,25 +919,88 @@ void Form6::Calc_CG() {
     in.Unsprung = Shared_Unsprung();
     in.Mode = CG_Mode;
     const chassis::CG_Result r = chassis::Calc_CG(in, S.Vertical_CG);
-    Store(S.Horizontal_CG, r.Horizontal);
-    Put(Text35[33], r.Horizontal, Fmt_Dec3);
-    // A lift beyond the wheelbase keeps the earlier height, shown again.
-    Store(S.Vertical_CG, r.Vertical);
-    Put_Input(Text47, r.Vertical, Fmt_Dec3);
-    Store(S.Lateral_CG, r.Lateral);
-    Put(Text35[35], r.Lateral, Fmt_Dec3);
-    Put(Text35[34], r.Sprung_Horizontal, Fmt_Dec3);
-    Put(Text35[36], r.Sprung_Lateral, Fmt_Dec3);
-    Put(Text35[37], r.Front_Angle, Fmt_Dec3);
-    Put(Text35[38], r.Rear_Angle, Fmt_Dec3);
-    Put(Text35[39], r.Left_Angle, Fmt_Dec3);
-    Put(Text35[40], r.Right_Angle, Fmt_Dec3);
+    const Corners& u = in.Unsprung;
+
+    // Each part with what it needs; a part that cannot be formed leaves its boxes
+    // empty (the vertical CG, an input of the weight transfer, keeps its text) and
+    // the parts not built on it still run.
+    const bool weighed = Need(in.Total > 0, "Total Vehicle Weight must be greater than 0");
+    const bool long_ok =
+        weighed && Need(in.Wheel_Base > 0, "Average WheelBase must be greater than 0") &&
+        Need(Within(in.Front, 0, in.Total), "The Front Side Weight must lie from 0 to the Total Vehicle Weight");
+    const bool horizontal = long_ok && Put(Text35[33], S.Horizontal_CG, r.Horizontal, Fmt_Dec3);
+    if (!long_ok) Empty({Text35[33]});
+
+    // The height: the lift of the rear wheels (for the second button the raised
+    // hub less the front hub) against the wheelbase. A lift beyond the wheelbase
+    // keeps the earlier height, shown again, and the angles use it.
+    double vertical = std::nan("");
+    const double lift = CG_Mode == 2 ? in.Rear_Height - in.Front_Hub : in.Rear_Height;
+    if (long_ok && Need(lift > 0, CG_Mode == 2 ? "Height Rear Wheel off Ground must be greater than the Height Front "
+                                                 "Wheel Hub"
+                                               : "Height Rear Wheel off Ground must be greater than 0")) {
+        if (r.Root_Failed) {
+            Need(false, CG_Mode == 2 ? "Height Rear Wheel off Ground less the Height Front Wheel Hub must not be more "
+                                       "than the Average WheelBase"
+                                     : "Height Rear Wheel off Ground must not be more than the Average WheelBase");
+            if (Put_Input(Text47, S.Vertical_CG, S.Vertical_CG, Fmt_Dec3)) vertical = S.Vertical_CG;
+        } else {
+            const Result_Step step(QStringLiteral("Vertical CG must be greater than 0: change the Weight Front Rear "
+                                                  "Raised or the Height Front Wheel Hub"));
+            if (Put_Input(Text47, S.Vertical_CG, r.Vertical, Fmt_Dec3)) vertical = r.Vertical;
+        }
+    }
+
+    const bool lat_ok =
+        weighed && Need(in.Track > 0, "Average Track Width must be greater than 0") &&
+        Need(Within(in.Right, 0, in.Total), "The Right Side Weight must lie from 0 to the Total Vehicle Weight");
+    const bool lateral = lat_ok && Put(Text35[35], S.Lateral_CG, r.Lateral, Fmt_Dec3);
+    if (!lat_ok) Empty({Text35[35]});
+
+    // The sprung mass: the total less the unsprung corners, its centre within the
+    // wheelbase and the track.
+    const bool sprung_ok =
+        weighed && Need(None_Below_Zero(u), "Unsprung Corner Weights must not be less than 0") &&
+        Need(in.Total - (u.LF + u.LR + u.RF + u.RR) > 0,
+             "The Unsprung Corner Weights must add up to less than the Total Vehicle Weight");
+    {
+        Result_Step step(QStringLiteral("The Unsprung Corner Weights must not be more than the side weights they are "
+                                        "part of"));
+        const auto sprung_part = [&](bool ok, rt::TextBox* box, double v, double bound) {
+            if (!ok) box->Set_Text(QString());
+            else if (!Within(v, 0, bound)) {
+                box->Set_Text(QString());
+                step.Refuse();
+            } else {
+                Put(box, v, Fmt_Dec3);
+            }
+        };
+        sprung_part(sprung_ok && long_ok, Text35[34], r.Sprung_Horizontal, in.Wheel_Base);
+        sprung_part(sprung_ok && lat_ok, Text35[36], r.Sprung_Lateral, in.Track);
+    }
+
+    // The roll-over angles of the whole car.
+    const bool high = std::isfinite(vertical) && vertical > 0;
+    if (high && horizontal) {
+        Put(Text35[37], r.Front_Angle, Fmt_Dec3);
+        Put(Text35[38], r.Rear_Angle, Fmt_Dec3);
+    } else {
+        Empty({Text35[37], Text35[38]});
+    }
+    if (high && lateral) {
+        Put(Text35[39], r.Left_Angle, Fmt_Dec3);
+        Put(Text35[40], r.Right_Angle, Fmt_Dec3);
+    } else {
+        Empty({Text35[39], Text35[40]});
+    }
 }
 
 // ------------------------------------------------------------ weight transfer
 
 void Form6::Command10_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The weight transfer of these figures is too large to show: change the "
+                                           "accelerations, the weights or the heights"));
     Set(S.Long_Acel_Gs, Text54);
     Set(S.Vertical_CG, Text47);
     Set(S.Wheel_Base, Text42);
@@ -867,54 +1034,116 @@ void Form6::Command10_Click() {
     in.Front_Track = S.Front_Track_Width;
     in.Rear_Track = S.Rear_Track_Width;
     const chassis::Transfer_Result r = chassis::Calc_Transfer(in);
+    const Corners& u = in.Unsprung;
+    const double sprung = in.Total - (u.LF + u.LR + u.RF + u.RR);
+    const double sprung_front = in.Front - (u.LF + u.RF);
 
-    // Longitudinal part.
-    Store(S.Long_Weight_Transfer, r.Long_Transfer);
-    Put(Text35[43], r.Long_Transfer, Fmt_Dec2);
-    Put(Text35[41], r.Front_Load, Fmt_Dec2);
-    Put(Text35[42], r.Front_Percent, Fmt_Dec2);
-    Put(Text35[47], r.Rear_Load, Fmt_Dec2);
-    Put(Text35[48], r.Rear_Percent, Fmt_Dec2);
-    Store(Sprung_Long_Transfer, r.Sprung_Long_Transfer);
-    Put(Text35[46], r.Sprung_Long_Transfer, Fmt_Dec2);
-    Put(Text35[44], r.Sprung_Front_Load, Fmt_Dec2);
-    Put(Text35[45], r.Sprung_Front_Percent, Fmt_Dec2);
-    Put(Text35[49], r.Sprung_Rear_Load, Fmt_Dec2);
-    Put(Text35[50], r.Sprung_Rear_Percent, Fmt_Dec2);
+    // Each part with what it needs; a part that cannot be formed leaves its boxes
+    // empty and the parts not built on it still run.
+    const bool weighed = Need(in.Total > 0, "Total Vehicle Weight must be greater than 0") &&
+                         Need(in.Vertical_CG > 0, "Vertical CG must be greater than 0");
 
-    // Lateral part.
-    Store(S.Roll_Axis_Height, r.Roll_Axis_Height);
-    Put(Text35[51], r.Roll_Axis_Height, Fmt_Dec2);
-    Store(S.Roll_Axis_To_CG, r.Roll_Axis_To_CG);
-    Put(Text35[52], r.Roll_Axis_To_CG, Fmt_Dec2);
-    Store(S.Weight_Transfer, r.Weight_Transfer);
-    Put(Text35[55], r.Weight_Transfer, Fmt_Dec2);
-    Store(S.Roll_Moment, r.Roll_Moment);
-    Put(Text35[53], r.Roll_Moment, Fmt_Dec2);
-    Store(S.Roll_Angle, r.Roll_Angle);
-    Put(Text35[54], r.Roll_Angle, Fmt_Dec2);
-    Put(Text35[56], r.Front_Rolling, Fmt_Dec2);
-    Put(Text35[57], r.Rear_Rolling, Fmt_Dec2);
-    Put(Text35[58], r.Front_Non_Rolling, Fmt_Dec2);
-    Put(Text35[59], r.Rear_Non_Rolling, Fmt_Dec2);
-    Put(Text35[4], r.Front_Total, Fmt_Dec2);
-    Put(Text35[5], r.Rear_Total, Fmt_Dec2);
-    Put(Text35[6], r.Front_Share, Fmt_Dec2);
-    Put(Text35[7], r.Rear_Share, Fmt_Dec2);
-    Put(Text35[8], r.Wheel_Load.LF, Fmt_Dec2);
-    Put(Text35[9], r.Wheel_Load.RF, Fmt_Dec2);
-    Put(Text35[10], r.Wheel_Load.LR, Fmt_Dec2);
-    Put(Text35[11], r.Wheel_Load.RR, Fmt_Dec2);
-    Put(Text35[0], r.Wheel_Travel.LF, Fmt_Dec2);
-    Put(Text35[1], r.Wheel_Travel.RF, Fmt_Dec2);
-    Put(Text35[2], r.Wheel_Travel.LR, Fmt_Dec2);
-    Put(Text35[3], r.Wheel_Travel.RR, Fmt_Dec2);
+    // Longitudinal part: the load moves to the rear when accelerating. A wheel
+    // lifted by it carries no load, which the figures cannot show.
+    const bool long_ok =
+        weighed && Need(in.Wheel_Base > 0, "Average WheelBase must be greater than 0") &&
+        Need(Within(in.Front, 0, in.Total), "The Front Side Weight must lie from 0 to the Total Vehicle Weight");
+    const bool sprung_ok =
+        long_ok && Need(None_Below_Zero(u), "Unsprung Corner Weights must not be less than 0") &&
+        Need(sprung > 0, "The Unsprung Corner Weights must add up to less than the Total Vehicle Weight") &&
+        Need(Within(sprung_front, 0, sprung),
+             "The Unsprung Corner Weights must not be more than the front and rear weights they are part of");
+    {
+        const Result_Step step(QStringLiteral("Longitudinal Accel G's lifts the front or the rear wheels off the "
+                                              "ground: the Vertical Load on Front and on Rear must not be less "
+                                              "than 0"));
+        if (long_ok) {
+            Put(Text35[43], S.Long_Weight_Transfer, r.Long_Transfer, Fmt_Dec2);
+            Put(Text35[41], r.Front_Load, Fmt_Dec2);
+            Put(Text35[42], r.Front_Percent, Fmt_Dec2);
+            Put(Text35[47], r.Rear_Load, Fmt_Dec2);
+            Put(Text35[48], r.Rear_Percent, Fmt_Dec2);
+        } else {
+            Empty({Text35[43], Text35[41], Text35[42], Text35[47], Text35[48]});
+        }
+        if (sprung_ok) {
+            Put(Text35[46], Sprung_Long_Transfer, r.Sprung_Long_Transfer, Fmt_Dec2);
+            Put(Text35[44], r.Sprung_Front_Load, Fmt_Dec2);
+            Put(Text35[45], r.Sprung_Front_Percent, Fmt_Dec2);
+            Put(Text35[49], r.Sprung_Rear_Load, Fmt_Dec2);
+            Put(Text35[50], r.Sprung_Rear_Percent, Fmt_Dec2);
+        } else {
+            Empty({Text35[46], Text35[44], Text35[45], Text35[49], Text35[50]});
+        }
+    }
+    const bool pitched = sprung_ok && chassis::Finite(r.Sprung_Long_Transfer);
+
+    // Lateral part: the roll moment about the roll axis, shared out by roll
+    // stiffness over the track widths of the spring page.
+    Put(Text35[51], S.Roll_Axis_Height, r.Roll_Axis_Height, Fmt_Dec2);
+    if (weighed) Put(Text35[52], S.Roll_Axis_To_CG, r.Roll_Axis_To_CG, Fmt_Dec2);
+    else Empty({Text35[52]});
+    if (weighed && Need(in.Track > 0, "Average Track Width must be greater than 0"))
+        Put(Text35[55], S.Weight_Transfer, r.Weight_Transfer, Fmt_Dec2);
+    else Empty({Text35[55]});
+    const bool moment = weighed && Put(Text35[53], S.Roll_Moment, r.Roll_Moment, Fmt_Dec2);
+    if (!weighed) Empty({Text35[53]});
+    const bool stiff = moment && Need(in.Front_Roll_Stiffness + in.Rear_Roll_Stiffness > 0,
+                                      "Roll Stiffness must be greater than 0: press Calculate on the Spring Rate / "
+                                      "Frequency page first");
+    const bool rolled = stiff && Put(Text35[54], S.Roll_Angle, r.Roll_Angle, Fmt_Dec2);
+    if (!stiff) Empty({Text35[54]});
+    const bool tracks = Need(in.Front_Track > 0 && in.Rear_Track > 0,
+                             "Wheel Track Width must be greater than 0: press Calculate on the Spring Rate / Frequency "
+                             "page with it first");
+    const bool rolling = stiff && tracks && Put(Text35[56], r.Front_Rolling, Fmt_Dec2) &&
+                         Put(Text35[57], r.Rear_Rolling, Fmt_Dec2);
+    const bool non_rolling = weighed && tracks && Put(Text35[58], r.Front_Non_Rolling, Fmt_Dec2) &&
+                             Put(Text35[59], r.Rear_Non_Rolling, Fmt_Dec2);
+    if (!rolling) Empty({Text35[56], Text35[57]});
+    if (!non_rolling) Empty({Text35[58], Text35[59]});
+    const bool lateral = rolling && non_rolling && Put(Text35[4], r.Front_Total, Fmt_Dec2) &&
+                         Put(Text35[5], r.Rear_Total, Fmt_Dec2);
+    if (!lateral) Empty({Text35[4], Text35[5]});
+    if (lateral && Need(r.Front_Total + r.Rear_Total != 0,
+                        "There is no lateral weight transfer to share: Skid Pad G's Lateral Accel must not be 0")) {
+        Put(Text35[6], r.Front_Share, Fmt_Dec2);
+        Put(Text35[7], r.Rear_Share, Fmt_Dec2);
+    } else {
+        Empty({Text35[6], Text35[7]});
+    }
+
+    // The load on each wheel: the corner weights of the last corner calculation
+    // moved by both transfers. A wheel lifted carries no load.
+    {
+        const Result_Step step(QStringLiteral("The accelerations lift a wheel off the ground: the Corner Weights from "
+                                              "Lateral + Longitudinal Acceleration must not be less than 0; change "
+                                              "the Skid Pad G's Lateral Accel or the Longitudinal Accel G's"));
+        rt::TextBox* const load[4] = {Text35[8], Text35[9], Text35[10], Text35[11]};
+        const double v[4] = {r.Wheel_Load.LF, r.Wheel_Load.RF, r.Wheel_Load.LR, r.Wheel_Load.RR};
+        for (size_t i = 0; i < 4; ++i) {
+            if (lateral && pitched) Put(load[i], v[i], Fmt_Dec2);
+            else load[i]->Set_Text(QString());
+        }
+    }
+    // How far each wheel moves against the body: pitch over its wheel rate, roll
+    // over the track.
+    rt::TextBox* const travel[4] = {Text35[0], Text35[1], Text35[2], Text35[3]};
+    const double k[4] = {in.Wheel_Rate.LF, in.Wheel_Rate.RF, in.Wheel_Rate.LR, in.Wheel_Rate.RR};
+    const double t[4] = {r.Wheel_Travel.LF, r.Wheel_Travel.RF, r.Wheel_Travel.LR, r.Wheel_Travel.RR};
+    for (size_t i = 0; i < 4; ++i) {
+        if (pitched && rolled && tracks && Need(k[i] > 0, "Spring Wheel Rates must be greater than 0"))
+            Put(travel[i], t[i], Fmt_Dec2);
+        else travel[i]->Set_Text(QString());
+    }
 }
 
 // ------------------------------------------------------------ springs
 
 void Form6::Command24_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The spring page's figures are too large to show: change the Spring Rates, "
+                                           "the Spring Mov't, the Sway Bar Rates or the Wheel Track Width"));
     chassis::Spring_Input in;
     in.Sprung_Weight = {Read(Text1), Read(Text3), Read(Text2), Read(Text4)};
     Set(S.Left_Front_Spring_Rate, Text83);
@@ -946,45 +1175,75 @@ void Form6::Command24_Click() {
     in.Front_Track = S.Front_Track_Width;
     in.Rear_Track = S.Rear_Track_Width;
     const chassis::Spring_Result r = chassis::Calc_Springs(in);
-    Put_Input(Text122, r.Wheel_Rate.LF, Fmt_Dec3);
-    Put_Input(Text123, r.Wheel_Rate.RF, Fmt_Dec3);
-    Put_Input(Text124, r.Wheel_Rate.LR, Fmt_Dec3);
-    Put_Input(Text125, r.Wheel_Rate.RR, Fmt_Dec3);
-    const Corners* per_corner[] = {&r.Deflection, &r.Hz, &r.Bar_Wheel_Rate};
-    const int first[] = {60, 20, 24};
-    for (int i = 0; i < 3; ++i) {
-        const Corners& c = *per_corner[i];
-        Put(Text35[size_t(first[i])], c.LF, Fmt_Dec3);
-        Put(Text35[size_t(first[i] + 1)], c.RF, Fmt_Dec3);
-        Put(Text35[size_t(first[i] + 2)], c.LR, Fmt_Dec3);
-        Put(Text35[size_t(first[i] + 3)], c.RR, Fmt_Dec3);
+
+    using Corner_Of = double Corners::*;
+    const Corner_Of corner[4] = {&Corners::LF, &Corners::RF, &Corners::LR, &Corners::RR};
+    rt::TextBox* const wheel_rate[4] = {Text122, Text123, Text124, Text125};
+    rt::TextBox* const cpm[4] = {Text116, Text117, Text118, Text119};
+    const double bar_rate[4] = {in.Front_Bar_Rate, in.Front_Bar_Rate, in.Rear_Bar_Rate, in.Rear_Bar_Rate};
+    // Each corner with what it needs: a spring that moves with the wheel for its
+    // wheel rate, the sprung weight on it for its frequency, a bar (or none) for
+    // the bar's wheel rate. The wheel rates and frequencies are read by the other
+    // buttons: one that cannot be formed keeps its box's text.
+    bool sprung[4] = {}, barred[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const Corner_Of c = corner[i];
+        sprung[i] = Need(in.Spring_Rate.*c > 0, "Spring Rates must be greater than 0") &&
+                    Need(in.Spring_Move.*c > 0, "Spring Mov't @ 1\" Wheel Mov't must be greater than 0") &&
+                    Put_Input(wheel_rate[i], r.Wheel_Rate.*c, Fmt_Dec3);
+        if (sprung[i] && Need(in.Weight.*c - in.Unsprung.*c >= 0,
+                              "The Unsprung Corner Weight of each corner must not be more than its Corner - Weight"))
+            Put(Text35[60 + i], r.Deflection.*c, Fmt_Dec3);
+        else Text35[60 + i]->Set_Text(QString());
+        if (sprung[i] && Need(in.Sprung_Weight.*c > 0,
+                              "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight "
+                              "on the Corner Weights and Percentages page first") &&
+            Put_Input(cpm[i], r.CPM.*c, Fmt_Dec3))
+            Put(Text35[20 + i], r.Hz.*c, Fmt_Dec3);
+        else Text35[20 + i]->Set_Text(QString());
+        barred[i] = Need(bar_rate[i] >= 0, "Sway Bar Rates must not be less than 0") &&
+                    Need(in.Bar_Move.*c >= 0, "Sway Bar Mov't @ 1\" Wheel Mov't must not be less than 0") &&
+                    Put(Text35[24 + i], r.Bar_Wheel_Rate.*c, Fmt_Dec3);
+        if (!barred[i]) Text35[24 + i]->Set_Text(QString());
     }
-    Put_Input(Text116, r.CPM.LF, Fmt_Dec3);
-    Put_Input(Text117, r.CPM.RF, Fmt_Dec3);
-    Put_Input(Text118, r.CPM.LR, Fmt_Dec3);
-    Put_Input(Text119, r.CPM.RR, Fmt_Dec3);
-    Store(S.Front_Roll_Stiffness, r.Front_Stiffness);
-    Store(S.Rear_Roll_Stiffness, r.Rear_Stiffness);
-    Put(Text35[28], r.Front_Stiffness, Fmt_Dec3);
-    Put(Text35[29], r.Rear_Stiffness, Fmt_Dec3);
-    Put(Text35[30], r.Total_Stiffness, Fmt_Dec3);
-    Put(Text35[31], r.Front_Percent, Fmt_Dec3);
-    Put(Text35[32], r.Rear_Percent, Fmt_Dec3);
+    // The roll stiffness of each axle, from its springs and bar over its track.
+    const bool front = sprung[0] && sprung[1] && barred[0] && barred[1] &&
+                       Need(in.Front_Track > 0, "Wheel Track Width must be greater than 0") &&
+                       Put(Text35[28], S.Front_Roll_Stiffness, r.Front_Stiffness, Fmt_Dec3);
+    if (!front) Text35[28]->Set_Text(QString());
+    const bool rear = sprung[2] && sprung[3] && barred[2] && barred[3] &&
+                      Need(in.Rear_Track > 0, "Wheel Track Width must be greater than 0") &&
+                      Put(Text35[29], S.Rear_Roll_Stiffness, r.Rear_Stiffness, Fmt_Dec3);
+    if (!rear) Text35[29]->Set_Text(QString());
+    if (front && rear && Put(Text35[30], r.Total_Stiffness, Fmt_Dec3)) {
+        Put(Text35[31], r.Front_Percent, Fmt_Dec3);
+        Put(Text35[32], r.Rear_Percent, Fmt_Dec3);
+    } else {
+        Empty({Text35[30], Text35[31], Text35[32]});
+    }
 }
 
 void Form6::Command25_Click() {
+    const Result_Step press(QStringLiteral("The Spring Wheel Rates of these figures are too large to show: change the "
+                                           "Suspension Frequency CPM"));
     const double ws[4] = {Read(Text1), Read(Text3), Read(Text2), Read(Text4)};
     rt::TextBox* const cpm[4] = {Text116, Text117, Text118, Text119};
     rt::TextBox* const rate[4] = {Text122, Text123, Text124, Text125};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         double f = 0;
         if (!Set(f, cpm[i])) continue;  // a frequency that is no number leaves its wheel rate as it was
-        Put_Input(rate[i], chassis::Wheel_Rate_From_CPM(f, ws[i]), Fmt_Dec3);
+        // The wheel rates are read by the other buttons: one that cannot be formed keeps its box's text.
+        if (Need(ws[i] > 0, "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight "
+                            "on the Corner Weights and Percentages page first") &&
+            Need(f > 0, "Suspension Frequency CPM must be greater than 0"))
+            Put_Input(rate[i], chassis::Wheel_Rate_From_CPM(f, ws[i]), Fmt_Dec3);
     }
 }
 
 void Form6::Command26_Click() {
     Shared_Values& S = Shared;
+    const Result_Step press(QStringLiteral("The Spring Rates of these figures are too large to show: change the "
+                                           "Spring Wheel Rates or the Spring Mov't"));
     const double k[4] = {Read(Text122), Read(Text123), Read(Text124), Read(Text125)};
     Set(S.Left_Front_Spring_Move, Text95);
     Set(S.Right_Front_Spring_Move, Text96);
@@ -995,18 +1254,22 @@ void Form6::Command26_Click() {
     double* const rate[4] = {&S.Left_Front_Spring_Rate, &S.Right_Front_Spring_Rate, &S.Left_Rear_Spring_Rate,
                              &S.Right_Rear_Spring_Rate};
     rt::TextBox* const box[4] = {Text83, Text84, Text85, Text86};
-    for (int i = 0; i < 4; ++i) {
-        const double v = chassis::Spring_Rate_From_Wheel_Rate(k[i], move[i]);
-        Store(*rate[i], v);
-        Put_Input(box[i], v, Fmt_Dec3);
-    }
+    // The spring rates are read by Calculate: one that cannot be formed keeps its box's text and value.
+    for (size_t i = 0; i < 4; ++i)
+        if (Need(k[i] > 0, "Spring Wheel Rates must be greater than 0") &&
+            Need(move[i] > 0, "Spring Mov't @ 1\" Wheel Mov't must be greater than 0"))
+            Put_Input(box[i], *rate[i], chassis::Spring_Rate_From_Wheel_Rate(k[i], move[i]), Fmt_Dec3);
 }
 
 void Form6::Command27_Click() {
     Shared_Values& S = Shared;
-    const double ratio = chassis::Motion_Ratio(Read(Text36), Read(Text46), Read(Text48));
-    Store(S.Left_Front_Spring_Move, ratio);
-    Store(S.Right_Front_Spring_Move, ratio);
-    Put_Input(Text95, ratio, Fmt_Dec3);
-    Put_Input(Text96, ratio, Fmt_Dec3);
+    const Result_Step press(QStringLiteral("Angle must lie between 0 and 180: the spring must move with the wheel"));
+    const double length1 = Read(Text36), length2 = Read(Text46);
+    // The front spring movements are read by the other buttons: a ratio that
+    // cannot be formed keeps their boxes' text and values.
+    if (!Need(length1 > 0, "Length 1 must be greater than 0") || !Need(length2 > 0, "Length 2 must be greater than 0"))
+        return;
+    const double ratio = chassis::Motion_Ratio(length1, length2, Read(Text48));
+    if (Put_Input(Text95, S.Left_Front_Spring_Move, ratio, Fmt_Dec3))
+        Put_Input(Text96, S.Right_Front_Spring_Move, ratio, Fmt_Dec3);
 }

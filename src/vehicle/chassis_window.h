@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
 
 #include "runtime/form.h"
@@ -107,6 +108,16 @@ private:
     void Calc_Totals(const chassis::Corners& percent);
     // Reads the unsprung boxes and shows the sprung figures; an unreadable box ends it.
     void Calc_Sprung();
+    // Shows four corner figures into their boxes and shared values, all four or
+    // none (a figure that cannot be shown is said); returns whether they show.
+    bool Show_Corners(const std::array<rt::TextBox*, 4>& boxes, const chassis::Corners& c,
+                      const std::array<double*, 4>& held, QString (*fmt)(double));
+    bool Show_Weights(const chassis::Corners& w);
+    bool Show_Percents(const chassis::Corners& p);
+    // Empties the results of the corner buttons that no other button reads: a
+    // failed corner step leaves them empty (the inputs keep their text).
+    void Empty_Corner_Results();
+    void Empty_Sprung();
     void Calc_CG();
     // The four unsprung boxes read into their shared values, each on its own.
     void Read_Unsprung();

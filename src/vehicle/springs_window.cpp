@@ -25,63 +25,81 @@ namespace {
 
 using F = Key_Filter;
 using C = Box_Colour;
+using D = Result_Domain;
 
 // The boxes of each group, from the top.
 const Box_Design<Form16> Coil_Boxes[] = {
-    {&Form16::Text1, "Text1", "Wire Diameter", F::Decimal, "0.5", C::Input},
-    {&Form16::Text2, "Text2", "Number Of Active Coils", F::Decimal, "10.0", C::Input},
-    {&Form16::Text3, "Text3", "Mean Diameter of  Coils", F::Decimal, "4.0", C::Input},
-    {&Form16::Text4, "Text4", "Rate lb/inch", F::Decimal, "146.48", C::Input},
-    {&Form16::Text18, "Text18", "Modulus of Regidity", F::Digits, "12000000", C::Input},
-    {&Form16::Text19, "Text19", "Outer Diameter of  Coils", F::None, "4.5", C::Result},
-    {&Form16::Text20, "Text20", "Inter Diameter of  Coils", F::None, "3.5", C::Result},
-    {&Form16::Text21, "Text21", "Spring Index", F::None, "8.0", C::Result},
-    {&Form16::Text22, "Text22", "Number Of Coils", F::Decimal, "12.0", C::Input},
-    {&Form16::Text23, "Text23", "Solid Height", F::None, "6.0", C::Result},
+    {&Form16::Text1, "Text1", "Wire Diameter", F::Decimal, "0.5", C::Input, -1, D::Above_Zero},
+    {&Form16::Text2, "Text2", "Number Of Active Coils", F::Decimal, "10.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text3, "Text3", "Mean Diameter of  Coils", F::Decimal, "4.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text4, "Text4", "Rate lb/inch", F::Decimal, "146.48", C::Input, -1, D::Above_Zero},
+    {&Form16::Text18, "Text18", "Modulus of Regidity", F::Digits, "12000000", C::Input, -1, D::Above_Zero},
+    {&Form16::Text19, "Text19", "Outer Diameter of  Coils", F::None, "4.5", C::Result, -1, D::Above_Zero},
+    {&Form16::Text20, "Text20", "Inter Diameter of  Coils", F::None, "3.5", C::Result, -1, D::Above_Zero},
+    {&Form16::Text21, "Text21", "Spring Index", F::None, "8.0", C::Result, -1, D::Above_One},
+    {&Form16::Text22, "Text22", "Number Of Coils", F::Decimal, "12.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text23, "Text23", "Solid Height", F::None, "6.0", C::Result, -1, D::Above_Zero},
 };
 const Box_Design<Form16> Sway_Boxes[] = {
-    {&Form16::Text10, "Text10", "Out Diameter", F::Decimal, "0.875", C::Input},
-    {&Form16::Text11, "Text11", "Int Diameter", F::Decimal, "0.0", C::Input},
-    {&Form16::Text12, "Text12", "Bar Center Length", F::Decimal, "40.0", C::Input},
-    {&Form16::Text13, "Text13", "Arm Length", F::Decimal, "0.0", C::Input},
-    {&Form16::Text14, "Text14", "Effective Arm Length", F::Decimal, "9.0", C::Input},
-    {&Form16::Text15, "Text15", "Bar Rate lb/inch", F::None, "213.148", C::Result},
+    {&Form16::Text10, "Text10", "Out Diameter", F::Decimal, "0.875", C::Input, -1, D::Above_Zero},
+    {&Form16::Text11, "Text11", "Int Diameter", F::Decimal, "0.0", C::Input, -1, D::Zero_Or_Above},
+    {&Form16::Text12, "Text12", "Bar Center Length", F::Decimal, "40.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text13, "Text13", "Arm Length", F::Decimal, "0.0", C::Input, -1, D::Zero_Or_Above},
+    {&Form16::Text14, "Text14", "Effective Arm Length", F::Decimal, "9.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text15, "Text15", "Bar Rate lb/inch", F::None, "213.148", C::Result, -1, D::Above_Zero},
 };
 const Box_Design<Form16> New_Sway_Boxes[] = {
-    {&Form16::Text16, "Text16", "New Sway Bar Out Diameter", F::Decimal, "0.975", C::Input},
-    {&Form16::Text24, "Text24", "Bar Rate lb/inch", F::None, "328.6", C::Result},
-    {&Form16::Text17, "Text17", "Percent Rate Change", F::None, "54.16", C::Result},
+    {&Form16::Text16, "Text16", "New Sway Bar Out Diameter", F::Decimal, "0.975", C::Input, -1, D::Above_Zero},
+    {&Form16::Text24, "Text24", "Bar Rate lb/inch", F::None, "328.6", C::Result, -1, D::Above_Zero},
+    {&Form16::Text17, "Text17", "Percent Rate Change", F::None, "54.16", C::Result, -1, D::Any},
 };
 const Box_Design<Form16> Leaf_Boxes[] = {
-    {&Form16::Text33, "Text33", "Main Leaf Length", F::Decimal, "48.0", C::Input},
-    {&Form16::Text34, "Text34", "Main Leaf Width", F::Decimal, "2.0", C::Input},
-    {&Form16::Text35, "Text35", "Main Leaf Thickness", F::Decimal, "0.25", C::Input},
-    {&Form16::Text36, "Text36", "Number of Leafs", F::Decimal, "5", C::Input},
-    {&Form16::Text37, "Text37", "Leaf Rate lb/inch", F::None, "117.73", C::Result},
+    {&Form16::Text33, "Text33", "Main Leaf Length", F::Decimal, "48.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text34, "Text34", "Main Leaf Width", F::Decimal, "2.0", C::Input, -1, D::Above_Zero},
+    {&Form16::Text35, "Text35", "Main Leaf Thickness", F::Decimal, "0.25", C::Input, -1, D::Above_Zero},
+    {&Form16::Text36, "Text36", "Number of Leafs", F::Decimal, "5", C::Input, -1, D::Above_Zero},
+    {&Form16::Text37, "Text37", "Leaf Rate lb/inch", F::None, "117.73", C::Result, -1, D::Above_Zero},
 };
 const Box_Design<Form16> Torsion_Boxes[] = {
-    {&Form16::Text5, "Text5", "Bar Diameter", F::Decimal, "0.88", C::Input},
-    {&Form16::Text25, "Text25", "Int Diameter", F::Decimal, "0.0", C::Input},
-    {&Form16::Text6, "Text6", "Bar Length", F::Decimal, "35.8", C::Input},
-    {&Form16::Text8, "Text8", "Arm Length", F::Decimal, "13.5", C::Input},
-    {&Form16::Text9, "Text9", "Bar Rate lb/inch", F::Decimal, "108.27", C::Input},
-    {&Form16::Text26, "Text26", "Modulus of Bar", F::Decimal, "1178000", C::Input},
+    {&Form16::Text5, "Text5", "Bar Diameter", F::Decimal, "0.88", C::Input, -1, D::Above_Zero},
+    {&Form16::Text25, "Text25", "Int Diameter", F::Decimal, "0.0", C::Input, -1, D::Zero_Or_Above},
+    {&Form16::Text6, "Text6", "Bar Length", F::Decimal, "35.8", C::Input, -1, D::Above_Zero},
+    {&Form16::Text8, "Text8", "Arm Length", F::Decimal, "13.5", C::Input, -1, D::Above_Zero},
+    {&Form16::Text9, "Text9", "Bar Rate lb/inch", F::Decimal, "108.27", C::Input, -1, D::Above_Zero},
+    {&Form16::Text26, "Text26", "Modulus of Bar", F::Decimal, "1178000", C::Input, -1, D::Above_Zero},
 };
 
-// A result: stored and shown by Fmt when it could be formed, else an empty box
-// and the shared value as it was.
-void Result(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
-    if (std::isfinite(v)) target = v;
-    Show_Result(box, std::isfinite(v), v, fmt);
+// A result of the step running: stored and shown by Fmt when it could be formed
+// and lies in its box's domain; otherwise an empty box, the shared value as it
+// was, and the step's message (said once per press).
+bool Result(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
+    if (!std::isfinite(v)) {
+        box->Set_Text(QString());
+        Refuse_Figure(box);
+        return false;
+    }
+    if (!Show_Result(box, true, v, fmt)) return false;
+    target = v;
+    return true;
 }
 
 // A solved quantity whose box other buttons read as an input: stored and shown
-// when it could be formed; otherwise the box keeps its text and the shared value
-// its value, so the next solve still finds what the user typed there.
-void Solved(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
-    if (std::isfinite(v)) target = v;
-    Show_Input_Result(box, std::isfinite(v), v, fmt);
+// when it could be formed and lies in its box's domain; otherwise the box keeps
+// its text and the shared value its value, so the next solve still finds what
+// the user typed there, and the step says what to change.
+bool Solved(rt::TextBox* box, double& target, double v, QString (*fmt)(double) = Fmt_Max8) {
+    if (!std::isfinite(v)) {
+        Refuse_Figure(box);
+        return false;
+    }
+    if (!Show_Input_Result(box, true, v, fmt)) return false;
+    target = v;
+    return true;
 }
+
+// An input the step cannot work with: the press says what to change (once) and
+// the step gives up.
+bool Need(bool ok, const char* change) { return ok || Refuse_Step(QString::fromLatin1(change)); }
 
 // A column of its own: its controls stack from the top, whatever the heights of
 // the rows of the other columns.
@@ -248,75 +266,160 @@ void Form16::Read_Coil(rt::TextBox* skip) {
     if (skip != Text18) Set(S.Modulus_of_Rigidity, Text18);
 }
 
+// A coil spring is a wire of some thickness wound into coils wider than the wire
+// (an inner diameter above 0), at some rate, of a wire of some rigidity: each
+// quantity read is checked, the one being solved for left aside.
+bool Form16::Coil_Inputs_Ok(rt::TextBox* solved) {
+    const Shared_Values& S = Shared;
+    const double d = S.Spring_Wire_Diameter, D = S.Diameter_Coils;
+    return (solved == Text1 || Need(d > 0, "Wire Diameter must be greater than 0")) &&
+           (solved == Text2 || Need(S.Number_Active_Coils > 0, "Number Of Active Coils must be greater than 0")) &&
+           (solved == Text3 || Need(D > 0, "Mean Diameter of Coils must be greater than 0")) &&
+           (solved == Text1 || solved == Text3 ||
+            Need(D > d, "Mean Diameter of Coils must be greater than the Wire Diameter")) &&
+           (solved == Text4 || Need(S.Spring_Rate > 0, "Rate lb/inch must be greater than 0")) &&
+           (solved == Text18 || Need(S.Modulus_of_Rigidity > 0, "Modulus of Regidity must be greater than 0"));
+}
+
 void Form16::Command1_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Rate lb/inch of these figures is too small or too large to show: "
+                                          "change the Wire Diameter, Number Of Active Coils, Mean Diameter of "
+                                          "Coils or Modulus of Regidity"));
     Read_Coil(Text4);
-    Solved(Text4, S.Spring_Rate,
-           springs::Coil_Rate(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Modulus_of_Rigidity));
+    if (Coil_Inputs_Ok(Text4))
+        Solved(Text4, S.Spring_Rate,
+               springs::Coil_Rate(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils,
+                                  S.Modulus_of_Rigidity));
+    // The details come from the wire and the coils, not from the rate.
     Spring_Details();
 }
 
 void Form16::Command6_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Wire Diameter of these figures is too small to show or not less "
+                                          "than the Mean Diameter of Coils: change the Rate lb/inch, Number Of "
+                                          "Active Coils, Mean Diameter of Coils or Modulus of Regidity"));
     Read_Coil(Text1);
-    Solved(Text1, S.Spring_Wire_Diameter,
-           springs::Coil_Wire_Diameter(S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
-    Spring_Details();
+    bool solved = false;
+    if (Coil_Inputs_Ok(Text1)) {
+        const double d =
+            springs::Coil_Wire_Diameter(S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity);
+        // A wire as thick as the coils' mean diameter or thicker winds no spring.
+        if (std::isfinite(d) && !(d < S.Diameter_Coils)) Refuse_Figure(Text1);
+        else solved = Solved(Text1, S.Spring_Wire_Diameter, d);
+    }
+    // The details are built on the wire solved for: without it they stay empty.
+    if (solved) Spring_Details();
+    else Clear_Details();
 }
 
 void Form16::Command7_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Number Of Active Coils of these figures is too small or too large "
+                                          "to show: change the Rate lb/inch, Wire Diameter, Mean Diameter of Coils "
+                                          "or Modulus of Regidity"));
     Read_Coil(Text2);
-    Solved(Text2, S.Number_Active_Coils,
-           springs::Coil_Active_Coils(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
+    if (Coil_Inputs_Ok(Text2))
+        Solved(Text2, S.Number_Active_Coils,
+               springs::Coil_Active_Coils(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Spring_Rate,
+                                          S.Modulus_of_Rigidity));
     Spring_Details();
 }
 
 void Form16::Command8_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Mean Diameter of Coils of these figures is too large to show or not "
+                                          "greater than the Wire Diameter: change the Rate lb/inch, Wire Diameter, "
+                                          "Number Of Active Coils or Modulus of Regidity"));
     Read_Coil(Text3);
-    Solved(Text3, S.Diameter_Coils,
-           springs::Coil_Diameter(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Spring_Rate, S.Modulus_of_Rigidity));
-    Spring_Details();
+    bool solved = false;
+    if (Coil_Inputs_Ok(Text3)) {
+        const double D =
+            springs::Coil_Diameter(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Spring_Rate, S.Modulus_of_Rigidity);
+        // Coils no wider than the wire wind no spring.
+        if (std::isfinite(D) && !(D > S.Spring_Wire_Diameter)) Refuse_Figure(Text3);
+        else solved = Solved(Text3, S.Diameter_Coils, D);
+    }
+    if (solved) Spring_Details();
+    else Clear_Details();
 }
 
 void Form16::Command9_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Modulus of Regidity of these figures is too small or too large to "
+                                          "show: change the Rate lb/inch, Wire Diameter, Number Of Active Coils or "
+                                          "Mean Diameter of Coils"));
     Read_Coil(Text18);
-    Solved(Text18, S.Modulus_of_Rigidity,
-           springs::Coil_Modulus(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate),
-           Fmt_F0);
+    if (Coil_Inputs_Ok(Text18))
+        Solved(Text18, S.Modulus_of_Rigidity,
+               springs::Coil_Modulus(S.Spring_Wire_Diameter, S.Number_Active_Coils, S.Diameter_Coils, S.Spring_Rate),
+               Fmt_F0);
     Spring_Details();
+}
+
+void Form16::Clear_Details() {
+    for (rt::TextBox* b : {Text19, Text20, Text21, Text23}) b->Set_Text(QString());
 }
 
 void Form16::Spring_Details() {
     Shared_Values& S = Shared;
-    springs::Coil_Details d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
-    // The details in order; a step that fails ends them, so its box and the boxes
-    // after it keep their text (a wire diameter of 0 has no spring index: the
-    // index, the total coils and the solid height stay as they were).
-    if (!std::isfinite(d.Outer)) return;
-    Show_Result(Text19, true, d.Outer);
-    if (!std::isfinite(d.Inner)) return;
-    Show_Result(Text20, true, d.Inner);
-    if (!std::isfinite(d.Index)) return;
-    Show_Result(Text21, true, d.Index);
+    const double d = S.Spring_Wire_Diameter, D = S.Diameter_Coils;
+    // A wire of no thickness, or coils no wider than the wire, has no details:
+    // they stay empty (said once, with the press's first word).
+    if (!Need(d > 0, "Wire Diameter must be greater than 0") ||
+        !Need(D > d, "Mean Diameter of Coils must be greater than the Wire Diameter")) {
+        Clear_Details();
+        return;
+    }
+    const Result_Step step(QStringLiteral("The spring's details are too small or too large to show: change the "
+                                          "Wire Diameter or Mean Diameter of Coils"));
+    const springs::Coil_Details c = springs::Details(d, D, S.Number_Coils);
+    double shown = 0;  // the details are kept in no shared value
+    Result(Text19, shown, c.Outer);
+    Result(Text20, shown, c.Inner);
+    Result(Text21, shown, c.Index);
     // A total number of coils that is no number leaves the solid height as it was.
     if (!Set(S.Number_Coils, Text22)) return;
-    d = springs::Details(S.Spring_Wire_Diameter, S.Diameter_Coils, S.Number_Coils);
-    if (!std::isfinite(d.Solid_Height)) return;
-    Show_Result(Text23, true, d.Solid_Height);
+    if (!Need(S.Number_Coils > 0, "Number Of Coils must be greater than 0")) {
+        Text23->Set_Text(QString());
+        return;
+    }
+    const Result_Step height(QStringLiteral("The Solid Height is too small or too large to show: change the "
+                                            "Number Of Coils or Wire Diameter"));
+    Result(Text23, shown, springs::Details(d, D, S.Number_Coils).Solid_Height);
 }
 
 // ------------------------------------------------------------ torsion bars
 
+// A torsion bar: a bar (hollow or solid) of some length, twisted by an arm of
+// some length, of a material of some modulus.
+namespace {
+bool Torsion_Ok(bool with_diameter) {
+    const Shared_Values& S = Shared;
+    const double D = S.Torsion_Bar_Diameter, Di = S.Torsion_Bar_Int_Diameter;
+    return (!with_diameter || Need(D > 0, "The torsion bar's Bar Diameter must be greater than 0")) &&
+           Need(Di >= 0, "The torsion bar's Int Diameter must not be less than 0") &&
+           (!with_diameter || Need(Di < D, "The torsion bar's Int Diameter must be less than its Bar Diameter")) &&
+           (with_diameter ||
+            Need(S.Torsion_Bar_Rate > 0, "The torsion bar's Bar Rate lb/inch must be greater than 0")) &&
+           Need(S.Torsion_Bar_Length > 0, "The torsion bar's Bar Length must be greater than 0") &&
+           Need(S.Torsion_Arm_Length > 0, "The torsion bar's Arm Length must be greater than 0") &&
+           Need(S.Modulus_of_Torsion > 0, "Modulus of Bar must be greater than 0");
+}
+}  // namespace
+
 void Form16::Command2_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The torsion bar's Bar Rate lb/inch of these figures is too small or too "
+                                          "large to show: change the Bar Diameter, Int Diameter, Bar Length, Arm "
+                                          "Length or Modulus of Bar"));
     Set(S.Torsion_Bar_Diameter, Text5);
     Set(S.Torsion_Bar_Length, Text6);
     Set(S.Torsion_Arm_Length, Text8);
     Set(S.Torsion_Bar_Int_Diameter, Text25);
     Set(S.Modulus_of_Torsion, Text26);
+    if (!Torsion_Ok(true)) return;
     Solved(Text9, S.Torsion_Bar_Rate,
            springs::Torsion_Rate(S.Torsion_Bar_Diameter, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
                                  S.Torsion_Arm_Length, S.Modulus_of_Torsion));
@@ -324,14 +427,23 @@ void Form16::Command2_Click() {
 
 void Form16::Command10_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The torsion bar's Bar Diameter of these figures is too large to show or "
+                                          "not greater than its Int Diameter: change the Bar Rate lb/inch, Int "
+                                          "Diameter, Bar Length, Arm Length or Modulus of Bar"));
     Set(S.Torsion_Bar_Rate, Text9);
     Set(S.Torsion_Bar_Length, Text6);
     Set(S.Torsion_Arm_Length, Text8);
     Set(S.Torsion_Bar_Int_Diameter, Text25);
     Set(S.Modulus_of_Torsion, Text26);
-    Solved(Text5, S.Torsion_Bar_Diameter,
-           springs::Torsion_Diameter(S.Torsion_Bar_Rate, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
-                                     S.Torsion_Arm_Length, S.Modulus_of_Torsion));
+    if (!Torsion_Ok(false)) return;
+    const double D = springs::Torsion_Diameter(S.Torsion_Bar_Rate, S.Torsion_Bar_Int_Diameter, S.Torsion_Bar_Length,
+                                               S.Torsion_Arm_Length, S.Modulus_of_Torsion);
+    // A rate too small for the bore leaves no wall: no bar.
+    if (std::isfinite(D) && !(D > S.Torsion_Bar_Int_Diameter)) {
+        Refuse_Figure(Text5);
+        return;
+    }
+    Solved(Text5, S.Torsion_Bar_Diameter, D);
 }
 
 // ------------------------------------------------------------ sway bars and leaf springs
@@ -345,9 +457,34 @@ void Form16::Read_Sway_Bar() {
     Set(S.Effective_Arm_Length, Text14);
 }
 
+namespace {
+// The sway bar (hollow or solid) itself.
+bool Sway_Bar_Ok() {
+    const Shared_Values& S = Shared;
+    return Need(S.Sway_Bar_Out_Diameter > 0, "The sway bar's Out Diameter must be greater than 0") &&
+           Need(S.Sway_Bar_Int_Diameter >= 0, "The sway bar's Int Diameter must not be less than 0") &&
+           Need(S.Sway_Bar_Int_Diameter < S.Sway_Bar_Out_Diameter,
+                "The sway bar's Int Diameter must be less than its Out Diameter");
+}
+// Its lengths: the bar between its arms and the arms that twist it.
+bool Sway_Lengths_Ok() {
+    const Shared_Values& S = Shared;
+    return Need(S.Sway_Bar_Center_Length > 0, "Bar Center Length must be greater than 0") &&
+           Need(S.Sway_Bar_Arm_Length >= 0, "The sway bar's Arm Length must not be less than 0") &&
+           Need(S.Effective_Arm_Length > 0, "Effective Arm Length must be greater than 0");
+}
+}  // namespace
+
 void Form16::Command3_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The sway bar's Bar Rate lb/inch of these figures is too small or too large "
+                                          "to show: change the Out Diameter, Int Diameter, Bar Center Length, Arm "
+                                          "Length or Effective Arm Length"));
     Read_Sway_Bar();
+    if (!Sway_Bar_Ok() || !Sway_Lengths_Ok()) {
+        Text15->Set_Text(QString());
+        return;
+    }
     Result(Text15, S.Sway_Bar_Rate,
            springs::Sway_Rate(S.Sway_Bar_Out_Diameter, S.Sway_Bar_Int_Diameter, S.Sway_Bar_Center_Length,
                               S.Sway_Bar_Arm_Length, S.Effective_Arm_Length, !Option1[0]->isChecked()));
@@ -355,23 +492,46 @@ void Form16::Command3_Click() {
 
 void Form16::Command4_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The new sway bar's figures are too small or too large to show: change "
+                                          "the New Sway Bar Out Diameter, Out Diameter, Int Diameter, Bar Center "
+                                          "Length, Arm Length or Effective Arm Length"));
     Read_Sway_Bar();
     Set(S.New_Sway_Bar_Out_Diameter, Text16);
-    Result(Text17, S.Sway_Bar_Rate_Change,
-           springs::Sway_Rate_Change(S.Sway_Bar_Out_Diameter, S.New_Sway_Bar_Out_Diameter));
+    // The change of rate compares the two bars' outside diameters.
+    if (Sway_Bar_Ok() && Need(S.New_Sway_Bar_Out_Diameter > 0, "New Sway Bar Out Diameter must be greater than 0"))
+        Result(Text17, S.Sway_Bar_Rate_Change,
+               springs::Sway_Rate_Change(S.Sway_Bar_Out_Diameter, S.New_Sway_Bar_Out_Diameter));
+    else
+        Text17->Set_Text(QString());
     // The new bar's rate is shown only, not kept.
     double new_rate = 0;
-    Result(Text24, new_rate,
-           springs::Sway_Rate(S.New_Sway_Bar_Out_Diameter, S.Sway_Bar_Int_Diameter, S.Sway_Bar_Center_Length,
-                              S.Sway_Bar_Arm_Length, S.Effective_Arm_Length, !Option1[0]->isChecked()));
+    if (Need(S.Sway_Bar_Int_Diameter >= 0, "The sway bar's Int Diameter must not be less than 0") &&
+        Need(S.New_Sway_Bar_Out_Diameter > S.Sway_Bar_Int_Diameter,
+             "New Sway Bar Out Diameter must be greater than the Int Diameter") &&
+        Sway_Lengths_Ok())
+        Result(Text24, new_rate,
+               springs::Sway_Rate(S.New_Sway_Bar_Out_Diameter, S.Sway_Bar_Int_Diameter, S.Sway_Bar_Center_Length,
+                                  S.Sway_Bar_Arm_Length, S.Effective_Arm_Length, !Option1[0]->isChecked()));
+    else
+        Text24->Set_Text(QString());
 }
 
 void Form16::Command5_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("The Leaf Rate lb/inch of these figures is too small or too large to show: "
+                                          "change the Main Leaf Length, Main Leaf Width, Main Leaf Thickness or "
+                                          "Number of Leafs"));
     Set(S.Main_Leaf_Length, Text33);
     Set(S.Main_Leaf_Width, Text34);
     Set(S.Main_Leaf_Thickness, Text35);
     Set(S.Number_Leafs, Text36);
+    if (!Need(S.Main_Leaf_Length > 0, "Main Leaf Length must be greater than 0") ||
+        !Need(S.Main_Leaf_Width > 0, "Main Leaf Width must be greater than 0") ||
+        !Need(S.Main_Leaf_Thickness > 0, "Main Leaf Thickness must be greater than 0") ||
+        !Need(S.Number_Leafs > 0, "Number of Leafs must be greater than 0")) {
+        Text37->Set_Text(QString());
+        return;
+    }
     Result(Text37, S.Leaf_Spring_Rate,
            springs::Leaf_Rate(S.Main_Leaf_Length, S.Main_Leaf_Width, S.Main_Leaf_Thickness, S.Number_Leafs));
 }

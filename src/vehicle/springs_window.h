@@ -54,6 +54,11 @@ private:
     void Build();
     // Outer and inner diameter, spring index and solid height of the coil spring.
     void Spring_Details();
+    // Empties the four details (a spring that cannot be wound has none).
+    void Clear_Details();
+    // Whether the coil-spring quantities read (all but the one solved for) make
+    // a spring; the first that does not is said.
+    bool Coil_Inputs_Ok(rt::TextBox* solved);
     // Reads the four coil-spring boxes other than the one being solved for.
     void Read_Coil(rt::TextBox* skip);
     // Reads the five sway-bar boxes.

@@ -246,6 +246,15 @@ TEST(Chassis_Ballast, ZeroWheelbaseGivesEmptyFields) {
     EXPECT_EQ(lines[4], "on Left           40.000%       40.00#");
 }
 
+// The window shows the report only when every share and weight of it is a figure.
+TEST(Chassis_Ballast, SharesAreFiguresOnlyWithAWheelbaseAndATrack) {
+    EXPECT_TRUE(Ballast_Shares_Finite(110, 56, 31.25, 112, 62.5));
+    EXPECT_TRUE(Ballast_Shares_Finite(100, -30, 80, 100, 50)) << "a ballast beyond the axles still has its shares";
+    EXPECT_FALSE(Ballast_Shares_Finite(100, 30, 20, 0, 50));
+    EXPECT_FALSE(Ballast_Shares_Finite(100, 30, 20, 100, 0));
+    EXPECT_FALSE(Ballast_Shares_Finite(1e308, 1e308, 20, 1, 50));
+}
+
 TEST(Chassis_Ballast, PlaceKeepsTheDistribution) {
     EXPECT_EQ(D3(Ballast_X_For(100, 55)), "45.0");
     EXPECT_EQ(D3(Ballast_Y_For(60, 48)), "31.2");

@@ -138,14 +138,20 @@ TEST_F(Chassis_Window, PercentTotalOutsideTheBandShowsTheMessageAndChangesNothin
 TEST_F(Chassis_Window, ZeroTotalsLeaveEmptyBoxes) {
     type({{"Text18", "0"}, {"Text20", "0"}, {"Text19", "0"}, {"Text21", "0"}});
     Shared.Percent_Weight_Left_Front = 25;
+    const double total = Shared.Car_Weight;
     press("Command7");
-    EXPECT_EQ(text("Text32"), "0.0");
-    // The percentages other buttons read keep their text; the results built on them are empty.
+    // A total of no weight is none: the total, an input of the other buttons,
+    // keeps its text and value, and the press says what to change.
+    EXPECT_EQ(text("Text32"), "3400.0");
+    EXPECT_EQ(Shared.Car_Weight, total);
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"The Corner - Weights must add up to a Total Vehicle Weight above 0 that its box can show"});
+    // The percentages other buttons read keep their text; the results of the press are empty.
     for (const char* b : {"Text22", "Text24", "Text23", "Text25"}) EXPECT_EQ(text(b), "25.0") << b;
     for (const char* b : {"Text27", "Text31"}) EXPECT_EQ(text(b), "50.0") << b;
     EXPECT_EQ(text("Text26"), "");
     EXPECT_DOUBLE_EQ(Shared.Percent_Weight_Left_Front, 25) << "kept, not overwritten by a failed division";
-    EXPECT_EQ(text("Text30"), "0.0");
+    EXPECT_EQ(text("Text30"), "");
     Expect_No_Bad_Number();
 
     // An empty unsprung box leaves the sprung figures as they were.
@@ -154,6 +160,72 @@ TEST_F(Chassis_Window, ZeroTotalsLeaveEmptyBoxes) {
     press("Command7");
     EXPECT_EQ(text("Text1"), "old");
     EXPECT_EQ(text("Text38"), "1700.0");
+}
+
+// What users met: a press that showed a figure no car has. Each press now leaves
+// the result empty (an input box keeps its text and value) and says once which
+// input to change.
+TEST_F(Chassis_Window, AFigureNoCarHasIsRefusedWithWhatToChange) {
+    const QString no_total = "Total Vehicle Weight must be greater than 0";
+    const QString unsprung = "The Unsprung Corner Weights must add up to less than the Total Vehicle Weight";
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        const char* box;    // the figure the press would have shown
+        const char* shown;  // what it shows now
+        QString message;
+    } cases[] = {
+        // Total Vehicle Weight 0, "&Weight": the sprung vehicle weight was -340.0.
+        {{{"Text32", "0"}}, "Command6", "Text17", "", no_total},
+        {{{"Text32", "0"}}, "Command6", "Text1", "", no_total},
+        {{{"Text32", "0"}}, "Command6", "Text18", "850.0", no_total},
+        // A car lighter than its unsprung corners has no sprung mass.
+        {{{"Text32", "300"}}, "Command6", "Text17", "", unsprung},
+        {{{"Text32", "300"}}, "Command6", "Text5", "", unsprung},
+        // Wanted percentages that put a corner below 0.
+        {{{"Text27", "50"}, {"Text28", "50"}, {"Text31", "150"}},
+         "Command9",
+         "Text20",
+         "850.0",
+         "These Left, Rear and Cross percentages give a corner a weight below 0: change the Left or Rear Percent of "
+         "Side Weights or the Cross Percent"},
+        // No lift, no height: the vertical CG (an input of the weight transfer) keeps its text.
+        {{{"Text44", "0"}}, "Command2", "Text47", "63.5", "Height Rear Wheel off Ground must be greater than 0"},
+        {{{"Text44", "0"}}, "Command2", "Text35(37)", "", "Height Rear Wheel off Ground must be greater than 0"},
+        // The design's CG height and acceleration lift the front wheels: no load below 0.
+        {{{"Text38", "1700"}},
+         "Command10",
+         "Text35(41)",
+         "",
+         "Longitudinal Accel G's lifts the front or the rear wheels off the ground: the Vertical Load on Front and on "
+         "Rear must not be less than 0"},
+        // A spring page before any corner weights: no sprung weight, no frequency.
+        {{},
+         "Command24",
+         "Text116",
+         "102",
+         "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight on the Corner "
+         "Weights and Percentages page first"},
+        {{{"Text48", "0"}}, "Command27", "Text95", "0.8",
+         "Angle must lie between 0 and 180: the spring must move with the wheel"},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        rt::Script().Start();
+        type(c.typed);
+        press(c.button);
+        const QString name = QString::fromLatin1(c.box);
+        const QString shown = name.startsWith("Text35(") ? element(name.mid(7).chopped(1).toInt()) : text(c.box);
+        EXPECT_EQ(shown, c.shown) << c.button << " " << c.box;
+        EXPECT_EQ(rt::Script().Messages(), QStringList{c.message}) << c.button << " " << c.box;
+        Expect_No_Bad_Number();
+    }
+    // The corner weights and the total held are not changed by the refused "&Weight".
+    Reset_Program();
+    type({{"Text32", "0"}});
+    const double corner = Shared.Weight_Left_Front;
+    press("Command6");
+    EXPECT_EQ(Shared.Weight_Left_Front, corner);
 }
 
 TEST_F(Chassis_Window, CentreOfGravity) {

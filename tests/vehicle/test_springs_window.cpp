@@ -57,19 +57,19 @@ TEST_F(Springs_Window, CoilSolutionsWithTheDesignTexts) {
     }
 }
 
-TEST_F(Springs_Window, ZeroWireDiameterLeavesTheDetailsFromTheIndexOnAsTheyWere) {
-    // The outer and inner diameter are written; the index fails, which ends the
-    // details: index, total coils and solid height keep their text.
+TEST_F(Springs_Window, ZeroWireDiameterIsRefusedAndLeavesTheDetailsEmpty) {
+    // A wire of no thickness winds no spring: the rate box, an input of the other
+    // solves, keeps its text; the details are left empty; the total coils are not
+    // read; the press says once what to change.
     type({{"Text1", "0"}, {"Text21", "8.0"}, {"Text22", "12.0"}, {"Text23", "6.0"}});
     Shared.Number_Coils = 3;
     press("Command1");
-    EXPECT_EQ(text("Text4"), "0.0");
-    EXPECT_EQ(text("Text19"), "4.0");
-    EXPECT_EQ(text("Text20"), "4.0");
-    EXPECT_EQ(text("Text21"), "8.0");
+    EXPECT_EQ(text("Text4"), "146.48");
+    for (const char* b : {"Text19", "Text20", "Text21", "Text23"}) EXPECT_EQ(text(b), "") << b;
     EXPECT_EQ(text("Text22"), "12.0");
-    EXPECT_EQ(text("Text23"), "6.0");
     EXPECT_DOUBLE_EQ(Shared.Number_Coils, 3) << "the total coils are not read";
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Wire Diameter must be greater than 0"});
+    // A total number of coils that is no number leaves the solid height as it was.
     type({{"Text1", "0.5"}, {"Text22", ""}, {"Text23", "kept"}});
     press("Command1");
     EXPECT_EQ(text("Text21"), "8.0");
@@ -82,6 +82,87 @@ TEST_F(Springs_Window, ZeroWireDiameterLeavesTheDetailsFromTheIndexOnAsTheyWere)
     EXPECT_EQ(text("Text4"), "7.0");
     EXPECT_DOUBLE_EQ(Shared.Spring_Rate, 7);
     Expect_No_Bad_Number();
+}
+
+// What users met: a press that showed a figure no spring has, or emptied a
+// result without a word. Each press now leaves the result empty (an input box
+// keeps its text and value) and says once which input to change.
+TEST_F(Springs_Window, AnImpossibleSpringIsRefusedWithWhatToChange) {
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        const char* box;    // the result the press would have shown
+        const char* shown;  // what it shows now
+        const char* message;
+    } cases[] = {
+        // Mean Diameter 0: the inner diameter of the coils was -0.5.
+        {{{"Text3", "0"}}, "Command1", "Text20", "", "Mean Diameter of Coils must be greater than 0"},
+        // The wire and the mean diameter swapped: a rate of 307200000 went into an input.
+        {{{"Text1", "4.0"}, {"Text3", "0.5"}},
+         "Command1",
+         "Text4",
+         "146.48",
+         "Mean Diameter of Coils must be greater than the Wire Diameter"},
+        {{{"Text1", "4.0"}, {"Text3", "0.5"}},
+         "Command1",
+         "Text20",
+         "",
+         "Mean Diameter of Coils must be greater than the Wire Diameter"},
+        // A typed 0 emptied the result the design press shows, silently.
+        {{{"Text14", "0"}}, "Command3", "Text15", "", "Effective Arm Length must be greater than 0"},
+        {{{"Text12", "0"}}, "Command3", "Text15", "", "Bar Center Length must be greater than 0"},
+        {{{"Text10", "0"}}, "Command3", "Text15", "", "The sway bar's Out Diameter must be greater than 0"},
+        {{{"Text10", "0"}}, "Command4", "Text17", "", "The sway bar's Out Diameter must be greater than 0"},
+        {{{"Text14", "0"}}, "Command4", "Text24", "", "Effective Arm Length must be greater than 0"},
+        {{{"Text16", "0"}}, "Command4", "Text24", "", "New Sway Bar Out Diameter must be greater than 0"},
+        {{{"Text33", "0"}}, "Command5", "Text37", "", "Main Leaf Length must be greater than 0"},
+        {{{"Text36", "0"}}, "Command5", "Text37", "", "Number of Leafs must be greater than 0"},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        rt::Script().Start();
+        type(c.typed);
+        press(c.button);
+        EXPECT_EQ(text(c.box), c.shown) << c.button << " " << c.typed[0].box;
+        EXPECT_EQ(rt::Script().Messages(), QStringList{c.message}) << c.button << " " << c.typed[0].box;
+        Expect_No_Bad_Number();
+    }
+    // The rate the swapped figures gave is not held either.
+    Reset_Program();
+    type({{"Text1", "4.0"}, {"Text3", "0.5"}});
+    const double rate = Shared.Spring_Rate;
+    press("Command1");
+    EXPECT_EQ(Shared.Spring_Rate, rate);
+}
+
+// A solve whose figure winds no spring (a wire as thick as the coils, coils no
+// wider than the wire, a torsion bar with no wall) keeps the solved box, an input
+// of the other buttons, and says so; the details built on it are empty.
+TEST_F(Springs_Window, ASolvedFigureThatWindsNoSpringIsRefused) {
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        const char* solved;
+    } cases[] = {
+        {{{"Text4", "30000000"}}, "Command6", "Text1"},
+        {{{"Text4", "30000000"}}, "Command8", "Text3"},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        rt::Script().Start();
+        type(c.typed);
+        const QString before = text(c.solved);
+        press(c.button);
+        EXPECT_EQ(text(c.solved), before) << c.button;
+        EXPECT_EQ(rt::Script().Messages().size(), 1) << c.button;
+        for (const char* b : {"Text19", "Text20", "Text21", "Text23"}) EXPECT_EQ(text(b), "") << c.button << b;
+    }
+    Reset_Program();
+    rt::Script().Start();
+    type({{"Text25", "1000"}, {"Text9", "0.000000001"}});
+    press("Command10");
+    EXPECT_EQ(text("Text5"), "0.88");
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
 }
 
 // A solve that cannot be formed leaves the solved box, which the other solves
@@ -243,6 +324,8 @@ TEST_F(Springs_In_The_Program, TorsionModulusComesBackWithTheDecimalsItWasUsedWi
     for (const char* typed : {"1020987.7", "0.0001", "1178000"}) {
         Start();
         Form16& f = Open();
+        // A bar thick enough that a modulus of 0.0001 still gives a rate the box shows.
+        Type(&Form16::Text5, "10");
         Type(&Form16::Text26, typed);
         Press("Command2");  // "&Torsion Bar"
         const QString rate = f.Text9->Text();
