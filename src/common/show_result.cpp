@@ -141,12 +141,7 @@ namespace {
 // failed or the figure is not finite; a refusal (said) when it lies outside the
 // box's domain.
 bool Shown_Text(rt::TextBox* Box, bool Ok, double Value, QString (*Fmt)(double), QString& Text) {
-    if (!Ok || !std::isfinite(Value)) {
-        // A result a step cannot form says the step's message (once a press):
-        // the step names the input to change.
-        if (Result_Step* step = Result_Step::Current()) step->Refuse();
-        return false;
-    }
+    if (!Ok || !std::isfinite(Value)) return false;
     Text = Format_Of(Box, Fmt)(Value);
     if (Text.isEmpty()) return false;
     if (In_Domain(Domain_Of(Box), Value, Text)) return true;

@@ -97,8 +97,9 @@ void Refuse_Figure(const rt::TextBox* Box);
 // Writes a result into its box: the value formatted by Fmt (Fmt_Max8 when none is
 // named) when its formula succeeded and the figure lies in the box's domain, else
 // an empty box, so that a result that could not be computed never shows an older
-// value; a figure outside the domain is said (Refuse_Figure), and so is a figure
-// a running step could not form (the step's message, once a press). Value is taken by
+// value; a figure outside the domain is said (Refuse_Figure). A figure the
+// formula could not form says nothing here: the step that knows which input to
+// change says it (Refuse_Figure or Result_Step::Refuse). Value is taken by
 // reference and read only after Ok is known, so a call may compute Ok by assigning
 // that very value: Show_Result(Text1, Set(Bore, ...), Bore) (when the value may
 // fall outside the domain, Set_Result keeps it instead). Returns whether the box
