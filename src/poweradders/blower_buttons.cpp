@@ -304,15 +304,14 @@ void Form14::Command15_Click() {
     Read_All_Inputs();
     const auto& S = Shared;
     const bool m = Metric();
-    const Result_Step step(QStringLiteral("Pressure Loss must be less than the Blower Pressure plus the Barometric "
-                                          "Pressure, and the Inlet and Outlet Temperatures above absolute zero"));
+    // The temperatures, the boost and the loss say the step's message, which names them all.
+    Result_Step step(QStringLiteral("Pressure Loss must be less than the Blower Pressure plus the Barometric "
+                                    "Pressure, and the Inlet and Outlet Temperatures above absolute zero"));
     const Working_Pressures w = Working(m, S.Barometric_Pressure, S.Blower_Pressure, S.IC_Pressure_Loss);
     const bool inputs = (S.Barometric_Pressure > 0 || Refuse("Barometric Pressure must be greater than 0")) &&
-                        (Above_Absolute_Zero(S.IC_In_Temp) || Refuse("Inlet Temperature must be above absolute zero")) &&
-                        (Above_Absolute_Zero(S.IC_Out_Temp) || Refuse("Outlet Temperature must be above absolute zero")) &&
-                        (w.Boost + w.Atmosphere > 0 || Refuse("Blower Pressure must be above a full vacuum")) &&
-                        (w.Loss < w.Boost + w.Atmosphere ||
-                         Refuse("Pressure Loss must be less than the Blower Pressure plus the Barometric Pressure"));
+                        ((Above_Absolute_Zero(S.IC_In_Temp) && Above_Absolute_Zero(S.IC_Out_Temp) &&
+                          w.Boost + w.Atmosphere > 0 && w.Loss < w.Boost + w.Atmosphere) ||
+                         step.Refuse());
     if (!inputs) {
         Show_Result(Text1, false, 0);
         return;
