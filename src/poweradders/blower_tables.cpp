@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "poweradders/blower_window.h"
 #include "runtime/dialogs.h"
 
@@ -16,15 +17,24 @@ void Form14::Command25_Click() { Frame3->show(); Frame3->raise(); }
 void Form14::Command26_Click() { Frame3->hide(); }
 
 // "Reset": every row takes the text of the main screen's box as it stands; a box
-// that holds no number leaves the rows as they are.
+// that holds no number leaves the rows as they are, and so does one of 0 or less
+// (no efficiency, no air consumption), which says what to change.
 void Form14::Command24_Click() {
     double v = 0;
     if (!Set(v, Text19)) return;
+    if (!(v > 0)) {
+        Refuse_Step(QStringLiteral("Volumetric Efficiency must be greater than 0"));
+        return;
+    }
     for (rt::TextBox* b : Text29) b->Set_Text(Text19->Text());
 }
 void Form14::Command27_Click() {
     double v = 0;
     if (!Set(v, Text35)) return;
+    if (!(v > 0)) {
+        Refuse_Step(QStringLiteral("B S A C must be greater than 0"));
+        return;
+    }
     for (rt::TextBox* b : Text34) b->Set_Text(Text35->Text());
 }
 

@@ -32,18 +32,23 @@ using C = Box_Colour;
 using D = Result_Domain;
 constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
 
-// The four columns of "Blower / Turbo Details", top to bottom. Headings and the
+// The four columns of "Blower / Turbo Details", top to bottom, with the figures
+// each box a button writes can show: the boost and the horsepower increase have
+// a sign (a boost below the barometer is a loss); the temperatures have a sign
+// too, and the buttons that write them refuse one below absolute zero; powers,
+// gears, speeds, flows, efficiencies and density ratios are above 0; the
+// compression and pressure ratios above 1. Headings and the
 // other controls stand between rows as Build places them.
 const Box_Design<Form14> Column1[] = {
-    {&Form14::Text4, "Text4", "Blower Pressure", F::Decimal, "7.348", Both},
-    {&Form14::Text21, "Text21", "Blower Gear Tooth Count or Diameter", F::Decimal, "35", Both},
+    {&Form14::Text4, "Text4", "Blower Pressure", F::Decimal, "7.348", Both, -1, D::Any},
+    {&Form14::Text21, "Text21", "Blower Gear Tooth Count or Diameter", F::Decimal, "35", Both, -1, D::Above_Zero},
     {&Form14::Text11, "Text11", "RPM", F::Digits, "6500", Typed},
     {&Form14::Text30, "Text30", "Barometric Pressure", F::Decimal, "29.92", Typed},
     {&Form14::Text16, "Text16", "Density Ratio", F::Decimal, "0.0", Both, -1, D::Above_Zero},
     {&Form14::Text26, "Text26", "Number of Turbos", F::Digits, "1", Typed},
 };
 const Box_Design<Form14> Intercooler1[] = {
-    {&Form14::Text2, "Text2", "Efficiency", F::Decimal, "0.0", Typed},
+    {&Form14::Text2, "Text2", "Efficiency", F::Decimal, "0.0", Typed, -1, D::Above_Zero},
     {&Form14::Text1, "Text1", "Density Ratio", F::None, "0.0", Result, -1, D::Above_Zero},
 };
 const Box_Design<Form14> Change1[] = {
@@ -51,9 +56,9 @@ const Box_Design<Form14> Change1[] = {
     {&Form14::Text31, "Text31", "Graph X Max", F::Decimal, "0.0", Typed},
 };
 const Box_Design<Form14> Column2[] = {
-    {&Form14::Text6, "Text6", "HP Increase", F::Decimal, "0.0", Both},
-    {&Form14::Text22, "Text22", "Crank Gear Tooth Count or Diameter", F::Decimal, "35", Both},
-    {&Form14::Text24, "Text24", "Blower RPM", F::Decimal, "6500", Both},
+    {&Form14::Text6, "Text6", "HP Increase", F::Decimal, "0.0", Both, -1, D::Any},
+    {&Form14::Text22, "Text22", "Crank Gear Tooth Count or Diameter", F::Decimal, "35", Both, -1, D::Above_Zero},
+    {&Form14::Text24, "Text24", "Blower RPM", F::Decimal, "6500", Both, -1, D::Above_Zero},
     {&Form14::Text12, "Text12", "Temperature", F::Decimal, "59", Typed},
     {&Form14::Text18, "Text18", "Engine Size", F::Decimal, "326.5", Typed},
 };
@@ -64,25 +69,25 @@ const Box_Design<Form14> Intercooler2[] = {
 const Box_Design<Form14> Change2[] = {
     {&Form14::Text27, "Text27", "New Density Ratio", F::Decimal, "1.39", Typed},
     {&Form14::Text32, "Text32", "Graph Y Max", F::Decimal, "0.0", Typed},
-    {&Form14::Text33, "Text33", "Max RPM", F::Digits, "14000", Typed},
+    {&Form14::Text33, "Text33", "Max RPM", F::Digits, "14000", Typed, -1, D::Above_Zero},
 };
 const Box_Design<Form14> Column3[] = {
-    {&Form14::Text5, "Text5", "Horsepower", F::Decimal, "1295", Both},
-    {&Form14::Text23, "Text23", "Blower Drive Ratio", F::None, "1.0", Result},
+    {&Form14::Text5, "Text5", "Horsepower", F::Decimal, "1295", Both, -1, D::Above_Zero},
+    {&Form14::Text23, "Text23", "Blower Drive Ratio", F::None, "1.0", Result, -1, D::Above_Zero},
     {&Form14::Text20, "Text20", "Pressure Ratio", F::Decimal, "0.0", Both, -1, D::Above_One},
     {&Form14::Text14, "Text14", "Blower Efficiency", F::Decimal, ".75", Typed},
     {&Form14::Text19, "Text19", "Volumetric Efficiency", F::Decimal, ".85", Typed},
     {&Form14::Text35, "Text35", "B S A C", F::Decimal, "6.1", Typed},
 };
 const Box_Design<Form14> Intercooler3[] = {
-    {&Form14::Text8, "Text8", "Outlet Temperature", F::Decimal, "82.5", Both},
+    {&Form14::Text8, "Text8", "Outlet Temperature", F::Decimal, "82.5", Both, -1, D::Any},
 };
 const Box_Design<Form14> Column4[] = {
     {&Form14::Text17, "Text17", "Comp Ratio", F::Decimal, "0.0", Typed, -1, D::Above_One},
     {&Form14::Text10, "Text10", "Max. CR", F::Decimal, "9.5", Typed},
     {&Form14::Text13, "Text13", "Effective CR", F::Decimal, "0.0", Both, -1, D::Above_One},
-    {&Form14::Text15, "Text15", "Compressed Air Temp (Outlet)", F::Decimal, "175.5", Both},
-    {&Form14::Text25, "Text25", "Compressor Inlet Flow CFM", F::None, "0.0", Result},
+    {&Form14::Text15, "Text15", "Compressed Air Temp (Outlet)", F::Decimal, "175.5", Both, -1, D::Any},
+    {&Form14::Text25, "Text25", "Compressor Inlet Flow CFM", F::None, "0.0", Result, -1, D::Above_Zero},
     {&Form14::Text28, "Text28", "System Density Ratio", F::None, "0.0", Result, -1, D::Above_Zero},
 };
 
@@ -209,6 +214,8 @@ void Form14::Build() {
             rt::Set_Index(cells[size_t(i)], i);
             cells[size_t(i)]->setAlignment(Qt::AlignCenter);
             Apply_Box_Colour(cells[size_t(i)], Typed);
+            // "Reset" writes every row: an efficiency or an air consumption above 0.
+            Declare_Domain(cells[size_t(i)], D::Above_Zero, QString::fromLatin1(caption));
             Wire_Input(cells[size_t(i)], Key_Filter::Decimal);
         }
         // Opaque, so that the details under the table do not show through.

@@ -104,6 +104,11 @@ public:
     void Command19_Click();  // "IC Outlet Temp"
     void Command21_Click();  // "System Density Ratio"
     void Command1_Click();   // "HP from Add / Chg"
+    // Whether the RPM read last is one the drive's formulas can use (above 0 and
+    // held by the window); says what to change when it is not.
+    bool Drive_RPM_Usable();
+    // The drive ratio of the gears held once a gear was found; none without.
+    void Show_Drive_Ratio(bool Gear_Found);
 
     // ---- the tables (blower_tables.cpp)
     void Command22_Click();  // "Volumetric Eff. Table"

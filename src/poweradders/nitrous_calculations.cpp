@@ -3,6 +3,7 @@
 // and a formula that fails leaves its result as it was.
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "common/number_text.h"
@@ -35,89 +36,182 @@ void Form17::Read_Nitrous_Inputs() {
     Base_Fuel_Pressure = m.Base_Fuel_Pressure;
 }
 
+namespace {
+bool Refuse(const char* Change) { return Refuse_Step(QString::fromLatin1(Change)); }
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
+// The advice and the fuel jets of a horsepower and the nitrous jet held. A power
+// that is not finite (none was found) gives no advice; without Jets (no nitrous
+// jet was found) the jets are no results. Each result that cannot be given is
+// left empty, but the gas jet, which the flow, conversion and fuel-pressure
+// buttons read as an input, keeps its text and value. The first input found
+// wrong is said (once for the press: the callers run it within their step).
 void Form17::Calc_Timing_Plugs_Jets(double HP, bool Jets) {
     const auto& S = Shared;
-    const nitrous::Advice a = nitrous::Timing_And_Plugs(HP, S.Number_of_Cylinders, nitrous::Methods[size_t(Method_Index())].Lean);
+    const bool advice = std::isfinite(HP) && (S.Number_of_Cylinders > 0 || Refuse("Number of Cylinders must be greater "
+                                                                                   "than 0"));
+    const nitrous::Advice a = advice ? nitrous::Timing_And_Plugs(HP, S.Number_of_Cylinders,
+                                                                 nitrous::Methods[size_t(Method_Index())].Lean)
+                                     : nitrous::Advice{NaN, NaN, NaN, NaN};
+    // Each a range of two figures, from a power and a number of cylinders above 0.
     Text11->Set_Text(std::isfinite(a.Retard_Low) ? Fmt_P1(a.Retard_Low) + " - " + Fmt_P1(a.Retard_High) : QString());
     Text16->Set_Text(std::isfinite(a.Plugs_Low) ? Fmt_P1(a.Plugs_Low) + " - " + Fmt_P1(a.Plugs_High) : QString());
-    const double d0 = Jets ? nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure,
+    const bool base = Jets && (S.Fuel_Pressure > 0 || Refuse("Fuel Pressure must be greater than 0"));
+    const double d0 = base ? nitrous::Base_Fuel_Jet(S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure,
                                                     S.Fuel_Pressure, Base_Fuel_Pressure)
-                           : std::nan("");
-    // The gas jet box is also typed into and read by the flow, conversion and
-    // fuel-pressure buttons: a size that cannot be computed leaves it, and its
-    // value, as they were. The size shown is the size held, so those buttons
-    // and the file take the jet computed, not its figure cut to the box.
-    Set_Input_Result(Text19, Shared.Fuel_Jet_Size, [&] { return nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas); },
-                     Fmt_Max8);
-    Show_Result(Text20, true, nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
-    Show_Result(Text21, true, nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
-    Show_Result(Text14, true, nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
+                           : NaN;
+    const bool fuel = std::isfinite(d0);
+    // The size shown is the size held, so the buttons that read the box and the
+    // file take the jet computed, not its figure cut to the box.
+    if (fuel && (S.Specific_Gravity_Gas > 0 || Refuse("Specific Gravity of Gas must be greater than 0"))) {
+        const Result_Step step(QStringLiteral("Nitrous Jet Size is too small: the Fuel (Gas) Jet Size must be greater "
+                                              "than 0"));
+        Set_Input_Result(Text19, Shared.Fuel_Jet_Size, [&] { return nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas); },
+                         Fmt_Max8);
+    }
+    Show_Alcohol_Jet(Text20, fuel, S.Specific_Gravity_Methanol, "Specific Gravity of Methanol must be greater than 0",
+                     [&] { return nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol); });
+    Show_Alcohol_Jet(Text21, fuel, S.Specific_Gravity_Ethanol, "Specific Gravity of Ethanol must be greater than 0",
+                     [&] { return nitrous::Alcohol_Jet(d0, nitrous::Ethanol, S.Specific_Gravity_Ethanol); });
+    Show_Alcohol_Jet(Text14, fuel, S.Specific_Gravity_E85, "Specific Gravity of E85 must be greater than 0",
+                     [&] { return nitrous::Alcohol_Jet(d0, nitrous::E85, S.Specific_Gravity_E85); });
 }
 
+// An alcohol jet of a fuel's gravity: a gravity of 0 or less is said, and the
+// jet left empty.
+void Form17::Show_Alcohol_Jet(rt::TextBox* Box, bool Fuel, double Gravity, const char* Change,
+                              const std::function<double()>& Jet) {
+    if (!Fuel || !(Gravity > 0 || Refuse(Change))) {
+        Show_Result(Box, false, 0);
+        return;
+    }
+    const Result_Step step(QStringLiteral("The jet is too small: the converted jet sizes must be greater than 0"));
+    double v = 0;
+    Show_Result(Box, rt::Set(v, Jet), v, Fmt_Max8);
+}
+
+// The nitrous jets' power. The power box is the jet-size button's target too: it
+// keeps its text when no power can be given.
 void Form17::Command1_Click() {
     Read_Nitrous_Inputs();
-    const double hp = nitrous::Horsepower(Shared.Nitrous_Jet_Size, Shared.Number_Nitrous_Jets, HP_Per_Square_Inch,
-                                          Shared.Nitrous_Pressure);
-    // The power box is the jet-size button's target too: kept when no power can be computed.
-    Show_Input_Result(Text18, std::isfinite(hp), hp, Fmt_P1);
-    Calc_Timing_Plugs_Jets(hp);
+    const auto& S = Shared;
+    const Result_Step press(QStringLiteral("Nitrous Jet Size must be greater than 0"));
+    const bool inputs = (S.Nitrous_Jet_Size > 0 || Refuse("Nitrous Jet Size must be greater than 0")) &&
+                        (S.Number_Nitrous_Jets > 0 || Refuse("Number of NO Jets must be greater than 0")) &&
+                        (S.Nitrous_Pressure > 0 || Refuse("Nitrous Pressure must be greater than 0"));
+    double hp = NaN;
+    if (inputs) {
+        hp = nitrous::Horsepower(S.Nitrous_Jet_Size, S.Number_Nitrous_Jets, HP_Per_Square_Inch, S.Nitrous_Pressure);
+        const Result_Step step(QStringLiteral("Nitrous Jet Size is too small: the Horse Power must be greater than 0"));
+        if (!Show_Input_Result(Text18, std::isfinite(hp), hp, Fmt_P1)) hp = NaN;
+    }
+    Calc_Timing_Plugs_Jets(hp, inputs);
 }
 
+// The nitrous jet for a power: a target that is no number computes nothing and
+// changes no box; one of 0 or less is said. The jet box is typed too: a jet that
+// cannot be found keeps its text and value, and the results of the jet are left
+// empty (the gas jet keeps its text).
 void Form17::Command6_Click() {
     Read_Nitrous_Inputs();
+    auto& S = Shared;
     double hp = 0;
-    // A target that is no number computes nothing and changes no box.
     if (!Set(hp, Text18)) return;
-    // A jet size that cannot be computed keeps the one just read, shown again; the
-    // fuel jets of a jet size not found are no results.
-    const bool jet_ok = Set(Shared.Nitrous_Jet_Size, [&] {
-        return nitrous::Jet_Size_For(hp, Shared.Number_Nitrous_Jets, HP_Per_Square_Inch, Shared.Nitrous_Pressure);
-    });
-    Text3->Set_Text(Fmt_Max8(Shared.Nitrous_Jet_Size));
-    Calc_Timing_Plugs_Jets(hp, jet_ok);
+    const Result_Step press(QStringLiteral("Horse Power must be greater than 0"));
+    const bool inputs = (hp > 0 || Refuse("Horse Power must be greater than 0")) &&
+                        (S.Number_Nitrous_Jets > 0 || Refuse("Number of NO Jets must be greater than 0")) &&
+                        (S.Nitrous_Pressure > 0 || Refuse("Nitrous Pressure must be greater than 0"));
+    bool jet_ok = false;
+    if (inputs) {
+        const Result_Step step(QStringLiteral("Horse Power is too small: the Nitrous Jet Size must be greater than 0"));
+        jet_ok = Set_Input_Result(Text3, S.Nitrous_Jet_Size, [&] {
+            return nitrous::Jet_Size_For(hp, S.Number_Nitrous_Jets, HP_Per_Square_Inch, S.Nitrous_Pressure);
+        });
+    }
+    Calc_Timing_Plugs_Jets(jet_ok ? hp : NaN, jet_ok);
 }
 
 void Form17::Command2_Click() {
-    Set(Shared.Fuel_Jet_Size, Text19);
-    Set(Shared.Number_Fuel_Jets, Text7);
-    Show_Result(Text8, true, nitrous::Flow_Jet(Shared.Fuel_Jet_Size, Shared.Number_Fuel_Jets), Fmt_F4);
+    auto& S = Shared;
+    Set(S.Fuel_Jet_Size, Text19);
+    Set(S.Number_Fuel_Jets, Text7);
+    const Result_Step press(QStringLiteral("Fuel (Gas) Jet Size must be greater than 0"));
+    const bool inputs = (S.Fuel_Jet_Size > 0 || Refuse("Fuel (Gas) Jet Size must be greater than 0")) &&
+                        (S.Number_Fuel_Jets > 0 || Refuse("Number of Fuel Jets must be greater than 0"));
+    const Result_Step step(QStringLiteral("Fuel (Gas) Jet Size is too small: the Flow / Fuel Jet Size must be greater "
+                                          "than 0"));
+    Show_Result(Text8, inputs, inputs ? nitrous::Flow_Jet(S.Fuel_Jet_Size, S.Number_Fuel_Jets) : NaN, Fmt_F4);
 }
 
+// Stage I as "Flow / Fuel Jet Size" takes it; stage II may have no jets.
 void Form17::Command3_Click() {
-    Set(Shared.Fuel_Jet_Size, Text19);
-    Set(Shared.Number_Fuel_Jets, Text7);
-    Set(Shared.Fuel_Jet_Size_S2, Text10);
-    Set(Shared.Number_Fuel_Jets_S2, Text9);
-    Show_Result(Text8, true,
-         nitrous::Flow_Jet(Shared.Fuel_Jet_Size, Shared.Number_Fuel_Jets, Shared.Fuel_Jet_Size_S2,
-                           Shared.Number_Fuel_Jets_S2),
-         Fmt_F4);
+    auto& S = Shared;
+    Set(S.Fuel_Jet_Size, Text19);
+    Set(S.Number_Fuel_Jets, Text7);
+    Set(S.Fuel_Jet_Size_S2, Text10);
+    Set(S.Number_Fuel_Jets_S2, Text9);
+    const Result_Step press(QStringLiteral("Fuel (Gas) Jet Size must be greater than 0"));
+    const bool inputs =
+        (S.Fuel_Jet_Size > 0 || Refuse("Fuel (Gas) Jet Size must be greater than 0")) &&
+        (S.Number_Fuel_Jets > 0 || Refuse("Number of Fuel Jets must be greater than 0")) &&
+        (S.Fuel_Jet_Size_S2 >= 0 || Refuse("Fuel (Gas) Jet Size of Stage II must not be less than 0")) &&
+        (S.Number_Fuel_Jets_S2 >= 0 || Refuse("Number of Fuel Jets of Stage II must not be less than 0"));
+    const Result_Step step(QStringLiteral("Fuel (Gas) Jet Size is too small: the Flow / Fuel Jet Size must be greater "
+                                          "than 0"));
+    Show_Result(Text8, inputs,
+                inputs ? nitrous::Flow_Jet(S.Fuel_Jet_Size, S.Number_Fuel_Jets, S.Fuel_Jet_Size_S2,
+                                           S.Number_Fuel_Jets_S2)
+                       : NaN,
+                Fmt_F4);
 }
 
+// The alcohol jets of the gas jet typed: a gas jet that is no number converts to
+// nothing; one of 0 or less, or a gravity of 0 or less, is said.
 void Form17::Command4_Click() {
-    Set(Shared.Specific_Gravity_Gas, Text6);
-    Set(Shared.Specific_Gravity_Methanol, Text12);
-    Set(Shared.Specific_Gravity_Ethanol, Text13);
-    Set(Shared.Specific_Gravity_E85, Text15);
-    double gas = std::numeric_limits<double>::quiet_NaN();
+    auto& S = Shared;
+    Set(S.Specific_Gravity_Gas, Text6);
+    Set(S.Specific_Gravity_Methanol, Text12);
+    Set(S.Specific_Gravity_Ethanol, Text13);
+    Set(S.Specific_Gravity_E85, Text15);
+    double gas = NaN;
     Set(gas, Text19);
-    const auto& S = Shared;
-    Show_Result(Text20, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Methanol, S.Specific_Gravity_Methanol), Fmt_Max8);
-    Show_Result(Text21, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Ethanol, S.Specific_Gravity_Ethanol), Fmt_Max8);
-    Show_Result(Text14, true, nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::E85, S.Specific_Gravity_E85), Fmt_Max8);
+    const Result_Step press(QStringLiteral("Fuel (Gas) Jet Size must be greater than 0"));
+    const bool fuel = !std::isnan(gas) && (gas > 0 || Refuse("Fuel (Gas) Jet Size must be greater than 0")) &&
+                      (S.Specific_Gravity_Gas > 0 || Refuse("Specific Gravity of Gas must be greater than 0"));
+    Show_Alcohol_Jet(Text20, fuel, S.Specific_Gravity_Methanol, "Specific Gravity of Methanol must be greater than 0",
+                     [&] { return nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Methanol,
+                                                         S.Specific_Gravity_Methanol); });
+    Show_Alcohol_Jet(Text21, fuel, S.Specific_Gravity_Ethanol, "Specific Gravity of Ethanol must be greater than 0",
+                     [&] { return nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::Ethanol,
+                                                         S.Specific_Gravity_Ethanol); });
+    Show_Alcohol_Jet(Text14, fuel, S.Specific_Gravity_E85, "Specific Gravity of E85 must be greater than 0",
+                     [&] { return nitrous::Converted_Jet(gas, S.Specific_Gravity_Gas, nitrous::E85,
+                                                         S.Specific_Gravity_E85); });
 }
 
+// The fuel pressure box is typed too (the jet buttons read it): a pressure that
+// cannot be given keeps its text and value.
 void Form17::Command5_Click() {
-    Set(Shared.Fuel_Jet_Size, Text19);
-    Set(Shared.Nitrous_Pressure, Text2);
-    Set(Shared.Nitrous_Jet_Size, Text3);
+    auto& S = Shared;
+    Set(S.Fuel_Jet_Size, Text19);
+    Set(S.Nitrous_Pressure, Text2);
+    Set(S.Nitrous_Jet_Size, Text3);
     const nitrous::Method& m = nitrous::Methods[size_t(Method_Index())];
     Base_Fuel_Pressure = m.Base_Fuel_Pressure;
     Fuel_Area_Ratio = m.Fuel_Area_Ratio;
-    // A pressure that cannot be computed keeps its value, shown again.
-    Set(Shared.Fuel_Pressure, [&] {
-        return nitrous::Fuel_Pressure_For(Shared.Fuel_Jet_Size, Shared.Nitrous_Jet_Size, Fuel_Area_Ratio,
-                                          Shared.Nitrous_Pressure, Base_Fuel_Pressure);
-    });
-    Text1->Set_Text(Fmt_F4(Shared.Fuel_Pressure));
+    const Result_Step press(QStringLiteral("Fuel (Gas) Jet Size must be greater than 0"));
+    const bool inputs = (S.Fuel_Jet_Size > 0 || Refuse("Fuel (Gas) Jet Size must be greater than 0")) &&
+                        (S.Nitrous_Jet_Size > 0 || Refuse("Nitrous Jet Size must be greater than 0")) &&
+                        (S.Nitrous_Pressure > 0 || Refuse("Nitrous Pressure must be greater than 0"));
+    if (!inputs) return;
+    const Result_Step step(QStringLiteral("Fuel (Gas) Jet Size is too large for the Nitrous Jet Size: the Fuel "
+                                          "Pressure must be greater than 0"));
+    Set_Input_Result(
+        Text1, S.Fuel_Pressure,
+        [&] {
+            return nitrous::Fuel_Pressure_For(S.Fuel_Jet_Size, S.Nitrous_Jet_Size, Fuel_Area_Ratio, S.Nitrous_Pressure,
+                                              Base_Fuel_Pressure);
+        },
+        Fmt_F4);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 
 #include "runtime/form.h"
 
@@ -48,4 +49,6 @@ private:
     // Timing, plugs and the fuel jets of the nitrous jet size; without Jets (no jet
     // size was found) the jets are no results: the gas jet box keeps its text.
     void Calc_Timing_Plugs_Jets(double HP, bool Jets = true);
+    void Show_Alcohol_Jet(rt::TextBox* Box, bool Fuel, double Gravity, const char* Change,
+                          const std::function<double()>& Jet);
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <QWidget>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "twostroke/chamber_drawing.h"
 
@@ -23,7 +25,11 @@ namespace {
 
 using F = Key_Filter;
 using C = Box_Colour;
-// The boxes of the frame "Engine Details - Metric" in their tab order.
+using D = Result_Domain;
+// The boxes of the frame "Engine Details - Metric" in their tab order, with the
+// figures a box that a button writes can show: the power, cylinder size, BMEP
+// and speed of sound above 0; the gas temperature has a sign (refused below
+// absolute zero).
 const Box_Design<Form11> Box_Designs[] = {
     {&Form11::Text1, "Text1", "Bore", F::Decimal, "39.5", C::Optional},
     {&Form11::Text11, "Text11", "Stroke", F::Decimal, "39.5", C::Optional},
@@ -32,10 +38,10 @@ const Box_Design<Form11> Box_Designs[] = {
     {&Form11::Text2, "Text2", "Duration ", F::Decimal, "125.5", C::Optional},
     {&Form11::Text3, "Text3", "Port Width", F::Decimal, "19.5", C::Optional},
     {&Form11::Text4, "Text4", "Port Height", F::Decimal, "9.25", C::Optional},
-    {&Form11::Text15, "Text15", "Gas Temp   C", F::Decimal, "381.856", C::Input},
-    {&Form11::Text7, "Text7", "Speed of Sound", F::Decimal, "518.15", C::Input},
+    {&Form11::Text15, "Text15", "Gas Temp   C", F::Decimal, "381.856", C::Input, -1, D::Any},
+    {&Form11::Text7, "Text7", "Speed of Sound", F::Decimal, "518.15", C::Input, -1, D::Above_Zero},
     {&Form11::Text36, "Text36", "Number of Cylinders", F::Digits, "1", C::Optional},
-    {&Form11::Text14, "Text14", "Horn Coeff  (1 - 2)", F::Decimal, "2", C::Optional},
+    {&Form11::Text14, "Text14", "Horn Coeff  (1 - 2)", F::Decimal, "2", C::Optional, -1, D::Above_Zero},
     {&Form11::Text26, "Text26", "K0 (0.6 - 0.7)", F::Decimal, "0.7", C::Input},
     {&Form11::Text28, "Text28", "K1 (1.05 - 1.125)", F::Decimal, "1.125", C::Input},
     {&Form11::Text29, "Text29", "K2 (2.125 - 3.250)", F::Decimal, "2.25", C::Input},
@@ -45,9 +51,9 @@ const Box_Design<Form11> Box_Designs[] = {
     {&Form11::Text31, "Text31", "Angle 2 (14 - 20)", F::Decimal, "17.0", C::Optional},
     {&Form11::Text34, "Text34", "L3 (6 - 11)", F::Decimal, "8.0", C::Optional},
     {&Form11::Text35, "Text35", "L7 (12)", F::Decimal, "12.0", C::Optional},
-    {&Form11::Text9, "Text9", "BMEP - Bars", F::None, "", C::Result},
-    {&Form11::Text12, "Text12", "Horse Power", F::None, "", C::Result},
-    {&Form11::Text10, "Text10", "Cylinder Size - cc", F::None, "", C::Result},
+    {&Form11::Text9, "Text9", "BMEP - Bars", F::None, "", C::Result, -1, D::Above_Zero},
+    {&Form11::Text12, "Text12", "Horse Power", F::None, "", C::Result, -1, D::Above_Zero},
+    {&Form11::Text10, "Text10", "Cylinder Size - cc", F::None, "", C::Result, -1, D::Above_Zero},
 };
 
 // The formats of the boxes bound to values (the window's boxes stay in metric
@@ -130,6 +136,7 @@ Form11::Form11() : rt::Form("Form11", "Two Stroke Exhaust") {
             rt::TextBox* box = Build_Box(cell, d.name, d.caption, d.filter, d.text, d.colour, QStringLiteral("Label1"),
                                          side == 0 ? left_caption : right_caption);
             this->*d.member = box;
+            if (d.domain != Result_Domain::Undeclared) Declare_Domain(box, d.domain, QString::fromLatin1(d.caption).simplified());
             box->setFixedWidth(Box_Width);
             grid->addWidget(host, row, side);
         }
@@ -232,12 +239,26 @@ void Form11::Form_Load() { Standard_Load(Image1); }
 
 // ------------------------------------------------------------ engine details
 
-void Form11::Read_Engine_Details() {
+namespace {
+bool Refuse_Input(const char* Change) { return Refuse_Step(QString::fromLatin1(Change)); }
+// A figure the results column can show: a length or a diameter above 0, as the
+// row shows it.
+bool Row_Can_Show(double v) { return In_Domain(Result_Domain::Above_Zero, v, Fmt_Max8(v)); }
+}  // namespace
+
+// Reads the boxes and works out the derived values. A box that holds no number
+// ends the reading there, as the window is described to do: the steps before it
+// are kept, the later ones keep their contents, and the design goes on with what
+// the window holds. A figure outside what its quantity can be (a power, bore,
+// stroke, cylinder count, RPM, duration or port size of 0 or less, a gas below
+// absolute zero) is said once for the press, naming the input; the boxes that
+// need it are left empty, and false tells the design that it has no tuned length
+// or port diameter to work from.
+bool Form11::Read_Engine_Details() {
     auto& S = Shared;
     // The boxes are in mm, cc and bar, and so are the shared values here (the window
     // runs in metric units); the unit switch gives them back in the program's units,
     // so a window opened next in US units reads inches and cubic inches.
-    // Ends at its first failure: the steps before it are kept.
     try {
         S.Number_of_Cylinders = Box_Number_Of(Text36);
         S.Exhaust_Duration = Box_Number_Of(Text2);
@@ -246,49 +267,105 @@ void Form11::Read_Engine_Details() {
         S.RPM = Box_Number_Of(Text5);
         S.Horn_Coeff = Box_Number_Of(Text14);
         S.Power_KW = Box_Number_Of(Text6);
-        Text12->Set_Text(Fmt_Max8(Horsepower_From_KW(S.Power_KW)));
+        const bool power = S.Power_KW > 0 || Refuse_Input("Power-KW must be greater than 0");
+        double hp = 0;
+        Show_Result(Text12, power && Set(hp, [&] { return Horsepower_From_KW(S.Power_KW); }), hp);
         const double bore = Box_Number_Of(Text1);
         S.Bore = bore;
         const double stroke = Box_Number_Of(Text11);
         S.Stroke = stroke;
-        const double cc = Cylinder_CC(bore, stroke);
-        // The engine's displacement: every cylinder.
-        S.Cubic_Inches = rt::Finite(cc * S.Number_of_Cylinders);
-        Text10->Set_Text(Fmt_Max8(cc));
-        const double bmep = Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM);
-        S.BMEP = bmep;
-        Text9->Set_Text(Fmt_Max8(bmep));
+        double cc = 0;
+        const bool size = (bore > 0 || Refuse_Input("Bore must be greater than 0")) &&
+                          (stroke > 0 || Refuse_Input("Stroke must be greater than 0"));
+        const bool cylinders = S.Number_of_Cylinders > 0 || Refuse_Input("Number of Cylinders must be greater than 0");
+        {
+            const Result_Step step(QStringLiteral("Bore and Stroke are too small: the Cylinder Size must be greater than 0"));
+            if (Show_Result(Text10, size && Set(cc, [&] { return Cylinder_CC(bore, stroke); }), cc) && cylinders)
+                Set(S.Cubic_Inches, [&] { return cc * S.Number_of_Cylinders; });  // every cylinder
+        }
+        const bool rpm = S.RPM > 0 || Refuse_Input("RPM must be greater than 0");
+        double bmep = 0;
+        bool bmep_ok = false;
+        {
+            const Result_Step step(QStringLiteral("Power-KW is too small: the BMEP must be greater than 0"));
+            bmep_ok = Show_Result(Text9,
+                                  power && size && cylinders && rpm &&
+                                      Set(bmep, [&] { return Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM); }),
+                                  bmep);
+            if (bmep_ok) S.BMEP = bmep;
+        }
+        // The gas temperature from the BMEP (typed too, when not computed).
+        bool gas = true;
         if (Check1->Value() == 1) {
-            S.Exhaust_Gas_Temp = Gas_Temp_From_BMEP(bmep);
-            Text15->Set_Text(Fmt_Max8(S.Exhaust_Gas_Temp));
+            gas = bmep_ok && Set_Input_Result(Text15, S.Exhaust_Gas_Temp, [&] { return Gas_Temp_From_BMEP(bmep); });
         } else {
             S.Exhaust_Gas_Temp = Box_Number_Of(Text15);
         }
         S.Konstant_K0 = Box_Number_Of(Text26);
         S.Konstant_K1 = Box_Number_Of(Text28);
         S.Konstant_K2 = Box_Number_Of(Text29);
-        Equivalent_Port_Diameter = twostroke::Equivalent_Port_Diameter(S.Exhaust_Port_Width, S.Exhaust_Port_Height);
+        const bool port = (S.Exhaust_Port_Width > 0 || Refuse_Input("Port Width must be greater than 0")) &&
+                          (S.Exhaust_Port_Height > 0 || Refuse_Input("Port Height must be greater than 0")) &&
+                          Set(Equivalent_Port_Diameter, [&] {
+                              return twostroke::Equivalent_Port_Diameter(S.Exhaust_Port_Width, S.Exhaust_Port_Height);
+                          });
+        bool speed = true;
         if (Check3->Value() == 1) {
-            S.Speed_of_Sound = Speed_Of_Sound(S.Exhaust_Gas_Temp);
-            Text7->Set_Text(Fmt_Max8(S.Speed_of_Sound));
+            const Result_Step step(QStringLiteral("Gas Temp C must be above absolute zero"));
+            speed = gas && (S.Exhaust_Gas_Temp > -273.15 || Refuse_Input("Gas Temp C must be above absolute zero")) &&
+                    Set_Input_Result(Text7, S.Speed_of_Sound, [&] { return Speed_Of_Sound(S.Exhaust_Gas_Temp); });
         } else {
             S.Speed_of_Sound = Box_Number_Of(Text7);
+            speed = S.Speed_of_Sound > 0 || Refuse_Input("Speed of Sound must be greater than 0");
         }
-        Tuned_Length = twostroke::Tuned_Length(S.Speed_of_Sound, S.Exhaust_Duration, S.RPM);
+        const bool tuned = speed && rpm && (S.Exhaust_Duration > 0 || Refuse_Input("Duration must be greater than 0")) &&
+                           Set(Tuned_Length, [&] {
+                               return twostroke::Tuned_Length(S.Speed_of_Sound, S.Exhaust_Duration, S.RPM);
+                           }) &&
+                           (Row_Can_Show(0.1 * Tuned_Length) || Refuse_Input("RPM is too high for the Speed of Sound and the "
+                                                                       "Duration: the tuned length must be greater "
+                                                                       "than 0"));
+        if (!tuned || !port) {
+            Empty_Dimensions();
+            return false;
+        }
         Label82->Set_Caption(Fmt_Max8(Tuned_Length));
         Design.L[1] = 0.1 * Tuned_Length;
         Label85->Set_Caption(Fmt_Max8(Design.L[1]));
     } catch (const std::exception&) {
     }
+    return true;
 }
 
+void Form11::Empty_Dimensions() {
+    for (rt::Label* l : {Label85, Label86, Label87, Label88, Label89, Label90, Label91, Label82, Label92, Label93,
+                         Label94, Label95, Label97})
+        l->Set_Caption(QString());
+}
+
+// A length row: a length above 0, or an empty row (said once for the press).
+void Form11::Show_Length(rt::Label* row, double v) {
+    if (Row_Can_Show(v)) row->Set_Caption(Fmt_Max8(v));
+    else {
+        if (std::isfinite(v) && Result_Step::Current()) Result_Step::Current()->Refuse();
+        row->Set_Caption(QString());
+    }
+}
+
+// A diameter row: the diameter and its circumference, a diameter above 0.
 void Form11::Show_Diameter(rt::Label* row, double d) {
-    rt::Try([&] { row->Set_Caption(Fmt_Max8(rt::Finite(d)) + "-" + Fmt_Max8(rt::Finite(d * Pi))); });
+    if (!Row_Can_Show(d)) {
+        if (std::isfinite(d) && Result_Step::Current()) Result_Step::Current()->Refuse();
+        row->Set_Caption(QString());
+        return;
+    }
+    if (!rt::Try([&] { row->Set_Caption(Fmt_Max8(rt::Finite(d)) + "-" + Fmt_Max8(rt::Finite(d * Pi))); }))
+        row->Set_Caption(QString());
 }
 
 void Form11::Show_Dimensions() {
     rt::Label* lengths[] = {Label86, Label87, Label88, Label89, Label90};
-    for (int i = 0; i < 5; ++i) lengths[i]->Set_Caption(Fmt_Max8(Design.L[size_t(i + 2)]));
+    for (int i = 0; i < 5; ++i) Show_Length(lengths[i], Design.L[size_t(i + 2)]);
     rt::Label* diameters[] = {Label92, Label93, Label94, Label95};
     for (int i = 0; i < 4; ++i) Show_Diameter(diameters[i], Design.D[size_t(i + 1)]);
 }
@@ -302,10 +379,26 @@ static Chamber_Factors Read_Factors() {
     return {.K0 = Shared.Konstant_K0, .K1 = Shared.Konstant_K1, .K2 = Shared.Konstant_K2, .Horn = Shared.Horn_Coeff};
 }
 
+// The diameter factors of the two- and three-stage designs: above 0.
+static bool Factors_Above_Zero() {
+    const auto& S = Shared;
+    return (S.Konstant_K0 > 0 || Refuse_Input("K0 (0.6 - 0.7) must be greater than 0")) &&
+           (S.Konstant_K1 > 0 || Refuse_Input("K1 (1.05 - 1.125) must be greater than 0")) &&
+           (S.Konstant_K2 > 0 || Refuse_Input("K2 (2.125 - 3.250) must be greater than 0"));
+}
+
 // ------------------------------------------------------------ designs
 
+// Each design says once what to change when its figures cannot be given, and
+// leaves the rows it cannot give empty.
 void Form11::Command1_Click() {
-    Read_Engine_Details();
+    const Result_Step press(QStringLiteral("K1 (1.05 - 1.125) and K2 (2.125 - 3.250) must give a chamber: every "
+                                           "length and diameter greater than 0"));
+    if (!Read_Engine_Details()) return;
+    if (!Factors_Above_Zero()) {
+        Empty_Dimensions();
+        return;
+    }
     Two_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
     Label91->Set_Caption(Unused_Row);
     Enable_Row(Label91, L7_Caption, false);
@@ -316,9 +409,15 @@ void Form11::Command1_Click() {
 }
 
 void Form11::Command2_Click() {
-    Read_Engine_Details();
+    const Result_Step press(QStringLiteral("K0 (0.6 - 0.7), K1 (1.05 - 1.125), K2 (2.125 - 3.250) and the Horn Coeff "
+                                           "(1 - 2) must give a chamber: every length and diameter greater than 0"));
+    if (!Read_Engine_Details()) return;
+    if (!Factors_Above_Zero()) {
+        Empty_Dimensions();
+        return;
+    }
     Three_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
-    Label91->Set_Caption(Fmt_Max8(Design.L[7]));
+    Show_Length(Label91, Design.L[7]);
     Enable_Row(Label91, L7_Caption, true);
     Enable_Row(Label95, D4_Caption, true);
     Enable_Row(Label97, D5_Caption, true);
@@ -327,15 +426,26 @@ void Form11::Command2_Click() {
 }
 
 void Form11::Command3_Click() {
-    Read_Engine_Details();
+    const Result_Step press(QStringLiteral("D1 (10 - 15%) and D3 (.58 - .62) must give a chamber: every diameter "
+                                           "greater than 0"));
+    if (!Read_Engine_Details()) return;
     Set(Shared.Diameter_1, Text32);
     Set(Shared.Diameter_3, Text33);
+    const auto& S = Shared;
+    if (!(S.Diameter_1 > -100 || Refuse_Input("D1 (10 - 15%) must be greater than -100")) ||
+        !(S.Diameter_3 > 0 || Refuse_Input("D3 (.58 - .62) must be greater than 0")) ||
+        !(S.Diameter_3 < 2.5 || Refuse_Input("D3 (.58 - .62) must be less than 2.5: the end cone narrows"))) {
+        Empty_Dimensions();
+        return;
+    }
     Single_Stage_Diameters(Design, Equivalent_Port_Diameter, Shared.Diameter_1, Shared.Diameter_3);
     Single_Stage_Lengths();
 }
 
 void Form11::Command4_Click() {
-    Read_Engine_Details();
+    const Result_Step press(QStringLiteral("Angle 1 (7 - 10), Angle 2 (14 - 20), L3 (6 - 11) and L7 (12) must give a "
+                                           "chamber: every length greater than 0"));
+    if (!Read_Engine_Details()) return;
     One_Stage_Diameters(Design, Equivalent_Port_Diameter);
     Single_Stage_Lengths();
 }
@@ -349,6 +459,19 @@ void Form11::Single_Stage_Lengths() {
         S.Angle_2 = Box_Number_Of(Text31);
         S.Length_3 = Box_Number_Of(Text34);
         S.Length_7 = Box_Number_Of(Text35);
+        // The cones open and close at angles from 0 to 90 degrees; the lengths
+        // of the factors are above 0.
+        if (!(S.Angle_1 > 0 && S.Angle_1 < 90) || !(S.Angle_2 > 0 && S.Angle_2 < 90)) {
+            Refuse_Input(S.Angle_1 > 0 && S.Angle_1 < 90 ? "Angle 2 (14 - 20) must be between 0 and 90"
+                                                   : "Angle 1 (7 - 10) must be between 0 and 90");
+            Empty_Dimensions();
+            return;
+        }
+        if (!(S.Length_3 > 0) || !(S.Length_7 > 0)) {
+            Refuse_Input(S.Length_3 > 0 ? "L7 (12) must be greater than 0" : "L3 (6 - 11) must be greater than 0");
+            Empty_Dimensions();
+            return;
+        }
         twostroke::Single_Stage_Lengths(
             Design, Tuned_Length,
             {.Angle_1 = S.Angle_1, .Angle_2 = S.Angle_2, .Length_3 = S.Length_3, .Length_7 = S.Length_7}, steps);
@@ -356,8 +479,13 @@ void Form11::Single_Stage_Lengths() {
         if (steps >= 2) Label85->Set_Caption(Fmt_Max8(Design.L[1]));
         return;
     }
-    Label85->Set_Caption(Fmt_Max8(Design.L[1]));
-    Label91->Set_Caption(Fmt_Max8(Design.L[7]));
+    {
+        const Result_Step step(QStringLiteral("L3 (6 - 11) is too large for the tuned length, or Angle 1 (7 - 10) too "
+                                              "small: the lengths L1 and L5 must be greater than 0"));
+        Show_Length(Label85, Design.L[1]);
+        Show_Length(Label89, Design.L[5]);
+    }
+    Show_Length(Label91, Design.L[7]);
     Show_Dimensions();
     Enable_Row(Label91, L7_Caption, true);
     Label95->Set_Caption(Unused_Row);

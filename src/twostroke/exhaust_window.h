@@ -41,7 +41,10 @@ public:
     // The section lengths and diameters of the last design.
     twostroke::Chamber Design;
 
-    void Read_Engine_Details();
+    // False when the boxes give no tuned length or port diameter to design from
+    // (said once for the press; the dimension rows are then empty).
+    bool Read_Engine_Details();
+    void Empty_Dimensions();
     void Show_Dimensions();
     void Single_Stage_Lengths();
 
@@ -57,4 +60,5 @@ private:
     // Enables or disables a results row with its caption (element of Label1).
     void Enable_Row(rt::Label* value, int caption_element, bool enabled);
     void Show_Diameter(rt::Label* row, double d);
+    void Show_Length(rt::Label* row, double v);
 };

@@ -2,19 +2,22 @@
 // distance, blowdown, the compression ratios, port time-areas, BMEP and the
 // time-area estimates.
 //
-// The port, ratio and time-area buttons compute every figure first and write
-// them only when all succeeded. An input that leaves a figure undefined or
-// outside what it can be (RPM 0, a ratio not above 1, a port beyond the piston's
-// travel, a bore of 0) is said first, in the window's words, and the press
-// changes no box and no value; a box holding no number raises, the press shows
-// the error and every box and value keeps what it had.
+// An input that leaves a figure undefined or outside what it can be (RPM 0, a
+// ratio not above 1, a port beyond the piston's travel, a bore of 0) is said
+// once per press, in the window's words, naming the input to change: the boxes
+// other buttons read (the typed distances, angles, ratios and the BMEP) keep
+// their texts and values, and the press's own results are left empty, never
+// showing a figure of an earlier press. A box holding no number raises, the
+// press shows the error and every box and value keeps what it had.
 #include <QString>
 #include <QStringLiteral>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/unit_factors.h"
 #include "twostroke/port_timing_window.h"
 
 using rt::Set;
@@ -46,7 +49,11 @@ bool Port_In_Travel(double d, bool Open = false) {
                        : "Distance to Port from Top of Cylinder must be from the Piston to Deck Clearance to the Stroke "
                          "more");
 }
-bool Bore_Above_Zero() { return Shared.Bore != 0 || Refuse("Bore must be greater than 0"); }
+bool Bore_Above_Zero() { return Shared.Bore > 0 || Refuse("Bore must be greater than 0"); }
+// Leaves the results of a refused press empty.
+void Empty(std::initializer_list<rt::TextBox*> Boxes) {
+    for (rt::TextBox* b : Boxes) Show_Result(b, false, 0);
+}
 }  // namespace
 
 Form18::Port Form18::Port_Of(int port) const {
@@ -62,31 +69,39 @@ Form18::Port Form18::Port_Of(int port) const {
 
 // ------------------------------------------------------------ port distance and duration
 
+// The distance box is typed too (the duration button reads it): a distance that
+// cannot be given keeps its text and value.
 void Form18::Port_Distance(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
     Read_Inputs();
     *p.Degrees_Value = Number_In(p.Degrees);
     if (!Rod_Reaches()) return;
-    const double d = twostroke::Port_Distance(*p.Degrees_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance);
-    *p.Distance_Value = d;
-    p.Distance->Set_Text(Fmt_Max8(d));
+    const Result_Step step(QStringLiteral("Crank Degrees ATDC - Open is too small for the Piston to Deck Clearance: "
+                                          "the Distance to Port from Top of Cylinder must not be less than 0"));
+    Set_Input_Result(p.Distance, *p.Distance_Value,
+                     [&] { return twostroke::Port_Distance(*p.Degrees_Value, S.Stroke, S.Rod_Length, S.Deck_Clearance); });
 }
 
+// The opening angle (typed too: kept when refused), the duration and the open time.
 void Form18::Port_Duration(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
     Read_Inputs();
     const double d = Number_In(p.Distance);
     *p.Distance_Value = d;
-    if (!RPM_Above_Zero() || !Rod_Reaches() || !Port_In_Travel(d)) return;
+    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
+    if (!RPM_Above_Zero() || !Rod_Reaches() || !Port_In_Travel(d)) {
+        Empty({p.Duration, p.Open_Time});
+        if (!(S.RPM > 0)) Empty({Text22});
+        return;
+    }
     const double angle = Port_Opening_Angle(d, S.Stroke, S.Rod_Length, S.Deck_Clearance);
     const double duration = twostroke::Port_Duration(angle);
     const double time = Degrees_Time(duration, S.RPM);
-    *p.Degrees_Value = angle;
-    p.Degrees->Set_Text(Fmt_Max8(angle));
-    p.Duration->Set_Text(Fmt_Max8(duration));
-    p.Open_Time->Set_Text(Fmt_Max8(time));
+    if (Show_Input_Result(p.Degrees, true, angle)) *p.Degrees_Value = angle;
+    Show_Result(p.Duration, true, duration);
+    Show_Result(p.Open_Time, true, time);
     Show_Rev_Time();
 }
 
@@ -99,6 +114,8 @@ void Form18::Command6_Click() { Port_Duration(2); }
 
 // ------------------------------------------------------------ blowdown
 
+// The exhaust port opens first and stands above the transfer port: the blowdown
+// degrees, time and distance are 0 or above. Each is given from what it needs.
 void Form18::Command7_Click() {
     auto& S = Shared;
     Read_Inputs();
@@ -106,18 +123,32 @@ void Form18::Command7_Click() {
     S.Two_S_Transfer_Degrees = Number_In(Text14);
     S.Two_S_Exhaust_Distance = Number_In(Text48);
     S.Two_S_Transfer_Distance = Number_In(Text13);
-    if (!RPM_Above_Zero()) return;
-    const double degrees = rt::Finite(S.Two_S_Transfer_Degrees - S.Two_S_Exhaust_Degrees);
-    const double time = Degrees_Time(degrees, S.RPM);
-    const double distance = rt::Finite(S.Two_S_Transfer_Distance - S.Two_S_Exhaust_Distance);
-    Text17->Set_Text(Fmt_Max8(degrees));
-    Text18->Set_Text(Fmt_Max8(time));
-    Text19->Set_Text(Fmt_Max8(distance));
+    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
+    bool degrees = false;
+    double blowdown = 0;
+    {
+        const Result_Step step(QStringLiteral("Crank Degrees ATDC - Open of the Transfer port must not be less than the "
+                                              "Exhaust's: the exhaust port opens first"));
+        degrees = Show_Result(Text17, Set(blowdown, [&] { return S.Two_S_Transfer_Degrees - S.Two_S_Exhaust_Degrees; }),
+                              blowdown);
+    }
+    double time = 0;
+    Show_Result(Text18, degrees && RPM_Above_Zero() && Set(time, [&] { return Degrees_Time(blowdown, S.RPM); }), time);
+    {
+        const Result_Step step(QStringLiteral("Distance to Port from Top of Cylinder of the Transfer port must not be "
+                                              "less than the Exhaust's: the exhaust port stands above it"));
+        double distance = 0;
+        Show_Result(Text19,
+                    Set(distance, [&] { return S.Two_S_Transfer_Distance - S.Two_S_Exhaust_Distance; }), distance);
+    }
     Show_Rev_Time();
 }
 
 // ------------------------------------------------------------ compression ratios
 
+// The trapped ratio (typed too: kept when refused), the effective cylinder volume
+// and the trapped volume, all three or none; the swept volume needs only the
+// bore and the stroke.
 void Form18::Command8_Click() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore must be greater than 0"));
@@ -126,18 +157,23 @@ void Form18::Command8_Click() {
     Read_Inputs();
     S.Two_S_Exhaust_Distance = Number_In(Text48);
     const double d = S.Two_S_Exhaust_Distance;
-    if (!Ratio_Above_One(cr) || !Bore_Above_Zero() || !Port_In_Travel(d, true)) return;
     Show_Swept_Volume();
+    if (!Ratio_Above_One(cr) || !Bore_Above_Zero() || !Port_In_Travel(d, true)) {
+        Empty({Text30, Text31});
+        return;
+    }
     const double dcr = Dynamic_CR(d, S.Deck_Clearance, cr, S.Stroke);
     const double effective = Bore_Volume(S.Bore, d, Metric());
     const double trapped = rt::Finite(rt::Div(Cylinder_Volume_CC(), cr - 1));
     // The three figures together, or none of them.
     if (!Box_Can_Show(Text21, dcr)) {
         Refuse("Distance to Port from Top of Cylinder must be greater than the Piston to Deck Clearance");
+        Empty({Text30, Text31});
         return;
     }
     if (!Box_Can_Show(Text30, effective) || !Box_Can_Show(Text31, trapped)) {
         Refuse_Figure(Text31);
+        Empty({Text30, Text31});
         return;
     }
     S.Dynamic_Compression_Ratio = dcr;
@@ -173,13 +209,16 @@ void Form18::Command10_Click() {
         Refuse("Dynamic Comp Ratio must not be greater than the Compression Ratio");
         return;
     }
-    const double d = Exhaust_Distance_From_Ratios(dcr, cr, S.Stroke, S.Deck_Clearance);
-    S.Two_S_Exhaust_Distance = d;
-    Text48->Set_Text(Fmt_Max8(d));
+    const Result_Step step(QStringLiteral("Piston to Deck Clearance is too far below 0: the Distance to Port from Top "
+                                          "of Cylinder must not be less than 0"));
+    Set_Input_Result(Text48, S.Two_S_Exhaust_Distance,
+                     [&] { return Exhaust_Distance_From_Ratios(dcr, cr, S.Stroke, S.Deck_Clearance); });
 }
 
 // ------------------------------------------------------------ time-areas
 
+// The port's time-area and angle-area from its area, its open time and duration
+// (which its Duration button writes) and the swept volume.
 void Form18::Port_Time_Area(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
@@ -187,56 +226,89 @@ void Form18::Port_Time_Area(int port) {
     const double area = Number_In(p.Area);
     const double time = Number_In(p.Open_Time);
     const double duration = Number_In(p.Duration);
-    if (!Bore_Above_Zero()) return;
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
+    if (!Bore_Above_Zero()) {
+        Empty({Text29, p.Time_Area, p.Angle_Area});
+        return;
+    }
     const twostroke::Port_Time_Area t = Time_Area(S.Bore, S.Stroke, area, time, duration, Metric());
-    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
-    if (!Show_Result(Text29, true, t.Swept_Volume)) return;
-    p.Time_Area->Set_Text(Fmt_Max8(t.Time_Area));
-    p.Angle_Area->Set_Text(Fmt_Max8(t.Angle_Area));
+    if (!Show_Result(Text29, true, t.Swept_Volume) ||
+        !(area > 0 || Refuse("Total Port Area must be greater than 0"))) {
+        Empty({p.Time_Area, p.Angle_Area});
+        return;
+    }
+    const char* never_open = "The port is never open: its Distance to Port from Top of Cylinder must be less than the "
+                             "Stroke more than the Piston to Deck Clearance (press its Duration button again)";
+    {
+        const Result_Step step(QString::fromLatin1(never_open));
+        Show_Result(p.Time_Area, time > 0 || Refuse(never_open), t.Time_Area);
+        Show_Result(p.Angle_Area, duration > 0 || Refuse(never_open), t.Angle_Area);
+    }
 }
 
 void Form18::Command11_Click() { Port_Time_Area(0); }
 void Form18::Command12_Click() { Port_Time_Area(1); }
 void Form18::Command13_Click() { Port_Time_Area(2); }
 
+// The estimates from a BMEP above 0; the blowdown needs more: from 0.694385 bar.
 void Form18::Command18_Click() {
     auto& S = Shared;
     Set(S.BMEP, Text33);
+    const Result_Step press(QStringLiteral("BMEP must be greater than 0"));
     double bar = 0;
-    const bool ok = Set(bar, [&] { return BMEP_In_Bar(S.BMEP, S.Metric_Flag != 0); });
+    const bool ok = (S.BMEP > 0 || Refuse("BMEP must be greater than 0")) &&
+                    Set(bar, [&] { return BMEP_In_Bar(S.BMEP, S.Metric_Flag != 0); });
     const Time_Area_Estimate e = ok ? Time_Areas_From_BMEP(bar) : Time_Area_Estimate{};
     Show_Result(Text43, ok, e.Inlet);
     Show_Result(Text44, ok, e.Exhaust);
-    Show_Result(Text45, ok, e.Blowdown);
+    {
+        // The BMEP at which the blowdown estimate reaches 0.
+        const double least = (1.75 / 0.8187 - 0.5684) / (1 / 0.8187 + 1.0383);
+        const QString figure = S.Metric_Flag != 0 ? Fmt_Max8(least) + QStringLiteral(" bar")
+                                                  : Fmt_Max8(least / units::factor::Bar_Per_PSI) + QStringLiteral(" psi");
+        const Result_Step step(QStringLiteral("BMEP must be greater than ") + figure + QStringLiteral(" for a Blowdown TA"));
+        Show_Result(Text45, ok, e.Blowdown);
+    }
     Show_Result(Text46, ok, e.Transfer);
 }
 
 void Form18::Command19_Click() {
+    const Result_Step press(QStringLiteral("Horse Power must be greater than 0"));
     if (BMEP_From_Power()) {
         Command18_Click();
         return;
     }
     // The estimates from the power need the BMEP just computed: none, when it failed.
-    for (rt::TextBox* box : {Text43, Text44, Text45, Text46}) Show_Result(box, false, 0);
+    Empty({Text43, Text44, Text45, Text46});
 }
 
 // ------------------------------------------------------------ BMEP and piston speed
 
 void Form18::Command14_Click() { BMEP_From_Power(); }
 
+// The BMEP box is typed too ("TA's from BMEP" reads it): a BMEP that cannot be
+// computed leaves its text and the shared BMEP as they were. The swept volume
+// needs the bore and the stroke only, the piston speed the stroke and the RPM.
 bool Form18::BMEP_From_Power() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Horse_Power, Text32);
     Set(S.Number_of_Cylinders, Text50);
-    // The BMEP box is typed into too ("TA's from BMEP" reads it): a BMEP that
-    // cannot be computed leaves its text and the shared BMEP as they were.
-    const bool ok = Set(S.BMEP, [&] {
-        return Two_Stroke_BMEP(S.Horse_Power, S.Number_of_Cylinders, S.Bore, S.Stroke, S.RPM, Metric());
-    });
-    Show_Input_Result(Text33, ok, S.BMEP);
+    const Result_Step press(QStringLiteral("Horse Power must be greater than 0"));
+    const bool inputs = (S.Horse_Power > 0 || Refuse("Horse Power must be greater than 0")) &&
+                        (S.Number_of_Cylinders > 0 || Refuse("Number of Cylinders must be greater than 0")) &&
+                        Bore_Above_Zero() && RPM_Above_Zero();
+    bool ok = false;
+    if (inputs) {
+        const Result_Step step(QStringLiteral("Horse Power is too small: the BMEP must be greater than 0"));
+        ok = Set_Input_Result(Text33, S.BMEP, [&] {
+            return Two_Stroke_BMEP(S.Horse_Power, S.Number_of_Cylinders, S.Bore, S.Stroke, S.RPM, Metric());
+        });
+    }
     Show_Swept_Volume();
     double speed = 0;
-    Show_Result(Text34, Set(speed, [&] { return Piston_Speed(S.Stroke, S.RPM, Metric()); }), speed);
+    const Result_Step step(QStringLiteral("Engine RPM must be greater than 0"));
+    Show_Result(Text34, RPM_Above_Zero() && Set(speed, [&] { return Piston_Speed(S.Stroke, S.RPM, Metric()); }),
+                speed);
     return ok;
 }

@@ -37,7 +37,7 @@ const Box_Design<Form18> Upper_Boxes[] = {
     {&Form18::Text20, "Text20", "Compression Ratio", F::Decimal, "10.1", C::Input, -1, D::Above_One},
     {&Form18::Text5, "Text5", "Engine RPM", F::Digits, "6500", C::Optional},
     {&Form18::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Optional},
-    {&Form18::Text22, "Text22", "Time 1 Rev in Milli Seconds", F::None, "9.2308", C::Result},
+    {&Form18::Text22, "Text22", "Time 1 Rev in Milli Seconds", F::None, "9.2308", C::Result, -1, D::Above_Zero},
     {&Form18::Text21, "Text21", "Dynamic Comp Ratio", F::Decimal, "4.917", C::Input, -1, D::Above_One},
     {&Form18::Text29, "Text29", "Swept/Cylinder Volume", F::None, "40.84", C::Result, -1, D::Above_Zero},
     {&Form18::Text30, "Text30", "Effective Cylinder Volume", F::None, "17.58", C::Result, -1, D::Zero_Or_Above},
@@ -46,19 +46,19 @@ const Box_Design<Form18> Upper_Boxes[] = {
     {&Form18::Text37, "Text37", "Squish Ratio", F::Decimal, "0.53", C::Optional},
     {&Form18::Text36, "Text36", "Squish Area", F::None, "6.66", C::Result, -1, D::Zero_Or_Above},
     {&Form18::Text35, "Text35", "Piston  / Cylinder Area", F::None, "12.566", C::Result, -1, D::Above_Zero},
-    {&Form18::Text33, "Text33", "BMEP", F::Decimal, "82.79", C::Input},
+    {&Form18::Text33, "Text33", "BMEP", F::Decimal, "82.79", C::Input, -1, D::Above_Zero},
     {&Form18::Text38, "Text38", "Squish Clearance", F::Decimal, "0.047244", C::Optional},
     {&Form18::Text39, "Text39", "Squish Volume", F::None, "2.309", C::Result, -1, D::Zero_Or_Above},
-    {&Form18::Text40, "Text40", "Bowl Diameter", F::None, "2.309", C::Result},
-    {&Form18::Text34, "Text34", "Average Piston Speed", F::None, "3520.83", C::Result},
-    {&Form18::Text41, "Text41", "Max. Squish Velocity", F::None, "137.67", C::Result},
-    {&Form18::Text42, "Text42", "Max. Squish Velocity Degrees", F::None, "9.7", C::Result},
-    {&Form18::Text43, "Text43", "Inlet TA", F::None, "0.1089", C::Result},
-    {&Form18::Text44, "Text44", "Exhaust TA", F::None, "0.1089", C::Result},
+    {&Form18::Text40, "Text40", "Bowl Diameter", F::None, "2.309", C::Result, -1, D::Zero_Or_Above},
+    {&Form18::Text34, "Text34", "Average Piston Speed", F::None, "3520.83", C::Result, -1, D::Above_Zero},
+    {&Form18::Text41, "Text41", "Max. Squish Velocity", F::None, "137.67", C::Result, -1, D::Above_Zero},
+    {&Form18::Text42, "Text42", "Max. Squish Velocity Degrees", F::None, "9.7", C::Result, -1, D::Any},
+    {&Form18::Text43, "Text43", "Inlet TA", F::None, "0.1089", C::Result, -1, D::Above_Zero},
+    {&Form18::Text44, "Text44", "Exhaust TA", F::None, "0.1089", C::Result, -1, D::Above_Zero},
     {&Form18::Text50, "Text50", "Number of Cylinders", F::Digits, "1", C::Optional},
-    {&Form18::Text49, "Text49", "Mean. Squish Velocity", F::None, "49.0", C::Result},
-    {&Form18::Text45, "Text45", "Blowdown TA", F::None, "0.1089", C::Result},
-    {&Form18::Text46, "Text46", "Transfer TA", F::None, "0.1089", C::Result},
+    {&Form18::Text49, "Text49", "Mean. Squish Velocity", F::None, "49.0", C::Result, -1, D::Above_Zero},
+    {&Form18::Text45, "Text45", "Blowdown TA", F::None, "0.1089", C::Result, -1, D::Above_Zero},
+    {&Form18::Text46, "Text46", "Transfer TA", F::None, "0.1089", C::Result, -1, D::Above_Zero},
 };
 
 // The formats of the boxes bound to values: the figure each box's own button
@@ -84,36 +84,41 @@ const Box_Formats port_timing_box_formats(typeid(Form18), {
 });
 
 // The port table: one row per port, seven columns (distance, opening angle,
-// duration, open time, total port area, time-area, angle-area).
+// duration, open time, total port area, time-area, angle-area), with the figures
+// each can show: a distance from the top of the cylinder, an opening angle, a
+// duration and an open time are 0 or above (a port at the top or at the bottom of
+// the travel); an area and a time-area are above 0.
 struct Table_Box {
     rt::TextBox* Form18::*member;
     const char* name;
     Key_Filter filter;
     const char* text;
     Box_Colour colour;
+    Result_Domain domain;
+    const char* caption;  // names the box in a message
 };
 const Table_Box Port_Boxes[3][7] = {
-    {{&Form18::Text48, "Text48", F::Decimal, "1.399", C::Input},
-     {&Form18::Text47, "Text47", F::Decimal, "74.125", C::Input},
-     {&Form18::Text2, "Text2", F::None, "211.749", C::Result},
-     {&Form18::Text6, "Text6", F::None, "5.4295", C::Result},
-     {&Form18::Text23, "Text23", F::Decimal, "4.309", C::Optional},
-     {&Form18::Text26, "Text26", F::None, "0.2255", C::Result},
-     {&Form18::Text51, "Text51", F::None, "8.7957", C::Result}},
-    {{&Form18::Text8, "Text8", F::Decimal, "1.499", C::Input},
-     {&Form18::Text9, "Text9", F::Decimal, "77.516", C::Input},
-     {&Form18::Text11, "Text11", F::None, "204.967", C::Result},
-     {&Form18::Text12, "Text12", F::None, "5.25557", C::Result},
-     {&Form18::Text24, "Text24", F::Decimal, "3.984", C::Optional},
-     {&Form18::Text27, "Text27", F::None, "0.2018", C::Result},
-     {&Form18::Text52, "Text52", F::None, "7.872", C::Result}},
-    {{&Form18::Text13, "Text13", F::Decimal, "1.599", C::Input},
-     {&Form18::Text14, "Text14", F::Decimal, "80.917", C::Input},
-     {&Form18::Text15, "Text15", F::None, "198.165", C::Result},
-     {&Form18::Text16, "Text16", F::None, "5.0812", C::Result},
-     {&Form18::Text25, "Text25", F::Decimal, "2.217", C::Optional},
-     {&Form18::Text28, "Text28", F::None, "0.1086", C::Result},
-     {&Form18::Text53, "Text53", F::None, "4.235", C::Result}},
+    {{&Form18::Text48, "Text48", F::Decimal, "1.399", C::Input, D::Zero_Or_Above, "Distance to Port from Top of Cylinder"},
+     {&Form18::Text47, "Text47", F::Decimal, "74.125", C::Input, D::Zero_Or_Above, "Crank Degrees ATDC - Open"},
+     {&Form18::Text2, "Text2", F::None, "211.749", C::Result, D::Zero_Or_Above, "Duration Degrees"},
+     {&Form18::Text6, "Text6", F::None, "5.4295", C::Result, D::Zero_Or_Above, "Time Port open in Milli Seconds"},
+     {&Form18::Text23, "Text23", F::Decimal, "4.309", C::Optional, D::Above_Zero, "Total Port Area"},
+     {&Form18::Text26, "Text26", F::None, "0.2255", C::Result, D::Above_Zero, "Port Time Area"},
+     {&Form18::Text51, "Text51", F::None, "8.7957", C::Result, D::Above_Zero, "Angle Area"}},
+    {{&Form18::Text8, "Text8", F::Decimal, "1.499", C::Input, D::Zero_Or_Above, "Distance to Port from Top of Cylinder"},
+     {&Form18::Text9, "Text9", F::Decimal, "77.516", C::Input, D::Zero_Or_Above, "Crank Degrees ATDC - Open"},
+     {&Form18::Text11, "Text11", F::None, "204.967", C::Result, D::Zero_Or_Above, "Duration Degrees"},
+     {&Form18::Text12, "Text12", F::None, "5.25557", C::Result, D::Zero_Or_Above, "Time Port open in Milli Seconds"},
+     {&Form18::Text24, "Text24", F::Decimal, "3.984", C::Optional, D::Above_Zero, "Total Port Area"},
+     {&Form18::Text27, "Text27", F::None, "0.2018", C::Result, D::Above_Zero, "Port Time Area"},
+     {&Form18::Text52, "Text52", F::None, "7.872", C::Result, D::Above_Zero, "Angle Area"}},
+    {{&Form18::Text13, "Text13", F::Decimal, "1.599", C::Input, D::Zero_Or_Above, "Distance to Port from Top of Cylinder"},
+     {&Form18::Text14, "Text14", F::Decimal, "80.917", C::Input, D::Zero_Or_Above, "Crank Degrees ATDC - Open"},
+     {&Form18::Text15, "Text15", F::None, "198.165", C::Result, D::Zero_Or_Above, "Duration Degrees"},
+     {&Form18::Text16, "Text16", F::None, "5.0812", C::Result, D::Zero_Or_Above, "Time Port open in Milli Seconds"},
+     {&Form18::Text25, "Text25", F::Decimal, "2.217", C::Optional, D::Above_Zero, "Total Port Area"},
+     {&Form18::Text28, "Text28", F::None, "0.1086", C::Result, D::Above_Zero, "Port Time Area"},
+     {&Form18::Text53, "Text53", F::None, "4.235", C::Result, D::Above_Zero, "Angle Area"}},
 };
 const char* const Port_Headings[7] = {
     "Distance to Port from Top of Cylinder", "Crank Degrees ATDC - Open", "Duration Degrees ",
@@ -266,6 +271,7 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
         b->setFixedWidth(Box_Width);
         if (t.filter != F::None) Wire_Input(b, t.filter);
         Apply_Box_Colour(b, t.colour);
+        Declare_Domain(b, t.domain, QString::fromLatin1(t.caption));
         this->*t.member = b;
         return b;
     };
@@ -274,10 +280,14 @@ Form18::Form18() : rt::Form("Form18", "2 Stroke Port Timing"), Squish_Table(std:
         for (int c = 0; c < 7; ++c) port_grid->addWidget(table_box(Port_Boxes[p][c]), p + 1, c + 1);
     }
     port_grid->addWidget(new rt::Label("Label5", QStringLiteral("Blowdown Distance"), ports), 4, 0);
-    port_grid->addWidget(table_box({&Form18::Text19, "Text19", F::None, "0.2", C::Result}), 4, 1);
-    port_grid->addWidget(table_box({&Form18::Text17, "Text17", F::None, "6.792", C::Result}), 4, 2);
+    // The blowdown: the exhaust port opens first, above the transfer port.
+    port_grid->addWidget(
+        table_box({&Form18::Text19, "Text19", F::None, "0.2", C::Result, D::Zero_Or_Above, "Blowdown Distance"}), 4, 1);
+    port_grid->addWidget(
+        table_box({&Form18::Text17, "Text17", F::None, "6.792", C::Result, D::Zero_Or_Above, "Blowdown Degrees"}), 4, 2);
     port_grid->addWidget(new rt::Label("Label6", QStringLiteral("Blowdown Degrees"), ports), 4, 3);
-    port_grid->addWidget(table_box({&Form18::Text18, "Text18", F::None, "0.1742", C::Result}), 4, 4);
+    port_grid->addWidget(
+        table_box({&Form18::Text18, "Text18", F::None, "0.1742", C::Result, D::Zero_Or_Above, "Blowdown Time"}), 4, 4);
     body.place(ports);
 
     // ---- the row under the table: squish graphs, time-area estimates, Quit, logo
@@ -348,8 +358,9 @@ void Form18::Show_Swept_Volume() {
 
 void Form18::Show_Rev_Time() {
     Set(Shared.RPM, Text5);
+    Result_Step step(QStringLiteral("Engine RPM must be greater than 0"));
     double t = 0;
-    Show_Result(Text22, Set(t, [] { return Rev_Time(Shared.RPM); }), t);
+    Show_Result(Text22, (Shared.RPM > 0 || step.Refuse()) && Set(t, [] { return Rev_Time(Shared.RPM); }), t);
 }
 
 // ------------------------------------------------------------ metric switch and Quit

@@ -3,6 +3,7 @@
 // velocity graphs on the grapher.
 #include <QStringLiteral>
 #include <Qt>
+#include <cmath>
 
 #include "common/number_text.h"
 #include "common/report_text.h"
@@ -53,17 +54,33 @@ void Form18::Command16_Click() {
                 }), volume);
 }
 
+// The run follows the piston of the figures the first steps give: when one of
+// them is refused (said once), or the stroke typed is none, the run is no result
+// and its boxes are left empty. A run whose velocities come to nothing (no squish
+// band, no clearance over it) is no result either.
 bool Form18::Squish_Velocity(double step) {
     auto& S = Shared;
     if (Refused_In_US_Units()) return false;
     // The steps below say once, together, what to change.
-    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
+    Result_Step press(QStringLiteral("Bore must be greater than 0"));
     Read_Inputs();
+    auto none = [this] {
+        for (rt::TextBox* b : {Text41, Text42, Text49}) Show_Result(b, false, 0);
+        return false;
+    };
+    // The stroke box as typed: the reading takes a stroke of 0 or less as 0.00001,
+    // which moves no piston.
+    double stroke = 0;
+    if (Set(stroke, Text3) && !(stroke > 0)) {
+        Refuse_Step(QStringLiteral("Stroke must be greater than 0"));
+        return none();
+    }
     // The exhaust port's distance, the trapped ratio and volumes, and the areas
     // first, each with its errors ignored.
     rt::Try([this] { Port_Distance(0); });
     rt::Try([this] { Command8_Click(); });
     Command15_Click();
+    if (press.Refused()) return none();
 
     Squish_Inputs in;
     in.Stroke = S.Stroke;
@@ -76,23 +93,43 @@ bool Form18::Squish_Velocity(double step) {
     Set(in.Squish_Area, Text36);
     Set(in.Squish_Clearance, Text38);
     Set(in.Bowl_Diameter, Text40);
+    if (!(in.RPM > 0)) {
+        Refuse_Step(QStringLiteral("Engine RPM must be greater than 0"));
+        return none();
+    }
+    // The piston runs from the exhaust port's opening up to the top.
+    if (!(in.Exhaust_Degrees > 0)) {
+        Refuse_Step(QStringLiteral("Crank Degrees ATDC - Open of the Exhaust port must be greater than 0"));
+        return none();
+    }
     const Squish_Result r = Squish_Run(in, step, *Squish_Table, Squish_Max_Angle);
     Squish_Max_Angle = r.Max_Angle;
 
+    const Result_Step run(QStringLiteral("No squish for these figures: the Squish Ratio must be greater than 0 and the "
+                                         "Squish Clearance small enough for the piston to squeeze the band"));
+    const double mean = r.Rows > 0 ? r.Sum / r.Rows : std::nan("");
+    bool shown = false;
     if (step == 1) {
-        Text41->Set_Text(rt::Format(r.Max, QStringLiteral("0.0")));
-        Set_Field_F2(4, Squish_Max_Angle);
-        Text42->Set_Text(S.Number_Text);
-        if (r.Rows > 0) Text49->Set_Text(Fmt_P2(r.Sum / r.Rows));
+        shown = Show_Result(Text41, r.Rows > 0, r.Max, [](double v) { return rt::Format(v, QStringLiteral("0.0")); });
+        if (shown) {
+            Set_Field_F2(4, Squish_Max_Angle);
+            Text42->Set_Text(S.Number_Text);
+        }
+        if (shown) Show_Result(Text49, true, mean, Fmt_P2);
     } else {
-        Set_Field_P3(5, r.Max);
-        Text41->Set_Text(S.Number_Text);
-        Set_Field_P3(5, Squish_Max_Angle);
-        Text42->Set_Text(S.Number_Text);
-        if (r.Rows > 0) Text49->Set_Text(Fmt_P3(r.Sum / r.Rows));
+        shown = Show_Result(Text41, r.Rows > 0, r.Max, [](double v) {
+            Set_Field_P3(5, v);
+            return Shared.Number_Text;
+        });
+        if (shown) {
+            Set_Field_P3(5, Squish_Max_Angle);
+            Text42->Set_Text(S.Number_Text);
+        }
+        if (shown) Show_Result(Text49, true, mean, Fmt_P3);
     }
+    if (!shown) none();
     Command16_Click();
-    return true;
+    return shown && !press.Refused();
 }
 
 void Form18::Command17_Click() { Squish_Velocity(0.01); }
@@ -118,8 +155,8 @@ static void Draw_Squish_Rows(Curve c, const twostroke::Squish_Table& table) {
 
 void Form18::Command21_Click() {
     auto& S = Shared;
-    if (Refused_In_US_Units()) return;
-    Command20_Click();
+    // The one-degree run first: a run that gave no velocity draws nothing.
+    if (!Squish_Velocity(1)) return;
     setCursor(Qt::WaitCursor);
     S.Plot_Red = 0;
     S.Plot_Green = 255;
@@ -144,8 +181,7 @@ void Form18::Command21_Click() {
 }
 
 void Form18::Command22_Click() {
-    if (Refused_In_US_Units()) return;
-    Command20_Click();
+    if (!Squish_Velocity(1)) return;
     setCursor(Qt::WaitCursor);
     Build_Squish_Legend();
     // Over the graph shown: the next colour of the cycle, its legend on the next row.

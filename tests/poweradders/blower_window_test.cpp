@@ -144,7 +144,7 @@ TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
         {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35.00"}, {"Text23", ""}}},
         {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", "35"}, {"Text23", ""}}},
         {{{"Text30", "0"}}, "Command13", {{"Text20", "0.0"}}},
-        {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", ""}}},
+        {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", "0.0"}}},
         {{{"Text14", "0"}}, "Command16", {{"Text15", "175.5"}}},
         {{{"Text2", ""}}, "Command19", {{"Text8", "82.5"}}},
         {{{"Text26", "0"}}, "Command18", {{"Text25", ""}}},
@@ -158,6 +158,102 @@ TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
         Check(c.expected, c.button);
     }
     Expect_No_Bad_Number();
+}
+
+// A press that cannot give a figure inside its quantity's domain (a temperature
+// above absolute zero, a power, gear, speed, flow or efficiency above 0) leaves its
+// result empty, or keeps the text of a box other buttons read, and says once,
+// naming the input to change, in both unit systems. The window is opened by its
+// command, so its boxes show the texts it opens with.
+struct Refusal_Case {
+    std::vector<Box_Text> inputs;
+    const char* button;
+    std::vector<const char*> kept;   // boxes that keep their text
+    std::vector<const char*> empty;  // results left empty
+    const char* message;
+};
+
+TEST_F(Blower_Window, RefusedFiguresAtTheOpeningTextsSayWhatToChange) {
+    const std::vector<Refusal_Case> cases = {
+        // The window opens with Pressure Ratio 0.0: no compression, no outlet temperature.
+        {{}, "Command16", {"Text15"}, {}, "Pressure Ratio must be greater than 1"},
+        {{{"Text20", "0.5"}}, "Command16", {"Text15"}, {}, "Pressure Ratio must be greater than 1"},
+        {{{"Text20", "2"}, {"Text14", "0"}}, "Command16", {"Text15"}, {}, "Blower Efficiency must be greater than 0"},
+        // An efficiency of 150 would cool the charge to -17299.5 F.
+        {{{"Text2", "150"}}, "Command19", {"Text8"}, {},
+         "Efficiency is too high for these temperatures: the Outlet Temperature would be below absolute zero"},
+        {{{"Text2", "0"}}, "Command19", {"Text8"}, {}, "Efficiency must be greater than 0"},
+        // An outlet hotter than the inlet: an efficiency of -0.2103.
+        {{{"Text8", "200"}}, "Command14", {"Text2"}, {},
+         "Outlet Temperature must be below the Inlet Temperature, and the Inlet Temperature above the Temperature"},
+        {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {"Text2"}, {},
+         "Inlet Temperature must be above the Temperature"},
+        {{{"Text15", "-1000"}}, "Command17", {"Text16"}, {}, "Compressed Air Temp (Outlet) must be above absolute zero"},
+        // The drive at a typed 0.
+        {{{"Text21", "0"}}, "Command10", {"Text24"}, {"Text23"},
+         "Blower Gear Tooth Count or Diameter must be greater than 0"},
+        {{{"Text22", "0"}}, "Command10", {"Text24"}, {"Text23"},
+         "Crank Gear Tooth Count or Diameter must be greater than 0"},
+        {{{"Text11", "0"}}, "Command10", {"Text24"}, {}, "RPM must be greater than 0"},
+        {{{"Text11", "0"}}, "Command11", {"Text22"}, {"Text23"}, "RPM must be greater than 0"},
+        {{{"Text24", "0"}}, "Command11", {"Text22"}, {"Text23"}, "Blower RPM must be greater than 0"},
+        {{{"Text21", "0"}}, "Command11", {"Text22"}, {"Text23"},
+         "Blower Gear Tooth Count or Diameter must be greater than 0"},
+        {{{"Text24", "0"}}, "Command12", {"Text21"}, {"Text23"}, "Blower RPM must be greater than 0"},
+        {{{"Text11", "0"}}, "Command12", {"Text21"}, {"Text23"}, "RPM must be greater than 0"},
+        {{{"Text22", "0"}}, "Command12", {"Text21"}, {"Text23"},
+         "Crank Gear Tooth Count or Diameter must be greater than 0"},
+        // The inlet flow at a typed 0 (a density ratio typed first: the window opens with none).
+        {{{"Text16", "1.39"}, {"Text26", "0"}}, "Command18", {}, {"Text25"}, "Number of Turbos must be greater than 0"},
+        {{{"Text16", "1.39"}, {"Text18", "0"}}, "Command18", {}, {"Text25"}, "Engine Size must be greater than 0"},
+        {{{"Text16", "1.39"}, {"Text11", "0"}}, "Command18", {}, {"Text25"}, "RPM must be greater than 0"},
+        {{{"Text16", "1.39"}, {"Text19", "0"}}, "Command18", {}, {"Text25"},
+         "Volumetric Efficiency must be greater than 0"},
+        {{}, "Command18", {}, {"Text25"}, "Density Ratio must be greater than 0"},
+        {{{"Text5", "0"}}, "Command4", {"Text5", "Text6"}, {}, "Horsepower must be greater than 0"},
+        {{{"Text5", "0"}}, "Command5", {"Text4"}, {}, "Horsepower must be greater than 0"},
+        {{{"Text7", "0"}}, "Command1", {}, {}, "Old Density Ratio must be greater than 0"},
+        {{{"Text19", "0"}}, "Command24", {}, {}, "Volumetric Efficiency must be greater than 0"},
+    };
+    for (const bool metric : {false, true}) {
+        for (const Refusal_Case& c : cases) {
+            std::string what = std::string(c.button) + (metric ? " metric" : " US");
+            for (const Box_Text& t : c.inputs) what += std::string(" ") + t.box + "=" + t.text;
+            Reset_Program();
+            if (metric) {
+                rt::the<Main>().Set_Metric_Mode(true);
+                ASSERT_EQ(Shared.Metric_Flag, 1);
+            }
+            rt::Script().Start();
+            ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Blowers")));
+            // The text boxes for a result show: their own, a result of an earlier press.
+            for (const char* e : c.empty) box(e)->Set_Text(QStringLiteral("12.5"));
+            type(c.inputs);
+            std::vector<QString> before;
+            for (const char* k : c.kept) before.push_back(text(k));
+            const QString ve_row = w().Text29[0]->Text();
+            rt::Script().Start();
+            press(c.button);
+            EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+            for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(text(c.kept[i]), before[i]) << what << " " << c.kept[i];
+            for (const char* e : c.empty) EXPECT_EQ(text(e), "") << what << " " << e;
+            EXPECT_EQ(w().Text29[0]->Text(), ve_row) << what;
+            Expect_No_Bad_Number();
+        }
+    }
+}
+
+// The opening texts again: "Comp. Air Temp" refused leaves the outlet temperature
+// the window opened with, so "Blow Density Ratio" then gives its figure (the
+// program's boost of 0 filled the boost box: 519 R over 635.5 R).
+TEST_F(Blower_Window, TheDensityRatioAfterARefusedOutletTemperature) {
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Blowers")));
+    press("Command16");
+    EXPECT_EQ(text("Text15"), "175.5");
+    rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(text("Text16"), "0.81668");
+    EXPECT_EQ(rt::Script().Messages(), QStringList());
 }
 
 TEST_F(Blower_Window, AnRPMTooLargeForTheWindowLeavesItsResultsEmpty) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -94,10 +96,14 @@ TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
     EXPECT_EQ(f->Text3->Text(), "0.024");
     EXPECT_EQ(f->Text11->Text(), "5.5 - 8.3");
 
+    // No power, no jet: the press says so, the jet and gas jet boxes (read by
+    // other buttons) keep their texts, the advice and alcohol jets are empty.
     Typed(f->Text18, "0.0");
+    rt::Script().Start();
     f->Command6->Press();
-    EXPECT_EQ(Results(), QStringList({"0.0", ".0 - .0", ".0 - .0", "0.0", "0.0", "0.0", "0.0"}));
-    EXPECT_EQ(f->Text3->Text(), "0.0");
+    EXPECT_EQ(Results(), QStringList({"0.0", "", "", "0.022768", "", "", ""}));
+    EXPECT_EQ(f->Text3->Text(), "0.024");
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Horse Power must be greater than 0"}));
 
     // A target that is no number changes nothing.
     Typed(f->Text3, "0.024");
@@ -120,13 +126,14 @@ TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     EXPECT_EQ(f->Text19->Text(), "0.022768") << "an input of the flow buttons: kept";
     EXPECT_EQ(f->Text20->Text(), "0.034153");
 
-    // Fuel pressure with no nitrous jet keeps the pressure it had, shown again.
+    // Fuel pressure with no nitrous jet keeps the pressure it had and its text.
     Typed(f->Text3, "0");
     Typed(f->Text19, "0.0228");
     Typed(f->Text1, "7");
     Shared.Fuel_Pressure = 7;
     f->Command5->Press();
-    EXPECT_EQ(f->Text1->Text(), "7.0000");
+    EXPECT_EQ(f->Text1->Text(), "7");
+    EXPECT_EQ(Shared.Fuel_Pressure, 7);
 }
 
 // The gas jet and power boxes are typed into and read by other buttons: a press
@@ -158,6 +165,62 @@ TEST_F(Nitrous_Window, AFailedJetSizeKeepsTheBoxesOtherButtonsRead) {
         // The flow button reads the kept size.
         f->Command2->Press();
         EXPECT_EQ(f->Text8->Text(), "0.0644") << c.box << c.text;
+    }
+}
+
+// A typed 0 (or a figure that gives none above 0) says once which input to
+// change: the results of the press that need it are left empty, the boxes other
+// buttons read keep their texts, in both unit systems (the window keeps US
+// units). The window is opened by its command.
+TEST_F(Nitrous_Window, ATypedZeroSaysWhatToChange) {
+    struct Case {
+        Box_Text typed;
+        rt::CommandButton* Form17::*button;
+        std::vector<const char*> kept;   // boxes other buttons read
+        std::vector<const char*> empty;  // results left empty
+        const char* message;
+    };
+    const std::vector<const char*> jets = {"Text20", "Text21", "Text14"};
+    const std::vector<const char*> all = {"Text11", "Text16", "Text20", "Text21", "Text14"};
+    const std::vector<Case> cases = {
+        {{"Text3", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Nitrous Jet Size must be greater than 0"},
+        {{"Text4", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Number of NO Jets must be greater than 0"},
+        {{"Text2", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Nitrous Pressure must be greater than 0"},
+        {{"Text5", "0"}, &Form17::Command1, {}, {"Text11", "Text16"}, "Number of Cylinders must be greater than 0"},
+        {{"Text1", "0"}, &Form17::Command1, {"Text19"}, jets, "Fuel Pressure must be greater than 0"},
+        {{"Text6", "0"}, &Form17::Command1, {"Text19"}, {}, "Specific Gravity of Gas must be greater than 0"},
+        {{"Text12", "0"}, &Form17::Command1, {}, {"Text20"}, "Specific Gravity of Methanol must be greater than 0"},
+        {{"Text18", "0"}, &Form17::Command6, {"Text3", "Text19"}, all, "Horse Power must be greater than 0"},
+        {{"Text4", "0"}, &Form17::Command6, {"Text3", "Text19"}, all, "Number of NO Jets must be greater than 0"},
+        {{"Text19", "0"}, &Form17::Command4, {}, jets, "Fuel (Gas) Jet Size must be greater than 0"},
+        {{"Text6", "0"}, &Form17::Command4, {}, jets, "Specific Gravity of Gas must be greater than 0"},
+        {{"Text13", "0"}, &Form17::Command4, {}, {"Text21"}, "Specific Gravity of Ethanol must be greater than 0"},
+        {{"Text7", "0"}, &Form17::Command2, {}, {"Text8"}, "Number of Fuel Jets must be greater than 0"},
+        {{"Text19", "0"}, &Form17::Command3, {}, {"Text8"}, "Fuel (Gas) Jet Size must be greater than 0"},
+        {{"Text19", "0"}, &Form17::Command5, {"Text1"}, {}, "Fuel (Gas) Jet Size must be greater than 0"},
+    };
+    for (const bool metric : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.typed.box) + "=" + c.typed.text + (metric ? " metric" : " US");
+            Restart();
+            if (metric) rt::the<Main>().Set_Metric_Mode(true);
+            rt::Script().Start();
+            ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Nitrous")));
+            f = &rt::the<Form17>();
+            // The target of "Nitrous Jet Size", and the results of an earlier press.
+            Typed(f->Text18, "208.1");
+            Typed(f->Text19, "0.022768");
+            for (const char* e : c.empty) rt::Control<rt::TextBox>(f, e)->Set_Text(QStringLiteral("0.5"));
+            Typed(rt::Control<rt::TextBox>(f, c.typed.box), c.typed.text);
+            std::vector<QString> before;
+            for (const char* k : c.kept) before.push_back(rt::Control<rt::TextBox>(f, k)->Text());
+            rt::Script().Start();
+            (f->*c.button)->Press();
+            EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+            for (size_t i = 0; i < c.kept.size(); ++i)
+                EXPECT_EQ(rt::Control<rt::TextBox>(f, c.kept[i])->Text(), before[i]) << what << " " << c.kept[i];
+            for (const char* e : c.empty) EXPECT_EQ(rt::Control<rt::TextBox>(f, e)->Text(), "") << what << " " << e;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 // The two-stroke exhaust window driven through its boxes and buttons.
 #include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
@@ -115,6 +118,55 @@ TEST_F(Exhaust_Window, AnEmptyRPMBoxEndsTheReadingThere) {
     EXPECT_EQ(row(w().Label82), "492.6350");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
     Expect_No_Bad_Number();
+}
+
+// A figure outside what its quantity can be says once which input to change:
+// the boxes and rows that need it are left empty (never a figure of an earlier
+// press), the others still show theirs, and every input keeps its text.
+TEST_F(Exhaust_Window, ATypedZeroSaysWhatToChange) {
+    struct Case {
+        std::vector<Box_Text> inputs;
+        const char* button;
+        const char* message;
+        std::vector<const char*> empty;  // result boxes left empty
+        bool rows;                       // the dimension rows still shown
+    } cases[] = {
+        {{{"Text6", "0"}}, "Command1", "Power-KW must be greater than 0", {"Text12", "Text9"}, true},
+        {{{"Text36", "0"}}, "Command1", "Number of Cylinders must be greater than 0", {"Text9"}, true},
+        {{{"Text1", "0"}}, "Command2", "Bore must be greater than 0", {"Text10", "Text9"}, true},
+        {{{"Text5", "0"}}, "Command1", "RPM must be greater than 0", {"Text9"}, false},
+        {{{"Text3", "0"}}, "Command3", "Port Width must be greater than 0", {}, false},
+        {{{"Text2", "0"}}, "Command4", "Duration must be greater than 0", {}, false},
+        {{{"Text7", "0"}}, "Command1", "Speed of Sound must be greater than 0", {}, false},
+        {{{"Text28", "0"}}, "Command1", "K1 (1.05 - 1.125) must be greater than 0", {}, false},
+        {{{"Text30", "0"}}, "Command4", "Angle 1 (7 - 10) must be between 0 and 90", {}, false},
+        {{{"Text33", "3"}}, "Command3", "D3 (.58 - .62) must be less than 2.5: the end cone narrows", {}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.button) + " " + c.inputs[0].box + "=" + c.inputs[0].text;
+        Reset_Program();
+        press("Command2");  // every row and box shows a figure
+        type(c.inputs);
+        rt::Script().Start();
+        press(c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+        for (const char* e : c.empty) EXPECT_EQ(text(e), "") << what << " " << e;
+        for (const auto& i : c.inputs) EXPECT_EQ(text(i.box), i.text) << what;
+        EXPECT_EQ(row(w().Label82).isEmpty(), !c.rows) << what;
+        EXPECT_EQ(row(w().Label92).isEmpty(), !c.rows) << what;
+        Expect_No_Bad_Number();
+    }
+}
+
+// With the speed of sound computed from the gas temperature, a gas below
+// absolute zero gives none: the speed box keeps its text, the rows are empty.
+TEST_F(Exhaust_Window, NoSpeedOfSoundBelowAbsoluteZero) {
+    w().Check3->Set_Value(1);
+    type({{"Text15", "-300"}});
+    press("Command1");
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Gas Temp C must be above absolute zero"}));
+    EXPECT_EQ(text("Text7"), "518.15");
+    EXPECT_EQ(row(w().Label82), "");
 }
 
 TEST_F(Exhaust_Window, QuitHidesAndKeepsTheResults) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -63,6 +64,9 @@ TEST_F(Port_Timing_Window, EndsOfTheStrokeGiveZeroAnd180) {
     expect({{"Text14", "180.0"}, {"Text15", "0.0"}, {"Text16", "0.0"}});
 }
 
+// A refused press says once what to change: the boxes other buttons read keep
+// their texts, the press's own results are left empty (never a figure of an
+// earlier press), and what does not need the refused input is still given.
 TEST_F(Port_Timing_Window, ButtonsWithoutATrapRefuseAndKeepTheirValues) {
     struct Case {
         const char* what;
@@ -70,14 +74,15 @@ TEST_F(Port_Timing_Window, ButtonsWithoutATrapRefuseAndKeepTheirValues) {
         const char* button;
         std::vector<Box_Text> kept;
     } cases[] = {
-        {"RPM 0", {{"Text5", "0"}}, "Command2", {{"Text47", "74.125"}, {"Text2", "211.749"}, {"Text6", "5.4295"}}},
-        {"beyond the stroke", {{"Text48", "4"}}, "Command2", {{"Text47", "74.125"}, {"Text2", "211.749"}}},
+        {"RPM 0", {{"Text5", "0"}}, "Command2", {{"Text47", "74.125"}, {"Text2", ""}, {"Text6", ""}, {"Text22", ""}}},
+        {"beyond the stroke", {{"Text48", "4"}}, "Command2", {{"Text47", "74.125"}, {"Text2", ""}, {"Text6", ""}}},
         {"a box that is no number", {{"Text47", "x"}}, "Command1", {{"Text48", "1.399"}}},
-        {"RPM 0 in blowdown", {{"Text5", "0"}}, "Command7", {{"Text17", "6.792"}, {"Text19", "0.2"}}},
-        {"CR 1", {{"Text20", "1"}}, "Command8", {{"Text21", "4.917"}, {"Text30", "17.58"}, {"Text31", "53.14"}}},
+        {"RPM 0 in blowdown", {{"Text5", "0"}}, "Command7",
+         {{"Text17", "6.792"}, {"Text18", ""}, {"Text19", "0.2"}, {"Text22", ""}}},
+        {"CR 1", {{"Text20", "1"}}, "Command8", {{"Text21", "4.917"}, {"Text30", ""}, {"Text31", ""}}},
         {"CR 1 for the distance", {{"Text20", "1"}}, "Command10", {{"Text48", "1.399"}}},
         {"distance at the deck", {{"Text48", ".016"}}, "Command9", {{"Text20", "10.1"}}},
-        {"bore 0", {{"Text1", "0"}}, "Command11", {{"Text26", "0.2255"}, {"Text51", "8.7957"}, {"Text29", "40.84"}}},
+        {"bore 0", {{"Text1", "0"}}, "Command11", {{"Text26", ""}, {"Text51", ""}, {"Text29", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,11 +209,16 @@ TEST_F(Port_Timing_Window, SquishGraphsDrawOnTheGrapher) {
                                        Curve_Cycle(0).Name);
     EXPECT_EQ(Shared.Graph_XHigh, 81);  // the limits of the graph shown stay
 
-    // An exhaust opening of -1: an X span of 0, nothing can be drawn.
+    // An exhaust opening of -1: the piston moves to no squish, nothing is drawn
+    // and the graph shown stays.
     type({{"Text47", "-1"}});
+    rt::Script().Start();
     press("Command21");
-    EXPECT_EQ(Shared.Graph_XHigh, 0);
-    EXPECT_FALSE(Graph_Has_Span());
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList({"Crank Degrees ATDC - Open of the Exhaust port must be greater than 0"}));
+    EXPECT_EQ(Shared.Graph_XHigh, 81);
+    EXPECT_EQ(Shared.Curve_Count, 1);
+    EXPECT_EQ(text("Text41"), "");
 }
 
 TEST_F(Port_Timing_Window, MetricThereAndBack) {
@@ -250,6 +260,7 @@ TEST_F(Port_Timing_Window, QuitGoesBackToUSUnitsAndKeepsTheTable) {
 // The window opened from the main menu, in a started program.
 class Port_Timing_In_The_Program : public Param_File_Test {
 protected:
+    static std::string Name_Of(const QObject* o) { return o->objectName().toStdString(); }
     Form18& Open() {
         rt::Script().Start();
         EXPECT_TRUE(Run_Menu_Command(QStringLiteral("SRKVAL")));
@@ -318,6 +329,69 @@ TEST_F(Port_Timing_In_The_Program, TheButtonsTakeTheValuesHeld) {
     EXPECT_EQ(Shared.Two_S_Transfer_Degrees, 80.91712345678);
     EXPECT_EQ(Shared.Two_S_Transfer_Distance,
               twostroke::Port_Distance(80.91712345678, Shared.Stroke, Shared.Rod_Length, Shared.Deck_Clearance));
+}
+
+// The window at the texts its command opens it with: a press that cannot give a
+// figure inside its quantity's domain says once which input to change, leaves its
+// own results empty and keeps the boxes other buttons read.
+TEST_F(Port_Timing_In_The_Program, RefusedPressesAtTheOpeningTexts) {
+    Form18& f = Open();
+    // The BMEP box opens with the program's BMEP of 0: no time-area estimate.
+    f.Command18->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"BMEP must be greater than 0"}));
+    for (rt::TextBox* b : {f.Text43, f.Text44, f.Text45, f.Text46}) EXPECT_EQ(b->Text(), "") << Name_Of(b);
+
+    rt::Script().Start();
+    f.Command14->Press();  // "BMEP"
+    ASSERT_EQ(f.Text33->Text(), "103.4883");
+    const QString swept = f.Text29->Text();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    Typed(f.Text1, "3.0");
+    Typed(f.Text50, "0");
+    rt::Script().Start();
+    f.Command14->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Number of Cylinders must be greater than 0"}));
+    EXPECT_EQ(f.Text33->Text(), "103.4883");
+    EXPECT_NE(f.Text29->Text(), swept);  // the swept volume needs no cylinder count
+
+    Typed(f.Text50, "1");
+    Typed(f.Text5, "0");
+    rt::Script().Start();
+    f.Command14->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Engine RPM must be greater than 0"}));
+    EXPECT_EQ(f.Text33->Text(), "103.4883");
+    EXPECT_EQ(f.Text34->Text(), "");  // no piston speed at rest
+    rt::Script().Start();
+    f.Command19->Press();  // "TA's from HP"
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Engine RPM must be greater than 0"}));
+    for (rt::TextBox* b : {f.Text43, f.Text44, f.Text45, f.Text46}) EXPECT_EQ(b->Text(), "") << Name_Of(b);
+
+    // A refused "Dynamic CR" leaves no trapped volume of an earlier press.
+    Typed(f.Text5, "6500");
+    rt::Script().Start();
+    f.Command8->Press();
+    ASSERT_NE(f.Text31->Text(), "");
+    Typed(f.Text20, "1");
+    f.Command8->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Compression Ratio must be greater than 1"}));
+    EXPECT_EQ(f.Text31->Text(), "");
+    EXPECT_EQ(f.Text30->Text(), "");
+    EXPECT_EQ(f.Text20->Text(), "1");
+}
+
+// In metric units with a stroke of 0 the piston moves no squish: the velocity
+// runs say so and leave their boxes empty (never a velocity below 0).
+TEST_F(Port_Timing_In_The_Program, NoSquishVelocityForAStrokeOf0) {
+    rt::the<Main>().Set_Metric_Mode(true);
+    Form18& f = Open();
+    Typed(f.Text3, "0");
+    for (rt::CommandButton* b : {f.Command20, f.Command17}) {
+        rt::Script().Start();
+        b->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList({"Stroke must be greater than 0"})) << Name_Of(b);
+        for (rt::TextBox* r : {f.Text41, f.Text42, f.Text49}) EXPECT_EQ(r->Text(), "") << Name_Of(r);
+        EXPECT_EQ(f.Text3->Text(), "0");
+    }
 }
 
 }  // namespace
