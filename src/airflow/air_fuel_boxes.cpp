@@ -544,7 +544,8 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);
-        Declare_Domain(b, Result_Domain::Zero_Or_Above, QStringLiteral("Lift"));  // "Done" sorts the checkpoints
+        // "Done" only sorts the checkpoints: it moves the texts typed, whatever they are.
+        Declare_Domain(b, Result_Domain::Any, QStringLiteral("Lift"));
         lifts_grid->addWidget(b, i % 14, i / 14);  // 0-13 on the left, 14-27 on the right
         Text113[size_t(i)] = b;
     }
@@ -834,6 +835,13 @@ void Form4::Text12_LostFocus() {
 }
 
 void Form4::Read_Air_Fuel_Ratio() {
+    AFR_Refused = false;
     const double entry = Box_Read_Figure(Text30);
-    Shared.Air_Fuel_Ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
+    const double ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
+    if (!In_Domain(Result_Domain::Above_Zero, ratio)) {
+        AFR_Refused = true;
+        Refuse_Step(QStringLiteral("Air Fuel Ratio / Lambda Value must be greater than 0"));
+        return;
+    }
+    Shared.Air_Fuel_Ratio = ratio;
 }

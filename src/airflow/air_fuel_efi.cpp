@@ -213,10 +213,11 @@ void Form4::Estimate_Fuel_Flow() {
         "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.";
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
+    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     const Result_Step step(QString::fromLatin1(change));
-    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio}, change)) {
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio}, change)) {
         Text31->Set_Text(QString());
         return;
     }
@@ -272,12 +273,13 @@ void Form4::Injector_Size_From_Duty_Cycle() {
     auto& S = Shared;
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
+    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    const bool ok = Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Duty_Cycle,
+    const bool ok = Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio, S.Duty_Cycle,
                                 S.Number_Injectors},
                                Injector_Size_Change) &&
                     Injector_Size(*this, Injector_Size_Change, [&] {
@@ -292,13 +294,14 @@ void Form4::Injector_Size_From_Pulse_Width() {
     auto& S = Shared;
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
+    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Pulse_Width, Text41);
     Set(S.Injector_Dead_Time, Text82);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Number_Injectors},
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio, S.Number_Injectors},
                     Injector_Size_Pulse_Change)) {
         Injector_Flows_Or_Empty(*this, false);
         return;

@@ -102,6 +102,7 @@ void Form4::Mass_Air_Text_Report(int Kind) {
     const auto kind = Mass_Air_Report_Kind(Kind);
     if (kind != Mass_Air_Report_Kind::Air_Fuel) Set(S.BSFC, Text10);
     const Inlet_Air air = Read_Mass_Air_Inputs();
+    if (AFR_Refused) return;  // said: no sheet of a ratio that is none
     const bool single = Check1[7]->isChecked();
     const int size = Report_Size();
     const Report_Ranges r = Mass_Air_Ranges(kind, size, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.BSFC, single);
@@ -135,6 +136,7 @@ void Form4::Command123_Click() {
     auto& S = Shared;
     const Inlet_Air air = Read_Mass_Air_Inputs();
     Set(S.BSFC, Text10);
+    if (AFR_Refused) return;  // said: no sheet of a ratio that is none
     const bool single = Check1[7]->isChecked();
     Dyno_Report d;
     if (single) d.Group_Start = S.RPM, d.Group_End = S.RPM + 1;
@@ -163,10 +165,19 @@ void Form4::Command123_Click() {
     }
     Begin_Report();
     const Dyno_Step last = Write_Dyno_Range_Report(d);
-    // The shared flows and power of the last row.
-    Set(S.Mass_Air_Flow, [&] { return last.Mass_Air_Flow; });
-    Set(S.Fuel_Flow, [&] { return last.Fuel_Flow; });
-    Set(S.Horse_Power, [&] { return last.Horse_Power; });
+    // The shared flows and power of the last row, each only when its box can
+    // show it (a figure above 0): another keeps the value it held, and the press
+    // says what to change.
+    const Result_Step step(QStringLiteral("Engine Size, RPM, Volumetric Efficiency, BSFC and the Air Fuel Ratio / "
+                                          "Lambda Value must be greater than 0 for the flows and power of the sheet"));
+    const auto keep = [](rt::TextBox* box, double& value, double figure) {
+        if (!std::isfinite(figure) || !Box_Can_Show(box, figure, Fmt_Max8)) return Refuse_Result();
+        value = figure;
+        return true;
+    };
+    keep(Text81, S.Mass_Air_Flow, last.Mass_Air_Flow);
+    keep(Text31, S.Fuel_Flow, last.Fuel_Flow);
+    keep(Text3, S.Horse_Power, last.Horse_Power);
     Show_Report();
 }
 
