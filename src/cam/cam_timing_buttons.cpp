@@ -250,10 +250,13 @@ void Form2::Command8_Click() {
     Unknown({&t.Intake_Duration, &t.Exhaust_Duration, &t.Intake_CL, &t.Exhaust_CL, &t.Lobe_Sep_Angle, &t.Overlap});
     cam::Durations_From_Events(t);
     // The cam is shifted only as a whole: a duration the events give no span for
-    // leaves every figure as it was.
-    if (!In_Domain(Result_Domain::Above_Zero, t.Intake_Duration) ||
-        !In_Domain(Result_Domain::Above_Zero, t.Exhaust_Duration)) {
-        step.Refuse();
+    // (none above 0, or more than the 720 degrees of a whole cycle), or a shift of
+    // more than a turn, leaves every figure as it was: worked out, such figures
+    // would swallow the other events.
+    const auto span = [](double d) { return In_Domain(Result_Domain::Above_Zero, d) && d <= 720; };
+    if (!span(t.Intake_Duration) || !span(t.Exhaust_Duration) || !(std::fabs(S.Advance_Retard) <= 360)) {
+        Refuse_Step(QStringLiteral("Open and Close of each valve must give a Duration greater than 0 and at most 720, "
+                                   "and the Advance Retarded (-) must lie between -360 and 360"));
         return;
     }
     cam::Centrelines_From_Durations(t);

@@ -186,6 +186,7 @@ void Form4::Calc_Mach_Lift() {
     Set(S.Mach_Number, Text56);
     // The lift and the valve diameter are read by the other buttons: a search that
     // finds none leaves box and value as they were.
+    const Result_Step step(QStringLiteral("Bore, Stroke, Valve Diameter, RPM and Mach Number must be greater than 0"));
     const std::optional<double> l = Mach_Lift(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.RPM, S.Mach_Number);
     if (!l) {
         Refuse_Step(QStringLiteral("No Valve Lift up to 100 Inches gives this Mach Number: change the Mach Number, "
@@ -201,6 +202,7 @@ void Form4::Calc_Mach_Valve_Diameter() {
     Set(S.Valve_Lift, Text55);
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
+    const Result_Step step(QStringLiteral("Bore, Stroke, Valve Lift, RPM and Mach Number must be greater than 0"));
     const std::optional<double> d = Mach_Valve_Diameter(S.Bore, S.Stroke, S.Valve_Lift, S.RPM, S.Mach_Number);
     if (!d) {
         Refuse_Step(QStringLiteral("No Valve Diameter up to 100 Inches gives this Mach Number: change the Mach Number, "
