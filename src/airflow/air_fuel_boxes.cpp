@@ -835,13 +835,6 @@ void Form4::Text12_LostFocus() {
 }
 
 void Form4::Read_Air_Fuel_Ratio() {
-    AFR_Refused = false;
     const double entry = Box_Read_Figure(Text30);
-    const double ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
-    if (!In_Domain(Result_Domain::Above_Zero, ratio)) {
-        AFR_Refused = true;
-        Refuse_Step(QStringLiteral("Air Fuel Ratio / Lambda Value must be greater than 0"));
-        return;
-    }
-    Shared.Air_Fuel_Ratio = ratio;
+    Shared.Air_Fuel_Ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
 }

@@ -86,7 +86,6 @@ airflow::Inlet_Air Form4::Read_Mass_Air_Inputs() {
     }
     // The first box that holds no number ends the reading. A box that shows the
     // value the program holds gives that value, every digit of it.
-    AFR_Refused = false;
     rt::Try([&] {
         S.Cubic_Inches = Box_Read_Figure(Text1);
         S.RPM = Box_Read_Figure(Text2);
@@ -121,8 +120,7 @@ void Form4::Command54_Click() {
     bool fuel_ok = false;
     {
         const Result_Step ratio(QStringLiteral("Air Fuel Ratio / Lambda Value must be greater than 0"));
-        fuel_ok = !AFR_Refused &&
-                  Result(Text69, fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); },
+        fuel_ok = Result(Text69, fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); },
                          Fmt_Max8);
     }
     // The BSFC is taken from its box whatever became of the fuel flow, so the
@@ -144,8 +142,6 @@ void Form4::Command3_Click() {
 void Form4::Command4_Click() {
     const Result_Step step(QStringLiteral("Mass Fuel Flow lbs/hr and the Air Fuel Ratio / Lambda Value must be greater "
                                           "than 0"));
-    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
-    if (AFR_Refused) return;
     Result(Text81, Shared.Mass_Air_Flow, [this] { return Num(Text69->Text()) * Shared.Air_Fuel_Ratio; }, Fmt_F4);
 }

@@ -108,7 +108,7 @@ void Injector_Flows_Or_Empty(Form4& f, bool size_ok) {
 
 namespace {
 const char* const Injector_Size_HP_Change =
-    "Horsepower, BSFC, Number of Injector and Duty Cycle must be greater than 0: Injector Size lbs/hr is kept.";
+    "Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is kept.";
 const char* const Injector_Size_Change =
     "Engine Size, RPM, Volumetric Efficiency, Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater "
     "than 0: Injector Size lbs/hr is kept.";
@@ -161,8 +161,7 @@ void Form4::Max_HP_From_Injectors() {
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Lbs_Hour, Text6);
-    const char* const change = "Injector Size lbs/hr, Fuel Pressure, New Fuel Pressure, BSFC, Duty Cycle and Number "
-                               "of Injector must be greater than 0: Horsepower is kept.";
+    const char* const change = "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.";
     if (!Above_Zero({S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.BSFC, S.Duty_Cycle, S.Number_Injectors, S.Lbs_Hour},
                     change))
         return;
@@ -213,11 +212,10 @@ void Form4::Estimate_Fuel_Flow() {
         "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.";
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
-    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     const Result_Step step(QString::fromLatin1(change));
-    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio}, change)) {
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio}, change)) {
         Text31->Set_Text(QString());
         return;
     }
@@ -273,13 +271,12 @@ void Form4::Injector_Size_From_Duty_Cycle() {
     auto& S = Shared;
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
-    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    const bool ok = Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio, S.Duty_Cycle,
+    const bool ok = Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Duty_Cycle,
                                 S.Number_Injectors},
                                Injector_Size_Change) &&
                     Injector_Size(*this, Injector_Size_Change, [&] {
@@ -294,14 +291,13 @@ void Form4::Injector_Size_From_Pulse_Width() {
     auto& S = Shared;
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
-    AFR_Refused = false;
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Pulse_Width, Text41);
     Set(S.Injector_Dead_Time, Text82);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, AFR_Refused ? 0 : S.Air_Fuel_Ratio, S.Number_Injectors},
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Number_Injectors},
                     Injector_Size_Pulse_Change)) {
         Injector_Flows_Or_Empty(*this, false);
         return;

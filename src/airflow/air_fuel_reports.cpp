@@ -102,7 +102,6 @@ void Form4::Mass_Air_Text_Report(int Kind) {
     const auto kind = Mass_Air_Report_Kind(Kind);
     if (kind != Mass_Air_Report_Kind::Air_Fuel) Set(S.BSFC, Text10);
     const Inlet_Air air = Read_Mass_Air_Inputs();
-    if (AFR_Refused) return;  // said: no sheet of a ratio that is none
     const bool single = Check1[7]->isChecked();
     const int size = Report_Size();
     const Report_Ranges r = Mass_Air_Ranges(kind, size, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.BSFC, single);
@@ -134,9 +133,11 @@ void Form4::Mass_Air_Text_Report(int Kind) {
 
 void Form4::Command123_Click() {
     auto& S = Shared;
+    // The sheet says once what to change, whatever it refuses.
+    const Result_Step press(QStringLiteral("Engine Size, RPM, Volumetric Efficiency, BSFC and the Air Fuel Ratio / "
+                                           "Lambda Value must be greater than 0 for the flows and power of the sheet"));
     const Inlet_Air air = Read_Mass_Air_Inputs();
     Set(S.BSFC, Text10);
-    if (AFR_Refused) return;  // said: no sheet of a ratio that is none
     const bool single = Check1[7]->isChecked();
     Dyno_Report d;
     if (single) d.Group_Start = S.RPM, d.Group_End = S.RPM + 1;
@@ -168,8 +169,6 @@ void Form4::Command123_Click() {
     // The shared flows and power of the last row, each only when its box can
     // show it (a figure above 0): another keeps the value it held, and the press
     // says what to change.
-    const Result_Step step(QStringLiteral("Engine Size, RPM, Volumetric Efficiency, BSFC and the Air Fuel Ratio / "
-                                          "Lambda Value must be greater than 0 for the flows and power of the sheet"));
     const auto keep = [](rt::TextBox* box, double& value, double figure) {
         if (!std::isfinite(figure) || !Box_Can_Show(box, figure, Fmt_Max8)) return Refuse_Result();
         value = figure;

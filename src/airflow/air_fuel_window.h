@@ -200,11 +200,8 @@ public:
     void Combo5_Click();
     void Text12_LostFocus();
     // The air/fuel ratio of Text30 by the lambda rule, into Air_Fuel_Ratio; the
-    // box is left as typed. Raises when the box holds no number. An entry that
-    // gives no ratio above 0 leaves Air_Fuel_Ratio as it was, says so (once a
-    // press) and sets AFR_Refused, so that nothing is worked out of it.
+    // box is left as typed. Raises when the box holds no number.
     void Read_Air_Fuel_Ratio();
-    bool AFR_Refused = false;
 
     // ---- carburettor and mass air flow (air_fuel_carb.cpp)
     void Command8_Click();   // "Carb Size"

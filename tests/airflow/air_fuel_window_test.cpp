@@ -527,7 +527,8 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
          {{"Text6", "29.41176"}, {"Text7", "222.349"}, {"Text28", "32.25806"}, {"Text41", "15.69230"}}, {}},
         {"0 injectors leave the sizes empty, the typed injector size kept", {{"Text3", "400"}, {"Text14", "0"}},
          "CommandF3", 0, {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}},
-         {"Horsepower, BSFC, Number of Injector and Duty Cycle must be greater than 0: Injector Size lbs/hr is kept."}},
+         {"Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is "
+          "kept."}},
         {"max horsepower", {{"Text9", "43.5"}, {"Text6", "29.411765"}}, "CommandF3", 1, {{"Text3", "400.0000"}}, {}},
         {"pressure up", {{"Text9", "58"}}, "CommandF3", 2, {{"Text125", "0.736122"}, {"Text13", "20.78461"}}, {}},
         {"pressure down", {{"Text8", "58"}, {"Text9", "43.5"}}, "CommandF3", 2, {{"Text125", "0.981495"}}, {Duty}},
@@ -884,8 +885,7 @@ TEST_F(Air_Fuel_Window, FiguresOutsideTheirDomainsAreRefusedWithWhatToChange) {
         {"Estimate VE of a compression ratio below 1 keeps the VE", {{"Text84", "0.000000001"}}, "Command65", -1,
          {{"Text11", ".85"}}, "Horsepower, Engine Size and RPM must be greater than 0, and the Comp Ratio greater than 1", {&Shared_Values::Volumetric_Efficiency}},
         {"Max HP of a negative BSFC keeps the horsepower", {{"Text10", "-0.5"}}, "CommandF3", 1, {{"Text3", "1295"}},
-         "Injector Size lbs/hr, Fuel Pressure, New Fuel Pressure, BSFC, Duty Cycle and Number of Injector must be "
-         "greater than 0: Horsepower is kept.", {&Shared_Values::Horse_Power}},
+         "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", {&Shared_Values::Horse_Power}},
         {"Estim Fuel Flow at 0 RPM", {{"Text2", "0"}}, "CommandF3", 4, {{"Text31", ""}},
          "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.", {&Shared_Values::Fuel_Flow}},
         {"Convert Airflow of no old air flow", {{"Text17", "0"}}, "Command1", -1, {{"Text18", ""}},
@@ -902,8 +902,7 @@ TEST_F(Air_Fuel_Window, FiguresOutsideTheirDomainsAreRefusedWithWhatToChange) {
          "enough to leave a Large End Diameter greater than 0"},
         {"Calculate CSA of a corner arc larger than the port", {{"Text105", "2"}}, "CommandF10", 0,
          {{"Text100", ""}, {"Text126", ""}},
-         "Port Width and Port Height must be greater than 0, and the Arcs not less than 0 and small enough to fit the "
-         "Port: the two Arcs along a side must not add up to more than that side"},
+         "Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"},
     };
     for (const Domain_Case& c : cases) {
         Reset_Program();

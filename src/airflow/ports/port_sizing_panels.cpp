@@ -406,9 +406,8 @@ void Form4::Calc_Port_CSA() {
     // Corner arcs that do not fit the port (two along one side longer than that
     // side) leave no port to take an area of: neither the area nor its diameter
     // is shown.
-    const Result_Step step(QStringLiteral(
-        "Port Width and Port Height must be greater than 0, and the Arcs not less than 0 and small enough to fit the "
-        "Port: the two Arcs along a side must not add up to more than that side"));
+    const Result_Step step(
+        QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"));
     if (!Corner_Arcs_Fit(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right)) {
         for (rt::TextBox* b : {Text100, Text126[0]}) b->Set_Text(QString());
         Refuse_Result();
