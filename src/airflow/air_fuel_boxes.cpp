@@ -74,67 +74,66 @@ using P = Place;
 using D = Result_Domain;
 const Air_Fuel_Box Box_Designs[] = {
     // ---- main frame "Air Fuel Flow Details"
-    {&Form4::Text1, "Text1", "Engine Size", P::Main_Left, "327", C::Green, K::Decimal},
+    {&Form4::Text1, "Text1", "Engine Size", P::Main_Left, "327", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
     {&Form4::Text2, "Text2", "RPM", P::Main_Left, "6500", C::Green, K::Whole, L::None, 0, D::Above_Zero},
-    {&Form4::Text3, "Text3", "Horsepower", P::Main_Left, "1295", C::Green, K::Decimal},
-    {&Form4::Text4, "Text4", "Blower Pressure", P::Main_Left, "7.5", C::Green, K::Decimal},
-    {&Form4::Text30, "Text30", "Air Fuel Ratio / Lambda Value", P::Main_Left, "12.5", C::Yellow, K::Decimal},
-    {&Form4::Text27, "Text27", "RPM Max HP", P::Main_Left, "6500", C::Green, K::Whole},
-    {&Form4::Text84, "Text84", "Comp Ratio", P::Main_Left, "12.5", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text5, "Text5", "Carb Size", P::Main_Middle, "650", C::Green, K::Decimal},
-    {&Form4::Text11, "Text11", "Volumetric Efficiency", P::Main_Middle, ".85", C::Green, K::Decimal},
-    {&Form4::Text29, "Text29", "Number of Cylinders", P::Main_Middle, "8", C::Yellow, K::Whole},
-    {&Form4::Text33, "Text33", "Port Diam", P::Main_Middle, "2.25", C::Yellow, K::Decimal},
-    {&Form4::Text34, "Text34", "Intake Runner Len", P::Main_Middle, "7.55", C::Green, K::Decimal},
-    {&Form4::Text32, "Text32", "Peak Torque RPM", P::Main_Middle, "5900", C::Green, K::Whole},
-    {&Form4::Text39, "Text39", "Alcohol Horsepower", P::Main_Middle, "575", C::Red, K::Result},
-    {&Form4::Text10, "Text10", "BSFC", P::Main_Middle, ".5", C::Yellow, K::Decimal},
-    {&Form4::Text86, "Text86", "Carb Size Race", P::Main_Right, "801", C::Red, K::Result},
-    {&Form4::Text124, "Text124", "Vac @ WOT", P::Main_Right, "0.9877", C::Green, K::Decimal},
+    {&Form4::Text3, "Text3", "Horsepower", P::Main_Left, "1295", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text4, "Text4", "Blower Pressure", P::Main_Left, "7.5", C::Green, K::Decimal, L::None, 0, D::Any},
+    {&Form4::Text30, "Text30", "Air Fuel Ratio / Lambda Value", P::Main_Left, "12.5", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text27, "Text27", "RPM Max HP", P::Main_Left, "6500", C::Green, K::Whole, L::None, 0, D::Above_Zero},
+    {&Form4::Text84, "Text84", "Comp Ratio", P::Main_Left, "12.5", C::Yellow, K::Decimal, L::Not_Zero, 0, D::Above_One},
+    {&Form4::Text5, "Text5", "Carb Size", P::Main_Middle, "650", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text11, "Text11", "Volumetric Efficiency", P::Main_Middle, ".85", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text29, "Text29", "Number of Cylinders", P::Main_Middle, "8", C::Yellow, K::Whole, L::None, 0, D::Above_Zero},
+    {&Form4::Text33, "Text33", "Port Diam", P::Main_Middle, "2.25", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text34, "Text34", "Intake Runner Len", P::Main_Middle, "7.55", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text32, "Text32", "Peak Torque RPM", P::Main_Middle, "5900", C::Green, K::Whole, L::None, 0, D::Above_Zero},
+    {&Form4::Text39, "Text39", "Alcohol Horsepower", P::Main_Middle, "575", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text10, "Text10", "BSFC", P::Main_Middle, ".5", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text86, "Text86", "Carb Size Race", P::Main_Right, "801", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text124, "Text124", "Vac @ WOT", P::Main_Right, "0.9877", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
     // ---- inner frames "Air Flow", "Air Flow Conversion", "Air Filter"
-    {&Form4::Text19, "Text19", "Intake Flow", P::Air_Flow, "300.0", C::Green, K::Decimal},
-    {&Form4::Text20, "Text20", "Exhaust Flow", P::Air_Flow, "210.0", C::Green, K::Decimal},
-    {&Form4::Text21, "Text21", "Intake Exhaust Ratio", P::Air_Flow, ".7", C::Yellow, K::Decimal},
-    {&Form4::Text15, "Text15", "Old Depression", P::Conversion_Old, "5.0", C::Yellow, K::Decimal},
-    {&Form4::Text16, "Text16", "New Depression", P::Conversion_New, "28.0", C::Yellow, K::Decimal},
-    {&Form4::Text17, "Text17", "Old Air Flow", P::Conversion_New, "105.0", C::Yellow, K::Decimal},
-    {&Form4::Text18, "Text18", "New Air Flow", P::Conversion_Result, "248.475", C::Red, K::Result},
-    {&Form4::Text35, "Text35", "Filter Diameter", P::Filter, "14.0", C::Yellow, K::Decimal},
-    {&Form4::Text36, "Text36", "Filter Height", P::Filter, "1.929", C::Red, K::Result},
-    {&Form4::Text37, "Text37", "Filter Sq Inches", P::Filter, "84.83", C::Red, K::Result},
+    {&Form4::Text19, "Text19", "Intake Flow", P::Air_Flow, "300.0", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text20, "Text20", "Exhaust Flow", P::Air_Flow, "210.0", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text21, "Text21", "Intake Exhaust Ratio", P::Air_Flow, ".7", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text15, "Text15", "Old Depression", P::Conversion_Old, "5.0", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text16, "Text16", "New Depression", P::Conversion_New, "28.0", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text17, "Text17", "Old Air Flow", P::Conversion_New, "105.0", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text18, "Text18", "New Air Flow", P::Conversion_Result, "248.475", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text35, "Text35", "Filter Diameter", P::Filter, "14.0", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text36, "Text36", "Filter Height", P::Filter, "1.929", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text37, "Text37", "Filter Sq Inches", P::Filter, "84.83", C::Red, K::Result, L::None, 0, D::Above_Zero},
     // ---- "Exhaust/Header"
-    {&Form4::Text22, "Text22", "Tube Length", P::Exhaust, "28.0", C::Green, K::Decimal},
-    {&Form4::Text23, "Text23", "Tube Diameter", P::Exhaust, "1.75", C::Green, K::Decimal},
-    {&Form4::Text25, "Text25", "Collector Length", P::Exhaust, "18.0", C::Yellow, K::Decimal},
-    {&Form4::Text26, "Text26", "Collector Diameter", P::Exhaust, "4.00", C::Red, K::Result},
-    {&Form4::Text38, "Text38", "Exhaust System Flow", P::Exhaust, "678", C::Red, K::Result},
-    {&Form4::Text24, "Text24", "Affected RPM", P::Exhaust, "7500", C::Green, K::Whole},
+    {&Form4::Text22, "Text22", "Tube Length", P::Exhaust, "28.0", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text23, "Text23", "Tube Diameter", P::Exhaust, "1.75", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text25, "Text25", "Collector Length", P::Exhaust, "18.0", C::Yellow, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text26, "Text26", "Collector Diameter", P::Exhaust, "4.00", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text38, "Text38", "Exhaust System Flow", P::Exhaust, "678", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text24, "Text24", "Affected RPM", P::Exhaust, "7500", C::Green, K::Whole, L::None, 0, D::Above_Zero},
     // ---- "EFI - Injector Sizing"
-    {&Form4::Text6, "Text6", "Injector Size lbs/hr", P::EFI, "18.0", C::Green, K::Decimal},
-    {&Form4::Text13, "Text13", "Injector Size-New", P::EFI, "20.23994", C::Green, K::Decimal},
-    {&Form4::Text8, "Text8", "Fuel Pressure", P::EFI, "43.5", C::Green, K::Decimal},
-    {&Form4::Text9, "Text9", "New Fuel Pressure", P::EFI, "55.0", C::Green, K::Decimal},
-    {&Form4::Text12, "Text12", "Duty Cycle", P::EFI, ".85", C::Green, K::Decimal, L::Duty_Cycle},
-    {&Form4::Text125, "Text125", "New Duty Cycle", P::EFI, ".7559", C::Red, K::Result},
-    {&Form4::Text14, "Text14", "Number of Injector", P::EFI, "8", C::Yellow, K::Whole},
-    {&Form4::Text28, "Text28", "Min Fuel Pump Flow", P::EFI, "19.5", C::Red, K::Result},
-    {&Form4::Text40, "Text40", "Throttle Body Flow in CFM", P::EFI, "578.3", C::Red, K::Result},
-    {&Form4::Text31, "Text31", "Fuel Flow Lbs per Hour", P::EFI, "225.3", C::Red, K::Result},
-    {&Form4::Text41, "Text41", "Pulse Width in Milliseconds", P::EFI, "15.6923", C::Green, K::Decimal},
-    {&Form4::Text82, "Text82", "Injector Dead Time in Milliseconds", P::EFI, "0.0", C::Yellow, K::Decimal,
-     L::Not_Blank},
+    {&Form4::Text6, "Text6", "Injector Size lbs/hr", P::EFI, "18.0", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text13, "Text13", "Injector Size-New", P::EFI, "20.23994", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text8, "Text8", "Fuel Pressure", P::EFI, "43.5", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text9, "Text9", "New Fuel Pressure", P::EFI, "55.0", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text12, "Text12", "Duty Cycle", P::EFI, ".85", C::Green, K::Decimal, L::Duty_Cycle, 0, D::Above_Zero},
+    {&Form4::Text125, "Text125", "New Duty Cycle", P::EFI, ".7559", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text14, "Text14", "Number of Injector", P::EFI, "8", C::Yellow, K::Whole, L::None, 0, D::Above_Zero},
+    {&Form4::Text28, "Text28", "Min Fuel Pump Flow", P::EFI, "19.5", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text40, "Text40", "Throttle Body Flow in CFM", P::EFI, "578.3", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text31, "Text31", "Fuel Flow Lbs per Hour", P::EFI, "225.3", C::Red, K::Result, L::None, 0, D::Above_Zero},
+    {&Form4::Text41, "Text41", "Pulse Width in Milliseconds", P::EFI, "15.6923", C::Green, K::Decimal, L::None, 0, D::Above_Zero},
+    {&Form4::Text82, "Text82", "Injector Dead Time in Milliseconds", P::EFI, "0.0", C::Yellow, K::Decimal, L::Not_Blank, 0, D::Zero_Or_Above},
     // ---- "Valve Mach Sizing / Helmholtz Tuning"
-    {&Form4::Text52, "Text52", "Bore", P::Mach, "4.0", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text53, "Text53", "Stroke", P::Mach, "20.23994", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text56, "Text56", "Mach Number", P::Mach, ".4321", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text54, "Text54", "Valve Diameter", P::Mach, "2.02", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text55, "Text55", "Valve Lift", P::Mach, "0.888", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text95, "Text95", "Velocity", P::Mach, "321", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text96, "Text96", "C S A", P::Mach, "3.4321", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text97, "Text97", "C D", P::Mach, "0.321", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text98, "Text98", "Number of Ports / Valves", P::Mach, "1", C::Yellow, K::Whole, L::Not_Zero},
-    {&Form4::Text99, "Text99", "Speed of Sound", P::Mach, "1150", C::Yellow, K::Whole, L::Not_Zero},
-    {&Form4::Text114, "Text114", "H Factor", P::Mach, "77", C::Yellow, K::Whole, L::Not_Zero, 2},
+    {&Form4::Text52, "Text52", "Bore", P::Mach, "4.0", C::Yellow, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text53, "Text53", "Stroke", P::Mach, "20.23994", C::Yellow, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text56, "Text56", "Mach Number", P::Mach, ".4321", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text54, "Text54", "Valve Diameter", P::Mach, "2.02", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text55, "Text55", "Valve Lift", P::Mach, "0.888", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text95, "Text95", "Velocity", P::Mach, "321", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text96, "Text96", "C S A", P::Mach, "3.4321", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text97, "Text97", "C D", P::Mach, "0.321", C::Yellow, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text98, "Text98", "Number of Ports / Valves", P::Mach, "1", C::Yellow, K::Whole, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text99, "Text99", "Speed of Sound", P::Mach, "1150", C::Yellow, K::Whole, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text114, "Text114", "H Factor", P::Mach, "77", C::Yellow, K::Whole, L::Not_Zero, 2, D::Above_Zero},
     // ---- "Valve and Throat Sizing" (the stem boxes lie hidden under their lists).
     // The intake valve size refuses blank or zero like the exhaust one: every
     // analysis divides by it.
@@ -187,33 +186,34 @@ const Air_Fuel_Box Box_Designs[] = {
     {&Form4::Text104, "Text104", "Bottom Right Arc", P::Calc_CSA, "0.0", C::Yellow, K::Decimal, L::Not_Blank},
     {&Form4::Text100, "Text100", "Port CSA", P::Calc_CSA, "2.9129", C::Red, K::Result, L::None, 0, D::Above_Zero},
     {&Form4::Text103, "Text103", "Port cc's", P::Calc_Average, "165.5", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
-    {&Form4::Text110, "Text110", "Port Length", P::Calc_Average, "5.168", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text110, "Text110", "Port Length", P::Calc_Average, "5.168", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text111, "Text111", "Port Avg CSA", P::Calc_Average, "1.9542", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
-    {&Form4::Text102, "Text102", "Air Speed / Port Velocity", P::Calc_FPS, "277.33", C::Green, K::Decimal,
-     L::Not_Zero},
-    {&Form4::Text101, "Text101", "CFM", P::Calc_FPS, "312", C::Green, K::Decimal, L::Not_Zero},
+    {&Form4::Text102, "Text102", "Air Speed / Port Velocity", P::Calc_FPS, "277.33", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text101, "Text101", "CFM", P::Calc_FPS, "312", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text112, "Text112", "CSA", P::Calc_FPS, "2.7", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text115, "Text115", "Small End Diameter", P::Calc_Taper, "2.0", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text116, "Text116", "Large End Diameter", P::Calc_Taper, "4.0", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text117, "Text117", "Taper Degrees", P::Calc_Taper, "2.436", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text118, "Text118", "Port Length", P::Calc_Taper, "23.5", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text119, "Text119", "Side Length", P::Calc_Taper, "23.52", C::Red, K::Result},
+    {&Form4::Text116, "Text116", "Large End Diameter", P::Calc_Taper, "4.0", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text117, "Text117", "Taper Degrees", P::Calc_Taper, "2.436", C::Green, K::Decimal, L::Not_Zero, 0, D::Any},
+    {&Form4::Text118, "Text118", "Port Length", P::Calc_Taper, "23.5", C::Green, K::Decimal, L::Not_Zero, 0, D::Above_Zero},
+    {&Form4::Text119, "Text119", "Side Length", P::Calc_Taper, "23.52", C::Red, K::Result, L::None, 0, D::Above_Zero},
     // ---- "Valve - Cam Details" (single boxes above the cam table)
     {&Form4::Text64, "Text64", "Bore", P::Cam_Details, "4.0", C::Yellow, K::Decimal, L::Not_Zero},
     {&Form4::Text65, "Text65", "Stroke", P::Cam_Details, "3.25", C::Yellow, K::Decimal, L::Not_Zero},
-    {&Form4::Text66, "Text66", "RPM", P::Cam_Details, "6500", C::Yellow, K::Whole, L::Not_Zero},
+    {&Form4::Text66, "Text66", "RPM", P::Cam_Details, "6500", C::Yellow, K::Whole, L::Not_Zero, 0, D::Above_Zero},
     {&Form4::Text57, "Text57", "Rod Lenght", P::Cam_Details, "5.7", C::Yellow, K::Decimal, L::Not_Zero},
     {&Form4::Text67, "Text67", "Degrees TDC / Intake Centerline", P::Cam_Details, "222", C::Yellow, K::Decimal,
      L::Not_Zero},
     {&Form4::Text68, "Text68", "User DC", P::Cam_Details, "0.5", C::Yellow, K::Decimal, L::Not_Zero},
     // ---- "Mass Air Flow"
-    {&Form4::Text71, "Text71", "Inlet Temperature", P::Mass_Air_First, "104.0", C::Green, K::Decimal, L::Not_Zero},
-    {&Form4::Text79, "Text79", "Barometric Pressure", P::Mass_Air_First, "29.53", C::Green, K::Decimal,
-     L::Not_Zero},
-    {&Form4::Text80, "Text80", "Mass Air Flow kg/s * 1000 = g/s", P::Mass_Air_Second, ".274", C::Green, K::Decimal},
-    {&Form4::Text81, "Text81", "Mass Air Flow lbs/hr", P::Mass_Air_Second, "2176.8", C::Green, K::Decimal,
-     L::Not_Zero},
-    {&Form4::Text69, "Text69", "Mass Fuel Flow lbs/hr", P::Mass_Air_Fuel, "203.8", C::Green, K::Decimal},
+    {&Form4::Text71, "Text71", "Inlet Temperature", P::Mass_Air_First, "104.0", C::Green, K::Decimal, L::Not_Zero, 0, D::Any},
+    {&Form4::Text79, "Text79", "Barometric Pressure", P::Mass_Air_First, "29.53", C::Green, K::Decimal, L::Not_Zero, 0,
+     D::Above_Zero},
+    {&Form4::Text80, "Text80", "Mass Air Flow kg/s * 1000 = g/s", P::Mass_Air_Second, ".274", C::Green, K::Decimal,
+     L::None, 0, D::Above_Zero},
+    {&Form4::Text81, "Text81", "Mass Air Flow lbs/hr", P::Mass_Air_Second, "2176.8", C::Green, K::Decimal, L::Not_Zero, 0,
+     D::Above_Zero},
+    {&Form4::Text69, "Text69", "Mass Fuel Flow lbs/hr", P::Mass_Air_Fuel, "203.8", C::Green, K::Decimal, L::None, 0,
+     D::Above_Zero},
     // ---- "Port Flow / CSA"
     {&Form4::Text85, "Text85", "Graph - Max Lift", P::Port_Flow, "1.20", C::Yellow, K::Decimal, L::Not_Zero, 4},
     {&Form4::Text83, "Text83", "USER Velocity - fps", P::Port_Flow, "280", C::Yellow, K::Whole, L::Not_Zero, 4},
@@ -408,6 +408,8 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, i);
         b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
+        Declare_Domain(b, Result_Domain::Above_Zero, i == 0 ? QStringLiteral("Injector Size grams/min")
+                                                            : QStringLiteral("Injector Size cc's/min"));
         Text7[size_t(i)] = b;
     }
     Text12->LostFocus = [this] { Text12_LostFocus(); };
@@ -472,6 +474,7 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, diameter);
         b->setMaximumWidth(120);
         Wire_Box(b, Keys::Result, Leave::None, Colour::Red);
+        Declare_Domain(b, Result_Domain::Above_Zero, QStringLiteral("Diameter"));
         Text126[size_t(diameter)] = b;
     };
     group("Port CSA", Place::Calc_CSA, 0);
@@ -544,6 +547,8 @@ void Form4::Build_Boxes() {
         rt::Set_Index(b, i);
         Wire_Cell(b, Colour::Yellow, true);
         if (i == 0) b->Set_Locked(true), b->setEnabled(false);
+        // "Done" only sorts the checkpoints: it moves the texts typed, whatever they are.
+        Declare_Domain(b, Result_Domain::Any, QStringLiteral("Lift"));
         lifts_grid->addWidget(b, i % 14, i / 14);  // 0-13 on the left, 14-27 on the right
         Text113[size_t(i)] = b;
     }
@@ -612,6 +617,10 @@ void Form4::Build_Table_Row(const Table_Parts& Parts, int Row) {
                                   QString::fromLatin1(design));
         rt::Set_Index(b, Row);
         Wire_Cell(b, c < 2 ? Colour::Yellow : Colour::Red, c < 2);
+        // Lifts, flows and durations are never below 0; so are the figures worked
+        // out of them (a speed, a discharge coefficient, a time-area), 0 for a row
+        // with no flow or no duration.
+        Declare_Domain(b, Result_Domain::Zero_Or_Above, QString::fromLatin1(Parts.Names[c]));
         if (QLayoutItem* place = Parts.Grid->itemAtPosition(2 + r, side * 5 + c)) {
             Parts.Grid->removeItem(place);
             delete place;

@@ -7,6 +7,7 @@
 #include "airflow/mass_air.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 
 using rt::Set;
 
@@ -29,39 +30,50 @@ void Form4::Build_Mass_Air_Buttons() {
 // ------------------------------------------------------------ carburettor size
 
 namespace {
+const char* const Carb_Change = "Engine Size, RPM and Volumetric Efficiency must be greater than 0";
 // The race size goes into its box only when it can be worked out (a vacuum of
-// 0 keeps the box's text).
+// 0 keeps the box's text, as the window is described to do, and says so).
 void Show_Race_Size(rt::TextBox* Text86, double Carb_Size, double Vacuum) {
+    const Result_Step step(QStringLiteral("Vac @ WOT must be greater than 0"));
     double race = 0;
-    if (Set(race, [&] { return airflow::Race_Carb_Size(Carb_Size, Vacuum); })) Text86->Set_Text(Fmt_P2(race));
+    const bool ok = Set(race, [&] { return airflow::Race_Carb_Size(Carb_Size, Vacuum); });
+    if (!Show_Input_Result(Text86, ok, race, Fmt_P2)) Form4::Refuse_Result();
 }
 }  // namespace
 
 void Form4::Command8_Click() {
     auto& S = Shared;
+    const Result_Step step(QString::fromLatin1(Carb_Change));
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Volumetric_Efficiency, Text11);
-    Show_Result(Text5, Set(S.Carb_Size, [&] { return airflow::Carb_Size(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency); }),
-                S.Carb_Size, Fmt_P2);
+    // The race size follows from the size this press works out.
+    if (!Result(Text5, S.Carb_Size, [&] { return airflow::Carb_Size(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency); },
+                Fmt_P2)) {
+        Text86->Set_Text(QString());
+        return;
+    }
     Set(Vacuum_At_WOT, Text124);
     Show_Race_Size(Text86, S.Carb_Size, Vacuum_At_WOT);
 }
 
 void Form4::Command27_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral(
+        "Engine Size, RPM and Volumetric Efficiency must be greater than 0, and the Blower Pressure above -14.7"));
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Blower_Pressure, Text4);
-    Show_Result(Text5, Set(S.Carb_Size, [&] {
-                    return airflow::Carb_Size_Boosted(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency);
-                }),
-                S.Carb_Size, Fmt_P2);
+    if (!Result(Text5, S.Carb_Size, [&] {
+            return airflow::Carb_Size_Boosted(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency);
+        }, Fmt_P2)) {
+        Text86->Set_Text(QString());
+        return;
+    }
     Set(Vacuum_At_WOT, Text124);
     Show_Race_Size(Text86, S.Carb_Size, Vacuum_At_WOT);
 }
-
 // ------------------------------------------------------------ mass air flow
 
 airflow::Inlet_Air Form4::Read_Mass_Air_Inputs() {
@@ -90,42 +102,46 @@ airflow::Inlet_Air Form4::Read_Mass_Air_Inputs() {
 
 void Form4::Command54_Click() {
     auto& S = Shared;
+    Result_Step step(QStringLiteral("Engine Size, RPM, Volumetric Efficiency and Barometric Pressure must be greater "
+                                    "than 0, and the Inlet Temperature above absolute zero"));
     const airflow::Inlet_Air air = Read_Mass_Air_Inputs();
     double kg_s = 0;
-    const bool mass_ok = Set(kg_s, [&] {
-        return airflow::Mass_Air_Kg_S(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, air.T, air.P);
-    });
-    Show_Result(Text80, mass_ok, kg_s, Fmt_Max8);
-    Show_Result(Text81, mass_ok && Set(S.Mass_Air_Flow, [&] { return airflow::Kg_S_To_Lbs_Hr(kg_s); }),
-                S.Mass_Air_Flow, Fmt_Max8);
+    if (!Result(Text80, kg_s, [&] {
+            return airflow::Mass_Air_Kg_S(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, air.T, air.P);
+        }, Fmt_Max8) ||
+        !Result(Text81, S.Mass_Air_Flow, [&] { return airflow::Kg_S_To_Lbs_Hr(kg_s); }, Fmt_Max8)) {
+        // No air flow: the figures worked out of it are left as they were.
+        Set(S.BSFC, Text10);
+        return;
+    }
     // A fuel flow that cannot be worked out (an air/fuel ratio of 0) leaves the
     // fuel box as it was, and no horsepower is derived from its old text.
     double fuel = 0;
-    const bool fuel_ok =
-        mass_ok && Set(fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); });
-    if (fuel_ok) Text69->Set_Text(Fmt_Max8(fuel));
+    bool fuel_ok = false;
+    {
+        const Result_Step ratio(QStringLiteral("Air Fuel Ratio / Lambda Value must be greater than 0"));
+        fuel_ok = Result(Text69, fuel, [&] { return airflow::Fuel_For_Air(S.Mass_Air_Flow, S.Air_Fuel_Ratio); },
+                         Fmt_Max8);
+    }
     // The BSFC is taken from its box whatever became of the fuel flow, so the
     // value other calculators use always matches the box.
     Set(S.BSFC, Text10);
     if (!fuel_ok) return;
     // The horsepower of the fuel flow as shown, rounded to two decimals through its text.
-    Set(S.Horse_Power, [&] { return Num(Fmt_P2(rt::Div(Num(Text69->Text()), S.BSFC))); });
-    Text3->Set_Text(Fmt_Max8(S.Horse_Power));
+    const Result_Step bsfc(QStringLiteral("BSFC must be greater than 0"));
+    Result(Text3, S.Horse_Power, [&] { return Num(Fmt_P2(rt::Div(Num(Text69->Text()), S.BSFC))); }, Fmt_Max8);
 }
 
 // The two conversions store the air flow they show: the box shows the value the
 // program holds, and the next button that reads the box takes it.
 void Form4::Command3_Click() {
-    double lbs_hr = 0;
-    if (!Set(lbs_hr, [this] { return airflow::Kg_S_To_Lbs_Hr(Num(Text80->Text())); })) return;
-    Shared.Mass_Air_Flow = lbs_hr;
-    Text81->Set_Text(Fmt_Max8(lbs_hr));
+    const Result_Step step(QStringLiteral("Mass Air Flow kg/s must be greater than 0"));
+    Result(Text81, Shared.Mass_Air_Flow, [this] { return airflow::Kg_S_To_Lbs_Hr(Num(Text80->Text())); }, Fmt_Max8);
 }
 
 void Form4::Command4_Click() {
+    const Result_Step step(QStringLiteral("Mass Fuel Flow lbs/hr and the Air Fuel Ratio / Lambda Value must be greater "
+                                          "than 0"));
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
-    double air = 0;
-    if (!Set(air, [this] { return Num(Text69->Text()) * Shared.Air_Fuel_Ratio; })) return;
-    Shared.Mass_Air_Flow = air;
-    Text81->Set_Text(Fmt_F4(air));
+    Result(Text81, Shared.Mass_Air_Flow, [this] { return Num(Text69->Text()) * Shared.Air_Fuel_Ratio; }, Fmt_F4);
 }

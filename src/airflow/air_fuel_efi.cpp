@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "airflow/air_fuel_window.h"
@@ -87,10 +88,10 @@ void Form4::CommandF3_Click(int Index) {
 void Form4::Show_Injector_Flows() {
     auto& S = Shared;
     double grams = 0, cc = 0;
-    Show_Result(Text7[0], Set(grams, [&] { return Grams_Per_Minute(S.Lbs_Hour); }), grams, Fmt_Dec3);
-    Show_Result(Text7[1], Set(cc, [&] { return CC_Per_Minute(S.Lbs_Hour); }), cc, Fmt_Dec3);
-    Show_Result(Text28, Set(S.Fuel_Pump_Flow, [&] { return Fuel_Pump_Flow(S.Lbs_Hour, S.Number_Injectors, S.Duty_Cycle); }),
-                S.Fuel_Pump_Flow, Fmt_Max8);
+    Result(Text7[0], grams, [&] { return Grams_Per_Minute(S.Lbs_Hour); }, Fmt_Dec3);
+    Result(Text7[1], cc, [&] { return CC_Per_Minute(S.Lbs_Hour); }, Fmt_Dec3);
+    Result(Text28, S.Fuel_Pump_Flow, [&] { return Fuel_Pump_Flow(S.Lbs_Hour, S.Number_Injectors, S.Duty_Cycle); },
+           Fmt_Max8);
 }
 
 namespace {
@@ -106,20 +107,30 @@ void Injector_Flows_Or_Empty(Form4& f, bool size_ok) {
 }  // namespace
 
 namespace {
-const char* const Injector_Size_Change =
+const char* const Injector_Size_HP_Change =
     "Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater than 0: Injector Size lbs/hr is kept.";
+const char* const Injector_Size_Change =
+    "Engine Size, RPM, Volumetric Efficiency, Number of Injector, Duty Cycle and the Air/Fuel Ratio must be greater "
+    "than 0: Injector Size lbs/hr is kept.";
 const char* const Injector_Size_Pulse_Change =
-    "Number of Injector, RPM and the Air/Fuel Ratio must be greater than 0, and the Pulse Width longer than the "
-    "Injector Dead Time: Injector Size lbs/hr is kept.";
+    "Engine Size, RPM, Volumetric Efficiency, Number of Injector and the Air/Fuel Ratio must be greater than 0, and "
+    "the Pulse Width longer than the Injector Dead Time: Injector Size lbs/hr is kept.";
+
+// Whether every figure an input must give is above 0; otherwise the step is
+// refused with its message before anything is worked out.
+bool Above_Zero(std::initializer_list<double> inputs, const char* change) {
+    for (double v : inputs)
+        if (!(v > 0)) return Refuse_Step(QString::fromLatin1(change));
+    return true;
+}
 
 // A figure for a box that other buttons of the panel read as an input (the
 // injector size, horsepower, fuel pressures, pulse width, duty cycle): one that
 // cannot be worked out leaves box and value as they were, and says what to change.
 template <class F>
 bool Input_Figure(rt::TextBox* box, double& value, const char* change, F&& figure) {
-    if (Set_Input_Result(box, value, std::forward<F>(figure), Fmt_Max8)) return true;
-    Refuse_Step(QString::fromLatin1(change));
-    return false;
+    const Result_Step step(QString::fromLatin1(change));
+    return Form4::Result(box, value, std::forward<F>(figure), Fmt_Max8);
 }
 // An injector size into "Injector Size lbs/hr".
 template <class F>
@@ -134,9 +145,10 @@ void Form4::Injector_Size_From_HP() {
     Set(S.Horse_Power, Text3);
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
-    const bool ok = Injector_Size(*this, Injector_Size_Change, [&] {
-        return airflow::Injector_Size_From_HP(S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle);
-    });
+    const bool ok = Above_Zero({S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle}, Injector_Size_HP_Change) &&
+                    Injector_Size(*this, Injector_Size_HP_Change, [&] {
+                        return airflow::Injector_Size_From_HP(S.Horse_Power, S.BSFC, S.Number_Injectors, S.Duty_Cycle);
+                    });
     Injector_Flows_Or_Empty(*this, ok);
     Pulse_Width_From_Duty_Cycle();
 }
@@ -149,23 +161,34 @@ void Form4::Max_HP_From_Injectors() {
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Lbs_Hour, Text6);
-    Input_Figure(Text3, S.Horse_Power, "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", [&] {
+    const char* const change = "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.";
+    if (!Above_Zero({S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.BSFC, S.Duty_Cycle, S.Number_Injectors, S.Lbs_Hour},
+                    change))
+        return;
+    Input_Figure(Text3, S.Horse_Power, change, [&] {
         return Max_HP(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour, S.Duty_Cycle, S.Number_Injectors, S.BSFC);
     });
 }
 
 void Form4::Fuel_Pressure_Change() {
     auto& S = Shared;
+    const char* const change = "Fuel Pressure, New Fuel Pressure and Injector Size lbs/hr must be greater than 0: "
+                               "Injector Size-New is kept.";
     Set(S.Old_Fuel_Pressure, Text8);
     Set(S.New_Fuel_Pressure, Text9);
     Set(S.Lbs_Hour, Text6);
-    Input_Figure(Text13, S.New_Lbs_Hour, "Fuel Pressure must be greater than 0: Injector Size-New is kept.", [&] {
-        return Rating_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour);
-    });
     Set(S.Duty_Cycle, Text12);
+    if (!Above_Zero({S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour}, change)) {
+        Text125->Set_Text(QString());
+        return;
+    }
+    Input_Figure(Text13, S.New_Lbs_Hour, change,
+                 [&] { return Rating_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Lbs_Hour); });
+    const Result_Step step(QStringLiteral("Duty Cycle must be greater than 0"));
     double new_duty = 0;
-    Show_Result(Text125, Set(new_duty, [&] { return Duty_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Duty_Cycle); }),
-                new_duty, Fmt_Max8);
+    if (!Result(Text125, new_duty, [&] { return Duty_At_Pressure(S.Old_Fuel_Pressure, S.New_Fuel_Pressure, S.Duty_Cycle); },
+                Fmt_Max8))
+        return;
     // The warning compares the duty cycle as shown.
     double shown = 0;
     if (Set(shown, Text125) && shown > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
@@ -176,42 +199,57 @@ void Form4::Needed_Fuel_Pressure() {
     Set(S.Old_Fuel_Pressure, Text8);
     Set(S.Lbs_Hour, Text6);
     Set(S.New_Lbs_Hour, Text13);
-    Input_Figure(Text9, S.New_Fuel_Pressure,
-                 "Injector Size lbs/hr must be greater than 0: New Fuel Pressure is kept.",
+    const char* const change = "Fuel Pressure, Injector Size lbs/hr and Injector Size-New must be greater than 0: New "
+                               "Fuel Pressure is kept.";
+    if (!Above_Zero({S.Old_Fuel_Pressure, S.Lbs_Hour, S.New_Lbs_Hour}, change)) return;
+    Input_Figure(Text9, S.New_Fuel_Pressure, change,
                  [&] { return Needed_Pressure(S.Old_Fuel_Pressure, S.Lbs_Hour, S.New_Lbs_Hour); });
 }
 
 void Form4::Estimate_Fuel_Flow() {
     auto& S = Shared;
+    const char* const change =
+        "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.";
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
-    Show_Result(Text31, Set(S.Fuel_Flow, [&] {
-                    return Estimated_Fuel_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio);
-                }),
-                S.Fuel_Flow, Fmt_Max8);
+    const Result_Step step(QString::fromLatin1(change));
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio}, change)) {
+        Text31->Set_Text(QString());
+        return;
+    }
+    Result(Text31, S.Fuel_Flow, [&] {
+        return Estimated_Fuel_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio);
+    }, Fmt_Max8);
 }
 
 void Form4::Throttle_Body_Flow() {
     auto& S = Shared;
+    const char* const change =
+        "Engine Size, RPM and Volumetric Efficiency must be greater than 0 for a Throttle Body Flow.";
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Volumetric_Efficiency, Text11);
+    const Result_Step step(QString::fromLatin1(change));
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency}, change)) {
+        Text40->Set_Text(QString());
+        return;
+    }
     double flow = 0;
-    Show_Result(Text40, Set(flow, [&] { return airflow::Throttle_Body_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency); }),
-                flow, Fmt_P2);
+    Result(Text40, flow, [&] { return airflow::Throttle_Body_Flow(S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency); },
+           Fmt_P2);
 }
 
 void Form4::Pulse_Width_From_Duty_Cycle() {
     auto& S = Shared;
     Set(S.Duty_Cycle, Text12);
     Set(S.RPM, Text2);
+    const char* const change = "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in "
+                               "Milliseconds is kept.";
+    if (!Above_Zero({S.RPM, S.Duty_Cycle}, change)) return;
     // The warning is for a new pulse width; a kept one has been said already.
-    if (Input_Figure(Text41, S.Pulse_Width,
-                     "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in "
-                     "Milliseconds is kept.",
-                     [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }) &&
+    if (Input_Figure(Text41, S.Pulse_Width, change, [&] { return Pulse_Width_For_Duty(S.RPM, S.Duty_Cycle); }) &&
         Pulse_Width_Too_Long(S.RPM, S.Pulse_Width))
         Warn(Pulse_Width_Warning);
 }
@@ -220,8 +258,11 @@ void Form4::Duty_Cycle_From_Pulse_Width() {
     auto& S = Shared;
     Set(S.Pulse_Width, Text41);
     Set(S.RPM, Text2);
+    const char* const change =
+        "RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept.";
+    if (!Above_Zero({S.RPM, S.Pulse_Width}, change)) return;
     if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
-    const bool ok = Input_Figure(Text12, S.Duty_Cycle, "Pulse Width in Milliseconds is too large: Duty Cycle is kept.",
+    const bool ok = Input_Figure(Text12, S.Duty_Cycle, change,
                                  [&] { return Duty_For_Pulse_Width(S.RPM, S.Pulse_Width); });
     if (ok && S.Duty_Cycle > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
 }
@@ -235,10 +276,13 @@ void Form4::Injector_Size_From_Duty_Cycle() {
     Set(S.Duty_Cycle, Text12);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
-    const bool ok = Injector_Size(*this, Injector_Size_Change, [&] {
-        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,
-                                      S.Air_Fuel_Ratio, S.Duty_Cycle, S.Number_Injectors);
-    });
+    const bool ok = Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Duty_Cycle,
+                                S.Number_Injectors},
+                               Injector_Size_Change) &&
+                    Injector_Size(*this, Injector_Size_Change, [&] {
+                        return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,
+                                                      S.Air_Fuel_Ratio, S.Duty_Cycle, S.Number_Injectors);
+                    });
     Injector_Flows_Or_Empty(*this, ok);
     Pulse_Width_From_Duty_Cycle();
 }
@@ -250,13 +294,19 @@ void Form4::Injector_Size_From_Pulse_Width() {
     rt::Try([this] { Read_Air_Fuel_Ratio(); });
     Set(S.Volumetric_Efficiency, Text11);
     Set(S.Pulse_Width, Text41);
-    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
     Set(S.Injector_Dead_Time, Text82);
-    // The effective duty cycle of this size only; Duty_Cycle keeps its value.
-    double duty = 0;
-    const bool duty_ok = Set(duty, [&] { return Effective_Duty(S.RPM, S.Pulse_Width, S.Injector_Dead_Time); });
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
+    if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Number_Injectors},
+                    Injector_Size_Pulse_Change)) {
+        Injector_Flows_Or_Empty(*this, false);
+        return;
+    }
+    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
+    // The effective duty cycle of this size only; Duty_Cycle keeps its value.
+    double duty = 0;
+    const bool duty_ok =
+        Set(duty, [&] { return Effective_Duty(S.RPM, S.Pulse_Width, S.Injector_Dead_Time); }) && duty > 0;
     const bool ok = Injector_Size(*this, Injector_Size_Pulse_Change, [&] {
         if (!duty_ok) rt::Raise(rt::Err_Division_By_Zero);
         return Injector_Size_For_Duty(S.Cubic_Inches, S.RPM, S.Blower_Pressure, S.Volumetric_Efficiency,

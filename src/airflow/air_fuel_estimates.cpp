@@ -156,15 +156,20 @@ void Form4::Build_Estimate_Buttons() {
 
 void Form4::Command1_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Old Depression, New Depression and Old Air Flow must be greater than 0"));
     if (Set(S.Old_Depression, Text15) && Option3[1]->isChecked())
         Set(S.Old_Depression, [&] { return Inches_Of_Water(S.Old_Depression); });
     Set(S.New_Depression, Text16);
     if (Set(S.Old_AirFlow, Text17) && Option4[1]->isChecked())
         Set(S.Old_AirFlow, [&] { return CFM_Of_Cubic_Metres(S.Old_AirFlow); });
-    Show_Result(Text18, Set(S.New_AirFlow, [&] {
-                    return Convert_Airflow(S.Old_Depression, S.New_Depression, S.Old_AirFlow);
-                }),
-                S.New_AirFlow, Fmt_P3);
+    // Depressions of opposite signs would give a flow through a root of a negative.
+    if (!(S.Old_Depression > 0) || !(S.New_Depression > 0) || !(S.Old_AirFlow > 0)) {
+        Text18->Set_Text(QString());
+        Refuse_Result();
+        return;
+    }
+    Result(Text18, S.New_AirFlow, [&] { return Convert_Airflow(S.Old_Depression, S.New_Depression, S.Old_AirFlow); },
+           Fmt_P3);
 }
 
 // ------------------------------------------------------------ airflow and horsepower
@@ -172,27 +177,31 @@ void Form4::Command1_Click() {
 namespace {
 void Airflow_Estimate(Form4& f, Engine_Kind kind) {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Horsepower, Intake Exhaust Ratio, Engine Size and Number of Cylinders must "
+                                          "be greater than 0"));
     Set(S.Horse_Power, f.Text3);
     Set(S.Number_of_Cylinders, f.Text29);
     Set(S.Cubic_Inches, f.Text1);
     Set(S.Intake_Exhaust_Ratio, f.Text21);
-    const bool intake =
-        Set(S.Intake_Flow, [&] { return Estimated_Intake_Flow(kind, S.Horse_Power, S.Number_of_Cylinders); });
-    const bool exhaust = intake && Set(S.Exhaust_Flow, [&] { return rt::Finite(S.Intake_Flow * S.Intake_Exhaust_Ratio); });
-    const bool rpm = intake && Set(S.RPM_Max_Horse_Power, [&] {
-                         return RPM_Of_Max_Power(S.Intake_Flow, S.Cubic_Inches, S.Number_of_Cylinders);
-                     });
-    Form4::Show_Result(f.Text19, intake, S.Intake_Flow, Fmt_Max8);
-    Form4::Show_Result(f.Text20, exhaust, S.Exhaust_Flow, Fmt_Max8);
-    Form4::Show_Result(f.Text27, rpm, S.RPM_Max_Horse_Power, Fmt_F0);
+    // The exhaust flow and the speed follow from the intake flow this press works out.
+    if (!Form4::Result(f.Text19, S.Intake_Flow,
+                       [&] { return Estimated_Intake_Flow(kind, S.Horse_Power, S.Number_of_Cylinders); }, Fmt_Max8)) {
+        for (rt::TextBox* b : {f.Text20, f.Text27}) Form4::Show_Result(b, false, S.Intake_Flow, Fmt_Max8);
+        return;
+    }
+    Form4::Result(f.Text20, S.Exhaust_Flow, [&] { return rt::Finite(S.Intake_Flow * S.Intake_Exhaust_Ratio); },
+                  Fmt_Max8);
+    Form4::Result(f.Text27, S.RPM_Max_Horse_Power,
+                  [&] { return RPM_Of_Max_Power(S.Intake_Flow, S.Cubic_Inches, S.Number_of_Cylinders); }, Fmt_F0);
 }
 
 void Horse_Power_Estimate(Form4& f, const std::function<double()>& formula) {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Intake Flow and Number of Cylinders must be greater than 0"));
     Set(S.Horse_Power, f.Text3);
     Set(S.Number_of_Cylinders, f.Text29);
     Set(S.Intake_Flow, f.Text19);
-    Form4::Show_Result(f.Text3, Set(S.Horse_Power, formula), S.Horse_Power, Fmt_Max8);
+    Form4::Result(f.Text3, S.Horse_Power, formula, Fmt_Max8);
 }
 }  // namespace
 
@@ -223,20 +232,19 @@ void Form4::Command20_Click() {
 
 void Form4::Command9_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Engine Size, Peak Torque RPM and Port Diam must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.Peak_Torque_RPM, Text32);
     Set(S.Port_Diameter, Text33);
-    Show_Result(Text34, Set(S.Intake_Runner_Length, [&] {
-                    return Runner_Length(S.Cubic_Inches, S.Port_Diameter, S.Peak_Torque_RPM);
-                }),
-                S.Intake_Runner_Length, Fmt_Max8);
+    Result(Text34, S.Intake_Runner_Length,
+           [&] { return Runner_Length(S.Cubic_Inches, S.Port_Diameter, S.Peak_Torque_RPM); }, Fmt_Max8);
 }
 
 void Form4::Command28_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("RPM Max HP is too high or too low for an Intake Runner Len"));
     Set(S.RPM_Max_Horse_Power, Text27);
-    Show_Result(Text34, Set(S.Intake_Runner_Length, [&] { return Runner_Length_For_Power(S.RPM_Max_Horse_Power); }),
-                S.Intake_Runner_Length, Fmt_Max8);
+    Result(Text34, S.Intake_Runner_Length, [&] { return Runner_Length_For_Power(S.RPM_Max_Horse_Power); }, Fmt_Max8);
 }
 
 // ------------------------------------------------------------ exhaust header
@@ -248,93 +256,97 @@ void Form4::CommandF2_Click(int Index) {
 
 void Form4::Header_Tube_Length() {
     auto& S = Shared;
+    const Result_Step step(
+        QStringLiteral("Engine Size, RPM, Number of Cylinders and Tube Diameter must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Tube_Diameter, Text23);
-    Show_Result(Text22, Set(S.Tube_Length, [&] {
-                    return airflow::Header_Tube_Length(S.Cubic_Inches, S.RPM, S.Number_of_Cylinders, S.Tube_Diameter);
-                }),
-                S.Tube_Length, Fmt_Max8);
+    Result(Text22, S.Tube_Length, [&] {
+        return airflow::Header_Tube_Length(S.Cubic_Inches, S.RPM, S.Number_of_Cylinders, S.Tube_Diameter);
+    }, Fmt_Max8);
 }
 
 void Form4::Header_Tube_Length_HP() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("RPM Max HP is too high or too low for a Tube Length"));
     Set(S.RPM_Max_Horse_Power, Text27);
-    Show_Result(Text22, Set(S.Tube_Length, [&] { return Header_Tube_Length_For_Power(S.RPM_Max_Horse_Power); }),
-                S.Tube_Length, Fmt_Max8);
+    Result(Text22, S.Tube_Length, [&] { return Header_Tube_Length_For_Power(S.RPM_Max_Horse_Power); }, Fmt_Max8);
 }
 
 void Form4::Header_Tube_Diameter() {
     auto& S = Shared;
+    const Result_Step step(
+        QStringLiteral("Engine Size, RPM, Number of Cylinders and Tube Length must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Tube_Length, Text22);
-    Show_Result(Text23, Set(S.Tube_Diameter, [&] {
-                    return airflow::Header_Tube_Diameter(S.Cubic_Inches, S.RPM, S.Number_of_Cylinders, S.Tube_Length);
-                }),
-                S.Tube_Diameter, Fmt_Max8);
+    Result(Text23, S.Tube_Diameter, [&] {
+        return airflow::Header_Tube_Diameter(S.Cubic_Inches, S.RPM, S.Number_of_Cylinders, S.Tube_Length);
+    }, Fmt_Max8);
 }
 
 void Form4::Header_Tube_Diameter_Torque() {
     auto& S = Shared;
+    const Result_Step step(
+        QStringLiteral("Engine Size, Number of Cylinders and Peak Torque RPM must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Peak_Torque_RPM, Text32);
-    Show_Result(Text23, Set(S.Tube_Diameter, [&] {
-                    return Header_Tube_Diameter_For_Torque(S.Cubic_Inches, S.Number_of_Cylinders, S.Peak_Torque_RPM);
-                }),
-                S.Tube_Diameter, Fmt_Max8);
+    Result(Text23, S.Tube_Diameter, [&] {
+        return Header_Tube_Diameter_For_Torque(S.Cubic_Inches, S.Number_of_Cylinders, S.Peak_Torque_RPM);
+    }, Fmt_Max8);
 }
 
 void Form4::Header_Tube_Diameter_Flow() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Exhaust Flow must be greater than 0"));
     Set(S.Exhaust_Flow, Text20);
-    Show_Result(Text23, Set(S.Tube_Diameter, [&] { return Header_Tube_Diameter_For_Flow(S.Exhaust_Flow); }),
-                S.Tube_Diameter, Fmt_Max8);
+    Result(Text23, S.Tube_Diameter, [&] { return Header_Tube_Diameter_For_Flow(S.Exhaust_Flow); }, Fmt_Max8);
 }
 
 void Form4::Header_Affected_RPM() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral(
+        "Engine Size, Number of Cylinders, Tube Length and Tube Diameter must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Tube_Length, Text22);
     Set(S.Tube_Diameter, Text23);
-    Show_Result(Text24, Set(S.Affected_RPM, [&] {
-                    return airflow::Header_Affected_RPM(S.Cubic_Inches, S.Number_of_Cylinders, S.Tube_Diameter,
-                                                        S.Tube_Length);
-                }),
-                S.Affected_RPM, Fmt_F0);
+    Result(Text24, S.Affected_RPM, [&] {
+        return airflow::Header_Affected_RPM(S.Cubic_Inches, S.Number_of_Cylinders, S.Tube_Diameter, S.Tube_Length);
+    }, Fmt_F0);
 }
 
 void Form4::Collector_Min_Length() {
     auto& S = Shared;
+    const Result_Step step(
+        QStringLiteral("Engine Size, Number of Cylinders and Collector Diameter must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Collector_Diameter, Text26);
-    Show_Result(Text25, Set(S.Collector_Length, [&] {
-                    return airflow::Collector_Min_Length(S.Cubic_Inches, S.Number_of_Cylinders, S.Collector_Diameter);
-                }),
-                S.Collector_Length, Fmt_Max8);
+    Result(Text25, S.Collector_Length, [&] {
+        return airflow::Collector_Min_Length(S.Cubic_Inches, S.Number_of_Cylinders, S.Collector_Diameter);
+    }, Fmt_Max8);
 }
 
 void Form4::Exhaust_System_Airflow() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Horsepower must be greater than 0"));
     Set(S.Horse_Power, Text3);
-    Show_Result(Text38, Set(S.Exhaust_System_Flow, [&] { return airflow::Exhaust_System_Airflow(S.Horse_Power); }),
-                S.Exhaust_System_Flow, Fmt_Max8);
+    Result(Text38, S.Exhaust_System_Flow, [&] { return airflow::Exhaust_System_Airflow(S.Horse_Power); }, Fmt_Max8);
 }
 
 void Form4::Header_Peak_Torque_RPM() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Engine Size, Number of Cylinders and Tube Diameter must be greater than 0"));
     Set(S.Cubic_Inches, Text1);
     Set(S.Number_of_Cylinders, Text29);
     Set(S.Tube_Diameter, Text23);
-    Show_Result(Text32, Set(S.Peak_Torque_RPM, [&] {
-                    return airflow::Header_Peak_Torque_RPM(S.Cubic_Inches, S.Number_of_Cylinders, S.Tube_Diameter);
-                }),
-                S.Peak_Torque_RPM, Fmt_F0);
+    Result(Text32, S.Peak_Torque_RPM, [&] {
+        return airflow::Header_Peak_Torque_RPM(S.Cubic_Inches, S.Number_of_Cylinders, S.Tube_Diameter);
+    }, Fmt_F0);
 }
 
 // ------------------------------------------------------------ filter, alcohol, VE, BSFC
@@ -342,13 +354,19 @@ void Form4::Header_Peak_Torque_RPM() {
 namespace {
 void Filter_Size(Form4& f, Filter_Element element) {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Engine Size, RPM and Filter Diameter must be greater than 0"));
     Set(S.Cubic_Inches, f.Text1);
     Set(S.RPM, f.Text2);
     Set(S.Air_Filter_Diameter, f.Text35);
-    const bool area = Set(S.Air_Filter_Area, [&] { return Filter_Area(element, S.Cubic_Inches, S.RPM); });
-    const bool height = area && Set(S.Air_Filter_Height, [&] { return Filter_Height(S.Air_Filter_Area, S.Air_Filter_Diameter); });
-    Form4::Show_Result(f.Text36, height, S.Air_Filter_Height, Fmt_P3);
-    Form4::Show_Result(f.Text37, area, S.Air_Filter_Area, Fmt_P3);
+    // The height follows from the area this press works out.
+    double area = 0;
+    if (!Form4::Result(f.Text37, area, [&] { return Filter_Area(element, S.Cubic_Inches, S.RPM); }, Fmt_P3)) {
+        f.Text36->Set_Text(QString());
+        return;
+    }
+    S.Air_Filter_Area = area;
+    Form4::Result(f.Text36, S.Air_Filter_Height, [&] { return Filter_Height(S.Air_Filter_Area, S.Air_Filter_Diameter); },
+                  Fmt_P3);
 }
 }  // namespace
 
@@ -356,51 +374,61 @@ void Form4::Command14_Click() { Filter_Size(*this, Filter_Element::Paper); }
 void Form4::Command24_Click() { Filter_Size(*this, Filter_Element::Foam); }
 
 void Form4::Command26_Click() {
+    const Result_Step step(QStringLiteral("Horsepower must be greater than 0"));
     Set(Shared.Horse_Power, Text3);
     double alcohol = 0;
-    Show_Result(Text39, Set(alcohol, [] { return Alcohol_Horse_Power(Shared.Horse_Power); }), alcohol, Fmt_Max8);
+    Result(Text39, alcohol, [] { return Alcohol_Horse_Power(Shared.Horse_Power); }, Fmt_Max8);
 }
 
 void Form4::Command65_Click() {
     auto& S = Shared;
+    const Result_Step step(
+        QStringLiteral("Horsepower, Engine Size and RPM must be greater than 0, and the Comp Ratio greater than 1"));
     Set(S.Horse_Power, Text3);
     Set(S.Cubic_Inches, Text1);
     Set(S.RPM, Text2);
     Set(S.Compression_Ratio, Text84);
-    Show_Result(Text11, Set(S.Volumetric_Efficiency, [&] {
-                    return Estimated_VE(S.Horse_Power, S.Cubic_Inches, S.RPM, S.Compression_Ratio);
-                }),
-                S.Volumetric_Efficiency, Fmt_Max8);
+    if (!(S.Compression_Ratio > 1)) {
+        Refuse_Result();
+        return;
+    }
+    Result(Text11, S.Volumetric_Efficiency,
+           [&] { return Estimated_VE(S.Horse_Power, S.Cubic_Inches, S.RPM, S.Compression_Ratio); }, Fmt_Max8);
 }
 
 void Form4::Command99_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Comp Ratio must be greater than 1"));
     Set(S.Compression_Ratio, Text84);
-    Show_Result(Text10, Set(S.BSFC, [&] { return Estimated_BSFC(S.Compression_Ratio); }), S.BSFC, Fmt_F4);
+    if (!(S.Compression_Ratio > 1)) {
+        Refuse_Result();
+        return;
+    }
+    Result(Text10, S.BSFC, [&] { return Estimated_BSFC(S.Compression_Ratio); }, Fmt_F4);
 }
 
 // ------------------------------------------------------------ VE and RPM from the mass air flow
 
 void Form4::Command82_Click() {
     auto& S = Shared;
+    const Result_Step step(QStringLiteral("Mass Air Flow lbs/hr, Engine Size, RPM and Barometric Pressure must be "
+                                          "greater than 0, and the Inlet Temperature above absolute zero"));
     Set(S.Mass_Air_Flow, Text81);
     const Inlet_Air air = Read_Mass_Air_Inputs();
-    // A zero divisor keeps the VE just read, shown again in its result format.
-    Set(S.Volumetric_Efficiency, [&] { return VE_For_Mass_Air(S.Mass_Air_Flow, S.Cubic_Inches, S.RPM, air.T, air.P); });
-    Text11->Set_Text(Fmt_Max8(S.Volumetric_Efficiency));
+    // A VE that cannot be worked out keeps the box's text and the VE it holds.
+    Result(Text11, S.Volumetric_Efficiency,
+           [&] { return VE_For_Mass_Air(S.Mass_Air_Flow, S.Cubic_Inches, S.RPM, air.T, air.P); }, Fmt_Max8);
 }
 
 void Form4::Command88_Click() {
     auto& S = Shared;
+    // No air flow is no speed: the RPM box and the speed the other windows read
+    // keep their figures, and the button says what to change.
+    const Result_Step step(QStringLiteral("Mass Air Flow lbs/hr and Volumetric Efficiency must be greater than 0"));
     // An air flow that cannot be read changes nothing: the speed typed stays.
     double air_flow = 0;
     if (!Set(air_flow, Text81)) return;
     const Inlet_Air air = Read_Mass_Air_Inputs();
-    // No air flow is no speed: the RPM box and the speed the other windows read
-    // keep their figures, and the button says what to change.
-    const Result_Step step(QStringLiteral("Mass Air Flow lbs/hr and Volumetric Efficiency must be greater than 0"));
-    double rpm = 0;
-    if (Set(rpm, [&] { return RPM_For_Mass_Air(air_flow, S.Cubic_Inches, S.Volumetric_Efficiency, air.T, air.P); }) &&
-        Show_Result(Text2, true, rpm, Fmt_F0))
-        S.RPM = rpm;
+    Result(Text2, S.RPM, [&] { return RPM_For_Mass_Air(air_flow, S.Cubic_Inches, S.Volumetric_Efficiency, air.T, air.P); },
+           Fmt_F0);
 }

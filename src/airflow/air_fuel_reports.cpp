@@ -133,6 +133,9 @@ void Form4::Mass_Air_Text_Report(int Kind) {
 
 void Form4::Command123_Click() {
     auto& S = Shared;
+    // The sheet says once what to change, whatever it refuses.
+    const Result_Step press(QStringLiteral("Engine Size, RPM, Volumetric Efficiency, BSFC and the Air Fuel Ratio / "
+                                           "Lambda Value must be greater than 0 for the flows and power of the sheet"));
     const Inlet_Air air = Read_Mass_Air_Inputs();
     Set(S.BSFC, Text10);
     const bool single = Check1[7]->isChecked();
@@ -163,10 +166,17 @@ void Form4::Command123_Click() {
     }
     Begin_Report();
     const Dyno_Step last = Write_Dyno_Range_Report(d);
-    // The shared flows and power of the last row.
-    Set(S.Mass_Air_Flow, [&] { return last.Mass_Air_Flow; });
-    Set(S.Fuel_Flow, [&] { return last.Fuel_Flow; });
-    Set(S.Horse_Power, [&] { return last.Horse_Power; });
+    // The shared flows and power of the last row, each only when its box can
+    // show it (a figure above 0): another keeps the value it held, and the press
+    // says what to change.
+    const auto keep = [](rt::TextBox* box, double& value, double figure) {
+        if (!std::isfinite(figure) || !Box_Can_Show(box, figure, Fmt_Max8)) return Refuse_Result();
+        value = figure;
+        return true;
+    };
+    keep(Text81, S.Mass_Air_Flow, last.Mass_Air_Flow);
+    keep(Text31, S.Fuel_Flow, last.Fuel_Flow);
+    keep(Text3, S.Horse_Power, last.Horse_Power);
     Show_Report();
 }
 

@@ -555,6 +555,12 @@ bool Form4::Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString 
     // A box that takes typing is read by other buttons as an input: a figure that
     // could not be computed, or one outside what the box can show, leaves it with
     // the text it had.
-    if (!Box->Locked()) return ::Show_Input_Result(Box, Ok, Value, Fmt);
-    return ::Show_Result(Box, Ok, Value, Fmt);
+    const bool shown = Box->Locked() ? ::Show_Result(Box, Ok, Value, Fmt) : ::Show_Input_Result(Box, Ok, Value, Fmt);
+    if (!shown) Refuse_Result();
+    return shown;
+}
+
+bool Form4::Refuse_Result() {
+    if (Result_Step* step = Result_Step::Current()) step->Refuse();
+    return false;
 }

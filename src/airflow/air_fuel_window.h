@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "airflow/mass_air.h"
@@ -33,6 +34,7 @@
 #include "airflow/ports/port_flow.h"
 #include "airflow/valves/valve_geometry.h"
 #include "runtime/form.h"
+#include "runtime/vb.h"
 
 class QGridLayout;
 
@@ -264,9 +266,24 @@ public:
     void Injector_Size_From_Pulse_Width();
     void Show_Injector_Flows();
 
-    // Writes a result: Fmt(Value) when it was computed, else an empty box (a box
-    // that takes typing keeps its text).
+    // Writes a result: Fmt(Value) when it was computed and lies in the box's
+    // domain, else an empty box (a box that takes typing, which other buttons read
+    // as an input, keeps its text). A figure the box cannot show makes the step
+    // running say its message (once a press): what to change.
     static bool Show_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (*Fmt)(double));
+    // Works out a result for its box: Target takes the figure only when the box
+    // shows it (Show_Result); otherwise Target keeps what it held.
+    template <class F>
+    static bool Result(rt::TextBox* Box, double& Target, F&& Expr, QString (*Fmt)(double)) {
+        double v = 0;
+        const bool ok = rt::Set(v, std::forward<F>(Expr));
+        if (!Show_Result(Box, ok, v, Fmt)) return false;
+        Target = v;
+        return true;
+    }
+    // Says the message of the step running (once a press), for a result that
+    // cannot be worked out; returns false.
+    static bool Refuse_Result();
 
     // ==== valve geometry and the valve report header (airflow/valves/) ====
     // The entries as the header read them last (inches unless the window works in mm).

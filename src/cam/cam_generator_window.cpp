@@ -15,6 +15,7 @@
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 
 namespace {
@@ -25,9 +26,13 @@ const char* const Steps[] = {"500.0", "200.0", "100.0", "50.00", "10.00", "5.000
 const char* const Option1_Description =
     "Lets the User Select which type of Constant Lash Ramp he wants to Generate.";
 
+// The figures a column of the table can show (the table tools sort, clear and
+// work out its cells): a lift and a duration are never below 0; the opening and
+// closing positions are crank angles of either sign.
 template <size_t N>
 void Make_Column(std::array<rt::TextBox*, N>& column, const char* name, QWidget* host, QGridLayout* grid, int col,
-                 Key_Filter filter, const cam::Lift_Table& design, std::array<QString, N> cam::Lift_Table::*texts) {
+                 Key_Filter filter, const cam::Lift_Table& design, std::array<QString, N> cam::Lift_Table::*texts,
+                 Result_Domain domain, const char* caption) {
     for (size_t i = 0; i < N; ++i) {
         auto* b = new rt::TextBox(QString::fromLatin1(name), host);
         rt::Set_Index(b, int(i));
@@ -35,6 +40,7 @@ void Make_Column(std::array<rt::TextBox*, N>& column, const char* name, QWidget*
         b->setAlignment(Qt::AlignCenter);
         b->Set_Text((design.*texts)[i]);
         Wire_Input(b, filter, Leave_Check::Blank_Num);
+        Declare_Domain(b, domain, QString::fromLatin1(caption));
         grid->addWidget(b, int(i) + 2, col);
         column[i] = b;
     }
@@ -85,12 +91,18 @@ void Form33::Build() {
     }
     label("<- Max Lift MUST HAVE", 26, 4, 3);
     const cam::Lift_Table design = cam::Default_Lift_Table();
-    Make_Column(Text58, "Text58", table, grid, 1, Key_Filter::Decimal, design, &cam::Lift_Table::Lift);
-    Make_Column(Text59, "Text59", table, grid, 2, Key_Filter::Decimal, design, &cam::Lift_Table::Duration);
-    Make_Column(Text60, "Text60", table, grid, 3, Key_Filter::Decimal, design, &cam::Lift_Table::Open);
-    Make_Column(Text61, "Text61", table, grid, 4, Key_Filter::Decimal, design, &cam::Lift_Table::Close);
-    Make_Column(Text62, "Text62", table, grid, 5, Key_Filter::Signed_Decimal, design, &cam::Lift_Table::Report_Open);
-    Make_Column(Text63, "Text63", table, grid, 6, Key_Filter::Signed_Decimal, design, &cam::Lift_Table::Report_Close);
+    using D = Result_Domain;
+    Make_Column(Text58, "Text58", table, grid, 1, Key_Filter::Decimal, design, &cam::Lift_Table::Lift,
+                D::Zero_Or_Above, "Lift");
+    Make_Column(Text59, "Text59", table, grid, 2, Key_Filter::Decimal, design, &cam::Lift_Table::Duration,
+                D::Zero_Or_Above, "Duration");
+    Make_Column(Text60, "Text60", table, grid, 3, Key_Filter::Decimal, design, &cam::Lift_Table::Open, D::Any, "Open");
+    Make_Column(Text61, "Text61", table, grid, 4, Key_Filter::Decimal, design, &cam::Lift_Table::Close, D::Any,
+                "Close");
+    Make_Column(Text62, "Text62", table, grid, 5, Key_Filter::Signed_Decimal, design, &cam::Lift_Table::Report_Open,
+                D::Any, "Cam Report Open");
+    Make_Column(Text63, "Text63", table, grid, 6, Key_Filter::Signed_Decimal, design, &cam::Lift_Table::Report_Close,
+                D::Any, "Cam Report Close");
     Text58[0]->setEnabled(false);
     Text60[0]->setEnabled(false);
     // Tab runs along a row, then to the next row.
@@ -128,6 +140,13 @@ void Form33::Build() {
     Wire_Input(Text1, Key_Filter::Decimal);
     Wire_Input(Text20, Key_Filter::Decimal);
     Wire_Input(Text21, Key_Filter::Signed_Decimal);
+    // The tappet buttons work out a diameter and a velocity (above 0); the
+    // asymmetrical runs write back the closing duration (a span above 0) and the
+    // modified-ellipse ratio (of either sign).
+    Declare_Domain(Text5, Result_Domain::Above_Zero, QStringLiteral("Tappet / Bucket Diameter"));
+    Declare_Domain(Text1, Result_Domain::Above_Zero, QStringLiteral("Max Velocity"));
+    Declare_Domain(Text20, Result_Domain::Above_Zero, QStringLiteral(".000 Duration"));
+    Declare_Domain(Text21, Result_Domain::Any, QStringLiteral("M E Ratio"));
     for (rt::TextBox* b : {Text5, Text1, Text20, Text21}) b->setFixedWidth(72);
     Text20->setEnabled(false);
     g.label("Label3", "Every x Degrees");
@@ -266,23 +285,38 @@ void Form33::Check2_Click() {
     Text20->setEnabled(asymmetrical);
 }
 
-// The tappet limits work in inches: a metric box is read in millimetres.
+// The tappet limits work in inches: a metric box is read in millimetres. Each
+// box is read by the other button: a figure it cannot show (a tappet too small
+// for any velocity) leaves it as it was and says what to change; a box that
+// holds no number gives nothing.
 void Form33::Command9_Click() {
-    rt::Try([this] {
-        double D = Num(Text5->Text());
-        if (Shared.Metric_Flag != 0) D = D / 25.4;
-        const double V = rt::Finite(cam::Tappet_Max_Velocity(D));
-        Text1->Set_Text(Fmt_Max8(Shared.Metric_Flag != 0 ? 25.4 * V : V));
+    Result_Step step(QStringLiteral("Tappet / Bucket Diameter must be greater than 0.02 inch (0.508 mm)"));
+    double D = 0;
+    if (!Set(D, [this] { return Num(Text5->Text()); })) return;
+    double V = 0;
+    const bool ok = Set(V, [&] {
+        const double inches = Shared.Metric_Flag != 0 ? D / 25.4 : D;
+        const double v = rt::Finite(cam::Tappet_Max_Velocity(inches));
+        return Shared.Metric_Flag != 0 ? 25.4 * v : v;
     });
+    if (!Show_Input_Result(Text1, ok, V, Fmt_Max8)) step.Refuse();
 }
 
 void Form33::Command24_Click() {
-    rt::Try([this] {
-        double V = Num(Text1->Text());
-        if (Shared.Metric_Flag != 0) V = V / 25.4;
-        const double D = rt::Finite(cam::Tappet_Min_Diameter(V));
-        Text5->Set_Text(Fmt_Value(Shared.Metric_Flag != 0 ? 25.4 * D : D));
+    Result_Step step(QStringLiteral("Max Velocity must be greater than 0"));
+    double V = 0;
+    if (!Set(V, [this] { return Num(Text1->Text()); })) return;
+    if (!(V > 0)) {
+        step.Refuse();
+        return;
+    }
+    double D = 0;
+    const bool ok = Set(D, [&] {
+        const double inches = Shared.Metric_Flag != 0 ? V / 25.4 : V;
+        const double d = rt::Finite(cam::Tappet_Min_Diameter(inches));
+        return Shared.Metric_Flag != 0 ? 25.4 * d : d;
     });
+    if (!Show_Input_Result(Text5, ok, D, Fmt_Value)) step.Refuse();
 }
 
 void Form33::Command8_Click() {
@@ -306,8 +340,10 @@ void Form33::Command25_Click() {
 
 void Form33::Command26_Click() {
     cam::Lift_Table t = Table();
-    cam::Calculate_From_Cam_Report(t);
+    const bool kept = cam::Calculate_From_Cam_Report(t);
     Show_Table(t);
+    if (kept) Refuse_Step(QStringLiteral("Cam Report Close must come after Cam Report Open: a row's Duration must not be "
+                                         "less than 0, and it keeps its figure"));
 }
 
 cam::Lift_Table Form33::Table() const {

@@ -23,6 +23,7 @@
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/report_box.h"
+#include "common/show_result.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
 
@@ -352,6 +353,26 @@ void Form2::Build() {
         Apply_Box_Colour(b, Box_Colour::Optional);
     Apply_Box_Colour(Text16, Box_Colour::Result);  // the overlap: shown, never typed
     Text16->setFocusPolicy(Qt::NoFocus);
+    // The figures the buttons can show: the events, centrelines, advance and
+    // overlap are angles that take either sign (an event after its dead centre, a
+    // retarded cam, lobes that do not overlap); a duration and the lobe separation
+    // are spans of the crank above 0; a lift may be none.
+    using D = Result_Domain;
+    const struct {
+        rt::TextBox* box;
+        D domain;
+        const char* caption;
+    } domains[] = {
+        {Text1, D::Any, "Intake Open BTDC"},       {Text2, D::Any, "Intake Close ABDC"},
+        {Text3, D::Any, "Exhaust Open BBDC"},      {Text4, D::Any, "Exhaust Close ATDC"},
+        {Text5, D::Any, "Intake CenterLine"},      {Text8, D::Any, "Exhaust CenterLine"},
+        {Text11, D::Any, "Advance Retarded (-)"},  {Text16, D::Any, "Over Lap"},
+        {Text6, D::Above_Zero, "Intake Duration"}, {Text9, D::Above_Zero, "Exhaust Duration"},
+        {Text10, D::Above_Zero, "Lobe Separation Angle"},
+        {Text12, D::Zero_Or_Above, "Intake Cam Lift"},   {Text13, D::Zero_Or_Above, "Intake Valve Lift"},
+        {Text20, D::Zero_Or_Above, "Exhaust Cam Lift"},  {Text21, D::Zero_Or_Above, "Exhaust Valve Lift"},
+    };
+    for (const auto& d : domains) Declare_Domain(d.box, d.domain, QString::fromLatin1(d.caption));
     QWidget* order[] = {Text1,  Text2,  Text12, Text5,  Text6,  Text13, Text14, Text3,  Text4,  Text20,
                         Text8,  Text9,  Text21, Text22, Text11, Text10, Text15, Text27, Text19, Text17,
                         Command1, Command2, Command3, Command4, Command5, Command6, Command9, Command7, Command8, Read,

@@ -126,9 +126,8 @@ protected:
 private:
     void Build();
     void Place_Report_Box();
-    // The shared timing values and back.
+    // The shared timing values.
     static cam::Timing Timing_Values();
-    static void Store_Timing(const cam::Timing& t);
     // Descriptions of the options and the smoothing box.
     QHash<const QWidget*, QString> descriptions_;
 };

@@ -671,7 +671,8 @@ void Sort_By_Duration(Lift_Table& T) {
     }
 }
 
-void Calculate_From_Cam_Report(Lift_Table& T) {
+bool Calculate_From_Cam_Report(Lift_Table& T) {
+    bool kept = false;
     // A cell without a number counts as an event that is not given.
     const double O0 = Number_Of(T.Report_Open[0]).value_or(0);
     const double C_base = O0 + 180;
@@ -688,11 +689,13 @@ void Calculate_From_Cam_Report(Lift_Table& T) {
             put(T.Open[i], open);
             put(T.Close[i], close);
             put(T.Open[24], (close + open) / 2);
-            put(T.Duration[i], close - open);
+            if (close - open < 0) kept = true;
+            else put(T.Duration[i], close - open);
         } else {
             T.Duration[i] = T.Open[i] = T.Close[i] = QStringLiteral("0");
         }
     }
+    return kept;
 }
 
 // ------------------------------------------------------------ tappet

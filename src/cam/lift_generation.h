@@ -130,8 +130,10 @@ Gen_Run Generate_Curve_Data(const Lift_Table& Table, Fit_Method Method, double S
 // (only the lift and duration move). A cell with no number is never swapped.
 void Sort_By_Lift(Lift_Table& Table);
 void Sort_By_Duration(Lift_Table& Table);
-// The duration, open and close columns from the cam report's events.
-void Calculate_From_Cam_Report(Lift_Table& Table);
+// The duration, open and close columns from the cam report's events. A row whose
+// events give a duration below 0 (a close before its open) keeps its duration
+// cell; the result says whether any row did.
+bool Calculate_From_Cam_Report(Lift_Table& Table);
 
 // ---- tappet limits (inches and inches per degree)
 

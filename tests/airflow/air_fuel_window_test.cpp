@@ -508,17 +508,19 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"carb size with 7.5 psi", {}, "Command27", -1, {{"Text5", "789.55"}, {"Text86", "973.01"}}, {}},
         {"1.5 inHg: race size equals the size", {{"Text124", "1.5"}}, "Command8", -1,
          {{"Text5", "522.76"}, {"Text86", "522.76"}}, {}},
-        {"no vacuum keeps the race box", {{"Text124", "0"}}, "Command8", -1, {{"Text5", "522.76"}, {"Text86", "801"}},
-         {}},
+        {"no vacuum keeps the race box and says so", {{"Text124", "0"}}, "Command8", -1,
+         {{"Text5", "522.76"}, {"Text86", "801"}}, {"Vac @ WOT must be greater than 0"}},
         {"mass air flow", {}, "Command54", -1,
          {{"Text80", "0.416468"}, {"Text81", "3305.359"}, {"Text69", "264.4287"}, {"Text3", "528.86"}}, {}},
         {"mass air flow without boost", {{"Text4", "0"}}, "Command54", -1, {{"Text80", "0.274515"}}, {}},
         {"air/fuel 0: no fuel flow, no horsepower", {{"Text30", "0"}}, "Command54", -1,
-         {{"Text80", "0.416468"}, {"Text69", "203.8"}, {"Text3", "1295"}}, {}},
-        {"BSFC 0 shows the kept horsepower", {{"Text10", "0"}}, "Command54", -1,
-         {{"Text69", "264.4287"}, {"Text3", "555.0"}}, {}},
+         {{"Text80", "0.416468"}, {"Text69", "203.8"}, {"Text3", "1295"}},
+         {"Air Fuel Ratio / Lambda Value must be greater than 0"}},
+        {"BSFC 0 keeps the horsepower box and says so", {{"Text10", "0"}}, "Command54", -1,
+         {{"Text69", "264.4287"}, {"Text3", "1295"}}, {"BSFC must be greater than 0"}},
         {"kg/s to lbs/hr", {}, "Command3", -1, {{"Text81", "2174.639"}}, {}},
-        {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}}, {}},
+        {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}},
+         {"Mass Air Flow kg/s must be greater than 0"}},
         // The air flow is held, and shown in the box's format (that of "Calculate").
         {"fuel to air", {}, "Command4", -1, {{"Text81", "2547.5"}}, {}},
         {"injector size from horsepower", {{"Text3", "400"}}, "CommandF3", 0,
@@ -542,7 +544,9 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"duty cycle", {}, "CommandF3", 7, {{"Text12", "0.85"}}, {}},
         {"duty cycle of 18 ms", {{"Text41", "18"}}, "CommandF3", 7, {{"Text12", "0.975"}}, {Duty}},
         {"duty cycle of 20 ms", {{"Text41", "20"}}, "CommandF3", 7, {{"Text12", "1.083333"}}, {Pulse, Duty}},
-        {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", "0.0"}}, {Pulse}},
+        // No duty cycle at 0 RPM (it would be 0, no figure of a duty cycle): the box keeps it.
+        {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", ".85"}},
+         {"RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept."}},
         {"injector size from duty cycle", {{"Text4", "0"}}, "CommandF3", 8, {{"Text6", "26.93506"}}, {}},
         {"injector size from pulse width at 6000", {{"Text2", "6000"}, {"Text41", "20"}, {"Text4", "0"}}, "CommandF3",
          9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}}, {Pulse}},
@@ -576,12 +580,14 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         {"airflow conversion", {{"Text15", "10"}, {"Text17", "200"}}, "Command1", -1, {{"Text18", "334.664"}}, {}},
         {"conversion in mm and m^3/s", {{"Text15", "254"}, {"Text17", "0.0944"}, {"Option3", "1"}, {"Option4", "1"}},
          "Command1", -1, {{"Text18", "334.701"}, {"Text15", "254"}, {"Text17", "0.0944"}}, {}},
-        {"zero old depression", {{"Text15", "0"}}, "Command1", -1, {{"Text18", ""}}, {}},
+        {"zero old depression", {{"Text15", "0"}}, "Command1", -1, {{"Text18", ""}},
+         {"Old Depression, New Depression and Old Air Flow must be greater than 0"}},
         {"Pro Stock airflow", {{"Text3", "800"}, {"Text1", "500"}, {"Text21", "0.75"}}, "Command6", -1,
          {{"Text19", "318.75"}, {"Text20", "239.0625"}, {"Text27", "5666"}}, {}},
         {"street airflow", {{"Text3", "400"}}, "Command16", -1, {{"Text19", "204.6875"}}, {}},
         {"no cylinders: the flows and RPM other buttons read keep their text", {{"Text29", "0"}}, "Command15", -1,
-         {{"Text19", "300.0"}, {"Text20", "210.0"}, {"Text27", "6500"}}, {}},
+         {{"Text19", "300.0"}, {"Text20", "210.0"}, {"Text27", "6500"}},
+         {"Horsepower, Intake Exhaust Ratio, Engine Size and Number of Cylinders must be greater than 0"}},
         {"street horsepower", {{"Text19", "204.6875"}}, "Command19", -1, {{"Text3", "400.0"}}, {}},
         {"magazine horsepower", {{"Text19", "204.6875"}}, "Command20", -1, {{"Text3", "421.0667"}}, {}},
         {"Pro Stock horsepower", {{"Text19", "318.75"}}, "Command17", -1, {{"Text3", "800.0"}}, {}},
@@ -608,8 +614,10 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         {"calculate RPM of 2176.8", {}, "Command88", -1, {{"Text2", "4281"}}, {}},
         {"calculate RPM, air flow unreadable", {{"Text81", ""}, {"Text2", "6123"}}, "Command88", -1,
          {{"Text2", "6123"}}, {}},
-        {"calculate VE at RPM 0 shows the VE read", {{"Text2", "0"}, {"Text11", ".9"}}, "Command82", -1,
-         {{"Text11", "0.9"}}, {}},
+        {"calculate VE at RPM 0 keeps the VE typed and says so", {{"Text2", "0"}, {"Text11", ".9"}}, "Command82", -1,
+         {{"Text11", ".9"}},
+         {"Mass Air Flow lbs/hr, Engine Size, RPM and Barometric Pressure must be greater than 0, and the Inlet "
+          "Temperature above absolute zero"}},
     };
     for (const Case& c : cases) {
         Reset_Program();
@@ -625,7 +633,9 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         }
         press(c.button, c.index);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
-        EXPECT_TRUE(messages().isEmpty()) << c.what;
+        QStringList want;
+        for (const char* m : c.warnings) want << QString::fromLatin1(m);
+        EXPECT_EQ(messages(), want) << c.what;
     }
     // The estimate buttons describe themselves in the help label.
     EXPECT_EQ(w().CommandF2[7]->Description,
@@ -848,6 +858,88 @@ TEST_F(Air_Fuel_Window, TheMachPanelShowsTheValveLiftHeld) {
     press("CommandF7", 0);  // "&Mach Number" reads the lift
     EXPECT_EQ(Shared.Valve_Lift, lift);
     EXPECT_EQ(text("Text55"), "0.60000");
+}
+
+// Figures outside their quantities' domains that testers met: each press now
+// leaves the box it would have written (an input keeps its text, a result is
+// left empty), keeps the value a save writes, and says once what to change.
+struct Domain_Case {
+    const char* what;
+    std::vector<Box_Text> inputs;
+    const char* button;
+    int index;
+    std::vector<Box_Text> expected;
+    const char* message;
+    // The values the press would have set: they keep what they held (a save writes them).
+    std::vector<double Shared_Values::*> kept = {};
+};
+
+TEST_F(Air_Fuel_Window, FiguresOutsideTheirDomainsAreRefusedWithWhatToChange) {
+    const Domain_Case cases[] = {
+        {"Injector Size 2 at 0 RPM keeps the injector size and names the RPM", {{"Text2", "0"}}, "CommandF3", 8,
+         {{"Text6", "18.0"}, {"Text28", ""}, {"Text7", ""}, {"Text41", "15.6923"}},
+         "Engine Size, RPM, Volumetric Efficiency, Number of Injector, Duty Cycle and the Air/Fuel Ratio must be "
+         "greater than 0: Injector Size lbs/hr is kept.", {&Shared_Values::Lbs_Hour, &Shared_Values::Fuel_Pump_Flow}},
+        {"Estimate BSFC of a compression ratio below 1 keeps the BSFC", {{"Text84", "0.000000001"}}, "Command99", -1,
+         {{"Text10", ".5"}}, "Comp Ratio must be greater than 1", {&Shared_Values::BSFC}},
+        {"Estimate VE of a compression ratio below 1 keeps the VE", {{"Text84", "0.000000001"}}, "Command65", -1,
+         {{"Text11", ".85"}}, "Horsepower, Engine Size and RPM must be greater than 0, and the Comp Ratio greater than 1", {&Shared_Values::Volumetric_Efficiency}},
+        {"Max HP of a negative BSFC keeps the horsepower", {{"Text10", "-0.5"}}, "CommandF3", 1, {{"Text3", "1295"}},
+         "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", {&Shared_Values::Horse_Power}},
+        {"Estim Fuel Flow at 0 RPM", {{"Text2", "0"}}, "CommandF3", 4, {{"Text31", ""}},
+         "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.", {&Shared_Values::Fuel_Flow}},
+        {"Convert Airflow of no old air flow", {{"Text17", "0"}}, "Command1", -1, {{"Text18", ""}},
+         "Old Depression, New Depression and Old Air Flow must be greater than 0", {&Shared_Values::New_AirFlow}},
+        {"Filter Size of no engine", {{"Text1", "0"}}, "Command14", -1, {{"Text36", ""}, {"Text37", ""}},
+         "Engine Size, RPM and Filter Diameter must be greater than 0", {&Shared_Values::Air_Filter_Area, &Shared_Values::Air_Filter_Height}},
+        {"Calculate Length of a Large End below the Small End keeps the Port Length",
+         {{"Text115", "2.0"}, {"Text116", "1.0"}}, "CommandF10", 6, {{"Text118", "23.5"}, {"Text119", ""}},
+         "Small End Diameter and Large End Diameter must be greater than 0, and the Taper Degrees lean as the ends do "
+         "(above 0 for a Large End above the Small End): the Port Length must be greater than 0"},
+        {"Calculate Large End at a taper of 95 degrees keeps the Large End", {{"Text117", "95"}}, "CommandF10", 7,
+         {{"Text116", "4.0"}, {"Text119", ""}},
+         "Small End Diameter and Port Length must be greater than 0, and the Taper Degrees between -90 and 90 and small "
+         "enough to leave a Large End Diameter greater than 0"},
+        {"Calculate CSA of a corner arc larger than the port", {{"Text105", "2"}}, "CommandF10", 0,
+         {{"Text100", ""}, {"Text126", ""}},
+         "Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"},
+    };
+    for (const Domain_Case& c : cases) {
+        Reset_Program();
+        Start_Program();
+        Fresh_Window();
+        Type_Load_Time_Texts();
+        type({{"Text10", ".5"}, {"Text11", ".85"}, {"Text6", "18.0"}});
+        press("Command1");  // the figures the window held before: none refused
+        const Shared_Values before = Shared;
+        rt::Script().Start();
+        type(c.inputs);
+        press(c.button, c.index);
+        for (const Box_Text& e : c.expected) {
+            const QString name = QString::fromLatin1(e.box);
+            rt::TextBox* b = name == "Text7" || name == "Text126" ? box(e.box, 0) : box(e.box);
+            EXPECT_EQ(b->Text().toStdString(), e.text) << c.what << ": " << e.box;
+        }
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)}) << c.what;
+        for (double Shared_Values::*v : c.kept) EXPECT_EQ(Shared.*v, before.*v) << c.what;
+    }
+}
+
+// The BSFC refused above is no figure a later button works from: "Max &HP" and
+// "Estimate VE" after it give figures above 0.
+TEST_F(Air_Fuel_Window, ARefusedBSFCLeavesTheLaterButtonsTheirFigures) {
+    Type_Load_Time_Texts();
+    type({{"Text84", "0.000000001"}});
+    press("Command99");
+    EXPECT_EQ(text("Text10"), ".5");
+    press("CommandF3", 1);
+    EXPECT_EQ(Shared.BSFC, 0.5);
+    EXPECT_GT(Shared.Horse_Power, 0);
+    EXPECT_GT(Num(QString::fromStdString(text("Text3"))), 0);
+    type({{"Text84", "12.5"}});
+    press("Command65");
+    EXPECT_GT(Shared.Volumetric_Efficiency, 0);
+    EXPECT_GT(Num(QString::fromStdString(text("Text11"))), 0);
 }
 
 TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {

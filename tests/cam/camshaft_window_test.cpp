@@ -70,6 +70,7 @@ struct Case {
     std::vector<Box_Text> inputs;
     const char* button;
     std::vector<Box_Text> expected;
+    const char* message = nullptr;  // what the press says, when it says anything
 };
 
 TEST_F(Camshaft_Window, TimingButtonFigures) {
@@ -87,7 +88,9 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
           {"Text4", "31.0"}, {"Text3", "79.0"}, {"Text16", "65.0"}}},
         {"valve lift, whatever the lash", {{"Text23", "0.5"}}, "Command4", {{"Text13", "0.6"}, {"Text21", "0.6"}}},
         {"cam lift", {{"Text13", "0.6"}, {"Text21", "0.75"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.5"}}},
-        {"cam lift with a ratio of 0: the box keeps its text", {{"Text14", "0"}}, "Command5", {{"Text12", "0.4"}, {"Text20", "0.4"}}},
+        {"cam lift with a ratio of 0: the box keeps its text and the press says why", {{"Text14", "0"}}, "Command5",
+         {{"Text12", "0.4"}, {"Text20", "0.4"}},
+         "Rocker Ratio must be greater than 0, and the Valve Lift not less than 0"},
         {"duration from the compression ratio", {{"Text15", "10.5"}}, "Command6", {{"Text6", "284.75"}, {"Text1", "42.5"}}},
         {"duration from ratio 0", {{"Text15", "0"}}, "Command6", {{"Text6", "180.0"}}},
         // The lobe separation the button computes from the centrelines (117.0, the
@@ -108,15 +111,35 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
          "Command9", {{"Text6", "284.75"}}},
         {"an empty event box keeps its value and text", {{"Text1", ""}}, "Command1",
          {{"Text1", ""}, {"Text6", "275.5"}, {"Text16", "40.5"}}},  // the earlier intake opening, 0
+        // A figure outside its quantity's domain is refused: the box keeps its
+        // text (another button reads it) and the press says what to change.
+        {"events that give no intake duration keep it and what follows from it",
+         {{"Text1", "-200"}, {"Text2", "-100"}}, "Command1",
+         {{"Text6", "318.0"}, {"Text9", "316.0"}, {"Text5", "116.5"}, {"Text8", "117.5"}, {"Text10", "117.5"},
+          {"Text11", "0.0"}, {"Text16", "-159.5"}},
+         "Open and Close of each valve must add up to more than -180: its Duration must be greater than 0"},
+        {"centrelines that give no lobe separation keep it and the advance", {{"Text8", "-300"}}, "Command2",
+         {{"Text10", "117.5"}, {"Text11", "0.0"}, {"Text3", "-322.0"}, {"Text4", "458.0"}},
+         "The CenterLines must add up to more than 0: the Lobe Separation Angle must be greater than 0"},
+        {"a duration of 0 gives no events", {{"Text6", "0"}}, "Command2",
+         {{"Text1", "42.5"}, {"Text2", "95.5"}, {"Text16", ""}}, "Duration must be greater than 0"},
+        {"a lobe separation of 0 gives no events", {{"Text10", "0"}}, "Command3",
+         {{"Text1", "42.5"}, {"Text8", "117.5"}}, "Duration and Lobe Separation Angle must be greater than 0"},
+        {"a negative rocker ratio gives no valve lift", {{"Text14", "-1.5"}}, "Command4",
+         {{"Text13", "0.6"}, {"Text21", "0.6"}}, "Cam Lift and Rocker Ratio must not be less than 0"},
+        {"a ratio too low for any duration keeps the duration", {{"Text15", "-20"}}, "Command6", {{"Text6", "318.0"}},
+         "Compression Ratio is too low: the Duration must be greater than 0"},
     };
     for (const Case& c : cases) {
         Reset_Program();
         Set_Shared_Defaults();
         Design_Exhaust_Duration();
+        rt::Script().Start();
         type(c.inputs);
         press(c.button);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
-        EXPECT_TRUE(rt::Script().shown.empty()) << c.what;
+        EXPECT_EQ(rt::Script().Messages(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
+            << c.what;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "engine/displacement_window.h"
 #include "grapher/grapher_window.h"
@@ -199,10 +200,15 @@ void Form4::Command46_Click() {
         in.Duration[size_t(i)] = Cell(Tables().Text59[size_t(i)]);
     }
     const auto rows = Time_Port_Areas(in);
+    // A row the figures give no time-area for (none, or one below 0) is left
+    // empty, and the press says once what to change.
+    const Result_Step step(QStringLiteral("RPM, Bore, Stroke and the Intake and Exhaust Valve Sizes must be greater "
+                                          "than 0, and each row's Lift and Duration not less than 0"));
     for (int i = 0; i < 32; ++i) {
         const Time_Port_Row& r = rows[size_t(i)];
-        Tables().Text60[size_t(i)]->Set_Text(r.Area ? Fmt_Max8(*r.Area) : QString());
-        Tables().Text61[size_t(i)]->Set_Text(r.Area_Per_CC ? Fmt_Max8(*r.Area_Per_CC) : QString());
+        const double area = r.Area.value_or(0), per_cc = r.Area_Per_CC.value_or(0);
+        Show_Result(Tables().Text60[size_t(i)], r.Area.has_value(), area, Fmt_Max8);
+        Show_Result(Tables().Text61[size_t(i)], r.Area_Per_CC.has_value(), per_cc, Fmt_Max8);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
@@ -119,6 +120,8 @@ void Form4::Default_Port_MCSA() {
 }
 
 void Form4::Command33_Click() {
+    const Result_Step step(QStringLiteral("Lift, Flow, Test Pressure and the valve and throat sizes must not be less "
+                                          "than 0"));
     Set(Intake_Valve_Dia, Text42);
     Set(Intake_Stem_Dia, Text43);
     Set(Intake_Throat, Text44);
@@ -156,8 +159,20 @@ void Form4::Command33_Click() {
             const size_t row = size_t(side * Flow_Side_Rows + k);
             const airflow::Flow_Row_Results r =
                 airflow::Calculate_Flow_Row(mode, s, Flow_Cell(Tables().Text48[row]), Flow_Cell(Tables().Text49[row]));
-            if (r.First) Tables().Text50[row]->Set_Text(*r.First);
-            if (r.Second) Tables().Text51[row]->Set_Text(*r.Second);
+            // A speed, coefficient or flow per square inch below 0 (a flow or a
+            // size typed below 0) is no figure: its cell is left empty.
+            auto put = [&](rt::TextBox* cell, const std::optional<QString>& figure) {
+                if (!figure) return;
+                double v = 0;
+                if (Set(v, [&] { return Num(*figure); }) && !In_Domain(Domain_Of(cell), v, *figure)) {
+                    cell->Set_Text(QString());
+                    Refuse_Result();
+                    return;
+                }
+                cell->Set_Text(*figure);
+            };
+            put(Tables().Text50[row], r.First);
+            put(Tables().Text51[row], r.Second);
         }
     }
 }

@@ -24,6 +24,15 @@ double Port_CSA(double Width, double Height, double Top_Left, double Top_Right, 
                   (Corner(Top_Left) + Corner(Top_Right) + Corner(Bottom_Left) + Corner(Bottom_Right)));
 }
 
+bool Corner_Arcs_Fit(double Width, double Height, double Top_Left, double Top_Right, double Bottom_Left,
+                     double Bottom_Right) {
+    if (!(Width > 0) || !(Height > 0)) return false;
+    for (double r : {Top_Left, Top_Right, Bottom_Left, Bottom_Right})
+        if (!(r >= 0)) return false;
+    return Top_Left + Top_Right <= Width && Bottom_Left + Bottom_Right <= Width && Top_Left + Bottom_Left <= Height &&
+           Top_Right + Bottom_Right <= Height;
+}
+
 double Port_Average_CSA(double CC, double Length) { return Finite(Div(CC, Length * CC_Per_Cubic_Inch)); }
 double Port_Volume(double Average_CSA, double Length) { return Finite(Average_CSA * Length * CC_Per_Cubic_Inch); }
 double Port_Length(double CC, double Average_CSA) { return Finite(Div(CC, Average_CSA * CC_Per_Cubic_Inch)); }

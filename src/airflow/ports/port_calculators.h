@@ -18,6 +18,10 @@ double Equal_Area_Diameter(double Area);
 // its quarter circle, (r x r x 4 - r x r x pi) / 4.
 double Port_CSA(double Width, double Height, double Top_Left, double Top_Right, double Bottom_Left,
                 double Bottom_Right);
+// Whether the port has a width and a height above 0 and its corner arcs fit it:
+// none below 0, and the two along each side not longer than that side.
+bool Corner_Arcs_Fit(double Width, double Height, double Top_Left, double Top_Right, double Bottom_Left,
+                     double Bottom_Right);
 
 // Average CSA = cc / (Length x 16.387064); volume = CSA x Length x 16.387064;
 // length = cc / (CSA x 16.387064).

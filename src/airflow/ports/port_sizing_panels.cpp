@@ -152,12 +152,12 @@ void Form4::Calc_Valve_Mach() {
     Set(S.Mach_Valve_Diameter, Text54);
     Set(S.Valve_Lift, Text55);
     Set(S.RPM, Text2);
+    const Result_Step step(QStringLiteral("Bore, Stroke, Valve Diameter, Valve Lift and RPM must be greater than 0"));
     double m = 0;
     const bool ok = Set(m, [&] { return Valve_Mach(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.Valve_Lift, S.RPM); });
-    if (ok) S.Mach_Number = m;
     const double v = m * Valve_Sound_Speed;
-    Show_Result(Text56, ok, m, Fmt_F5);
-    Show_Result(Text95, ok, v, Fmt_F5);
+    if (Show_Result(Text56, ok, m, Fmt_F5)) S.Mach_Number = m;
+    Show_Result(Text95, ok && Box_Can_Show(Text56, m, Fmt_F5), v, Fmt_F5);
 }
 
 void Form4::Calc_Mach_RPM() {
@@ -186,6 +186,7 @@ void Form4::Calc_Mach_Lift() {
     Set(S.Mach_Number, Text56);
     // The lift and the valve diameter are read by the other buttons: a search that
     // finds none leaves box and value as they were.
+    const Result_Step step(QStringLiteral("Bore, Stroke, Valve Diameter, RPM and Mach Number must be greater than 0"));
     const std::optional<double> l = Mach_Lift(S.Bore, S.Stroke, S.Mach_Valve_Diameter, S.RPM, S.Mach_Number);
     if (!l) {
         Refuse_Step(QStringLiteral("No Valve Lift up to 100 Inches gives this Mach Number: change the Mach Number, "
@@ -201,6 +202,7 @@ void Form4::Calc_Mach_Valve_Diameter() {
     Set(S.Valve_Lift, Text55);
     Set(S.RPM, Text2);
     Set(S.Mach_Number, Text56);
+    const Result_Step step(QStringLiteral("Bore, Stroke, Valve Lift, RPM and Mach Number must be greater than 0"));
     const std::optional<double> d = Mach_Valve_Diameter(S.Bore, S.Stroke, S.Valve_Lift, S.RPM, S.Mach_Number);
     if (!d) {
         Refuse_Step(QStringLiteral("No Valve Diameter up to 100 Inches gives this Mach Number: change the Mach Number, "
@@ -215,12 +217,13 @@ void Form4::Calc_CSA_Mach() {
     Read_Bore_Stroke(*this);
     Set(S.RPM, Text2);
     Set(Port_Work.CSA, Text96);
+    const Result_Step step(QStringLiteral("Bore, Stroke, RPM and C S A must be greater than 0"));
     double v = 0;
     const bool ok = Set(v, [&] { return CSA_Velocity(S.Bore, S.Stroke, S.RPM, Port_Work.CSA); });
     const double m = v / Port_Sound_Speed;
     // The Mach number shown is the one the program holds.
     if (Show_Result(Text56, ok, m, Fmt_F4)) S.Mach_Number = m;
-    Show_Result(Text95, ok, v, Fmt_F4);
+    Show_Result(Text95, ok && Box_Can_Show(Text56, m, Fmt_F4), v, Fmt_F4);
 }
 
 void Form4::Calc_CSA_From_Velocity() {
@@ -228,8 +231,9 @@ void Form4::Calc_CSA_From_Velocity() {
     Read_Bore_Stroke(*this);
     Set(S.RPM, Text2);
     Set(Port_Work.Velocity, Text95);
-    Show_Result(Text96, Set(Port_Work.CSA, [&] { return CSA_For_Velocity(S.Bore, S.Stroke, S.RPM, Port_Work.Velocity); }),
-                Port_Work.CSA, Fmt_F4);
+    const Result_Step step(QStringLiteral("Bore, Stroke, RPM and Velocity must be greater than 0"));
+    Result(Text96, Port_Work.CSA, [&] { return CSA_For_Velocity(S.Bore, S.Stroke, S.RPM, Port_Work.Velocity); },
+           Fmt_F4);
 }
 
 namespace {
@@ -246,6 +250,8 @@ void Read_CD_Inputs(Form4& f) {
 void Form4::Calc_CD_Mach() {
     auto& S = Shared;
     Read_CD_Inputs(*this);
+    const Result_Step step(QStringLiteral(
+        "Bore, Stroke, RPM, Valve Diameter, C D and Number of Ports / Valves must be greater than 0"));
     double v = 0;
     const bool ok = Set(v, [&] {
         return CD_Velocity(S.Bore, S.Stroke, S.RPM, S.Mach_Valve_Diameter, Port_Work.CD, Port_Work.Ports);
@@ -253,7 +259,7 @@ void Form4::Calc_CD_Mach() {
     const double m = v / CD_Sound_Speed;
     // The Mach number shown is the one the program holds.
     if (Show_Result(Text56, ok, m, Fmt_F4)) S.Mach_Number = m;
-    Show_Result(Text95, ok, v, Fmt_F4);
+    Show_Result(Text95, ok && Box_Can_Show(Text56, m, Fmt_F4), v, Fmt_F4);
 }
 
 namespace {
@@ -319,14 +325,19 @@ void Form4::Calc_Helmholtz_RPM() {
     Set(Port_Work.Runner_Length, Text34);
     Set(Port_Work.CSA, Text96);
     Set(Port_Work.Sound_Speed, Text99);
+    const Result_Step step(QStringLiteral("Bore, Stroke, H Factor, Intake Runner Len, C S A and Speed of Sound must be "
+                                          "greater than 0, and the Comp Ratio greater than 1"));
+    if (!(S.Compression_Ratio > 1)) {
+        Refuse_Result();
+        return;
+    }
     double n = 0;
     const bool ok = Set(n, [&] {
         return Helmholtz_RPM(S.Bore, S.Stroke, S.Compression_Ratio, Port_Work.H_Factor, Port_Work.Runner_Length,
                              Port_Work.CSA, Port_Work.Sound_Speed);
     });
-    if (ok) Port_Work.Torque_RPM = n;
     // The tuned speed shown is the program's peak-torque RPM.
-    if (Show_Result(Text32, ok, n, Fmt_F0)) S.Peak_Torque_RPM = n;
+    if (Show_Result(Text32, ok, n, Fmt_F0)) S.Peak_Torque_RPM = Port_Work.Torque_RPM = n;
 }
 
 void Form4::Calc_Helmholtz_Length() {
@@ -335,13 +346,18 @@ void Form4::Calc_Helmholtz_Length() {
     Set(Port_Work.Torque_RPM, Text32);
     Set(Port_Work.CSA, Text96);
     Set(Port_Work.Sound_Speed, Text99);
+    const Result_Step step(QStringLiteral("Bore, Stroke, H Factor, Peak Torque RPM, C S A and Speed of Sound must be "
+                                          "greater than 0, and the Comp Ratio greater than 1"));
+    if (!(S.Compression_Ratio > 1)) {
+        Refuse_Result();
+        return;
+    }
     double l = 0;
     const bool ok = Set(l, [&] {
         return Helmholtz_Length(S.Bore, S.Stroke, S.Compression_Ratio, Port_Work.H_Factor, Port_Work.Torque_RPM,
                                 Port_Work.CSA, Port_Work.Sound_Speed);
     });
-    if (ok) Port_Work.Runner_Length = l;
-    Show_Result(Text34, ok, l, Fmt_F4);
+    if (Show_Result(Text34, ok, l, Fmt_F4)) Port_Work.Runner_Length = l;
 }
 
 void Form4::Graph_Helmholtz_Length() {
@@ -387,10 +403,16 @@ void Form4::Calc_Port_CSA() {
     Set(W.Bottom_Left, Text106);
     Set(W.Bottom_Right, Text104);
     double csa = 0, d = 0;
-    // Corner arcs larger than the port leave no area: neither the area nor its
-    // diameter is shown.
+    // Corner arcs that do not fit the port (two along one side longer than that
+    // side) leave no port to take an area of: neither the area nor its diameter
+    // is shown.
     const Result_Step step(
         QStringLiteral("Port Width and Port Height must be greater than 0, and the Arcs small enough to leave a Port CSA"));
+    if (!Corner_Arcs_Fit(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right)) {
+        for (rt::TextBox* b : {Text100, Text126[0]}) b->Set_Text(QString());
+        Refuse_Result();
+        return;
+    }
     bool ok = Set(csa, [&] {
         return Port_CSA(W.Port_Width, W.Port_Height, W.Top_Left, W.Top_Right, W.Bottom_Left, W.Bottom_Right);
     });
@@ -402,7 +424,7 @@ namespace {
 // The diameter of the circle of the average CSA, or an empty box.
 void Show_Diameter(rt::TextBox* Box, bool Ok, double Area) {
     double d = 0;
-    Show_Result(Box, Ok && Set(d, [&] { return Equal_Area_Diameter(Area); }), d, Fmt_F4);
+    Form4::Show_Result(Box, Ok && Set(d, [&] { return Equal_Area_Diameter(Area); }), d, Fmt_F4);
 }
 }  // namespace
 
@@ -411,8 +433,7 @@ void Form4::Calc_Port_Average_CSA() {
     const Result_Step step(QStringLiteral("Port cc's and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Port_CC, Text103);
-    const bool ok = Set(W.Average_CSA, [&] { return Port_Average_CSA(W.Port_CC, W.Port_Length); });
-    Show_Result(Text111, ok, W.Average_CSA, Fmt_F4);
+    const bool ok = Result(Text111, W.Average_CSA, [&] { return Port_Average_CSA(W.Port_CC, W.Port_Length); }, Fmt_F4);
     Show_Diameter(Text126[1], ok, W.Average_CSA);
 }
 
@@ -421,17 +442,18 @@ void Form4::Calc_Port_Volume() {
     const Result_Step step(QStringLiteral("Port Avg CSA and Port Length must be greater than 0"));
     Set(W.Port_Length, Text110);
     Set(W.Average_CSA, Text111);
-    Show_Result(Text103, Set(W.Port_CC, [&] { return Port_Volume(W.Average_CSA, W.Port_Length); }), W.Port_CC, Fmt_F4);
-    Show_Diameter(Text126[1], true, W.Average_CSA);
+    const bool ok = Result(Text103, W.Port_CC, [&] { return Port_Volume(W.Average_CSA, W.Port_Length); }, Fmt_F4);
+    Show_Diameter(Text126[1], ok, W.Average_CSA);
 }
 
 void Form4::Calc_Port_Length() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Port cc's and Port Avg CSA must be greater than 0"));
     Set(W.Port_CC, Text103);
     Set(W.Average_CSA, Text111);
-    Show_Result(Text110, Set(W.Port_Length, [&] { return airflow::ports::Port_Length(W.Port_CC, W.Average_CSA); }),
-                W.Port_Length, Fmt_F4);
-    Show_Diameter(Text126[1], true, W.Average_CSA);
+    const bool ok =
+        Result(Text110, W.Port_Length, [&] { return airflow::ports::Port_Length(W.Port_CC, W.Average_CSA); }, Fmt_F4);
+    Show_Diameter(Text126[1], ok, W.Average_CSA);
 }
 
 namespace {
@@ -445,58 +467,81 @@ void Read_Flow_Group(Form4& f) {
 
 void Form4::Calc_Port_FPS() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("CFM and CSA must be greater than 0"));
     Read_Flow_Group(*this);
-    Show_Result(Text102, Set(W.Air_Speed, [&] { return Port_FPS(W.Air_Flow, W.Flow_CSA); }), W.Air_Speed, Fmt_F4);
-    Show_Diameter(Text126[2], true, W.Flow_CSA);
+    const bool ok = Result(Text102, W.Air_Speed, [&] { return Port_FPS(W.Air_Flow, W.Flow_CSA); }, Fmt_F4);
+    Show_Diameter(Text126[2], ok, W.Flow_CSA);
 }
 
 void Form4::Calc_Port_CFM() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral("Air Speed / Port Velocity and CSA must be greater than 0"));
     Read_Flow_Group(*this);
-    Show_Result(Text101, Set(W.Air_Flow, [&] { return Port_CFM(W.Air_Speed, W.Flow_CSA); }), W.Air_Flow, Fmt_F4);
-    Show_Diameter(Text126[2], true, W.Flow_CSA);
+    const bool ok = Result(Text101, W.Air_Flow, [&] { return Port_CFM(W.Air_Speed, W.Flow_CSA); }, Fmt_F4);
+    Show_Diameter(Text126[2], ok, W.Flow_CSA);
 }
 
 void Form4::Calc_Port_CSA_From_Flow() {
     auto& W = Port_Work;
     const Result_Step step(QStringLiteral("CFM and Air Speed / Port Velocity must be greater than 0"));
     Read_Flow_Group(*this);
-    const bool ok = Set(W.Flow_CSA, [&] { return Port_CSA_From_Flow(W.Air_Flow, W.Air_Speed); });
-    Show_Result(Text112, ok, W.Flow_CSA, Fmt_F4);
+    const bool ok = Result(Text112, W.Flow_CSA, [&] { return Port_CSA_From_Flow(W.Air_Flow, W.Air_Speed); }, Fmt_F4);
     Show_Diameter(Text126[2], ok, W.Flow_CSA);
 }
 
 void Form4::Calc_Port_Taper() {
     auto& W = Port_Work;
+    const Result_Step step(
+        QStringLiteral("Small End Diameter, Large End Diameter and Port Length must be greater than 0"));
     Set(W.Small_End, Text115);
     Set(W.Large_End, Text116);
     Set(W.Taper_Length, Text118);
-    Show_Result(Text117, Set(W.Taper_Degrees, [&] { return Taper_Angle(W.Small_End, W.Large_End, W.Taper_Length); }),
-                W.Taper_Degrees, Fmt_Value);
+    if (!(W.Small_End > 0) || !(W.Large_End > 0) || !(W.Taper_Length > 0)) {
+        for (rt::TextBox* b : {Text119}) b->Set_Text(QString());
+        Refuse_Result();
+        return;
+    }
+    Result(Text117, W.Taper_Degrees, [&] { return Taper_Angle(W.Small_End, W.Large_End, W.Taper_Length); }, Fmt_Value);
     double side = 0;
-    Show_Result(Text119, Set(side, [&] { return Taper_Side(W.Small_End, W.Large_End, W.Taper_Length); }), side,
-                Fmt_Value);
+    Result(Text119, side, [&] { return Taper_Side(W.Small_End, W.Large_End, W.Taper_Length); }, Fmt_Value);
 }
 
 void Form4::Calc_Taper_Length() {
     auto& W = Port_Work;
+    // The ends and the taper must lean the same way: a Large End below the Small
+    // End with a taper that widens gives a port of no length.
+    const Result_Step step(QStringLiteral(
+        "Small End Diameter and Large End Diameter must be greater than 0, and the Taper Degrees lean as the ends do "
+        "(above 0 for a Large End above the Small End): the Port Length must be greater than 0"));
     Set(W.Small_End, Text115);
     Set(W.Large_End, Text116);
     Set(W.Taper_Degrees, Text117);
     double side = 0;
-    const bool ok = Set(side, [&] { return Taper_Side_From_Angle(W.Small_End, W.Large_End, W.Taper_Degrees); });
-    Show_Result(Text118, ok && Set(W.Taper_Length, [&] { return Taper_Length(side, W.Taper_Degrees); }), W.Taper_Length,
-                Fmt_Value);
-    Show_Result(Text119, ok, side, Fmt_Value);
+    const bool ok = W.Small_End > 0 && W.Large_End > 0 &&
+                    Set(side, [&] { return Taper_Side_From_Angle(W.Small_End, W.Large_End, W.Taper_Degrees); }) &&
+                    Box_Can_Show(Text119, side, Fmt_Value);
+    if (!ok) {
+        Text119->Set_Text(QString());
+        Refuse_Result();
+        return;
+    }
+    if (Result(Text118, W.Taper_Length, [&] { return Taper_Length(side, W.Taper_Degrees); }, Fmt_Value))
+        Show_Result(Text119, true, side, Fmt_Value);
+    else Text119->Set_Text(QString());
 }
 
 void Form4::Calc_Taper_Large_End() {
     auto& W = Port_Work;
+    const Result_Step step(QStringLiteral(
+        "Small End Diameter and Port Length must be greater than 0, and the Taper Degrees between -90 and 90 and small "
+        "enough to leave a Large End Diameter greater than 0"));
     Set(W.Small_End, Text115);
     Set(W.Taper_Length, Text118);
     Set(W.Taper_Degrees, Text117);
-    const bool ok = Set(W.Large_End, [&] { return Taper_Large_End(W.Small_End, W.Taper_Length, W.Taper_Degrees); });
-    Show_Result(Text116, ok, W.Large_End, Fmt_Value);
+    const bool ok = W.Small_End > 0 && W.Taper_Length > 0 && std::fabs(W.Taper_Degrees) < 90 &&
+                    Result(Text116, W.Large_End,
+                           [&] { return Taper_Large_End(W.Small_End, W.Taper_Length, W.Taper_Degrees); }, Fmt_Value);
+    if (!ok) Refuse_Result();
     double side = 0;
     Show_Result(Text119, ok && Set(side, [&] { return Taper_Side(W.Small_End, W.Large_End, W.Taper_Length); }), side,
                 Fmt_Value);
