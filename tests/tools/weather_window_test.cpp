@@ -162,11 +162,15 @@ TEST_F(Weather_Window, ABarometerWithoutDryAirLeavesEveryFigureOfItEmptyAndSaysW
         EXPECT_EQ(rt::Script().Messages().size(), 1) << P;
         expect({{"Text2", ""}, {"Text43", ""}, {"Text13", "0.025153"}}, P);
     }
-    // Just above it the air has figures again, without a word.
+    // Just above it the air has figures again; the Super Flow grains, which take
+    // the saturated air's pressure (0.503 inHg) from the barometer, would fall
+    // below 0: that box is left empty and the press says why, once.
     type({{"Text10", "0.03"}});
     rt::Script().Start();
     press("Command5");
-    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Barometric Pressure must be greater than the Satura. Vapor "
+                                                   "Pressure for the Super Flow Grains of Water"});
+    EXPECT_EQ(text("Text47"), "");
     EXPECT_NE(text("Text5"), "");
     EXPECT_EQ(text("Text33"), "0.004847");
     Expect_No_Bad_Number();
@@ -313,15 +317,17 @@ TEST_F(Weather_Window, PulleyRatio) {
     press("Command9");
     expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}});
     EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
-    // An empty or zero diameter: a message, and nothing changes.
-    for (const char* bad : {"", "0"}) {
+    // An empty, zero or negative diameter: a message, and the ratios it cannot
+    // give left empty.
+    for (const char* bad : {"", "0", "-7.25"}) {
         rt::Script().Start();
         type({{"Text27", bad}, {"Text28", "9"}});
         press("Command9");
         ASSERT_EQ(rt::Script().shown.size(), 1u) << bad;
         EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
-        expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}}, bad);
-        EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
+        expect({{"Text30", ""}, {"Text31", ""}, {"Text32", ""}}, bad);
+        // The new crank pulley typed and read holds the figure its box shows.
+        EXPECT_EQ(Shared.New_Crank_Pulley, bad[0] ? 9 : 6.25) << bad;
         type({{"Text27", "7.25"}, {"Text28", "6.25"}});
     }
 }
