@@ -109,7 +109,7 @@ const char* const Air_Message =
     "Humidity must not be less than 0, and the Barometric Pressure and the Temperature must leave air: a pressure "
     "above 0, a temperature above absolute zero.";
 // A result of the step that could not be shown says the step's message, once a press.
-bool Said(bool shown, Result_Step& step) {
+bool Figure_Or_Refused(bool shown, Result_Step& step) {
     if (!shown) step.Refuse();
     return shown;
 }
@@ -201,7 +201,7 @@ void Form7::Command8_Click() {
 void Form7::Show_HP_Increase(const Figure& change_hp, const QString& change) {
     Result_Step step(change);
     const double shown = change_hp ? (Metric() ? *change_hp * weather::KW_Per_HP : *change_hp) : 0;
-    if (Said(Show_Result(Text18, change_hp.has_value(), shown, Fmt_Max8), step)) Shared.Horse_Power_Increase = shown;
+    if (Figure_Or_Refused(Show_Result(Text18, change_hp.has_value(), shown, Fmt_Max8), step)) Shared.Horse_Power_Increase = shown;
 }
 
 void Form7::Command1_Click() {
@@ -254,7 +254,7 @@ void Form7::Command11_Click() {
     Result_Step step(QStringLiteral("Std Barometric Pressure must be greater than 0, and the Altitude low enough to "
                                     "leave a Barometric Pressure above 0"));
     const double shown = bp ? (Metric() ? *bp * weather::Millibar_Per_InHg : *bp) : 0;
-    if (Said(Show_Input_Result(Text10, bp.has_value(), shown, Fmt_Max8), step)) Shared.Barometric_Pressure = shown;
+    if (Figure_Or_Refused(Show_Input_Result(Text10, bp.has_value(), shown, Fmt_Max8), step)) Shared.Barometric_Pressure = shown;
 }
 
 // ------------------------------------------------------------------ "&Pulley Ratio"
@@ -317,7 +317,7 @@ namespace {
 // and the step says what to change.
 void Show_Size(rt::TextBox* box, double& value, const Figure& size, Result_Step& step) {
     const double v = size ? *size : 0;
-    if (Said(Show_Result(box, size.has_value(), v, Fmt_Max8), step)) value = v;
+    if (Figure_Or_Refused(Show_Result(box, size.has_value(), v, Fmt_Max8), step)) value = v;
 }
 // A rod narrower than its jet leaves an opening; no rod (0) leaves the jet open.
 bool Rod_Fits_Jet() { return Shared.Metering_Rod_Size >= 0 && Shared.Metering_Rod_Size < Shared.Jet_Size; }

@@ -278,6 +278,7 @@ void Form13::Command19_Click() {
             else Plot_Nitrous_Curves(factor, 1);
         }
     } else if (code >= 138) {
+        if (!Dyno_Room_Fits()) return;
         setCursor(Qt::WaitCursor);
         Curve_Started = 0;
         S.Curve_Legend = S.Parameter_File_Name + QStringLiteral("   ");
