@@ -151,7 +151,11 @@ void Form13::Command10_Click() {
     Graph_Kind = 33;
     Set(Shared.Dyno_Correction, Text67);
     double factor = 0;
-    if (!rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) return;  // no graph for 0
+    // No graph for a factor of 0 or below: it would correct the power to none.
+    if (!(Shared.Dyno_Correction > 0) || !rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) {
+        Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        return;
+    }
     if (Check3->Value() != 1) Plot_Dyno_Curves(factor, 0);
     else Plot_Nitrous_Curves(factor, 0);
 }
@@ -179,7 +183,11 @@ void Form13::Command8_Click() {
 void Form13::Command14_Click() {
     Shared_Values& S = Shared;
     Set(S.Dyno_Correction, Text67);
-    if (S.Dyno_Correction == 0) return;
+    // A factor of 0 or below would take the torque to none: the table stays.
+    if (!(S.Dyno_Correction > 0)) {
+        Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        return;
+    }
     const double factor = 1 / S.Dyno_Correction;
     const int count = std::clamp<int>(S.Accel_Count, 0, int(S.Accel_RPM.size()));
     for (size_t i = 0; i < size_t(count); ++i) {
