@@ -328,6 +328,11 @@ void PrintTo(const Zero_Row& r, std::ostream* os) { *os << r.name; }
 
 class Gear_Typed_Zero : public Gear_Window, public ::testing::WithParamInterface<Zero_Row> {
 protected:
+    // The program's start-up values: a rear gear ratio of 4.1 held, no ring gear.
+    void SetUp() override {
+        Gear_Window::SetUp();
+        Set_Shared_Defaults();
+    }
     // The line File > Write saves for a key now.
     QString saved_line(const char* key) {
         const pf::Write_Result file = pf::Build_Parameter_File();
@@ -363,6 +368,7 @@ TEST_P(Gear_Typed_Zero, SaysOnceWhatToChangeAndShowsNoFigureOutsideItsBox) {
     EXPECT_EQ(row_box(r)->Text(), r.input ? shown : QString());
     if (r.held) {
         EXPECT_EQ(Shared.*r.held, held);
+        EXPECT_NE(held, 0) << "a figure held before the press";
     }
     if (r.saved) {
         EXPECT_EQ(saved_line(r.saved), line);
