@@ -312,7 +312,9 @@ QStringList Jet_Report_Rows(double Jet, double Rod, double k) {
     QStringList rows;
     if (Check_Jet_Report(Jet) != Jet_Report_Check::Ok || !std::isfinite(k)) return rows;
     const double X = (Area(Jet) - Area(Rod)) * k;  // the open area the new air needs
-    if (!std::isfinite(X)) return rows;              // no rod size can be found for it
+    // No rod size can be found for no open area: a rod as large as its jet, or
+    // larger, leaves none (every candidate would list a rod larger than itself).
+    if (!std::isfinite(X) || !(X > 0)) return rows;
     const double start = First_Candidate(Jet);
     const int count = int(Candidate_Count(Jet));
     for (int i = 0; i < count; ++i) {

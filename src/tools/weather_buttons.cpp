@@ -84,7 +84,8 @@ bool Form7::Calc_Vapor_Pressure_New() {
     auto& S = Shared;
     const double celsius = Metric() ? S.Temperature_New : weather::Celsius_Of(S.Temperature_New);
     const weather::Vapor v = weather::Vapor_Pressure(celsius, S.Humidity_New);
-    if (!std::isfinite(v.Saturation)) return false;
+    // A humidity below 0 gives a vapour pressure below 0: no vapour pressure.
+    if (!std::isfinite(v.Saturation) || !(v.Pressure >= 0)) return false;
     S.Humidity_New = v.Humidity;
     S.Saturation_Vapor_Pressure_New = v.Saturation;  // inHg in either mode
     S.Vapor_Pressure_New = Metric() ? v.Pressure * weather::Millibar_Per_InHg : v.Pressure;
@@ -103,14 +104,27 @@ bool Form7::Dry_Air_Said(double Barometer, double Vapor_Pressure, bool New) {
 
 // ------------------------------------------------------------------ "&VP DP DC", "&Air Density"
 
+namespace {
+const char* const Air_Message =
+    "Humidity must not be less than 0, and the Barometric Pressure and the Temperature must leave air: a pressure "
+    "above 0, a temperature above absolute zero.";
+// A result of the step that could not be shown says the step's message, once a press.
+bool Figure_Or_Refused(bool shown, Result_Step& step) {
+    if (!shown) step.Refuse();
+    return shown;
+}
+}  // namespace
+
 bool Form7::Air_Figures_Fit(const weather::Weather_Figures& f) {
     if (Can_Show(Text13, f.Vapor_Pressure, Unit::Pressure) &&
         Can_Show(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure) && Can_Show(Text2, f.Air_Density, Unit::Density) &&
         Can_Show(Text33, f.Corrected_Barometer, Unit::Pressure))
         return true;
-    return Refuse_Step(QStringLiteral("Humidity must not be less than 0, and the Barometric Pressure and the "
-                                      "Temperature must leave air: a pressure above 0, a temperature above absolute "
-                                      "zero."));
+    return Refuse_Step(QString::fromLatin1(Air_Message));
+}
+
+void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
+    for (rt::TextBox* b : boxes) b->Set_Text(QString());
 }
 
 void Form7::Command5_Click() {
@@ -119,7 +133,15 @@ void Form7::Command5_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Weather_Report(s, Ps, Std_Temperature);
-    if (!Air_Figures_Fit(f)) return;
+    // Every figure of the step is of this air: refused, none of the earlier
+    // figures stays beside the inputs that no longer give them.
+    const Result_Step step(QString::fromLatin1(Air_Message));
+    if (!Air_Figures_Fit(f)) {
+        Empty_Boxes({Text13, Text17, Text5, Text35, Text38, Text46, Text23, Text7, Text24, Text45, Text25, Text16,
+                     Text14, Text43, Text2, Text6, Text33, Text34, Text36, Text37, Text47, Text40, Text41, Text42,
+                     Text44});
+        return;
+    }
     Keep_State(s);
 
     Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
@@ -144,7 +166,12 @@ void Form7::Command5_Click() {
         Shared.Pressure_Altitude = Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
     Show_Figure(Text36, f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8);
     Show_Figure(Text37, f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8);
-    Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
+    {
+        // The Super Flow grains take the saturated air's pressure from the barometer.
+        const Result_Step grains(QStringLiteral("Barometric Pressure must be greater than the Satura. Vapor Pressure "
+                                                "for the Super Flow Grains of Water"));
+        Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
+    }
     Show_Figure(Text40, f.Grains, Unit::None, Fmt_P2);
     Show_Figure(Text41, f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8);
     Show_Figure(Text42, f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8);
@@ -156,7 +183,11 @@ void Form7::Command8_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Air_Density_Only(s);
-    if (!Air_Figures_Fit(f)) return;
+    const Result_Step step(QString::fromLatin1(Air_Message));
+    if (!Air_Figures_Fit(f)) {
+        Empty_Boxes({Text13, Text17, Text43, Text2});
+        return;
+    }
     Keep_State(s);
     Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
     Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
@@ -167,33 +198,36 @@ void Form7::Command8_Click() {
 
 // ------------------------------------------------------------------ horsepower change
 
-void Form7::Show_HP_Increase(const Figure& change_hp) {
-    if (!change_hp) {
-        Text18->Set_Text(QString());
-        return;
-    }
-    Shared.Horse_Power_Increase = Metric() ? *change_hp * weather::KW_Per_HP : *change_hp;
-    Text18->Set_Text(Fmt_Max8(Shared.Horse_Power_Increase));
+void Form7::Show_HP_Increase(const Figure& change_hp, const QString& change) {
+    Result_Step step(change);
+    const double shown = change_hp ? (Metric() ? *change_hp * weather::KW_Per_HP : *change_hp) : 0;
+    if (Figure_Or_Refused(Show_Result(Text18, change_hp.has_value(), shown, Fmt_Max8), step)) Shared.Horse_Power_Increase = shown;
 }
 
 void Form7::Command1_Click() {
     const double HP = Get_Horse_Power();
     const double T = Get_Temperature();
     const double Tn = Get_Temperature_New();
-    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn));
+    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn),
+                     QStringLiteral("Temperature New must be above absolute zero, and the HP Increase a figure: lower "
+                                    "the HorsePower"));
 }
 
 void Form7::Command2_Click() {
     Read_Inputs();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Humidity(HP, Shared.Humidity, Shared.Humidity_New));
+    Show_HP_Increase(weather::HP_Change_Humidity(HP, Shared.Humidity, Shared.Humidity_New),
+                     QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
+                                    "Humidity"));
 }
 
 void Form7::Command3_Click() {
     const double P = Get_Barometer();
     const double Pn = Get_Barometer_New();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn));
+    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn),
+                     QStringLiteral("Barometric Pressure must be greater than 0, and the HP Increase a figure: lower "
+                                    "the HorsePower"));
 }
 
 void Form7::Command4_Click() {
@@ -202,19 +236,25 @@ void Form7::Command4_Click() {
     // The rule is per 1000 ft: metres are taken to feet first.
     const double A = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
     const double An = Metric() ? Shared.Altitude_New / weather::Metres_Per_Foot : Shared.Altitude_New;
-    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An));
+    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An),
+                     QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
+                                    "Altitude"));
 }
 
 // ------------------------------------------------------------------ "&Estimate BP Altitude"
 
+// The barometer box is read by the other buttons: a barometer that cannot be
+// found keeps its text and value.
 void Form7::Command11_Click() {
     Read_Standards();
     Set(Shared.Altitude, Text8);
     const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
     const double feet = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
     const Figure bp = weather::Barometer_At_Altitude(Ps, Std_Temperature, feet);
-    if (bp) Shared.Barometric_Pressure = Metric() ? *bp * weather::Millibar_Per_InHg : *bp;
-    Text10->Set_Text(Fmt_Max8(Shared.Barometric_Pressure));
+    Result_Step step(QStringLiteral("Std Barometric Pressure must be greater than 0, and the Altitude low enough to "
+                                    "leave a Barometric Pressure above 0"));
+    const double shown = bp ? (Metric() ? *bp * weather::Millibar_Per_InHg : *bp) : 0;
+    if (Figure_Or_Refused(Show_Input_Result(Text10, bp.has_value(), shown, Fmt_Max8), step)) Shared.Barometric_Pressure = shown;
 }
 
 // ------------------------------------------------------------------ "&Pulley Ratio"
@@ -223,19 +263,24 @@ void Form7::Command9_Click() {
     double crank = 0, accessory = 0, new_crank = 0, new_accessory = 0;
     const bool read = Set(crank, Text26) && Set(accessory, Text27) && Set(new_crank, Text28) &&
                       Set(new_accessory, Text29);
-    const auto ratios = read ? weather::Pulley_Ratios(crank, accessory, new_crank, new_accessory) : std::nullopt;
-    if (!ratios) {
-        rt::MsgBox(QStringLiteral("Enter the Diameters of all four Pulleys; none of them may be 0."),
-                   rt::vbExclamation, Shared.App_Title);
+    // A pulley of no size, or below it, drives nothing: the ratios it would give
+    // are left empty.
+    const bool sizes = read && crank > 0 && accessory > 0 && new_crank > 0 && new_accessory > 0;
+    const auto ratios = sizes ? weather::Pulley_Ratios(crank, accessory, new_crank, new_accessory) : std::nullopt;
+    Result_Step step(QStringLiteral("Enter the Diameters of all four Pulleys; each must be greater than 0."));
+    if (!ratios || !Box_Can_Show(Text30, ratios->Original) || !Box_Can_Show(Text31, ratios->New) ||
+        !Box_Can_Show(Text32, ratios->Change)) {
+        Empty_Boxes({Text30, Text31, Text32});
+        step.Refuse();
         return;
     }
     Shared.Crank_Pulley = crank;
     Shared.Accessory_Pulley = accessory;
     Shared.New_Crank_Pulley = new_crank;
     Shared.New_Accessory_Pulley = new_accessory;
-    Text30->Set_Text(Fmt_Max8(ratios->Original));
-    Text31->Set_Text(Fmt_Max8(ratios->New));
-    Text32->Set_Text(Fmt_Max8(ratios->Change));
+    Show_Result(Text30, true, ratios->Original, Fmt_Max8);
+    Show_Result(Text31, true, ratios->New, Fmt_Max8);
+    Show_Result(Text32, true, ratios->Change, Fmt_Max8);
 }
 
 // ------------------------------------------------------------------ jets
@@ -249,47 +294,77 @@ Figure Form7::Jet_Density_Ratio(double& T, double& Tn) {
     auto& S = Shared;
     // Without the vapour pressures of both states, or the dry air of either, there
     // is no density ratio.
-    if (!Vapor_Ok_ || !Vapor_New_Ok_) return std::nullopt;
+    if (!Vapor_Ok_ || !Vapor_New_Ok_) {
+        Refuse_Step(QStringLiteral("Temperature and Temperature New must be above the Vapor Pressure's pole (-237.7 C, "
+                                   "-395.86 F), and Humidity and Humidity New not less than 0"));
+        return std::nullopt;
+    }
     if (!Dry_Air_Said(S.Barometric_Pressure, S.Vapor_Pressure, false) ||
         !Dry_Air_Said(S.Barometric_Pressure_New, S.Vapor_Pressure_New, true))
         return std::nullopt;
-    return weather::Density_Ratio(S.Barometric_Pressure, S.Vapor_Pressure, S.Barometric_Pressure_New,
-                                  S.Vapor_Pressure_New, T, Tn);
+    const Figure k = weather::Density_Ratio(S.Barometric_Pressure, S.Vapor_Pressure, S.Barometric_Pressure_New,
+                                            S.Vapor_Pressure_New, T, Tn);
+    if (!k || !(*k > 0)) {
+        Refuse_Step(QStringLiteral("Temperature and Temperature New must be above absolute zero"));
+        return std::nullopt;
+    }
+    return k;
 }
 
 namespace {
 // The jet or rod box shows the new size and keeps it in its shared value; a size
-// that cannot be found leaves the box empty.
-void Show_Size(rt::TextBox* box, double& value, const Figure& size) {
-    if (size) value = *size;
-    box->Set_Text(size ? Fmt_Max8(*size) : QString());
+// that cannot be found, or is outside the box's figures, leaves the box empty
+// and the step says what to change.
+void Show_Size(rt::TextBox* box, double& value, const Figure& size, Result_Step& step) {
+    const double v = size ? *size : 0;
+    if (Figure_Or_Refused(Show_Result(box, size.has_value(), v, Fmt_Max8), step)) value = v;
 }
+// A rod narrower than its jet leaves an opening; no rod (0) leaves the jet open.
+bool Rod_Fits_Jet() { return Shared.Metering_Rod_Size >= 0 && Shared.Metering_Rod_Size < Shared.Jet_Size; }
+const char* const Rod_Message = "Metering Rod Size must be less than the Jet Size, and not less than 0";
 }  // namespace
 
 void Form7::Command6_Click() {
+    Result_Step step(QStringLiteral("Jet Size must be greater than 0"));
     double T = 0, Tn = 0;
     const Figure k = Jet_Density_Ratio(T, Tn);
-    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt);
+    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt, step);
 }
 
 void Form7::Command10_Click() {
+    Result_Step step(QStringLiteral("Jet Size must be greater than 0"));
     double T = 0, Tn = 0;
     const Figure k = Jet_Density_Ratio(T, Tn);
-    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Bypass_Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt);
+    Show_Size(Text20, Shared.Jet_Size_New, k ? weather::Bypass_Jet_Size_New(Shared.Jet_Size, *k) : std::nullopt, step);
 }
 
 void Form7::Command7_Click() {
+    Result_Step step(QString::fromLatin1(Rod_Message));
     double T = 0, Tn = 0;
     const Figure k = Jet_Density_Ratio(T, Tn);
+    if (k && !Rod_Fits_Jet()) {
+        Text22->Set_Text(QString());
+        step.Refuse();
+        return;
+    }
+    // The new air may need more opening than the jet gives with no rod at all.
+    Result_Step rod(QStringLiteral("The new air needs more opening than the Jet Size gives: no Metering Rod Size for "
+                                   "it; find a larger jet with Jet Size W MR"));
     Show_Size(Text22, Shared.Metering_Rod_Size_New,
-              k ? weather::Metering_Rod_Size_New(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt);
+              k ? weather::Metering_Rod_Size_New(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt, rod);
 }
 
 void Form7::Command13_Click() {
+    Result_Step step(QString::fromLatin1(Rod_Message));
     double T = 0, Tn = 0;
     const Figure k = Jet_Density_Ratio(T, Tn);
+    if (k && !Rod_Fits_Jet()) {
+        Text20->Set_Text(QString());
+        step.Refuse();
+        return;
+    }
     Show_Size(Text20, Shared.Jet_Size_New,
-              k ? weather::Jet_Size_With_Rod(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt);
+              k ? weather::Jet_Size_With_Rod(Shared.Jet_Size, Shared.Metering_Rod_Size, *k) : std::nullopt, step);
 }
 
 void Form7::Command12_Click() {

@@ -47,48 +47,48 @@ using D = Box_Design<Form7>;
 constexpr int Altitude_Caption = 48;
 
 const D Column1_Boxes[] = {
-    {&Form7::Text10, "Text10", "Barometric Pressure", F::Decimal, "29.92", In, 0},
+    {&Form7::Text10, "Text10", "Barometric Pressure", F::Decimal, "29.92", In, 0, Result_Domain::Above_Zero},
     {&Form7::Text1, "Text1", "Barometric Pressure New", F::Decimal, "29.62", In, 3},
-    {&Form7::Text8, "Text8", "Altitude", F::Decimal, "33.33", In, 6},
-    {&Form7::Text9, "Text9", "Altitude New", F::Decimal, "80", In, 7},
+    {&Form7::Text8, "Text8", "Altitude", F::Decimal, "33.33", In, 6, Result_Domain::Any},
+    {&Form7::Text9, "Text9", "Altitude New", F::Decimal, "80", In, 7, Result_Domain::Any},
     {&Form7::Text15, "Text15", "HorsePower", F::Decimal, "555", In, 10},
-    {&Form7::Text18, "Text18", "HP Increase", F::None, "", Out},
+    {&Form7::Text18, "Text18", "HP Increase", F::None, "", Out, -1, Result_Domain::Any},
     {&Form7::Text33, "Text33", "Corrected B P", F::None, "", Out, -1, Result_Domain::Above_Zero},
-    {&Form7::Text36, "Text36", "Density Altitude Dry Air", F::None, "", Out},
-    {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", F::None, "", Out},
+    {&Form7::Text36, "Text36", "Density Altitude Dry Air", F::None, "", Out, -1, Result_Domain::Any},
+    {&Form7::Text41, "Text41", "Virtual Temp. Dry Air", F::None, "", Out, -1, Result_Domain::Any},
 };
 const D Column2_Boxes[] = {
-    {&Form7::Text11, "Text11", "Temperature", F::Signed_Decimal, "59", In, 1},
-    {&Form7::Text3, "Text3", "Temperature New", F::Signed_Decimal, "60", In, 4},
+    {&Form7::Text11, "Text11", "Temperature", F::Signed_Decimal, "59", In, 1, Result_Domain::Any},
+    {&Form7::Text3, "Text3", "Temperature New", F::Signed_Decimal, "60", In, 4, Result_Domain::Any},
     {&Form7::Text19, "Text19", "Jet Size", F::Decimal, "0.082", In, 8},
-    {&Form7::Text20, "Text20", "Jet Size New", F::None, "", Out},
+    {&Form7::Text20, "Text20", "Jet Size New", F::None, "", Out, -1, Result_Domain::Above_Zero},
     {&Form7::Text21, "Text21", "Metering Rod Size", F::Decimal, "0.033", In, 9},
-    {&Form7::Text22, "Text22", "Metering Rod Size New", F::None, "", Out},
-    {&Form7::Text25, "Text25", "1/4 ET Correction", F::None, "", Out},
-    {&Form7::Text37, "Text37", "Density Altitude Moist Air", F::None, "", Out},
-    {&Form7::Text42, "Text42", "Virtual Temperat. Moist Air", F::None, "", Out},
+    {&Form7::Text22, "Text22", "Metering Rod Size New", F::None, "", Out, -1, Result_Domain::Zero_Or_Above},
+    {&Form7::Text25, "Text25", "1/4 ET Correction", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text37, "Text37", "Density Altitude Moist Air", F::None, "", Out, -1, Result_Domain::Any},
+    {&Form7::Text42, "Text42", "Virtual Temperat. Moist Air", F::None, "", Out, -1, Result_Domain::Any},
 };
 // Rows 1 to 7; then the degree buttons, then Text39.
 const D Column3_Boxes[] = {
     {&Form7::Text12, "Text12", "Humidity", F::Decimal, "5.0", In, 2},
     {&Form7::Text4, "Text4", "Humidity New", F::Decimal, "25.0", In, 5},
     {&Form7::Text2, "Text2", "Air Density", F::None, "", Out, -1, Result_Domain::Above_Zero},
-    {&Form7::Text16, "Text16", "Air Density %", F::None, "", Out},
-    {&Form7::Text6, "Text6", "Density Altitude", F::None, "", Out},
-    {&Form7::Text34, "Text34", "Pressure Altitude", F::None, "", Out},
-    {&Form7::Text35, "Text35", "J607 Dyno Correction - Ford", F::None, "", Out},
+    {&Form7::Text16, "Text16", "Air Density %", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text6, "Text6", "Density Altitude", F::None, "", Out, -1, Result_Domain::Any},
+    {&Form7::Text34, "Text34", "Pressure Altitude", F::None, "", Out, -1, Result_Domain::Any},
+    {&Form7::Text35, "Text35", "J607 Dyno Correction - Ford", F::None, "", Out, -1, Result_Domain::Above_Zero},
 };
 const D Std_Barometer_Box = {&Form7::Text39, "Text39", "Std Barometric Pressure", F::Decimal, "29.92", In, 40};
 const D Column4_Boxes[] = {
     {&Form7::Text13, "Text13", "Vapor Pressure", F::None, "", Out, -1, Result_Domain::Zero_Or_Above},
     {&Form7::Text17, "Text17", "Satura. Vapor Pressure", F::None, "", Out, -1, Result_Domain::Above_Zero},
-    {&Form7::Text14, "Text14", "Dew Point", F::None, "", Out},
-    {&Form7::Text5, "Text5", "J816 Dyno Correction", F::None, "", Out},
-    {&Form7::Text23, "Text23", "J1349 Dyno Correction", F::None, "", Out},
-    {&Form7::Text24, "Text24", "SAE Jun90 J1349-DynoJet", F::None, "", Out},
-    {&Form7::Text7, "Text7", "J1349 Dyno Correction", F::None, "", Out},
-    {&Form7::Text38, "Text38", "J607 Dyno Correction-DTS", F::None, "", Out},
-    {&Form7::Text40, "Text40", "Grains of Water", F::None, "", Out},
+    {&Form7::Text14, "Text14", "Dew Point", F::None, "", Out, -1, Result_Domain::Any},
+    {&Form7::Text5, "Text5", "J816 Dyno Correction", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text23, "Text23", "J1349 Dyno Correction", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text24, "Text24", "SAE Jun90 J1349-DynoJet", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text7, "Text7", "J1349 Dyno Correction", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text38, "Text38", "J607 Dyno Correction-DTS", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text40, "Text40", "Grains of Water", F::None, "", Out, -1, Result_Domain::Zero_Or_Above},
 };
 
 // The "Super Flow" column: its boxes by row, captions above two of them.
@@ -97,11 +97,15 @@ struct Super_Flow_Box {
     const char* name;
     int row;
     const char* caption;  // shown in the row above, or nullptr
+    Result_Domain domain;
+    const char* quantity;  // the box's name in a message
 };
 const Super_Flow_Box Super_Flow_Boxes[] = {
-    {&Form7::Text43, "Text43", 3, "Air Density"}, {&Form7::Text44, "Text44", 5, "Density Alt"},
-    {&Form7::Text45, "Text45", 7, nullptr},       {&Form7::Text46, "Text46", 8, nullptr},
-    {&Form7::Text47, "Text47", 9, nullptr},
+    {&Form7::Text43, "Text43", 3, "Air Density", Result_Domain::Above_Zero, "Super Flow Air Density"},
+    {&Form7::Text44, "Text44", 5, "Density Alt", Result_Domain::Any, "Super Flow Density Altitude"},
+    {&Form7::Text45, "Text45", 7, nullptr, Result_Domain::Above_Zero, "Super Flow J1349 Correction"},
+    {&Form7::Text46, "Text46", 8, nullptr, Result_Domain::Above_Zero, "Super Flow J607-DTS Correction"},
+    {&Form7::Text47, "Text47", 9, nullptr, Result_Domain::Zero_Or_Above, "Super Flow Grains of Water"},
 };
 
 // The accessory drive boxes, column by column under their heading.
@@ -114,11 +118,11 @@ const D Pulley_Column2[] = {
     {&Form7::Text29, "Text29", "New Accessory", F::Decimal, "7.25", In, 14},
 };
 const D Pulley_Column3[] = {
-    {&Form7::Text30, "Text30", "Org. Drive Ratio", F::None, "", Out},
-    {&Form7::Text31, "Text31", "New Drive Ratio", F::None, "", Out},
+    {&Form7::Text30, "Text30", "Org. Drive Ratio", F::None, "", Out, -1, Result_Domain::Above_Zero},
+    {&Form7::Text31, "Text31", "New Drive Ratio", F::None, "", Out, -1, Result_Domain::Above_Zero},
 };
 const D Pulley_Column4[] = {
-    {&Form7::Text32, "Text32", "% Change", F::None, "", Out},
+    {&Form7::Text32, "Text32", "% Change", F::None, "", Out, -1, Result_Domain::Any},
 };
 
 struct Button_Design {
@@ -275,6 +279,7 @@ void Form7::Build() {
         auto* b = new rt::TextBox(QString::fromLatin1(d.name), super_flow);
         b->setFixedWidth(box_width);
         Apply_Box_Colour(b, Out);
+        Declare_Domain(b, d.domain, QString::fromLatin1(d.quantity));
         sg->addWidget(b, d.row - 1, 0);
         this->*d.member = b;
     }

@@ -7,6 +7,8 @@
 //   weather_metric.cpp  the "Metric" box and the unit conversion of the boxes
 #pragma once
 
+#include <initializer_list>
+
 #include <QEvent>
 #include <QObject>
 #include <QString>
@@ -63,7 +65,9 @@ public:
     // Each gives false, and keeps no pressure, when the temperature gives none.
     bool Calc_Vapor_Pressure();
     bool Calc_Vapor_Pressure_New();
-    void Show_HP_Increase(const weather::Figure& change_hp);
+    // The change of power into "HP Increase" (and its value) when it is a figure;
+    // else the box is left empty and Change says what to change.
+    void Show_HP_Increase(const weather::Figure& change_hp, const QString& Change);
     void Command1_Click();   // "Change &Temp"
     void Command2_Click();   // "Change &Humidity"
     void Command3_Click();   // "Change &Barometer"
@@ -107,6 +111,8 @@ private:
     // pressure not below 0, a saturation pressure and a density above 0); if not,
     // says what to change and gives false: nothing is shown or kept.
     bool Air_Figures_Fit(const weather::Weather_Figures& f);
+    // Leaves the results of a refused step empty.
+    static void Empty_Boxes(std::initializer_list<rt::TextBox*> boxes);
     // A box shows a US figure in the current unit system (empty when there is
     // none); whether it shows it.
     bool Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double));

@@ -96,21 +96,22 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
         Wire_Input(box, filter);
         if (domain != Result_Domain::Undeclared) Declare_Domain(box, domain, QString::fromLatin1(caption));
     };
-    auto out = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text) {
+    auto out = [&](rt::TextBox*& box, const char* name, const char* caption, const char* text, Result_Domain domain) {
         box = panel.box(QStringLiteral("Label_") + name, caption, name, text);
         Result_Box(box);
+        Declare_Domain(box, domain, QString::fromLatin1(caption));
     };
     in(Text1, "Text1", "MPH", "42.5", Key_Filter::Decimal);
     in(Text21, "Text21", "Tire Diameter", "28.0", Key_Filter::Decimal);
     in(Text49, "Text49", "Tire Rolling Radius", "13.75", Key_Filter::Decimal);
     in(Text64, "Text64", "Coefficient of Drag (CD)", "0.34", Key_Filter::Decimal);
     in(Text47, "Text47", "% Drive Train Power Loss", "12.5", Key_Filter::Decimal);
-    out(Text50, "Text50", "G Force from Acceleration", "1.234");
+    out(Text50, "Text50", "G Force from Acceleration", "1.234", Result_Domain::Above_Zero);
     in(Text28, "Text28", "% Rear End Power Loss", "6.5", Key_Filter::Decimal);
     in(Text41, "Text41", "% Converter Slippage", "11.34", Key_Filter::Decimal);
     in(Text29, "Text29", "Rollout Distance inches", "11.75", Key_Filter::Decimal);
-    out(Text81, "Text81", "Top Speed Track HP", "436.4");
-    out(Text82, "Text82", "SAE Corrected HP", "436.4");
+    out(Text81, "Text81", "Top Speed Track HP", "436.4", Result_Domain::Zero_Or_Above);
+    out(Text82, "Text82", "SAE Corrected HP", "436.4", Result_Domain::Zero_Or_Above);
     in(Text10, "Text10", "Width", "74.5", Key_Filter::Decimal);
     in(Text11, "Text11", "Height", "55.75", Key_Filter::Decimal);
     panel.next_column();
@@ -118,10 +119,10 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     in(Text12, "Text12", "Trans Gear", "1", Key_Filter::Digits);
     Text12->MaxLength = 1;
     in(Text66, "Text66", "Tire Rolling Resistance", "0.015", Key_Filter::Decimal);
-    out(Text63, "Text63", "Aerodynamic HP Loss", "777.77");
+    out(Text63, "Text63", "Aerodynamic HP Loss", "777.77", Result_Domain::Zero_Or_Above);
     in(Text69, "Text69", "Launch RPM", "5200", Key_Filter::Digits);
     in(Text51, "Text51", "Vehicle Weight plus driver", "2350", Key_Filter::Decimal);
-    in(Text67, "Text67", "Dyno Correct Factor", "1.00", Key_Filter::Decimal);
+    in(Text67, "Text67", "Dyno Correct Factor", "1.00", Key_Filter::Decimal, Result_Domain::Above_Zero);
     in(Text45, "Text45", "Torque", "555.0", Key_Filter::Decimal);
     in(Text30, "Text30", "Converter Stall Speed", "2350", Key_Filter::Digits);
     in(Text31, "Text31", "Torque Multiplier", "1.6", Key_Filter::Decimal);
@@ -130,9 +131,9 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     in(Text72, "Text72", "Shift Torque Up + or Down - \"xxxx\" RPM", "2350", Key_Filter::Signed_Digits);
     panel.next_column();
     in(Text62, "Text62", "Primary Gear Ratio", "2.00", Key_Filter::Decimal);
-    out(Text48, "Text48", "Wheel Thrust / Force", "2874.34");
-    out(Text68, "Text68", "Roll Resistance HP Loss", "27.77");
-    out(Text46, "Text46", "Wheel Drive Torque", "2874.12");
+    out(Text48, "Text48", "Wheel Thrust / Force", "2874.34", Result_Domain::Above_Zero);
+    out(Text68, "Text68", "Roll Resistance HP Loss", "27.77", Result_Domain::Zero_Or_Above);
+    out(Text46, "Text46", "Wheel Drive Torque", "2874.12", Result_Domain::Above_Zero);
     in(Text65, "Text65", "Frontal Area Sq.Ft.", "19.4", Key_Filter::Decimal, Result_Domain::Above_Zero);
     in(Text38, "Text38", "Wind Direction", "0", Key_Filter::Decimal);
     in(Text70, "Text70", "ROad HP RPM Rate per Sec. If other than 0 used in place of Parameter File Times", "0",

@@ -143,6 +143,10 @@ public:
     // Builds the dyno sheet of the torque table (completing its fuel, BSFC and
     // air-flow columns) and, for a dyno graph kind, draws its curve.
     void Build_Dyno_Sheet();
+    // Whether the dyno room (Dyno Baro Pressure, Vapor Pressure, Temperature)
+    // holds the dry air a table with fuel data needs for its correction factor;
+    // if not, says so once and gives false: no sheet and no dyno graph is made.
+    bool Dyno_Room_Fits();
     // "Automatic Trans": the converter boxes and their labels follow it.
     void Check1_Click();
     // The run's inputs from the boxes (storing the shared values they feed) and

@@ -11,6 +11,7 @@
 #include "common/unit_factors.h"
 #include "grapher/dyno_curves.h"
 #include "grapher/plotting.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 #include "vehicle/acceleration_window.h"
 
@@ -30,6 +31,24 @@ constexpr Dyno_Graph Dyno_Graphs[12] = {
 constexpr double Newton_Metres_Per_Lb_Ft = units::factor::NM_Per_Foot_Pound;
 
 }  // namespace
+
+bool Form13::Dyno_Room_Fits() {
+    const Shared_Values& S = Shared;
+    const int count = std::clamp<int>(S.Accel_Count, 0, int(S.Accel_RPM.size()));
+    bool fuel = false;
+    for (size_t i = 0; i < size_t(count); ++i)
+        fuel = fuel || S.Accel_Fuel[i] != 0 || S.Accel_BSFC[i] != 0 || S.Accel_AF[i] != 0;
+    // A table of torque alone takes no correction factor.
+    if (!fuel) return true;
+    double baro = 0, vapor = 0, temperature = 0;
+    Set(baro, Text83);
+    Set(vapor, Text84);
+    Set(temperature, Text85);
+    if (Dyno_Room_Has_Air(baro, vapor, temperature)) return true;
+    return Refuse_Step(QStringLiteral("Dyno Baro Pressure must be greater than the Dyno Vapor Pressure, the Dyno Vapor "
+                                      "Pressure not less than 0 and the Dyno Temperature above absolute zero "
+                                      "(-459.67): the fuel columns need the dyno room's correction factor"));
+}
 
 void Form13::Build_Dyno_Sheet() {
     Shared_Values& S = Shared;
@@ -82,6 +101,8 @@ void Form13::Build_Dyno_Sheet() {
 }
 
 void Form13::Command18_Click() {
+    // A room without dry air gives no sheet: the report shown stays as it was.
+    if (!Dyno_Room_Fits()) return;
     setCursor(Qt::WaitCursor);
     Graph_Kind = 0;
     Build_Dyno_Sheet();
@@ -90,6 +111,8 @@ void Form13::Command18_Click() {
 
 void Form13::Command31_Click(int Index) {
     if (Index < 0 || Index > 11) return;
+    // A room without dry air gives no graph: the graph shown stays as it was.
+    if (!Dyno_Room_Fits()) return;
     Shared_Values& S = Shared;
     setCursor(Qt::WaitCursor);
     Curve_Started = 0;
@@ -128,7 +151,11 @@ void Form13::Command10_Click() {
     Graph_Kind = 33;
     Set(Shared.Dyno_Correction, Text67);
     double factor = 0;
-    if (!rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) return;  // no graph for 0
+    // No graph for a factor of 0 or below: it would correct the power to none.
+    if (!(Shared.Dyno_Correction > 0) || !rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) {
+        Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        return;
+    }
     if (Check3->Value() != 1) Plot_Dyno_Curves(factor, 0);
     else Plot_Nitrous_Curves(factor, 0);
 }
@@ -156,7 +183,11 @@ void Form13::Command8_Click() {
 void Form13::Command14_Click() {
     Shared_Values& S = Shared;
     Set(S.Dyno_Correction, Text67);
-    if (S.Dyno_Correction == 0) return;
+    // A factor of 0 or below would take the torque to none: the table stays.
+    if (!(S.Dyno_Correction > 0)) {
+        Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        return;
+    }
     const double factor = 1 / S.Dyno_Correction;
     const int count = std::clamp<int>(S.Accel_Count, 0, int(S.Accel_RPM.size()));
     for (size_t i = 0; i < size_t(count); ++i) {

@@ -10,6 +10,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/dyno_curves.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
@@ -296,11 +297,13 @@ void Form13::Command19_Click() {
     } else if (code == 133) {
         Set(S.Dyno_Correction, Text67);
         double factor = 0;
-        if (rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) {
+        if (!(S.Dyno_Correction > 0)) Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        else if (rt::Set(factor, [] { return rt::Div(1, Shared.Dyno_Correction); })) {
             if (Check3->Value() != 1) Plot_Dyno_Curves(factor, 1);
             else Plot_Nitrous_Curves(factor, 1);
         }
     } else if (code >= 138) {
+        if (!Dyno_Room_Fits()) return;
         setCursor(Qt::WaitCursor);
         Curve_Started = 0;
         S.Curve_Legend = S.Parameter_File_Name + QStringLiteral("   ");

@@ -155,7 +155,9 @@ void Form13::Command25_Click() {
     Shared.MPH8 = r.MPH8;
     Shared.ET = r.ET;
     Shared.RPM = r.RPM;
-    Shared.Launch_RPM = r.Launch_RPM;
+    // A run that ended before its launch (beyond every figure) found no launch
+    // RPM: the one typed stays.
+    if (r.Launch_RPM > 0) Shared.Launch_RPM = r.Launch_RPM;
     Shared.Report_Text = r.Report;
     Show_Report();
 }

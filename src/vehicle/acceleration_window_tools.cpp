@@ -11,6 +11,16 @@
 #include "vehicle/acceleration_window.h"
 #include "vehicle/vehicle_estimates.h"
 
+namespace {
+// A result of the step that could not be shown says the step's message, once a press.
+bool Shown_Or_Refused(bool shown, Result_Step& step) {
+    if (!shown) step.Refuse();
+    return shown;
+}
+}  // namespace
+
+// The wheel torque, the thrust it gives and the g of that thrust: each needs the
+// one before it; one that cannot be formed leaves those after it empty too.
 void Form13::Command23_Click() {
     Shared_Values& S = Shared;
     Set(S.Torque, Text45);
@@ -23,24 +33,42 @@ void Form13::Command23_Click() {
     Set(S.Percent_Drive_Train_Power_Loss, Text47);
     Set(S.Tire_Rolling_Radius, Text49);
     Get_TRAN();
-    double torque = 0, thrust = 0;
-    if (rt::Set(torque, [&] {
-            return Drive_Wheel_Torque(S.Torque, S.Trans_Ratios[0].To_Double(), final_drive,
-                                      S.Percent_Drive_Train_Power_Loss);
-        }))
-        Text46->Set_Text(Fmt_Dec2(torque));
-    if (rt::Set(thrust, [&] { return Wheel_Thrust(torque, S.Tire_Rolling_Radius); }))
-        Text48->Set_Text(Fmt_Dec2(thrust));
     Set(S.Car_Weight, Text51);
-    if (rt::Set(S.Long_Acel_Gs, [&] { return rt::Div(thrust, S.Car_Weight); }))
-        Text50->Set_Text(Fmt_F5(S.Long_Acel_Gs));
+    double torque = 0, thrust = 0;
+    bool ok = false;
+    {
+        Result_Step step(QStringLiteral("Torque, the 1st Trans Ratio and the Rear Gear Ratio must be greater than 0, "
+                                        "and % Drive Train Power Loss less than 100"));
+        ok = Shown_Or_Refused(Show_Result(Text46, rt::Set(torque, [&] {
+                                  return Drive_Wheel_Torque(S.Torque, S.Trans_Ratios[0].To_Double(), final_drive,
+                                                            S.Percent_Drive_Train_Power_Loss);
+                              }),
+                              torque, Fmt_Dec2),
+                  step);
+    }
+    {
+        Result_Step step(QStringLiteral("Tire Rolling Radius must be greater than 0"));
+        ok = ok && Shown_Or_Refused(Show_Result(Text48, rt::Set(thrust, [&] { return Wheel_Thrust(torque, S.Tire_Rolling_Radius); }),
+                                    thrust, Fmt_Dec2),
+                        step);
+        if (!ok) Text48->Set_Text(QString());
+    }
+    {
+        Result_Step step(QStringLiteral("Vehicle Weight plus driver must be greater than 0"));
+        if (!ok || !Shown_Or_Refused(Set_Result(Text50, S.Long_Acel_Gs, [&] { return rt::Div(thrust, S.Car_Weight); }, Fmt_F5),
+                         step))
+            Text50->Set_Text(QString());
+    }
 }
 
-// A loss whose inputs are numbers but whose figure is beyond every number is no
-// loss: its box is left empty (never the figure of an earlier press, which "Top
-// Speed HP" would read) and the button says which inputs to lower.
+// A loss whose inputs are numbers but whose figure is beyond every number, or
+// below 0, is no loss: its box is left empty (never the figure of an earlier
+// press, which "Top Speed HP" would read) and the button says which inputs to
+// change.
 void Form13::Command24_Click() {
     Shared_Values& S = Shared;
+    const Result_Step step(QStringLiteral("MPH, Coefficient of Drag, Frontal Area, Track - BP or Air Density, Tire "
+                                          "Rolling Resistance and Vehicle Weight plus driver must not be less than 0"));
     // Every box is read, whichever holds no number.
     const bool drag_read = Set(S.Coefficient_of_Drag, Text64);
     const bool area_read = Set(S.Frontal_Area, Text65);
@@ -50,12 +78,12 @@ void Form13::Command24_Click() {
     double aero = 0, rolling = 0, coefficient = 0;
     const bool aero_ok =
         rt::Set(aero, [&] { return Aero_Drag_HP(S.MPH, S.Coefficient_of_Drag, S.Frontal_Area, S.Track_BP); });
-    if (aero_ok) Text63->Set_Text(Fmt_F5(aero));
+    if (aero_ok) Show_Result(Text63, true, aero, Fmt_F5);
     else if (read) Text63->Set_Text(QString());
     const bool weight_read = Set(S.Car_Weight, Text51);
     const bool rolling_read = Set(coefficient, Text66) && weight_read;
     const bool rolling_ok = rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
-    if (rolling_ok) Text68->Set_Text(Fmt_F5(rolling));
+    if (rolling_ok) Show_Result(Text68, true, rolling, Fmt_F5);
     else if (read && rolling_read) Text68->Set_Text(QString());
     if ((!aero_ok && read) || (!rolling_ok && read && rolling_read))
         Refuse_Step(QStringLiteral("Aerodynamic and Roll Resistance HP Loss are beyond every figure: lower the MPH, "
@@ -101,13 +129,21 @@ void Form13::Command17_Click() {
                           !Fmt_P1(track_hp).isEmpty();
     const bool corrected_ok = track_ok && rt::Set(corrected, [&] { return track_hp * Shared.Dyno_Correction; }) &&
                               !Fmt_P1(corrected).isEmpty();
-    Text81->Set_Text(track_ok ? Fmt_P1(track_hp) : QString());
-    Text82->Set_Text(corrected_ok ? Fmt_P1(corrected) : QString());
-    if (!track_ok)
+    Show_Result(Text81, track_ok, track_hp, Fmt_P1);
+    if (!track_ok) {
+        Text82->Set_Text(QString());
         Refuse_Step(QStringLiteral("Top Speed Track HP is beyond every figure: lower the MPH, the Coefficient of Drag, "
                                    "the Frontal Area or the Vehicle Weight plus Driver."));
-    else if (!corrected_ok)
-        Refuse_Step(QStringLiteral("SAE Corrected HP is beyond every figure: lower the Dyno Correct Factor."));
+        return;
+    }
+    // A correction factor of 0 or below corrects the power to none.
+    if (!(Shared.Dyno_Correction > 0)) {
+        Text82->Set_Text(QString());
+        Refuse_Step(QStringLiteral("Dyno Correct Factor must be greater than 0"));
+        return;
+    }
+    Show_Result(Text82, corrected_ok, corrected, Fmt_P1);
+    if (!corrected_ok) Refuse_Step(QStringLiteral("SAE Corrected HP is beyond every figure: lower the Dyno Correct Factor."));
 }
 
 void Form13::Command32_Click() {

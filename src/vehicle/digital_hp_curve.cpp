@@ -63,15 +63,17 @@ double Polynomial(const double* c, int n, double x) {
 }
 
 // A row of the curve from its RPM and either its power or its torque; false
-// when the row has no usable values. Without an engine size the row keeps its
-// power and torque and has no BMEP (not a number).
+// when the row has no usable values: an RPM, power or torque of 0 or below (a
+// shape's polynomial turns below 0 outside the range it was fitted on, far from
+// the peak). Without an engine size the row keeps its power and torque and has
+// no BMEP (not a number).
 bool Complete(Curve_Row& r, bool From_Torque, double Cubic_Inches) {
     if (!(r.RPM > 0)) return false;
     if (From_Torque) r.HP = r.Torque * r.RPM / 5252;
     else r.Torque = r.HP * 5252 / r.RPM;
-    r.BMEP = Cubic_Inches != 0 ? r.HP * 792000 / (Cubic_Inches * r.RPM) : std::nan("");
+    r.BMEP = Cubic_Inches > 0 ? r.HP * 792000 / (Cubic_Inches * r.RPM) : std::nan("");
     if (!std::isfinite(r.BMEP)) r.BMEP = std::nan("");
-    return std::isfinite(r.HP) && std::isfinite(r.Torque);
+    return std::isfinite(r.HP) && std::isfinite(r.Torque) && r.HP > 0 && r.Torque > 0;
 }
 
 // Right-justified in Width; a longer text is kept whole.

@@ -21,8 +21,9 @@ struct Curve_Input {
     double Cubic_Inches = 0;  // for BMEP
 };
 
-// The rows of a curve. Rows whose RPM is 0 or below carry no usable values and
-// are left out; with an engine size of 0 the rows have no BMEP.
+// The rows of a curve. Rows whose RPM, power or torque is 0 or below carry no
+// usable values and are left out (a shape turns below 0 outside its range); with
+// an engine size of 0 or below the rows have no BMEP.
 std::vector<Curve_Row> Curve_Rows(const Curve_Input& In);
 
 // The report of the rows: the table with its heading, averages and trailer (a

@@ -103,16 +103,18 @@ void Step(F&& f) {
 
 }  // namespace
 
+bool Dyno_Room_Has_Air(double Baro, double Vapor, double Temperature) {
+    return Vapor >= 0 && Baro - Vapor > 0 && Temperature > -459.67 && std::isfinite(Baro) && std::isfinite(Temperature);
+}
+
 double Correction_STP(double Baro, double Vapor, double Temperature) {
-    const double pd = Baro - Vapor;
-    if (pd == 0) return 0;
-    return 29.92 / pd * std::sqrt(std::max(0.0, (Temperature + 460) / (60 + 460)));
+    if (!Dyno_Room_Has_Air(Baro, Vapor, Temperature)) return 0;
+    return 29.92 / (Baro - Vapor) * std::sqrt(std::max(0.0, (Temperature + 460) / (60 + 460)));
 }
 
 double Correction_J1349(double Baro, double Vapor, double Temperature) {
-    const double pd = Baro - Vapor;
-    if (pd == 0) return 0;
-    return 29.23 / pd * std::sqrt(std::max(0.0, (Temperature + 460) / (77 + 460)));
+    if (!Dyno_Room_Has_Air(Baro, Vapor, Temperature)) return 0;
+    return 29.23 / (Baro - Vapor) * std::sqrt(std::max(0.0, (Temperature + 460) / (77 + 460)));
 }
 
 Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Values& carried) {
@@ -136,8 +138,8 @@ Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Valu
     auto fmt_value = [](double v) { return Fmt_Value(v).toStdString(); };
     auto fmt_f4 = [&](double v) { return Fixed_Text(v, 4, true, in.Decimal); };
 
-    // The dyno room's lines for any temperature above absolute zero.
-    if (bp > 0 && tf > -459.67 && out.Level >= 1) {
+    // The dyno room's lines for any room that holds dry air.
+    if (Dyno_Room_Has_Air(bp, vp, tf) && out.Level >= 1) {
         s += "Dyno Barometric Pressure = " + fmt_value(bp) + " - Dyno Vapor Pressure = " + fmt_value(vp) +
              " - Dyno Air Temperature = " + fmt_value(tf) + crlf + crlf;
         s += "STP - SAE J607 Correction Factor = " + fmt_f4(cf_stp) + crlf + crlf;
@@ -194,8 +196,12 @@ Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Valu
             Step([&] { b.Add_Uncorrected_Columns(f, bs, n, p); });
         } else if (f != 0) {
             b.Add_Fuel_Column(f);
+            // A BSFC is worked out only for a room with dry air and a row of power
+            // and fuel: the table never takes one of 0 or below.
             Step([&] {
-                bs = cf_stp * D(f, p);
+                const double worked = cf_stp * D(f, p);
+                if (!(worked > 0)) throw Step_Fault{};
+                bs = worked;
                 t.BSFC[i] = bs;
             });
             b.Add_BSFC_Column(bs);
@@ -203,7 +209,9 @@ Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Valu
             Step([&] { b.Add_Uncorrected_Columns(f, bs, n, p); });
         } else if (bs != 0) {
             Step([&] {
-                f = D(p * bs, cf_stp);
+                const double worked = D(p * bs, cf_stp);
+                if (!(worked > 0)) throw Step_Fault{};
+                f = worked;
                 t.Fuel[i] = f;
             });
             b.Add_Fuel_Column(f);
@@ -229,6 +237,7 @@ Dyno_Report Build_Dyno_Sheet(Dyno_Table& t, const Dyno_Inputs& in, Dyno_Row_Valu
                 const double q = in.Cubic_Inches * n / 3456 * (units::factor::Litres_Per_Cubic_Foot * 1000) / 60000000;
                 const double theoretical = D(q * pa, 287 * tk) * 1.0 * (3600 / units::factor::Kg_Per_Pound) / (0.076333 * 60);
                 const double ve = D(scfm, theoretical);
+                if (!(ve > 0)) throw Step_Fault{};  // no swept air in a room without dry air
                 carried.VE = ve;
                 b.VE.Add(ve);
                 b.Field(ve * 100, 1, true, 7);

@@ -47,8 +47,13 @@ struct Dyno_Report {
     std::vector<Dyno_Row_Values> Rows;
 };
 
+// Whether the dyno room holds dry air: a vapour pressure not below 0, a barometer
+// above it and a temperature above absolute zero (-459.67 F). Its correction
+// factors, and every figure of the sheet that takes them, need it.
+bool Dyno_Room_Has_Air(double Baro, double Vapor, double Temperature);
+
 // Dry-air correction factors of the dyno room: STP (SAE J607, 60 F and 29.92 inHg)
-// and SAE J1349 (77 F and 29.23 inHg); 0 when the dry-air pressure is 0.
+// and SAE J1349 (77 F and 29.23 inHg); 0 when the room holds no dry air.
 double Correction_STP(double Baro, double Vapor, double Temperature);
 double Correction_J1349(double Baro, double Vapor, double Temperature);
 

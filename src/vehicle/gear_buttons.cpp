@@ -1,10 +1,13 @@
 // The calculation buttons of the gear / tire / speed window. Each reads its boxes
 // into the shared values with errors ignored, calls the arithmetic of
-// vehicle/gearing.h and shows the result; a result that cannot be formed leaves
-// its box or label empty.
+// vehicle/gearing.h and shows the result through the one result helper: a result
+// that cannot be formed, or a figure outside its box's figures, leaves a result
+// box empty and a box other buttons read as it was (text and value), and the
+// press says once which input to change.
 #include <QString>
 #include <QStringLiteral>
 #include <array>
+#include <cmath>
 
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -27,6 +30,13 @@ namespace {
 // shared values hold the program's units.
 double US(const double& value) { return units::US_Value(value); }
 
+// A result of the step that could not be shown (a formula that failed, a figure
+// outside its box) says the step's message, once a press.
+bool Said(bool shown, Result_Step& step) {
+    if (!shown) step.Refuse();
+    return shown;
+}
+
 // A label shows Fmt(value), or nothing when the value could not be formed.
 template <class Fn>
 void Show_Label(rt::Label* l, Fn&& value, QString (*Fmt)(double)) {
@@ -43,12 +53,13 @@ void Form5::Command1_Click() {
     Set(Shared.RPM, Text17);
     Set(Shared.Rear_Gear_Ratio, Text18);
     Set(Shared.Tire_Diameter, Text21);
-    Read_Gear_Ratios();
+    const bool primary_ok = Read_Gear_Ratios();
     const double primary = Check2->Value() == 1 ? Shared.Primary_Drive : 1.0;
     for (int k = 1; k <= 10; ++k)
         Show_Label(
             Label2[size_t(29 + k)],
             [&] {
+                if (!primary_ok) return std::nan("");  // no primary ratio, no speeds
                 const double r = Ratio(k);
                 if (!(r > 0)) return 0.0;
                 // The formulas take inches and give mph; the boxes hold the program's units.
@@ -62,14 +73,16 @@ void Form5::Command1_Click() {
 void Form5::Command2_Click() {
     const double v = Read_Speed();
     Set(Shared.Rear_Gear_Ratio, Text18);
+    Result_Step step(QStringLiteral("MPH, Rear Gear Ratio and Tire Diameter must be greater than 0"));
     double drive = Shared.Rear_Gear_Ratio;
     if (Check2->Value() == 1) {
-        Read_Primary_Drive();
+        if (!Read_Primary_Drive()) return;
         drive = Shared.Rear_Gear_Ratio * Shared.Primary_Drive;
     }
     Set(Shared.Tire_Diameter, Text21);
-    Show_Input_Result(Text17, Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, US(Shared.Tire_Diameter)); }),
-                Shared.RPM, Fmt_P2);
+    Said(Set_Input_Result(Text17, Shared.RPM, [&] { return g::RPM_At_Speed(v, drive, US(Shared.Tire_Diameter)); },
+                          Fmt_P2),
+         step);
     Read_Gear_Ratios();
     // The engine speed in each gear at that road speed, in the shift column.
     for (int k = 1; k <= 9; ++k)
@@ -95,17 +108,28 @@ void Form5::Command15_Click() {
                    Fmt_P2);
 }
 
+// The slip has a sign: a car faster than its engine turns it (coasting) slips
+// below 0. A road speed below 0, or no engine speed, gear or tire, gives none.
 void Form5::Command21_Click() {
     const double v = Read_Speed();
     Set(Shared.RPM, Text17);
     Set(Shared.Rear_Gear_Ratio, Text18);
     Set(Shared.Tire_Diameter, Text21);
     Read_Gear_Ratios();
-    Show_Result(Text41, Set(Shared.Converter_Slippage, [&] {
-                    return g::Converter_Slippage(v, Shared.RPM, Shared.Rear_Gear_Ratio, US(Shared.Tire_Diameter),
-                                                 Ratio(10));
-                }),
-                Shared.Converter_Slippage, Fmt_F5);
+    Result_Step step(QStringLiteral("RPM, Rear Gear Ratio and Tire Diameter must be greater than 0, and MPH not less "
+                                    "than 0"));
+    if (!(v >= 0 && Shared.RPM > 0 && Shared.Rear_Gear_Ratio > 0 && Shared.Tire_Diameter > 0)) {
+        Text41->Set_Text(QString());
+        step.Refuse();
+        return;
+    }
+    Said(Set_Result(Text41, Shared.Converter_Slippage,
+                    [&] {
+                        return g::Converter_Slippage(v, Shared.RPM, Shared.Rear_Gear_Ratio, US(Shared.Tire_Diameter),
+                                                     Ratio(10));
+                    },
+                    Fmt_F5),
+         step);
 }
 
 // ------------------------------------------------------------ final drive, tires, speedometer
@@ -115,19 +139,22 @@ void Form5::Command6_Click() {
     Set(Shared.RPM, Text17);
     Set(Shared.Tire_Diameter, Text21);
     Read_Ratio_Box(Shared.Trans_Ratios[0], Text2[0]);
-    bool ok = Set(Shared.Rear_Gear_Ratio,
-                  [&] { return g::Rear_Ratio_Needed(v, Shared.RPM, US(Shared.Tire_Diameter), Ratio(1)); });
-    Read_Primary_Drive();
-    if (ok && Check2->Value() == 1)
-        ok = Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Rear_Gear_Ratio, Shared.Primary_Drive); });
-    Show_Input_Result(Text18, ok, Shared.Rear_Gear_Ratio, Fmt_F5);
+    Result_Step step(QStringLiteral("MPH, RPM, Tire Diameter and the 1st Trans Ratio must be greater than 0"));
+    double ratio = 0;
+    bool ok = Set(ratio, [&] { return g::Rear_Ratio_Needed(v, Shared.RPM, US(Shared.Tire_Diameter), Ratio(1)); });
+    const bool primary = Read_Primary_Drive();
+    if (!primary) return;
+    if (ok && Check2->Value() == 1) ok = Set(ratio, [&] { return rt::Div(ratio, Shared.Primary_Drive); });
+    if (Said(Show_Input_Result(Text18, ok, ratio, Fmt_F5), step)) Shared.Rear_Gear_Ratio = ratio;
 }
 
 void Form5::Command7_Click() {
     Set(Shared.Ring_Gear, Text29);
     Set(Shared.Pinion_Gear, Text30);
-    Show_Input_Result(Text18, Set(Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Ring_Gear, Shared.Pinion_Gear); }),
-                Shared.Rear_Gear_Ratio, Fmt_F5);
+    Result_Step step(QStringLiteral("Ring Gear and Pinion Gear must be greater than 0"));
+    Said(Set_Input_Result(Text18, Shared.Rear_Gear_Ratio, [] { return rt::Div(Shared.Ring_Gear, Shared.Pinion_Gear); },
+                          Fmt_F5),
+         step);
 }
 
 void Form5::Command8_Click() {
@@ -135,33 +162,47 @@ void Form5::Command8_Click() {
     Set(Shared.Rear_Gear_Ratio, Text18);
     Set(Shared.New_Rear_Gear_Ratio, Text34);
     Set(Shared.Tire_Diameter, Text21);
-    Read_Primary_Drive();
+    Result_Step step(QStringLiteral("MPH, Rear Gear Ratio, New Rear Gear Ratio and Tire Diameter must be greater "
+                                    "than 0"));
+    if (!Read_Primary_Drive()) {
+        Text39->Set_Text(QString());
+        return;
+    }
     const double p = Check2->Value() == 1 ? Shared.Primary_Drive : 1.0;
-    const bool ok =
-        Set(Shared.RPM, [&] { return g::RPM_At_Speed(v, Shared.Rear_Gear_Ratio * p, US(Shared.Tire_Diameter)); });
-    const bool new_ok = Set(Shared.New_RPM, [&] {
-        return g::RPM_At_Speed(v, Shared.New_Rear_Gear_Ratio * p, US(Shared.Tire_Diameter));
-    });
-    Show_Input_Result(Text17, ok, Shared.RPM, Fmt_P2);
-    Show_Result(Text39, new_ok, Shared.New_RPM, Fmt_P2);
+    double rpm = 0, new_rpm = 0;
+    const bool ok = Set(rpm, [&] { return g::RPM_At_Speed(v, Shared.Rear_Gear_Ratio * p, US(Shared.Tire_Diameter)); });
+    const bool new_ok =
+        Set(new_rpm, [&] { return g::RPM_At_Speed(v, Shared.New_Rear_Gear_Ratio * p, US(Shared.Tire_Diameter)); });
+    if (Said(Show_Input_Result(Text17, ok, rpm, Fmt_P2), step)) Shared.RPM = rpm;
+    if (Said(Show_Result(Text39, new_ok, new_rpm, Fmt_P2), step)) Shared.New_RPM = new_rpm;
 }
 
 void Form5::Command9_Click() {
     Set(Shared.Rear_Gear_Ratio, Text18);
     Set(Shared.Tire_Diameter, Text21);
     Set(Shared.New_Tire_Diameter, Text35);
+    Result_Step step(QStringLiteral("Rear Gear Ratio, Tire Diameter and New Tire Diameter must be greater than 0"));
+    // Tires of no size change no gear and make no speedometer error.
+    if (!(Shared.Tire_Diameter > 0 && Shared.New_Tire_Diameter > 0)) {
+        Text40->Set_Text(QString());
+        step.Refuse();
+        return;
+    }
     g::Tire_Change change;
     const bool ok = rt::Try(
         [&] { change = g::Change_Tires(Shared.Rear_Gear_Ratio, Shared.Tire_Diameter, Shared.New_Tire_Diameter); });
-    if (ok) Shared.New_Rear_Gear_Ratio = change.New_Rear_Gear_Ratio;
-    Show_Input_Result(Text34, ok, Shared.New_Rear_Gear_Ratio, Fmt_F5);
-    Show_Result(Text40, ok, change.Speedometer_Error, Fmt_F5);
+    if (Said(Show_Input_Result(Text34, ok, change.New_Rear_Gear_Ratio, Fmt_F5), step))
+        Shared.New_Rear_Gear_Ratio = change.New_Rear_Gear_Ratio;
+    Said(Show_Result(Text40, ok, change.Speedometer_Error, Fmt_F5), step);
 }
 
 void Form5::Command14_Click() {
     Set(Shared.Track_Time, Text32);
-    // The speed box is read by other buttons: no speed keeps what it shows.
-    if (Set(Shared.MPH, [] { return g::Lap_Speed(1, Shared.Track_Time); })) Show_Speed();
+    Result_Step step(QStringLiteral("Track / Lap Time must be greater than 0"));
+    // The speed over one mile, in mph; the box and its value hold the program's units.
+    double speed = 0;
+    const bool ok = Set(speed, [] { return units::From_US(Shared.MPH, g::Lap_Speed(1, Shared.Track_Time)); });
+    if (Said(Show_Input_Result(Text1, ok, speed, Fmt_F5), step)) Shared.MPH = speed;
 }
 
 void Form5::Command16_Click() {
@@ -169,35 +210,48 @@ void Form5::Command16_Click() {
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
     // The tire diameter is typed into too and read by other buttons: a diameter
-    // that is no finite number keeps the box's text.
-    Show_Input_Result(Text21, Set(Shared.Tire_Diameter, [] {
-                    return units::From_US(Shared.Tire_Diameter,
-                                          g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
-                                                                  US(Shared.Wheel_Diameter)));
-                }),
-                Shared.Tire_Diameter, Fmt_F5);
+    // that cannot be formed keeps the box's text and value.
+    Result_Step step(QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a Tire Diameter greater "
+                                    "than 0"));
+    Said(Set_Input_Result(Text21, Shared.Tire_Diameter,
+                          [] {
+                              return units::From_US(Shared.Tire_Diameter,
+                                                    g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
+                                                                            US(Shared.Wheel_Diameter)));
+                          },
+                          Fmt_F5),
+         step);
 }
 
 void Form5::Command17_Click() {
     Set(Shared.Tire_Width, Text28);
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
-    Show_Input_Result(Text35, Set(Shared.New_Tire_Diameter, [] {
-                    return units::From_US(Shared.New_Tire_Diameter,
-                                          g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
-                                                                  US(Shared.Wheel_Diameter)));
-                }),
-                Shared.New_Tire_Diameter, Fmt_F5);
+    Result_Step step(QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a New Tire Diameter "
+                                    "greater than 0"));
+    Said(Set_Input_Result(Text35, Shared.New_Tire_Diameter,
+                          [] {
+                              return units::From_US(Shared.New_Tire_Diameter,
+                                                    g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
+                                                                            US(Shared.Wheel_Diameter)));
+                          },
+                          Fmt_F5),
+         step);
 }
 
 void Form5::Command23_Click() {
     Set(Shared.Tire_Rolling_Radius, Text73);
-    Read_Gear_Ratios();
+    Result_Step step(QStringLiteral("Tire Radius, Rear Gear Ratio and the 1st Trans Ratio must be greater than 0"));
+    if (!Read_Gear_Ratios()) {
+        Text74->Set_Text(QString());
+        return;
+    }
     double effective = 0;
-    Show_Result(Text74, Set(effective, [&] {
-                    return g::Effective_Rear_Ratio(Overall_Rear_Ratio, Ratio(1), US(Shared.Tire_Rolling_Radius));
-                }),
-                effective, Fmt_F5);
+    Said(Show_Result(Text74, Set(effective, [&] {
+                         return g::Effective_Rear_Ratio(Overall_Rear_Ratio, Ratio(1), US(Shared.Tire_Rolling_Radius));
+                     }),
+                     effective, Fmt_F5),
+         step);
 }
 
 // ------------------------------------------------------------ lap speed and time
@@ -206,26 +260,30 @@ void Form5::Command10_Click() {
     units::Use_Track_In_Feet(false);  // the track size is a track in miles
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
-    Show_Input_Result(Text1, Set(Shared.MPH, [] { return g::Lap_Speed(Shared.Track_Size, Shared.Track_Time); }), Shared.MPH,
-                Fmt_F5);
+    Result_Step step(QStringLiteral("Track Size and Track / Lap Time must be greater than 0"));
+    Said(Set_Input_Result(Text1, Shared.MPH, [] { return g::Lap_Speed(Shared.Track_Size, Shared.Track_Time); },
+                          Fmt_F5),
+         step);
 }
 
 void Form5::Command11_Click() {
     units::Use_Track_In_Feet(false);  // the track size is a track in miles
     const double v = Read_Speed();
     Set(Shared.Track_Size, Text31);
-    Show_Input_Result(Text32, Set(Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }),
-                Shared.Track_Time, Fmt_F5);
+    Result_Step step(QStringLiteral("Track Size and MPH must be greater than 0"));
+    Said(Set_Input_Result(Text32, Shared.Track_Time, [&] { return g::Lap_Time(US(Shared.Track_Size), v); }, Fmt_F5),
+         step);
 }
 
 void Form5::Command12_Click() {
     units::Use_Track_In_Feet(false);  // the track size is a track in miles
     const double v = Read_Speed();
     Set(Shared.Track_Time, Text32);
-    Show_Input_Result(Text31,
-                Set(Shared.Track_Size,
-                    [&] { return units::From_US(Shared.Track_Size, g::Track_Size_Of(v, Shared.Track_Time)); }),
-                Shared.Track_Size, Fmt_F5);
+    Result_Step step(QStringLiteral("MPH and Track / Lap Time must be greater than 0"));
+    Said(Set_Input_Result(
+             Text31, Shared.Track_Size,
+             [&] { return units::From_US(Shared.Track_Size, g::Track_Size_Of(v, Shared.Track_Time)); }, Fmt_F5),
+         step);
 }
 
 void Form5::Command22_Click() {
@@ -247,19 +305,22 @@ void Form5::Command22_Click() {
 
 // ------------------------------------------------------------ accelerations in g
 
+// Each g figure is a size of an acceleration: above 0.
 void Form5::Command13_Click() {
     Set(Shared.Track_Time, Text32);
     Set(Shared.Turn_Radius, Text38);
-    Show_Result(Text33,
-                Set(Shared.Skid_Pad_Gs, [] { return g::Skid_Pad_Gs(US(Shared.Turn_Radius), Shared.Track_Time); }),
-                Shared.Skid_Pad_Gs, Fmt_F5);
+    Result_Step step(QStringLiteral("Turn Radius and Track / Lap Time must be greater than 0"));
+    Said(Set_Result(Text33, Shared.Skid_Pad_Gs, [] { return g::Skid_Pad_Gs(US(Shared.Turn_Radius), Shared.Track_Time); },
+                    Fmt_F5),
+         step);
 }
 
 void Form5::Command18_Click() {
     const double v = Read_Speed();
     Set(Shared.Turn_Radius, Text38);
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Cornering_Gs(v, US(Shared.Turn_Radius)); }),
-                Shared.Skid_Pad_Gs, Fmt_F5);
+    Result_Step step(QStringLiteral("MPH and Turn Radius must be greater than 0"));
+    Said(Set_Result(Text33, Shared.Skid_Pad_Gs, [&] { return g::Cornering_Gs(v, US(Shared.Turn_Radius)); }, Fmt_F5),
+         step);
 }
 
 // The Track Size is here the distance from rest: feet in US units, metres in
@@ -269,15 +330,19 @@ void Form5::Command19_Click() {
     Set(Shared.Track_Size, Text31);
     Set(Shared.Track_Time, Text32);
     const double feet = Shared.Metric_Flag == 1 ? Shared.Track_Size / units::factor::Metres_Per_Foot : Shared.Track_Size;
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Average_Acceleration_Gs(feet, Shared.Track_Time); }),
-                Shared.Skid_Pad_Gs, Fmt_F5);
+    Result_Step step(QStringLiteral("Track Size and Track / Lap Time must be greater than 0"));
+    Said(Set_Result(Text33, Shared.Skid_Pad_Gs, [&] { return g::Average_Acceleration_Gs(feet, Shared.Track_Time); },
+                    Fmt_F5),
+         step);
 }
 
 void Form5::Command20_Click() {
     Set(Shared.Track_Time, Text32);
     const double v = Read_Speed();
-    Show_Result(Text33, Set(Shared.Skid_Pad_Gs, [&] { return g::Average_Speed_Change_Gs(v, Shared.Track_Time); }),
-                Shared.Skid_Pad_Gs, Fmt_F5);
+    Result_Step step(QStringLiteral("MPH and Track / Lap Time must be greater than 0"));
+    Said(Set_Result(Text33, Shared.Skid_Pad_Gs, [&] { return g::Average_Speed_Change_Gs(v, Shared.Track_Time); },
+                    Fmt_F5),
+         step);
 }
 
 // ------------------------------------------------------------ gear-ratio estimates and series
@@ -303,23 +368,37 @@ void Form5::Command4_Click() {
 // The first-gear ratio box shows the estimate, and the first gear holds it: the
 // box shows the ratio held, and the next button that reads the ratios takes it.
 void Form5::Show_First_Gear(bool ok, double first) {
-    if (Show_Input_Result(Text2[0], ok, first, Fmt_F5)) Shared.Trans_Ratios[0] = first;
+    Result_Step step(QStringLiteral("MPH, Tire Width and Horsepower must be greater than 0"));
+    if (Said(Show_Input_Result(Text2[0], ok, first, Fmt_F5), step)) Shared.Trans_Ratios[0] = first;
 }
 
-void Form5::Show_Ratios(const std::array<double, 10>& r, int first, int last) {
-    for (int k = first; k <= last; ++k) {
-        Shared.Trans_Ratios[size_t(k - 1)] = r[size_t(k - 1)];
-        Text2[size_t(k - 1)]->Set_Text(Fmt_F5(r[size_t(k - 1)]));
-    }
+bool Form5::Show_Ratios(const std::array<double, 10>& r, int first, int last) {
+    // The ratio boxes are read by the other gear buttons: a series with a ratio
+    // they cannot show leaves every one of them as it was.
+    for (int k = first; k <= last; ++k)
+        if (!Box_Can_Show(Text2[size_t(k - 1)], r[size_t(k - 1)], Fmt_F5)) {
+            Refuse_Figure(Text2[size_t(k - 1)]);
+            return false;
+        }
+    for (int k = first; k <= last; ++k)
+        if (Show_Input_Result(Text2[size_t(k - 1)], true, r[size_t(k - 1)], Fmt_F5))
+            Shared.Trans_Ratios[size_t(k - 1)] = r[size_t(k - 1)];
+    return true;
 }
 
 void Form5::Command24_Click() {
     double drop = 0;
     const bool drop_ok = Set(drop, [this] { return Num(Text75->Text()) / 100; });
     Read_Ratio_Box(Shared.Trans_Ratios[0], Text2[0]);
-    std::array<double, 10> series{};
-    // The ratio boxes are read by the other gear buttons: no series keeps them as they are.
-    if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Down(Ratio(1), drop); })) Show_Ratios(series, 2, 10);
+    {
+        Result_Step step(QStringLiteral("Trans Drop % and the 1st Trans Ratio must be greater than 0"));
+        std::array<double, 10> series{};
+        // The ratio boxes are read by the other gear buttons: no series keeps them as they are.
+        double low = 0;
+        const bool ready = drop_ok && drop > 0 && rt::Set(low, [this] { return Ratio(1); }) && low > 0;
+        if (!ready || !rt::Try([&] { series = g::Ratio_Series_Down(low, drop); }) || !Show_Ratios(series, 2, 10))
+            step.Refuse();
+    }
     Command5_Click();
 }
 
@@ -334,13 +413,13 @@ void Form5::Command25_Click() {
                    Shared.App_Title);
         return;
     }
+    // The drop box is read by "Trans G Drop %" and "Trans G Up %": no drop keeps it.
+    Result_Step step(QStringLiteral("The 1st and the 9th Trans Ratios must be greater than 0"));
     double drop = 0;
-    if (!Set(drop, [&] { return g::Spread_Drop(Ratio(1), high, int(gears)); })) {
-        // No drop can spread these gears (a low or high gear of 0 or below).
-        Text75->Set_Text(QString());
+    if (!Said(Set(drop, [&] { return rt::Finite(g::Spread_Drop(Ratio(1), high, int(gears)) * 100); }) &&
+                  Show_Input_Result(Text75, true, drop, Fmt_F5),
+              step))
         return;
-    }
-    Text75->Set_Text(Fmt_F5(drop * 100));
     Command24_Click();
 }
 
@@ -348,8 +427,14 @@ void Form5::Command30_Click() {
     double drop = 0;
     const bool drop_ok = Set(drop, [this] { return Num(Text75->Text()) / 100; });
     Read_Ratio_Box(Shared.Trans_Ratios[9], Text2[9]);
-    std::array<double, 10> series{};
-    if (drop_ok && rt::Try([&] { series = g::Ratio_Series_Up(Ratio(10), drop); })) Show_Ratios(series, 1, 9);
+    {
+        Result_Step step(QStringLiteral("Trans Drop % and the 10th Trans Ratio must be greater than 0"));
+        std::array<double, 10> series{};
+        double high = 0;
+        const bool ready = drop_ok && drop > 0 && rt::Set(high, [this] { return Ratio(10); }) && high > 0;
+        if (!ready || !rt::Try([&] { series = g::Ratio_Series_Up(high, drop); }) || !Show_Ratios(series, 1, 9))
+            step.Refuse();
+    }
     Command5_Click();
 }
 
@@ -372,8 +457,11 @@ void Form5::Command26_Click() {
     }
     std::array<double, 10> ratios{};
     // Tooth counts that give no ratios leave the ratio boxes, which other buttons read, as they are.
-    if (rt::Try([&] { ratios = g::Tooth_Count_Ratios(cluster, output, teeth(Text13), teeth(Text14)); }))
-        Show_Ratios(ratios, 1, 10);
+    Result_Step step(QStringLiteral("The Input Cluster and Input Shaft Gear Tooth Counts, and the 1st gear's Cluster "
+                                    "and Output Shaft Gear Tooth Counts, must be greater than 0"));
+    if (!rt::Try([&] { ratios = g::Tooth_Count_Ratios(cluster, output, teeth(Text13), teeth(Text14)); }) ||
+        !Show_Ratios(ratios, 1, 10))
+        step.Refuse();
 }
 
 void Form5::Command27_Click() {

@@ -37,28 +37,29 @@ using C = Box_Colour;
 
 // The boxes of the main frame, in the order of their table.
 const Box_Design<Form5> Box_Designs[] = {
-    {&Form5::Text1, "Text1", "MPH", F::Decimal, "42.50", C::Input},
-    {&Form5::Text17, "Text17", "RPM", F::Digits, "6500", C::Input},
+    {&Form5::Text1, "Text1", "MPH", F::Decimal, "42.50", C::Input, -1, Result_Domain::Above_Zero},
+    {&Form5::Text17, "Text17", "RPM", F::Digits, "6500", C::Input, -1, Result_Domain::Above_Zero},
     {&Form5::Text19, "Text19", "Peak Torque RPM", F::Digits, "5900", C::Input},
     {&Form5::Text20, "Text20", "Horsepower", F::Decimal, "1295", C::Input},
-    {&Form5::Text21, "Text21", "Tire Diameter", F::Decimal, "28.4", C::Input},
+    {&Form5::Text21, "Text21", "Tire Diameter", F::Decimal, "28.4", C::Input, -1, Result_Domain::Above_Zero},
     {&Form5::Text28, "Text28", "Tire Width", F::Decimal, "195.0", C::Input},
     {&Form5::Text73, "Text73", "Tire Radius", F::Decimal, "14.2", C::Optional},
-    {&Form5::Text34, "Text34", "New Rear Gear Ratio", F::Decimal, "4.56", C::Optional},
-    {&Form5::Text74, "Text74", "Effective Rear Ratio", F::None, "3.96", C::Result},
-    {&Form5::Text40, "Text40", "Speedometer Error", F::None, "101.5", C::Result},
+    {&Form5::Text34, "Text34", "New Rear Gear Ratio", F::Decimal, "4.56", C::Optional, -1, Result_Domain::Above_Zero},
+    {&Form5::Text74, "Text74", "Effective Rear Ratio", F::None, "3.96", C::Result, -1, Result_Domain::Above_Zero},
+    {&Form5::Text40, "Text40", "Speedometer Error", F::None, "101.5", C::Result, -1, Result_Domain::Any},
     {&Form5::Text42, "Text42", "Start Time", F::Decimal, "23.0", C::Optional},
-    {&Form5::Text35, "Text35", "New Tire Diameter", F::Decimal, "29.75", C::Optional},
+    {&Form5::Text35, "Text35", "New Tire Diameter", F::Decimal, "29.75", C::Optional, -1, Result_Domain::Above_Zero},
     {&Form5::Text36, "Text36", "Wheel Diameter", F::Decimal, "16.0", C::Optional},
     {&Form5::Text37, "Text37", "Aspect Ratio", F::Decimal, "75.0", C::Optional},
-    {&Form5::Text39, "Text39", "New RPM", F::None, "6666", C::Result},
+    {&Form5::Text39, "Text39", "New RPM", F::None, "6666", C::Result, -1, Result_Domain::Above_Zero},
     {&Form5::Text43, "Text43", "End Time", F::Decimal, "30.0", C::Optional},
-    {&Form5::Text31, "Text31", "Track Size", F::Decimal, "1.366", C::Input},
-    {&Form5::Text32, "Text32", "Track / Lap Time", F::Decimal, "29.56", C::Input},
-    {&Form5::Text41, "Text41", "% Converter Slippage", F::None, "11.34", C::Result},
-    {&Form5::Text75, "Text75", "Trans Drop %", F::Decimal, "81.25", C::Optional},
+    {&Form5::Text31, "Text31", "Track Size", F::Decimal, "1.366", C::Input, -1, Result_Domain::Above_Zero},
+    {&Form5::Text32, "Text32", "Track / Lap Time", F::Decimal, "29.56", C::Input, -1, Result_Domain::Above_Zero},
+    {&Form5::Text41, "Text41", "% Converter Slippage", F::None, "11.34", C::Result, -1, Result_Domain::Any},
+    {&Form5::Text75, "Text75", "Trans Drop %", F::Decimal, "81.25", C::Optional, -1, Result_Domain::Above_Zero},
     {&Form5::Text44, "Text44", "Every X Seconds", F::Decimal, "0.025", C::Optional},
-    {&Form5::Text33, "Text33", "Skid Pad G's Lateral Acell", F::None, "3.25000", C::Result},
+    {&Form5::Text33, "Text33", "Skid Pad G's Lateral Acell", F::None, "3.25000", C::Result, -1,
+     Result_Domain::Above_Zero},
     {&Form5::Text38, "Text38", "Turn Radius", F::Decimal, "100.0", C::Optional},
 };
 constexpr int Boxes_Per_Column = 12;
@@ -98,16 +99,18 @@ const Box_Formats gear_window_box_formats(typeid(Form5), {
 const Box_Design<Form5> Final_Drive_Boxes[] = {
     {&Form5::Text30, "Text30", "Pinion Gear", F::Digits, "10", C::Optional},
     {&Form5::Text29, "Text29", "Ring Gear", F::Digits, "41", C::Optional},
-    {&Form5::Text18, "Text18", "Rear Gear Ratio", F::Decimal, "4.10", C::Input},
+    {&Form5::Text18, "Text18", "Rear Gear Ratio", F::Decimal, "4.10", C::Input, -1, Result_Domain::Above_Zero},
 };
 const Box_Design<Form5> Primary_Drive_Boxes[] = {
     {&Form5::Text60, "Text60", "Front Sprocket", F::Digits, "12", C::Optional},
     {&Form5::Text61, "Text61", "Rear Sprocket", F::Digits, "24", C::Optional},
-    {&Form5::Text62, "Text62", "Primary Gear Ratio", F::None, "2.00", C::Result},
+    {&Form5::Text62, "Text62", "Primary Gear Ratio", F::None, "2.00", C::Result, -1, Result_Domain::Above_Zero},
 };
 const Box_Design<Form5> Input_Tooth_Boxes[] = {
-    {&Form5::Text13, "Text13", "Input Cluster Gear Tooth Count", F::Digits, "10", C::Optional},
-    {&Form5::Text14, "Text14", "Input Shaft Gear Tooth Count", F::Digits, "10", C::Optional},
+    {&Form5::Text13, "Text13", "Input Cluster Gear Tooth Count", F::Digits, "10", C::Optional, -1,
+     Result_Domain::Zero_Or_Above},
+    {&Form5::Text14, "Text14", "Input Shaft Gear Tooth Count", F::Digits, "10", C::Optional, -1,
+     Result_Domain::Zero_Or_Above},
 };
 
 const char* const Shift_Rows[9] = {"1 - 2", "2 - 3", "3 - 4", "4 - 5", "5 - 6", "6 - 7", "7 - 8", "8 - 9", "9 - 10"};
@@ -212,6 +215,9 @@ void Form5::Build() {
         rt::Set_Index(b, i);
         Wire_Input(b, F::Decimal);
         Apply_Box_Colour(b, C::Optional);
+        // A gear not fitted has the ratio 0; the first gear is always fitted.
+        Declare_Domain(b, i == 0 ? Result_Domain::Above_Zero : Result_Domain::Zero_Or_Above,
+                       QStringLiteral("Trans Ratio"));
         Text2[size_t(i)] = b;
     }
     rt::Grid_Builder overall = ratios.frame("Frame5", "Overall Ratio", &Frame5);
@@ -251,6 +257,8 @@ void Form5::Build() {
             rt::Set_Index(t, i);
             Wire_Input(t, F::Digits);
             Apply_Box_Colour(t, C::Optional);
+            // "Clear Fields" writes 0: a gear of no teeth is a gear not fitted.
+            Declare_Domain(t, Result_Domain::Zero_Or_Above, QStringLiteral("Tooth Count"));
         }
         teeth_grid->addWidget(a, 1 + i, 0);
         teeth_grid->addWidget(b, 1 + i, 1);
@@ -479,28 +487,33 @@ void Form5::Convert_Units(const units::Change& c) {
 
 // ------------------------------------------------------------ reading procedures
 
-void Form5::Read_Primary_Drive() {
-    if (Check2->Value() != 1) return;
+bool Form5::Read_Primary_Drive() {
+    if (Check2->Value() != 1) return true;
     Set(Shared.Front_Sprocket, Text60);
     Set(Shared.Rear_Sprocket, Text61);
-    Show_Result(Text62, Set(Shared.Primary_Drive, [] { return rt::Div(Shared.Rear_Sprocket, Shared.Front_Sprocket); }),
-                Shared.Primary_Drive, Fmt_F5);
+    Result_Step step(QStringLiteral("Front Sprocket and Rear Sprocket must be greater than 0"));
+    if (Set_Result(Text62, Shared.Primary_Drive, [] { return rt::Div(Shared.Rear_Sprocket, Shared.Front_Sprocket); },
+                   Fmt_F5))
+        return true;
+    return step.Refuse();
 }
 
 double Form5::Ratio(int k) const { return Shared.Trans_Ratios[size_t(k - 1)].To_Double(); }
 
-void Form5::Read_Gear_Ratios() {
-    Read_Primary_Drive();
+bool Form5::Read_Gear_Ratios() {
+    const bool primary = Read_Primary_Drive();
     Set(Shared.Rear_Gear_Ratio, Text18);
     Overall_Rear_Ratio =
         Check2->Value() == 1 ? Shared.Rear_Gear_Ratio * Shared.Primary_Drive : Shared.Rear_Gear_Ratio;
     for (int k = 1; k <= 10; ++k) {
         // A typed ratio is kept as the box's number text; every use converts it.
         Read_Ratio_Box(Shared.Trans_Ratios[size_t(k - 1)], Text2[size_t(k - 1)]);
+        // No primary ratio, no overall ratio.
         QString overall;
-        rt::Try([&] { overall = Fmt_F5(rt::Finite(Overall_Rear_Ratio * Ratio(k))); });
+        if (primary) rt::Try([&] { overall = Fmt_F5(rt::Finite(Overall_Rear_Ratio * Ratio(k))); });
         Label2[size_t(12 + k)]->Set_Caption(overall);
     }
+    return primary;
 }
 
 double Form5::Read_Horse_Power() {
@@ -511,12 +524,6 @@ double Form5::Read_Horse_Power() {
 double Form5::Read_Speed() {
     Set(Shared.MPH, Text1);
     return units::US_Value(Shared.MPH);
-}
-
-// MPH holds a speed in mph: shown (and kept) in the program's units.
-void Form5::Show_Speed() {
-    Shared.MPH = units::From_US(Shared.MPH, Shared.MPH);
-    Show_Result(Text1, true, Shared.MPH, Fmt_F5);
 }
 
 // ------------------------------------------------------------ quit

@@ -70,17 +70,16 @@ public:
     double Overall_Rear_Ratio = 0;
 
     // ---- the window's reading procedures (errors ignored)
-    // With "Primary Drive" ticked: the sprockets and the primary ratio they give.
-    void Read_Primary_Drive();
+    // With "Primary Drive" ticked: the sprockets and the primary ratio they give;
+    // false (said) when the sprockets give no ratio.
+    bool Read_Primary_Drive();
     // Primary drive, rear ratio, the final drive and the ten gear ratios with
-    // their overall ratios shown.
-    void Read_Gear_Ratios();
+    // their overall ratios shown; false (said) when the primary drive gives no ratio.
+    bool Read_Gear_Ratios();
     // The power box in horsepower (the box holds kW in metric mode).
     double Read_Horse_Power();
     // The speed box in mph (the box holds km/h in metric mode).
     double Read_Speed();
-    // Shows MPH (in mph) in the speed box, in km/h in metric mode.
-    void Show_Speed();
 
     // ---- speed and engine speed by gear
     void Command1_Click();   // "&Speed (MPH)"
@@ -131,9 +130,12 @@ private:
     void Place_Report_Box();
     // Gear k's ratio (1 to 10) from Trans_Ratios; raises when it holds no number.
     double Ratio(int k) const;
-    // An estimate of the first gear (when it could be formed) into its box by
-    // Fmt_F5 and into Trans_Ratios.
+    // An estimate of the first gear (when it could be formed and is above 0) into
+    // its box by Fmt_F5 and into Trans_Ratios; else the box keeps its ratio and the
+    // press says what to change.
     void Show_First_Gear(bool ok, double first);
-    // Writes the ten gear ratios into Trans_Ratios and their boxes by Fmt_F5.
-    void Show_Ratios(const std::array<double, 10>& r, int first, int last);
+    // Writes gears first to last of the ratios into Trans_Ratios and their boxes
+    // by Fmt_F5, when every one of them can show; else none is written and the
+    // current step is refused.
+    bool Show_Ratios(const std::array<double, 10>& r, int first, int last);
 };

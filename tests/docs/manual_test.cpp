@@ -586,8 +586,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Manual_No_Output_Note,
                                            "Form18", "Form33"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
-// "none may be 0: otherwise the message ... says so and the results stay as they
-// were", for each of the four pulleys.
+// "must be given and above 0: otherwise the message ... says so and the three
+// results are left empty", for each of the four pulleys.
 TEST_F(Manual_Statements, APulleyOfZeroIsRefusedWithItsMessage) {
     Start_Program();
     Form7& w = rt::the<Form7>();
@@ -600,9 +600,10 @@ TEST_F(Manual_Statements, APulleyOfZeroIsRefusedWithItsMessage) {
         zero->Set_Text(QStringLiteral("0"));
         w.Command9->Press();
         EXPECT_EQ(rt::Script().Messages(),
-                  QStringList{"Enter the Diameters of all four Pulleys; none of them may be 0."})
+                  QStringList{"Enter the Diameters of all four Pulleys; each must be greater than 0."})
             << zero->objectName().toStdString();
-        EXPECT_EQ(w.Text31->Text(), before) << zero->objectName().toStdString();
+        for (rt::TextBox* result : {w.Text30, w.Text31, w.Text32})
+            EXPECT_EQ(result->Text(), "") << zero->objectName().toStdString();
         zero->Set_Text(kept);
     }
 }

@@ -22,6 +22,7 @@
 #include "common/unit_factors.h"
 #include "test_support.h"
 #include "engine/displacement_window.h"
+#include "paramfile/param_file.h"
 #include "tools/weather.h"
 #include "tools/weather_window.h"
 
@@ -162,11 +163,15 @@ TEST_F(Weather_Window, ABarometerWithoutDryAirLeavesEveryFigureOfItEmptyAndSaysW
         EXPECT_EQ(rt::Script().Messages().size(), 1) << P;
         expect({{"Text2", ""}, {"Text43", ""}, {"Text13", "0.025153"}}, P);
     }
-    // Just above it the air has figures again, without a word.
+    // Just above it the air has figures again; the Super Flow grains, which take
+    // the saturated air's pressure (0.503 inHg) from the barometer, would fall
+    // below 0: that box is left empty and the press says why, once.
     type({{"Text10", "0.03"}});
     rt::Script().Start();
     press("Command5");
-    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Barometric Pressure must be greater than the Satura. Vapor "
+                                                   "Pressure for the Super Flow Grains of Water"});
+    EXPECT_EQ(text("Text47"), "");
     EXPECT_NE(text("Text5"), "");
     EXPECT_EQ(text("Text33"), "0.004847");
     Expect_No_Bad_Number();
@@ -313,15 +318,17 @@ TEST_F(Weather_Window, PulleyRatio) {
     press("Command9");
     expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}});
     EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
-    // An empty or zero diameter: a message, and nothing changes.
-    for (const char* bad : {"", "0"}) {
+    // An empty, zero or negative diameter: a message, and the ratios it cannot
+    // give left empty.
+    for (const char* bad : {"", "0", "-7.25"}) {
         rt::Script().Start();
         type({{"Text27", bad}, {"Text28", "9"}});
         press("Command9");
         ASSERT_EQ(rt::Script().shown.size(), 1u) << bad;
         EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
-        expect({{"Text30", "0.724138"}, {"Text31", "0.862069"}, {"Text32", "-19.0476"}}, bad);
-        EXPECT_EQ(Shared.New_Crank_Pulley, 6.25);
+        expect({{"Text30", ""}, {"Text31", ""}, {"Text32", ""}}, bad);
+        // The new crank pulley typed and read holds the figure its box shows.
+        EXPECT_EQ(Shared.New_Crank_Pulley, bad[0] ? 9 : 6.25) << bad;
         type({{"Text27", "7.25"}, {"Text28", "6.25"}});
     }
 }
@@ -509,6 +516,94 @@ TEST_F(Weather_Window, HelpLineFollowsTheMouse) {
     EXPECT_EQ(w().Label7->text(), "This is the above Barometeric Pressure at your location Uncorreted for Altitude "
                                   "with Vapor Pressure removed.");
     EXPECT_FALSE(w().Label7->isHidden());
+}
+
+// A humidity below 0 read from a file: "&VP DP DC" refuses the air, says so once,
+// and leaves no vapour pressure or dew point of the earlier air beside it.
+TEST_F(Weather_Window, ARefusedHumidityFromAFileLeavesNoEarlierVaporPressureOrDewPoint) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    press("Command5");
+    for (const char* b : {"Text13", "Text14", "Text17", "Text2", "Text5"}) ASSERT_NE(text(b), "") << b;
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Humidity = -1.0"}), pf::Read_End::Completed);
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));  // fills the humidity box from the value read
+    ASSERT_EQ(Shared.Humidity, -1.0);
+    rt::Script().Start();
+    press("Command5");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Humidity must not be less than 0, and the Barometric Pressure and the Temperature must "
+                          "leave air: a pressure above 0, a temperature above absolute zero."});
+    for (const char* b : {"Text13", "Text14", "Text17", "Text2", "Text5", "Text33", "Text40"})
+        EXPECT_EQ(text(b), "") << b;
+    EXPECT_EQ(Shared.Humidity, -1.0);
+}
+
+// A metering rod larger than its jet leaves no opening: the jet report lists no
+// jet with a rod larger than itself, and says once what to change; the rod and
+// jet buttons show no size for it.
+TEST_F(Weather_Window, ARodLargerThanItsJetListsNoRodAndSaysSo) {
+    type({{"Text21", "0.2"}});
+    rt::Script().Start();
+    press("Command12");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod Size."});
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d*\\.\\d+) - (\\d*\\.\\d+)\\s*$"));
+    int rows = 0;
+    for (const QString& line : Shared.Report_Text.split(QStringLiteral("\r\n"))) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch()) continue;
+        ++rows;
+        EXPECT_LT(m.captured(2).toDouble(), m.captured(1).toDouble()) << line.toStdString();
+    }
+    EXPECT_EQ(rows, 0);
+    EXPECT_FALSE(Shared.Report_Text.contains(QStringLiteral("0.0570 - 0.18977")));
+
+    for (const char* button : {"Command7", "Command13"}) {
+        rt::Script().Start();
+        press(button);
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"Metering Rod Size must be less than the Jet Size, and not less than 0"})
+            << button;
+    }
+    EXPECT_EQ(text("Text22"), "");
+    EXPECT_EQ(text("Text20"), "");
+
+    // A rod narrower than its jet lists every row with a rod narrower than its jet.
+    type({{"Text21", "0.033"}});
+    rt::Script().Start();
+    press("Command12");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    rows = 0;
+    for (const QString& line : Shared.Report_Text.split(QStringLiteral("\r\n"))) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch()) continue;
+        ++rows;
+        EXPECT_LT(m.captured(2).toDouble(), m.captured(1).toDouble()) << line.toStdString();
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// A barometer of 0: "Change &Barometer" gives no change of power and says which
+// input to change; "&Estimate BP Altitude" far above the air keeps the barometer.
+TEST_F(Weather_Window, NoBarometerGivesNoHorsepowerChangeAndSaysSo) {
+    press("Command3");
+    ASSERT_NE(text("Text18"), "");
+    type({{"Text10", "0"}});
+    rt::Script().Start();
+    press("Command3");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Barometric Pressure must be greater than 0, and the HP Increase a figure: lower the "
+                          "HorsePower"});
+    EXPECT_EQ(text("Text18"), "");
+
+    type({{"Text10", "29.92"}, {"Text8", "999999"}});
+    const double held = Shared.Barometric_Pressure;
+    rt::Script().Start();
+    press("Command11");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Std Barometric Pressure must be greater than 0, and the Altitude low enough to leave a "
+                          "Barometric Pressure above 0"});
+    EXPECT_EQ(text("Text10"), "29.92");
+    EXPECT_EQ(Shared.Barometric_Pressure, held);
 }
 
 }  // namespace

@@ -373,4 +373,147 @@ TEST_F(Gear_Window, OpeningFromTheMenuWarnsEveryTimeAndNeverTicksMetric) {
     }
 }
 
+// ------------------------------------------------------------ a typed 0 says what to change
+
+// A press whose figure cannot be formed from what was typed, or falls outside
+// its box's figures: the box other buttons read keeps its text and its value,
+// a result box shown by the press with the design texts is left empty, and the
+// press says once which input to change.
+struct Zero_Row {
+    const char* name;
+    std::vector<Box_Text> typed;
+    const char* button;
+    const char* box;  // the box the press writes
+    bool input;       // the box is read by other buttons: it keeps its text
+    const char* message;
+    double Shared_Values::*held = nullptr;  // the value that keeps its figure
+    const char* saved = nullptr;            // the parameter-file key that keeps its line
+    bool design_press = true;  // pressed first with the design texts (it shows a figure)
+    int index = 0;             // of a ratio box ("Text2"), typed or written: the gear's element
+    const char* gears = nullptr;  // typed into the 10th ratio box: the number of gears of a spread
+};
+void PrintTo(const Zero_Row& r, std::ostream* os) { *os << r.name; }
+
+class Gear_Typed_Zero : public Gear_Window, public ::testing::WithParamInterface<Zero_Row> {
+protected:
+    // The program's start-up values: a rear gear ratio of 4.1 held, no ring gear.
+    void SetUp() override {
+        Gear_Window::SetUp();
+        Set_Shared_Defaults();
+    }
+    // The line File > Write saves for a key now.
+    QString saved_line(const char* key) {
+        const pf::Write_Result file = pf::Build_Parameter_File();
+        for (const QString& line : file.Lines)
+            if (line.startsWith(QLatin1String(key) + QStringLiteral(" = "))) return line;
+        return QStringLiteral("(no line)");
+    }
+    rt::TextBox* row_box(const Zero_Row& r) {
+        return named(r.box, r.index);
+    }
+    // A box by name; a ratio box by the row's element.
+    rt::TextBox* named(const char* name, int index) {
+        return QLatin1String(name) == QLatin1String("Text2") ? w().Text2[size_t(index)] : box(name);
+    }
+};
+
+TEST_P(Gear_Typed_Zero, SaysOnceWhatToChangeAndShowsNoFigureOutsideItsBox) {
+    const Zero_Row& r = GetParam();
+    // The press with the design texts shows a figure.
+    if (r.design_press) {
+        press(r.button);
+        ASSERT_FALSE(row_box(r)->Text().isEmpty());
+    }
+    const QString shown = row_box(r)->Text();
+    for (const Box_Text& t : r.typed)
+        Typed(named(t.box, r.index), QString::fromLatin1(t.text));
+    if (r.gears) Typed(w().Text2[9], QString::fromLatin1(r.gears));
+    const double held = r.held ? Shared.*r.held : 0;
+    const QString line = r.saved ? saved_line(r.saved) : QString();
+    rt::Script().Start();
+    press(r.button);
+    EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)});
+    EXPECT_EQ(row_box(r)->Text(), r.input ? shown : QString());
+    if (r.held) {
+        EXPECT_EQ(Shared.*r.held, held);
+        EXPECT_NE(held, 0) << "a figure held before the press";
+    }
+    if (r.saved) {
+        EXPECT_EQ(saved_line(r.saved), line);
+    }
+}
+
+const Zero_Row Zero_Rows[] = {
+    {"RingGearEmpty", {{"Text29", ""}}, "Command7", "Text18", true, "Ring Gear and Pinion Gear must be greater than 0",
+     &Shared_Values::Rear_Gear_Ratio, "Rear Gear Ratio", false},
+    {"RingGearZero", {{"Text29", "0"}}, "Command7", "Text18", true, "Ring Gear and Pinion Gear must be greater than 0",
+     &Shared_Values::Rear_Gear_Ratio, "Rear Gear Ratio"},
+    {"GearRatioAtRpmZero", {{"Text17", "0"}}, "Command6", "Text18", true,
+     "MPH, RPM, Tire Diameter and the 1st Trans Ratio must be greater than 0", &Shared_Values::Rear_Gear_Ratio,
+     "Rear Gear Ratio"},
+    {"SkipPadLapTimeZero", {{"Text32", "0"}}, "Command13", "Text33", false,
+     "Turn Radius and Track / Lap Time must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"SkipPadRadiusZero", {{"Text38", "0"}}, "Command13", "Text33", false,
+     "Turn Radius and Track / Lap Time must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"AvgRateAccTrackSizeZero", {{"Text31", "0"}}, "Command19", "Text33", false,
+     "Track Size and Track / Lap Time must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"AvgRateAccLapTimeZero", {{"Text32", "0"}}, "Command19", "Text33", false,
+     "Track Size and Track / Lap Time must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"LateralAccRadiusZero", {{"Text38", "0"}}, "Command18", "Text33", false,
+     "MPH and Turn Radius must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"LateralAccSpeedZero", {{"Text1", "0"}}, "Command18", "Text33", false,
+     "MPH and Turn Radius must be greater than 0", &Shared_Values::Skid_Pad_Gs},
+    {"GearRpmSpeedZero", {{"Text1", "0"}}, "Command8", "Text39", false,
+     "MPH, Rear Gear Ratio, New Rear Gear Ratio and Tire Diameter must be greater than 0", &Shared_Values::New_RPM},
+    {"GearRpmTireZero", {{"Text21", "0"}}, "Command8", "Text39", false,
+     "MPH, Rear Gear Ratio, New Rear Gear Ratio and Tire Diameter must be greater than 0", &Shared_Values::New_RPM},
+    {"GearTireDiameterZero", {{"Text21", "0"}}, "Command9", "Text40", false,
+     "Rear Gear Ratio, Tire Diameter and New Tire Diameter must be greater than 0"},
+    {"GearTireNewRatioKept", {{"Text35", "0"}}, "Command9", "Text34", true,
+     "Rear Gear Ratio, Tire Diameter and New Tire Diameter must be greater than 0",
+     &Shared_Values::New_Rear_Gear_Ratio},
+    {"ConverterSlipRpmZero", {{"Text17", "0"}}, "Command21", "Text41", false,
+     "RPM, Rear Gear Ratio and Tire Diameter must be greater than 0, and MPH not less than 0",
+     &Shared_Values::Converter_Slippage},
+    {"EffectiveRatioRadiusZero", {{"Text73", "0"}}, "Command23", "Text74", false,
+     "Tire Radius, Rear Gear Ratio and the 1st Trans Ratio must be greater than 0"},
+    {"LapSpeedTimeNegative", {{"Text32", "-1"}}, "Command10", "Text1", true,
+     "Track Size and Track / Lap Time must be greater than 0", &Shared_Values::MPH},
+    {"SpeedometerTimeZero", {{"Text32", "0"}}, "Command14", "Text1", true, "Track / Lap Time must be greater than 0",
+     &Shared_Values::MPH},
+    {"FirstGearSpeedZero", {{"Text1", "0"}}, "Command3", "Text2", true,
+     "MPH, Tire Width and Horsepower must be greater than 0", nullptr, nullptr, true, 0},
+    {"SpreadNinthGearZero", {{"Text2", "0"}}, "Command25", "Text75", true,
+     "The 1st and the 9th Trans Ratios must be greater than 0", nullptr, nullptr, false, 8, "5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, Gear_Typed_Zero, ::testing::ValuesIn(Zero_Rows),
+                         [](const ::testing::TestParamInfo<Zero_Row>& i) { return std::string(i.param.name); });
+
+// A drop below 0 gives ratios below 0: every ratio box keeps its ratio and the
+// press says what to change once.
+TEST_F(Gear_Window, ARatioSeriesOfNegativeRatiosChangesNoRatio) {
+    press("Command5");  // the ratios read, and shown as held
+    const QStringList before = ratios();
+    type({{"Text75", "-50"}});
+    rt::Script().Start();
+    press("Command24");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Trans Drop % and the 1st Trans Ratio must be greater than 0"});
+    EXPECT_EQ(ratios(), before);
+}
+
+// Sprockets of no teeth give no primary ratio: the speeds in gear, which need
+// it, are left empty and the press says which sprocket to change.
+TEST_F(Gear_Window, APrimaryDriveOfNoSprocketSaysSoAndShowsNoSpeed) {
+    w().Check2->Set_Value(1);
+    type({{"Text60", "0"}});
+    rt::Script().Start();
+    press("Command1");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Front Sprocket and Rear Sprocket must be greater than 0"});
+    EXPECT_EQ(text("Text62"), "");
+    EXPECT_EQ(label(30), "");
+    EXPECT_EQ(label(13), "");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The acceleration window as far as it is built: load, boxes, screens and the
 // gear-train readers.
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -82,4 +84,42 @@ TEST_F(Acceleration_Window, ScreensAndQuit) {
     f.subend->Press();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Frame8->isHidden()) << "the screen is shown again at the next opening";
+}
+
+// A wheel torque with no rolling radius gives no thrust and so no g: both are
+// left empty (never the figures of the design) and the press says once which
+// input to change; the torque it could give is shown.
+TEST_F(Acceleration_Window, NoRollingRadiusLeavesThrustAndGEmptyAndSaysSo) {
+    Form13& f = rt::the<Form13>();
+    f.Command23->Press();
+    ASSERT_NE(f.Text48->Text(), "");
+    ASSERT_NE(f.Text50->Text(), "");
+    Typed(f.Text49, QStringLiteral("0"));
+    rt::Script().Start();
+    f.Command23->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Tire Rolling Radius must be greater than 0"});
+    EXPECT_NE(f.Text46->Text(), "");
+    EXPECT_EQ(f.Text48->Text(), "");
+    EXPECT_EQ(f.Text50->Text(), "");
+    // A torque below 0 gives no wheel torque: nothing after it either, said once.
+    Typed(f.Text49, QStringLiteral("13.75"));
+    Typed(f.Text45, QStringLiteral("-1"));
+    rt::Script().Start();
+    f.Command23->Press();
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Torque, the 1st Trans Ratio and the Rear Gear Ratio must be greater than 0, and % Drive "
+                          "Train Power Loss less than 100"});
+    for (rt::TextBox* b : {f.Text46, f.Text48, f.Text50}) EXPECT_EQ(b->Text(), "") << b->objectName().toStdString();
+}
+
+// A dyno correction factor below 0 corrects the top-speed power to none: the
+// corrected power is left empty and the press says so.
+TEST_F(Acceleration_Window, ACorrectionFactorBelowZeroGivesNoCorrectedPower) {
+    Form13& f = rt::the<Form13>();
+    Typed(f.Text67, QStringLiteral("-1"));
+    rt::Script().Start();
+    f.Command17->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Dyno Correct Factor must be greater than 0"});
+    EXPECT_NE(f.Text81->Text(), "");
+    EXPECT_EQ(f.Text82->Text(), "");
 }

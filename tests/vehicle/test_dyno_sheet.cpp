@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/report_box.h"
+#include "paramfile/param_file.h"
+#include "paramfile/records.h"
 #include "test_support.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/dyno_sheet.h"
@@ -262,6 +264,84 @@ TEST_F(Dyno_Window, ShiftAndCorrectTheTable) {
     f.Text67->Set_Text("0");
     f.Command14->Press();
     EXPECT_DOUBLE_EQ(Shared.Accel_Torque[0], 1 / 1.05 * 700) << "a factor of 0 changes nothing";
+}
+
+// A table with fuel data read from a file, and a dyno room without dry air (a
+// barometer of 0, or below the vapour pressure): no correction factor, so no
+// sheet and no dyno graph; the press says once what to change, and the table
+// keeps the fuel and BSFC it was read with (no BSFC below 0 to save).
+TEST_F(Dyno_Window, ARoomWithoutDryAirGivesNoSheetAndKeepsTheTable) {
+    ASSERT_EQ(pf::Read_Parameter_Lines({"Cubic Inches = 350", "Acceleration = 3300 415 180 0 12.8",
+                                        "Acceleration = 3400 420 0 0.5 12.5"}),
+              pf::Read_End::Completed);
+    ASSERT_EQ(Shared.Accel_Count, 2);
+    Form13& f = rt::the<Form13>();
+    const QString said = QStringLiteral(
+        "Dyno Baro Pressure must be greater than the Dyno Vapor Pressure, the Dyno Vapor Pressure not less than 0 "
+        "and the Dyno Temperature above absolute zero (-459.67): the fuel columns need the dyno room's correction "
+        "factor");
+    const QString line0 = pf::Torque_Record_Line(0), line1 = pf::Torque_Record_Line(1);
+    for (const char* baro : {"0", "0.3"}) {
+        Typed(f.Text83, QString::fromLatin1(baro));
+        const QString shown = Report_Box_Text(f.Text58);
+        rt::Script().Start();
+        f.Command18->Press();  // "Text Report"
+        EXPECT_EQ(rt::Script().Messages(), QStringList{said}) << baro;
+        EXPECT_EQ(Report_Box_Text(f.Text58), shown) << baro;
+        EXPECT_FALSE(Shared.Report_Text.contains(QStringLiteral("-47.44")));
+        EXPECT_FALSE(Shared.Report_Text.contains(QStringLiteral("-68.721")));
+        EXPECT_FALSE(Shared.Report_Text.contains(QStringLiteral("-206.16")));
+        rt::Script().Start();
+        f.Command31[1]->Press();  // the BSFC graph
+        EXPECT_EQ(rt::Script().Messages(), QStringList{said}) << baro;
+        EXPECT_EQ(Shared.Accel_BSFC[0], 0) << baro;
+        EXPECT_EQ(Shared.Accel_Fuel[1], 0) << baro;
+        EXPECT_EQ(pf::Torque_Record_Line(0), line0) << baro;
+        EXPECT_EQ(pf::Torque_Record_Line(1), line1) << baro;
+        EXPECT_FALSE(pf::Torque_Record_Line(0).contains(QLatin1Char('-'))) << baro;
+    }
+    // A room with dry air works the BSFC and the fuel flow out, both above 0.
+    Typed(f.Text83, QStringLiteral("29.92"));
+    rt::Script().Start();
+    f.Command18->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_GT(Shared.Accel_BSFC[0], 0);
+    EXPECT_GT(Shared.Accel_Fuel[1], 0);
+    EXPECT_FALSE(Report_Box_Text(f.Text58).contains(QRegularExpression(QStringLiteral("-\\.?\\d"))));
+}
+
+// The sheet on its own: no dry air gives no factor and works out no BSFC or fuel
+// flow below 0; a row of no power works none out either.
+TEST(Dyno_Sheet_Report, NoDryAirWorksOutNoBsfcOrFuel) {
+    EXPECT_EQ(Correction_STP(0, 0.45, 95.5), 0);
+    EXPECT_EQ(Correction_J1349(0.3, 0.45, 95.5), 0);
+    EXPECT_EQ(Correction_STP(29.92, -0.5, 95.5), 0);
+    EXPECT_EQ(Correction_STP(29.92, 0.45, -500), 0);
+    EXPECT_FALSE(Dyno_Room_Has_Air(0.3, 0.45, 95.5));
+    EXPECT_TRUE(Dyno_Room_Has_Air(29.92, 0.45, 95.5));
+    Table t{{3300, 3400}, {415, 420}, {180, 0}, {0, 0.5}, {12.8, 12.5}};
+    Dyno_Table v = t.View();
+    Dyno_Inputs room = Room();
+    room.Baro = 0;
+    Dyno_Row_Values kept;
+    const QString report = Build_Dyno_Sheet(v, room, kept).Report;
+    EXPECT_EQ(v.BSFC[0], 0);
+    EXPECT_EQ(v.Fuel[1], 0);
+    EXPECT_FALSE(report.contains(QStringLiteral("Correction Factor =")));
+    EXPECT_FALSE(report.contains(QStringLiteral("-47.44")));
+}
+
+// "DCF Torq Data" and the dyno curves with a factor of 0 or below: the table is
+// not changed, no curve is drawn, and the press says so.
+TEST_F(Dyno_Window, ACorrectionFactorOfNoneSaysSo) {
+    Form13& f = rt::the<Form13>();
+    for (const char* factor : {"0", "-1"}) {
+        Typed(f.Text67, QString::fromLatin1(factor));
+        rt::Script().Start();
+        f.Command14->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{"Dyno Correct Factor must be greater than 0"}) << factor;
+        EXPECT_EQ(Shared.Accel_Torque[0], 700) << factor;
+    }
 }
 
 }  // namespace test_dyno_sheet

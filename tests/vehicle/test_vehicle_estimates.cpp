@@ -39,17 +39,28 @@ TEST_F(Vehicle_Estimates, WheelTorqueThrustAndGForce) {
     f.Check2->Set_Value(1);
     f.Command23->Press();
     EXPECT_EQ(f.Text46->Text(), rt::Format(4937.835 * 2, "0.0#"));
-    // A first gear of 0.0 gives 0 everywhere.
+    // A first gear of 0.0 gives no wheel torque, and so no thrust and no g force:
+    // every figure is left empty and the press says once what to change.
     f.Text2[0]->Set_Text(QStringLiteral("0.0"));
+    const double held = Shared.Long_Acel_Gs;
+    rt::Script().Start();
     f.Command23->Press();
-    EXPECT_EQ(f.Text46->Text(), "0.0");
-    EXPECT_EQ(f.Text48->Text(), "0.0");
-    EXPECT_EQ(f.Text50->Text(), "0.00000");
-    // A rolling radius of 0: thrust and g force stay as they were.
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Torque, the 1st Trans Ratio and the Rear Gear Ratio must be greater than 0, and % Drive "
+                          "Train Power Loss less than 100"});
+    EXPECT_EQ(f.Text46->Text(), "");
+    EXPECT_EQ(f.Text48->Text(), "");
+    EXPECT_EQ(f.Text50->Text(), "");
+    EXPECT_EQ(Shared.Long_Acel_Gs, held) << "the g force held stays";
+    // A rolling radius of 0: no thrust and no g force, both left empty; said once.
     f.Text2[0]->Set_Text(QStringLiteral("2.48"));
     f.Text49->Set_Text(QStringLiteral("0"));
+    rt::Script().Start();
     f.Command23->Press();
-    EXPECT_EQ(f.Text48->Text(), "0.0");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Tire Rolling Radius must be greater than 0"});
+    EXPECT_EQ(f.Text46->Text(), rt::Format(4937.835 * 2, "0.0#"));
+    EXPECT_EQ(f.Text48->Text(), "");
+    EXPECT_EQ(f.Text50->Text(), "");
 }
 
 TEST_F(Vehicle_Estimates, AeroRollingAndTopSpeedHorsepower) {
