@@ -230,7 +230,11 @@ void On_Event_End() {
     // the value holds: that stands.
     std::vector<const rt::TextBox*> given = {written.begin(), written.end()};
     const size_t written_count = given.size();
-    if (!written.empty() || !new_figure.empty())
+    // A result: a figure shown or a value changed (a press that only emptied its
+    // results, refused, used nothing).
+    const bool result = !new_figure.empty() ||
+                        std::any_of(written.begin(), written.end(), [](const rt::TextBox* b) { return Box_Figure(b).has_value(); });
+    if (result)
         for (const rt::TextBox* box : used)
             if (!written.count(box) && box->Edited()) given.push_back(box);
     for (size_t i = 0; i < given.size(); ++i) {

@@ -243,6 +243,15 @@ void Store_Road_Run_RPM(const Road_Run& r) {
 // a line the writer wrote.
 static double Field(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// Whether a row carries fuel figures: any of its fuel flow, BSFC, air/fuel ratio,
+// SCFM or BSAC is not 0 (a row of a dyno log with no fuel flow but a BSFC keeps it).
+static bool Has_Fuel_Fields(size_t i) {
+    for (double v : {Shared.Accel_Fuel[i], Shared.Accel_BSFC[i], Shared.Accel_AF[i], Shared.Accel_SCFM[i],
+                     Shared.Accel_BSAC[i]})
+        if (Field(v) != 0) return true;
+    return false;
+}
+
 QString Torque_Record_Line(int row) {
     const size_t i = size_t(row);
     // The file holds US units.
@@ -252,7 +261,7 @@ QString Torque_Record_Line(int row) {
         s.Exact(&Number_Line::F0, Field(Shared.Accel_RPM[i]));
         s.Add(' ');
         s.Exact(&Number_Line::Dec2, Field(US_Value(Shared.Accel_Torque[i])));
-        if (Shared.Accel_Fuel[i] > 0) {
+        if (Has_Fuel_Fields(i)) {
             for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
                              US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])}) {
                 s.Add(' ');
@@ -263,7 +272,7 @@ QString Torque_Record_Line(int row) {
     }
     QString s = QStringLiteral("Acceleration = ") + File_Figure(Field(Shared.Accel_RPM[i]), Fmt_F0) + ' ' +
                 File_Figure(Field(US_Value(Shared.Accel_Torque[i])), Fmt_Dec2);
-    if (Shared.Accel_Fuel[i] > 0) {
+    if (Has_Fuel_Fields(i)) {
         for (double v : {US_Value(Shared.Accel_Fuel[i]), US_Value(Shared.Accel_BSFC[i]), Shared.Accel_AF[i],
                          US_Value(Shared.Accel_SCFM[i]), US_Value(Shared.Accel_BSAC[i])})
             s += ' ' + File_Figure(Field(v), Fmt_Value);

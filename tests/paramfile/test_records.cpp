@@ -218,6 +218,11 @@ TEST_F(Records, WrittenLinesFollowTheTablesFormats) {
     Shared.Accel_SCFM[0] = 41.9;
     Shared.Accel_BSAC[0] = 6;
     EXPECT_EQ(pf::Torque_Record_Line(0), "Acceleration = 5000 700.46 25.0 0.48 12.5 41.9 6.0");
+    // A row of a dyno log with no fuel flow keeps its BSFC and air/fuel ratio.
+    Shared.Accel_Fuel[0] = 0;
+    Shared.Accel_SCFM[0] = 0;
+    Shared.Accel_BSAC[0] = 0;
+    EXPECT_EQ(pf::Torque_Record_Line(0), "Acceleration = 5000 700.46 0.0 0.48 12.5 0.0 0.0");
     Shared.Road_HP_MPH[0] = 21.51;
     Shared.Road_HP_MPH_Time[0] = 1.6829;
     EXPECT_EQ(pf::Road_MPH_Record_Line(0), "Road HP = 21.51 1.6829");

@@ -1,6 +1,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringLiteral>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -193,10 +194,11 @@ TEST_F(Number_Pattern_Test, RecordLinesAsTheFormattersWriteThem) {
             const auto f = [&](double v, QString (*usual)(double)) { return pf::File_Figure(field(v), usual); };
             QString torque = QStringLiteral("Acceleration = ") + f(Shared.Accel_RPM[r], Fmt_F0) + ' ' +
                              f(Shared.Accel_Torque[r], Fmt_Dec2);
-            if (Shared.Accel_Fuel[r] > 0)
-                for (double v : {Shared.Accel_Fuel[r], Shared.Accel_BSFC[r], Shared.Accel_AF[r], Shared.Accel_SCFM[r],
-                                 Shared.Accel_BSAC[r]})
-                    torque += ' ' + f(v, Fmt_Value);
+            // A row with any fuel figure carries them all.
+            const std::vector<double> fuel = {Shared.Accel_Fuel[r], Shared.Accel_BSFC[r], Shared.Accel_AF[r],
+                                              Shared.Accel_SCFM[r], Shared.Accel_BSAC[r]};
+            if (std::any_of(fuel.begin(), fuel.end(), [&](double v) { return field(v) != 0; }))
+                for (double v : fuel) torque += ' ' + f(v, Fmt_Value);
             ASSERT_EQ(pf::Torque_Record_Line(i), torque) << i;
             ASSERT_EQ(pf::Road_MPH_Record_Line(i), QStringLiteral("Road HP = ") + f(Shared.Road_HP_MPH[r], Fmt_Max8) +
                                                         ' ' + f(Shared.Road_HP_MPH_Time[r], Fmt_Max8))
