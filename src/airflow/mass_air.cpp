@@ -21,7 +21,9 @@ const char* Fuel_Name(int index) { return index >= 0 && index < Fuel_Count ? Fue
 double Fuel_Stoich_AFR(int index) { return index >= 1 && index < Fuel_Count ? Fuels[index].stoich : 14.7; }
 
 double Lambda_AFR(double Entry, double Stoich_AFR) {
-    return rt::Finite(Entry > 1.5 ? Entry : Entry * Stoich_AFR);
+    // A lambda is a fraction above 0: an entry of 0 or below is no lambda, and
+    // stands as typed (the buttons refuse it as an air/fuel ratio).
+    return rt::Finite(Entry > 1.5 || Entry <= 0 ? Entry : Entry * Stoich_AFR);
 }
 
 double Carb_Size(double Cubic_Inches, double RPM, double VE) {

@@ -26,8 +26,9 @@ const char* Fuel_Name(int index);
 // The stoichiometric air/fuel ratio of fuel `index`; an index outside 1 to 6
 // gives that of gasoline, 14.7.
 double Fuel_Stoich_AFR(int index);
-// An air/fuel entry of 1.5 or less is lambda and is multiplied by the fuel's
-// stoichiometric ratio; a larger one is a mass ratio, taken as it stands.
+// An air/fuel entry above 0 and of 1.5 or less is lambda and is multiplied by the
+// fuel's stoichiometric ratio; a larger one is a mass ratio, taken as it stands,
+// and so is one of 0 or below (no ratio at all).
 double Lambda_AFR(double Entry, double Stoich_AFR);
 
 // ---- carburettor size

@@ -90,6 +90,7 @@ TEST(Mass_Air, FuelsAndTheLambdaRule) {
     EXPECT_NEAR(Lambda_AFR(0.85, 6.4), 5.44, 1e-12);
     EXPECT_DOUBLE_EQ(Lambda_AFR(12.5, 6.4), 12.5);
     EXPECT_DOUBLE_EQ(Lambda_AFR(0, 14.7), 0);
+    EXPECT_DOUBLE_EQ(Lambda_AFR(-1, 14.7), -1);  // no lambda: no ratio below 0 is made of it
 }
 
 TEST(Mass_Air, FailuresRaise) {

@@ -298,6 +298,20 @@ protected:
         return b;
     }
 
+    // Whether a bound box shows, in its own format, a value that holds a figure
+    // typed into another box of it (0.000000001 rpm shows "0" in a whole-number box).
+    static bool Shows_A_Typed_Value(const rt::TextBox* box, const std::vector<double>& typed) {
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            if (binding::Loaded_Box(b) != box) continue;
+            double v = 0;
+            QString text;
+            if (!rt::Try([&] { v = binding::Value_In_Box_Units(b); text = binding::Text_Of_Value(b); })) continue;
+            if (text == box->text() && std::any_of(typed.begin(), typed.end(), [&](double t) { return v == t; }))
+                return true;
+        }
+        return false;
+    }
+
     // What one press left outside the rules; `typed` holds the figures the test
     // typed (a shared value may hold them: they are the user's).
     // `one_box`: a single box was typed (each message then stands once: with every
@@ -317,7 +331,8 @@ protected:
             // A figure typed into another box bound to the same value shows here
             // too: it is the user's, not a result.
             if (!Figure_Of(now, v)) faults.insert(step + Name(d.box) + " shows \"" + now + "\", no figure");
-            else if (!Fits(d.domain, v) && !std::any_of(typed.begin(), typed.end(), [&](double t) { return v == t; }))
+            else if (!Fits(d.domain, v) && !std::any_of(typed.begin(), typed.end(), [&](double t) { return v == t; }) &&
+                     !Shows_A_Typed_Value(d.box, typed))
                 faults.insert(step + Name(d.box) + " shows " + now + ", not " + Domain_Name(d.domain));
         }
         for (size_t i = 0; i < Members().size(); ++i) {

@@ -327,8 +327,10 @@ TEST_F(Weather_Window, PulleyRatio) {
         ASSERT_EQ(rt::Script().shown.size(), 1u) << bad;
         EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
         expect({{"Text30", ""}, {"Text31", ""}, {"Text32", ""}}, bad);
-        // The new crank pulley typed and read holds the figure its box shows.
-        EXPECT_EQ(Shared.New_Crank_Pulley, bad[0] ? 9 : 6.25) << bad;
+        // A refused press used nothing: the new crank pulley typed keeps its box's
+        // figure and holds the value it held.
+        EXPECT_EQ(Shared.New_Crank_Pulley, 6.25) << bad;
+        EXPECT_EQ(text("Text28"), "9") << bad;
         type({{"Text27", "7.25"}, {"Text28", "6.25"}});
     }
 }
