@@ -112,6 +112,9 @@ void Form12::Command10_Click() {
 void Form12::Command1_Click() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    // A refused press leaves its own results empty: none of an earlier press
+    // stands beside the ratios that have none.
+    for (rt::TextBox* b : {Text9, Text12, Text7, Text11, Text8}) b->Set_Text(QString());
     Read_Inputs();
     const bool cr_ok = Set(S.Compression_Ratio, Text17);
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);

@@ -41,9 +41,9 @@ void Form12::Read_Inputs() {
 
 // A humidity below 0 gives a vapour pressure below 0 and a temperature far below
 // freezing one too small to show: neither is kept.
-void Form12::Calc_Vapor_Pressure() {
+bool Form12::Calc_Vapor_Pressure() {
     auto& S = Shared;
-    const Result_Step step(QStringLiteral("Humidity must not be less than 0"));
+    Result_Step step(QStringLiteral("Humidity must not be less than 0"));
     Vapor v;
     bool ok = rt::Try([&] { v = Vapor_Pressure(S.Temperature, S.Humidity, Metric()); });
     ok = Show_Result(Text33, ok, v.Pressure) && ok;
@@ -53,16 +53,23 @@ void Form12::Calc_Vapor_Pressure() {
     }
     if (!ok) {
         Text33->Set_Text(QString());
-        return;
+        if (!step.Refused()) step.Refuse();
+        return false;
     }
     S.Saturation_Vapor_Pressure = v.Saturation;
     S.Humidity = v.Humidity;
     S.Vapor_Pressure = v.Pressure;
+    return true;
 }
 
 void Form12::Calc_Inlet_Pressure() {
     auto& S = Shared;
-    if (DOS_Flag == 1) Calc_Vapor_Pressure();
+    // The DOS variant's inlet pressure is of dry air: a humidity that gives no
+    // vapour pressure gives none either.
+    if (DOS_Flag == 1 && !Calc_Vapor_Pressure()) {
+        Inlet_Ok_ = false;
+        return;
+    }
     Inlet_Ok_ = Set(Inlet_Pressure,
                     [&] { return cg::Inlet_Pressure(S.Barometric_Pressure, S.Vapor_Pressure, DOS_Flag == 1, Metric()); });
 }

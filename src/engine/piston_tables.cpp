@@ -113,8 +113,8 @@ void Form1::Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_In
         const bool weights = Table(light).Blank_Rows == 0;
         const QString what = S.Piston_Weight >= S.Rod_Weight ? QStringLiteral("Piston Weight") : QStringLiteral("Rod Weight");
         Refuse_Step(weights ? what + QStringLiteral(" is too large for the Crankpin Forces: enter a smaller ") + what
-                            : QStringLiteral("Engine RPM and Stroke are too large for the Crankpin Forces: enter a "
-                                             "smaller Engine RPM or Stroke"));
+                            : QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the "
+                                             "Stroke, the Piston Weight or the Rod Weight."));
         return;
     }
     if (out.Too_Many_Lines && Graph_Mode == 0) rt::MsgBox(Shared.Msg_Too_Many_Lines, rt::vbExclamation);
