@@ -198,7 +198,10 @@ private:
     void Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_Input&));
     // False when a box a table reads holds a number beyond every figure (said).
     bool Table_Inputs_Are_Figures();
-    void Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table, bool Plot);
+    // Beyond: what to lower when forces of some rows are beyond every figure
+    // (said after the report shows).
+    void Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table, bool Plot,
+                      const QString& Beyond);
     // The degree boxes written back after a graph; a value whose five-decimal
     // text would change it keeps the text the user typed.
     void Restore_Degree_Boxes(const QString& Step, const QString& Start, const QString& End);

@@ -104,21 +104,21 @@ void Form1::Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_In
     const piston::Table_Input in = Crank_Table_Input();
     const piston::Table_Output out = Table(in);
     QApplication::restoreOverrideCursor();
-    // Forces beyond every figure in some rows: no table; the weights or the
-    // crank's speed are said.
+    // Forces beyond every figure in some rows leave their fields blank: the
+    // weights, or the crank's speed, are said once after the report shows.
+    QString beyond;
     if (out.Blank_Rows > 0 && !out.No_Bottom) {
         const auto& S = Shared;
         piston::Table_Input light = in;
         light.Piston_Weight = light.Rod_Weight = light.Small_End_Rod_Weight = 1;
         const bool weights = Table(light).Blank_Rows == 0;
         const QString what = S.Piston_Weight >= S.Rod_Weight ? QStringLiteral("Piston Weight") : QStringLiteral("Rod Weight");
-        Refuse_Step(weights ? what + QStringLiteral(" is too large for the Crankpin Forces: enter a smaller ") + what
-                            : QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the "
-                                             "Stroke, the Piston Weight or the Rod Weight."));
-        return;
+        beyond = weights ? what + QStringLiteral(" is too large for the Crankpin Forces: enter a smaller ") + what
+                         : QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
+                                          "Piston Weight or the Rod Weight.");
     }
     if (out.Too_Many_Lines && Graph_Mode == 0) rt::MsgBox(Shared.Msg_Too_Many_Lines, rt::vbExclamation);
-    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, true);
+    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, true, beyond);
 }
 
 piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const piston::Table_Input&), double Step,
@@ -129,12 +129,12 @@ piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const 
     in.Start_Degrees = Start;
     in.End_Degrees = End;
     const piston::Table_Output out = Table(in);
-    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, Plot);
+    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, Plot, QString());
     return out;
 }
 
 void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table,
-                         bool Plot) {
+                         bool Plot, const QString& Beyond) {
     // A crank the rod cannot turn gives no table: the button says why, as the
     // piston travel and the graphs do, and the report and the last table stay.
     if (out.No_Bottom) {
@@ -151,10 +151,7 @@ void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Outp
     if (Graph_Mode == 0) {
         Show_Report_Box(Text38, out.Text);
         // Forces beyond every figure leave their fields blank: say which inputs to lower.
-        if (out.No_Figures)
-            rt::MsgBox(QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
-                                      "Piston Weight or the Rod Weight."),
-                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+        if (!Beyond.isEmpty()) Refuse_Step(Beyond);
         return;
     }
     if (!Plot) return;

@@ -500,27 +500,24 @@ TEST_F(Displacement_Window, AFigureOutsideItsQuantityIsRefusedOnceAndNothingTake
 }
 
 TEST_F(Displacement_Window, ACrankTableRefusesAFigureBeyondEveryNumber) {
-    // An Engine RPM of 309 nines and a piston weight of 309 digits are beyond
-    // the figures of the table: no table of the RPM held before (6500), nor of
-    // a weight taken as 0; the press says which input to change.
+    // An Engine RPM of 309 nines is beyond every figure: no table of the RPM held
+    // before (6500); the press says which input to change.
     const std::string nines(309, '9'), vast = "1" + std::string(308, '0');
-    struct Row {
-        const char* box;
-        std::string text;
-        const char* message;
-    };
-    const Row rows[] = {
-        {"Text5", nines, "Engine RPM is beyond every figure: enter a smaller Engine RPM"},
-        {"Text30", vast, "Piston Weight is too large for the Crankpin Forces: enter a smaller Piston Weight"},
-    };
-    for (const Row& r : rows) {
-        Reset_Program();
-        Typed(box(r.box), QString::fromStdString(r.text));
-        rt::Script().Start();
-        press("Command17");
-        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.box;
-        EXPECT_FALSE(w().Text38->Text().contains("Crank Angle")) << r.box;
-    }
+    Typed(box("Text5"), QString::fromStdString(nines));
+    rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Engine RPM is beyond every figure: enter a smaller Engine RPM"});
+    EXPECT_FALSE(w().Text38->Text().contains("Crank Angle"));
+    // A piston weight of 309 digits is the weight of the table, not 0: the forces
+    // beyond every figure leave their fields blank, and the press names the weight.
+    Reset_Program();
+    Typed(box("Text30"), QString::fromStdString(vast));
+    rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Piston Weight is too large for the Crankpin Forces: enter a smaller Piston Weight"});
+    EXPECT_EQ(Shared.Piston_Weight, 1e308);
+    EXPECT_TRUE(w().Text38->Text().contains(QString::fromStdString("Piston Weight = " + vast)));
 }
 
 TEST_F(Displacement_Window, TravelGreaterThanStroke) {
