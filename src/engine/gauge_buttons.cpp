@@ -162,6 +162,8 @@ void Form12::Command2_Click() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     DOS_Flag = Check2->Value() == 1 ? 1 : 0;
+    // The gauge calculation at the closing found fills these again.
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text46, Text7, Text11, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     const bool cr_ok = Set(S.Compression_Ratio, Text17);

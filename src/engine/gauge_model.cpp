@@ -107,6 +107,9 @@ void Form12::Show_Octane(double Gauge) {
 void Form12::Calc_Cranking_Pressure() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    // A refused press leaves its own results empty: none of an earlier press
+    // stands beside a reading that has none.
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text46, Text7, Text11, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     // A ratio box that holds no number leaves the ratio held, which is used.
@@ -151,6 +154,7 @@ void Form12::Calc_Cranking_Pressure() {
 void Form12::Calc_CR_From_Gauge() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     Crank_Radius = S.Stroke / 2;

@@ -48,6 +48,17 @@ const QStringList& Own_Results_Of_Intake_Close_DCR() {
     return boxes;
 }
 
+// The results (no input of another button) that a refused press of the button
+// leaves empty: the strokes, the volumes at intake closing and the octane.
+QStringList Own_Results(const char* button) {
+    const QByteArray b(button);
+    if (b == "Command1") return Own_Results_Of_Intake_Close_DCR();
+    if (b == "Command18" || b == "Command8" || b == "Command2")
+        return {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11", "Text5"};
+    if (b == "Command19" || b == "Command9") return {"Text8", "Text9", "Text12", "Text5"};
+    return {};
+}
+
 class Gauge_Window : public Window_Test<Form12> {
 protected:
     void SetUp() override {
@@ -397,7 +408,8 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
 TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankAndOffset) {
     // Stroke 3.25: crank radius 1.625. Each button that works from the piston's
     // motion refuses a rod not longer than it plus the offset, before it computes:
-    // one message, every box and the shared results as they were.
+    // one message, its own results empty, every other box and the shared results
+    // as they were.
     const struct {
         const char* rod;
         const char* offset;
@@ -418,8 +430,7 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
                       QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
                 << button << " " << c.rod << " " << c.offset;
             for (qsizetype i = 0; i < boxes.size(); ++i) {
-                if (QByteArray(button) == "Command1" &&
-                    Own_Results_Of_Intake_Close_DCR().contains(boxes[i]->objectName())) {
+                if (Own_Results(button).contains(boxes[i]->objectName())) {
                     EXPECT_EQ(boxes[i]->Text(), "") << boxes[i]->objectName().toStdString();
                     continue;
                 }
@@ -765,9 +776,10 @@ TEST_F(Gauge_Window, NoRatioForAReadingNotAboveTheInletPressure) {
 }
 
 TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
-    // One good press, then inputs that give no closing: one message each, and no
-    // box changes (the closing, the dynamic ratio, the volumes and the octane stay
-    // those of the closing shown); the inputs typed back give the closing again.
+    // One good press, then inputs that give no closing: one message each, the
+    // press's own results (the strokes, the volumes and the octane) empty, and no
+    // other box changes (the closing and the dynamic ratio stay those of the
+    // closing shown); the inputs typed back give the closing again.
     press("Command2");
     ASSERT_NEAR(num("Text36"), 104.5198, 2e-4);
     const auto boxes = w().findChildren<rt::TextBox*>();
@@ -795,7 +807,7 @@ TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
         EXPECT_TRUE(rt::Script().Messages().front().startsWith(QString::fromLatin1(c.message)))
             << rt::Script().Messages().front().toStdString();
         for (qsizetype i = 0; i < boxes.size(); ++i)
-            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
+            EXPECT_EQ(boxes[i]->Text(), Own_Results("Command2").contains(boxes[i]->objectName()) ? "" : before[size_t(i)])
                 << c.typed.box << " " << c.typed.text << " " << boxes[i]->objectName().toStdString();
         type({{"Text35", "165.5"}, {"Text17", "13.5"}, {"Text30", "29.92"}});
     }
