@@ -99,6 +99,8 @@ void Form12::Calc_IVC_Volume() {
 }
 
 void Form12::Show_Octane(double Gauge) {
+    const Result_Step step(QStringLiteral("Running Inlet Air Temperature and Water Temperature are too low for an "
+                                          "Octane estimate: enter higher temperatures"));
     double Ta = 0, Tw = 0, O = 0;
     const bool ok = Set(Ta, Text6) && Set(Tw, Text2) && Set(O, [&] { return Octane(Gauge, Ta, Tw, Metric()); });
     Show_Result(Text5, ok, O);

@@ -369,6 +369,16 @@ TEST_F(Gauge_Window, ARefusedPressLeavesItsOwnResultsEmptyAndFillsNothing) {
     EXPECT_EQ(Shared.Compression_Gauge, Num(reading));  // the figure the box shows, read
     EXPECT_EQ(text("Text45"), "7.432");
     EXPECT_EQ(text("Text5"), "");
+
+    // "DCR -> Comp &Ratio" with the intake closing at TDC (180 ABDC): no ratio,
+    // said; the ratio box keeps its figure.
+    Reset_Program();
+    w().Base_Exponent = 1.0;
+    type({{"Text36", "180"}});
+    rt::Script().Start();
+    press("Command7");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Intake Closes ABDC must leave the piston below TDC"});
+    EXPECT_EQ(text("Text17"), "13.5");
 }
 
 TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAndOffset) {
