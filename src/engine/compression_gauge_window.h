@@ -80,7 +80,9 @@ public:
 
     // ---- the model (gauge_model.cpp)
     void Read_Inputs();
-    void Calc_Vapor_Pressure();
+    // False when the humidity gives no vapour pressure (said): no inlet pressure
+    // of the DOS variant follows from it.
+    bool Calc_Vapor_Pressure();
     void Calc_Inlet_Pressure();
     void Calc_IVC_Volume();
     void Calc_Cranking_Pressure();

@@ -48,23 +48,23 @@ const Box_Design<Form1CR> Box_Designs[] = {
     {&Form1CR::Text17, "Text17", "Comp Ratio", F::Decimal, "13.5", C::Input, 2, D::Above_One},
     {&Form1CR::Text29, "Text29", "New CR", F::Decimal, "0.0", C::Optional, 3},
     {&Form1CR::Text27, "Text27", "HorsePower", F::Decimal, "0.0", C::Optional, 4},
-    {&Form1CR::Text28, "Text28", "HP Increase", F::None, "0.0", C::Result},
+    {&Form1CR::Text28, "Text28", "HP Increase", F::None, "0.0", C::Result, -1, D::Any},
     {&Form1CR::Text5, "Text5", "Dish Bore", F::Decimal, "3.880", C::Input, 31, D::Zero_Or_Above},
     {&Form1CR::Text6, "Text6", "Dish Depth", F::Decimal, "0.060", C::Input, 32, D::Zero_Or_Above},
     {&Form1CR::Text7, "Text7", "Dish Volume - cc", F::Decimal, "11.63", C::Input, 33, D::Zero_Or_Above},
     {&Form1CR::Text8, "Text8", "Bore Bottom Radius", F::Decimal, "0.0", C::Optional, 34, D::Zero_Or_Above},
     {&Form1CR::Text4, "Text4", "Swept / Cylinder Volume", F::None, "40.84", C::Result, -1, D::Above_Zero},
-    {&Form1CR::Text2, "Text2", "Quench / Squish Clearance", F::None, "0.039", C::Result},
-    {&Form1CR::Text9, "Text9", "Deck Volume @ TDC", F::None, "0.0", C::Result},
-    {&Form1CR::Text11, "Text11", "Inch of Deck per cc", F::None, "0.00485", C::Result},
+    {&Form1CR::Text2, "Text2", "Quench / Squish Clearance", F::None, "0.039", C::Result, -1, D::Any},
+    {&Form1CR::Text9, "Text9", "Deck Volume @ TDC", F::None, "0.0", C::Result, -1, D::Any},
+    {&Form1CR::Text11, "Text11", "Inch of Deck per cc", F::None, "0.00485", C::Result, -1, D::Above_Zero},
     {&Form1CR::Text14, "Text14", "Compressed Head Gasket Thickness", F::Decimal, ".021", C::Input, 5, D::Zero_Or_Above},
     {&Form1CR::Text18, "Text18", "Head Gasket Bore Size", F::Signed_Decimal, "4.01", C::Optional, 6},
     {&Form1CR::Text15, "Text15", "Combustion Chamber Vol", F::Decimal, "65.0", C::Input, 7, D::Above_Zero},
-    {&Form1CR::Text16, "Text16", "Dome/Dish Volume cc", F::Signed_Decimal, "19.5", C::Input, 8},
+    {&Form1CR::Text16, "Text16", "Dome/Dish Volume cc", F::Signed_Decimal, "19.5", C::Input, 8, D::Any},
     {&Form1CR::Text21, "Text21", "Total Vol", F::Decimal, "75.3", C::Input, 9, D::Above_Zero},
     {&Form1CR::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Input, 10},
     {&Form1CR::Text20, "Text20", "Top Ring Land Diameter", F::Decimal, "3.965", C::Optional, 11, D::Above_Zero},
-    {&Form1CR::Text19, "Text19", "Depth of First Ring", F::Decimal, "0.250", C::Optional, 12},
+    {&Form1CR::Text19, "Text19", "Depth of First Ring", F::Decimal, "0.250", C::Optional, 12, D::Zero_Or_Above},
     {&Form1CR::Text22, "Text22", "Piston Depth", F::Decimal, "1.0", C::Optional, 13},
     {&Form1CR::Text23, "Text23", "CC's Poured", F::Decimal, "197.1", C::Optional, 14},
     {&Form1CR::Text42, "Text42", "Head Gasket Volume  - cc", F::None, "4.347", C::Input, 15, D::Zero_Or_Above},
@@ -445,7 +445,8 @@ bool Form1CR::Calc_Clearance_Volumes() {
             QStringLiteral("Compressed Head Gasket Thickness and Head Gasket Bore Size must not be less than 0"),
             rt::Default_Msg_Title);
         double G = 0;
-        ok = Show_Result(Text42, Set(G, [&] { return Cylinder_CC(S.Head_Gasket_Bore, S.Head_Gasket, metric); }), G);
+        ok = Show_Input_Result(Text42, Set(G, [&] { return Cylinder_CC(S.Head_Gasket_Bore, S.Head_Gasket, metric); }),
+                               G);
         if (ok) Gasket_Volume_CC = S.Head_Gasket_CC = G;
     }
     // 5. Volume above the top ring: bore less land over the ring depth.
@@ -454,7 +455,7 @@ bool Form1CR::Calc_Clearance_Volumes() {
     } else if (ok) {
         const Result_Step step(QStringLiteral("Depth of First Ring must not be less than 0"), rt::Default_Msg_Title);
         double A = 0, L = 0, R = 0;
-        ok = Show_Result(Text43,
+        ok = Show_Input_Result(Text43,
                          Set(A, [&] { return Cylinder_CC(S.Bore, S.Depth_First_Ring, metric); }) &&
                              Set(L, [&] { return Cylinder_CC(S.Top_Land_Diameter, S.Depth_First_Ring, metric); }) &&
                              Set(R, [&] { return A - L; }),
@@ -479,8 +480,7 @@ bool Form1CR::Calc_Clearance_Volumes() {
 
 bool Form1CR::Bore_Above_Zero() const {
     if (Shared.Bore > 0) return true;
-    rt::MsgBox("Bore must be greater than 0", rt::vbExclamation | rt::vbOKOnly);
-    return false;
+    return Refuse_Step(QStringLiteral("Bore must be greater than 0"), rt::Default_Msg_Title);
 }
 
 bool Form1CR::Ratio_Above_One(double CR) const {
@@ -509,18 +509,17 @@ bool Form1CR::Command10_Click() {
                        Fmt_Max8(C) + " cc; it must be greater than 0.",
                    rt::vbExclamation | rt::vbOKOnly);
     }
-    if (!c_ok || !(C > 0)) {
-        Text21->Set_Text(QString());
-        return false;
-    }
+    // "Total Vol" is an input of "CR T&otal Vol" and the graphs: it keeps its
+    // text and its value.
+    if (!c_ok) Refuse_Step(QStringLiteral("The volumes over the piston are too large for a Comp Ratio: enter smaller "
+                                          "volumes"),
+                           rt::Default_Msg_Title);
+    if (!c_ok || !(C > 0)) return false;
     // A total volume so large that the ratio shows as 1 is no ratio either.
     const Result_Step step(QStringLiteral("The Total Vol over the piston at TDC is too large for the Swept / Cylinder "
                                           "Volume: the Comp Ratio must be greater than 1"),
                            rt::Default_Msg_Title);
-    if (!Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); })) {
-        Text21->Set_Text(QString());
-        return false;
-    }
-    if (Show_Result(Text21, true, C)) S.Total_Vol = C;
+    if (!Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_Of(Swept_Volume_CC, C); })) return false;
+    if (Show_Input_Result(Text21, true, C)) S.Total_Vol = C;
     return true;
 }

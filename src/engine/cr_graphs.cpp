@@ -68,8 +68,13 @@ void Form1CR::Command1_Click() {
     auto& S = Shared;
     Read_Inputs();
     if (!Calc_Swept_Volume()) return;
-    setCursor(Qt::WaitCursor);
     Set(S.Total_Vol, Text21);
+    // A total volume of 0 or less gives a step that does not advance: no graph.
+    if (!(S.Total_Vol > 0)) {
+        Refuse_Step(QStringLiteral("Total Vol must be greater than 0"), rt::Default_Msg_Title);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
     S.Curve_Count = 0;
     Graph_Kind = 1;
 
@@ -136,6 +141,11 @@ void Form1CR::Command7_Click() {
     Read_Inputs();
     if (!Calc_Swept_Volume()) return;
     setCursor(Qt::WaitCursor);
+    if (Graph_Kind == 1 && !(S.Total_Vol > 0)) {
+        unsetCursor();
+        Refuse_Step(QStringLiteral("Total Vol must be greater than 0"), rt::Default_Msg_Title);
+        return;
+    }
     if (Graph_Kind == 1) S.Curve_Legend = "Bore = " + Fmt_Max8(S.Bore) + "  Stroke = " + Fmt_Max8(S.Stroke) + "  ";
     if (Graph_Kind == 2) {
         if (!Command10_Click()) {

@@ -4,8 +4,10 @@
 //
 // A result whose computation fails (a ratio of 1, a total volume of 0, a dish
 // bore or depth of 0) or that falls outside the figures its box can show (a
-// volume below 0, a ratio not above 1) keeps its earlier shared value and leaves
-// its box empty; results that depend on it are not computed either. A ratio not
+// volume below 0, a ratio not above 1) keeps its earlier shared value, and its
+// box, which other buttons read as an input, keeps its text; the button says
+// once which input to change, and results that depend on it are not computed
+// either. A ratio not
 // above 1 gives no clearance volume: the solvers that need one say so first.
 #include <QStringLiteral>
 
@@ -27,37 +29,34 @@ void Form1CR::Command11_Click() {
     if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Dome_Vol, Text16);
-    if (!Ratio_Above_One(S.Compression_Ratio)) {
-        Text15->Set_Text(QString());
-        return;
-    }
-    if (!Calc_Swept_Volume() || !Calc_Clearance_Volumes()) {
-        Text15->Set_Text(QString());
-        return;
-    }
+    // No chamber found leaves the chamber box, the first input of "C&R", with
+    // its text and its value.
+    if (!Ratio_Above_One(S.Compression_Ratio)) return;
+    if (!Calc_Swept_Volume() || !Calc_Clearance_Volumes()) return;
     double O = 0, T = 0;
     Set(O, [&] { return Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC - S.Dome_Vol; });
-    const Result_Step step(QStringLiteral("No Combustion Chamber Vol gives this Comp Ratio with these Dome, Head "
-                                          "Gasket, Deck and Ring Volumes: lower the Comp Ratio"),
-                           Title());
+    Result_Step step(QStringLiteral("No Combustion Chamber Vol gives this Comp Ratio with these Dome, Head Gasket, "
+                                    "Deck and Ring Volumes: lower the Comp Ratio"),
+                     Title());
     // The total volume is held only as "Total Vol" can show it.
-    const bool t_ok = Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
-    if (t_ok && Set_Result(Text15, S.Comb_Chamber_Vol, [&] { return T - O; }) && Box_Can_Show(Text21, T))
+    if (!Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); })) {
+        step.Refuse();
+        return;
+    }
+    if (Set_Input_Result(Text15, S.Comb_Chamber_Vol, [&] { return T - O; }) && Box_Can_Show(Text21, T))
         S.Total_Vol = T;
-    else if (!t_ok) Text15->Set_Text(QString());
 }
 
 void Form1CR::Command12_Click() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Compression_Ratio, Text17);
-    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume()) {
-        Text21->Set_Text(QString());
-        return;
-    }
-    const Result_Step step(QStringLiteral("Comp Ratio is too high: the Total Vol it needs is too small to show"),
-                           Title());
-    Set_Result(Text21, S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
+    // No total volume leaves "Total Vol", an input of "CR T&otal Vol" and the
+    // graphs, with its text and its value.
+    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume()) return;
+    Result_Step step(QStringLiteral("Comp Ratio is too high: the Total Vol it needs is too small to show"), Title());
+    if (!Set_Input_Result(Text21, S.Total_Vol, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); }))
+        step.Refuse();
 }
 
 void Form1CR::Command13_Click() {
@@ -81,37 +80,51 @@ void Form1CR::Command14_Click() {
     if (!Bore_Above_Zero()) return;
     Set(S.Compression_Ratio, Text17);
     Set(S.Comb_Chamber_Vol, Text15);
-    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume() || !Calc_Clearance_Volumes()) {
-        Text16->Set_Text(QString());
-        return;
-    }
+    // No dome found leaves the dome box, an input of "C&R", as it was.
+    if (!Ratio_Above_One(S.Compression_Ratio) || !Calc_Swept_Volume() || !Calc_Clearance_Volumes()) return;
     double O = 0, T = 0;
     Set(O, [&] { return Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC + S.Comb_Chamber_Vol; });
-    const bool t_ok = Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); });
+    Result_Step step(QStringLiteral("Combustion Chamber Vol and Comp Ratio are too large for a Dome/Dish Volume: "
+                                    "enter smaller figures"),
+                     Title());
+    if (!Set(T, [&] { return Clearance_For(Swept_Volume_CC, S.Compression_Ratio); })) {
+        step.Refuse();
+        return;
+    }
     // Negative: a dish of that volume.
-    if (t_ok && Set_Result(Text16, S.Dome_Vol, [&] { return O - T; }) && Box_Can_Show(Text21, T)) S.Total_Vol = T;
-    else if (!t_ok) Text16->Set_Text(QString());
+    if (!Set_Input_Result(Text16, S.Dome_Vol, [&] { return O - T; })) {
+        step.Refuse();
+        return;
+    }
+    if (Box_Can_Show(Text21, T)) S.Total_Vol = T;
 }
 
 void Form1CR::Command15_Click() {
     auto& S = Shared;
     Read_Inputs();
     // The liquid fills the cylinder above the piston, less what the dome takes.
+    Result_Step step(QStringLiteral("Bore, Piston Depth and CC's Poured are too large for a Dome Volume: enter "
+                                    "smaller figures"),
+                     Title());
     double P = 0;
     const bool p_ok = Set(P, [&] { return Cylinder_CC(S.Bore, S.Piston_Depth, S.Metric_Flag); });
     Set(S.CCs_Poured, Text23);
-    Show_Result(Text16, p_ok && Set(S.Dome_Vol, [&] { return P - S.CCs_Poured; }), S.Dome_Vol);
+    if (!p_ok || !Set_Input_Result(Text16, S.Dome_Vol, [&] { return P - S.CCs_Poured; })) step.Refuse();
 }
 
 void Form1CR::Command20_Click() {
     auto& S = Shared;
     Read_Inputs();
     Set(S.Head_Gasket_CC, Text42);
-    const Result_Step step(QStringLiteral("Head Gasket Volume and Head Gasket Bore Size must not be less than 0"),
-                           Title());
-    Set_Input_Result(
-        Text14, S.Head_Gasket,
-        [&] { return From_CC(rt::Div(S.Head_Gasket_CC, Disc_Area(S.Head_Gasket_Bore)), S.Metric_Flag); }, Fmt_Value);
+    Result_Step step(S.Head_Gasket_Bore == 0
+                         ? QStringLiteral("Head Gasket Bore Size must be greater than 0")
+                         : QStringLiteral("Head Gasket Volume and Head Gasket Bore Size must not be less than 0"),
+                     Title());
+    if (!Set_Input_Result(
+            Text14, S.Head_Gasket,
+            [&] { return From_CC(rt::Div(S.Head_Gasket_CC, Disc_Area(S.Head_Gasket_Bore)), S.Metric_Flag); },
+            Fmt_Value))
+        step.Refuse();
 }
 
 // ------------------------------------------------------------------ dish calculator
@@ -134,18 +147,16 @@ bool Form1CR::Dish_Fillet_Volume() {
 void Form1CR::Command2_Click() {
     auto& S = Shared;
     Read_Inputs();
-    const Result_Step step(QStringLiteral("Dish Bore and Dish Depth must be greater than 0, and the Bore Bottom Radius "
+    Result_Step step(QStringLiteral("Dish Bore and Dish Depth must be greater than 0, and the Bore Bottom Radius "
                                           "must leave a dish"),
                            Title());
+    // No dish volume leaves "Dish Volume - cc", an input of "Dish Depth" and
+    // "Dish Bore", with its text and its value.
     double V = 0;
     const bool v_ok = Set(V, [&] { return Cylinder_CC(S.Dish_Bore, S.Dish_Depth, S.Metric_Flag); });
-    if (!Dish_Fillet_Volume()) {
-        Text7->Set_Text(QString());
-        return;
-    }
+    if (!Dish_Fillet_Volume()) return;
     const double F = To_CC(Fillet_Volume, S.Metric_Flag);
-    if (!v_ok) Text7->Set_Text(QString());
-    else Set_Result(Text7, S.Dish_CC, [&] { return V - F; });
+    if (!v_ok || !Set_Input_Result(Text7, S.Dish_CC, [&] { return V - F; })) step.Refuse();
 }
 
 void Form1CR::Command3_Click() {
@@ -165,7 +176,10 @@ void Form1CR::Command3_Click() {
         for (int pass = 0; pass <= 100 && ok; ++pass)
             ok = Dish_Fillet_Volume() && Set(S.Dish_Depth, [&] { return rt::Div(V + Fillet_Volume, A); });
     }
-    if (!Show_Input_Result(Text6, ok, S.Dish_Depth)) S.Dish_Depth = held;
+    if (!Show_Input_Result(Text6, ok, S.Dish_Depth)) {
+        S.Dish_Depth = held;
+        Refuse_Step(QStringLiteral("Dish Bore must be greater than 0"), Title());
+    }
 }
 
 void Form1CR::Command5_Click() {
@@ -188,5 +202,10 @@ void Form1CR::Command5_Click() {
         for (int pass = 0; pass <= 100 && ok; ++pass)
             ok = Dish_Fillet_Volume() && Set(S.Dish_Bore, [&] { return bore_for(V + Fillet_Volume); });
     }
-    if (!Show_Input_Result(Text5, ok, S.Dish_Bore)) S.Dish_Bore = held;
+    if (!Show_Input_Result(Text5, ok, S.Dish_Bore)) {
+        S.Dish_Bore = held;
+        Refuse_Step(QStringLiteral("Dish Volume and Dish Depth are too far apart in size for a Dish Bore: change the "
+                                   "Dish Volume or the Dish Depth"),
+                    Title());
+    }
 }

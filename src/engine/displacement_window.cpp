@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "common/box_table.h"
 #include "common/input_box.h"
@@ -35,42 +36,42 @@ using F = Key_Filter;
 using C = Box_Colour;
 using D = Result_Domain;
 const Box_Design<Form1> Box_Designs[] = {
-    {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000"},
+    {&Form1::Text1, "Text1", "Bore", F::Decimal, "4.000", C::Plain, -1, D::Above_Zero},
     {&Form1::Text2, "Text2", "Number Of Cylinders", F::Digits, "8"},
-    {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25"},
-    {&Form1::Text4, "Text4", "Rod Length", F::Decimal, "5.7"},
-    {&Form1::Text5, "Text5", "Engine RPM", F::Digits, "6500"},
+    {&Form1::Text3, "Text3", "Stroke", F::Decimal, "3.25", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text4, "Text4", "Rod Length", F::Decimal, "5.7", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text5, "Text5", "Engine RPM", F::Digits, "6500", C::Plain, -1, D::Above_Zero},
     {&Form1::Text6, "Text6", "Engine Size", F::Decimal, "0.0", C::Plain, -1, D::Above_Zero},
-    {&Form1::Text7, "Text7", "L/r Ratio", F::Output_Only, "3.5077"},
-    {&Form1::Text8, "Text8", "Block Deck Height", F::Signed_Decimal, "9.245"},
-    {&Form1::Text9, "Text9", "Piston Comp Height", F::Decimal, "1.904"},
-    {&Form1::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016"},
-    {&Form1::Text11, "Text11", "Bore Stroke Ratio", F::Decimal, "1.23077"},
-    {&Form1::Text12, "Text12", "Rod Stroke Ratio", F::Decimal, "1.75385"},
-    {&Form1::Text13, "Text13", "Average Piston Speed", F::Decimal, "3520.833"},
+    {&Form1::Text7, "Text7", "L/r Ratio", F::Output_Only, "3.5077", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text8, "Text8", "Block Deck Height", F::Signed_Decimal, "9.245", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text9, "Text9", "Piston Comp Height", F::Decimal, "1.904", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text10, "Text10", "Piston to Deck Clearance", F::Signed_Decimal, ".016", C::Plain, -1, D::Any},
+    {&Form1::Text11, "Text11", "Bore Stroke Ratio", F::Decimal, "1.23077", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text12, "Text12", "Rod Stroke Ratio", F::Decimal, "1.75385", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text13, "Text13", "Average Piston Speed", F::Decimal, "3520.833", C::Plain, -1, D::Zero_Or_Above},
     {&Form1::Text14, "Text14", "Rod Small End Weight", F::Decimal, "233.5"},
-    {&Form1::Text15, "Text15", "Crank Angle", F::Output_Only, "0.0"},
-    {&Form1::Text16, "Text16", "Stroke Bore Ratio", F::Decimal, "0.8125"},
+    {&Form1::Text15, "Text15", "Crank Angle", F::Output_Only, "0.0", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text16, "Text16", "Stroke Bore Ratio", F::Decimal, "0.8125", C::Plain, -1, D::Above_Zero},
     {&Form1::Text17, "Text17", "Rod Length 2", F::Decimal, "6.2"},
-    {&Form1::Text18, "Text18", "Piston Travel 2", F::Output_Only, "1.381"},
-    {&Form1::Text19, "Text19", "Pist T - Pist T2", F::Output_Only, "0.018"},
+    {&Form1::Text18, "Text18", "Piston Travel 2", F::Output_Only, "1.381", C::Plain, -1, D::Zero_Or_Above},
+    {&Form1::Text19, "Text19", "Pist T - Pist T2", F::Output_Only, "0.018", C::Plain, -1, D::Any},
     {&Form1::Text20, "Text20", "Port Diameter", F::Decimal, "2.25"},
     {&Form1::Text21, "Text21", "Volumetric Efficiency", F::Decimal, "0.85"},
     {&Form1::Text22, "Text22", "Compress Ratio", F::Decimal, "13.5"},
     {&Form1::Text24, "Text24", "Piston Area", F::Output_Only, "12.56637", C::Plain, -1, D::Above_Zero},
-    {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::Output_Only, "74.0878"},
-    {&Form1::Text26, "Text26", "Bore Increase", F::Decimal, "0.060"},
+    {&Form1::Text25, "Text25", "Crank Rod 90 Degree", F::Output_Only, "74.0878", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text26, "Text26", "Bore Increase", F::Decimal, "0.060", C::Plain, -1, D::Zero_Or_Above},
     {&Form1::Text27, "Text27", "HorsePower", F::Decimal, "0.0"},
-    {&Form1::Text28, "Text28", "HP Increase", F::Output_Only, "0.0"},
+    {&Form1::Text28, "Text28", "HP Increase", F::Output_Only, "0.0", C::Plain, -1, D::Zero_Or_Above},
     {&Form1::Text30, "Text30", "Piston Weight", F::Decimal, "600.25"},
     {&Form1::Text31, "Text31", "Rod Weight", F::Decimal, "700.5"},
     {&Form1::Text32, "Text32", "Wrist Pin Offset", F::Signed_Decimal, "0.0"},
     {&Form1::Text33, "Text33", "Journal Diameter", F::Decimal, "2.5"},
-    {&Form1::Text34, "Text34", "Bearing Speed", F::Output_Only, "0.0"},
-    {&Form1::Text39, "Text39", "X Degrees", F::Decimal, "5.0"},
-    {&Form1::Text40, "Text40", "Start Degrees", F::Decimal, "0"},
-    {&Form1::Text41, "Text41", "End Degrees", F::Decimal, "360.0"},
-    {&Form1::Text47, "Text47", "Crank Degrees ATDC", F::Decimal, "74.123"},
+    {&Form1::Text34, "Text34", "Bearing Speed", F::Output_Only, "0.0", C::Plain, -1, D::Zero_Or_Above},
+    {&Form1::Text39, "Text39", "X Degrees", F::Decimal, "5.0", C::Plain, -1, D::Above_Zero},
+    {&Form1::Text40, "Text40", "Start Degrees", F::Decimal, "0", C::Plain, -1, D::Any},
+    {&Form1::Text41, "Text41", "End Degrees", F::Decimal, "360.0", C::Plain, -1, D::Any},
+    {&Form1::Text47, "Text47", "Crank Degrees ATDC", F::Decimal, "74.123", C::Plain, -1, D::Any},
     {&Form1::Text48, "Text48", "Piston Travel", F::Decimal, "1.399", C::Plain, -1, D::Within_Stroke},
 };
 // The formats of the boxes bound to values: the figure each box's own button
@@ -441,52 +442,149 @@ engine::Crank_Constants Form1::Set_Crank_Constants() const {
     return engine::Crank_Constants_For(Shared.Stroke, Shared.Rod_Length);
 }
 
-void Form1::Show_Derived_Values(bool Deck_From_Parts) {
-    auto& S = Shared;
-    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
-    // The deck figures, the ratios and the piston speed are typed into too and
-    // read by the other buttons: one that cannot be formed keeps its box's text.
+std::vector<Form1::Derived_Figure> Form1::Derived_Figures(bool Deck_From_Parts) const {
+    const auto& S = Shared;
+    std::vector<Derived_Figure> out;
+    const auto add = [&](rt::TextBox* box, auto&& expr) {
+        double v = 0;
+        const bool ok = Set(v, expr);
+        out.push_back({box, ok, v});
+    };
     // A deck height just solved with its parts is shown as held: formed again, a
     // stroke of 309 digits swallowed the others and made it 0.0.
-    Show_Input_Result(Text8, !Deck_From_Parts || Set(S.Block_Deck_Height, [&] {
-                    return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
-                }), S.Block_Deck_Height);
-    // The compression height and the deck clearance worked back from that sum are
-    // the values it was formed of: they are shown as held. (Worked back, a stroke
-    // of 309 digits swallowed them: the height typed became 0.0.)
-    Show_Input_Result(Text9, true, S.Piston_Compression_Height);
-    Show_Input_Result(Text10, true, S.Deck_Clearance);
-    Show_Input_Result(Text11, Set(S.Bore_Stroke_Ratio, [&] { return rt::Div(S.Bore, S.Stroke); }), S.Bore_Stroke_Ratio);
-    Show_Input_Result(Text16, Set(S.Stroke_Bore_Ratio, [&] { return rt::Div(S.Stroke, S.Bore); }), S.Stroke_Bore_Ratio);
-    const bool rod_ratio = Set(S.Rod_Stroke_Ratio, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
-    Show_Input_Result(Text12, rod_ratio, S.Rod_Stroke_Ratio);
-    Show_Result(Text7, rod_ratio, 2 * S.Rod_Stroke_Ratio);
+    if (Deck_From_Parts)
+        add(Text8, [&] { return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance; });
+    else
+        out.push_back({Text8, true, S.Block_Deck_Height});
+    add(Text11, [&] { return rt::Div(S.Bore, S.Stroke); });
+    add(Text16, [&] { return rt::Div(S.Stroke, S.Bore); });
+    add(Text12, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    add(Text7, [&] { return 2 * rt::Div(S.Rod_Length, S.Stroke); });
+    add(Text13, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
+    add(Text24, [&] { return engine::Piston_Area(S.Bore); });
+    add(Text25, [&] { return Set_Crank_Constants().Rod_90_Degrees; });
+    return out;
+}
+
+namespace {
+// What the step says of a figure of a box that cannot show it.
+QString Must_Be_Above_Zero(const QString& what, double held) {
+    return held > 0 ? what + QStringLiteral(" is too small: enter a larger ") + what
+                    : what + QStringLiteral(" must be greater than 0");
+}
+}  // namespace
+
+void Form1::Show_Derived_Values(bool Deck_From_Parts) {
+    auto& S = Shared;
+    // One press says once what to change: the first figure refused says it.
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
+    const std::vector<Derived_Figure> d = Derived_Figures(Deck_From_Parts);
+    // The deck figures, the ratios and the piston speed are typed into too and
+    // read by the other buttons: one that cannot be formed keeps its box's text
+    // and its value. Each figure refused says the input it comes from.
+    const auto show_input = [&](const Derived_Figure& f, double& target, const QString& change) {
+        Result_Step step(change);
+        if (!f.Ok) {
+            step.Refuse();
+            return false;
+        }
+        return Set_Input_Result(f.Box, target, [&] { return f.Value; });
+    };
+    const auto show = [&](const Derived_Figure& f, const QString& change) {
+        Result_Step step(change);
+        if (!f.Ok) step.Refuse();
+        return Show_Result(f.Box, f.Ok, f.Value);
+    };
+    show_input(d[0], S.Block_Deck_Height,
+               QStringLiteral("Stroke, Rod Length, Piston Comp Height and Piston to Deck Clearance must add up to a "
+                              "Block Deck Height greater than 0"));
+    // The compression height and the deck clearance that sum was formed of are
+    // shown as held. (Worked back, a stroke of 309 digits swallowed them: the
+    // height typed became 0.0.) A figure typed that its box cannot show stays
+    // as typed: it is no result of the press.
+    for (auto [box, value] : {std::pair{Text9, S.Piston_Compression_Height}, std::pair{Text10, S.Deck_Clearance}})
+        if (Box_Can_Show(box, value)) box->Set_Text(Format_Of(box, nullptr)(value));
+    const QString ratios = S.Bore > 0 && S.Bore < 1e300 && S.Stroke < 1e300
+                               ? QStringLiteral("Bore and Stroke are too far apart in size for a Bore Stroke Ratio: "
+                                                "change the Bore or the Stroke")
+                               : QStringLiteral("Bore must be greater than 0");
+    show_input(d[1], S.Bore_Stroke_Ratio, ratios);
+    show_input(d[2], S.Stroke_Bore_Ratio, ratios);
+    const QString rod = QStringLiteral("Rod Length and Stroke are too far apart in size for a Rod Stroke Ratio: "
+                                       "change the Rod Length or the Stroke");
+    show_input(d[3], S.Rod_Stroke_Ratio, rod);
+    show(d[4], rod);
     // The mean piston speed shown is the value held at once: the next reading of
     // the boxes would take it from the box anyway, and a save or a unit switch
     // before then keeps the figure the box shows, not an earlier speed that rounds
     // to nearly the same text.
-    Show_Input_Result(Text13, Set(S.Average_Piston_Speed, [&] {
-                          return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1);
-                      }),
-                      S.Average_Piston_Speed);
-    Show_Result(Text24, Set(S.Piston_Area, [&] { return engine::Piston_Area(S.Bore); }), S.Piston_Area);
-    double rod_90 = 0;
-    Show_Result(Text25, Set(rod_90, [&] { return Set_Crank_Constants().Rod_90_Degrees; }), rod_90);
+    show_input(d[5], S.Average_Piston_Speed,
+               S.RPM < 0 ? QStringLiteral("Engine RPM must not be less than 0")
+                         : QStringLiteral("Stroke and Engine RPM are too large for an Average Piston Speed: enter a "
+                                          "smaller Stroke or Engine RPM"));
+    {
+        Result_Step step(Must_Be_Above_Zero(QStringLiteral("Bore"), S.Bore));
+        if (!d[6].Ok) step.Refuse();
+        double area = d[6].Value;
+        if (Show_Result(Text24, d[6].Ok, area)) S.Piston_Area = area;
+    }
+    show(d[7], QStringLiteral("Rod Length and Stroke are too far apart in size for the Crank Rod 90 Degree angle: "
+                              "change the Rod Length or the Stroke"));
+}
+
+bool Form1::Take_Solved(bool Ok, std::initializer_list<Solved> Figures, const QString& Change,
+                        const QString& Too_Small, bool Deck_From_Parts) {
+    bool shows = Ok, above_zero = Ok;
+    for (const Solved& f : Figures) {
+        shows = shows && Box_Can_Show(f.Box, f.Figure, f.Fmt);
+        above_zero = above_zero && f.Figure > 0;
+    }
+    if (shows) {
+        // The derived dimensions that the values held give and the figures solved
+        // would not: the figures are too small (or too large) for them.
+        const std::vector<Derived_Figure> before = Derived_Figures(Deck_From_Parts);
+        std::vector<double> held;
+        for (const Solved& f : Figures) {
+            held.push_back(*f.Target);
+            *f.Target = f.Figure;
+        }
+        const std::vector<Derived_Figure> after = Derived_Figures(Deck_From_Parts);
+        size_t i = 0;
+        for (const Solved& f : Figures) *f.Target = held[i++];
+        for (size_t k = 0; k < before.size(); ++k) {
+            const auto fits = [](const Derived_Figure& d) { return d.Ok && Box_Can_Show(d.Box, d.Value); };
+            if (fits(before[k]) && !fits(after[k])) shows = false;
+        }
+    }
+    if (!shows) return Refuse_Step(above_zero ? Too_Small : Change);
+    for (const Solved& f : Figures) {
+        *f.Target = f.Figure;
+        Show_Input_Result(f.Box, true, *f.Target, f.Fmt);
+    }
+    return true;
 }
 
 // ------------------------------------------------------------ engine size
 
 void Form1::Command1_Click() {
     auto& S = Shared;
-    const Result_Step step(QStringLiteral("Bore, Stroke and Number Of Cylinders must be greater than 0"));
     Read_Inputs();
+    double size = 0;
+    const bool ok = Set(size, [&] {
+        const double v = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
+        return S.Metric_Flag == 1 ? v / 1000 : v;  // cubic millimetres to cc
+    });
+    // The press says once what to change: of the engine size first, else of the
+    // first derived dimension refused.
+    Result_Step step(!ok ? QStringLiteral("Bore, Stroke and Number Of Cylinders are too large for an Engine "
+                                                "Size: enter smaller figures")
+                           : size > 0 ? QStringLiteral("Bore and Stroke are too small for an Engine Size: enter a "
+                                                       "larger Bore or Stroke")
+                                      : QStringLiteral("Bore, Stroke and Number Of Cylinders must be greater than 0"));
     // The engine size is typed into too ("&Bore" and "&Stroke" read it): a size
     // that is no finite number, or none above 0, keeps the box's text and value.
-    Set_Input_Result(Text6, S.Cubic_Inches, [&] {
-        double size = engine::Engine_Size(S.Bore, S.Stroke, S.Number_of_Cylinders);
-        if (S.Metric_Flag == 1) size = size / 1000;  // cubic millimetres to cc
-        return size;
-    });
+    if (!ok) step.Refuse();
+    else Set_Input_Result(Text6, S.Cubic_Inches, [&] { return size; });
     Show_Derived_Values();
 }
 

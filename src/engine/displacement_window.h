@@ -15,7 +15,9 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "common/show_result.h"
 #include "engine/engine_geometry.h"
@@ -94,6 +96,29 @@ public:
     // Deck_From_Parts: the block deck height is the sum of its parts again (false
     // after a button that solved one deck figure from the others: they agree).
     void Show_Derived_Values(bool Deck_From_Parts = true);
+    // One figure of the derived dimensions: its box, whether its formula
+    // succeeded, and the figure.
+    struct Derived_Figure {
+        rt::TextBox* Box;
+        bool Ok;
+        double Value;
+    };
+    // The derived dimensions of the shared values as they stand (nothing shown).
+    std::vector<Derived_Figure> Derived_Figures(bool Deck_From_Parts = true) const;
+    // A solved dimension: Figure (Ok when its formula succeeded) goes into Target
+    // and shows in Box only when Box can show it and every derived dimension that
+    // could be shown before still can with it; else the step says Change (no
+    // figure, or none above 0) or Too_Small (a figure too small for its box or for
+    // a dimension derived from it) and nothing changes. With Also, a second
+    // dimension solved with it (bore and stroke) is taken or refused with it.
+    struct Solved {
+        rt::TextBox* Box;
+        double* Target;
+        double Figure;
+        QString (*Fmt)(double) = nullptr;
+    };
+    bool Take_Solved(bool Ok, std::initializer_list<Solved> Figures, const QString& Change, const QString& Too_Small,
+                     bool Deck_From_Parts = true);
     // Crank radius, degrees-to-radians factor and the crank-rod 90 degree angle
     // of the shared stroke and rod length. Raises when they cannot be computed.
     engine::Crank_Constants Set_Crank_Constants() const;
@@ -171,7 +196,12 @@ private:
     // Runs a table: reads the boxes, keeps its last row, then shows the report
     // (or, in graph mode, plots its points).
     void Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_Input&));
-    void Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table, bool Plot);
+    // False when a box a table reads holds a number beyond every figure (said).
+    bool Table_Inputs_Are_Figures();
+    // Beyond: what to lower when forces of some rows are beyond every figure
+    // (said after the report shows).
+    void Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table, bool Plot,
+                      const QString& Beyond);
     // The degree boxes written back after a graph; a value whose five-decimal
     // text would change it keeps the text the user typed.
     void Restore_Degree_Boxes(const QString& Step, const QString& Start, const QString& End);

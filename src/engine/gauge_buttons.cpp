@@ -82,7 +82,7 @@ void Form12::Command9_Click() {
 // box and the ratio held stay as they were.
 void Form12::Command7_Click() {
     auto& S = Shared;
-    const Result_Step step(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
+    Result_Step step(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
     Read_Inputs();
     if (!Rod_Turns()) return;
     const bool ivc_ok = Set(S.Intake_Close, Text36);
@@ -94,7 +94,12 @@ void Form12::Command7_Click() {
                         s = S.Wrist_Pin_Offset == 0 ? S.Stroke : Effective_Stroke(c);
                         x = Piston_Travel(c, cg::IVC_Crank_Angle(c, S.Intake_Close));
                     });
-    if (ok) Set_Input_Result(Text17, S.Compression_Ratio, [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); });
+    // A box that holds no number says nothing; a ratio that cannot be formed
+    // (the piston at the top at intake closing) says what to change.
+    if (ivc_ok && d_ok &&
+        !(ok && Set_Input_Result(Text17, S.Compression_Ratio,
+                                 [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); })))
+        step.Refuse();
 }
 
 // "Offset Needed": the offset that puts the piston at the top at the crank angle.
@@ -112,6 +117,9 @@ void Form12::Command10_Click() {
 void Form12::Command1_Click() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    // A refused press leaves its own results empty: none of an earlier press
+    // stands beside the ratios that have none.
+    for (rt::TextBox* b : {Text9, Text12, Text7, Text11, Text8}) b->Set_Text(QString());
     Read_Inputs();
     const bool cr_ok = Set(S.Compression_Ratio, Text17);
     const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
@@ -147,7 +155,10 @@ void Form12::Command1_Click() {
     } else {
         ivc = IVC_For_Travel(c, x);
     }
-    if (!ivc) return;
+    if (!ivc) {
+        Refuse_Step(QStringLiteral("No Intake Closing gives this Dynamic CR: change the Comp Ratio or the Dynamic CR"));
+        return;
+    }
     S.Intake_Close = *ivc;
     Text36->Set_Text(Fmt_Intake_Close(S.Intake_Close));
 }
@@ -159,6 +170,8 @@ void Form12::Command2_Click() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
     DOS_Flag = Check2->Value() == 1 ? 1 : 0;
+    // The gauge calculation at the closing found fills these again.
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text46, Text7, Text11, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     const bool cr_ok = Set(S.Compression_Ratio, Text17);

@@ -41,9 +41,9 @@ void Form12::Read_Inputs() {
 
 // A humidity below 0 gives a vapour pressure below 0 and a temperature far below
 // freezing one too small to show: neither is kept.
-void Form12::Calc_Vapor_Pressure() {
+bool Form12::Calc_Vapor_Pressure() {
     auto& S = Shared;
-    const Result_Step step(QStringLiteral("Humidity must not be less than 0"));
+    Result_Step step(QStringLiteral("Humidity must not be less than 0"));
     Vapor v;
     bool ok = rt::Try([&] { v = Vapor_Pressure(S.Temperature, S.Humidity, Metric()); });
     ok = Show_Result(Text33, ok, v.Pressure) && ok;
@@ -53,16 +53,23 @@ void Form12::Calc_Vapor_Pressure() {
     }
     if (!ok) {
         Text33->Set_Text(QString());
-        return;
+        if (!step.Refused()) step.Refuse();
+        return false;
     }
     S.Saturation_Vapor_Pressure = v.Saturation;
     S.Humidity = v.Humidity;
     S.Vapor_Pressure = v.Pressure;
+    return true;
 }
 
 void Form12::Calc_Inlet_Pressure() {
     auto& S = Shared;
-    if (DOS_Flag == 1) Calc_Vapor_Pressure();
+    // The DOS variant's inlet pressure is of dry air: a humidity that gives no
+    // vapour pressure gives none either.
+    if (DOS_Flag == 1 && !Calc_Vapor_Pressure()) {
+        Inlet_Ok_ = false;
+        return;
+    }
     Inlet_Ok_ = Set(Inlet_Pressure,
                     [&] { return cg::Inlet_Pressure(S.Barometric_Pressure, S.Vapor_Pressure, DOS_Flag == 1, Metric()); });
 }
@@ -92,6 +99,8 @@ void Form12::Calc_IVC_Volume() {
 }
 
 void Form12::Show_Octane(double Gauge) {
+    const Result_Step step(QStringLiteral("Running Inlet Air Temperature and Water Temperature are too low for an "
+                                          "Octane estimate: enter higher temperatures"));
     double Ta = 0, Tw = 0, O = 0;
     const bool ok = Set(Ta, Text6) && Set(Tw, Text2) && Set(O, [&] { return Octane(Gauge, Ta, Tw, Metric()); });
     Show_Result(Text5, ok, O);
@@ -100,6 +109,9 @@ void Form12::Show_Octane(double Gauge) {
 void Form12::Calc_Cranking_Pressure() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    // A refused press leaves its own results empty: none of an earlier press
+    // stands beside a reading that has none.
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text46, Text7, Text11, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     // A ratio box that holds no number leaves the ratio held, which is used.
@@ -144,6 +156,7 @@ void Form12::Calc_Cranking_Pressure() {
 void Form12::Calc_CR_From_Gauge() {
     auto& S = Shared;
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"));
+    for (rt::TextBox* b : {Text8, Text9, Text12, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
     Crank_Radius = S.Stroke / 2;

@@ -590,6 +590,9 @@ Table_Output Crankpin_Force_Table(const Table_Input& in) {
         if (std::isfinite(v_rf) || std::isfinite(v_total) || std::isfinite(v_side) || std::isfinite(v_pif) ||
             std::isfinite(v_tan))
             ++figures;
+        if (!(std::isfinite(v_rf) && std::isfinite(v_total) && std::isfinite(v_side) && std::isfinite(v_pif) &&
+              std::isfinite(v_tan) && std::isfinite(v_torque)))
+            ++out.Blank_Rows;
         QString line;
         if (!in.Three_Decimals) {
             line = Long_Angle(in, t) + " " + Fld("0.0000000", 17, v_rf) + " " + Fld("0.0000000", 17, v_total) + " " +
@@ -641,6 +644,7 @@ Table_Output Crankpin_Load_Table(const Table_Input& in) {
         a = Row_Value([&] { return Acceleration(c, t * Pi / 180, in.RPM); });
         load = a * Metres_Per_Foot * mass;
         const double shown = m ? load : load / Newtons_Per_Pound;
+        if (!std::isfinite(shown)) ++out.Blank_Rows;
         QString line = in.Three_Decimals ? Fld(".000", 7, t) + "      " : Long_Angle(in, t);
         line += " " + Fld(in.Three_Decimals ? ".000" : "0.000000", 17, shown) + CRLF;
         out.Text += line;

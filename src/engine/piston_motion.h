@@ -111,6 +111,7 @@ struct Table_Output {
     bool Range_Error = false;
     bool No_Bottom = false;
     bool No_Figures = false;  // rows listed, but every force beyond every figure (crankpin forces)
+    int Blank_Rows = 0;       // rows with a force beyond every figure (crankpin forces and loads)
     bool Too_Many_Lines = false;
     std::vector<QPointF> Points;
     int Rows = 0;

@@ -58,8 +58,11 @@ void Form1::Command24_Click() {
         return engine::Piston_Travel(theta, r, S.Rod_Length, S.Wrist_Pin_Offset);
     });
     double T2 = 0;
-    // A second rod that cannot turn the crank has no travel to compare.
-    const bool second = angle && Turns(Rod_Length_2) &&
+    // A second rod that cannot turn the crank has no travel to compare: said.
+    const bool turns_2 = Turns(Rod_Length_2);
+    if (angle && !turns_2)
+        Refuse_Step(QStringLiteral("Rod Length 2 must be greater than half the Stroke plus the Wrist Pin Offset"));
+    const bool second = angle && turns_2 &&
                         Set(T2, [&] { return engine::Piston_Travel(theta, r, Rod_Length_2, S.Wrist_Pin_Offset); });
     Show_Result(Text18, second, T2);
     const double difference = S.Piston_Travel - T2;
@@ -74,6 +77,10 @@ void Form1::Command25_Click() {
     if (!Rod_Turns()) return;
     if (!Set(S.Piston_Travel, Text48)) return;
     const double t = S.Piston_Travel;
+    if (t < 0) {
+        Refuse_Step(QStringLiteral("Piston Travel must not be less than 0"));
+        return;
+    }
     double angle = 0;
     if (S.Wrist_Pin_Offset == 0) {
         if (t > S.Stroke) {
@@ -93,15 +100,18 @@ void Form1::Command25_Click() {
     }
     // The angle found is the crank angle held, so a save, a switch or "Piston
     // Tra&vel" takes the figure shown.
+    Show_Input_Result(Text47, true, angle);
     S.Crank_Degrees = angle;
-    Text47->Set_Text(Fmt_Max8(S.Crank_Degrees));
 }
 
 // "Crank Angle": where piston speed equals crank-pin speed.
 void Form1::Command10_Click() {
     auto& S = Shared;
     Read_Inputs();
+    Result_Step step(QStringLiteral("Rod Length and Stroke are too far apart in size for a Crank Angle: change the "
+                                    "Rod Length or the Stroke"));
     double angle = 0;
     const bool ok = Set(angle, [&] { return engine::Equal_Speed_Angle(S.Rod_Length, S.Stroke); });
+    if (!ok) step.Refuse();
     Show_Result(Text15, ok, angle, Fmt_F11);
 }

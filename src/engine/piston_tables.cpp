@@ -11,7 +11,10 @@
 #include "common/shared_values.h"
 #include "engine/displacement_window.h"
 #include "grapher/plotting.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
+
+#include <utility>
 
 using rt::Set;
 
@@ -60,13 +63,62 @@ piston::Table_Input Form1::Crank_Table_Input() {
     return in;
 }
 
+namespace {
+
+// Whether the box holds a number too large for any figure (309 nines): read, it
+// would leave the value held before, and the table would be of that value.
+bool Beyond_Every_Figure(const rt::TextBox* Box) {
+    const QString t = Box->Text().trimmed();
+    int digits = 0, points = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) ++digits;
+        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
+        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
+    }
+    double v = 0;
+    return digits > 0 && points <= 1 && !Set(v, [&] { return Num(t); });
+}
+
+}  // namespace
+
+bool Form1::Table_Inputs_Are_Figures() {
+    const std::pair<rt::TextBox*, const char*> read[] = {
+        {Text1, "Bore"},          {Text2, "Number Of Cylinders"},   {Text3, "Stroke"},
+        {Text4, "Rod Length"},    {Text5, "Engine RPM"},            {Text32, "Wrist Pin Offset"},
+        {Text39, "X Degrees"},    {Text40, "Start Degrees"},        {Text41, "End Degrees"},
+        {Text20, "Port Diameter"}, {Text21, "Volumetric Efficiency"}, {Text30, "Piston Weight"},
+        {Text31, "Rod Weight"},   {Text14, "Rod Small End Weight"},
+    };
+    for (const auto& [box, caption] : read) {
+        if (!Beyond_Every_Figure(box)) continue;
+        const QString what = QString::fromLatin1(caption);
+        return Refuse_Step(what + QStringLiteral(" is beyond every figure: enter a smaller ") + what);
+    }
+    return true;
+}
+
 void Form1::Run_Crank_Table(piston::Table_Output (*Table)(const piston::Table_Input&)) {
+    if (!Table_Inputs_Are_Figures()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const piston::Table_Input in = Crank_Table_Input();
     const piston::Table_Output out = Table(in);
     QApplication::restoreOverrideCursor();
+    // Forces beyond every figure in some rows leave their fields blank: the
+    // weights, or the crank's speed, are said once after the report shows.
+    QString beyond;
+    if (out.Blank_Rows > 0 && !out.No_Bottom) {
+        const auto& S = Shared;
+        piston::Table_Input light = in;
+        light.Piston_Weight = light.Rod_Weight = light.Small_End_Rod_Weight = 1;
+        const bool weights = Table(light).Blank_Rows == 0;
+        const QString what = S.Piston_Weight >= S.Rod_Weight ? QStringLiteral("Piston Weight") : QStringLiteral("Rod Weight");
+        beyond = weights ? what + QStringLiteral(" is too large for the Crankpin Forces: enter a smaller ") + what
+                         : QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
+                                          "Piston Weight or the Rod Weight.");
+    }
     if (out.Too_Many_Lines && Graph_Mode == 0) rt::MsgBox(Shared.Msg_Too_Many_Lines, rt::vbExclamation);
-    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, true);
+    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, true, beyond);
 }
 
 piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const piston::Table_Input&), double Step,
@@ -77,12 +129,12 @@ piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const 
     in.Start_Degrees = Start;
     in.End_Degrees = End;
     const piston::Table_Output out = Table(in);
-    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, Plot);
+    Finish_Table(in, out, Table == &piston::Crankpin_Force_Table, Plot, QString());
     return out;
 }
 
 void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table,
-                         bool Plot) {
+                         bool Plot, const QString& Beyond) {
     // A crank the rod cannot turn gives no table: the button says why, as the
     // piston travel and the graphs do, and the report and the last table stay.
     if (out.No_Bottom) {
@@ -99,10 +151,7 @@ void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Outp
     if (Graph_Mode == 0) {
         Show_Report_Box(Text38, out.Text);
         // Forces beyond every figure leave their fields blank: say which inputs to lower.
-        if (out.No_Figures)
-            rt::MsgBox(QStringLiteral("The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the "
-                                      "Piston Weight or the Rod Weight."),
-                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+        if (!Beyond.isEmpty()) Refuse_Step(Beyond);
         return;
     }
     if (!Plot) return;

@@ -7,6 +7,7 @@
 #include <QStringLiteral>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/report_box.h"
@@ -19,135 +20,217 @@
 
 using rt::Set;
 
+namespace {
+
+using Q = QString;
+
+// A figure that is also an input of other buttons (an ET, a speed, a power, a
+// torque, a 60-foot time): taken and shown only when its formula succeeded and
+// the box can show it; else the box keeps its text, the value what it held, and
+// the press says once what to change.
+template <class F>
+bool Give(rt::TextBox* Box, double& Target, F&& Expr, const QString& Change) {
+    Result_Step step(Change);
+    if (Set_Input_Result(Box, Target, std::forward<F>(Expr), Fmt_Value)) return true;
+    return step.Refuse();
+}
+
+// A figure no button reads (a BMEP, a figure per cubic inch, a 60-foot
+// acceleration): shown when it can be, else the box is empty and the press
+// says once what to change.
+template <class F>
+bool Give_Result(rt::TextBox* Box, F&& Expr, const QString& Change, double* Target = nullptr,
+                 QString (*Fmt)(double) = Fmt_Value) {
+    Result_Step step(Change);
+    double v = 0;
+    const bool ok = Set(v, std::forward<F>(Expr));
+    if (!Show_Result(Box, ok, v, Fmt)) return step.Refuse();
+    if (Target) *Target = v;
+    return true;
+}
+
+const QString Weight_And_Power = QStringLiteral("Vehicle Weight plus Driver and Horsepower must be greater than 0");
+const QString Weight_And_Speed = QStringLiteral("Vehicle Weight plus Driver and 1/4 Speed must be greater than 0");
+const QString Quarter_Speed = QStringLiteral("1/4 Speed must be greater than 0");
+
+}  // namespace
+
 void Form3::Command1_Click() {
+    const Result_Step press(Weight_And_Power);
     const double w = Read_Weight(), p = Read_HP();
-    Set(Shared.ET, [&] { return et::ET_From_Power(w, p); });
-    Set(Shared.ET8, [] { return Shared.ET / 1.56; });
-    Text1->Set_Text(Fmt_Value(Shared.ET));
-    Text8->Set_Text(Fmt_Value(Shared.ET8));
+    // The eighth-mile ET follows from the quarter-mile ET found.
+    if (!Give(Text1, Shared.ET, [&] { return et::ET_From_Power(w, p); }, Weight_And_Power)) return;
+    Give(Text8, Shared.ET8, [] { return Shared.ET / 1.56; }, Weight_And_Power);
 }
 
 void Form3::Command2_Click() {
+    const Result_Step press(Weight_And_Power);
     const double w = Read_Weight(), p = Read_HP();
-    Set(Shared.MPH, [&] { return et::MPH_From_Power(w, p); });
-    Show_MPH();
+    double v = 0;
+    if (!Set(v, [&] { return et::MPH_From_Power(w, p); })) {
+        Refuse_Step(Weight_And_Power);
+        return;
+    }
+    Show_MPH(v);
 }
 
 void Form3::Command3_Click() {
     const double v = Read_MPH();
-    Set(Shared.ET, [&] { return et::ET_From_MPH(v); });
-    Text1->Set_Text(Fmt_Value(Shared.ET));
+    Give(Text1, Shared.ET, [&] { return et::ET_From_MPH(v); }, Quarter_Speed);
 }
 
 void Form3::Command9_Click() {
+    const Result_Step press(QStringLiteral("1/4 Mile ET and Vehicle Weight plus Driver must be greater than 0"));
     const double w = Read_Weight();
     double t = Shared.ET;
     Set(t, Text1);
-    Set(Shared.Horse_Power, [&] { return et::HP_From_ET(w, t); });
-    Show_HP();
+    double p = 0;
+    if (!Set(p, [&] { return et::HP_From_ET(w, t); })) {
+        Refuse_Step(QStringLiteral("1/4 Mile ET must be greater than 0"));
+        return;
+    }
+    Show_HP(p);
 }
 
 void Form3::Command10_Click() {
+    const Result_Step press(Weight_And_Speed);
     const double w = Read_Weight(), v = Read_MPH();
-    Set(Shared.Horse_Power, [&] { return et::HP_From_MPH(w, v); });
-    Show_HP();
+    double p = 0;
+    if (!Set(p, [&] { return et::HP_From_MPH(w, v); })) {
+        Refuse_Step(Weight_And_Speed);
+        return;
+    }
+    Show_HP(p);
 }
 
 void Form3::Command11_Click() {
     const double v8 = Read_MPH8();
-    Set(Shared.ET8, [&] { return et::ET8_From_MPH8(v8); });
-    Text8->Set_Text(Fmt_Value(Shared.ET8));
+    Give(Text8, Shared.ET8, [&] { return et::ET8_From_MPH8(v8); }, QStringLiteral("1/8 Speed must be greater than 0"));
 }
 
 void Form3::Command12_Click() {
     Read_Inputs();
     const double p = Read_HP();
-    Set(Shared.Torque, [&] {
-        const double t = et::Torque_From_HP(p, Shared.RPM);
-        return Shared.Metric_Flag == 1 ? t * et::Kgm_Per_Lbft : t;
-    });
-    Text12->Set_Text(Fmt_Value(Shared.Torque));
+    Give(
+        Text12, Shared.Torque,
+        [&] {
+            const double t = et::Torque_From_HP(p, Shared.RPM);
+            return Shared.Metric_Flag == 1 ? t * et::Kgm_Per_Lbft : t;
+        },
+        QStringLiteral("Horsepower and RPM must be greater than 0"));
 }
 
 void Form3::Command24_Click() {
+    const Result_Step press(QStringLiteral("Torque and RPM must be greater than 0"));
     Read_Inputs();
     Set(Shared.Torque, Text12);
     const double t = Shared.Metric_Flag == 1 ? Shared.Torque / et::Kgm_Per_Lbft : Shared.Torque;
-    Set(Shared.Horse_Power, [&] { return et::HP_From_Torque(t, Shared.RPM); });
-    Show_HP();
+    double p = 0;
+    if (!Set(p, [&] { return et::HP_From_Torque(t, Shared.RPM); })) {
+        Refuse_Step(QStringLiteral("Torque and RPM must be greater than 0"));
+        return;
+    }
+    Show_HP(p);
 }
 
 void Form3::Command13_Click() {
+    const QString change = QStringLiteral("Torque and Engine Size must be greater than 0");
+    const Result_Step press(change);
     Read_Inputs();
     Set(Shared.Torque, Text12);
     auto& S = Shared;
     const bool metric = S.Metric_Flag == 1;
-    Set(S.BMEP, [&] {
-        if (!metric) return et::BMEP_From_Torque(S.Torque, S.Cubic_Inches);
-        return et::BMEP_From_Torque(S.Torque / et::Kgm_Per_Lbft, S.Cubic_Inches * et::Ci_Per_Cc) * et::Bar_Per_Psi;
-    });
-    Text14->Set_Text(Fmt_Value(S.BMEP));
-    double per_ci = 0, per_litre = 0;
-    const bool ci_ok = Set(per_ci, [&] { return rt::Div(S.Torque, metric ? S.Cubic_Inches * et::Ci_Per_Cc : S.Cubic_Inches); });
-    const bool l_ok = Set(per_litre, [&] {
-        return rt::Div(S.Torque, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000);
-    });
-    Show_Result(Text35, ci_ok, per_ci, Fmt_Value);
-    Show_Result(Text36, l_ok, per_litre, Fmt_Value);
+    Give_Result(
+        Text14,
+        [&] {
+            if (!metric) return et::BMEP_From_Torque(S.Torque, S.Cubic_Inches);
+            return et::BMEP_From_Torque(S.Torque / et::Kgm_Per_Lbft, S.Cubic_Inches * et::Ci_Per_Cc) * et::Bar_Per_Psi;
+        },
+        change, &S.BMEP);
+    Give_Result(
+        Text35, [&] { return rt::Div(S.Torque, metric ? S.Cubic_Inches * et::Ci_Per_Cc : S.Cubic_Inches); }, change);
+    Give_Result(
+        Text36,
+        [&] { return rt::Div(S.Torque, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000); },
+        change);
 }
 
 void Form3::Command14_Click() {
+    const QString change = QStringLiteral("Horsepower, Engine Size and RPM must be greater than 0");
+    const Result_Step press(change);
     Read_Inputs();
     const double p = Read_HP();
     auto& S = Shared;
     const bool metric = S.Metric_Flag == 1;
-    Set(S.BMEP, [&] {
-        if (!metric) return et::BMEP_From_HP(p, S.Cubic_Inches, S.RPM);
-        return et::BMEP_From_HP(p, S.Cubic_Inches * et::Ci_Per_Cc, S.RPM) * et::Bar_Per_Psi;
-    });
-    Text14->Set_Text(Fmt_Value(S.BMEP));
-    double per_ci = 0, per_litre = 0;
-    const bool ci_ok =
-        Set(per_ci, [&] { return rt::Div(S.Horse_Power, metric ? S.Cubic_Inches * et::Ci_Per_Cc : S.Cubic_Inches); });
-    const bool l_ok = Set(per_litre, [&] {
-        return rt::Div(S.Horse_Power, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000);
-    });
-    Show_Result(Text37, ci_ok, per_ci, Fmt_Value);
-    Show_Result(Text39, l_ok, per_litre, Fmt_Value);
+    Give_Result(
+        Text14,
+        [&] {
+            if (!metric) return et::BMEP_From_HP(p, S.Cubic_Inches, S.RPM);
+            return et::BMEP_From_HP(p, S.Cubic_Inches * et::Ci_Per_Cc, S.RPM) * et::Bar_Per_Psi;
+        },
+        change, &S.BMEP);
+    const QString per = QStringLiteral("Horsepower and Engine Size must be greater than 0");
+    Give_Result(
+        Text37, [&] { return rt::Div(S.Horse_Power, metric ? S.Cubic_Inches * et::Ci_Per_Cc : S.Cubic_Inches); }, per);
+    Give_Result(
+        Text39,
+        [&] { return rt::Div(S.Horse_Power, metric ? S.Cubic_Inches / 1000 : S.Cubic_Inches / et::Ci_Per_Cc / 1000); },
+        per);
 }
 
 void Form3::Command15_Click() {
+    const Result_Step press(Weight_And_Power);
     const double w = Read_Weight(), p = Read_HP();
-    Set(Shared.MPH, [&] { return et::MPH33_From_Power(w, p); });
-    Show_MPH();
+    double v = 0;
+    if (!Set(v, [&] { return et::MPH33_From_Power(w, p); })) {
+        Refuse_Step(Weight_And_Power);
+        return;
+    }
+    Show_MPH(v);
 }
 
 void Form3::Command16_Click() {
     const double v = Read_MPH();
-    Set(Shared.ET, [&] { return et::ET_From_MPH33(v); });
-    Text1->Set_Text(Fmt_Value(Shared.ET));
+    Give(Text1, Shared.ET, [&] { return et::ET_From_MPH33(v); }, Quarter_Speed);
 }
 
 void Form3::Command17_Click() {
+    const Result_Step press(Weight_And_Speed);
     const double w = Read_Weight(), v = Read_MPH();
-    Set(Shared.Horse_Power, [&] { return et::HP_From_MPH33(w, v); });
-    Show_HP();
+    double p = 0;
+    if (!Set(p, [&] { return et::HP_From_MPH33(w, v); })) {
+        Refuse_Step(Weight_And_Speed);
+        return;
+    }
+    Show_HP(p);
 }
 
 void Form3::Command18_Click() {
+    const Result_Step press(QStringLiteral("Vehicle Weight plus Driver and 1/4 Speed must not be less than 0"));
     const double w = Read_Weight(), v = Read_MPH();
-    Set(Shared.Horse_Power_Increase, [&] { return et::HP_Increase_Per_MPH33(w, v); });
-    Show_HP_Increase();
+    double p = 0;
+    if (!Set(p, [&] { return et::HP_Increase_Per_MPH33(w, v); })) {
+        Refuse_Step(QStringLiteral("Vehicle Weight plus Driver and 1/4 Speed are too large for a Horsepower "
+                                   "Increase: enter smaller figures"));
+        Text6->Set_Text(QString());
+        return;
+    }
+    Show_HP_Increase(p);
 }
 
 void Form3::HP_From_Speed_And_Time(bool Trap_33) {
+    const QString change = QStringLiteral("Vehicle Weight plus Driver, 1/4 Mile ET and 1/4 Speed must be greater than 0");
+    const Result_Step press(change);
     const double w = Read_Weight(), v = Read_MPH();
     double t = Shared.ET;
     Set(t, Text1);
-    Set(Shared.Horse_Power, [&] { return et::HP_From_ET_And_MPH(w, v, t, Trap_33); });
-    Show_HP();
-    Set(Shared.Hook_Factor, [&] { return v * t; });
-    Text18->Set_Text(Fmt_P2(Shared.Hook_Factor));
+    double p = 0;
+    if (Set(p, [&] { return et::HP_From_ET_And_MPH(w, v, t, Trap_33); })) Show_HP(p);
+    else Refuse_Step(change);
+    // The hook factor needs no weight.
+    Give_Result(
+        Text18, [&] { return v * t; }, QStringLiteral("1/4 Mile ET and 1/4 Speed must be greater than 0"),
+        &Shared.Hook_Factor, Fmt_P2);
 }
 
 void Form3::Command20_Click() { HP_From_Speed_And_Time(false); }
@@ -156,49 +239,71 @@ void Form3::Command21_Click() { HP_From_Speed_And_Time(true); }
 void Form3::Command22_Click() {
     double t = Shared.ET;
     Set(t, Text1);
-    Set(Shared.ET60, [&] { return et::ET60_From_ET(t); });
-    Text19->Set_Text(Fmt_Value(Shared.ET60));
+    Give(Text19, Shared.ET60, [&] { return et::ET60_From_ET(t); }, QStringLiteral("1/4 Mile ET must be greater than 0"));
 }
 
 void Form3::Command23_Click() {
     Set(Shared.ET60, Text19);
-    Set(Shared.MPH60, [] { return et::MPH60_From_ET60(Shared.ET60); });
-    Text20->Set_Text(Fmt_Value(Shared.MPH60));
+    Give_Result(
+        Text20, [] { return et::MPH60_From_ET60(Shared.ET60); }, QStringLiteral("60 Ft Time must be greater than 0"),
+        &Shared.MPH60);
 }
 
 void Form3::Command27_Click() {
+    const QString change = QStringLiteral("60 Ft Time must be greater than 0");
+    const Result_Step press(change);
     Set(Shared.ET60, Text19);
-    double g = 0, g2 = 0;
-    const bool ok = Set(g, [] { return et::G60(Shared.ET60); });
-    const bool ok2 = Set(g2, [] { return et::G60_Second(Shared.ET60); });
-    Show_Result(Text25, ok, g, Fmt_Value);
-    Show_Result(Text34, ok2, g2, Fmt_Value);
+    Give_Result(Text25, [] { return et::G60(Shared.ET60); }, change);
+    Give_Result(Text34, [] { return et::G60_Second(Shared.ET60); }, change);
 }
 
 // ---------------------------------------------------------------- split times
 
 void Form3::Command4_Click() {
     // The segment times between the marks; a mark that holds no number leaves its
-    // segments empty.
+    // segments empty. A run whose marks do not each come after the one before
+    // (a time of 0 or less between two marks, or at the first) has neither those
+    // segments nor a horsepower: the press says so once.
+    const Result_Step press(QStringLiteral("Vehicle Weight plus Driver must be greater than 0"));
     std::array<std::array<double, 5>, 3> marks{};
     std::array<std::array<bool, 5>, 3> read{};
     for (size_t run = 0; run < 3; ++run)
         for (size_t m = 0; m < 5; ++m) read[run][m] = Set(marks[run][m], Marks[run][m]);
-    for (size_t run = 0; run < 3; ++run)
-        for (size_t m = 0; m < 4; ++m)
-            Text7[4 * run + m]->Set_Text(read[run][m] && read[run][m + 1] ? Fmt_Value(marks[run][m + 1] - marks[run][m])
-                                                                           : QString());
+    std::array<bool, 3> in_order{};
+    for (size_t run = 0; run < 3; ++run) {
+        Result_Step step(QStringLiteral("The times at the marks of run %1 must each be greater than the one "
+                                              "before, and the 60 Foot time greater than 0")
+                                   .arg(run + 1));
+        in_order[run] = !read[run][0] || marks[run][0] > 0;
+        if (!in_order[run]) step.Refuse();
+        for (size_t m = 0; m < 4; ++m) {
+            const bool both = read[run][m] && read[run][m + 1];
+            if (!both) {
+                Text7[4 * run + m]->Set_Text(QString());
+                continue;
+            }
+            if (!Show_Result(Text7[4 * run + m], true, marks[run][m + 1] - marks[run][m], Fmt_Value))
+                in_order[run] = false;
+        }
+    }
     const double w = Read_Weight();
+    const bool weight = w > 0;
+    if (!weight) Refuse_Step(QStringLiteral("Vehicle Weight plus Driver must be greater than 0"));
     QString beyond;  // what to lower, when a run's horsepower is beyond every figure
     for (size_t run = 0; run < 3; ++run) {
         const bool all_read = read[run][0] && read[run][1] && read[run][2] && read[run][3] && read[run][4];
+        if (!weight || !in_order[run]) {
+            Peak_HP[run]->Set_Text(QString());
+            Average_HP[run]->Set_Text(QString());
+            continue;
+        }
         const et::Split_HP_Result r = all_read ? et::Split_HP(marks[run], w) : et::Split_HP_Result{};
-        Peak_HP[run]->Set_Text(Fmt_P2(r.Peak));
         // An average that cannot be formed (no segment horsepower) keeps its text;
         // a run whose horsepower is beyond every figure shows neither, and the
         // button says once what to lower: the weight, when a weight of 1 lb gives
         // the run a figure, else the run's times.
         if (r.No_Figure) {
+            Peak_HP[run]->Set_Text(QString());
             Average_HP[run]->Set_Text(QString());
             if (beyond.isEmpty())
                 beyond = et::Split_HP(marks[run], 1).No_Figure
@@ -207,8 +312,14 @@ void Form3::Command4_Click() {
                                    .arg(run + 1)
                              : QStringLiteral("Vehicle Weight plus Driver is too large: the Split Times give no "
                                               "Horsepower.");
-        } else if (r.Ok && r.Count > 0) {
-            Average_HP[run]->Set_Text(Fmt_P2(r.Sum / r.Count));
+            continue;
+        }
+        Show_Result(Peak_HP[run], true, r.Peak, Fmt_P2);
+        if (r.Ok && r.Count > 0) {
+            const Result_Step step(QStringLiteral("The Split Times of run %1 give no Average HP: the run must gain "
+                                                  "speed from mark to mark")
+                                       .arg(run + 1));
+            Show_Result(Average_HP[run], true, r.Sum / r.Count, Fmt_P2);
         }
     }
     if (!beyond.isEmpty()) rt::MsgBox(beyond, rt::vbInformation, Shared.App_Title);

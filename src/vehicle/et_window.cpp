@@ -16,6 +16,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "vehicle/et_estimates.h"
 
@@ -36,35 +37,36 @@ struct ET_Box {
     F filter;
     const char* text;
     C colour;
+    Result_Domain domain = Result_Domain::Undeclared;  // the figures it can show as a result
 };
 
 // "Vehicle Details", in three columns of captioned boxes.
 const ET_Box Detail_Boxes[] = {
-    {&Form3::Text1, "Text1", "1/4 Mile ET", 1, F::Decimal, "7.105", Both},
-    {&Form3::Text3, "Text3", "1/4 Speed", 4, F::Decimal, "192.453", Both},
-    {&Form3::Text5, "Text5", "Horsepower", 7, F::Decimal, "1295", Both},
-    {&Form3::Text8, "Text8", "1/8 Mile ET", 0, F::Decimal, "4.554", Both},
-    {&Form3::Text9, "Text9", "1/8 Speed", 8, F::Decimal, "156.466", Both},
+    {&Form3::Text1, "Text1", "1/4 Mile ET", 1, F::Decimal, "7.105", Both, Result_Domain::Above_Zero},
+    {&Form3::Text3, "Text3", "1/4 Speed", 4, F::Decimal, "192.453", Both, Result_Domain::Above_Zero},
+    {&Form3::Text5, "Text5", "Horsepower", 7, F::Decimal, "1295", Both, Result_Domain::Above_Zero},
+    {&Form3::Text8, "Text8", "1/8 Mile ET", 0, F::Decimal, "4.554", Both, Result_Domain::Above_Zero},
+    {&Form3::Text9, "Text9", "1/8 Speed", 8, F::Decimal, "156.466", Both, Result_Domain::Above_Zero},
     {&Form3::Text11, "Text11", "RPM", 11, F::Digits, "6500", Typed},
     {&Form3::Text2, "Text2", "Vehicle Weight plus Driver", 3, F::Decimal, "2350", Typed},
-    {&Form3::Text18, "Text18", "Hook Factor", 2, F::None, "1320.0", Result},
-    {&Form3::Text14, "Text14", "BMEP", 14, F::None, "0.0", Result},
+    {&Form3::Text18, "Text18", "Hook Factor", 2, F::None, "1320.0", Result, Result_Domain::Above_Zero},
+    {&Form3::Text14, "Text14", "BMEP", 14, F::None, "0.0", Result, Result_Domain::Above_Zero},
     {&Form3::Text26, "Text26", "% Converter Slippage", 10, F::None, "3.25", C::Plain},
     {&Form3::Text16, "Text16", "Type Curve", 16, F::Digits, "1", Typed},
-    {&Form3::Text6, "Text6", "Horsepower Increase", 12, F::None, "0.0", Result},
+    {&Form3::Text6, "Text6", "Horsepower Increase", 12, F::None, "0.0", Result, Result_Domain::Zero_Or_Above},
     {&Form3::Text15, "Text15", "Engine Size", 15, F::Decimal, "327", Typed},
-    {&Form3::Text12, "Text12", "Torque", 13, F::Decimal, "1046.36", Both},
+    {&Form3::Text12, "Text12", "Torque", 13, F::Decimal, "1046.36", Both, Result_Domain::Above_Zero},
     {&Form3::Text46, "Text46", "BSFC", 29, F::Decimal, "0.0", Typed},
-    {&Form3::Text37, "Text37", "HP - ci", 25, F::None, "0.0", Result},
-    {&Form3::Text39, "Text39", "HP - liter", 26, F::None, "0.0", Result},
-    {&Form3::Text35, "Text35", "Torque - ci", 23, F::None, "0.0", Result},
-    {&Form3::Text36, "Text36", "Torque-liter", 24, F::None, "0.0", Result},
+    {&Form3::Text37, "Text37", "HP - ci", 25, F::None, "0.0", Result, Result_Domain::Above_Zero},
+    {&Form3::Text39, "Text39", "HP - liter", 26, F::None, "0.0", Result, Result_Domain::Above_Zero},
+    {&Form3::Text35, "Text35", "Torque - ci", 23, F::None, "0.0", Result, Result_Domain::Above_Zero},
+    {&Form3::Text36, "Text36", "Torque-liter", 24, F::None, "0.0", Result, Result_Domain::Above_Zero},
 };
 const ET_Box Sixty_Foot_Boxes[] = {
-    {&Form3::Text19, "Text19", "60 Ft Time", 5, F::Decimal, "1.1133", Both},
-    {&Form3::Text20, "Text20", "60 Ft MPH", 6, F::None, "73.4916", Result},
-    {&Form3::Text25, "Text25", "60 Ft G's", 9, F::None, "1.234", Result},
-    {&Form3::Text34, "Text34", "60 Ft G's 3.11.0", 22, F::None, "1.234", Result},
+    {&Form3::Text19, "Text19", "60 Ft Time", 5, F::Decimal, "1.1133", Both, Result_Domain::Above_Zero},
+    {&Form3::Text20, "Text20", "60 Ft MPH", 6, F::None, "73.4916", Result, Result_Domain::Above_Zero},
+    {&Form3::Text25, "Text25", "60 Ft G's", 9, F::None, "1.234", Result, Result_Domain::Above_Zero},
+    {&Form3::Text34, "Text34", "60 Ft G's 3.11.0", 22, F::None, "1.234", Result, Result_Domain::Above_Zero},
 };
 
 // The formats of the boxes bound to values: the figure each box's own button
@@ -156,6 +158,7 @@ const int Button_Row_Ends[4] = {6, 12, 17, 22};
 rt::TextBox* Place_Box(Form3& f, rt::Grid_Builder& g, const ET_Box& d) {
     rt::TextBox* b = Build_Box(g, d.name, d.caption, d.filter, d.text, d.colour, QStringLiteral("Label1"), d.caption_index);
     if (d.filter == F::None) Make_Result_Only(b);  // a box no button reads is only a result
+    Declare_Domain(b, d.domain, QString::fromLatin1(d.caption));
     f.*d.member = b;
     return b;
 }
@@ -211,6 +214,8 @@ void Form3::Build() {
         grid->addWidget(b, row, col);
         return b;
     };
+    // A segment is a time of the run, above 0; the peak horsepower is at least 0
+    // (a run that only slows), the average of a run that gains speed above 0.
     for (int run = 0; run < 3; ++run) {
         for (int m = 0; m < 5; ++m) {
             Marks[size_t(run)][size_t(m)] = this->*Mark_Members[run][m] =
@@ -218,12 +223,15 @@ void Form3::Build() {
             if (m < 4) {
                 auto* seg = box("Text7", "0.0", 2 * m + 1, run + 1, false);
                 rt::Set_Index(seg, 4 * run + m);
+                Declare_Domain(seg, Result_Domain::Above_Zero, QString::fromLatin1(Row_Captions[m + 1]));
                 Text7[size_t(4 * run + m)] = seg;
             }
         }
         Peak_HP[size_t(run)] = this->*Peak_Members[run] = box(Peak_Names[run], Peak_Samples[run], 10, run + 1, false);
+        Declare_Domain(Peak_HP[size_t(run)], Result_Domain::Zero_Or_Above, QStringLiteral("Peak HP"));
         Average_HP[size_t(run)] = this->*Average_Members[run] =
             box(Average_Names[run], Average_Samples[run], 11, run + 1, false);
+        Declare_Domain(Average_HP[size_t(run)], Result_Domain::Above_Zero, QStringLiteral("Average HP"));
     }
     top_row.place(table, 1);
     body.place(top);
@@ -362,24 +370,39 @@ double Form3::Read_MPH8() {
     return Shared.Metric_Flag == 1 ? Shared.MPH8 / et::Kmh_Per_Mph : Shared.MPH8;
 }
 
-void Form3::Show_HP() {
-    if (Shared.Metric_Flag == 1) Shared.Horse_Power *= et::Kw_Per_HP;
-    Text5->Set_Text(Fmt_Value(Shared.Horse_Power));
+bool Form3::Show_HP(double HP) {
+    // The power found in horsepower, in the box's unit; an input of other buttons.
+    if (Shared.Metric_Flag == 1) HP *= et::Kw_Per_HP;
+    // A power the box cannot show says the message of the caller's step.
+    return Set_Input_Result(Text5, Shared.Horse_Power, [&] { return HP; }, Fmt_Value);
 }
 
-void Form3::Show_HP_Increase() {
-    if (Shared.Metric_Flag == 1) Shared.Horse_Power_Increase *= et::Kw_Per_HP;
-    Text6->Set_Text(Fmt_Value(Shared.Horse_Power_Increase));
+bool Form3::Show_HP_Increase(double HP) {
+    if (Shared.Metric_Flag == 1) HP *= et::Kw_Per_HP;
+    if (!Show_Result(Text6, true, HP, Fmt_Value)) return false;
+    Shared.Horse_Power_Increase = HP;
+    return true;
 }
 
-void Form3::Show_MPH() {
+bool Form3::Show_MPH(double MPH) {
     auto& S = Shared;
-    if (Check2->Value() == 1) S.MPH = S.MPH * (1 - S.Converter_Slippage / 100);
-    S.MPH8 = S.MPH / 1.23;
-    if (S.Metric_Flag == 1) {
-        S.MPH *= et::Kmh_Per_Mph;
-        S.MPH8 *= et::Kmh_Per_Mph;
+    // Behind a converter the speed shown is lowered by the slippage: a slippage
+    // of 100 % or more leaves no speed to show.
+    if (Check2->Value() == 1) {
+        if (!(S.Converter_Slippage < 100))
+            return Refuse_Step(QStringLiteral("% Converter Slippage must be less than 100"));
+        MPH = MPH * (1 - S.Converter_Slippage / 100);
     }
-    Text3->Set_Text(Fmt_Value(S.MPH));
-    Text9->Set_Text(Fmt_Value(S.MPH8));
+    double MPH8 = MPH / 1.23;
+    if (S.Metric_Flag == 1) {
+        MPH *= et::Kmh_Per_Mph;
+        MPH8 *= et::Kmh_Per_Mph;
+    }
+    // Both speeds or neither: the eighth-mile speed follows from the quarter's.
+    if (!Box_Can_Show(Text3, MPH, Fmt_Value) || !Box_Can_Show(Text9, MPH8, Fmt_Value))
+        return Refuse_Step(QStringLiteral("Vehicle Weight plus Driver and Horsepower must be greater than 0"));
+    Set_Input_Result(Text3, S.MPH, [&] { return MPH; }, Fmt_Value);
+    Set_Input_Result(Text9, S.MPH8, [&] { return MPH8; }, Fmt_Value);
+    return true;
 }
+

@@ -64,9 +64,13 @@ public:
     double Read_Weight();
     double Read_MPH();
     double Read_MPH8();
-    void Show_HP();
-    void Show_HP_Increase();
-    void Show_MPH();
+    // The writers take a result in horsepower or mph, convert it to the box's
+    // unit and show it; false (said) when the box cannot show it, and nothing
+    // changes. Show_MPH lowers a trap speed by the converter's slippage and
+    // shows the eighth-mile speed with it.
+    bool Show_HP(double HP);
+    bool Show_HP_Increase(double HP);
+    bool Show_MPH(double MPH);
 
     void Command1_Click();   // "&ET"
     void Command2_Click();   // "&MPH"

@@ -35,6 +35,7 @@
 #include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
+#include "paramfile/param_file.h"
 #include "runtime/printer.h"
 #include "test_support.h"
 
@@ -248,19 +249,22 @@ TEST_F(CR_Window, PistonAboveTheDeck) {
     EXPECT_NEAR(Shared.Total_Vol, 54.03789 - 3.294815 - 3.294815 / 1.6, 1e-5);
 }
 
-TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
+TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndTheInputBox) {
     press("Command10");
     const double total = Shared.Total_Vol;
 
+    // The total volume, the chamber and the dome are inputs of "C&R" and of
+    // "CR T&otal Vol": a ratio of 1 has none of them, and they keep their
+    // figures and values.
     type({{"Text17", "1"}});
     press("Command12");  // total volume for ratio 1
-    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(text("Text21"), "54.03789");
     EXPECT_EQ(Shared.Total_Vol, total);
     press("Command11");  // chamber for ratio 1
-    EXPECT_EQ(text("Text15"), "");
+    EXPECT_EQ(text("Text15"), "65.0");
     EXPECT_EQ(Shared.Comb_Chamber_Vol, 65.0);
     press("Command14");  // dome for ratio 1
-    EXPECT_EQ(text("Text16"), "");
+    EXPECT_EQ(text("Text16"), "19.5");
     EXPECT_EQ(Shared.Dome_Vol, 19.5);
 
     type({{"Text17", "13.38499"}});
@@ -276,7 +280,7 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     type({{"Text15", "19.5"}, {"Text16", "19.5"}, {"Text10", "0"}, {"Text14", "0"}, {"Text19", "0"}});
     const double held = Shared.Total_Vol;
     press("Command10");
-    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(text("Text21"), "0");  // as typed
     EXPECT_EQ(Shared.Total_Vol, held);
     EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
@@ -293,11 +297,50 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndEmptyTheBox) {
     Expect_No_Bad_Number();
 }
 
+// The line the parameter file would carry for the key now.
+QString Saved_Line(const QString& key) {
+    for (const QString& line : pf::Build_Parameter_File().Lines)
+        if (line.startsWith(key + " = ")) return line;
+    return QString();
+}
+
+TEST_F(CR_Window, ASolverWithNoVolumeKeepsTheInputItWouldWriteAndSaysWhy) {
+    // A ratio of 0.5 has no chamber: the chamber box, the first input of "C&R",
+    // keeps its figure, the program's chamber its value, and the file carries it.
+    type({{"Text17", "0.5"}});
+    const double chamber = Shared.Comb_Chamber_Vol;
+    rt::Script().Start();
+    press("Command11");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Comp Ratio must be greater than 1"});
+    EXPECT_EQ(text("Text15"), "65.0");
+    EXPECT_EQ(Shared.Comb_Chamber_Vol, chamber);
+    EXPECT_EQ(Saved_Line("Comb Chamber Vol"), "Comb Chamber Vol = 65.0");
+
+    // A ratio of 1 has no total volume: "Total Vol" keeps its figure and value,
+    // and "CR T&otal Vol" then gives the ratio of the volume the box shows.
+    Reset_Program();
+    const QString total = text("Text21");
+    ASSERT_EQ(total, "75.3");
+    type({{"Text17", "1"}});
+    rt::Script().Start();
+    press("Command12");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Comp Ratio must be greater than 1"});
+    EXPECT_EQ(text("Text21"), total);
+    EXPECT_NE(Saved_Line("Total Vol"), "Total Vol = 0.0");
+    rt::Script().Start();
+    press("Command13");
+    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(text("Text21"), total);
+    EXPECT_EQ(Shared.Total_Vol, 75.3);
+    EXPECT_EQ(text("Text17"), "9.887905");
+}
+
 TEST_F(CR_Window, AChamberSmallerThanTheDomeHasNoRatio) {
     // A chamber of 10 cc under the 19.5 cc dome leaves a total clearance volume of
     // -0.96210 cc with the design deck clearance (-4.25692 cc with none), which gave
     // a ratio of -694.6 (-156.216; a dynamic ratio of -81.4 in the gauge window). "C&R" says why once, keeps "Comp Ratio" and its shared
-    // value, and leaves "Total Vol" empty; the volumes it could work out stand.
+    // value, and "Total Vol" (an input of "CR T&otal Vol") keeps its figure and
+    // value; the volumes it could work out stand.
     const QString why = "No Comp Ratio: the Total Vol over the piston at TDC (Combustion Chamber Vol less the Dome, "
                         "plus the Head Gasket, Deck and Ring Volumes) is -0.96210 cc; it must be greater than 0.";
     press("Command10");
@@ -310,7 +353,7 @@ TEST_F(CR_Window, AChamberSmallerThanTheDomeHasNoRatio) {
     EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation | rt::vbOKOnly);
     EXPECT_EQ(text("Text17"), "13.38499");
     EXPECT_NEAR(Shared.Compression_Ratio, 13.38499, 1e-5);
-    EXPECT_EQ(text("Text21"), "");
+    EXPECT_EQ(text("Text21"), "54.03789");
     EXPECT_EQ(Shared.Total_Vol, total);
     EXPECT_EQ(text("Text15"), "10");
     EXPECT_EQ(text("Text44"), "669.2592");

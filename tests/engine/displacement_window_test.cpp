@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "engine/displacement_window.h"
+#include "paramfile/param_file.h"
 #include "test_support.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
@@ -218,21 +219,31 @@ TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
         EXPECT_EQ(Shared.Bore, 4.0);
         Expect_No_Bad_Number();
     }
-    // Divisions by zero show no message and leave the boxes they would fill, which
-    // the other buttons read, with their figures.
-    const Case cases[] = {
-        {"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", "4.0"}}},
-        {"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", "3.25"}, {"Text16", "0.8125"}}},
-        {"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", "4.0"}, {"Text3", "3.25"}}},
-        {"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", "3.25"}}},
-        {"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", "0.0"}}},
+    // Divisions by zero leave the boxes they would fill, which the other buttons
+    // read, with their figures, and say once which input to change.
+    struct Said {
+        Case c;
+        const char* message;
     };
-    for (const Case& c : cases) {
+    const Said cases[] = {
+        {{"bore, no cylinders", {{"Text2", "0"}}, "Command2", {{"Text1", "4.0"}}},
+         "Engine Size and Number Of Cylinders must be greater than 0"},
+        {{"stroke, no bore", {{"Text1", "0"}}, "Command3", {{"Text3", "3.25"}, {"Text16", "0.8125"}}},
+         "Engine Size, Bore and Number Of Cylinders must be greater than 0"},
+        {{"stroke/bore ratio 0", {{"Text16", "0"}}, "Command11", {{"Text1", "4.0"}, {"Text3", "3.25"}}},
+         "Engine Size, Number Of Cylinders and Stroke Bore Ratio must be greater than 0"},
+        {{"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", "3.25"}}},
+         "Average Piston Speed and Engine RPM must be greater than 0"},
+        {{"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", "0.0"}}}, "Bore must be greater than 0"},
+    };
+    for (const Said& s : cases) {
+        const Case& c = s.c;
         Reset_Program();
         type(c.inputs);
+        rt::Script().Start();
         press(c.button);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
-        EXPECT_TRUE(rt::Script().shown.empty()) << c.what;
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(s.message)}) << c.what;
         Expect_No_Bad_Number();
     }
 }
@@ -265,7 +276,8 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
 
-    // Crank degrees: empty or negative travel, with and without offset: nothing changes, no message.
+    // Crank degrees: empty or negative travel, with and without offset: nothing
+    // changes; an empty box says nothing, a travel below 0 says what to change.
     for (const char* offset : {"0", "0.04"})
         for (const char* travel : {"", "-0.5"}) {
             Reset_Program();
@@ -273,7 +285,10 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
             type({{"Text32", offset}, {"Text48", travel}});
             press("Command25");
             EXPECT_EQ(text("Text47"), "74.123") << offset << " " << travel;
-            EXPECT_TRUE(rt::Script().shown.empty());
+            if (*travel)
+                EXPECT_EQ(rt::Script().Messages(), QStringList{"Piston Travel must not be less than 0"}) << offset;
+            else
+                EXPECT_TRUE(rt::Script().shown.empty());
         }
     // An offset the rod cannot turn the crank with: said, and nothing changes.
     Reset_Program();
@@ -323,12 +338,13 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     EXPECT_NE(text("Text18"), "");
     EXPECT_NEAR(Num(QString::fromStdString(text("Text47"))), 100, 1e-4) << "the travel at 100 degrees gives 100 degrees back";
     // A second rod that cannot turn the crank: the travel of the first rod, no
-    // second travel and no difference, without a word.
+    // second travel and no difference, and the second rod is said.
     Reset_Program();
     type({{"Text17", "1.6"}, {"Text47", "100"}});
     rt::Script().Start();
     press("Command24");
-    EXPECT_TRUE(rt::Script().shown.empty());
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Rod Length 2 must be greater than half the Stroke plus the Wrist Pin Offset"});
     EXPECT_NE(text("Text48"), "1.399");
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
@@ -419,6 +435,89 @@ TEST_F(Displacement_Window, AFailedSolveLeavesTheBoxesItReadAsTyped) {
         press(c.button);
         for (const Box_Text& e : c.expected) EXPECT_EQ(text(e.box), e.text) << c.what << ": " << e.box;
     }
+}
+
+// The line the parameter file would carry for the key now.
+QString Saved_Line(const QString& key) {
+    for (const QString& line : pf::Build_Parameter_File().Lines)
+        if (line.startsWith(key + " = ")) return line;
+    return QString();
+}
+
+TEST_F(Displacement_Window, AFigureOutsideItsQuantityIsRefusedOnceAndNothingTakesIt) {
+    // Each row: the boxes typed, the button, the one message the press says, and
+    // the boxes (and the values they show) as they must stand after it.
+    struct Row {
+        const char* what;
+        std::vector<Box_Text> inputs;
+        const char* button;
+        const char* message;
+        std::vector<Box_Text> expected;
+    };
+    const Row rows[] = {
+        // An engine size of 0 has no bore: the bore box and the program's bore stay.
+        {"bore of no engine size", {{"Text6", "0"}}, "Command2",
+         "Engine Size and Number Of Cylinders must be greater than 0", {{"Text1", "4.0"}}},
+        // Nor a bore and a stroke of the stroke / bore ratio.
+        {"bore and stroke of no engine size", {{"Text6", "0"}}, "Command11",
+         "Engine Size, Number Of Cylinders and Stroke Bore Ratio must be greater than 0",
+         {{"Text1", "4.0"}, {"Text3", "3.25"}}},
+        // A bore of 0 has no engine size and no bore / stroke ratio: the ratio
+        // box keeps its figure and its value.
+        {"engine size of no bore", {{"Text1", "0"}}, "Command1",
+         "Bore, Stroke and Number Of Cylinders must be greater than 0", {{"Text11", "1.23077"}, {"Text24", ""}}},
+        // A bore of 0.000007 has a piston area too small to show: no bore is taken
+        // and the message names the engine size.
+        {"bore of an engine size of 0.000000001", {{"Text6", "0.000000001"}}, "Command2",
+         "Engine Size is too small for a Bore: enter a larger Engine Size", {{"Text1", "4.0"}, {"Text24", "12.56637"}}},
+        // A stroke of an engine size of 0 is none: said, and the crank angle of
+        // the design press stays.
+        {"stroke of no engine size", {{"Text6", "0"}}, "Command3",
+         "Engine Size, Bore and Number Of Cylinders must be greater than 0", {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+        {"stroke of no piston speed", {{"Text13", "0"}}, "Command14",
+         "Average Piston Speed and Engine RPM must be greater than 0", {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+        {"stroke at no RPM", {{"Text5", "0"}}, "Command14", "Average Piston Speed and Engine RPM must be greater than 0",
+         {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+    };
+    for (const Row& r : rows) {
+        Reset_Program();
+        type(r.inputs);
+        rt::Script().Start();
+        press(r.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.what;
+        for (const Box_Text& e : r.expected) EXPECT_EQ(text(e.box), e.text) << r.what << ": " << e.box;
+        // The figures the press refused reach no value and no file (a bore typed
+        // is the user's).
+        if (QByteArray(r.inputs[0].box) != "Text1") {
+            EXPECT_EQ(Shared.Bore, 4.0) << r.what;
+            EXPECT_EQ(Saved_Line("Bore"), "Bore = 4.0") << r.what;
+        }
+        EXPECT_EQ(Shared.Stroke, 3.25) << r.what;
+        EXPECT_NE(Saved_Line("Bore Stroke Ratio"), "Bore Stroke Ratio = 0.0") << r.what;
+        EXPECT_GT(Shared.Bore_Stroke_Ratio, 0) << r.what;
+        Expect_No_Bad_Number();
+    }
+}
+
+TEST_F(Displacement_Window, ACrankTableRefusesAFigureBeyondEveryNumber) {
+    // An Engine RPM of 309 nines is beyond every figure: no table of the RPM held
+    // before (6500); the press says which input to change.
+    const std::string nines(309, '9'), vast = "1" + std::string(308, '0');
+    Typed(box("Text5"), QString::fromStdString(nines));
+    rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Engine RPM is beyond every figure: enter a smaller Engine RPM"});
+    EXPECT_FALSE(w().Text38->Text().contains("Crank Angle"));
+    // A piston weight of 309 digits is the weight of the table, not 0: the forces
+    // beyond every figure leave their fields blank, and the press names the weight.
+    Reset_Program();
+    Typed(box("Text30"), QString::fromStdString(vast));
+    rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Piston Weight is too large for the Crankpin Forces: enter a smaller Piston Weight"});
+    EXPECT_EQ(Shared.Piston_Weight, 1e308);
+    EXPECT_TRUE(w().Text38->Text().contains(QString::fromStdString("Piston Weight = " + vast)));
 }
 
 TEST_F(Displacement_Window, TravelGreaterThanStroke) {

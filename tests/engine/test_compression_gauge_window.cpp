@@ -41,6 +41,24 @@ void Gauge_Expect_Same_Figure(const rt::TextBox* box, const QString& before, con
                                      << '"';
 }
 
+// The results of "Intake Close DCR" (the strokes and the volumes at intake
+// closing): a refused press leaves them empty.
+const QStringList& Own_Results_Of_Intake_Close_DCR() {
+    static const QStringList boxes{"Text9", "Text12", "Text7", "Text11", "Text8"};
+    return boxes;
+}
+
+// The results (no input of another button) that a refused press of the button
+// leaves empty: the strokes, the volumes at intake closing and the octane.
+QStringList Own_Results(const char* button) {
+    const QByteArray b(button);
+    if (b == "Command1") return Own_Results_Of_Intake_Close_DCR();
+    if (b == "Command18" || b == "Command8" || b == "Command2")
+        return {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11", "Text5"};
+    if (b == "Command19" || b == "Command9") return {"Text8", "Text9", "Text12", "Text5"};
+    return {};
+}
+
 class Gauge_Window : public Window_Test<Form12> {
 protected:
     void SetUp() override {
@@ -324,9 +342,49 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatio) {
     EXPECT_EQ(text("Text36"), "95.5");
 }
 
+TEST_F(Gauge_Window, ARefusedPressLeavesItsOwnResultsEmptyAndFillsNothing) {
+    // "Intake Close DCR" refused (a dynamic ratio of 0) after the gauge filled the
+    // strokes and volumes: none of those figures of the earlier press stands.
+    press("Command18");
+    ASSERT_EQ(text("Text8"), "1.703573");
+    type({{"Text45", "0"}});
+    rt::Script().Start();
+    press("Command1");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Dynamic CR must be greater than 1"});
+    for (const QString& name : Own_Results_Of_Intake_Close_DCR())
+        EXPECT_EQ(box(name.toLatin1().constData())->Text(), "") << name.toStdString();
+    EXPECT_EQ(text("Text36"), "95.5");
+
+    // The DOS gauge with a humidity of -1.0 (as a parameter file can bring it):
+    // refused once, and the gauge reading (an input of other buttons) keeps its
+    // figure and value, the octane is no result.
+    Reset_Program();
+    w().Base_Exponent = 1.0;
+    Typed(box("Text32"), "-1.0");
+    const QString reading = text("Text35");
+    rt::Script().Start();
+    press("Command8");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Humidity must not be less than 0"});
+    EXPECT_EQ(text("Text35"), reading);
+    EXPECT_EQ(Shared.Compression_Gauge, Num(reading));  // the figure the box shows, read
+    EXPECT_EQ(text("Text45"), "7.432");
+    EXPECT_EQ(text("Text5"), "");
+
+    // "DCR -> Comp &Ratio" with the intake closing at TDC (180 ABDC): no ratio,
+    // said; the ratio box keeps its figure.
+    Reset_Program();
+    w().Base_Exponent = 1.0;
+    type({{"Text36", "180"}});
+    rt::Script().Start();
+    press("Command7");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Intake Closes ABDC must leave the piston below TDC"});
+    EXPECT_EQ(text("Text17"), "13.5");
+}
+
 TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAndOffset) {
     // Stroke 3.25: crank radius 1.625. A rod not longer than it plus the offset has
-    // no top and bottom: a message, and every box stays as it was.
+    // no top and bottom: a message, the press's own results (the strokes and the
+    // volumes at intake closing) are empty, and every other box stays as it was.
     const struct {
         const char* rod;
         const char* offset;
@@ -341,9 +399,14 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
         EXPECT_EQ(rt::Script().Messages(),
                   QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
             << c.rod << " " << c.offset;
-        for (qsizetype i = 0; i < boxes.size(); ++i)
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            if (Own_Results_Of_Intake_Close_DCR().contains(boxes[i]->objectName())) {
+                EXPECT_EQ(boxes[i]->Text(), "") << boxes[i]->objectName().toStdString();
+                continue;
+            }
             Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
                                      std::string(c.rod) + " " + c.offset + " " + boxes[i]->objectName().toStdString());
+        }
     }
     // Just longer: the search answers.
     type({{"Text4", "1.7"}, {"Text22", "0.05"}});
@@ -355,7 +418,8 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
 TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankAndOffset) {
     // Stroke 3.25: crank radius 1.625. Each button that works from the piston's
     // motion refuses a rod not longer than it plus the offset, before it computes:
-    // one message, every box and the shared results as they were.
+    // one message, its own results empty, every other box and the shared results
+    // as they were.
     const struct {
         const char* rod;
         const char* offset;
@@ -375,10 +439,15 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
             EXPECT_EQ(rt::Script().Messages(),
                       QStringList{"Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"})
                 << button << " " << c.rod << " " << c.offset;
-            for (qsizetype i = 0; i < boxes.size(); ++i)
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                if (Own_Results(button).contains(boxes[i]->objectName())) {
+                    EXPECT_EQ(boxes[i]->Text(), "") << boxes[i]->objectName().toStdString();
+                    continue;
+                }
                 Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
                                          std::string(button) + " " + c.rod + " " + c.offset + " " +
                                              boxes[i]->objectName().toStdString());
+            }
             EXPECT_EQ(Shared.Intake_Close, closing) << button;
             EXPECT_EQ(Shared.Curve_Count, curves) << button;
         }
@@ -717,9 +786,10 @@ TEST_F(Gauge_Window, NoRatioForAReadingNotAboveTheInletPressure) {
 }
 
 TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
-    // One good press, then inputs that give no closing: one message each, and no
-    // box changes (the closing, the dynamic ratio, the volumes and the octane stay
-    // those of the closing shown); the inputs typed back give the closing again.
+    // One good press, then inputs that give no closing: one message each, the
+    // press's own results (the strokes, the volumes and the octane) empty, and no
+    // other box changes (the closing and the dynamic ratio stay those of the
+    // closing shown); the inputs typed back give the closing again.
     press("Command2");
     ASSERT_NEAR(num("Text36"), 104.5198, 2e-4);
     const auto boxes = w().findChildren<rt::TextBox*>();
@@ -747,7 +817,7 @@ TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
         EXPECT_TRUE(rt::Script().Messages().front().startsWith(QString::fromLatin1(c.message)))
             << rt::Script().Messages().front().toStdString();
         for (qsizetype i = 0; i < boxes.size(); ++i)
-            EXPECT_EQ(boxes[i]->Text(), before[size_t(i)])
+            EXPECT_EQ(boxes[i]->Text(), Own_Results("Command2").contains(boxes[i]->objectName()) ? "" : before[size_t(i)])
                 << c.typed.box << " " << c.typed.text << " " << boxes[i]->objectName().toStdString();
         type({{"Text35", "165.5"}, {"Text17", "13.5"}, {"Text30", "29.92"}});
     }

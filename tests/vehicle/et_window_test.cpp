@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "common/number_text.h"
@@ -64,16 +65,66 @@ TEST_F(ET_Window, EstimatesThroughTheButtons) {
 }
 
 TEST_F(ET_Window, AFailedFormulaKeepsItsValue) {
+    // RPM 0: no torque; the torque box, an input of other buttons, keeps its
+    // text and its value, and the press says what to change.
     type({{"Text11", "0"}, {"Text12", "321"}});
     Shared.Torque = 321;
-    press("Command12");  // RPM 0: the torque stays and is written back
-    EXPECT_EQ(text("Text12"), "321.0");
+    rt::Script().Start();
+    press("Command12");
+    EXPECT_EQ(text("Text12"), "321");
+    EXPECT_EQ(Shared.Torque, 321);
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Horsepower and RPM must be greater than 0"});
+    // Horsepower 0: no ET, nor an eighth-mile ET from it.
     type({{"Text5", "0"}, {"Text1", "8.5"}});
     Shared.ET = 8.5;
+    rt::Script().Start();
     press("Command1");
     EXPECT_EQ(text("Text1"), "8.5");
-    EXPECT_EQ(text("Text8"), Fmt_Value(8.5 / 1.56));
+    EXPECT_EQ(text("Text8"), "4.554");
+    EXPECT_EQ(Shared.ET, 8.5);
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Vehicle Weight plus Driver and Horsepower must be greater than 0"});
     Expect_No_Bad_Number();
+}
+
+TEST_F(ET_Window, AFigureOutsideItsQuantityIsRefusedOnceAndItsBoxLeftEmpty) {
+    // A 330 foot mark of 0 makes the run's first segment -2.287 s: no segment of
+    // that run below 0, no horsepower of it (it gave an Average HP of -55.71);
+    // the other runs stand.
+    type({{"Text2", "2350"}, {"Text10", "0"}});
+    rt::Script().Start();
+    press("Command4");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"The times at the marks of run 1 must each be greater than the one before, and the 60 "
+                          "Foot time greater than 0"});
+    EXPECT_EQ(w().Text7[0]->Text(), "");
+    EXPECT_EQ(text("Text40"), "");
+    EXPECT_EQ(text("Text41"), "");
+    EXPECT_EQ(text("Text44"), "136.82");
+    EXPECT_EQ(text("Text45"), "106.26");
+
+    // A typed 0 the formulas divide by: the result box is empty and the press
+    // says which input to change.
+    struct Row {
+        Box_Text typed;
+        const char* button;
+        const char* message;
+        std::vector<const char*> empty;
+    };
+    const Row rows[] = {
+        {{"Text15", "0"}, "Command13", "Torque and Engine Size must be greater than 0", {"Text14", "Text35", "Text36"}},
+        {{"Text11", "0"}, "Command14", "Horsepower, Engine Size and RPM must be greater than 0", {"Text14"}},
+        {{"Text19", "0"}, "Command27", "60 Ft Time must be greater than 0", {"Text25", "Text34"}},
+    };
+    for (const Row& r : rows) {
+        Reset_Program();
+        type({r.typed});
+        rt::Script().Start();
+        press(r.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.button;
+        for (const char* e : r.empty) EXPECT_EQ(text(e), "") << r.button << " " << e;
+        Expect_No_Bad_Number();
+    }
 }
 
 TEST_F(ET_Window, MetricThereAndBack) {
@@ -111,11 +162,14 @@ TEST_F(ET_Window, SplitTimesOfTheSampleRuns) {
     EXPECT_EQ(text("Text41"), "98.91");
     EXPECT_EQ(text("Text44"), "136.82");
     EXPECT_EQ(text("Text45"), "106.26");
-    // Two equal marks: the peak is cleared, the average keeps its text.
+    // Two equal marks: a segment of no time; the run has no horsepower, its peak
+    // and average are empty, and the press says which marks to change.
     type({{"Text22", "5.976"}});
+    rt::Script().Start();
     press("Command4");
-    EXPECT_EQ(text("Text42"), ".00");
-    EXPECT_EQ(text("Text43"), "100.46");
+    EXPECT_EQ(text("Text42"), "");
+    EXPECT_EQ(text("Text43"), "");
+    EXPECT_EQ(rt::Script().Messages().size(), 1);
 }
 
 TEST_F(ET_Window, DigitalHorsepowerCurve) {
