@@ -152,7 +152,7 @@ const Row Rows[] = {
     {"GaugeRatioOfDynamicDefaults", "CompGauge", &Window<Form12>, false, {}, "Command7", -1, nullptr, {}, {},
      {{"Text17", "13.27068"}}, {}, {}},
     {"GaugeIntakeCloseOfDynamicZero", "CompGauge", &Window<Form12>, false, {{"Text45", -1, "0"}}, "Command1", -1,
-     "Dynamic CR must be greater than 1", {"Text8", "Text7", "Text11", "Text36"}, {}, {}, {{&S::Intake_Close, nullptr}}, {}},
+     "Dynamic CR must be greater than 1", {"Text36"}, {"Text8", "Text7", "Text11"}, {}, {{&S::Intake_Close, nullptr}}, {}},
     // 5. Compression gauge: a barometer of 0 or a humidity that leaves no dry air.
     {"GaugeDOSBarometerZero", "CompGauge", &Window<Form12>, false, {{"Text30", -1, "0"}}, "Command8", -1,
      "Barometric Pressure must be greater than the Vapor Pressure", {"Text35", "Text45"}, {"Text5"}, {},
@@ -164,11 +164,11 @@ const Row Rows[] = {
      {{&S::Compression_Gauge, "Text35"}}, {}},
     // 2. Compression-ratio window.
     {"CRTotalOfRatioHalf", "CompRatio", &Window<Form1CR>, false, {{"Text17", -1, "0.5"}}, "Command12", -1,
-     "Comp Ratio must be greater than 1", {}, {"Text21"}, {}, {{&S::Total_Vol, nullptr}}, {}},
+     "Comp Ratio must be greater than 1", {"Text21"}, {}, {}, {{&S::Total_Vol, nullptr}}, {}},
     {"CRChamberOfRatioHalf", "CompRatio", &Window<Form1CR>, false, {{"Text17", -1, "0.5"}}, "Command11", -1,
-     "Comp Ratio must be greater than 1", {}, {"Text15"}, {}, {{&S::Comb_Chamber_Vol, nullptr}, {&S::Total_Vol, nullptr}}, {}},
+     "Comp Ratio must be greater than 1", {"Text15"}, {}, {}, {{&S::Comb_Chamber_Vol, nullptr}, {&S::Total_Vol, nullptr}}, {}},
     {"CRTotalOfBoreZero", "CompRatio", &Window<Form1CR>, false, {{"Text1", -1, "0"}}, "Command12", -1,
-     "Bore and Stroke must be greater than 0", {}, {"Text21", "Text4"}, {}, {{&S::Total_Vol, nullptr}}, {}},
+     "Bore and Stroke must be greater than 0", {"Text21"}, {"Text4"}, {}, {{&S::Total_Vol, nullptr}}, {}},
     // 13.5 on the 40.84 ci cylinder: 669.259 / 12.5, 53.54073.
     {"CRTotalOfDefaults", "CompRatio", &Window<Form1CR>, false,
      {{"Text1", -1, "4.000"}, {"Text3", -1, "3.25"}, {"Text17", -1, "13.5"}}, "Command12", -1, nullptr, {}, {},
