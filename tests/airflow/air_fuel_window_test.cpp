@@ -860,7 +860,7 @@ TEST_F(Air_Fuel_Window, TheMachPanelShowsTheValveLiftHeld) {
     EXPECT_EQ(text("Text55"), "0.60000");
 }
 
-// Figures outside their quantities' domains that testers met: each press now
+// Figures outside their quantities' domains that users met: each press now
 // leaves the box it would have written (an input keeps its text, a result is
 // left empty), keeps the value a save writes, and says once what to change.
 struct Domain_Case {
