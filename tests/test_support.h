@@ -14,7 +14,10 @@
 #include <set>
 #include <vector>
 
+#include "app/menu_commands.h"
 #include "app/program.h"
+#include "common/box_binding.h"
+#include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -55,6 +58,22 @@ inline void Use_Decimal_Comma(bool comma) {
     rt::Locale().Decimal = comma ? QChar(',') : QChar('.');
     rt::Locale().Group = comma ? QChar('.') : QChar(',');
     Shared.Decimal_Comma = comma ? 1 : 0;
+}
+
+// The window a control stands in, or nullptr.
+inline const rt::Form* Form_Of(const QObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
+    return nullptr;
+}
+
+// A box by its window and name, as the failures of the tables of windows name it:
+// "Form1.Text26", "Form13.Text2(3)".
+inline QString Box_Name(const rt::TextBox* b) {
+    const rt::Form* f = Form_Of(b);
+    QString n = (f ? f->Name() + '.' : QString()) + b->objectName();
+    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
+    return n;
 }
 
 // Every test starts from a fresh program (no windows, default shared values, a
@@ -153,5 +172,52 @@ protected:
             EXPECT_FALSE(b->Text().contains("inf", Qt::CaseInsensitive)) << b->objectName().toStdString();
             EXPECT_FALSE(b->Text().contains("nan", Qt::CaseInsensitive)) << b->objectName().toStdString();
         }
+    }
+};
+
+// A box after a press that changes no figure: the text it showed, or, for a box
+// bound to a value, the same figure shown as the value held in its format (a
+// press that reads a box shows the value held, as "4.0" of the design "4.000").
+inline void Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
+    const QString now = box->Text();
+    if (now == before) return;
+    const binding::Bound_Box* bound = nullptr;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (binding::Loaded_Box(b) == box) bound = &b;
+    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
+    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
+    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
+                                     << '"';
+}
+
+// One window in the program as a user runs it, in a folder of its own: opened by
+// its main-menu command, its buttons pressed, its boxes typed into, and the file
+// written and read again by a new program. Command() names the window's command.
+template <class Form_T>
+class Window_In_The_Program : public Printing_Program_In_Empty_Folder {
+protected:
+    virtual const char* Command() const = 0;
+    Form_T& Open() {
+        EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(Command())));
+        rt::Flush_Unloaded();
+        return rt::the<Form_T>();
+    }
+    void Press(const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&rt::the<Form_T>(), QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    void Type(rt::TextBox* Form_T::*box, const char* text) { Typed(rt::the<Form_T>().*box, QString::fromLatin1(text)); }
+    // File > Write, then File > Read of that file in a new program, which opens the window.
+    void Write_And_Read_In_A_New_Program() {
+        const QString path = dir.filePath(QStringLiteral("window.prm"));
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+        Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
+        Open();
     }
 };

@@ -56,19 +56,6 @@ bool Is_Loaded(const rt::Form* f) {
     return false;
 }
 
-const rt::Form* Form_Of(const QObject* o) {
-    for (; o; o = o->parent())
-        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
-    return nullptr;
-}
-
-// "Form1.Text26", "Form13.Text2(3)".
-QString Box_Name(const rt::TextBox* b) {
-    const rt::Form* f = Form_Of(b);
-    QString n = (f ? f->Name() + '.' : QString()) + b->objectName();
-    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
-    return n;
-}
 
 // Every bound box of every loaded window that does not show its value held in
 // its format: a box the user has typed into, an empty one (a result that could

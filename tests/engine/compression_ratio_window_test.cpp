@@ -46,21 +46,6 @@ namespace compression_ratio_window_test {
 namespace {
 
 
-// A box after a press that changes no figure: the text it showed, or, for a box
-// bound to a value, the same figure shown as the value held in its format (a
-// press that reads a box shows the value held, as "4.0" of the design "4.000").
-void CR_Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
-    const QString now = box->Text();
-    if (now == before) return;
-    const binding::Bound_Box* bound = nullptr;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (binding::Loaded_Box(b) == box) bound = &b;
-    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
-    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
-    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
-                                     << '"';
-}
-
 const QString Header = "Press the . key to Write Data to a Disk File Or , key to Print Data Or / key Modified\r\n\r\n";
 const QString Trailer = "~\r\nTORVEL Version\r\n\r\nVersion: x\r\n              Please Press any key to exit this window.";
 
@@ -409,7 +394,7 @@ TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
             press(button);
             EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"}) << button << " " << bore;
             for (qsizetype i = 0; i < boxes.size(); ++i)
-                CR_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                Expect_Same_Figure(boxes[i], before[size_t(i)],
                                       std::string(button) + " " + bore + " " + boxes[i]->objectName().toStdString());
             EXPECT_EQ(Shared.Top_Land_Diameter, 3.965) << button;
         }

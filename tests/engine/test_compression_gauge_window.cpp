@@ -26,21 +26,6 @@
 
 namespace {
 
-// A box after a press that changes no figure: the text it showed, or, for a box
-// bound to a value, the same figure shown as the value held in its format (a
-// press that reads a box shows the value held, as "4.0" of the design "4.000").
-void Gauge_Expect_Same_Figure(const rt::TextBox* box, const QString& before, const std::string& where) {
-    const QString now = box->Text();
-    if (now == before) return;
-    const binding::Bound_Box* bound = nullptr;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (binding::Loaded_Box(b) == box) bound = &b;
-    ASSERT_NE(bound, nullptr) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString() << '"';
-    EXPECT_EQ(now, binding::Text_Of_Value(*bound)) << where;
-    EXPECT_EQ(Num(now), Num(before)) << where << ": \"" << before.toStdString() << "\" became \"" << now.toStdString()
-                                     << '"';
-}
-
 // The results of "Intake Close DCR" (the strokes and the volumes at intake
 // closing): a refused press leaves them empty.
 const QStringList& Own_Results_Of_Intake_Close_DCR() {
@@ -404,7 +389,7 @@ TEST_F(Gauge_Window, IntakeClosingForADynamicRatioNeedsARodLongerThanTheCrankAnd
                 EXPECT_EQ(boxes[i]->Text(), "") << boxes[i]->objectName().toStdString();
                 continue;
             }
-            Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
+            Expect_Same_Figure(boxes[i], before[size_t(i)],
                                      std::string(c.rod) + " " + c.offset + " " + boxes[i]->objectName().toStdString());
         }
     }
@@ -444,7 +429,7 @@ TEST_F(Gauge_Window, EveryButtonThatFollowsThePistonNeedsARodLongerThanTheCrankA
                     EXPECT_EQ(boxes[i]->Text(), "") << boxes[i]->objectName().toStdString();
                     continue;
                 }
-                Gauge_Expect_Same_Figure(boxes[i], before[size_t(i)],
+                Expect_Same_Figure(boxes[i], before[size_t(i)],
                                          std::string(button) + " " + c.rod + " " + c.offset + " " +
                                              boxes[i]->objectName().toStdString());
             }

@@ -87,19 +87,6 @@ const Window_Row Windows[] = {
     {"SRKVAL", &Window<Form18>, &Loaded<Form18>},        {"Nitrous", &Window<Form17>, &Loaded<Form17>},
 };
 
-const rt::Form* Form_Of(const QObject* o) {
-    for (; o; o = o->parent())
-        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
-    return nullptr;
-}
-
-// "Form1.Text26", "Form13.Text2(3)".
-QString Box_Name(const rt::TextBox* b) {
-    const rt::Form* f = Form_Of(b);
-    QString n = (f ? f->Name() + '.' : QString()) + b->objectName();
-    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
-    return n;
-}
 
 std::optional<double> Figure(const QString& text) {
     double v = 0;

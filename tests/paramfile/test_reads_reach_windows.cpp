@@ -102,12 +102,6 @@ std::map<const rt::TextBox*, QString> Filled_Texts(const Filled_Window& w) {
     return texts;
 }
 
-QString Box_Name(const rt::TextBox* b) {
-    QString n = b->objectName();
-    if (b->Index >= 0) n += QStringLiteral("(%1)").arg(b->Index);
-    return n;
-}
-
 // Every button of the window but Quit, in the order the window holds them; a
 // question takes its default answer and a file dialog is cancelled.
 void Press_Every_Button(rt::Form& w) {

@@ -454,18 +454,9 @@ TEST_F(Chassis_Window, WeightAndPercentTakeTheFiguresHeldNotTheirCutTexts) {
 
 // The program as a user runs it: its windows opened by the main menu's commands,
 // its files written and read again by a new program, in a folder of its own.
-class Chassis_In_The_Program : public Printing_Program_In_Empty_Folder {
+class Chassis_In_The_Program : public Window_In_The_Program<Form6> {
 protected:
-    Form6& Open() {
-        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("CHASSIS")));
-        rt::Flush_Unloaded();
-        return rt::the<Form6>();
-    }
-    void Press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&rt::the<Form6>(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
+    const char* Command() const override { return "CHASSIS"; }
     // The figures the boxes show, after each way the program shows them again.
     void Expect_Shown(const char* after) {
         Form6& f = rt::the<Form6>();
@@ -509,15 +500,8 @@ TEST_F(Chassis_In_The_Program, EachBoxShowsTheFigureItsButtonWritesWhateverShows
     }
     Expect_Shown("the main menu's Metric there and back");
 
-    const QString path = dir.filePath(QStringLiteral("chassis.prm"));
-    rt::Script().Start();
-    rt::Script().Answer(path);
-    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-    Start();
-    rt::Script().Answer(path);
-    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
-    ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
-    Open();
+    Write_And_Read_In_A_New_Program();
+    if (HasFatalFailure()) return;
     Expect_Shown("a read in a new program");
     // The weight transfer of the new program is formed from the heights held.
     Press("Command10");

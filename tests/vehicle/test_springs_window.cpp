@@ -255,33 +255,10 @@ TEST_F(Springs_Window, AltJSavesAPictureNamedSprings) {
     EXPECT_EQ(shots, QStringList{"Springs"});
 }
 
-// The program as a user runs it: the window opened by the main menu's command,
-// the file written and read again by a new program, in a folder of its own.
-class Springs_In_The_Program : public Printing_Program_In_Empty_Folder {
+// The window as a user runs it (tests/test_support.h).
+class Springs_In_The_Program : public Window_In_The_Program<Form16> {
 protected:
-    Form16& Open() {
-        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("SPRINGS")));
-        rt::Flush_Unloaded();
-        return rt::the<Form16>();
-    }
-    void Press(const char* name) {
-        auto* b = rt::Control<rt::CommandButton>(&rt::the<Form16>(), QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->Press();
-    }
-    void Type(rt::TextBox* Form16::*box, const char* text) { Typed(rt::the<Form16>().*box, QString::fromLatin1(text)); }
-    // File > Write, then File > Read of that file in a new program, which opens the window.
-    void Write_And_Read_In_A_New_Program() {
-        const QString path = dir.filePath(QStringLiteral("springs.prm"));
-        rt::Script().Start();
-        rt::Script().Answer(path);
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-        Start();
-        rt::Script().Answer(path);
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
-        ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
-        Open();
-    }
+    const char* Command() const override { return "SPRINGS"; }
 };
 
 // The coil spring's rate and modulus of rigidity show the figures their own
