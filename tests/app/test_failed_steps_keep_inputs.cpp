@@ -133,6 +133,8 @@ const Window_Case Long_Windows[] = {
 
 // The text a test types to find which shared value a box is read into.
 const QString Marker = QStringLiteral("4321.125");
+// A figure most boxes take where they refuse the marker.
+const QString Small_Marker = QStringLiteral("12.125");
 constexpr double Marker_Value = 4321.125;
 
 bool Is_Number(const QString& text) {
@@ -144,9 +146,6 @@ bool Is_Number(const QString& text) {
 // window_presses::Known_Fault): each names the row, a part of the fault's text
 // and why it stands.
 const std::vector<window_presses::Known_Fault> Known = {
-    {"CAM_INFO", "Command8 with",
-     "\"Adv / Ret Timing\" writes 0.0 and -180.0 into the other cam events and the lobe separation for a 309-digit "
-     "cam event or advance"},
     {"Nitrous", "Command5 with Text19 = \"0.000000001\"",
      "\"Fuel Pressure\" for a \"Fuel (Gas) Jet Size\" of 0.000000001 writes a pressure of 1.6e30 into \"Fuel "
      "Pressure\" (the formula's figure for so small a jet; no message)"},
@@ -234,6 +233,16 @@ protected:
                     if (boxes[i] == box || now.texts[i] == control[b].texts[i]) continue;
                     changed = true;
                     follows[{box, b}].insert(boxes[i]);
+                }
+                // A press that refuses the marker (a cam event of 4321 degrees) shows
+                // nothing of what follows from the box: a figure it takes finds it.
+                if (!rt::Script().shown.empty()) {
+                    Restore();
+                    Typed(box, Small_Marker);
+                    Press(b);
+                    const After small = Leaves();
+                    for (size_t i = 0; i < boxes.size(); ++i)
+                        if (boxes[i] != box && small.texts[i] != control[b].texts[i]) follows[{box, b}].insert(boxes[i]);
                 }
                 for (const Member& m : Double_Members()) {
                     if (!Same(*m.value, Value_In(control[b].values, m))) changed = true;

@@ -585,13 +585,13 @@ std::string Walk_Name(const ::testing::TestParamInfo<Walk>& info) {
 // sanitizers, which look for faults of memory and arithmetic the walks all reach
 // by the same readers, writers and switches, the first third of the run.
 // WALK_SEEDS=101-2100 walks another run of seeds (a search for faults by hand).
-unsigned Walk_Seed_Bound(bool last) {
+unsigned Walk_Seed_Bound(bool last, unsigned usual_end) {
     const QStringList range = qEnvironmentVariable("WALK_SEEDS").split('-');
     if (range.size() == 2) return range[last ? 1 : 0].toUInt() + (last ? 1 : 0);
-    return last ? (Under_Sanitizers ? 111u : 131u) : 101u;
+    return last ? usual_end : 101u;
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk,
-                         ::testing::Combine(::testing::Range(Walk_Seed_Bound(false), Walk_Seed_Bound(true)), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range(Walk_Seed_Bound(false, 0), Walk_Seed_Bound(true, Under_Sanitizers ? 111u : 131u)), ::testing::Bool()),
                          Walk_Name);
 // Seeds whose walks found faults since mended, kept so that each stays mended.
 INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
@@ -601,7 +601,8 @@ INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
                          Walk_Name);
 // On a system that writes a decimal comma, a run of its own.
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk_Comma,
-                         ::testing::Combine(::testing::Range(101u, Under_Sanitizers ? 104u : 111u), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range(Walk_Seed_Bound(false, 0), Walk_Seed_Bound(true, Under_Sanitizers ? 104u : 111u)),
+                                            ::testing::Bool()),
                          Walk_Name);
 // And one that found a fault only beside the default file.
 INSTANTIATE_TEST_SUITE_P(FoundBeside, One_Value_Walk, ::testing::Combine(::testing::Values(1784u), ::testing::Values(true)), Walk_Name);
