@@ -226,19 +226,20 @@ void Convert_Table(bool to_metric) {
         }
 }
 
+// Where a value of the table sits: its unit, and its place in the table's run of
+// values (the switch's memos are kept in that order).
+struct Table_Place {
+    const Shared_Unit* unit = nullptr;
+    std::size_t index = 0;
+};
+Table_Place Place_In_Table(const double* value);
+
 // The memo of the last switch of a value of the table, or nullptr.
 Value_Memo* Table_Memo_Of(const double* value) {
-    const std::less<const double*> before;
-    std::size_t k = 0;
-    for (const Shared_Unit& u : Shared_Table()) {
-        if (!before(value, u.values) && before(value, u.values + u.count)) {
-            k += std::size_t(value - u.values);
-            auto& memos = Switch_Memo().values;
-            return k < memos.size() ? &memos[k] : nullptr;
-        }
-        k += u.count;
-    }
-    return nullptr;
+    const Table_Place p = Place_In_Table(value);
+    if (!p.unit) return nullptr;
+    auto& memos = Switch_Memo().values;
+    return p.index < memos.size() ? &memos[p.index] : nullptr;
 }
 
 // The box's memo lives with the box (its properties): the text before the last
@@ -914,35 +915,56 @@ const std::vector<Shared_Unit>& Shared_Table() {
 namespace {
 // Whether value is one of the unit's values (pointers of unrelated objects are
 // compared through std::less, which orders them all).
-bool Holds(const Shared_Unit& u, const double* value) {
+// The table's runs of values ordered by place in memory (pointers of unrelated
+// objects are compared through std::less, which orders them all), each with the
+// place of its first value in the table: a value is found by a binary search.
+struct Run {
+    const Shared_Unit* unit;
+    std::size_t first;
+};
+const std::vector<Run>& Runs_By_Place() {
+    static const std::vector<Run> runs = [] {
+        std::vector<Run> out;
+        std::size_t k = 0;
+        for (const Shared_Unit& u : Shared_Table()) {
+            out.push_back({&u, k});
+            k += u.count;
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const Run& a, const Run& b) { return std::less<const double*>()(a.unit->values, b.unit->values); });
+        return out;
+    }();
+    return runs;
+}
+
+Table_Place Place_In_Table(const double* value) {
     const std::less<const double*> before;
-    return !before(value, u.values) && before(value, u.values + u.count);
+    const auto& runs = Runs_By_Place();
+    // The last run that starts at or before the value.
+    auto it = std::upper_bound(runs.begin(), runs.end(), value,
+                               [&before](const double* v, const Run& r) { return before(v, r.unit->values); });
+    if (it == runs.begin()) return {};
+    --it;
+    if (!before(value, it->unit->values + it->unit->count)) return {};
+    return {it->unit, it->first + std::size_t(value - it->unit->values)};
 }
 }  // namespace
 
 const Kind* Kind_Of(const double* value) {
-    for (const Shared_Unit& u : Shared_Table())
-        if (Holds(u, value)) return u.kind;
-    return nullptr;
+    const Table_Place p = Place_In_Table(value);
+    return p.unit ? p.unit->kind : nullptr;
 }
 
 double US_Value(const double& value) {
     if (Shared.Metric_Flag != 1) return value;
-    // Where the value sits in the table, and its kind.
-    std::size_t k = 0;
-    for (const Shared_Unit& u : Shared_Table()) {
-        if (Holds(u, &value)) {
-            k += std::size_t(&value - u.values);
-            // The figure the switch to metric started from, when the value is still what it wrote.
-            const auto& memos = Switch_Memo().values;
-            if (k < memos.size() && Still_Written(memos[k], value, false)) return memos[k].before;
-            double v = value;
-            Convert(v, *u.kind, false);
-            return v;
-        }
-        k += u.count;
-    }
-    return value;
+    const Table_Place p = Place_In_Table(&value);
+    if (!p.unit) return value;
+    // The figure the switch to metric started from, when the value is still what it wrote.
+    const auto& memos = Switch_Memo().values;
+    if (p.index < memos.size() && Still_Written(memos[p.index], value, false)) return memos[p.index].before;
+    double v = value;
+    Convert(v, *p.unit->kind, false);
+    return v;
 }
 
 double From_US(const double& Like, double us) {

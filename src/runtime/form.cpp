@@ -505,9 +505,11 @@ void Form::Fit_To_Screen(bool centre) {
     // the layouts last worked (a picture given at load, a caption set) reaches
     // the window's own layout only through events that a hidden window has not
     // had yet, and the size it opens at is the one the window system keeps.
+    // A part that will not show with the window (a panel that waits hidden) adds
+    // nothing to its size before the first show.
     if (afresh || !shown_once_)
         for (auto it = children.crbegin(); it != children.crend(); ++it)
-            if (QLayout* l = (*it)->layout(); l && !(*it)->isWindow()) {
+            if (QLayout* l = (*it)->layout(); l && !(*it)->isWindow() && (afresh || (*it)->isVisibleTo(this))) {
                 if (afresh) l->invalidate();
                 l->activate();
                 (*it)->updateGeometry();
