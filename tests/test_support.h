@@ -14,10 +14,12 @@
 #include <set>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "app/program.h"
 #include "common/box_binding.h"
 #include "common/number_text.h"
+#include "paramfile/param_file.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -129,6 +131,38 @@ protected:
         rt::Script().Start();
     }
     rt::Recording_Printer printer;
+};
+
+// The same, driven as a user drives it: the main menu's commands and items and a
+// window's buttons, each answered from an empty script, and the line a File >
+// Write would write now.
+class Program_As_User : public Printing_Program_In_Empty_Folder {
+public:
+    void Menu(const char* command) {
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    void Main_Menu(const char* item) {
+        rt::Script().Start();
+        rt::the<Main>().Menu_Click(QString::fromLatin1(item));
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    static void Press(rt::CommandButton* b) {
+        ASSERT_NE(b, nullptr);
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        rt::Script().Start();
+    }
+    // The value text of the key's line as File > Write would write it now.
+    static QString Saved(const QString& key) {
+        for (const QString& l : pf::Build_Parameter_File().Lines)
+            if (l.startsWith(key + QStringLiteral(" = "))) return l.mid(key.size() + 3);
+        return QString();
+    }
 };
 
 // A text put into a box as a user's typing puts it there: the box's Change runs

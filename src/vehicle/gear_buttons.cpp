@@ -205,38 +205,33 @@ void Form5::Command14_Click() {
     if (Said(Show_Input_Result(Text1, ok, speed, Fmt_F5), step)) Shared.MPH = speed;
 }
 
-void Form5::Command16_Click() {
+// A tire's diameter from its width, aspect ratio and wheel: into the box, which
+// other buttons read too, and its value; one that cannot be formed keeps both.
+void Form5::Tire_Diameter_Into(rt::TextBox* box, double& diameter, const QString& change) {
     Set(Shared.Tire_Width, Text28);
     Set(Shared.Wheel_Diameter, Text36);
     Set(Shared.Aspect_Ratio, Text37);
-    // The tire diameter is typed into too and read by other buttons: a diameter
-    // that cannot be formed keeps the box's text and value.
-    Result_Step step(QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a Tire Diameter greater "
-                                    "than 0"));
-    Said(Set_Input_Result(Text21, Shared.Tire_Diameter,
-                          [] {
-                              return units::From_US(Shared.Tire_Diameter,
-                                                    g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
-                                                                            US(Shared.Wheel_Diameter)));
+    Result_Step step(change);
+    Said(Set_Input_Result(box, diameter,
+                          [&diameter] {
+                              return units::From_US(diameter, g::Metric_Tire_Diameter(Shared.Tire_Width,
+                                                                                      Shared.Aspect_Ratio,
+                                                                                      US(Shared.Wheel_Diameter)));
                           },
                           Fmt_F5),
          step);
 }
 
+void Form5::Command16_Click() {
+    Tire_Diameter_Into(Text21, Shared.Tire_Diameter,
+                       QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a Tire Diameter greater "
+                                      "than 0"));
+}
+
 void Form5::Command17_Click() {
-    Set(Shared.Tire_Width, Text28);
-    Set(Shared.Wheel_Diameter, Text36);
-    Set(Shared.Aspect_Ratio, Text37);
-    Result_Step step(QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a New Tire Diameter "
-                                    "greater than 0"));
-    Said(Set_Input_Result(Text35, Shared.New_Tire_Diameter,
-                          [] {
-                              return units::From_US(Shared.New_Tire_Diameter,
-                                                    g::Metric_Tire_Diameter(Shared.Tire_Width, Shared.Aspect_Ratio,
-                                                                            US(Shared.Wheel_Diameter)));
-                          },
-                          Fmt_F5),
-         step);
+    Tire_Diameter_Into(Text35, Shared.New_Tire_Diameter,
+                       QStringLiteral("Tire Width, Aspect Ratio and Wheel Diameter must leave a New Tire Diameter "
+                                      "greater than 0"));
 }
 
 void Form5::Command23_Click() {

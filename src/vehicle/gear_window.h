@@ -95,6 +95,7 @@ public:
     void Command14_Click();  // "Spedomtr Chk"
     void Command16_Click();  // "Tire &Diam"
     void Command17_Click();  // "New Tire Di&am"
+    void Tire_Diameter_Into(rt::TextBox* box, double& diameter, const QString& change);
     void Command23_Click();  // "Effective R Ratio"
     // ---- lap speed, lap time and the chart
     void Command10_Click();  // "&Lap Speed"

@@ -150,34 +150,7 @@ std::string Row_Name(const ::testing::TestParamInfo<Window_Row>& info) { return 
 
 // ------------------------------------------------------------ what a user met, one by one
 
-class Box_Shows_Its_Value_Rows : public Printing_Program_In_Empty_Folder {
-protected:
-    void Main_Menu(const char* item) {
-        rt::Script().Start();
-        rt::the<Main>().Menu_Click(QString::fromLatin1(item));
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
-    static void Press(rt::CommandButton* b) {
-        ASSERT_NE(b, nullptr);
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
-    // The value text of the key's line as File > Write would write it now.
-    static QString Saved(const QString& key) {
-        for (const QString& l : pf::Build_Parameter_File().Lines)
-            if (l.startsWith(key + QStringLiteral(" = "))) return l.mid(key.size() + 3);
-        return QString();
-    }
-    void Menu(const char* command) {
-        rt::Script().Start();
-        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
-};
+class Box_Shows_Its_Value_Rows : public Program_As_User {};
 
 // The commands that create the grapher hidden (to draw on it) leave the program's
 // engine speed and power as they are, also on a system that writes a decimal

@@ -99,7 +99,7 @@ std::optional<double> Figure(const QString& text) {
 // The default parameter file the build writes beside the program.
 QString Shipped_Default_File() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"); }
 
-class One_Value : public Printing_Program_In_Empty_Folder {
+class One_Value : public Program_As_User {
 public:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
@@ -123,18 +123,6 @@ public:
         QTest::keyClicks(box, text);
     }
 
-    void Menu(const char* command) {
-        rt::Script().Start();
-        ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(command))) << command;
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
-    void Main_Menu(const char* item) {
-        rt::Script().Start();
-        rt::the<Main>().Menu_Click(QString::fromLatin1(item));
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
     // File > Write (Save) into a file of the folder.
     void Write(const QString& name) {
         rt::Script().Start();
@@ -164,19 +152,6 @@ public:
     void Write_Lines(const QString& name, const QStringList& lines) {
         ASSERT_FALSE(rt::Write_Lines_Whole(Path(name), lines).has_value());
     }
-    static void Press(rt::CommandButton* b) {
-        ASSERT_NE(b, nullptr);
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        rt::Script().Start();
-    }
-    // The value text of the key's line as File > Write would write it now.
-    static QString Saved(const QString& key) {
-        for (const QString& l : pf::Build_Parameter_File().Lines)
-            if (l.startsWith(key + QStringLiteral(" = "))) return l.mid(key.size() + 3);
-        return QString();
-    }
     // The box shows the figure the file carries for the key: the file's figure,
     // shown to the box's digits, is the box's.
     static void Expect_File_Carries(const rt::TextBox* box, const QString& key) {
@@ -196,6 +171,7 @@ public:
         ADD_FAILURE() << "no button " << caption << " in " << f.Name().toStdString();
         return nullptr;
     }
+    using Program_As_User::Press;
     static void Press(rt::Form& f, const char* caption) { Press(Button(f, caption)); }
     // A click of the mouse on a window's own Metric box.
     static void Click(rt::CheckBox* box) {
