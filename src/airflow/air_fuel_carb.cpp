@@ -32,7 +32,8 @@ void Form4::Build_Mass_Air_Buttons() {
 namespace {
 const char* const Carb_Change = "Engine Size, RPM and Volumetric Efficiency must be greater than 0";
 // The race size goes into its box only when it can be worked out (a vacuum of
-// 0 keeps the box's text, as the window is described to do, and says so).
+// 0 is said; the press is refused, so no race size of an earlier press stands
+// beside it).
 void Show_Race_Size(rt::TextBox* Text86, double Carb_Size, double Vacuum) {
     const Result_Step step(QStringLiteral("Vac @ WOT must be greater than 0"));
     double race = 0;

@@ -1,6 +1,7 @@
 // The cam-lift generator window: its build, loading, Quit, the step list, the
 // Metric and Asymmetrical boxes, the tappet buttons, Clear Duration and the
 // table tools. The generating buttons are in cam_generator_buttons.cpp.
+#include "common/box_table.h"
 #include "cam/cam_generator_window.h"
 
 #include <QGridLayout>
@@ -46,6 +47,15 @@ void Make_Column(std::array<rt::TextBox*, N>& column, const char* name, QWidget*
     }
 }
 
+}  // namespace
+
+namespace {
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form33_button_results(typeid(Form33), {
+    {"Command24", "Text5"},
+    {"Command9", "Text1"},
+});
 }  // namespace
 
 Form33::Form33() : rt::Form("Form33", "Cam Lift File Generator") {

@@ -96,6 +96,20 @@ const Box_Formats camshaft_box_formats(typeid(Form2), {
     {"Text19", Fmt_F0},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form2_button_results(typeid(Form2), {
+    {"Command1", "Text5 Text6 Text8 Text9 Text10 Text11 Text16"},
+    {"Command2", "Text1 Text2 Text3 Text4 Text10 Text11 Text16"},
+    {"Command3", "Text1 Text2 Text3 Text4 Text8 Text11 Text16"},
+    {"Command4", "Text13 Text21"},
+    {"Command5", "Text12 Text20"},
+    {"Command6", "Text6"},
+    {"Command7", "Text1 Text2 Text3 Text4 Text5 Text8 Text10 Text16"},
+    {"Command8", "Text1 Text2 Text3 Text4 Text5 Text6 Text8 Text9 Text10 Text16"},
+    {"Command9", "Text6"},
+});
+
 // A row of controls under the frame: a widget with its own horizontal layout.
 QHBoxLayout* Row(rt::Grid_Builder& body) {
     auto* w = new QWidget(body.host());

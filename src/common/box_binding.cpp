@@ -13,6 +13,7 @@
 
 #include "common/menu_fills.h"
 #include "common/number_text.h"
+#include "common/press_step.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
 #include "runtime/form.h"
@@ -199,6 +200,7 @@ void On_Event_Start() {
     noted.clear();
     switched.clear();
     Rebase();
+    press::Begins();
 }
 
 // The end of an event. A bound box the handlers wrote with a figure of their own
@@ -211,6 +213,13 @@ void On_Event_End() {
     if (settling || !in_event) return;
     in_event = false;
     settling = true;
+    // A refused press gives back what it read and worked out: what the user typed
+    // stays typed, and only the results it showed give their values figures.
+    press::Ends(written);
+    if (press::Refused()) {
+        used.clear();
+        noted.clear();
+    }
     std::set<const void*> changed;
     std::set<const rt::TextBox*> touched = written;
     touched.insert(used.begin(), used.end());
@@ -290,6 +299,7 @@ void On_Text_Set(const rt::TextBox* box) {
     if (!box->property(Design_Mark).isValid())
         const_cast<rt::TextBox*>(box)->setProperty(Design_Mark, box->text());
     const bool by_handler = quiet == 0 && !settling;
+    if (by_handler && in_event) press::Box_Will_Change(box);
     units::Box_Set_By_Program(box, by_handler);
     if (by_handler && in_event) written.insert(box);
 }
@@ -378,6 +388,7 @@ void On_Window_Created(rt::Form& form) {
         if (!box->property(Design_Mark).isValid()) box->setProperty(Loaded_Text_Mark, box->text());
     const bool again = closed.count(t) > 0;
     const Quiet_Scope q;
+    press::Window_Created(form);
     if (auto it = kept.find(t); it != kept.end()) {
         for (const auto& [name, text] : it->second)
             if (rt::TextBox* box = Named_Box(form, name)) box->Set_Text(text);
@@ -401,6 +412,7 @@ const bool hooks_installed = [] {
     Value_Noted = &On_Value_Noted;
     rt::Window_Created = &On_Window_Created;
     rt::Window_Unloading = &On_Window_Unloading;
+    rt::Event_Caught = &press::Refuse;
     return true;
 }();
 
@@ -410,6 +422,13 @@ void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source) { Key_Source(
 void Set_Key_Writers(std::function<void()> write_every_key) { Key_Writers() = std::move(write_every_key); }
 
 const std::vector<Bound_Box>& Bound_Boxes() { return Boxes(); }
+
+std::vector<const void*> Values_Of_Box(const rt::TextBox* box) {
+    std::vector<const void*> out;
+    for (const Bound_Box* b : Bindings_Of(box))
+        if (b->Value) out.push_back(b->Value);
+    return out;
+}
 
 rt::TextBox* Loaded_Box(const Bound_Box& b) {
     if (b.Window) return rt::detail::Find(*b.Window) ? b.Box() : nullptr;
@@ -571,6 +590,7 @@ Own_Changes::~Own_Changes() {
 }
 
 void Forget() {
+    press::Forget();
     in_event = settling = false;
     at_start.clear();
     written.clear();

@@ -73,6 +73,8 @@ void Set_Key_Writers(std::function<void()> write_every_key);
 
 // Every bound box, the menu fills' first.
 const std::vector<Bound_Box>& Bound_Boxes();
+// The values a loaded box is bound to.
+std::vector<const void*> Values_Of_Box(const rt::TextBox* box);
 
 // The box of a bound box when its window is loaded, else nullptr (no window is
 // created for it).

@@ -3,8 +3,13 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <QVariant>
+#include <algorithm>
 #include <Qt>
+#include <QStringList>
 #include <map>
+
+#include "runtime/controls.h"
 
 namespace {
 const QColor Light_Green(192, 255, 192);
@@ -77,5 +82,82 @@ const Box_Format* Declared_Format(std::type_index window, const QString& name, i
 std::vector<std::type_index> Windows_With_Formats() {
     std::vector<std::type_index> out;
     for (const auto& [window, rows] : Format_Tables()) out.push_back(window);
+    return out;
+}
+
+namespace {
+std::map<std::type_index, std::vector<Button_Results>>& Result_Tables() {
+    static std::map<std::type_index, std::vector<Button_Results>> tables;
+    return tables;
+}
+
+const rt::Form* Form_Of_Control(const QObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* f = qobject_cast<const rt::Form*>(o)) return f;
+    return nullptr;
+}
+
+// "Text2(3)" as its name and index; "Text2" has index -1, "Text2()" (every
+// element of the array) -2.
+std::pair<QString, int> Name_And_Index(const QString& name) {
+    const int open = int(name.indexOf(QLatin1Char('(')));
+    if (open < 0 || !name.endsWith(QLatin1Char(')'))) return {name, -1};
+    if (open == name.size() - 2) return {name.left(open), -2};
+    bool ok = false;
+    const int index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
+    return {name.left(open), ok ? index : -1};
+}
+
+QString Control_Name(const QObject* o) {
+    const QVariant index = o->property("Index");
+    const int i = index.isValid() ? index.toInt() : -1;
+    return i >= 0 ? QStringLiteral("%1(%2)").arg(o->objectName()).arg(i) : o->objectName();
+}
+
+// The standing boxes a row names in the window.
+void Add_Boxes(const rt::Form& form, const char* boxes, std::vector<rt::TextBox*>& out) {
+    const QStringList names = QString::fromLatin1(boxes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& n : names) {
+        const auto [name, index] = Name_And_Index(n);
+        for (rt::TextBox* b : form.findChildren<rt::TextBox*>(name))
+            if ((b->Index == index || (index == -2 && b->Index >= 0)) &&
+                std::find(out.begin(), out.end(), b) == out.end())
+                out.push_back(b);
+    }
+}
+}  // namespace
+
+void Register_Button_Results(std::type_index window, std::initializer_list<Button_Results> rows) {
+    auto& table = Result_Tables()[window];
+    table.insert(table.end(), rows.begin(), rows.end());
+}
+
+const char* Button_Results_Row(std::type_index window, const QString& button) {
+    const auto it = Result_Tables().find(window);
+    if (it == Result_Tables().end()) return nullptr;
+    for (const Button_Results& r : it->second)
+        if (button == QLatin1String(r.button)) return r.boxes;
+    return nullptr;
+}
+
+std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button) {
+    std::vector<rt::TextBox*> out;
+    const rt::Form* form = button ? Form_Of_Control(button) : nullptr;
+    if (!form) return out;
+    if (const char* row = Button_Results_Row(typeid(*form), Control_Name(button))) Add_Boxes(*form, row, out);
+    return out;
+}
+
+std::vector<rt::TextBox*> Results_Of_Window(rt::Form& form) {
+    std::vector<rt::TextBox*> out;
+    const auto it = Result_Tables().find(typeid(form));
+    if (it == Result_Tables().end()) return out;
+    for (const Button_Results& r : it->second) Add_Boxes(form, r.boxes, out);
+    return out;
+}
+
+std::vector<std::type_index> Windows_With_Button_Results() {
+    std::vector<std::type_index> out;
+    for (const auto& [window, rows] : Result_Tables()) out.push_back(window);
     return out;
 }

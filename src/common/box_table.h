@@ -80,6 +80,33 @@ const Box_Format* Declared_Format(std::type_index window, const QString& name, i
 // Every window that declares formats, and how many rows.
 std::vector<std::type_index> Windows_With_Formats();
 
+// The result boxes each button of a window writes (its row: the button's name and
+// the names of the boxes, blank-separated; an element of a control array is
+// "Text2(3)", every element of it "Text2()"). A press that is refused leaves empty those it did not write, and a
+// read that set the window's inputs leaves them empty until their button is
+// pressed again (common/press_step.h). A window lists them in one table beside
+// its box table; a box it names that does not stand (a part not yet built) is
+// passed over.
+struct Button_Results {
+    const char* button;  // "Command1", "Command1(2)"
+    const char* boxes;   // "Text5 Text6 Text7(2)"
+};
+void Register_Button_Results(std::type_index window, std::initializer_list<Button_Results> rows);
+struct Button_Results_Table {
+    Button_Results_Table(std::type_index window, std::initializer_list<Button_Results> rows) {
+        Register_Button_Results(window, rows);
+    }
+};
+// The result boxes the button's row names in the button's window (standing ones).
+std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button);
+// Every result box that a row of the window's table names (standing ones).
+std::vector<rt::TextBox*> Results_Of_Window(rt::Form& form);
+// Every window that lists the results of its buttons.
+std::vector<std::type_index> Windows_With_Button_Results();
+// The names a window's row gives for a button ("Command1", "Command1(2)"), or
+// nullptr when the window has no row for it.
+const char* Button_Results_Row(std::type_index window, const QString& button);
+
 // A control with its place in the tab order.
 struct Tab_Stop {
     QWidget* control;

@@ -8,6 +8,7 @@
 
 #include "common/box_binding.h"
 #include "common/number_text.h"
+#include "common/press_step.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 
@@ -108,6 +109,7 @@ Result_Step::~Result_Step() { current_step = outer_; }
 Result_Step* Result_Step::Current() { return current_step; }
 
 bool Result_Step::Refuse() {
+    press::Refuse();
     Result_Step* top = this;
     for (Result_Step* s = this; s; s = s->outer_) {
         s->refused_ = true;
@@ -126,6 +128,7 @@ bool Refuse_Step(const QString& Change, const QString& Title) {
 }
 
 void Refuse_Figure(const rt::TextBox* Box) {
+    press::Refuse();
     if (Result_Step* step = Result_Step::Current()) {
         step->Refuse();
         return;
@@ -164,5 +167,6 @@ bool Show_Input_Result(rt::TextBox* Box, bool Ok, const double& Value, QString (
     QString text;
     if (!Shown_Text(Box, Ok, Value, Fmt, text)) return false;
     Box->Set_Text(text);
+    press::Solved(Box);
     return true;
 }

@@ -110,6 +110,19 @@ const Box_Formats form12_box_formats(typeid(Form12), {
     {"Text45", Fmt_Max8},           // "Compress &Gauge"
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form12_button_results(typeid(Form12), {
+    {"Command1", "Text7 Text8 Text9 Text11 Text12"},
+    {"Command10", "Text22"},
+    {"Command18", "Text5 Text7 Text8 Text9 Text11 Text12 Text35 Text45 Text46"},
+    {"Command19", "Text5 Text8 Text9 Text12 Text17"},
+    {"Command2", "Text5 Text7 Text8 Text9 Text11 Text12 Text35 Text45 Text46"},
+    {"Command7", "Text17"},
+    {"Command8", "Text5 Text7 Text8 Text9 Text11 Text12 Text33 Text35 Text37 Text45 Text46"},
+    {"Command9", "Text5 Text8 Text9 Text12 Text17 Text33 Text37"},
+});
+
 const char* const Exponents[12] = {"1.00", "1.05", "1.10", "1.15", "1.20", "1.25",
                                    "1.30", "1.35", "1.40", "1.45", "1.48", "1.50"};
 

@@ -102,6 +102,30 @@ const Box_Formats form1cr_box_formats(typeid(Form1CR), {
     {"Text43", Fmt_Max8},             // "C&R" from the ring land
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form1cr_button_results(typeid(Form1CR), {
+    {"Command1", "Text2 Text4"},
+    {"Command10", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command11", "Text2 Text4 Text9 Text11 Text15 Text20 Text42 Text43 Text45 Text46"},
+    {"Command12", "Text2 Text4 Text21"},
+    {"Command13", "Text2 Text4 Text17"},
+    {"Command14", "Text2 Text4 Text9 Text11 Text16 Text20 Text42 Text43 Text45 Text46"},
+    {"Command15", "Text16"},
+    {"Command17", "Text28"},
+    {"Command18", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command19", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command2", "Text7"},
+    {"Command20", "Text14"},
+    {"Command3", "Text6"},
+    {"Command4", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command5", "Text5"},
+    {"Command6", "Text2 Text4"},
+    {"Command7", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command8", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+    {"Command9", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
+});
+
 // A column of the layout: a widget with its own grid, flowed by a builder.
 rt::Grid_Builder Column(QGridLayout* parent, int row, int col, int row_span = 1, int col_span = 1) {
     auto* host = new QWidget(parent->parentWidget());

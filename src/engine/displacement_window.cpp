@@ -109,6 +109,29 @@ const Box_Formats form1_box_formats(typeid(Form1), {
     {"Text47", Fmt_Max8},               // "Crank De&grees"
     {"Text48", Fmt_Max8},               // "Piston Tra&vel"
 });
+
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form1_button_results(typeid(Form1), {
+    {"Command1", "Text6 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command10", "Text15"},
+    {"Command11", "Text1 Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command14", "Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command16", "Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25 Text28"},
+    {"Command2", "Text1 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command22", "Text11 Text16"},
+    {"Command23", "Text7 Text12"},
+    {"Command24", "Text18 Text19 Text48"},
+    {"Command25", "Text47"},
+    {"Command26", "Text34"},
+    {"Command3", "Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command4", "Text1 Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command5", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command6", "Text5 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command7", "Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command8", "Text7 Text8 Text9 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command9", "Text7 Text8 Text10 Text11 Text12 Text13 Text16 Text24 Text25"},
+});
 // The boxes flow into columns of this many rows inside the frame.
 constexpr int Boxes_Per_Column = 10;
 

@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
@@ -142,13 +143,21 @@ Type_Curve_Window Type_Curve_Axes(double Horse_Power, double RPM) {
 
 namespace {
 
-// The three boxes into their shared values; a box that holds no number stops the
-// button there (its shared value keeps what it had). A box that shows the value
-// the program holds gives that value, every digit of it.
-void Read_Type_Curve_Boxes(Form8& f) {
-    Shared.Type_Curve = rt::Finite(Box_Read_Figure(f.Text6));
-    Shared.Horse_Power = rt::Finite(Box_Read_Figure(f.Text4));
-    Shared.RPM = rt::Finite(Box_Read_Figure(f.Text5));
+// The three boxes into their shared values. A box that holds no number refuses
+// the press and names the box; the values keep what they had. A box that shows
+// the value the program holds gives that value, every digit of it.
+bool Read_Type_Curve_Boxes(Form8& f) {
+    double shape = 0, hp = 0, rpm = 0;
+    const auto read = [](rt::TextBox* box, double& v, const char* caption) {
+        return rt::Set(v, [box] { return rt::Finite(Box_Read_Figure(box)); }) ||
+               Refuse_Step(QStringLiteral("Enter a number in the %1 box").arg(QLatin1String(caption)));
+    };
+    if (!read(f.Text6, shape, "Type Curve") || !read(f.Text4, hp, "Horsepower") || !read(f.Text5, rpm, "RPM"))
+        return false;
+    Shared.Type_Curve = shape;
+    Shared.Horse_Power = hp;
+    Shared.RPM = rpm;
+    return true;
 }
 
 void Clear_For_Type_Curve() {
@@ -166,7 +175,7 @@ void Draw_Points(const std::vector<Type_Curve_Point>& points, const Curve_Colors
 void Zoom_Type_Curve(Form8& f, bool zoom_in) {
     Busy_Pointer busy(f);
     Clear_For_Type_Curve();
-    Read_Type_Curve_Boxes(f);
+    if (!Read_Type_Curve_Boxes(f)) return;
     if (Shared.Graph_YHigh == f.Base_YLow) {
         f.No_Graph_To_Zoom();
         return;
@@ -185,7 +194,7 @@ void Zoom_Type_Curve(Form8& f, bool zoom_in) {
 void Form8::Command2_Click() {
     Busy_Pointer busy(*this);
     Clear_For_Type_Curve();
-    Read_Type_Curve_Boxes(*this);
+    if (!Read_Type_Curve_Boxes(*this)) return;
     if (!Is_Type_Curve_Shape(Shared.Type_Curve)) {
         rt::MsgBox(Msg_Shape_Range, rt::vbExclamation, Shared.App_Title);
         return;

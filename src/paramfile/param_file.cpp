@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "common/box_binding.h"
+#include "common/press_step.h"
 #include "common/file_size.h"
 #include "common/reading_frame.h"
 #include "common/menu_fills.h"
@@ -357,6 +358,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     const int16_t total = Shared.Records_Read;
     Reset_Counters(reg, *ctx);
     Start_Read_Notes();
+    // The results the windows show belong to the figures before the read.
+    press::Read_Begins();
     {
         // Values for the controls of windows that are not loaded wait for the window.
         const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
@@ -396,6 +399,9 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         // Every loaded box bound to a value the read set shows it in its format (a
         // value two keys set shows the later key's figure in both boxes).
         binding::Show_Loaded([](const void* value) { return Read_Set_Value(value); });
+        // A result of inputs the read gave other figures is left empty, unless
+        // the file carries it.
+        press::Read_Ends([](const void* value) { return Read_Set_Value(value); });
     }
     // A completed read ends the Clear All state: the menu commands fill their
     // windows again, with what was read.

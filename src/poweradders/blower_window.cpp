@@ -120,6 +120,27 @@ const Box_Formats blower_box_formats(typeid(Form14), {
     {"Text26", Fmt_F0},    // Number of Turbos
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form14_button_results(typeid(Form14), {
+    {"Command10", "Text23 Text24"},
+    {"Command11", "Text22 Text23"},
+    {"Command12", "Text21 Text23"},
+    {"Command13", "Text20"},
+    {"Command14", "Text2"},
+    {"Command15", "Text1"},
+    {"Command16", "Text15"},
+    {"Command17", "Text16"},
+    {"Command18", "Text25"},
+    {"Command19", "Text8"},
+    {"Command4", "Text5 Text6"},
+    {"Command5", "Text4"},
+    {"Command6", "Text5"},
+    {"Command7", "Text13"},
+    {"Command8", "Text17"},
+    {"Command9", "Text4"},
+});
+
 // A row of controls side by side (the button rows under the frame, the options),
 // spanning the given number of the parent's grid columns (a caption and its box).
 rt::Grid_Builder Row_Of(rt::Grid_Builder& parent, int column_span = 2) {

@@ -83,6 +83,16 @@ const Box_Formats nitrous_box_formats(typeid(Form17), {
     {"Text9", Fmt_F0},     // Number of Fuel Jets, stage II
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form17_button_results(typeid(Form17), {
+    {"Command1", "Text11 Text14 Text16 Text18 Text19 Text20 Text21"},
+    {"Command2", "Text8"},
+    {"Command3", "Text8"},
+    {"Command4", "Text14 Text20 Text21"},
+    {"Command6", "Text3 Text11 Text14 Text16 Text19 Text20 Text21"},
+});
+
 // The fixed texts of the window (the first elements of the Label1 array).
 const char* const Note_Fuel_Pressure =
     "By changing Fuel Pressure this will work for both a Carb (low pressure) and EFI (high pressure) setup.";

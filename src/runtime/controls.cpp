@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
@@ -56,13 +57,18 @@ namespace rt {
 
 Event_Hook Event_Starts = nullptr;
 Event_Hook Event_Ends = nullptr;
+Event_Hook Event_Caught = nullptr;
 Box_Watch Text_Taken = nullptr;
 Box_Watch Text_Set = nullptr;
 
 namespace {
 // How many guarded handlers run now, one inside another.
 int event_depth = 0;
+// The control of the outermost event, while it runs.
+QPointer<const QObject> event_source;
 }  // namespace
+
+const QObject* Event_Source() { return event_source.data(); }
 
 Not_An_Event::Not_An_Event() { ++event_depth; }
 Not_An_Event::~Not_An_Event() { --event_depth; }
@@ -76,9 +82,11 @@ void Guard(const std::function<void()>& handler) {
         try {
             handler();
         } catch (const Run_Error& e) {
+            if (Event_Caught) Event_Caught();
             MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
                    QStringLiteral("TORVEL-Math-Formula-Calculator"));
         } catch (const std::exception& e) {
+            if (Event_Caught) Event_Caught();
             MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
         }
     }
@@ -87,6 +95,15 @@ void Guard(const std::function<void()>& handler) {
 
 void Guard(const QObject* source, const std::function<void()>& handler) {
     if (!handler) return;
+    // The outermost event's control: a press is the step of its button.
+    const QPointer<const QObject> outer_source = event_source;
+    if (event_depth == 0) event_source = source;
+    struct Source_Back {
+        const QPointer<const QObject>& back;
+        ~Source_Back() {
+            if (event_depth == 0) event_source = back;
+        }
+    } source_back{outer_source};
     const Form* form = nullptr;
     for (const QObject* o = source; o && !form; o = o->parent()) form = qobject_cast<const Form*>(o);
     if (!form || !form->Around_Events) {

@@ -44,6 +44,12 @@ void Guard(const std::function<void()>& handler);
 using Event_Hook = void (*)();
 extern Event_Hook Event_Starts;
 extern Event_Hook Event_Ends;
+// Told when the last-resort catch of an event took an error that escaped its
+// handler (the event's step failed as a whole); nullptr: nobody.
+extern Event_Hook Event_Caught;
+// The control (or window) whose event is the outermost one running now, or
+// nullptr (no event, or one that named no control).
+const QObject* Event_Source();
 // While a window loads, its handlers are no event of their own: a load that a
 // handler starts belongs to that handler's event, any other to none.
 class Not_An_Event {

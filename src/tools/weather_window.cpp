@@ -204,6 +204,24 @@ const Box_Formats weather_window_box_formats(typeid(Form7), {
     {"Text29", Fmt_Value},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form7_button_results(typeid(Form7), {
+    {"Command1", "Text18"},
+    {"Command10", "Text13 Text17 Text20"},
+    {"Command11", "Text10"},
+    {"Command12", "Text13 Text17"},
+    {"Command13", "Text13 Text17 Text20"},
+    {"Command2", "Text18"},
+    {"Command3", "Text18"},
+    {"Command4", "Text18"},
+    {"Command5", "Text2 Text5 Text6 Text7 Text13 Text14 Text16 Text17 Text23 Text24 Text25 Text33 Text34 Text35 Text36 Text37 Text38 Text40 Text41 Text42 Text43 Text44 Text45 Text46 Text47"},
+    {"Command6", "Text13 Text17 Text20"},
+    {"Command7", "Text13 Text17 Text22"},
+    {"Command8", "Text2 Text13 Text17 Text43"},
+    {"Command9", "Text30 Text31 Text32"},
+});
+
 const char* const Text10_Help = "This is the Barometeric Pressure at your location Uncorreted for Altitude.";
 const char* const Text33_Help =
     "This is the above Barometeric Pressure at your location Uncorreted for Altitude with Vapor Pressure removed.";

@@ -83,6 +83,33 @@ const Box_Formats port_timing_box_formats(typeid(Form18), {
     {"Text14", Fmt_Max8},  // transfer opening degrees: "Transfer Duration"
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form18_button_results(typeid(Form18), {
+    {"Command1", "Text48"},
+    {"Command10", "Text48"},
+    {"Command11", "Text26 Text29 Text51"},
+    {"Command12", "Text27 Text29 Text52"},
+    {"Command13", "Text28 Text29 Text53"},
+    {"Command14", "Text29 Text33 Text34"},
+    {"Command15", "Text29 Text35 Text36 Text40"},
+    {"Command16", "Text39"},
+    {"Command17", "Text21 Text29 Text30 Text31 Text35 Text36 Text39 Text40 Text41 Text42 Text48 Text49"},
+    {"Command18", "Text43 Text44 Text45 Text46"},
+    {"Command19", "Text29 Text33 Text34 Text43 Text44 Text45 Text46"},
+    {"Command2", "Text2 Text6 Text22 Text47"},
+    {"Command20", "Text21 Text29 Text30 Text31 Text35 Text36 Text39 Text40 Text41 Text42 Text48 Text49"},
+    {"Command21", "Text21 Text29 Text30 Text31 Text35 Text36 Text39 Text40 Text41 Text42 Text48 Text49"},
+    {"Command22", "Text21 Text29 Text30 Text31 Text35 Text36 Text39 Text40 Text41 Text42 Text48 Text49"},
+    {"Command3", "Text8"},
+    {"Command4", "Text9 Text11 Text12 Text22"},
+    {"Command5", "Text13"},
+    {"Command6", "Text14 Text15 Text16 Text22"},
+    {"Command7", "Text17 Text18 Text19 Text22"},
+    {"Command8", "Text21 Text29 Text30 Text31"},
+    {"Command9", "Text20"},
+});
+
 // The port table: one row per port, seven columns (distance, opening angle,
 // duration, open time, total port area, time-area, angle-area), with the figures
 // each can show: a distance from the top of the cylinder, an opening angle, a

@@ -80,6 +80,15 @@ const Box_Formats acceleration_window_box_formats(typeid(Form13), {
     {"Text31", Fmt_Max8},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form13_button_results(typeid(Form13), {
+    {"Command17", "Text63 Text68 Text81 Text82"},
+    {"Command23", "Text46 Text48 Text50"},
+    {"Command24", "Text63 Text68"},
+    {"Command28", "Text65"},
+});
+
 }  // namespace
 
 Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Road HP / Dyno Report and Calculation") {

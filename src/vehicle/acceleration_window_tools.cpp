@@ -115,7 +115,8 @@ void Form13::Command17_Click() {
         }
         return;
     }
-    // The losses take all the power at 100 % or more: the results stay as they were.
+    // The losses take all the power at 100 % or more: the press is refused, and
+    // its results of an earlier press are left empty.
     if (!(rear + gear < 100)) {
         Refuse_Step(QStringLiteral("% Rear End Power Loss and the first gear's Power Loss must add up to less than 100"));
         return;

@@ -302,6 +302,19 @@ const Box_Formats chassis_box_formats(typeid(Form6), {
     {"Text35", Fmt_Dec2, nullptr, 55},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form6_button_results(typeid(Form6), {
+    {"Command12", "Text52 Text53"},
+    {"Command2", "Text35() Text47"},
+    {"Command26", "Text83 Text84 Text85 Text86"},
+    {"Command27", "Text95 Text96"},
+    {"Command4", "Text35() Text47"},
+    {"Command6", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text26 Text27 Text28 Text29 Text30 Text31 Text33 Text34 Text38 Text39 Text40 Text41 Text61"},
+    {"Command7", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 Text16 Text17 Text22 Text23 Text24 Text25 Text26 Text27 Text28 Text29 Text30 Text31 Text32 Text33 Text34 Text38 Text39 Text40 Text41 Text61"},
+    {"Command9", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Text23 Text24 Text25 Text26 Text27 Text28 Text29 Text30 Text31 Text33 Text34 Text38 Text39 Text40 Text41 Text61"},
+});
+
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");
     Build();

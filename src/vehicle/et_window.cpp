@@ -92,6 +92,31 @@ const Box_Formats form3_box_formats(typeid(Form3), {
     {"Text26", Fmt_Value},  // typed; the menu's figure
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form3_button_results(typeid(Form3), {
+    {"Command1", "Text1 Text8"},
+    {"Command10", "Text5"},
+    {"Command11", "Text8"},
+    {"Command12", "Text12"},
+    {"Command13", "Text14 Text35 Text36"},
+    {"Command14", "Text14 Text37 Text39"},
+    {"Command15", "Text3 Text9"},
+    {"Command16", "Text1"},
+    {"Command17", "Text5"},
+    {"Command18", "Text6"},
+    {"Command2", "Text3 Text9"},
+    {"Command20", "Text5 Text18"},
+    {"Command21", "Text5 Text18"},
+    {"Command22", "Text19"},
+    {"Command23", "Text20"},
+    {"Command24", "Text5"},
+    {"Command27", "Text25 Text34"},
+    {"Command3", "Text1"},
+    {"Command4", "Text7() Text40 Text41 Text42 Text43 Text44 Text45"},
+    {"Command9", "Text5"},
+});
+
 // The split-time table: the mark boxes of each run and their sample texts.
 rt::TextBox* Form3::* const Mark_Members[3][5] = {
     {&Form3::Text4, &Form3::Text10, &Form3::Text13, &Form3::Text17, &Form3::Text21},

@@ -96,6 +96,33 @@ const Box_Formats gear_window_box_formats(typeid(Form5), {
     {"Text44", Fmt_Value},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form5_button_results(typeid(Form5), {
+    {"Command10", "Text1"},
+    {"Command11", "Text32"},
+    {"Command12", "Text31"},
+    {"Command13", "Text33"},
+    {"Command14", "Text1"},
+    {"Command16", "Text21"},
+    {"Command17", "Text35"},
+    {"Command18", "Text33"},
+    {"Command19", "Text33"},
+    {"Command2", "Text17"},
+    {"Command20", "Text33"},
+    {"Command21", "Text41"},
+    {"Command23", "Text74"},
+    {"Command24", "Text2()"},
+    {"Command26", "Text2()"},
+    {"Command3", "Text2()"},
+    {"Command30", "Text2()"},
+    {"Command4", "Text2()"},
+    {"Command6", "Text18"},
+    {"Command7", "Text18"},
+    {"Command8", "Text17 Text39"},
+    {"Command9", "Text34 Text40"},
+});
+
 const Box_Design<Form5> Final_Drive_Boxes[] = {
     {&Form5::Text30, "Text30", "Pinion Gear", F::Digits, "10", C::Optional},
     {&Form5::Text29, "Text29", "Ring Gear", F::Digits, "41", C::Optional},

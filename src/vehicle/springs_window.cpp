@@ -161,6 +161,21 @@ const Box_Formats springs_box_formats(typeid(Form16), {
     {"Text36", Fmt_Value},
 });
 
+// The boxes each button writes: a refused press empties those it did not
+// write, and a read that set the window's inputs empties them.
+const Button_Results_Table form16_button_results(typeid(Form16), {
+    {"Command1", "Text4 Text19 Text20 Text21 Text23"},
+    {"Command10", "Text5"},
+    {"Command2", "Text9"},
+    {"Command3", "Text15"},
+    {"Command4", "Text17 Text24"},
+    {"Command5", "Text37"},
+    {"Command6", "Text1 Text19 Text20 Text21 Text23"},
+    {"Command7", "Text2 Text19 Text20 Text21 Text23"},
+    {"Command8", "Text3 Text19 Text20 Text21 Text23"},
+    {"Command9", "Text18 Text19 Text20 Text21 Text23"},
+});
+
 Form16::Form16() : rt::Form("Form16", "Coil Springs / Sway Bars / Torsion Bars / Leaf Springs") {
     Screenshot_Name = QStringLiteral("Springs");
     Title_Bar_Rule = Close_Rule::Hide;

@@ -508,8 +508,9 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"carb size with 7.5 psi", {}, "Command27", -1, {{"Text5", "789.55"}, {"Text86", "973.01"}}, {}},
         {"1.5 inHg: race size equals the size", {{"Text124", "1.5"}}, "Command8", -1,
          {{"Text5", "522.76"}, {"Text86", "522.76"}}, {}},
-        {"no vacuum keeps the race box and says so", {{"Text124", "0"}}, "Command8", -1,
-         {{"Text5", "522.76"}, {"Text86", "801"}}, {"Vac @ WOT must be greater than 0"}},
+        // The press is refused: no race size of other figures stands beside it.
+        {"no vacuum empties the race box and says so", {{"Text124", "0"}}, "Command8", -1,
+         {{"Text5", "522.76"}, {"Text86", ""}}, {"Vac @ WOT must be greater than 0"}},
         {"mass air flow", {}, "Command54", -1,
          {{"Text80", "0.416468"}, {"Text81", "3305.359"}, {"Text69", "264.4287"}, {"Text3", "528.86"}}, {}},
         {"mass air flow without boost", {{"Text4", "0"}}, "Command54", -1, {{"Text80", "0.274515"}}, {}},
@@ -654,16 +655,20 @@ TEST_F(Air_Fuel_Window, BoostOfOneAtmosphereDoublesTheInjector) {
 }
 
 TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
+    // An air/fuel entry of 0 is no ratio: the press is refused and commits
+    // nothing it read, so the typed BSFC stays the user's text and the program
+    // keeps its own.
     struct Bsfc_Case {
         const char* what;
         const char* air_fuel;
         const char* bsfc;
         double expected;
+        bool refused;
     };
     const Bsfc_Case cases[] = {
-        {"air/fuel 12.5", "12.5", "0.62", 0.62},
-        {"air/fuel 0", "0", "0.62", 0.62},
-        {"lambda 0", "0.0", "0.45", 0.45},
+        {"air/fuel 12.5", "12.5", "0.62", 0.62, false},
+        {"air/fuel 0", "0", "0.62", 0.5, true},
+        {"lambda 0", "0.0", "0.45", 0.5, true},
     };
     for (const Bsfc_Case& c : cases) {
         Shared.BSFC = 0.5;
@@ -671,6 +676,9 @@ TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
         press("Command54");
         EXPECT_DOUBLE_EQ(Shared.BSFC, c.expected) << c.what;
         EXPECT_EQ(text("Text10"), c.bsfc) << c.what;
+        if (c.refused) {
+            EXPECT_TRUE(box("Text10")->Edited()) << c.what;
+        }
     }
 }
 

@@ -279,7 +279,7 @@ const Row Rows[] = {
      "Frontal Area or the Vehicle Weight plus Driver.",
      {}, {"Text63", "Text81", "Text82"}, {}, {}, {}},
     {"TopSpeedHPLossesOfHundred", "ACCELERATION", &Window<Form13>, false, {{"Text28", -1, "94"}}, "Command17", -1,
-     "% Rear End Power Loss and the first gear's Power Loss must add up to less than 100", {"Text81", "Text82"}, {},
+     "% Rear End Power Loss and the first gear's Power Loss must add up to less than 100", {}, {"Text81", "Text82"},
      {}, {}, {}},
     {"JetReportRod309", "WEATHER", &Window<Form7>, false, {{"Text21", -1, "309"}}, "Command12", -1,
      "No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod Size.", {}, {}, {}, {}, {}},

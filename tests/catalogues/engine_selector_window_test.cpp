@@ -475,13 +475,14 @@ TEST_F(User_List, InMetricUnitsAValueTooLargeInMillimetresIsNotTaken) {
     Form1& D = rt::the<Form1>();
     D.Check1->Set_Value(1);
     ASSERT_EQ(Shared.Metric_Flag, 1);
-    const double bore_before = Shared.Bore;
+    const double bore_before = Shared.Bore, stroke_before = Shared.Stroke;
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));
     Choose(rt::the<Form21>(), 0);
-    // 1e308 in is beyond every number in millimetres: the bore keeps its value and
-    // its box shows it; the stroke (3.0 in, 76.2 mm) is taken.
+    // 1e308 in is beyond every number in millimetres: the row is refused as a
+    // whole, so the bore keeps its value and its box shows it, and the stroke of
+    // the row (3.0 in) is not taken either.
     EXPECT_EQ(Shared.Bore, bore_before);
-    EXPECT_EQ(Shared.Stroke, units::Length.to_metric(3.0));
+    EXPECT_EQ(Shared.Stroke, stroke_before);
     EXPECT_TRUE(std::isfinite(Shared.Bore));
     EXPECT_FALSE(D.Text1->Text().contains("inf", Qt::CaseInsensitive));
     EXPECT_EQ(D.Text1->Text(), Fmt_Max8(bore_before));

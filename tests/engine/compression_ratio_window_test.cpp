@@ -25,6 +25,8 @@
 #include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "grapher/grapher_window.h"
 #include "paramfile/param_file.h"
 #include "runtime/printer.h"
+#include "common/box_table.h"
 #include "test_support.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
@@ -381,7 +384,9 @@ TEST_F(CR_Window, AChamberSmallerThanTheDomeHasNoRatio) {
 TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
     // A bore of 0 cut the typed ring land to 0.99 x 0 for good and gave a ratio of
     // 1.0; with the bore back at 4.000 the ratio was 7.604907. Every button that
-    // adds up the clearance volumes refuses it first, once, and changes no box.
+    // adds up the clearance volumes refuses it first, once: its results are left
+    // empty (none of the design bore stands beside the refusal), every other box
+    // keeps its figure and the ring land keeps the figure the program held.
     const char* const buttons[] = {"Command10", "Command11", "Command14", "Command8", "Command4"};
     for (const char* bore : {"0", "-4"}) {
         for (const char* button : buttons) {
@@ -390,13 +395,20 @@ TEST_F(CR_Window, ABoreNotAboveZeroIsRefusedBeforeTheRingLandCheck) {
             std::vector<QString> before;
             const auto boxes = w().findChildren<rt::TextBox*>();
             for (rt::TextBox* b : boxes) before.push_back(b->Text());
+            const double land = Shared.Top_Land_Diameter;
+            const std::vector<rt::TextBox*> results =
+                Results_Of_Button(rt::Control<rt::CommandButton>(&w(), QString::fromLatin1(button)));
             rt::Script().Start();
             press(button);
             EXPECT_EQ(rt::Script().Messages(), QStringList{"Bore must be greater than 0"}) << button << " " << bore;
-            for (qsizetype i = 0; i < boxes.size(); ++i)
-                Expect_Same_Figure(boxes[i], before[size_t(i)],
-                                      std::string(button) + " " + bore + " " + boxes[i]->objectName().toStdString());
-            EXPECT_EQ(Shared.Top_Land_Diameter, 3.965) << button;
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                const std::string where = std::string(button) + " " + bore + " " + boxes[i]->objectName().toStdString();
+                if (boxes[i]->Locked() && std::find(results.begin(), results.end(), boxes[i]) != results.end())
+                    EXPECT_EQ(boxes[i]->Text(), "") << where;
+                else
+                    Expect_Same_Figure(boxes[i], before[size_t(i)], where);
+            }
+            EXPECT_EQ(Shared.Top_Land_Diameter, land) << button;
         }
     }
     // The bore back: the design ratio, the ring land as typed.

@@ -31,6 +31,12 @@ namespace {
 class Displacement_Window : public Window_Test<Form1> {
 protected:
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
+    // A fresh program holding the values a start gives (a refused press commits
+    // nothing: what it read keeps the program's figure).
+    static void Start_Values() {
+        Reset_Program();
+        Set_Shared_Defaults();
+    }
 };
 
 // One press of a button on a fresh window: the boxes typed first, the boxes expected after.
@@ -206,11 +212,12 @@ TEST_F(Displacement_Window, QuitAndTitleBarCloseSwitchBackToUsUnits) {
 }
 
 TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
+    Start_Values();
     // "&C Bore Stroke" with no cylinders or a ratio of 0 or less ends with no result:
     // the bore and stroke boxes, which every button reads, keep their figures (the
     // design "4.000" shows as the value held).
     for (const Box_Text& bad : {Box_Text{"Text2", "0"}, Box_Text{"Text11", "0"}, Box_Text{"Text11", "-1.2"}}) {
-        Reset_Program();
+        Start_Values();
         Shared.Bore = 4.0;
         type({{"Text6", "350"}, {"Text11", "1.2"}, bad});
         press("Command4");
@@ -234,11 +241,12 @@ TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
          "Engine Size, Number Of Cylinders and Stroke Bore Ratio must be greater than 0"},
         {{"stroke for no RPM", {{"Text5", "0"}}, "Command14", {{"Text3", "3.25"}}},
          "Average Piston Speed and Engine RPM must be greater than 0"},
-        {{"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", "0.0"}}}, "Bore must be greater than 0"},
+        // The HP increase of the press before does not stand beside the refusal.
+        {{"HP gain of no bore", {{"Text1", "0"}}, "Command16", {{"Text28", ""}}}, "Bore must be greater than 0"},
     };
     for (const Said& s : cases) {
         const Case& c = s.c;
-        Reset_Program();
+        Start_Values();
         type(c.inputs);
         rt::Script().Start();
         press(c.button);
@@ -249,12 +257,13 @@ TEST_F(Displacement_Window, BadInputsOfTheSolvers) {
 }
 
 TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
+    Start_Values();
     // Empty crank angle, a geometry the rod cannot reach: the travel, which "Crank
     // De&grees" reads, keeps its text; the second travel and the difference, which
     // no button reads, have no figure and are empty. The rod that cannot turn the
     // crank (an offset of 9) is said, as the piston tables and graphs say it.
     for (const Box_Text& bad : {Box_Text{"Text47", ""}, Box_Text{"Text32", "9"}}) {
-        Reset_Program();
+        Start_Values();
         rt::Script().Start();
         type({bad});
         press("Command24");
@@ -269,7 +278,7 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
         Expect_No_Bad_Number();
     }
     // A second rod of 0: the travel with the rod is new, the comparison is empty.
-    Reset_Program();
+    Start_Values();
     type({{"Text17", "0"}});
     press("Command24");
     EXPECT_EQ(text("Text48"), "1.398929");
@@ -280,7 +289,7 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
     // changes; an empty box says nothing, a travel below 0 says what to change.
     for (const char* offset : {"0", "0.04"})
         for (const char* travel : {"", "-0.5"}) {
-            Reset_Program();
+            Start_Values();
             rt::Script().Start();
             type({{"Text32", offset}, {"Text48", travel}});
             press("Command25");
@@ -291,7 +300,7 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
                 EXPECT_TRUE(rt::Script().shown.empty());
         }
     // An offset the rod cannot turn the crank with: said, and nothing changes.
-    Reset_Program();
+    Start_Values();
     rt::Script().Start();
     type({{"Text32", "6"}});
     press("Command25");
@@ -302,6 +311,7 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
 }
 
 TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotTurn) {
+    Start_Values();
     // A rod of 1.0 against the 3.25 stroke (read as half the stroke, 1.625) and a
     // 5.7 rod with an offset of 4.1 (5.7 - 1.625 = 4.075): the crank cannot turn,
     // as every piston table and graph of the window says. Both buttons say so once
@@ -310,7 +320,7 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     const std::vector<Box_Text> rods[] = {{{"Text4", "1.0"}}, {{"Text32", "4.1"}}, {{"Text32", "-4.1"}}};
     for (const auto& rod : rods) {
         for (const char* button : {"Command24", "Command25"}) {
-            Reset_Program();
+            Start_Values();
             press("Command24");  // figures of the 5.7 rod in every box first
             ASSERT_EQ(text("Text18"), "1.380693");
             type(rod);
@@ -329,7 +339,7 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
         }
     }
     // A rod just longer than half the stroke: both answer without a word.
-    Reset_Program();
+    Start_Values();
     type({{"Text4", "1.7"}, {"Text47", "100"}});
     rt::Script().Start();
     press("Command24");
@@ -339,7 +349,7 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     EXPECT_NEAR(Num(QString::fromStdString(text("Text47"))), 100, 1e-4) << "the travel at 100 degrees gives 100 degrees back";
     // A second rod that cannot turn the crank: the travel of the first rod, no
     // second travel and no difference, and the second rod is said.
-    Reset_Program();
+    Start_Values();
     type({{"Text17", "1.6"}, {"Text47", "100"}});
     rt::Script().Start();
     press("Command24");
@@ -375,7 +385,7 @@ TEST_F(Displacement_Window, ANumberOf309DigitsLeavesTheFiguresTypedAsTheyWere) {
         press(button);
         EXPECT_EQ(text("Text8"), "9.245") << button;
     }
-    Reset_Program();
+    Start_Values();
     type({{"Text5", vast.c_str()}, {"Text13", "4000"}});
     press("Command14");
     EXPECT_EQ(text("Text3"), "3.25");
@@ -445,6 +455,7 @@ QString Saved_Line(const QString& key) {
 }
 
 TEST_F(Displacement_Window, AFigureOutsideItsQuantityIsRefusedOnceAndNothingTakesIt) {
+    Start_Values();
     // Each row: the boxes typed, the button, the one message the press says, and
     // the boxes (and the values they show) as they must stand after it.
     struct Row {
@@ -466,23 +477,25 @@ TEST_F(Displacement_Window, AFigureOutsideItsQuantityIsRefusedOnceAndNothingTake
         // box keeps its figure and its value.
         {"engine size of no bore", {{"Text1", "0"}}, "Command1",
          "Bore, Stroke and Number Of Cylinders must be greater than 0", {{"Text11", "1.23077"}, {"Text24", ""}}},
-        // A bore of 0.000007 has a piston area too small to show: no bore is taken
-        // and the message names the engine size.
+        // A bore of 0.000007 has a piston area too small to show: no bore is taken,
+        // the message names the engine size and the area of the design bore is
+        // no result of this press.
         {"bore of an engine size of 0.000000001", {{"Text6", "0.000000001"}}, "Command2",
-         "Engine Size is too small for a Bore: enter a larger Engine Size", {{"Text1", "4.0"}, {"Text24", "12.56637"}}},
-        // A stroke of an engine size of 0 is none: said, and the crank angle of
-        // the design press stays.
+         "Engine Size is too small for a Bore: enter a larger Engine Size", {{"Text1", "4.0"}, {"Text24", ""}}},
+        // A stroke of an engine size of 0 is none: said, and the crank angle the
+        // button writes is left empty (no figure of an earlier stroke beside it).
         {"stroke of no engine size", {{"Text6", "0"}}, "Command3",
-         "Engine Size, Bore and Number Of Cylinders must be greater than 0", {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+         "Engine Size, Bore and Number Of Cylinders must be greater than 0", {{"Text3", "3.25"}, {"Text25", ""}}},
         {"stroke of no piston speed", {{"Text13", "0"}}, "Command14",
-         "Average Piston Speed and Engine RPM must be greater than 0", {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+         "Average Piston Speed and Engine RPM must be greater than 0", {{"Text3", "3.25"}, {"Text25", ""}}},
         {"stroke at no RPM", {{"Text5", "0"}}, "Command14", "Average Piston Speed and Engine RPM must be greater than 0",
-         {{"Text3", "3.25"}, {"Text25", "74.0878"}}},
+         {{"Text3", "3.25"}, {"Text25", ""}}},
     };
     for (const Row& r : rows) {
-        Reset_Program();
+        Start_Values();
         type(r.inputs);
         rt::Script().Start();
+        const Shared_Values held = Shared;
         press(r.button);
         EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.what;
         for (const Box_Text& e : r.expected) EXPECT_EQ(text(e.box), e.text) << r.what << ": " << e.box;
@@ -493,13 +506,13 @@ TEST_F(Displacement_Window, AFigureOutsideItsQuantityIsRefusedOnceAndNothingTake
             EXPECT_EQ(Saved_Line("Bore"), "Bore = 4.0") << r.what;
         }
         EXPECT_EQ(Shared.Stroke, 3.25) << r.what;
-        EXPECT_NE(Saved_Line("Bore Stroke Ratio"), "Bore Stroke Ratio = 0.0") << r.what;
-        EXPECT_GT(Shared.Bore_Stroke_Ratio, 0) << r.what;
+        EXPECT_EQ(Shared.Bore_Stroke_Ratio, held.Bore_Stroke_Ratio) << r.what;
         Expect_No_Bad_Number();
     }
 }
 
 TEST_F(Displacement_Window, ACrankTableRefusesAFigureBeyondEveryNumber) {
+    Start_Values();
     // An Engine RPM of 309 nines is beyond every figure: no table of the RPM held
     // before (6500); the press says which input to change.
     const std::string nines(309, '9'), vast = "1" + std::string(308, '0');
@@ -510,13 +523,15 @@ TEST_F(Displacement_Window, ACrankTableRefusesAFigureBeyondEveryNumber) {
     EXPECT_FALSE(w().Text38->Text().contains("Crank Angle"));
     // A piston weight of 309 digits is the weight of the table, not 0: the forces
     // beyond every figure leave their fields blank, and the press names the weight.
-    Reset_Program();
+    Start_Values();
     Typed(box("Text30"), QString::fromStdString(vast));
     rt::Script().Start();
     press("Command17");
     EXPECT_EQ(rt::Script().Messages(),
               QStringList{"Piston Weight is too large for the Crankpin Forces: enter a smaller Piston Weight"});
-    EXPECT_EQ(Shared.Piston_Weight, 1e308);
+    // The refused weight is the typed text's, and no value's.
+    EXPECT_EQ(Shared.Piston_Weight, Start_Shared().Piston_Weight);
+    EXPECT_EQ(w().Text30->Text(), QString::fromStdString(vast));
     EXPECT_TRUE(w().Text38->Text().contains(QString::fromStdString("Piston Weight = " + vast)));
 }
 

@@ -22,6 +22,8 @@
 #include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "grapher/plotting.h"
+#include "common/box_table.h"
+#include "common/press_step.h"
 #include "test_support.h"
 
 namespace {
@@ -34,14 +36,14 @@ const QStringList& Own_Results_Of_Intake_Close_DCR() {
 }
 
 // The results (no input of another button) that a refused press of the button
-// leaves empty: the strokes, the volumes at intake closing and the octane.
+// leaves empty: those its row of the window's table names (the strokes, the
+// volumes at intake closing, the octane and the gauge's other results).
 QStringList Own_Results(const char* button) {
-    const QByteArray b(button);
-    if (b == "Command1") return Own_Results_Of_Intake_Close_DCR();
-    if (b == "Command18" || b == "Command8" || b == "Command2")
-        return {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11", "Text5"};
-    if (b == "Command19" || b == "Command9") return {"Text8", "Text9", "Text12", "Text5"};
-    return {};
+    QStringList names;
+    const auto* b = rt::Control<rt::CommandButton>(&rt::the<Form12>(), QString::fromLatin1(button));
+    for (rt::TextBox* box : Results_Of_Button(b))
+        if (!press::Is_Input(box)) names << box->objectName();
+    return names;
 }
 
 class Gauge_Window : public Window_Test<Form12> {
@@ -347,11 +349,12 @@ TEST_F(Gauge_Window, ARefusedPressLeavesItsOwnResultsEmptyAndFillsNothing) {
     w().Base_Exponent = 1.0;
     Typed(box("Text32"), "-1.0");
     const QString reading = text("Text35");
+    const double gauge = Shared.Compression_Gauge;
     rt::Script().Start();
     press("Command8");
     EXPECT_EQ(rt::Script().Messages(), QStringList{"Humidity must not be less than 0"});
     EXPECT_EQ(text("Text35"), reading);
-    EXPECT_EQ(Shared.Compression_Gauge, Num(reading));  // the figure the box shows, read
+    EXPECT_EQ(Shared.Compression_Gauge, gauge);  // a refused press commits nothing it read
     EXPECT_EQ(text("Text45"), "7.432");
     EXPECT_EQ(text("Text5"), "");
 

@@ -200,16 +200,34 @@ TEST_F(Type_Curve_Buttons, ZoomBeforeAnyGraphHasNothingToZoom) {
     EXPECT_EQ(Shared.Graph_YHigh, 0);
 }
 
-TEST_F(Type_Curve_Buttons, ABoxWithoutANumberStopsTheButtonAndKeepsItsValue) {
-    Shared.Horse_Power = 444;
-    grapher->Text6->Set_Text("3");
-    grapher->Text4->Set_Text("");
-    grapher->Command2->Press();
-    ASSERT_EQ(rt::Script().shown.size(), 1u);
-    EXPECT_EQ(rt::Script().shown[0].style, rt::vbCritical);  // the last-resort message
-    EXPECT_EQ(Shared.Type_Curve, 3);   // read before the empty box
-    EXPECT_EQ(Shared.Horse_Power, 444);
-    EXPECT_FALSE(Anywhere(Light_Green));
+TEST_F(Type_Curve_Buttons, ABoxWithoutANumberRefusesThePressAndNamesTheBox) {
+    // Each box emptied (or half typed) in turn, for the graph and for both zooms:
+    // one message naming the box, no last-resort box, and no value taken, not even
+    // those of the boxes read before it.
+    const struct {
+        rt::TextBox* Form8::*box;
+        const char* caption;
+    } boxes[] = {{&Form8::Text6, "Type Curve"}, {&Form8::Text4, "Horsepower"}, {&Form8::Text5, "RPM"}};
+    for (const auto& b : boxes)
+        for (const char* text : {"", "-", "."})
+            for (rt::CommandButton* Form8::*button : {&Form8::Command2, &Form8::Command4, &Form8::Command6}) {
+                Shared.Horse_Power = 444;
+                Shared.RPM = 7000;
+                Shared.Type_Curve = 1;
+                Typed(grapher->Text6, "3");
+                Typed(grapher->Text4, "555");
+                Typed(grapher->Text5, "6500");
+                Typed(grapher->*b.box, QString::fromLatin1(text));
+                rt::Script().Start();
+                (grapher->*button)->Press();
+                EXPECT_EQ(rt::Script().Messages(),
+                          QStringList{QStringLiteral("Enter a number in the %1 box").arg(QLatin1String(b.caption))})
+                    << b.caption << " \"" << text << '"';
+                EXPECT_EQ(Shared.Type_Curve, 1) << b.caption;
+                EXPECT_EQ(Shared.Horse_Power, 444) << b.caption;
+                EXPECT_EQ(Shared.RPM, 7000) << b.caption;
+                EXPECT_FALSE(Anywhere(Light_Green));
+            }
 }
 
 }  // namespace type_curves_test

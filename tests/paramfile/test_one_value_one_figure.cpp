@@ -99,6 +99,14 @@ std::optional<double> Figure(const QString& text) {
 // The default parameter file the build writes beside the program.
 QString Shipped_Default_File() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"); }
 
+// The blower window's "Compressor Inlet CFM" needs a density ratio above 0 (the
+// window opens with 0.0): typed as a user types it, so that the press that reads
+// the engine size is no refusal.
+void Give_A_Density_Ratio(Form14& f) {
+    f.Text16->selectAll();
+    QTest::keyClicks(f.Text16, QStringLiteral("1.2"));
+}
+
 class One_Value : public Program_As_User {
 public:
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -804,6 +812,7 @@ const Repro_Row Repros[] = {
          Form14& f = rt::the<Form14>();
          f.Text18->selectAll();
          QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
+         Give_A_Density_Ratio(f);
          p.Press(f.Command18);
          p.Main_Menu("Metric");
          p.Close(f);
@@ -824,6 +833,7 @@ const Repro_Row Repros[] = {
          Form14& f = rt::the<Form14>();
          f.Text18->selectAll();
          QTest::keyClicks(f.Text18, QStringLiteral("387.2319"));
+         Give_A_Density_Ratio(f);
          p.Press(f.Command18);
          p.Write(QStringLiteral("metric.prm"));
          // 387.2319 cc in cubic inches, every digit.
@@ -898,6 +908,7 @@ const Repro_Row Repros[] = {
          Form14& f = rt::the<Form14>();
          f.Text18->selectAll();
          QTest::keyClicks(f.Text18, QStringLiteral("387.23186"));
+         Give_A_Density_Ratio(f);
          p.Press(f.Command18);
          EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
          EXPECT_EQ(f.Text18->Text(), "387.23186");

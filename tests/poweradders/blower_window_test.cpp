@@ -139,9 +139,9 @@ TEST_F(Blower_Window, FailedFormulasLeaveTheirBoxEmpty) {
         {{{"Text5", "0"}, {"Text6", "250"}}, "Command5", {{"Text4", "7.348"}}},
         {{{"Text17", "0"}, {"Text13", "19"}}, "Command9", {{"Text4", "7.348"}}},
         {{{"Text21", "0"}, {"Text11", "6500"}}, "Command10", {{"Text23", ""}, {"Text24", "6500"}}},
-        // The crank gear the drive button before read from the box's own text
-        // shows in its format.
-        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35.00"}, {"Text23", ""}}},
+        // The refused drive buttons before committed no crank gear: its box keeps
+        // the window's own text.
+        {{{"Text21", "35"}, {"Text11", "0"}}, "Command11", {{"Text22", "35"}, {"Text23", ""}}},
         {{{"Text24", "0"}, {"Text11", "6500"}}, "Command12", {{"Text21", "35"}, {"Text23", ""}}},
         {{{"Text30", "0"}}, "Command13", {{"Text20", "0.0"}}},
         {{{"Text3", "59"}, {"Text12", "59"}}, "Command14", {{"Text2", "0.0"}}},

@@ -79,10 +79,12 @@ TEST_F(Vehicle_Estimates, AeroRollingAndTopSpeedHorsepower) {
     f.Text67->Set_Text(QStringLiteral("1.2"));
     f.Command17->Press();
     EXPECT_EQ(f.Text82->Text(), "10.2");
-    // Losses adding up to 100 %: the outputs stay.
+    // Losses adding up to 100 %: refused, and no horsepower of the press before
+    // stands beside the refusal.
     f.Text28->Set_Text(QStringLiteral("94"));
     f.Command17->Press();
-    EXPECT_EQ(f.Text81->Text(), "8.5");
+    EXPECT_EQ(f.Text81->Text(), "");
+    EXPECT_EQ(f.Text82->Text(), "");
 }
 
 TEST_F(Vehicle_Estimates, FrontalAreaFromWidthAndHeight) {

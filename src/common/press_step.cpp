@@ -1,0 +1,345 @@
+#include "common/press_step.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/box_binding.h"
+#include "common/box_table.h"
+#include "common/shared_values.h"
+#include "runtime/vb.h"
+
+namespace press {
+
+namespace {
+
+bool running = false;   // between Begins and Ends
+bool refused = false;   // the running (or last) press was refused
+// Whether the event took the values as they stood: a press of a button, a menu
+// command, a pick from a list. The events of a box (a key, a change, the focus)
+// read no figure into a value and refuse nothing, and they come with every key
+// the user types: they take none.
+bool taken = false;
+// The shared values when the event started, and the values noted as set then.
+Shared_Values before;
+Noted_Values noted_before;
+// The values bound to boxes that live outside the shared values (a window's own).
+std::vector<std::pair<const binding::Bound_Box*, double>> own_before;
+// The input boxes the event's handlers wrote: their text and edit mark before.
+struct Box_Before {
+    QPointer<rt::TextBox> box;
+    QString text;
+    bool edited = false;
+};
+std::vector<Box_Before> boxes_before;
+
+bool In_Shared(const void* value) {
+    const auto* p = static_cast<const unsigned char*>(value);
+    const auto* first = reinterpret_cast<const unsigned char*>(&Shared);
+    return p >= first && p + sizeof(double) <= first + sizeof(Shared_Values);
+}
+
+// What the press showed besides its boxes stays as the press left it: its report
+// (the report box shows it, its keys save and print it), its graph and the state
+// of the grapher it drew with, the files it named, and the work tables of its
+// smoothing and fitting.
+void Keep_Shown(const Shared_Values& after) {
+    Shared_Values& S = Shared;
+    S.Mouse_Down = after.Mouse_Down;
+    S.Form_Key = after.Form_Key;
+    S.File_Num = after.File_Num;
+    S.Records_Read = after.Records_Read;
+    S.Records_Written = after.Records_Written;
+    S.File_Name = after.File_Name;
+    S.Graph_File_Name = after.Graph_File_Name;
+    S.Shell_Result = after.Shell_Result;
+    S.Link_Target = after.Link_Target;
+    S.Report_Text = after.Report_Text;
+    S.Field_Text = after.Field_Text;
+    S.Line_Text = after.Line_Text;
+    S.Number_Text = after.Number_Text;
+    S.Print_Heads = after.Print_Heads;
+    S.Page_Width = after.Page_Width;
+    S.Page_Number = after.Page_Number;
+    S.Section_Heads = after.Section_Heads;
+    S.Section_Head_Count = after.Section_Head_Count;
+    S.Logo_Loaded = after.Logo_Loaded;
+    S.Draw_Line_Color = after.Draw_Line_Color;
+    S.Draw_Line_Width = after.Draw_Line_Width;
+    S.Curve_Color = after.Curve_Color;
+    S.Color_Pick = after.Color_Pick;
+    S.Plot_Red = after.Plot_Red;
+    S.Plot_Green = after.Plot_Green;
+    S.Plot_Blue = after.Plot_Blue;
+    S.Curve_Count = after.Curve_Count;
+    S.Text_Height = after.Text_Height;
+    S.Degree_Axis = after.Degree_Axis;
+    S.Curve_Legend = after.Curve_Legend;
+    S.Scale_Size_2 = after.Scale_Size_2;
+    S.Plot_Height_Px = after.Plot_Height_Px;
+    S.Plot_Width_Px = after.Plot_Width_Px;
+    S.Plot_Right_Px = after.Plot_Right_Px;
+    S.Plot_Bottom_Px = after.Plot_Bottom_Px;
+    S.Piston_Graph_Type = after.Piston_Graph_Type;
+    S.Graph_Title = after.Graph_Title;
+    S.Graph_Title2 = after.Graph_Title2;
+    S.Graph_Title3 = after.Graph_Title3;
+    S.Graph_YLow = after.Graph_YLow;
+    S.Graph_YHigh = after.Graph_YHigh;
+    S.Graph_XLow = after.Graph_XLow;
+    S.Graph_XHigh = after.Graph_XHigh;
+    S.Graph_YScale = after.Graph_YScale;
+    S.Graph_XScale = after.Graph_XScale;
+    S.Graph_Height = after.Graph_Height;
+    S.Graph_Width = after.Graph_Width;
+    S.Type_Curve_Zoom = after.Type_Curve_Zoom;
+    S.Smooth_Work = after.Smooth_Work;
+    S.Smooth_Data = after.Smooth_Data;
+    S.SG_Table_Ready = after.SG_Table_Ready;
+    S.SG_Table = after.SG_Table;
+    S.Fit_X = after.Fit_X;
+    S.Fit_Y = after.Fit_Y;
+    S.Fit_Count = after.Fit_Count;
+    S.Spline_X = after.Spline_X;
+    S.Spline_Y = after.Spline_Y;
+    S.Spline_B = after.Spline_B;
+    S.Spline_C = after.Spline_C;
+    S.Spline_D = after.Spline_D;
+}
+
+// The input boxes the press solved: a figure it worked out for a box that other
+// buttons read as an input (common/show_result.h, Show_Input_Result).
+std::set<const rt::TextBox*> solved;
+
+// The result boxes the pressed button's row names.
+std::set<const rt::TextBox*> Own_Boxes() {
+    const auto* button = qobject_cast<const rt::CommandButton*>(rt::Event_Source());
+    if (!button) return {};
+    const std::vector<rt::TextBox*> boxes = Results_Of_Button(button);
+    return {boxes.begin(), boxes.end()};
+}
+
+// Whether the press may write the box with a figure of its own: a result box, or
+// an input box that it solved.
+bool Its_Own(const rt::TextBox* box, const std::set<const rt::TextBox*>&) {
+    return !Is_Input(box) || solved.count(box) > 0;
+}
+
+// The values a box the press wrote with a figure shows: the results kept.
+std::set<const void*> Results_Shown(const std::set<const rt::TextBox*>& written,
+                                    const std::set<const rt::TextBox*>& own) {
+    std::set<const void*> kept;
+    for (const rt::TextBox* box : written) {
+        if (!Its_Own(box, own) || box->text().trimmed().isEmpty()) continue;
+        for (const void* v : binding::Values_Of_Box(box)) kept.insert(v);
+    }
+    return kept;
+}
+
+// A bound value's figure, when it has one (a gear ratio held as a text has none).
+std::optional<double> Figure_Of(const binding::Bound_Box& b) {
+    double v = 0;
+    if (!b.Get || !rt::Try([&] { v = b.Get(); })) return std::nullopt;
+    return v;
+}
+
+// Every value back to its figure before the press, but the results kept.
+void Give_Back_Values(const std::set<const void*>& kept) {
+    // The figures of the results kept, as the press left them.
+    std::vector<std::pair<const binding::Bound_Box*, double>> results;
+    std::set<const void*> seen;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (b.Value && kept.count(b.Value) && b.Set && seen.insert(b.Value).second)
+            if (const auto v = Figure_Of(b)) results.emplace_back(&b, *v);
+    const Shared_Values after = Shared;
+    Shared = before;
+    Keep_Shown(after);
+    for (const auto& [b, figure] : own_before)
+        if (!kept.count(b->Value)) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
+    for (const auto& [b, figure] : results) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
+    Restore_Values_Noted(noted_before);
+    for (const void* v : kept) Note_Set(v);
+}
+
+// Every input box the press wrote but the button's solved boxes gets its text
+// and its edit mark back.
+void Give_Back_Inputs(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own) {
+    const binding::Quiet_Scope quiet;
+    for (const Box_Before& b : boxes_before) {
+        rt::TextBox* box = b.box.data();
+        if (!box || Its_Own(box, own)) continue;
+        written.erase(box);
+        if (box->text() != b.text) {
+            // The box's own change handlers ran when the press wrote it; the text
+            // coming back is no new change of the user's or of the program's.
+            const QSignalBlocker block(box);
+            box->Set_Text(b.text);
+        }
+        box->setModified(b.edited);
+    }
+}
+
+// The results the pressed button writes that this press did not write (a box
+// that other buttons read as an input keeps its text).
+void Empty_Other_Results(const std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own) {
+    const binding::Quiet_Scope quiet;
+    for (const rt::TextBox* box : own)
+        if (!Is_Input(box) && !written.count(box) && !box->text().isEmpty())
+            const_cast<rt::TextBox*>(box)->Set_Text(QString());
+}
+
+// ---- results a read made stale
+
+// The figures of the bound values before the read.
+std::vector<std::pair<const binding::Bound_Box*, std::optional<double>>> before_read;
+bool reading = false;
+// The values reads gave other figures, kept for each window that was not loaded
+// then (its results are checked when it is created).
+std::map<std::type_index, std::set<const void*>> waiting;
+// The values the last read set (a result box bound to one shows it).
+std::set<const void*> carried;
+
+// Whether a read gave the value another figure. A figure the unit switch took
+// there and back may differ in its last bit: the same to twelve digits is the
+// same figure.
+bool Other_Figure(const std::optional<double>& was, const std::optional<double>& now) {
+    if (was.has_value() != now.has_value()) return true;
+    if (!was) return false;
+    const double a = *was, b = *now;
+    if (a == b) return false;
+    return !(std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)));
+}
+
+// Empties the window's results but those the file carried, when a read gave one
+// of the window's inputs another figure.
+void Empty_Stale_Results(rt::Form& form, const std::set<const void*>& changed) {
+    bool stale = false;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value || !changed.count(b.Value) || (b.Window && *b.Window != typeid(form))) continue;
+        const rt::TextBox* box = binding::Loaded_Box(b);
+        if (box && Is_Input(box) && binding::Values_Of_Box(box).size() > 0) stale = true;
+        if (stale) break;
+    }
+    if (!stale) return;
+    const binding::Quiet_Scope quiet;
+    for (rt::TextBox* box : Results_Of_Window(form)) {
+        if (Is_Input(box) || box->text().isEmpty()) continue;
+        bool shown_by_file = false;
+        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.count(v) > 0;
+        if (!shown_by_file) box->Set_Text(QString());
+    }
+}
+
+}  // namespace
+
+void Read_Begins() {
+    before_read.clear();
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (b.Value) before_read.emplace_back(&b, Figure_Of(b));
+    reading = true;
+}
+
+void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
+    if (!reading) return;
+    reading = false;
+    carried.clear();
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (b.Value && set_by_read(b.Value)) carried.insert(b.Value);
+    std::set<const void*> changed;
+    std::set<std::type_index> windows;
+    for (const auto& [b, was] : before_read) {
+        // The box's window: known once the box was reached (a window not loaded
+        // is not created for it).
+        if (!b->Window) binding::Loaded_Box(*b);
+        if (b->Window) windows.insert(*b->Window);
+        if (Other_Figure(was, Figure_Of(*b))) changed.insert(b->Value);
+    }
+    before_read.clear();
+    if (changed.empty()) return;
+    for (const std::type_index& t : windows) {
+        if (rt::Form* f = rt::detail::Find(t)) Empty_Stale_Results(*f, changed);
+        else waiting[t].insert(changed.begin(), changed.end());
+    }
+}
+
+void Window_Created(rt::Form& form) {
+    const auto it = waiting.find(typeid(form));
+    if (it == waiting.end()) return;
+    const std::set<const void*> changed = std::move(it->second);
+    waiting.erase(it);
+    Empty_Stale_Results(form, changed);
+}
+
+void Forget() {
+    waiting.clear();
+    carried.clear();
+    reading = false;
+    running = refused = false;
+}
+
+bool Is_Input(const rt::TextBox* box) { return box && !box->Locked(); }
+
+void Begins() {
+    running = true;
+    refused = false;
+    boxes_before.clear();
+    solved.clear();
+    taken = !qobject_cast<const rt::TextBox*>(rt::Event_Source());
+    if (!taken) return;
+    before = Shared;
+    noted_before = Values_Noted();
+    own_before.clear();
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value || In_Shared(b.Value) || !b.Get || !b.Set) continue;
+        double v = 0;
+        if (rt::Try([&] { v = b.Get(); })) own_before.emplace_back(&b, v);
+    }
+}
+
+void Box_Will_Change(const rt::TextBox* box) {
+    if (!running || !taken || !box) return;
+    for (const Box_Before& b : boxes_before)
+        if (b.box.data() == box) return;
+    boxes_before.push_back({const_cast<rt::TextBox*>(box), box->text(), box->isModified()});
+}
+
+void Refuse() {
+    if (running) refused = true;
+}
+
+void Solved(const rt::TextBox* box) {
+    if (running && box) solved.insert(box);
+}
+
+bool Refused() { return refused && taken; }
+
+void Ends(std::set<const rt::TextBox*>& written) {
+    if (!running) return;
+    running = false;
+    if (refused && taken) {
+        // A press that switched the units converted every value as the switch
+        // does: that stands, whatever a step of it refused.
+        const std::set<const rt::TextBox*> own = Own_Boxes();
+        if (Shared.Metric_Flag == before.Metric_Flag) {
+            const std::set<const void*> kept = Results_Shown(written, own);
+            Give_Back_Values(kept);
+            Give_Back_Inputs(written, own);
+            Empty_Other_Results(written, own);
+        }
+        for (auto it = written.begin(); it != written.end();)
+            it = Its_Own(*it, own) ? std::next(it) : written.erase(it);
+    }
+    boxes_before.clear();
+    own_before.clear();
+}
+
+bool Was_Solved(const rt::TextBox* box) { return solved.count(box) > 0; }
+
+}  // namespace press

@@ -1,0 +1,66 @@
+// A press is one step. The outermost event of the program (a button pressed, a
+// menu command, a key) reads its inputs, checks them and computes; what it read
+// and worked out becomes the program's only as the step accepts it. A press that
+// is refused (a step said what to change, a result fell outside its box's domain,
+// or the last-resort catch took an error) commits nothing:
+// - every value the program holds is given back the figure it held before the
+//   press, but the results the press showed (a value whose bound result box the
+//   press wrote with a figure) and what the press showed besides (its report, its
+//   graph);
+// - every input box the press wrote gets its text back, but the boxes it solved
+//   (a figure it worked out for a box that other buttons read), and what the
+//   user typed stays in its box, still the user's;
+// - the result boxes the pressed button's row names (common/box_table.h) that
+//   the press did not write are left empty: no earlier result stands beside the
+//   refusal.
+// The binding of boxes to values (common/box_binding.cpp) runs these at the
+// start and at the end of every outermost event.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <typeindex>
+
+#include "runtime/controls.h"
+#include "runtime/form.h"
+
+namespace press {
+
+// The event starts: the values as they stand are what a refusal gives back.
+void Begins();
+// A box is about to take a text from a handler of the event: its text before.
+void Box_Will_Change(const rt::TextBox* box);
+// The press solved the box: it wrote a figure it worked out into a box that
+// other buttons read as an input (its own solved box, which keeps the figure).
+void Solved(const rt::TextBox* box);
+// The running press is refused (said once by the step that knows what to change).
+void Refuse();
+// Whether the running press (or the one that just ended) was refused.
+bool Refused();
+// Whether the running press (or the one that just ended) solved the box.
+bool Was_Solved(const rt::TextBox* box);
+// The event ends. A refused press gives back the values, the input boxes and the
+// results as described above; `written` holds the boxes the event's handlers
+// wrote. Leaves in `written` only the result boxes that show a figure of this
+// press (the values they show are the results kept).
+void Ends(std::set<const rt::TextBox*>& written);
+
+// A read of a parameter file: the results a window shows belong to the inputs
+// it showed when they were worked out. A read that gave a window's inputs other
+// figures leaves those results empty until their buttons are pressed again,
+// unless the file carries them (a box bound to a value the read set shows it):
+// at once in a loaded window, when it is created in any other.
+// Read_Begins takes the values as they stand before the read sets any (in the
+// units the read sets them in); Read_Ends is told which values the read set.
+void Read_Begins();
+void Read_Ends(const std::function<bool(const void* value)>& set_by_read);
+// A window created: the results a read made stale since are left empty.
+void Window_Created(rt::Form& form);
+// A fresh program: no read made anything stale.
+void Forget();
+
+// Whether a box is an input box: one the user may type into (a result box is
+// locked).
+bool Is_Input(const rt::TextBox* box);
+
+}  // namespace press

@@ -1,0 +1,480 @@
+// A press is one step, in every window and panel, in US and in metric units.
+//
+// The sweep: each input box alone is set to the odd figures ("", "-", ".", 0, -1,
+// 0.000000001, 999999999, a number of 309 digits, letters), and every button
+// that reads it is pressed, once from the opening texts and once right after a
+// good press of the same button. After every refused press (one that said what
+// to change, or a message that is no notice of a figure the press corrected):
+//   1. every shared value holds what it held before the press, but the results
+//      the press showed (a value whose result box the press wrote with a figure)
+//      and its report and graph;
+//   2. every result box the good press wrote is empty or was written by this
+//      press;
+//   3. no input box changed but the press's own solved boxes;
+// and no message of any press says "Run-time error". Besides, every box a good
+// press writes is named in its button's row of the window's table of results
+// (common/box_table.h), so that a refusal and a read know which to empty.
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "airflow/air_fuel_window.h"
+#include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "common/box_binding.h"
+#include "common/box_table.h"
+#include "common/number_text.h"
+#include "common/press_step.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "grapher/grapher_window.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
+#include "test_support.h"
+#include "tools/equivalence_window.h"
+#include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
+#include "window_presses.h"
+
+namespace {
+namespace press_is_one_step {
+
+using window_presses::Window;
+
+struct Window_Case {
+    const char* command;  // the main menu's command that opens it
+    rt::Form& (*window)();
+    const char* left_out = "";  // buttons not pressed (space-separated)
+};
+
+const Window_Case Windows[] = {
+    {"CubicInch", &Window<Form1>}, {"CompRatio", &Window<Form1CR>}, {"ET_MPH", &Window<Form3>},
+    {"CAM_INFO", &Window<Form2>},  {"CompGauge", &Window<Form12>},  {"Blowers", &Window<Form14>},
+    {"SRKEXH", &Window<Form11>},   {"GEAR", &Window<Form5>},        {"CHASSIS", &Window<Form6>},
+    {"SPRINGS", &Window<Form16>},  {"WEATHER", &Window<Form7>},     {"SRKVAL", &Window<Form18>},
+    {"UNIT", &Window<Form9>},      {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
+    {"Cam_Gen", &Window<Form33>},  {"GRAPHER", &Window<Form8>},     {"ACCELERATION", &Window<Form13>},
+    {"AIRFUEL", &Window<Form4>},
+};
+
+void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
+std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
+
+// The boxes the handlers of a press write (not the program's showing of values).
+std::set<const rt::TextBox*>* written_now = nullptr;
+rt::Box_Watch watch_before = nullptr;
+void Watch_Written(const rt::TextBox* box) {
+    if (written_now && !binding::Showing_Values()) written_now->insert(box);
+    if (watch_before) watch_before(box);
+}
+struct Watching {
+    explicit Watching(std::set<const rt::TextBox*>& into) {
+        watch_before = rt::Text_Set;
+        rt::Text_Set = &Watch_Written;
+        written_now = &into;
+    }
+    ~Watching() {
+        written_now = nullptr;
+        rt::Text_Set = watch_before;
+    }
+};
+
+// Whether the table is learned from every input box at a few figures too (the
+// printing of the table), or from the opening texts only.
+bool Learn_Widely = false;
+
+class Press_Table : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {
+protected:
+    // Every button pressed from the opening texts, in US and in metric units: the
+    // result boxes of the window that each press that is not refused writes, and
+    // the input boxes it solves, by button.
+    std::map<QString, std::set<QString>> Learn_Writes() {
+        std::map<QString, std::set<QString>> out;
+        for (const bool metric : {false, true}) {
+            boxes.clear();
+            design.clear();
+            inputs.clear();
+            buttons.clear();
+            reports.clear();
+            report_design.clear();
+            Open(GetParam().command, GetParam().window,
+                 QString::fromLatin1(GetParam().left_out).split(' ', Qt::SkipEmptyParts), metric);
+            // From the opening texts, then with each input box at a few figures
+            // that most boxes take.
+            std::vector<std::pair<rt::TextBox*, QString>> typed{{nullptr, QString()}};
+            if (Learn_Widely)
+                for (rt::TextBox* a : inputs)
+                    for (const char* t : {"12.125", "2", "0.5"}) typed.emplace_back(a, QString::fromLatin1(t));
+            for (const auto& [a, t] : typed)
+                for (rt::CommandButton* b : buttons) {
+                    Restore();
+                    if (a) Typed(a, t);
+                    std::set<const rt::TextBox*> written;
+                    {
+                        const Watching w(written);
+                        Press(b);
+                    }
+                    if (press::Refused()) continue;
+                    std::set<QString>& row = out[Name(b)];
+                    for (const rt::TextBox* box : written)
+                        if (box != a && (!press::Is_Input(box) || press::Was_Solved(box)) && Form_Of(box) == form &&
+                            std::find(boxes.begin(), boxes.end(), box) != boxes.end())
+                            row.insert(box->Index >= 0 ? box->objectName() + "()" : box->objectName());
+                }
+        }
+        return out;
+    }
+};
+
+// Prints each window's table of the results its buttons write, as a window's
+// source lists it (run on demand when a window gains a button or a result).
+TEST_P(Press_Table, DISABLED_PrintTheTable) {
+    Learn_Widely = true;
+    const auto rows = Learn_Writes();
+    Learn_Widely = false;
+    std::string out = std::string("// ") + GetParam().command + "\n";
+    for (const auto& [button, boxes_written] : rows) {
+        if (boxes_written.empty()) continue;
+        QStringList names(boxes_written.begin(), boxes_written.end());
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            const int na = Box_Number(a.section('(', 0, 0)), nb = Box_Number(b.section('(', 0, 0));
+            if (na != nb) return na < nb;
+            return a < b;
+        });
+        out += "    {\"" + button.toStdString() + "\", \"" + names.join(' ').toStdString() + "\"},\n";
+    }
+    std::printf("%s", out.c_str());
+    SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Press_Table, ::testing::ValuesIn(Windows), Case_Name);
+
+// ------------------------------------------------------------ the sweep
+
+// Every shared Double, every element of a shared array of Doubles, and every
+// element of the gear tables (held as figures or texts).
+struct Member {
+    QString name;
+    const double* value = nullptr;
+    const Variant_Value* element = nullptr;
+};
+template <class T>
+void Add_Members(std::vector<Member>& out, const char* name, const T& value) {
+    if constexpr (std::is_same_v<T, double>) {
+        out.push_back({QString::fromLatin1(name), &value});
+    } else if constexpr (requires { std::tuple_size<T>::value; value[0]; }) {
+        using E = std::decay_t<decltype(value[0])>;
+        for (size_t i = 0; i < value.size(); ++i) {
+            const QString n = QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+            if constexpr (std::is_same_v<E, double>) out.push_back({n, &value[i]});
+            if constexpr (std::is_same_v<E, Variant_Value>) out.push_back({n, nullptr, &value[i]});
+        }
+    }
+}
+// What a press shows besides its boxes, which a refused press leaves as it
+// showed it: its graph and the grapher's state, and the work tables of its
+// smoothing and fitting.
+bool Shown_Besides_Boxes(const QString& name) {
+    static const QRegularExpression shown(QStringLiteral(
+        "^(Scale_Size_2|Text_Height|Graph_(YLow|YHigh|XLow|XHigh|YScale|XScale|Height|Width)|"
+        "Smooth_(Work|Data)|Fit_[XY]|Spline_[XYBCD])(\\(|$)"));
+    return shown.match(name).hasMatch();
+}
+const std::vector<Member>& Members() {
+    static const std::vector<Member> members = [] {
+        std::vector<Member> out;
+#define X(name) Add_Members(out, #name, Shared.name);
+#include "shared_fields.inc"
+#undef X
+        std::erase_if(out, [](const Member& m) { return Shown_Besides_Boxes(m.name); });
+        return out;
+    }();
+    return members;
+}
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+// An odd figure typed into a box.
+struct Odd_Value {
+    const char* name;
+    QString (*text)();
+};
+QString Empty() { return QString(); }
+QString Minus() { return QStringLiteral("-"); }
+QString Point() { return QStringLiteral("."); }
+QString Zero() { return QStringLiteral("0"); }
+QString Minus_One() { return QStringLiteral("-1"); }
+QString Huge() { return QStringLiteral("999999999"); }
+QString Letters() { return QStringLiteral("abc"); }
+const Odd_Value Values[] = {
+    {"Empty", &Empty}, {"Minus", &Minus}, {"Point", &Point}, {"Zero", &Zero}, {"MinusOne", &Minus_One},
+    {"Tiny", &window_presses::Tiny_Text}, {"Huge", &Huge}, {"Vast", &window_presses::Vast_Text},
+    {"Letters", &Letters},
+};
+
+// The windows of many boxes and buttons, split into shares of their boxes.
+int Shares_Of(const Window_Case& w) {
+    const std::string c = w.command;
+    if (c == "AIRFUEL") return 12;
+    if (c == "ACCELERATION") return 8;
+    if (c == "CubicInch" || c == "Blowers" || c == "Cam_Gen") return 3;
+    if (c == "CompRatio" || c == "GEAR" || c == "CHASSIS" || c == "SRKVAL" || c == "ET_MPH") return 2;
+    return 1;
+}
+
+struct Case {
+    Window_Case window;
+    bool metric = false;
+    Odd_Value value;
+    int share = 0;
+};
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.window.command << (c.metric ? " metric " : " US ") << c.value.name << ' ' << c.share;
+}
+std::string Sweep_Name(const ::testing::TestParamInfo<Case>& i) {
+    std::string name = std::string(i.param.window.command) + (i.param.metric ? "_Metric_" : "_US_") + i.param.value.name;
+    if (Shares_Of(i.param.window) > 1) name += "_" + std::to_string(i.param.share + 1);
+    return name;
+}
+
+// The two windows of many boxes and buttons (half the sweep's time).
+bool Long_Window(const Window_Case& w) {
+    const std::string c = w.command;
+    return c == "AIRFUEL" || c == "ACCELERATION";
+}
+// The values of the sweep that every test run takes: a box emptied, 0 and a
+// number of 309 digits in US units, -1 and the least figure in metric units;
+// the long windows 0 in US and the least figure in metric units. Under the
+// sanitizers (five times the time of a press) the windows but the long ones take
+// 0 in US units: the memory and arithmetic those press are the same for every
+// figure. The whole sweep, every value in both unit systems, runs on demand
+// (README).
+bool In_Sample(const Window_Case& w, const Odd_Value& v, bool metric) {
+    const std::string n = v.name;
+    if (Under_Sanitizers) return !Long_Window(w) && !metric && n == "Zero";
+    if (Long_Window(w)) return metric ? n == "Tiny" : n == "Zero";
+    return metric ? (n == "MinusOne" || n == "Tiny") : (n == "Empty" || n == "Zero" || n == "Vast");
+}
+std::vector<Case> Cases(bool whole) {
+    std::vector<Case> out;
+    for (const Window_Case& w : Windows)
+        for (const bool metric : {false, true})
+            for (const Odd_Value& v : Values) {
+                if (In_Sample(w, v, metric) == whole) continue;
+                for (int s = 0; s < Shares_Of(w); ++s) out.push_back({w, metric, v, s});
+            }
+    return out;
+}
+
+// Messages that say what a press corrected or left out and went on with: the
+// press is no refusal.
+bool Is_Notice(const QString& m) {
+    static const QRegularExpression notice(QStringLiteral(
+        "( Used$| Set to \\d+$| Records? (Read|Written)$|^Warning)"), QRegularExpression::CaseInsensitiveOption);
+    return notice.match(m).hasMatch();
+}
+
+class Press_Sweep : public window_presses::Window_Presses, public ::testing::WithParamInterface<Case> {
+protected:
+    // The buttons that read each input box (its text taken while they run).
+    std::map<const rt::TextBox*, std::vector<rt::CommandButton*>> readers;
+    // The result boxes each button's good press from the opening texts writes
+    // (none for a button refused from them).
+    std::map<rt::CommandButton*, std::set<const rt::TextBox*>> good;
+    static std::set<const rt::TextBox*>* taken_now;
+    static rt::Box_Watch taken_before;
+    static void Watch_Taken(const rt::TextBox* box) {
+        if (taken_now) taken_now->insert(box);
+        if (taken_before) taken_before(box);
+    }
+
+    void Learn() {
+        std::set<const rt::TextBox*> taken;
+        taken_before = rt::Text_Taken;
+        rt::Text_Taken = &Watch_Taken;
+        taken_now = &taken;
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            taken.clear();
+            std::set<const rt::TextBox*> written;
+            {
+                const Watching w(written);
+                Press(b);
+            }
+            for (const rt::TextBox* box : taken) readers[box].push_back(b);
+            if (press::Refused()) continue;
+            for (const rt::TextBox* box : written)
+                if (!press::Is_Input(box) && Form_Of(box) == form && !box->text().isEmpty()) good[b].insert(box);
+        }
+        taken_now = nullptr;
+        rt::Text_Taken = taken_before;
+    }
+
+    // The names a button's row of the window's table gives.
+    QStringList Row_Of(const rt::CommandButton* b) const {
+        const char* row = Button_Results_Row(typeid(*form), Name(b));
+        return row ? QString::fromLatin1(row).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    }
+    static bool In_Row(const QStringList& row, const rt::TextBox* box) {
+        return row.contains(Name(box)) || (box->Index >= 0 && row.contains(box->objectName() + QStringLiteral("()")));
+    }
+
+    struct Before {
+        std::vector<double> values;
+        std::vector<Variant_Value> elements;
+        std::vector<QString> texts;  // every box of the window
+        std::vector<std::pair<const binding::Bound_Box*, double>> own;  // a window's own bound values
+    };
+    Before Take() const {
+        Before b;
+        for (const Member& m : Members()) {
+            b.values.push_back(m.value ? *m.value : 0);
+            b.elements.push_back(m.element ? *m.element : Variant_Value());
+        }
+        for (rt::TextBox* box : boxes) b.texts.push_back(box->Text());
+        const auto* first = reinterpret_cast<const char*>(&Shared);
+        for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
+            const auto* p = static_cast<const char*>(bb.Value);
+            if (!p || (p >= first && p < first + sizeof(Shared_Values)) || !bb.Get) continue;
+            double v = 0;
+            if (rt::Try([&] { v = bb.Get(); })) b.own.emplace_back(&bb, v);
+        }
+        return b;
+    }
+
+    // What a press left outside the rules. `written`: the boxes its handlers wrote.
+    void Check(const QString& step, rt::CommandButton* b, const rt::TextBox* typed_box, const Before& before,
+               const std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>* good_press,
+               std::set<QString>& faults) {
+        const QStringList messages = rt::Script().Messages();
+        for (const QString& m : messages)
+            if (m.contains(QLatin1String("Run-time error"))) faults.insert(step + "says \"" + m.left(80) + '"');
+        const QStringList row = Row_Of(b);
+        if (!press::Refused()) {
+            // A press that is not refused writes only the results its row names, and
+            // says only what it corrected.
+            for (const rt::TextBox* box : written)
+                if (Form_Of(box) == form && (!press::Is_Input(box) || press::Was_Solved(box)) && !In_Row(row, box) &&
+                    std::find(boxes.begin(), boxes.end(), box) != boxes.end())
+                    faults.insert(Name(b) + " writes " + Name(box) + ", which its row does not name");
+            for (const QString& m : messages)
+                if (!Is_Notice(m)) faults.insert(step + "says \"" + m.left(100) + "\" and refuses nothing");
+            return;
+        }
+        // 1. The values: as before, but the results shown.
+        std::set<const void*> shown;
+        for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
+            const rt::TextBox* box = binding::Loaded_Box(bb);
+            if (box && written.count(box) && !box->text().trimmed().isEmpty()) shown.insert(bb.Value);
+        }
+        for (size_t i = 0; i < Members().size(); ++i) {
+            const Member& m = Members()[i];
+            if (m.value && !Same(*m.value, before.values[i]) && !shown.count(m.value))
+                faults.insert(step + "shared " + m.name + " " + QString::number(before.values[i], 'g', 12) + " -> " +
+                              QString::number(*m.value, 'g', 12));
+            if (m.element && !(*m.element == before.elements[i]))
+                faults.insert(step + "shared " + m.name + " \"" + before.elements[i].To_Text() + "\" -> \"" +
+                              m.element->To_Text() + '"');
+        }
+        for (const auto& [bb, v] : before.own) {
+            double now = 0;
+            if (!rt::Try([&, bb = bb] { now = bb->Get(); }) || Same(now, v) || shown.count(bb->Value)) continue;
+            const rt::TextBox* box = binding::Loaded_Box(*bb);
+            faults.insert(step + "the value of " + (box ? Name(box) : QStringLiteral("a box")) + " " +
+                          QString::number(v, 'g', 12) + " -> " + QString::number(now, 'g', 12));
+        }
+        // 2. No result of the good press beside the refusal.
+        if (good_press)
+            for (const rt::TextBox* box : *good_press)
+                if (!box->text().isEmpty() && !written.count(box))
+                    faults.insert(step + Name(box) + " keeps \"" + box->text().left(20) + "\" of the press before");
+        // 3. No input box changed but the press's own solved boxes.
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            rt::TextBox* box = boxes[i];
+            if (box == typed_box || !press::Is_Input(box) || box->text() == before.texts[i]) continue;
+            if (press::Was_Solved(box)) continue;
+            faults.insert(step + "input " + Name(box) + " \"" + before.texts[i].left(20) + "\" -> \"" +
+                          box->text().left(20) + '"');
+        }
+    }
+};
+std::set<const rt::TextBox*>* Press_Sweep::taken_now = nullptr;
+rt::Box_Watch Press_Sweep::taken_before = nullptr;
+
+TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
+    const Case c = GetParam();
+    Open(c.window.command, c.window.window, QString::fromLatin1(c.window.left_out).split(' ', Qt::SkipEmptyParts),
+         c.metric);
+    ASSERT_NE(form, nullptr);
+    Learn();
+    // Each box alone; of a control array (the rows of a table, which one formula
+    // reads alike) its first and its last element.
+    std::vector<rt::TextBox*> alone;
+    for (rt::TextBox* a : inputs) {
+        if (a->Index > 0) {
+            int last = a->Index;
+            for (rt::TextBox* o : inputs)
+                if (o->objectName() == a->objectName()) last = std::max(last, o->Index);
+            if (a->Index != last) continue;
+        }
+        alone.push_back(a);
+    }
+    std::set<QString> faults;
+    long presses = 0;
+    const int shares = Shares_Of(c.window);
+    for (size_t i = size_t(c.share); i < alone.size(); i += size_t(shares)) {
+        rt::TextBox* a = alone[i];
+        const QString t = c.value.text();
+        const QString what = Name(a) + " = \"" + (t.size() > 12 ? t.left(12) + "..." : t) + '"';
+        for (rt::CommandButton* b : readers[a]) {
+            for (const bool after_good : {false, true}) {
+                const auto g = good.find(b);
+                if (after_good && g == good.end()) continue;
+                Restore();
+                if (after_good) Press(b);
+                rt::Script().Start();
+                Typed(a, t);
+                const Before before = Take();
+                std::set<const rt::TextBox*> written;
+                {
+                    const Watching w(written);
+                    Press(b);
+                }
+                ++presses;
+                Check(Name(b) + " with " + what + (after_good ? " after a good press: " : ": "), b, a, before,
+                      written, after_good ? &g->second : nullptr, faults);
+            }
+        }
+    }
+    if (c.share == 0) {
+        EXPECT_FALSE(buttons.empty());
+    }
+    QStringList list(faults.begin(), faults.end());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << presses << " presses:\n"
+                                << list.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Press_Sweep, ::testing::ValuesIn(Cases(false)), Sweep_Name);
+// The rest of the whole sweep, on demand (--gtest_also_run_disabled_tests).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Whole, Press_Sweep, ::testing::ValuesIn(Cases(true)), Sweep_Name);
+
+}  // namespace press_is_one_step
+}  // namespace
