@@ -1,7 +1,7 @@
 // Every writer of the program, driven through the command or button that writes
 // its file, aimed at every kind of place a user can choose: a name under a plain
-// file (no user can write into a plain file), a named pipe, a device (the null
-// device, through a link), a folder, a link to each, a read-only file, another
+// file (no user can write into a plain file), a named pipe, a device (a node
+// of the null device's numbers in the test's folder), a folder, a link to each, a read-only file, another
 // user's file and a folder the user may not write (these three as a user whom
 // permissions stop: a test that runs as root becomes "nobody" for the write), and
 // a name typed without its ending. Each refusal is one message that names the
@@ -30,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -276,7 +277,8 @@ enum class Place {
     Under_A_Plain_File,  // a name whose folder is a plain file
     Named_Pipe,
     Link_To_A_Pipe,
-    Device,  // the null device, through a link in the folder
+    Device,            // a device node in the folder (the null device's)
+    Link_To_A_Device,  // a link to one
     Folder,
     Link_To_A_Folder,
     Read_Only_File,          // as an ordinary user
@@ -292,6 +294,7 @@ const char* Place_Name(Place p) {
     case Place::Named_Pipe: return "NamedPipe";
     case Place::Link_To_A_Pipe: return "LinkToANamedPipe";
     case Place::Device: return "Device";
+    case Place::Link_To_A_Device: return "LinkToADevice";
     case Place::Folder: return "Folder";
     case Place::Link_To_A_Folder: return "LinkToAFolder";
     case Place::Read_Only_File: return "ReadOnlyFile";
@@ -322,7 +325,8 @@ std::vector<Row> Rows() {
             w.in_program_folder
                 ? std::vector<Place>{Place::Under_A_Plain_File, Place::Read_Only_Folder}
                 : std::vector<Place>{Place::Under_A_Plain_File, Place::Named_Pipe,     Place::Link_To_A_Pipe,
-                                     Place::Device,             Place::Folder,         Place::Link_To_A_Folder,
+                                     Place::Device,             Place::Link_To_A_Device,
+                                     Place::Folder,             Place::Link_To_A_Folder,
                                      Place::Read_Only_File,     Place::Link_To_A_Read_Only_File,
                                      Place::Another_Users_File, Place::Read_Only_Folder, Place::No_Ending};
         for (Place p : places) rows.push_back({w, p});
@@ -355,6 +359,15 @@ QMap<QString, QString> Snapshot(const QString& folder) {
     }
     return out;
 }
+
+// A device node of the null device's numbers at the path. Only root may make
+// one; the tests never aim a write at the system's own device as root (a writer
+// that did not refuse it would replace it for every program).
+bool Device_Node(const QString& at) {
+    return ::geteuid() == 0 && ::mknod(QFile::encodeName(at).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+const char* const Why_No_Device_Node =
+    "only root may make a device node here; the link to the null device stands for a device";
 
 bool Link(const QString& to, const QString& at) {
     return ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) == 0;
@@ -394,9 +407,17 @@ TEST_P(Every_Writer, ARefusedWriteNamesItsFileAndWhyAndChangesNothing) {
         why = QStringLiteral("It is a Named Pipe, Not a File");
         break;
     case Place::Device:
-        ASSERT_TRUE(Link(QStringLiteral("/dev/null"), target));
+        if (!Device_Node(target)) GTEST_SKIP() << Why_No_Device_Node;
         why = QStringLiteral("It is a Device, Not a File");
         break;
+    case Place::Link_To_A_Device: {
+        // The system's null device only where the user may not write beside it.
+        const bool node = Device_Node(d.filePath(QStringLiteral("dev")));
+        if (!node && ::geteuid() == 0) GTEST_SKIP() << "root may not make a device node here";
+        ASSERT_TRUE(Link(node ? QStringLiteral("dev") : QStringLiteral("/dev/null"), target));
+        why = QStringLiteral("It is a Device, Not a File");
+        break;
+    }
     case Place::Folder:
         ASSERT_TRUE(d.mkdir(file));
         why = QStringLiteral("It is a Folder, Not a File");

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -192,8 +194,15 @@ TEST(Files_Whole, ATargetThatIsNoFileOfTheUsersIsRefusedAndStaysAsItWas) {
         {"link to a named pipe",
          [](const QString& d) { return ::mkfifo(QFile::encodeName(d + "/p").constData(), 0644) == 0 && Link("p", d + "/out.prm"); },
          "out.prm", false, "It is a Named Pipe, Not a File"},
-        {"link to the null device", [](const QString& d) { return Link("/dev/null", d + "/out.prm"); }, "out.prm", false,
-         "It is a Device, Not a File"},
+        // A node of the null device's numbers in the folder, for root; for another
+        // user, who may not write beside it, a link to the system's own.
+        {"link to a device",
+         [](const QString& d) {
+             if (::geteuid() != 0) return Link("/dev/null", d + "/out.prm");
+             return ::mknod(QFile::encodeName(d + "/dev").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    Link("dev", d + "/out.prm");
+         },
+         "out.prm", false, "It is a Device, Not a File"},
         {"folder", [](const QString& d) { return QDir(d).mkdir("out.prm"); }, "out.prm", false, "It is a Folder, Not a File"},
         {"link to a folder", [](const QString& d) { return QDir(d).mkdir("sub") && Link("sub", d + "/out.prm"); }, "out.prm",
          false, "It is a Folder, Not a File"},
@@ -229,7 +238,13 @@ TEST(Files_Whole, ATargetThatIsNoFileOfTheUsersIsRefusedAndStaysAsItWas) {
         // The folder lets anyone make files in it: only the target can refuse.
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
         if (!c.make(dir.path())) {
-            // Only the row of another user's file needs root (to be that other user).
+            // Root may be refused a device node (a container without the right);
+            // the row of another user's file needs root (to be that other user).
+            if (std::string(c.name) == "link to a device") {
+                EXPECT_EQ(::geteuid(), 0u);
+                std::cout << "[ SKIPPED ROW ] " << c.name << ": root may not make a device node here\n";
+                continue;
+            }
             EXPECT_STREQ(c.name, "another user's file, as an ordinary user, in a folder the user may write");
             EXPECT_NE(::geteuid(), 0u);
             continue;
