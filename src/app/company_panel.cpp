@@ -79,7 +79,7 @@ void Save_Co_Name_Click() {
     Shared.File_Name = *name;
     const Company_Lines texts = Panel_Texts();
     const QStringList lines = Company_File_Lines(texts);
-    if (auto err = rt::Write_Lines_Whole(Shared.File_Name, lines)) {
+    if (auto err = files::Write_File(Shared.File_Name, rt::Lines_Bytes(lines), Company_File_Bounds)) {
         // The old file stays as it was; the message says which file and why.
         rt::MsgBox(Msg_Not_Saved + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(Shared.File_Name, *err),
                    rt::vbExclamation);

@@ -72,16 +72,18 @@ std::optional<rt::Text_Lines> Read_Text(const QString& path, qint64 most, const 
     return std::nullopt;
 }
 
-// The save dialog and the whole write. Nothing when the file was written; else the
-// detail of the failure (empty when the dialog was cancelled). A failed write
-// leaves the old file as it was.
-std::optional<QString> Save_Lines(const QString& filter, int index, const QStringList& lines) {
+// The save dialog and the whole write, within the bounds of the reader that reads
+// the file back. Nothing when the file was written; else the detail of the
+// failure, the file and why (empty when the dialog was cancelled). A failed
+// write leaves the old file as it was.
+std::optional<QString> Save_Lines(const QString& filter, int index, const QStringList& lines,
+                                  const files::Reader_Bounds& bounds) {
     Shared.Records_Written = 0;
     const auto path = rt::Save_File_Dialog(QStringLiteral("Save As"), filter, rt::App_Path(), QString(), index);
     if (!path) return QString();
     Shared.File_Name = *path;
     rt::Busy_Pointer busy(M());
-    if (auto err = rt::Write_Lines_Whole(*path, lines)) return *path + QStringLiteral(" -- ") + *err;
+    if (auto err = files::Write_File(*path, rt::Lines_Bytes(lines), bounds)) return rt::Not_Written_Text(*path, *err);
     return std::nullopt;
 }
 
@@ -309,7 +311,8 @@ void Convert_Delimited_File() {
     Tell(Dyno_Log_Read_Message(read));
 
     const Dyno_Log_Output out = Dyno_Log_File(*options, read, Shared.Field_Text);
-    if (auto failed = Save_Lines(pf::File_Filter, 3, out.Lines)) {
+    if (auto failed = Save_Lines(pf::File_Filter, 3, out.Lines,
+                                 read.Graph_File ? Graph_File_Bounds : files::Parameter_File_Bounds)) {
         Warn(With(Parameter_Not_Saved, *failed));
         return;
     }
@@ -397,7 +400,7 @@ void Conv_Cmm() {
     }
     m.Converted_Records = changed.Records;
     Tell(Fmt_Thousands(changed.Records_Read) + QStringLiteral(" Records Read"));
-    if (auto failed = Save_Lines(Cam_Lift_Filter, 1, changed.Records)) {
+    if (auto failed = Save_Lines(Cam_Lift_Filter, 1, changed.Records, cam::Lift_File_Bounds)) {
         Cam_Tool_Warn(With(Cmm_Not_Saved, *failed));
         return;
     }
@@ -440,8 +443,8 @@ void Cx_File_Click() {
     }
     Shared.File_Name = *path;
     rt::Busy_Pointer busy(M());
-    if (auto err = rt::Write_Lines_Whole(*path, lines)) {
-        Cam_Tool_Warn(With(Cmm_Not_Saved, *path + QStringLiteral(" -- ") + *err));
+    if (auto err = files::Write_File(*path, rt::Lines_Bytes(lines), cam::Lift_File_Bounds)) {
+        Cam_Tool_Warn(With(Cmm_Not_Saved, rt::Not_Written_Text(*path, *err)));
         return;
     }
     Shared.Records_Written = Count16(int(lines.size()));
@@ -480,7 +483,7 @@ void S96_File_Click() {
     Tell(QStringLiteral("Please Select Exhaust Lift S96 on next screen or Click Cancel if NONE WANTED"));
     const auto exhaust = read(QStringLiteral("No Exhaust Lift S96 File has been Selected -- Only Intake Lift Saved"));
     const QStringList lines = Step2_Cam_Lift_Lines({}, *intake, exhaust);
-    if (auto failed = Save_Lines(Cam_Lift_Filter, 1, lines)) {
+    if (auto failed = Save_Lines(Cam_Lift_Filter, 1, lines, cam::Lift_File_Bounds)) {
         Cam_Tool_Warn(With(QStringLiteral("CMM File has NOT been Saved -- Either User Clicked cancel or there was a "
                                           "problem writting the file"),
                            *failed));
@@ -526,7 +529,7 @@ void Reverse_Graph_Axes() {
     }
     m.Converted_Records = swap.Records;
     Tell(Fmt_Thousands(swap.Records_Read) + QStringLiteral(" Records Read"));
-    if (auto failed = Save_Lines(pf::File_Filter, 3, swap.Records)) {
+    if (auto failed = Save_Lines(pf::File_Filter, 3, swap.Records, Graph_File_Bounds)) {
         Warn(With(Parameter_Not_Saved, *failed));
         return;
     }
@@ -573,7 +576,7 @@ void CheckCQU_Click() {
     m.Converted_Records = imported.Records;
     // Rows the file's reader would pass by or refuse, or that the table cannot hold, are said once.
     if (const QString left_out = Dyno_Import_Message(imported); !left_out.isEmpty()) Tell(left_out);
-    if (auto failed = Save_Lines(pf::File_Filter, 3, imported.Records)) {
+    if (auto failed = Save_Lines(pf::File_Filter, 3, imported.Records, files::Parameter_File_Bounds)) {
         Warn(With(Parameter_Not_Saved, *failed));
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "cam/lift_profile.h"
 #include "common/number_text.h"
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -102,6 +103,7 @@ cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, dou
     } else {
         bytes = cam::Cam_Lift_File_Bytes(Work_String);
     }
-    if (const std::optional<QString> error = rt::Write_File_Whole(*path, bytes)) return Not_Saved(*path + ": " + *error);
+    if (const std::optional<QString> error = files::Write_File(*path, bytes, cam::Lift_File_Bounds))
+        return Not_Saved(rt::Not_Written_Text(*path, *error));
     return cam::Write_End::Written;
 }

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 #include <QtGlobal>
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,9 @@ private:
 // largest the program writes (two lists of 3,601 values with their lines, some
 // 150 KB). A larger file is refused before it is read.
 inline constexpr qint64 Lift_File_Most_Bytes = 2 * 1024 * 1024;
+// The same bound for every writer of a lift file (the cam generator, the tools'
+// cam-lift files): a file the readers would refuse is not written.
+inline const files::Reader_Bounds Lift_File_Bounds{Lift_File_Most_Bytes, 0, QStringLiteral("a Lift File")};
 
 struct Lift_Profile {
     Lift_List Intake_Lift_Profile, Exhaust_Lift_Profile;

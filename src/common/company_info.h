@@ -34,6 +34,9 @@ int Company_Line_Key(const QString& Line);
 // (the reader counts them in an Integer): the line past them stops the read.
 inline constexpr qint64 Company_File_Most_Bytes = 1 * files::MB;
 inline constexpr int Company_File_Most_Lines = 32767;
+// The same bounds for the writer: a file the reader would refuse is not written.
+inline const files::Reader_Bounds Company_File_Bounds{Company_File_Most_Bytes, Company_File_Most_Lines,
+                                                      QStringLiteral("a Company File")};
 
 // What a company file gives: the text of each box whose key it holds (a key met
 // again wins), or the first line that is no record of the file, which stops the

@@ -19,6 +19,13 @@ inline constexpr qint64 MB = 1024 * 1024;
 // stop at the records their results hold.
 inline constexpr qint64 Other_Program_File_Most_Bytes = 8 * MB;
 
+// The parameter file, which File > Read reads and File > Write, the tools'
+// converters and the acceleration chart write: at most this many lines (the
+// reader counts them in a 16-bit number) and bytes (many times the largest file
+// File > Write writes, a few thousand lines of a key and a value).
+inline constexpr int Parameter_File_Most_Records = 32767;
+inline constexpr qint64 Parameter_File_Most_Bytes = 16 * MB;
+
 // What a reader adds to its failure message for a file larger than it takes:
 // "The File holds 9,437,184 Bytes -- a Dyno Log is Read only up to 8,388,608 Bytes".
 QString Too_Large_Text(const rt::Bounded_File& file, qint64 most, const QString& kind);

@@ -78,4 +78,31 @@ Opened_File Open_File(const QString& path, qint64 most, const QString& kind) {
     return f;
 }
 
+std::optional<QString> Past_Reader_Bounds(const QByteArray& bytes, const Reader_Bounds& bounds) {
+    if (bounds.Most_Bytes > 0 && bytes.size() > bounds.Most_Bytes)
+        return QStringLiteral("The File would hold ") + Fmt_Thousands(double(bytes.size())) +
+               QStringLiteral(" Bytes -- ") + bounds.Kind + QStringLiteral(" is Read only up to ") +
+               Fmt_Thousands(double(bounds.Most_Bytes)) + QStringLiteral(" Bytes");
+    if (bounds.Most_Lines > 0) {
+        // Counted as the reader takes them: Line Input's line ends, a byte-order
+        // mark passed over, a last line without its end.
+        rt::Text_Lines lines(bytes);
+        QString line;
+        qint64 count = 0;
+        while (lines.Next(line)) ++count;
+        if (count > bounds.Most_Lines)
+            return QStringLiteral("The File would hold ") + Fmt_Thousands(double(count)) + QLatin1Char(' ') +
+                   bounds.Noun + QStringLiteral(" -- ") + bounds.Kind + QStringLiteral(" is Read with at most ") +
+                   Fmt_Thousands(double(bounds.Most_Lines)) + QLatin1Char(' ') + bounds.Noun;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Write_File(const QString& path, const QByteArray& bytes, const Reader_Bounds& bounds) {
+    // A target that takes no file is said first: no content would make it one.
+    if (std::optional<QString> refused = rt::Writable_Target(path)) return refused;
+    if (std::optional<QString> past = Past_Reader_Bounds(bytes, bounds)) return past;
+    return rt::Write_File_Whole(path, bytes);
+}
+
 }  // namespace files

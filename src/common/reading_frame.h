@@ -24,6 +24,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringLiteral>
 #include <QtGlobal>
 #include <optional>
 
@@ -97,5 +98,29 @@ struct Opened_File {
 // before it is read, and so is a name that is no regular file (a named pipe is
 // never waited on). `kind` names the file in the refusal ("a Graph File").
 Opened_File Open_File(const QString& path, qint64 most, const QString& kind);
+
+// The writing side of the frame: what a file's own reader takes back, kept beside
+// its writer (one constant for both sides). At most Most_Bytes bytes and
+// Most_Lines lines, counted as the reader counts them (0: no bound on lines);
+// Kind names the file as the reader does ("a Parameter File"), Noun its lines
+// ("Records").
+struct Reader_Bounds {
+    qint64 Most_Bytes = 0;
+    int Most_Lines = 0;
+    QString Kind;
+    QString Noun = QStringLiteral("Lines");
+};
+// The parameter file's reader, for every writer of a parameter file.
+inline const Reader_Bounds Parameter_File_Bounds{Parameter_File_Most_Bytes, Parameter_File_Most_Records,
+                                                 QStringLiteral("a Parameter File"), QStringLiteral("Records")};
+// Why the file's reader would refuse the bytes, naming the bound they pass:
+// "The File would hold 40,941 Records -- a Parameter File is Read with at most
+// 32,767 Records"; nothing when it takes them.
+std::optional<QString> Past_Reader_Bounds(const QByteArray& bytes, const Reader_Bounds& bounds);
+// Writes the bytes whole (rt::Write_File_Whole: a target that is no file of the
+// user's is refused) when the reader takes them back; else nothing is written.
+// Nothing when the file was written, else why it was not (rt::Not_Written_Text
+// adds the file).
+std::optional<QString> Write_File(const QString& path, const QByteArray& bytes, const Reader_Bounds& bounds);
 
 }  // namespace files

@@ -1,15 +1,16 @@
 #include "common/report_box.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QFont>
 #include <QObject>
 #include <QPalette>
-#include <QFileInfo>
 #include <QString>
 #include <QStringLiteral>
 #include <Qt>
 #include <utility>
 
+#include "common/reading_frame.h"
 #include "common/report_print.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
@@ -166,18 +167,20 @@ bool Save_Report_Text(const Report_Box_Setup& Setup, QString& Text) {
         const auto chosen = rt::Save_File_Dialog(QString(), Report_File_Filter(Setup), rt::App_Path(), QString(),
                                                  Report_Filter_Index(Setup));
         if (!chosen) return;
+        // A name typed without an ending has the chosen type's (the dialog's
+        // rule): the acceleration chart, a parameter file, takes ".prm", so File >
+        // Read's dialog lists it.
         Shared.File_Name = *chosen;
-        // The acceleration chart is a parameter file: a name typed without an
-        // ending takes ".prm", so File > Read's dialog lists it.
-        if (Chart_File_Chosen(Setup) && QFileInfo(Shared.File_Name).suffix().isEmpty() &&
-            !QFileInfo(Shared.File_Name).fileName().isEmpty())
-            Shared.File_Name += QStringLiteral(".prm");
         QString out = Text;
         // The acceleration chart file is a parameter file: no key-hint lines.
         if (Chart_File_Chosen(Setup) && out.startsWith(Shared.Report_Header))
             out = out.mid(Shared.Report_Header.size());
         out = Strip_Report_Markers(out);
-        if (const auto err = rt::Write_File_Whole(Shared.File_Name, rt::To_Latin1(out + Shared.CR_LF))) {
+        // The chart is read back by the parameter file's reader, and within its bounds.
+        const QByteArray bytes = rt::To_Latin1(out + Shared.CR_LF);
+        const auto err = Chart_File_Chosen(Setup) ? files::Write_File(Shared.File_Name, bytes, files::Parameter_File_Bounds)
+                                                  : rt::Write_File_Whole(Shared.File_Name, bytes);
+        if (err) {
             failure = rt::Not_Written_Text(Shared.File_Name, *err);
             return;
         }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringLiteral>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
@@ -26,6 +27,8 @@
 // point: "y = ", "line to = ", "line = " and "circle = ".
 inline constexpr int Graph_File_Most_Points = 7202;
 inline constexpr qint64 Graph_File_Most_Bytes = 2 * 1024 * 1024;
+// The same bound for every writer of a graph file (the tools' converters).
+inline const files::Reader_Bounds Graph_File_Bounds{Graph_File_Most_Bytes, 0, QStringLiteral("a Graph File")};
 
 // Modes of a read: a new graph, an overlay on the graph shown, or the file shown
 // last read again after a zoom.

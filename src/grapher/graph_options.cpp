@@ -457,15 +457,44 @@ std::optional<double> Graph_Options::Grapher_Font_Size(double Scale_Font, int fo
     return size;
 }
 
+Graph_Size_Figures Corrected_Graph_Size(std::optional<double> Width, std::optional<double> Height) {
+    // Each check runs on the figure the one before left: a box without a number
+    // fails its first check and takes its correction.
+    Graph_Size_Figures f;
+    f.Width = !Width || *Width < 4 ? 4 : *Width;
+    if (f.Width > 64) f.Width = 64;
+    f.Height = !Height || *Height < 4 ? 4 : *Height;
+    if (std::floor(1600 / f.Height) < f.Width) f.Height = std::floor(1600 / f.Width);
+    if (f.Height > 64) f.Height = 64;
+    return f;
+}
+
+double Corrected_Grid_Count(std::optional<double> Count) {
+    double n = !Count || *Count > 400 ? 400 : *Count;
+    if (n <= 0) n = 2;
+    return n;
+}
+
+namespace {
+// A box's number as the handlers read it; nothing when it holds none.
+std::optional<double> Box_Figure(const rt::TextBox* box) {
+    try {
+        return Num(box->Text());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+// A box corrected to the figure: its text changes only when its figure does.
+void Correct_Box(rt::TextBox* box, std::optional<double> before, double after) {
+    if (!before || *before != after) box->Set_Text(Whole(after));
+}
+}  // namespace
+
 void Graph_Options::Correct_Graph_Size(rt::TextBox* Width, rt::TextBox* Height) {
-    if (Needs_Correction(Width, [](double v) { return v < 4; })) Width->Set_Text("4");
-    if (Needs_Correction(Width, [](double v) { return v > 64; })) Width->Set_Text("64");
-    if (Needs_Correction(Height, [](double v) { return v < 4; })) Height->Set_Text("4");
-    rt::Try([&] {
-        if (std::floor(rt::Div(1600, Num(Height->Text()))) < Num(Width->Text()))
-            Height->Set_Text(Whole(std::floor(rt::Div(1600, Num(Width->Text())))));
-    });
-    if (Needs_Correction(Height, [](double v) { return v > 64; })) Height->Set_Text("64");
+    const std::optional<double> w = Box_Figure(Width), h = Box_Figure(Height);
+    const Graph_Size_Figures f = Corrected_Graph_Size(w, h);
+    Correct_Box(Width, w, f.Width);
+    Correct_Box(Height, h, f.Height);
 }
 
 void Graph_Options::Command5_Click() {
@@ -495,10 +524,10 @@ void Graph_Options::Size_Grapher(double W, double H) {
 }
 
 void Graph_Options::Command3_Click() {
-    if (Needs_Correction(Text3, [](double v) { return v > 400; })) Text3->Set_Text("400");
-    if (Needs_Correction(Text3, [](double v) { return v <= 0; })) Text3->Set_Text("2");
+    for (rt::TextBox* box : {Text3, Text2}) {
+        const std::optional<double> n = Box_Figure(box);
+        Correct_Box(box, n, Corrected_Grid_Count(n));
+    }
     rt::Try([this] { Shared.Grid_Lines_X = Clamp_Grid_Count(Num(Text3->Text())); });
-    if (Needs_Correction(Text2, [](double v) { return v > 400; })) Text2->Set_Text("400");
-    if (Needs_Correction(Text2, [](double v) { return v <= 0; })) Text2->Set_Text("2");
     rt::Try([this] { Shared.Grid_Lines_Y = Clamp_Grid_Count(Num(Text2->Text())); });
 }

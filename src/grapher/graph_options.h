@@ -23,6 +23,18 @@
 
 class QWidget;
 
+// What "E N T E R" of "Custom Graph Size" makes of the numbers of its width and
+// height boxes (nothing: the box holds no number): each 4 to 64 (in hundreds of
+// pixels), and width times height at most 1600, the height giving way. The
+// figures it gives are its own fixed point: entered again, they stay.
+struct Graph_Size_Figures {
+    double Width = 4, Height = 4;
+};
+Graph_Size_Figures Corrected_Graph_Size(std::optional<double> Width, std::optional<double> Height);
+// What "E N T E R" of "Custom Grid Line Count" makes of a count box's number: above
+// 400 (or no number) 400, 0 or below 2.
+double Corrected_Grid_Count(std::optional<double> Count);
+
 class Graph_Options : public QObject {
     Q_OBJECT
 public:

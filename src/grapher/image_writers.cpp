@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+#include "common/reading_frame.h"
+#include "grapher/picture_files.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"
 
@@ -107,7 +109,7 @@ void Save_Picture_File(const QString& FileName, const QImage& Source, int W, int
     const Image_Buffer buffer = To_Image_Buffer(Source, W, H);
     const QString ext = Get_File_Ext(FileName).toLower();
     if (ext == QStringLiteral(".bmp")) {
-        if (const auto err = rt::Write_File_Whole(FileName, Bmp_File_Bytes(buffer)))
+        if (const auto err = files::Write_File(FileName, Bmp_File_Bytes(buffer), Picture_File_Bounds))
             rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save BMP image.:0") + QStringLiteral("\r\n\r\n") +
                                                rt::Not_Written_Text(FileName, *err));
         return;
@@ -119,7 +121,8 @@ void Save_Picture_File(const QString& FileName, const QImage& Source, int W, int
     const bool jpeg = ext == QStringLiteral(".jpg");
     const bool ok = From_Image_Buffer(buffer).save(&io, jpeg ? "JPG" : "PNG", jpeg ? Quality : -1);
     const std::optional<QString> err =
-        ok ? rt::Write_File_Whole(FileName, encoded) : std::optional<QString>(QStringLiteral("The Picture could not be Encoded"));
+        ok ? files::Write_File(FileName, encoded, Picture_File_Bounds)
+           : std::optional<QString>(QStringLiteral("The Picture could not be Encoded"));
     if (err)
         rt::Raise(rt::Err_Path_Access, QStringLiteral("Can not save image(GDI+ Error).:%1").arg(Encoder_Failed) +
                                            QStringLiteral("\r\n\r\n") + rt::Not_Written_Text(FileName, *err));

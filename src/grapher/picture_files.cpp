@@ -189,7 +189,8 @@ void Form8::Command3_Click() {
     Shared.File_Name = *path;
     const QImage& plot = Picture1->Image();
     // The old file stays as it was; the message says which file and why.
-    if (const auto err = rt::Write_File_Whole(*path, Bmp_File_Bytes(To_Image_Buffer(plot, plot.width(), plot.height()))))
+    if (const auto err = files::Write_File(
+            *path, Bmp_File_Bytes(To_Image_Buffer(plot, plot.width(), plot.height())), Picture_File_Bounds))
         rt::MsgBox(not_saved + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(*path, *err), rt::vbExclamation,
                    Shared.App_Title);
 }

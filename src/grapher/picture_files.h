@@ -7,9 +7,11 @@
 #include <QSizeF>
 
 #include <QString>
+#include <QStringLiteral>
 #include <QtGlobal>
 
 #include "common/file_size.h"
+#include "common/reading_frame.h"
 
 // One side of the saved graph image, in pixels: from the custom graph size box (the
 // plot in hundreds of pixels; its whole part T counts) and the plot picture's outer
@@ -26,6 +28,8 @@ QImage Picture_From_Bytes(const QByteArray& bytes, QString* why = nullptr);
 // than the largest bitmap the grapher saves (a plot of 40 by 40 hundred pixels,
 // some 48 MB); a larger file is refused before it is read.
 inline constexpr qint64 Picture_File_Most_Bytes = 64 * files::MB;
+// The same bound for every picture the grapher writes (BMP, JPEG, PNG).
+inline const files::Reader_Bounds Picture_File_Bounds{Picture_File_Most_Bytes, 0, QStringLiteral("a Picture")};
 // What a picture reader says of a file it did not take: its path and why (too
 // large, not opened or not read, no picture, past the decoder's limit); empty for
 // a picture that was read.

@@ -22,9 +22,11 @@
 #include <Qt>
 #include <optional>
 
+#include "common/reading_frame.h"
 #include "common/shared_values.h"
 #include "grapher/grapher_shell.h"
 #include "grapher/image_writers.h"
+#include "grapher/picture_files.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
@@ -93,7 +95,7 @@ void Capture_Form_JPG(rt::Form& frm, const QString& Name, int Quality, bool With
     QBuffer io(&encoded);
     io.open(QIODevice::WriteOnly);
     const bool ok = img.convertToFormat(QImage::Format_RGB888).save(&io, "JPG", Quality);
-    const std::optional<QString> err = ok ? rt::Write_File_Whole(Shared.File_Name, encoded)
+    const std::optional<QString> err = ok ? files::Write_File(Shared.File_Name, encoded, Picture_File_Bounds)
                                           : std::optional<QString>(QStringLiteral("The Picture could not be Encoded"));
 
     if (main_shown) main->show();

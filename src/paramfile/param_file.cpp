@@ -523,7 +523,7 @@ std::optional<QString> Write_Parameter_File(const QString& path, int16_t* record
     const Write_Result r = Build_Parameter_File();
     if (!r.Ok)
         return QStringLiteral("The value of \"") + r.Failed_Key + QStringLiteral("\" could not be written.");
-    if (auto err = rt::Write_File_Whole(path, File_Bytes(r.Lines))) return rt::Not_Written_Text(path, *err);
+    if (auto err = files::Write_File(path, File_Bytes(r.Lines), File_Bounds)) return rt::Not_Written_Text(path, *err);
     Shared.Records_Written = r.Records_Written;
     if (records_written) *records_written = r.Records_Written;
     return std::nullopt;

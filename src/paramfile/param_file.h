@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/reading_frame.h"
 #include "paramfile/key_registry.h"
 
 // Reads the default parameter file at start-up when it exists (no message when it
@@ -44,8 +45,12 @@ enum class Read_End {
 // 16-bit number): the first line past them stops the read. And the most bytes:
 // many times the largest file the writer writes (a few thousand lines of a key
 // and a value); a larger file is refused before it is read.
-inline constexpr int Most_Records = 32767;
-inline constexpr qint64 File_Most_Bytes = 16 * 1024 * 1024;
+inline constexpr int Most_Records = files::Parameter_File_Most_Records;
+inline constexpr qint64 File_Most_Bytes = files::Parameter_File_Most_Bytes;
+// The same bounds for every writer of a parameter file (File > Write, the tools'
+// converted files, the acceleration chart): a file its reader would refuse (notes
+// of 40,000 lines, or of 17 MB) is refused before anything is written.
+inline const files::Reader_Bounds& File_Bounds = files::Parameter_File_Bounds;
 
 // Reads the file into the shared values, the windows, the tables and the notes,
 // with the reader's messages. Counts every line in Records_Read. The whole file is

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringLiteral>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,23 @@ void Custom_Size(rt::TextBox* Graph_Options::*box, bool only_when_changed, void 
     enter(o);
 }
 
+// The figure a read gives a custom size or count box for a line's number: the box
+// takes it as a whole number (Custom_Size) and its "E N T E R" corrects it.
+std::optional<double> Box_Takes(double n) {
+    double v = 0;
+    if (!rt::Try([&] { v = Num(Fmt_F0(n)); })) return std::nullopt;
+    return v;
+}
+// What the file says of the size and count boxes: the figures a read of it gives
+// them, whatever they hold now (a width of 0, typed and not entered, reads back as
+// 4 and is written as 4). A read of those figures changes none of them.
+Graph_Size_Figures Size_Written() {
+    return Corrected_Graph_Size(Box_Takes(Box_Number(Panel().Text6)), Box_Takes(Box_Number(Panel().Text7)));
+}
+double Count_Written(rt::TextBox* Graph_Options::*box) {
+    return Corrected_Grid_Count(Box_Takes(Box_Number(Panel().*box)));
+}
+
 // "E N T E R" of the custom graph size: the size is taken at once, and the
 // grapher takes that size when it loads.
 void Enter_Graph_Size(Graph_Options& o) {
@@ -245,19 +263,19 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             &Check_Colour),
         Comment_Line(QStringLiteral(";   The following 2 parameters must be in THIS Order")),
         Whole(
-            "Custom Graph Width", [] { return Box_Number(Panel().Text6); },
+            "Custom Graph Width", [] { return Size_Written().Width; },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text6, true, &Enter_Graph_Size, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Graph Height", [] { return Box_Number(Panel().Text7); },
+            "Custom Graph Height", [] { return Size_Written().Height; },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Enter_Graph_Size, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count x", [] { return Box_Number(Panel().Text3); },
+            "Custom Grid Line Count x", [] { return Count_Written(&Graph_Options::Text3); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count y", [] { return Box_Number(Panel().Text2); },
+            "Custom Grid Line Count y", [] { return Count_Written(&Graph_Options::Text2); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <Qt>
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -197,6 +199,56 @@ int Filter_Entry_Matching(const QString& filter, const QString& path) {
     return 0;
 }
 
+QString Filter_Ending(const QString& filter, int entry) {
+    const QStringList parts = filter.split('|');
+    const qsizetype at = 2 * qsizetype(std::max(entry, 1) - 1) + 1;
+    if (at >= parts.size()) return QString();
+    const QString pattern = parts[at].split(';', Qt::SkipEmptyParts).value(0).trimmed();
+    if (!pattern.startsWith(QStringLiteral("*."))) return QString();
+    const QString ending = pattern.mid(2);
+    static const QRegularExpression not_one_ending(QStringLiteral("[*?\\[\\]. ]"));
+    if (ending.isEmpty() || ending.contains(not_one_ending)) return QString();
+    return ending;
+}
+
+QString With_Type_Ending(const QString& path, const QString& filter, int entry) {
+    const QString ending = Filter_Ending(filter, entry);
+    // A folder stays a folder (as the file dialog leaves it): the writer refuses it.
+    if (ending.isEmpty() || QFileInfo(path).isDir()) return path;
+    const qsizetype start = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString name = path.mid(start);
+    if (name.isEmpty()) return path;
+    // A name ending in "." names no ending: the type's stands in for the dots.
+    qsizetype end = path.size();
+    while (end > start && path[end - 1] == QLatin1Char('.')) --end;
+    if (end == start) return path;  // "." and "..": folders
+    if (end < path.size()) return path.left(end) + QLatin1Char('.') + ending;
+    // Any other dot in the name gives it an ending of its own (as the file dialog
+    // takes it): "run1.txt", "v1.2" and ".hidden" keep theirs.
+    if (name.contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + ending;
+}
+
+namespace {
+
+// Whether the user lets a save replace the file that a name typed without its
+// ending came to name: the question the dialog asks for a name typed whole.
+bool Replace_Asked(const QString& title, const QString& path) {
+    const QString prompt = QFileInfo(path).fileName() + QStringLiteral(" already exists.") + QStringLiteral("\r\n") +
+                           QStringLiteral("Do you want to replace it?");
+    return MsgBox(prompt, vbYesNo | vbExclamation, title.isEmpty() ? QStringLiteral("Save As") : title) == vbYes;
+}
+
+// The name a save dialog was left with, given the ending of the entry chosen;
+// nothing when the user would not replace the file it now names.
+std::optional<QString> Saved_Name(const QString& title, const QString& filter, int entry, const QString& picked) {
+    const QString named = With_Type_Ending(picked, filter, entry);
+    if (named != picked && QFileInfo::exists(named) && !Replace_Asked(title, named)) return std::nullopt;
+    return named;
+}
+
+}  // namespace
+
 static std::optional<QString> File_Dialog(bool save, const QString& title, const QString& filter,
                                           const QString& start_folder, const QString& default_name,
                                           int filter_index, int* chosen_filter) {
@@ -206,6 +258,10 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
                            start_folder, default_name});
         auto a = Next_Answer<QString>();
         if (!a || a->isEmpty()) return std::nullopt;
+        // A scripted answer is a name typed in the dialog: a save keeps the type
+        // preselected and gives a name without an ending its ending, as the
+        // dialog does for a user.
+        if (save) return Saved_Name(title, filter, std::max(filter_index, 1), *a);
         // A scripted answer picks the first entry that shows its file.
         if (chosen_filter) {
             const int entry = Filter_Entry_Matching(filter, *a);
@@ -218,13 +274,29 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
     if (filter_index >= 1 && filter_index <= labels.size()) dlg.selectNameFilter(labels[filter_index - 1]);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!default_name.isEmpty()) dlg.selectFile(default_name);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    if (chosen_filter) {
-        const int entry = int(labels.indexOf(dlg.selectedNameFilter()));
-        *chosen_filter = entry >= 0 ? entry + 1 : filter_index;
+    const auto entry_of = [&labels, filter_index](const QString& label) {
+        const int entry = int(labels.indexOf(label));
+        return entry >= 0 ? entry + 1 : std::max(filter_index, 1);
+    };
+    if (save) {
+        // The dialog itself gives a bare name the chosen type's ending (and asks
+        // before it replaces the file that names); it follows the type chosen.
+        dlg.setDefaultSuffix(Filter_Ending(filter, filter_index));
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                         [&dlg, &filter, &entry_of](const QString& label) {
+                             dlg.setDefaultSuffix(Filter_Ending(filter, entry_of(label)));
+                         });
     }
-    return dlg.selectedFiles().first();
+    if (!default_name.isEmpty()) dlg.selectFile(default_name);
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        const int entry = entry_of(dlg.selectedNameFilter());
+        if (chosen_filter) *chosen_filter = entry;
+        if (!save) return dlg.selectedFiles().first();
+        // What the dialog leaves to the rule (a name ending in ".") gets its
+        // ending here; a "No" to replacing goes back to the dialog.
+        if (auto named = Saved_Name(title, filter, entry, dlg.selectedFiles().first())) return named;
+    }
 }
 
 std::optional<QString> Open_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,

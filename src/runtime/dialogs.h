@@ -99,7 +99,22 @@ std::optional<QString> Open_File_Dialog(const QString& title, const QString& fil
                                         int* chosen_filter = nullptr);
 // The first entry (1-based) of a filter whose patterns show the file; 0 when none does.
 int Filter_Entry_Matching(const QString& filter, const QString& path);
-// filter_index preselects an entry of the filter (1-based; the first when 0).
+// The ending of a filter's entry (1-based; the first when 0): that of its first
+// pattern when the pattern names one ending ("*.prm" gives "prm"); empty for
+// "*.*", a pattern with wildcards in its ending ("*.c?") or an entry not there.
+QString Filter_Ending(const QString& filter, int entry);
+// The file a save dialog gives for a name typed in it, with the entry of the
+// filter chosen: a name without an ending takes the entry's ending, once
+// ("run1" -> "run1.prm"); a name ending in "." takes it in place of the dot
+// ("torque384." -> "torque384.prm"); a name that has an ending keeps it
+// ("run1.txt", "v1.2"), and so does every name when the entry has no ending,
+// and the name of a folder.
+QString With_Type_Ending(const QString& path, const QString& filter, int entry);
+// The save dialog: filter_index preselects an entry of the filter (1-based; the
+// first when 0). The name the user leaves it with (or a script's answer) passes
+// through With_Type_Ending with the entry chosen; when that makes it another
+// file that exists, the user is asked whether to replace it, as the dialog asks
+// for a name typed whole (No goes back to the dialog; for a script, No cancels).
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name = QString(), int filter_index = 1);
 std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title = QString());

@@ -306,12 +306,32 @@ std::optional<QString> Through_Links(const QString& path) {
 
 }  // namespace
 
-std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
+std::optional<QString> Writable_Target(const QString& path) {
     if (path.isEmpty()) return QStringLiteral("No file name");
     const std::optional<QString> resolved = Through_Links(path);
     if (!resolved) return Errno_Text(ELOOP);
+    const QByteArray name = QFile::encodeName(*resolved);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        // A file not there yet: the folder decides (the temporary file is made there).
+        if (errno == ENOENT) return std::nullopt;
+        return Errno_Text(errno);
+    }
+    if (!S_ISREG(st.st_mode)) return Not_A_File_Text(st.st_mode);
+    // The user's own rights, as the system grants them (root may write what root
+    // may write; a read-only disk refuses everyone).
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) return Errno_Text(errno);
+    return std::nullopt;
+}
+
+std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes) {
+    // A target that is no regular file, or one the user may not write, is refused
+    // before a byte is written: it stays exactly as it was.
+    if (std::optional<QString> refused = Writable_Target(path)) return refused;
+    const std::optional<QString> resolved = Through_Links(path);
+    if (!resolved) return Errno_Text(ELOOP);
     const QFileInfo target(*resolved);
-    if (target.isDir()) return QStringLiteral("It is a folder");
+    const QByteArray final_name = QFile::encodeName(target.absoluteFilePath());
     // The temporary file lives beside the target, so the rename stays on one disk.
     QByteArray tmpl = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                                         QStringLiteral(".XXXXXX"));
@@ -321,9 +341,14 @@ std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& b
     // error before the old file is replaced: a full disk shows here, never later.
     int err = Write_All(fd, bytes.constData(), bytes.size());
     if (err == 0 && ::fsync(fd) != 0) err = errno;
-    // The new file keeps the old one's permissions; a new file gets the usual ones.
+    // The new file keeps the old one's owner, group and permissions where the
+    // user may give them (root keeps another user's file that user's; a group
+    // the user is no member of is not kept); a new file gets the usual ones.
     struct stat old_st {};
-    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old_st) == 0) {
+    if (::stat(final_name.constData(), &old_st) == 0) {
+        if (::fchown(fd, old_st.st_uid, old_st.st_gid) != 0 && ::fchown(fd, uid_t(-1), old_st.st_gid) != 0) {
+            // Kept as the user's own: the permissions below still hold.
+        }
         ::fchmod(fd, old_st.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
@@ -331,8 +356,7 @@ std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& b
         ::fchmod(fd, 0666 & ~mask);
     }
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(tmpl.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        err = errno;
+    if (err == 0 && ::rename(tmpl.constData(), final_name.constData()) != 0) err = errno;
     if (err != 0) {
         ::unlink(tmpl.constData());
         return Errno_Text(err);
@@ -340,13 +364,17 @@ std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& b
     return std::nullopt;
 }
 
-std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines) {
+QByteArray Lines_Bytes(const QStringList& lines) {
     QByteArray b;
     for (const auto& l : lines) {
         b += To_Latin1(l);
         b += CR_LF_Bytes;
     }
-    return Write_File_Whole(path, b);
+    return b;
+}
+
+std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines) {
+    return Write_File_Whole(path, Lines_Bytes(lines));
 }
 
 QStringList Input_Fields(const QString& line) {

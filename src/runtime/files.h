@@ -103,15 +103,26 @@ private:
     bool past_bound_ = false;
 };
 
+// Why the path names no file the user may write, or nothing when it does: a
+// target (through its symbolic links) that is no regular file ("It is a Named
+// Pipe, Not a File", the readers' words), or a regular file the user's rights do
+// not let them write ("Permission denied", as the system says it). A name not
+// there yet is left to the folder it would be made in.
+std::optional<QString> Writable_Target(const QString& path);
 // Writes the bytes to a temporary file beside the target and renames it over the
-// target only when everything was written. On failure the old file is untouched
-// and the error text is returned.
+// target only when everything was written. A target Writable_Target refuses is
+// refused before anything is written. On failure the old file is untouched and
+// the error text is returned (Not_Written_Text adds the file to it). A file
+// replaced keeps its permissions, and its owner and group where the user may
+// give them.
 std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& bytes);
 // For the tests: the disk holds only this many more bytes (nothing: no limit);
 // writes beyond it fail as on a full disk.
 void Set_Write_Space_Limit(std::optional<qint64> bytes);
 // The same for text: Latin-1, every line ended by CR LF.
 std::optional<QString> Write_Lines_Whole(const QString& path, const QStringList& lines);
+// The bytes of such a text.
+QByteArray Lines_Bytes(const QStringList& lines);
 
 // Latin-1 conversions (characters beyond Latin-1 become "?").
 QByteArray To_Latin1(const QString& s);

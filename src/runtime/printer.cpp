@@ -316,8 +316,13 @@ bool Qt_Printer::Do_Start(QString& error) {
                 error = QStringLiteral("cancelled");
                 return false;
             }
-            target = *name;
-            if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".pdf");
+            target = *name;  // a name typed without an ending has ".pdf" (the dialog's rule)
+        }
+        // A target that is no file the user may write is refused before the job
+        // starts: nothing is laid out for a file that cannot be written.
+        if (auto refused = Writable_Target(target)) {
+            error = Not_Written_Text(target, *refused);
+            return false;
         }
         pdf_target_ = target;
         pdf_bytes_ = std::make_unique<QBuffer>();
@@ -411,7 +416,7 @@ bool Qt_Printer::Do_End(QString& error) {
         pdf_bytes_.reset();
         device_ = nullptr;
         if (auto e = Write_File_Whole(pdf_target_, bytes)) {
-            error = pdf_target_ + QStringLiteral(": ") + *e;
+            error = Not_Written_Text(pdf_target_, *e);
             return false;
         }
         return true;

@@ -420,7 +420,8 @@ TEST_F(File_Tools, AFailedSaveKeepsTheOldFile) {
     answer(Fixture("run.dyn"));
     answer(Out("old.prm"));
     ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
-    EXPECT_TRUE(messages().last().startsWith("Parameter File has Not been Saved\r\n\r\n" + Out("old.prm")))
+    EXPECT_TRUE(messages().last().startsWith("Parameter File has Not been Saved\r\n\r\n" +
+                                             rt::Not_Written_Text(Out("old.prm"), QString())))
         << messages().last().toStdString();
     EXPECT_EQ(rt::Script().shown.back().style, rt::vbExclamation);
     EXPECT_EQ(Bytes(Out("old.prm")), old);

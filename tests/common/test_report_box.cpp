@@ -155,7 +155,7 @@ TEST_F(Report_Box, FailuresSayFileNotSavedAndKeepEverything) {
     } cases[] = {
         {"cancelled", QString(), QString()},
         {"folder missing", Path("no/such/folder/r.txt"), "No such file or directory"},
-        {"a folder, not a file", dir.path(), "It is a folder"},
+        {"a folder, not a file", dir.path(), "It is a Folder, Not a File"},
     };
     for (const auto& c : cases) {
         rt::Script().Start();

@@ -79,8 +79,11 @@ TEST_P(Box_And_Value_Each_Text, NoBoxContentStopsASaveAndTheFileReadsBack) {
         ASSERT_FALSE(lines.isEmpty()) << "\"" << text.toStdString() << "\"";
         // The tables of the blower, air/fuel, acceleration and cam-generator windows.
         for (const char* key : {"VE RPM", "BSAC RPM", "IntakeFlow", "Lift Table", "Shift RPM 1-2", "Shift Time 1-2",
-                                "Nitrous MS", "Cam Gen L", "Custom Graph Width"})
+                                "Nitrous MS", "Cam Gen L"})
             EXPECT_EQ(Num(Value_Of(lines, QString::fromLatin1(key)).section(' ', 0, 0)), 0) << key;
+        // The custom graph size is written as a read gives it back: its "E N T E R"
+        // makes 4 of a box that holds no number.
+        EXPECT_EQ(Value_Of(lines, QStringLiteral("Custom Graph Width")), QStringLiteral("4"));
         Reads_Back_Whole(lines, "boxes of \"" + text.toStdString() + "\"");
     }
 }

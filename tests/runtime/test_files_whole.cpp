@@ -9,13 +9,21 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
+#include <iostream>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "runtime/files.h"
+#include "ordinary_user.h"
 #include "runtime/test_full_disk.h"
 
 namespace {
@@ -119,5 +127,199 @@ TEST(Files_Whole, WritesThroughSymbolicLinks) {
     EXPECT_TRUE(QFileInfo(a).isSymLink());
     EXPECT_TRUE(QFileInfo(b).isSymLink());
 }
+
+namespace files_whole_targets {
+
+// What a path names on the disk, as a check after a refused write compares it:
+// the kind, the node, the size, the rights and owner, and a regular file's bytes.
+struct Node {
+    bool there = false;
+    mode_t mode = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    uid_t uid = 0;
+    QByteArray bytes;
+    bool operator==(const Node&) const = default;
+};
+Node Node_Of(const QString& path) {
+    Node n;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return n;
+    n.there = true;
+    n.mode = st.st_mode;
+    n.ino = st.st_ino;
+    n.size = st.st_size;
+    n.uid = st.st_uid;
+    if (S_ISREG(st.st_mode)) n.bytes = rt::Read_File(path).value_or(QByteArray());
+    return n;
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool Link(const char* to, const QString& at) { return ::symlink(to, QFile::encodeName(at).constData()) == 0; }
+
+// A listening socket's name in the folder; the descriptor stays open for the row.
+int Socket_At(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_un a {};
+    a.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof a.sun_path) return -1;
+    std::memcpy(a.sun_path, name.constData(), size_t(name.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) return -1;
+    return fd;
+}
+
+const QString Permission_Denied = QString::fromLocal8Bit(std::strerror(EACCES));
+
+struct Target_Case {
+    const char* name;
+    // Makes the target in the folder (as the test's own user); false when it cannot be made.
+    std::function<bool(const QString& folder)> make;
+    const char* target;   // the name written, in the folder
+    bool ordinary_user;   // the write runs as a user whom permissions stop
+    QString why;          // why it is refused
+};
+
+// A write aimed at what is no file the user may write is refused with why,
+// before a byte is written: the target, and the folder, stay exactly as they
+// were (no temporary file is left). A link is judged by what it points to.
+TEST(Files_Whole, ATargetThatIsNoFileOfTheUsersIsRefusedAndStaysAsItWas) {
+    const Target_Case cases[] = {
+        {"named pipe", [](const QString& d) { return ::mkfifo(QFile::encodeName(d + "/out.prm").constData(), 0644) == 0; },
+         "out.prm", false, "It is a Named Pipe, Not a File"},
+        {"link to a named pipe",
+         [](const QString& d) { return ::mkfifo(QFile::encodeName(d + "/p").constData(), 0644) == 0 && Link("p", d + "/out.prm"); },
+         "out.prm", false, "It is a Named Pipe, Not a File"},
+        // A node of the null device's numbers in the folder, for root; for another
+        // user, who may not write beside it, a link to the system's own.
+        {"link to a device",
+         [](const QString& d) {
+             if (::geteuid() != 0) return Link("/dev/null", d + "/out.prm");
+             return ::mknod(QFile::encodeName(d + "/dev").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    Link("dev", d + "/out.prm");
+         },
+         "out.prm", false, "It is a Device, Not a File"},
+        {"folder", [](const QString& d) { return QDir(d).mkdir("out.prm"); }, "out.prm", false, "It is a Folder, Not a File"},
+        {"link to a folder", [](const QString& d) { return QDir(d).mkdir("sub") && Link("sub", d + "/out.prm"); }, "out.prm",
+         false, "It is a Folder, Not a File"},
+        {"socket", [](const QString& d) { return Socket_At(d + "/out.prm") >= 0; }, "out.prm", false,
+         "It is a Socket, Not a File"},
+        {"read-only file, as an ordinary user",
+         [](const QString& d) {
+             const QString f = d + "/out.prm";
+             if (rt::Write_File_Whole(f, Old_Bytes) || ::chmod(QFile::encodeName(f).constData(), 0444) != 0) return false;
+             if (::geteuid() != 0) return true;
+             const passwd* nobody = ::getpwnam("nobody");  // the file is the user's own
+             return nobody && ::chown(QFile::encodeName(f).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+         },
+         "out.prm", true, Permission_Denied},
+        {"link to a read-only file, as an ordinary user",
+         [](const QString& d) {
+             return !rt::Write_File_Whole(d + "/real.prm", Old_Bytes) &&
+                    ::chmod(QFile::encodeName(d + "/real.prm").constData(), 0444) == 0 && Link("real.prm", d + "/out.prm");
+         },
+         "out.prm", true, Permission_Denied},
+        {"another user's file, as an ordinary user, in a folder the user may write",
+         [](const QString& d) {
+             // Root's (the tests' own) file, which others may read: the ordinary user may not replace it.
+             return ::geteuid() == 0 && !rt::Write_File_Whole(d + "/out.prm", Old_Bytes) &&
+                    ::chmod(QFile::encodeName(d + "/out.prm").constData(), 0644) == 0;
+         },
+         "out.prm", true, Permission_Denied},
+    };
+    for (const Target_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        // The folder lets anyone make files in it: only the target can refuse.
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        if (!c.make(dir.path())) {
+            // Root may be refused a device node (a container without the right);
+            // the row of another user's file needs root (to be that other user).
+            if (std::string(c.name) == "link to a device") {
+                EXPECT_EQ(::geteuid(), 0u);
+                std::cout << "[ SKIPPED ROW ] " << c.name << ": root may not make a device node here\n";
+                continue;
+            }
+            EXPECT_STREQ(c.name, "another user's file, as an ordinary user, in a folder the user may write");
+            EXPECT_NE(::geteuid(), 0u);
+            continue;
+        }
+        const QString path = dir.filePath(QString::fromLatin1(c.target));
+        const Node before = Node_Of(path);
+        const QStringList entries = Entries(dir.path());
+        std::optional<QString> err, checked;
+        {
+            std::optional<As_Ordinary_User> user;
+            if (c.ordinary_user) {
+                user.emplace();
+                if (!user->Ready()) {
+                    std::cout << "[ SKIPPED ROW ] " << c.name << ": " << user->Why() << "\n";
+                    continue;
+                }
+            }
+            checked = rt::Writable_Target(path);
+            err = rt::Write_File_Whole(path, Large);
+        }
+        ASSERT_TRUE(err.has_value());
+        EXPECT_EQ(*err, c.why);
+        EXPECT_EQ(checked, err);
+        EXPECT_TRUE(Node_Of(path) == before);
+        EXPECT_EQ(Entries(dir.path()), entries);
+    }
+}
+
+// Root may write what root may write: a read-only file and another user's file
+// are replaced, and each keeps its rights, its owner and its group.
+TEST(Files_Whole, RootReplacesAReadOnlyFileAndKeepsItsRightsAndOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the tests do not run as root here: the ordinary user's rows cover the rights";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "there is no user \"nobody\" to own the file";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.prm");
+    ASSERT_FALSE(rt::Write_File_Whole(path, Old_Bytes).has_value());
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    EXPECT_FALSE(rt::Writable_Target(path).has_value());
+    ASSERT_FALSE(rt::Write_File_Whole(path, Small).has_value());
+    EXPECT_EQ(*rt::Read_File(path), Small);
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(st.st_uid, nobody->pw_uid);
+    EXPECT_EQ(st.st_gid, nobody->pw_gid);
+}
+
+// An ordinary user replaces a file of their own that they may write: it stays
+// theirs, with its rights; a new file is theirs.
+TEST(Files_Whole, AnOrdinaryUserReplacesTheirOwnFile) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString own = dir.filePath("own.prm"), fresh = dir.filePath("new.prm");
+    uid_t uid = 0;
+    {
+        As_Ordinary_User user;
+        if (!user.Ready()) GTEST_SKIP() << user.Why();
+        uid = user.Uid();
+        ASSERT_FALSE(rt::Write_File_Whole(own, Old_Bytes).has_value());
+        ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0640), 0);
+        ASSERT_FALSE(rt::Write_File_Whole(own, Large).has_value());
+        ASSERT_FALSE(rt::Write_File_Whole(fresh, Small).has_value());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(*rt::Read_File(own), Large);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid);
+}
+
+}  // namespace files_whole_targets
 
 }  // namespace

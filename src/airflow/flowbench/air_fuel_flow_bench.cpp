@@ -422,7 +422,7 @@ void Form4::Export_Flow_Data_Click() {
         return;
     }
     // The old file stays as it was; the message says which file and why.
-    if (const auto err = rt::Write_File_Whole(*name, airflow::Write_DFW(*test, Shared.Version_Line))) {
+    if (const auto err = files::Write_File(*name, airflow::Write_DFW(*test, Shared.Version_Line), airflow::Flow_File_Bounds)) {
         rt::MsgBox(failed + Shared.CR_LF + Shared.CR_LF + rt::Not_Written_Text(*name, *err), rt::vbExclamation);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringLiteral>
 #include <array>
 #include <optional>
 #include <vector>
@@ -60,6 +61,8 @@ QString Flow_File_Kind(const QString& File_Name);
 // program's file that holds the flows, some kilobytes): a larger file is refused
 // before it is read.
 inline constexpr qint64 Flow_File_Most_Bytes = 2 * files::MB;
+// The same bound for the export: a file the reader would refuse is not written.
+inline const files::Reader_Bounds Flow_File_Bounds{Flow_File_Most_Bytes, 0, QStringLiteral("a Flow File")};
 
 struct Flow_Read_Result {
     enum class Outcome { Read, No_Flow_Information, Problem } Result = Outcome::Problem;
