@@ -3,8 +3,8 @@
 // "ROad HP = " by engine speed). A read collects the records into tables of its
 // own, which keep every table strictly rising (gaps of the torque table of other
 // programs' records are filled in, road times are counted from the run's first
-// record), and hands them over to
-// the shared tables only when the read ends without stopping on an error.
+// record), and hands them over to the shared tables only when the read ends
+// without stopping on an error.
 #pragma once
 
 #include <QString>
