@@ -142,6 +142,8 @@ void Picture(const QByteArray& bytes) {
     const QImage image = Picture_From_Bytes(bytes);
     if (!image.isNull() && (image.width() <= 0 || image.height() <= 0)) __builtin_trap();
     (void)Bmp_Data_Complete(bytes);
+    // A file cut short is never shown.
+    if (!image.isNull() && (Jpeg_Cut_Short(bytes) || Gif_Cut_Short(bytes))) __builtin_trap();
 }
 
 void Number_Text(const QByteArray& bytes) {

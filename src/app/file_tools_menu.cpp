@@ -452,15 +452,23 @@ void Cx_File_Click() {
 
 void S96_File_Click() {
     const QString filter = QStringLiteral("S96 Lift Files (*.s96)|*.s96|All Files (*.*)|*.*");
-    // Reads one S96 file into a list of the tool's own: the lift profile loaded stays as it is.
-    auto read = [&](const QString& failed) -> std::optional<std::vector<double>> {
+    // Reads one S96 file into a list of the tool's own: the lift profile loaded
+    // stays as it is. A file chosen and refused is said with `refused`, the file
+    // (or its line) and why, and the tool then stops: nothing is saved of a file
+    // the read did not take.
+    enum class End { Read, None, Refused };
+    auto read = [&](const QString& refused, End& end) -> std::vector<double> {
         const auto path = Ask_Open(filter, 1);
+        if (!path) {
+            end = End::None;
+            return {};
+        }
+        end = End::Refused;
         QString failure;
-        std::optional<rt::Text_Lines> lines;
-        if (path) lines = Read_Text(*path, cam::Lift_File_Most_Bytes, "an S96 File", failure);
+        std::optional<rt::Text_Lines> lines = Read_Text(*path, cam::Lift_File_Most_Bytes, "an S96 File", failure);
         if (!lines) {
-            Cam_Tool_Warn(path ? With(failed, failure) : failed);
-            return std::nullopt;
+            Cam_Tool_Warn(With(refused, failure));
+            return {};
         }
         const S96_Read r = Read_S96_Lift(std::move(*lines));
         if (r.Stop) {
@@ -468,21 +476,31 @@ void S96_File_Click() {
             const QString limit = r.Too_Many ? Shared.CR_LF + QStringLiteral("More than ") +
                                                    Fmt_Thousands(S96_Value_Limit) + QStringLiteral(" Lift Values")
                                              : QString();
-            Cam_Tool_Warn(With(failed, Line_Text(*r.Stop) + limit));
-            return std::nullopt;
+            Cam_Tool_Warn(With(refused, Line_Text(*r.Stop) + limit));
+            return {};
         }
         // A file without a line gives no list.
         if (r.Records_Read == 0) {
-            Cam_Tool_Warn(With(failed, No_Data_Found));
-            return std::nullopt;
+            Cam_Tool_Warn(With(refused, No_Data_Found));
+            return {};
         }
+        end = End::Read;
         return r.Lift;
     };
-    const auto intake = read(QStringLiteral("No Input Lift S96 File has been Selected -- Nothing Saved"));
-    if (!intake) return;
+    End end = End::None;
+    const std::vector<double> intake =
+        read(QStringLiteral("Input Lift S96 File has Not been Read -- Nothing Saved"), end);
+    if (end == End::None) Cam_Tool_Warn(QStringLiteral("No Input Lift S96 File has been Selected -- Nothing Saved"));
+    if (end != End::Read) return;
     Tell(QStringLiteral("Please Select Exhaust Lift S96 on next screen or Click Cancel if NONE WANTED"));
-    const auto exhaust = read(QStringLiteral("No Exhaust Lift S96 File has been Selected -- Only Intake Lift Saved"));
-    const QStringList lines = Step2_Cam_Lift_Lines({}, *intake, exhaust);
+    std::optional<std::vector<double>> exhaust =
+        read(QStringLiteral("Exhaust Lift S96 File has Not been Read -- Nothing Saved"), end);
+    if (end == End::Refused) return;
+    if (end == End::None) {
+        exhaust.reset();
+        Cam_Tool_Warn(QStringLiteral("No Exhaust Lift S96 File has been Selected -- Only Intake Lift Saved"));
+    }
+    const QStringList lines = Step2_Cam_Lift_Lines({}, intake, exhaust);
     if (auto failed = Save_Lines(Cam_Lift_Filter, 1, lines, cam::Lift_File_Bounds)) {
         Cam_Tool_Warn(With(QStringLiteral("CMM File has NOT been Saved -- Either User Clicked cancel or there was a "
                                           "problem writting the file"),
@@ -581,6 +599,7 @@ void CheckCQU_Click() {
         return;
     }
     Shared.Records_Written = Count16(int(imported.Records.size()));
+    Tell(Fmt_Thousands(double(imported.Records.size())) + QStringLiteral(" Records Written"));
 }
 
 TORVEL_MAIN_PANEL(Frame8_Fields, Build_Tools_Options);

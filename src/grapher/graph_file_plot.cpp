@@ -377,16 +377,19 @@ void Zoom_Graph_File(Form8& f, bool zoom_in) {
     f.Read_Mode = Read_Zoom;
     Shared.Records_Read = 0;
     Busy_Pointer busy(f);
-    std::optional<rt::Text_Lines> lines;
-    if (!Shared.Graph_File_Name.isEmpty()) {
-        const files::Opened_File file =
-            files::Open_File(Shared.Graph_File_Name, Graph_File_Most_Bytes, QStringLiteral("a Graph File"));
-        if (file.Read()) lines = file.Lines();
-    }
-    if (!lines) {
+    // No graph file (an overlay, a type curve, a picture): nothing to zoom. A file
+    // that has since gone, or grown past its bound, is named with why.
+    if (Shared.Graph_File_Name.isEmpty()) {
         f.No_Graph_To_Zoom();
         return;
     }
+    const files::Opened_File file =
+        files::Open_File(Shared.Graph_File_Name, Graph_File_Most_Bytes, QStringLiteral("a Graph File"));
+    if (!file.Read()) {
+        f.No_Graph_To_Zoom(file.Refusal());
+        return;
+    }
+    std::optional<rt::Text_Lines> lines = file.Lines();
     const Graph_Snapshot before(f);
     if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
     // A file that stops, is refused or cancelled in the new window leaves the graph

@@ -77,7 +77,9 @@ public:
     void Command6_Click();  // "+": zoom in
     void Draw_Type_Curve();
     void Set_Type_Curve_Axes();
-    void No_Graph_To_Zoom();
+    // "User Error No Graph to Zoom!!!!", and after it, when the graph's file was
+    // not read again, the file and why (Why: the reading frame's refusal).
+    void No_Graph_To_Zoom(const QString& Why = QString());
 
     // ---- picture files (picture_files.cpp)
     void Command3_Click();             // "&Save as BMP"

@@ -88,6 +88,81 @@ bool Bmp_Data_Complete(const QByteArray& b) {
     return offset + image_size <= size && offset < size;
 }
 
+namespace {
+quint32 U16_Big(const QByteArray& b, qsizetype at) { return Byte(b, int(at)) << 8 | Byte(b, int(at + 1)); }
+}  // namespace
+
+bool Jpeg_Cut_Short(const QByteArray& b) {
+    if (!b.startsWith("\xFF\xD8")) return false;
+    const qsizetype size = b.size();
+    qsizetype at = 2;
+    // The segments, each a marker (0xFF and its code) and, but for the markers
+    // that stand alone, a length; a scan's coded data runs to the next marker.
+    while (at < size) {
+        if (Byte(b, int(at)) != 0xFF) return false;  // no marker where one belongs: the decoder judges it
+        while (at < size && Byte(b, int(at)) == 0xFF) ++at;  // fill bytes
+        if (at >= size) return true;
+        const quint32 code = Byte(b, int(at++));
+        if (code == 0xD9) return false;                               // the end of the picture
+        if (code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;  // markers without a length
+        if (at + 2 > size) return true;
+        const quint32 length = U16_Big(b, at);
+        if (length < 2) return false;
+        if (at + length > size) return true;
+        at += length;
+        if (code != 0xDA) continue;
+        // The coded data of a scan: a 0xFF in it is followed by 0 (a data byte),
+        // a restart marker or more fill; any other code starts the next segment.
+        for (;;) {
+            while (at < size && Byte(b, int(at)) != 0xFF) ++at;
+            if (at + 1 >= size) return true;
+            const quint32 next = Byte(b, int(at + 1));
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+                continue;
+            }
+            if (next == 0xFF) {
+                ++at;
+                continue;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool Gif_Cut_Short(const QByteArray& b) {
+    if (!b.startsWith("GIF87a") && !b.startsWith("GIF89a")) return false;
+    const qsizetype size = b.size();
+    if (size < 13) return true;
+    const auto table = [](quint32 packed) { return (packed & 0x80) ? qsizetype(3) << ((packed & 7) + 1) : 0; };
+    qsizetype at = 13 + table(Byte(b, 10));
+    // A run of data blocks, each its length and its bytes, ended by a block of
+    // length 0; false when the bytes end inside it.
+    const auto blocks = [&]() {
+        for (;;) {
+            if (at >= size) return false;
+            const quint32 n = Byte(b, int(at++));
+            if (n == 0) return true;
+            at += n;
+        }
+    };
+    while (at < size) {
+        const quint32 kind = Byte(b, int(at++));
+        if (kind == 0x3B) return false;  // the trailer: the file is whole
+        if (kind == 0x21) {              // an extension: its label, then its blocks
+            if (++at > size || !blocks()) return true;
+        } else if (kind == 0x2C) {  // an image: its descriptor, colours, code size and data
+            if (at + 9 > size) return true;
+            at += 9 + table(Byte(b, int(at + 8)));
+            if (++at > size || !blocks()) return true;
+        } else {
+            return false;  // no block the format knows: the decoder judges it
+        }
+    }
+    return true;
+}
+
 QImage Picture_From_Bytes(const QByteArray& bytes, QString* why) {
     const auto fail = [why](const QString& text) {
         if (why) *why = text;
@@ -97,6 +172,10 @@ QImage Picture_From_Bytes(const QByteArray& bytes, QString* why) {
     // that the file does not hold.
     if (bytes.startsWith("BM") && !Bmp_Data_Complete(bytes))
         return fail(QStringLiteral("The Bitmap holds Less Data than its Header says"));
+    // So would a JPEG or GIF cut short: its decoder fills what is missing with grey
+    // or black and says nothing.
+    if (Jpeg_Cut_Short(bytes)) return fail(QStringLiteral("The JPEG holds Less Data than its Header says"));
+    if (Gif_Cut_Short(bytes)) return fail(QStringLiteral("The GIF holds Less Data than its Header says"));
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return fail(QStringLiteral("The Picture could not be Read"));

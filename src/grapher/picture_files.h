@@ -19,6 +19,13 @@
 // True when a bitmap file (beginning with "BM") holds all the pixel data that its
 // header promises.
 bool Bmp_Data_Complete(const QByteArray& bmp);
+// True when a JPEG file (beginning with FF D8) ends before its end marker, or a
+// GIF file (beginning with "GIF87a" or "GIF89a") before its trailer: the file is
+// cut short, though the decoder would show it with its missing part filled in.
+// False for any other file, and for one whose structure breaks off otherwise
+// (the decoder then judges it).
+bool Jpeg_Cut_Short(const QByteArray& bytes);
+bool Gif_Cut_Short(const QByteArray& bytes);
 // The picture in a file's bytes, whatever its format; a null image when the bytes
 // are no picture, a bitmap whose data ends early, or a picture the decoder does
 // not take (larger than its limit), and `why` (when given) then says which.

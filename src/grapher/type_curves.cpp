@@ -233,6 +233,8 @@ void Form8::Set_Type_Curve_Axes() {
     rt::Try([this] { Draw_Axis_Labels(*Picture1); });
 }
 
-void Form8::No_Graph_To_Zoom() {
-    rt::MsgBox(QStringLiteral("User Error No Graph to Zoom!!!!"), rt::vbExclamation, Shared.App_Title);
+void Form8::No_Graph_To_Zoom(const QString& Why) {
+    const QString message = QStringLiteral("User Error No Graph to Zoom!!!!");
+    rt::MsgBox(Why.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + Why, rt::vbExclamation,
+               Shared.App_Title);
 }

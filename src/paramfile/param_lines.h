@@ -76,6 +76,11 @@ struct Read_Context {
     Road_Run Road_MPH;
     Road_Run Road_RPM;
     bool Torque_Records = false;  // at least one torque record was met
+    // Whether a gap of 200 RPM or more between two torque records is filled with
+    // rows, as it is in the records of other programs' files. A file the program
+    // wrote says "Fill Torque Gaps = No" before its rows: the table it holds comes
+    // back as it was, row for row. The line counts for the records after it.
+    bool Fill_Torque_Gaps = true;
     // Records that found their table full. The first one of a table is reported as
     // a failed line; the later ones are only counted, and the reader says once how
     // many of each table were left out.

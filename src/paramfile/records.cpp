@@ -118,7 +118,7 @@ int Gap_Steps(double gap) {
     return int(std::min(std::floor(gap / 199) + 1, double(Table_Rows + 1)));
 }
 
-Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString& key_line) {
+Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString& key_line, bool fill) {
     Check_Room(t.Count);
     int fields = 0;
     const auto f = Record_Fields(key_line, 16, 7, fields);
@@ -160,7 +160,7 @@ Record_Result Add_Torque_Record(Torque_Table& t, Torque_Unit unit, const QString
         const double last_rpm = t.RPM[last], last_torque = t.Torque[last];
         if (!(rpm > last_rpm)) return Record_Result::Bypassed;
         const double gap = rpm - last_rpm, rise = torque - last_torque;
-        const int steps = Gap_Steps(gap);
+        const int steps = fill ? Gap_Steps(gap) : 0;
         for (int k = 1; k <= steps - 1; ++k)
             add_row(last_rpm + gap * k / steps, last_torque + rise * k / steps, 0, 0, 0, 0, 0);
     }

@@ -1,9 +1,10 @@
 // The record lines of the parameter file: the torque table ("Acceleration = " and
 // its unit variants) and the two logged road runs ("Road HP = " by road speed,
 // "ROad HP = " by engine speed). A read collects the records into tables of its
-// own, which keep every table strictly rising (gaps of the torque table are filled
-// in, road times are counted from the run's first record), and hands them over to
-// the shared tables only when the read ends without stopping on an error.
+// own, which keep every table strictly rising (gaps of the torque table of other
+// programs' records are filled in, road times are counted from the run's first
+// record), and hands them over to the shared tables only when the read ends
+// without stopping on an error.
 #pragma once
 
 #include <QString>
@@ -49,10 +50,11 @@ std::array<double, 7> Record_Fields(const QString& key_line, int start, int max_
 int Gap_Steps(double gap);
 
 // Adds one torque record (the line as prepared by the reader) to the table,
-// filling the gap to the previous row, or bypasses it when its engine speed does
-// not rise. Raises a run-time error for a record that cannot be added (bad field,
-// table full, engine speed 0 with a power key).
-Record_Result Add_Torque_Record(Torque_Table& table, Torque_Unit unit, const QString& key_line);
+// filling the gap to the previous row (unless Fill is false: the row alone), or
+// bypasses it when its engine speed does not rise. Raises a run-time error for a
+// record that cannot be added (bad field, table full, engine speed 0 with a power
+// key).
+Record_Result Add_Torque_Record(Torque_Table& table, Torque_Unit unit, const QString& key_line, bool Fill = true);
 
 // Adds one record of a road run (speed or engine speed, then time), or bypasses it
 // when the value or the time does not rise. The first record's time becomes the

@@ -47,10 +47,29 @@ Key Torque_Key(const QString& name, Torque_Unit unit, bool written) {
     k.Read = [unit](Read_Line& l) {
         Read_Context& c = l.Context;
         c.Torque_Records = true;
-        if (Add_Or_Count(c.Torque, c.Torque_Left_Out,
-                         [&] { return Add_Torque_Record(c.Torque, unit, l.Key_Line); }) == Record_Result::Bypassed)
+        if (Add_Or_Count(c.Torque, c.Torque_Left_Out, [&] {
+                return Add_Torque_Record(c.Torque, unit, l.Key_Line, c.Fill_Torque_Gaps);
+            }) == Record_Result::Bypassed)
             l.Context.Bypass(QStringLiteral("RPM is Lower Than Last - Record By passed # - "));
     };
+    return k;
+}
+
+// "Fill Torque Gaps = No" before the rows: the table is the program's own, and a
+// read gives it back as it was, row for row. A file without the line (the records
+// of another program, a converted dyno log) has its gaps of 200 RPM or more
+// filled. The line is taken in the check of the file, as the records are, so it
+// counts for the records after it; it sets nothing but that read's own table.
+Key Fill_Gaps_Key() {
+    Key k;
+    k.Name = QStringLiteral("Fill Torque Gaps");
+    k.What = Kind::Other;
+    k.Value_Start = 2;
+    k.Write = [](Line_Writer& w, const Key& key) {
+        if (Shared.Accel_Count > 0) w.Write_Switch(key.Name, false);
+    };
+    k.Check = [](Read_Line& l) { l.Context.Fill_Torque_Gaps = l.Yes(); };
+    k.Read = [](Read_Line&) {};
     return k;
 }
 
@@ -78,6 +97,7 @@ Key Road_Key(const QString& name, bool by_mph) {
 
 const Section_Registrar torque_section(Place::Torque_Table, [] {
     return std::vector<Key>{
+        Fill_Gaps_Key(),
         Torque_Key(QStringLiteral("Acceleration"), Torque_Unit::Lb_Ft, true),
         Torque_Key(QStringLiteral("Accelerat HP"), Torque_Unit::HP, false),
         Torque_Key(QStringLiteral("Accelerat NM"), Torque_Unit::Nm, false),

@@ -782,7 +782,7 @@ std::vector<Repro> Repros() {
              rt::Script().Start();
              rt::Script().Answer(t.Write("intake.s96", Lines({"0.0", "0.1", ""})));
              Run_Menu_Command(QStringLiteral("S96_File"));
-             EXPECT_EQ(t.messages(), QStringList{"No Input Lift S96 File has been Selected -- Nothing Saved\r\n\r\n"
+             EXPECT_EQ(t.messages(), QStringList{"Input Lift S96 File has Not been Read -- Nothing Saved\r\n\r\n"
                                                  "Line 3 is Empty"});
              QStringList doctor = {"108.5,106.0,110.0", "Cam Doctor summary"};
              for (int i = 0; i < 14; ++i) doctor << QStringLiteral("s%1").arg(i);

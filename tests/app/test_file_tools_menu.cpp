@@ -26,6 +26,7 @@
 #include "runtime/files.h"
 #include "test_support.h"
 #include "tools/file_tools/cam_lift_convert.h"
+#include "tools/file_tools/tool_text.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST_F(File_Tools, ADamagedFileStopsItsToolAndChangesNothing) {
          {"Problem Reading DYN / CQU File -- May Not have all needed Information\r\n\r\nLine 4: 2500 1 x",
           "Last Record Read --> 2500 1 x"}},
         {"CheckCQU", "no_table.dym", {"NO Horse Power Infomation Found!!!"}},
-        {"S96_File", "damaged.s96", {"No Input Lift S96 File has been Selected -- Nothing Saved\r\n\r\nLine 3: lift"}},
+        {"S96_File", "damaged.s96", {"Input Lift S96 File has Not been Read -- Nothing Saved\r\n\r\nLine 3: lift"}},
     };
     for (const Case& c : cases) {
         rt::Script().Start();
@@ -337,7 +338,7 @@ TEST_F(File_Tools, DynoFilesImportAndLeaveTheirLastRow) {
     answer(Out("run.prm"));
     ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
     EXPECT_EQ(Lines(Out("run.prm")), (QStringList{"Acceleration = 2000 394.4", "Acceleration = 2500 399.1"}));
-    EXPECT_TRUE(messages().isEmpty());  // no count message
+    EXPECT_EQ(messages(), (QStringList{"2 Records Written"}));  // the count, as every tool says it
     EXPECT_DOUBLE_EQ(Shared.RPM, 2500);
     EXPECT_DOUBLE_EQ(Shared.Torque, 399.1);
     EXPECT_EQ(rt::Script().shown[1].filter_index, 3);
@@ -410,6 +411,50 @@ TEST_F(File_Tools, CamDoctorAndS96FilesBecomeCamLiftFiles) {
     ASSERT_TRUE(Run_Menu_Command("S96_File"));
     EXPECT_EQ(Lines(Out("s96_intake.cmm")), (QStringList{"every x degrees = 2", "intake", "0.0", "0.0012", "0.0035", "0.0"}));
     EXPECT_EQ(messages().last(), "No Exhaust Lift S96 File has been Selected -- Only Intake Lift Saved");
+}
+
+// An S96 file chosen and refused is named with why, and nothing is saved: the
+// exhaust file as well as the intake one (a cancelled exhaust dialog saves the
+// intake lift alone, as above).
+TEST_F(File_Tools, AnS96FileChosenAndRefusedIsSaidSoAndNothingIsSaved) {
+    ASSERT_FALSE(rt::Write_Lines_Whole(Out("empty.s96"), {}));
+    const QString missing = Out("missing.s96");
+    const QString not_opened = "\r\n\r\n" + missing + "\r\nThe File could not be Opened -- No such file or directory";
+    struct Case {
+        const char* what;
+        QString intake, exhaust;  // exhaust empty: the intake is the one refused
+        QString message;
+    };
+    const QString intake_refused = QStringLiteral("Input Lift S96 File has Not been Read -- Nothing Saved");
+    const QString exhaust_refused = QStringLiteral("Exhaust Lift S96 File has Not been Read -- Nothing Saved");
+    const Case cases[] = {
+        {"IntakeMissing", missing, QString(), intake_refused + not_opened},
+        {"IntakeEmpty", Out("empty.s96"), QString(), intake_refused + "\r\n\r\n" + file_tools::No_Data_Found},
+        {"ExhaustMissing", Fixture("intake.s96"), missing, exhaust_refused + not_opened},
+        {"ExhaustDamaged", Fixture("intake.s96"), Fixture("damaged.s96"), exhaust_refused + "\r\n\r\nLine 3: lift"},
+        {"ExhaustEmpty", Fixture("intake.s96"), Out("empty.s96"),
+         exhaust_refused + "\r\n\r\n" + file_tools::No_Data_Found},
+    };
+    const QString please = QStringLiteral("Please Select Exhaust Lift S96 on next screen or Click Cancel if NONE WANTED");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Script().Start();
+        QFile::remove(Out("s96.cmm"));
+        Shared.Records_Written = 7;
+        answer(c.intake);
+        if (!c.exhaust.isEmpty()) {
+            ok();
+            answer(c.exhaust);
+        }
+        answer(Out("s96.cmm"));
+        ASSERT_TRUE(Run_Menu_Command("S96_File"));
+        const QStringList said = c.exhaust.isEmpty() ? QStringList{c.message} : QStringList{please, c.message};
+        EXPECT_EQ(messages(), said);
+        EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
+        EXPECT_FALSE(QFileInfo::exists(Out("s96.cmm")));
+        EXPECT_EQ(Shared.Records_Written, 7);
+        EXPECT_EQ(cam::Lift_Store(), cam::Lift_Profile());
+    }
 }
 
 TEST_F(File_Tools, AFailedSaveKeepsTheOldFile) {
@@ -548,7 +593,7 @@ TEST_F(File_Tools, S96ConversionStaysWithinTheLiftReader) {
             EXPECT_NEAR(back.Profile.Exhaust_Lift_Profile.At(3600), 0.00100 + 0.00001 * (3598 % 800), 1e-12);
             EXPECT_EQ(back.Profile.Intake_Lift_Profile.At(3601), 0.0);
         } else {
-            EXPECT_EQ(messages().last(), "No Input Lift S96 File has been Selected -- Nothing Saved\r\n\r\nLine 3601: "
+            EXPECT_EQ(messages().last(), "Input Lift S96 File has Not been Read -- Nothing Saved\r\n\r\nLine 3601: "
                                          "0.00499\r\nMore than 3,599 Lift Values");
             EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), 0);
             EXPECT_FALSE(QFileInfo::exists(Out("s96.cmm")));
@@ -627,9 +672,10 @@ TEST_F(File_Tools, ConvertedFilesReadBackWithNoMessage) {
     ok();
     answer(Out("equal.prm"));
     ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
-    EXPECT_EQ(messages(), QStringList{"5 Records Read\r\n\r\n2 Records Left Out -- their RPM is Not Higher than the "
-                                      "Record Kept before them\r\n\r\n1 Records Left Out -- The Parameter File Reader "
-                                      "does Not take them -- the First: Line 4: 2050  1  1e3"});
+    EXPECT_EQ(messages(), (QStringList{"5 Records Read\r\n\r\n2 Records Left Out -- their RPM is Not Higher than the "
+                                       "Record Kept before them\r\n\r\n1 Records Left Out -- The Parameter File Reader "
+                                       "does Not take them -- the First: Line 4: 2050  1  1e3",
+                                       "2 Records Written"}));
     EXPECT_EQ(Lines(Out("equal.prm")), (QStringList{"Acceleration = 2000 300", "Acceleration = 2100 320"}));
     rt::Script().Start();
     ASSERT_EQ(pf::Read_Parameter_File(Out("equal.prm")), pf::Read_End::Completed);

@@ -467,9 +467,10 @@ TEST_P(Reader_At_Its_Bound, StopsAtTheFirstRecordPastItOrRefusesTheFile) {
             EXPECT_EQ(m().Converted_Records, QStringList{"kept"});
             break;
         }
-        EXPECT_EQ(messages(), QStringList{"962 Records Read\r\n\r\nMore than 961 Rows for the Acceleration Table -- "
-                                          "Only the first 961 Records are Kept -- Reading Stopped at Line 963: 10610  1  "
-                                          "300"});
+        EXPECT_EQ(messages(), (QStringList{"962 Records Read\r\n\r\nMore than 961 Rows for the Acceleration Table -- "
+                                           "Only the first 961 Records are Kept -- Reading Stopped at Line 963: 10610  1  "
+                                           "300",
+                                           "961 Records Written"}));
         EXPECT_EQ(m().Converted_Records.size(), 961);
         EXPECT_EQ(rt::Read_Lines(out).value_or(QStringList()).size(), 961);
         break;
@@ -484,7 +485,7 @@ TEST_P(Reader_At_Its_Bound, StopsAtTheFirstRecordPastItOrRefusesTheFile) {
     case Reader::S96:
         rt::Script().Answer(path);
         ASSERT_TRUE(Run_Menu_Command("S96_File"));
-        EXPECT_EQ(messages(), QStringList{"No Input Lift S96 File has been Selected -- Nothing Saved\r\n\r\n" +
+        EXPECT_EQ(messages(), QStringList{"Input Lift S96 File has Not been Read -- Nothing Saved\r\n\r\n" +
                                           (big ? refused : QStringLiteral("Line 3600: 0.1\r\nMore than 3,599 Lift Values"))});
         break;
     case Reader::Axis:

@@ -148,14 +148,48 @@ TEST_F(Graph_File, ZoomReadsTheFileAgainWithTheLowLimitsMoved) {
     EXPECT_EQ(Shared.Graph_YHigh, 500);
     EXPECT_EQ(grapher->Base_YLow, 0);
 
-    // The file gone: nothing to zoom, the window as it was.
-    QFile::copy(Data("zoom.txt"), dir.filePath("copy.txt"));
-    Read(dir.filePath("copy.txt"));
-    QFile::remove(dir.filePath("copy.txt"));
-    rt::Script().Start();
-    grapher->Command8->Press();
-    EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_No_Zoom});
-    EXPECT_EQ(Shared.Graph_YLow, 0);
+}
+
+// A graph whose file has since gone, or grown past what a graph file is read
+// with, is not zoomed: the message names the file and why, after the words of a
+// zoom with no graph, and the graph shown stays as it was.
+TEST_F(Graph_File, AZoomOfAGraphWhoseFileIsGoneOrGrownNamesTheFileAndWhy) {
+    struct Case {
+        const char* what;
+        bool zoom_in;
+        bool grown;  // else removed
+    };
+    const Case cases[] = {
+        {"OutGone", false, false}, {"InGone", true, false}, {"OutGrown", false, true}, {"InGrown", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = dir.filePath("copy.txt");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(Data("zoom.txt"), copy));
+        Read(copy);
+        ASSERT_EQ(Shared.Graph_File_Name, copy);
+        const QImage shown = pic->Image();
+        QString why;
+        if (c.grown) {
+            QFile f(copy);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(Graph_File_Most_Bytes + 100));
+            why = "The File holds " + Fmt_Thousands(double(Graph_File_Most_Bytes + 100)) +
+                  " Bytes -- a Graph File is Read only up to " + Fmt_Thousands(double(Graph_File_Most_Bytes)) +
+                  " Bytes";
+        } else {
+            ASSERT_TRUE(QFile::remove(copy));
+            why = "The File could not be Opened -- No such file or directory";
+        }
+        rt::Script().Start();
+        (c.zoom_in ? grapher->Command8 : grapher->Command7)->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_No_Zoom + "\r\n\r\n" + copy + "\r\n" + why});
+        EXPECT_EQ(Shared.Graph_YLow, 0);
+        EXPECT_EQ(Shared.Graph_XLow, 0);
+        EXPECT_EQ(Shared.Graph_YHigh, 500);
+        EXPECT_EQ(Shared.Graph_File_Name, copy);
+        EXPECT_TRUE(pic->Image() == shown);
+    }
 }
 
 // A line that cannot be read stops the file there, names it, and leaves the graph

@@ -324,6 +324,176 @@ TEST_F(Picture_Files, ABitmapWhoseDataEndsEarlyIsNotLoaded) {
     EXPECT_FALSE(Bmp_Data_Complete(good.left(20)));
 }
 
+// A GIF of w x h pixels in four colours, made by hand (the grapher only reads
+// GIFs): codes of 3 bits, a clear code before every two pixels so that the code
+// size never grows. Colour c(x, y) is 0 to 3 of red, green, blue and white.
+QByteArray Gif_Bytes(int w, int h, int (*c)(int x, int y)) {
+    QByteArray b("GIF87a");
+    const auto u16 = [&b](int v) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    };
+    u16(w);
+    u16(h);
+    b.append(char(0x81));  // a global table of 4 colours
+    b.append(char(0));
+    b.append(char(0));
+    b.append(QByteArray::fromHex("ff000000ff000000ffffffff"));
+    b.append(char(0x2C));
+    u16(0);
+    u16(0);
+    u16(w);
+    u16(h);
+    b.append(char(0));
+    b.append(char(2));  // the least code size
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto code = [&](int v) {
+        bits |= quint32(v) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < w * h; ++i) {
+        if (i % 2 == 0) code(4);  // clear
+        code(c(i % w, i / w));
+    }
+    code(5);  // the end of the data
+    if (count > 0) data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        b.append(char(block.size()));
+        b.append(block);
+    }
+    b.append(char(0));
+    b.append(char(0x3B));
+    return b;
+}
+
+// Bands of 8 rows: red, green, blue, white, red, ...; a picture of 32 rows a
+// time ends with a white band.
+int Bands(int, int y) { return (y / 8) % 4; }
+
+// A JPEG of 320 x 256 pixels of the same bands, as the grapher saves one.
+QByteArray Jpeg_Bytes(const QString& path) {
+    QImage picture(320, 256, QImage::Format_RGB32);
+    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, colours[Bands(x, y)]);
+    Save_Picture_File(path, picture, picture.width(), picture.height(), 100);
+    return rt::Read_File(path).value_or(QByteArray());
+}
+
+// A JPEG or GIF that ends before its end marker is cut short, however short: the
+// decoder would show its missing rows grey (JPEG) or black (GIF). The whole file,
+// and one with bytes after its end, are pictures.
+TEST_F(Picture_Files, AJpegOrGifCutShortIsNoPicture) {
+    if (!QImageReader::supportedImageFormats().contains("gif")) GTEST_SKIP() << "no GIF decoder";
+    struct Case {
+        const char* kind;
+        QByteArray bytes;
+        bool (*cut)(const QByteArray&);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"JPEG", Jpeg_Bytes(dir.filePath("bands.jpg")), &Jpeg_Cut_Short,
+         "The JPEG holds Less Data than its Header says"},
+        {"GIF", Gif_Bytes(64, 64, &Bands), &Gif_Cut_Short, "The GIF holds Less Data than its Header says"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_GT(c.bytes.size(), 300);
+        const QImage whole = Picture_From_Bytes(c.bytes);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_TRUE(Close(whole.pixel(40, whole.height() - 4), QColor(255, 255, 255)));  // the last band
+        EXPECT_FALSE(c.cut(c.bytes));
+        EXPECT_FALSE(c.cut(c.bytes + "trailing bytes"));
+        EXPECT_FALSE(Picture_From_Bytes(c.bytes + "trailing bytes").isNull());
+        // The decoder alone shows the first third as a whole picture.
+        EXPECT_FALSE(QImage::fromData(c.bytes.left(c.bytes.size() / 3)).isNull());
+        int cut_short = 0;
+        for (qsizetype n = 6; n < c.bytes.size(); ++n) {
+            const QByteArray part = c.bytes.left(n);
+            QString why;
+            if (!c.cut(part)) ADD_FAILURE() << n << " of " << c.bytes.size() << " bytes taken as whole";
+            EXPECT_TRUE(Picture_From_Bytes(part, &why).isNull()) << n;
+            cut_short += why == QLatin1String(c.why);
+        }
+        EXPECT_EQ(cut_short, c.bytes.size() - 6);
+        // Neither check takes the other's files, or a bitmap, for its own.
+        EXPECT_FALSE(Jpeg_Cut_Short(QByteArray("GIF89a")));
+        EXPECT_FALSE(Gif_Cut_Short(QByteArray("\xFF\xD8\xFF", 3)));
+        EXPECT_FALSE(c.cut(QByteArray("BM")));
+    }
+}
+
+// "R&ead BMP" and the graph logo refuse a JPEG or GIF cut to its first third as
+// they refuse a cut bitmap: the file named with why, the plot or the logo as it
+// was; the whole file loads.
+TEST_F(Picture_Files, ACutJpegOrGifIsNotLoadedUnderThePlotOrAsTheLogo) {
+    if (!QImageReader::supportedImageFormats().contains("gif")) GTEST_SKIP() << "no GIF decoder";
+    rt::the<Main>();
+    Graph_Options* options = Find_Graph_Options();
+    ASSERT_NE(options, nullptr);
+    const QByteArray jpeg = Jpeg_Bytes(dir.filePath("bands.jpg"));
+    const QByteArray gif = Gif_Bytes(64, 64, &Bands);
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+        const char* why;
+        bool logo;
+    };
+    const Case cases[] = {
+        {"ReadJpeg", "cut.jpg", jpeg, "The JPEG holds Less Data than its Header says", false},
+        {"ReadGif", "cut.gif", gif, "The GIF holds Less Data than its Header says", false},
+        {"LogoJpeg", "cut.jpg", jpeg, "The JPEG holds Less Data than its Header says", true},
+        {"LogoGif", "cut.gif", gif, "The GIF holds Less Data than its Header says", true},
+    };
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Shared.Logo_Loaded == 1) options->Graph_Logo->Press();  // off
+        pic->Cls();
+        pic->Box(0, 0, 100, 100, Red, true);
+        const QImage plot = pic->Image();
+        const QImage logo = grapher->Picture2->Image();
+        Shared.Graph_File_Name = QStringLiteral("shown.txt");
+
+        const QString cut = write(c.file, c.bytes.left(c.bytes.size() / 3));
+        rt::Script().Start();
+        rt::Script().Answer(cut);
+        (c.logo ? options->Graph_Logo : grapher->Command5)->Press();
+        const QString message = c.logo ? QStringLiteral("No Logo File has been Seleted")
+                                       : QStringLiteral("Picture has Not been Loaded");
+        EXPECT_EQ(rt::Script().Messages(), QStringList{message + "\r\n\r\n" + cut + "\r\n" + QLatin1String(c.why)});
+        EXPECT_TRUE(pic->Image() == plot);
+        EXPECT_TRUE(grapher->Picture2->Image() == logo);
+        EXPECT_EQ(Shared.Logo_Loaded, 0);
+        EXPECT_FALSE(grapher->Picture2->isVisibleTo(grapher));
+        EXPECT_EQ(Shared.Graph_File_Name, QStringLiteral("shown.txt"));
+
+        const QString whole = write(c.file, c.bytes);
+        rt::Script().Start();
+        rt::Script().Answer(whole);
+        (c.logo ? options->Graph_Logo : grapher->Command5)->Press();
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join(" | ").toStdString();
+        const QImage shown = c.logo ? grapher->Picture2->Image() : pic->Image();
+        EXPECT_TRUE(Close(shown.pixel(40, 60), QColor(255, 255, 255)));  // the last band of the file, whole
+        EXPECT_EQ(Shared.Logo_Loaded, c.logo ? 1 : 0);
+    }
+}
+
 // Alt+J is one action per window: on the grapher it presses "PrtSC &JPG", on a
 // calculator it runs the window's screenshot key; each writes one picture.
 TEST_F(Picture_Files, AltJWritesOneScreenshotPerWindow) {

@@ -197,20 +197,38 @@ TEST_F(Files_Lose_Nothing, GapStepsKeepEveryFilledStepAtMost199) {
 }
 
 TEST_F(Files_Lose_Nothing, TorqueTableWrittenReadAndWrittenAgainIsTheSame) {
-    // Rows 1,000 apart, with gaps just below 1,000 and some that need no filling.
-    Set_Torque_Table({3000, 4000, 5000, 5996, 6995, 7994, 8150, 9999, 12000, 13000, 14000});
+    // Rows 1,000 apart, with gaps just below 1,000 and some that need no filling:
+    // the program's own table comes back row for row, and is written the same.
+    const std::vector<double> rpm = {3000, 4000, 5000, 5996, 6995, 7994, 8150, 9999, 12000, 13000, 14000};
+    Set_Torque_Table(rpm);
+    const QStringList rows = Torque_Lines();
     ASSERT_FALSE(pf::Write_Parameter_File(Path("w1.prm")).has_value());
     Restart();
     ASSERT_EQ(pf::Read_Parameter_File(Path("w1.prm")), Read_End::Completed);
+    ASSERT_EQ(Shared.Accel_Count, int(rpm.size()));
+    for (size_t i = 0; i < rpm.size(); ++i) EXPECT_EQ(Shared.Accel_RPM[i], rpm[i]) << i;
+    EXPECT_EQ(Torque_Lines(), rows);
+    ASSERT_FALSE(pf::Write_Parameter_File(Path("w2.prm")).has_value());
+    EXPECT_EQ(File_Bytes(Path("w2.prm")), File_Bytes(Path("w1.prm")));
+
+    // The same records as another program's file holds them (no line that says the
+    // table is the program's own): each gap of 200 RPM or more is filled, with
+    // steps below 199, and that table too is written and read back as it is.
+    QStringList outside;
+    for (const QString& l : File_Lines(Path("w1.prm")))
+        if (l.startsWith("Acceleration = ")) outside << l;
+    Write_Text_File(Path("outside.prm"), outside);
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("outside.prm")), Read_End::Completed);
     const int filled = Shared.Accel_Count;
     EXPECT_GT(filled, 11);
     for (int i = 1; i < filled; ++i) EXPECT_LT(Shared.Accel_RPM[size_t(i)] - Shared.Accel_RPM[size_t(i - 1)], 199);
-    ASSERT_FALSE(pf::Write_Parameter_File(Path("w2.prm")).has_value());
-    Restart();
-    ASSERT_EQ(pf::Read_Parameter_File(Path("w2.prm")), Read_End::Completed);
-    EXPECT_EQ(Shared.Accel_Count, filled);
     ASSERT_FALSE(pf::Write_Parameter_File(Path("w3.prm")).has_value());
-    EXPECT_EQ(File_Bytes(Path("w3.prm")), File_Bytes(Path("w2.prm")));
+    Restart();
+    ASSERT_EQ(pf::Read_Parameter_File(Path("w3.prm")), Read_End::Completed);
+    EXPECT_EQ(Shared.Accel_Count, filled);
+    ASSERT_FALSE(pf::Write_Parameter_File(Path("w4.prm")).has_value());
+    EXPECT_EQ(File_Bytes(Path("w4.prm")), File_Bytes(Path("w3.prm")));
 }
 
 TEST_F(Files_Lose_Nothing, AFullTorqueTableKeepsItsTop) {

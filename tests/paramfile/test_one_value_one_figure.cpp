@@ -594,17 +594,16 @@ INSTANTIATE_TEST_SUITE_P(FoundBeside, One_Value_Walk, ::testing::Combine(::testi
 // A drag run (the acceleration window's "Acceleration") saved by File > Write and
 // read back into a fresh program, whose windows are not open yet, runs again to
 // the same ET, in the ET window's ET box and in the run's report, with the weather
-// window's dyno correction that the run uses. The torque table is one as a file
-// gives it: a read fills every gap of 200 RPM or more with rows between, so the
-// program's own start-up table (rows 500 RPM apart) comes back from its first save
-// with 51 rows 100 apart, which the run steps more finely (6.67916 s against
-// 6.67921 s), and keeps that shape from then on.
+// window's dyno correction that the run uses. The torque table is the program's
+// own start-up table, saved and read back as it was: its 11 rows, 500 RPM apart,
+// with no rows filled between them.
 TEST_F(One_Value, ADragRunSavedAndReadIntoAFreshProgramRunsToTheSameEt) {
     Start();
     Write(QStringLiteral("table.prm"));
     Start();
     Read(QStringLiteral("table.prm"));
-    ASSERT_EQ(Shared.Accel_Count, 51);
+    ASSERT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Accel_RPM[10], 10000);
     // The run, and the ET it gives: in the ET window's ET box and the run's report.
     const auto run = [this]() -> std::pair<QString, QString> {
         Menu("ACCELERATION");

@@ -71,6 +71,44 @@ TEST_F(Reader, TorqueKeysAreMatchedInAnyCase) {
     EXPECT_EQ(Shared.Accel_Torque[2], 700);
 }
 
+// "Fill Torque Gaps = No" (the line the program writes before its own rows) takes
+// the records after it as they stand; without it, or with "Yes", a gap of 200 RPM
+// or more is filled. The line counts for the records after it.
+TEST_F(Reader, TheFillLineSaysWhetherTheTorqueGapsAreFilled) {
+    const QString a = "Acceleration = 5000 700", b = "Acceleration = 5500 720", c = "Acceleration = 6000 740";
+    struct Case {
+        const char* what;
+        QStringList lines;
+        std::vector<double> rpm;
+    };
+    const std::vector<double> filled = {5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700, 5800, 5900, 6000};
+    const Case cases[] = {
+        {"NoLine", {a, b, c}, filled},
+        {"No", {"Fill Torque Gaps = No", a, b, c}, {5000, 5500, 6000}},
+        {"NoInCapitals", {"FILL TORQUE GAPS = NO", a, b, c}, {5000, 5500, 6000}},
+        {"Yes", {"Fill Torque Gaps = Yes", a, b, c}, filled},
+        {"NoAfterTheRows", {a, b, c, "Fill Torque Gaps = No"}, filled},
+        {"NoBetweenTheRows", {a, b, "Fill Torque Gaps = No", c}, {5000, 5100, 5200, 5300, 5400, 5500, 6000}},
+        {"NoThenYes", {"Fill Torque Gaps = No", a, b, "Fill Torque Gaps = Yes", c},
+         {5000, 5500, 5600, 5700, 5800, 5900, 6000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        EXPECT_EQ(pf::Read_Parameter_Lines(k.lines), Read_End::Completed);
+        EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join(" | ").toStdString();
+        std::vector<double> rpm;
+        for (int i = 0; i < Shared.Accel_Count; ++i) rpm.push_back(Shared.Accel_RPM[size_t(i)]);
+        EXPECT_EQ(rpm, k.rpm);
+        // A filled row lies on the line between its records: 5700 of 5500 720 and 6000 740.
+        for (int i = 0; i < Shared.Accel_Count; ++i) {
+            if (Shared.Accel_RPM[size_t(i)] == 5700) {
+                EXPECT_DOUBLE_EQ(Shared.Accel_Torque[size_t(i)], 728);
+            }
+        }
+    }
+}
+
 TEST_F(Reader, BypassedRecordsShowTheirOwnMessageAndTheReadGoesOn) {
     const QStringList lines = {"Acceleration = 5000 700", "Acceleration = 5000 710", "Road HP = 30 12.0",
                                "Road HP = 35 12.5", "Road HP = 40 12.4", "ROad HP = 3000 1", "ROad HP = 2900 2",

@@ -134,11 +134,12 @@ TEST_F(Writer, RecordSectionsFollowTheTables) {
     ASSERT_TRUE(r.Ok);
     const int torque = int(r.Lines.indexOf(";   Data for Acceleration / Top speed calculator / Dyno Sheets"));
     ASSERT_GE(torque, 0);
-    EXPECT_EQ(r.Lines.mid(torque + 1, 5),
+    // The program's own table is read back as it stands: the line before its rows says so.
+    EXPECT_EQ(r.Lines.mid(torque + 1, 6),
               (QStringList{";   The following parameters must be in Ascending Order by RPM",
                            ";              RPM  Torque  Fuel  BSFC  A/F  SCFM BSAC",
-                           ";                           lb/hr      Ratio", "Acceleration = 5000 700.0",
-                           "Acceleration = 5500 720.0"}));
+                           ";                           lb/hr      Ratio", "Fill Torque Gaps = No",
+                           "Acceleration = 5000 700.0", "Acceleration = 5500 720.0"}));
     EXPECT_EQ(r.Lines.filter(QRegularExpression("^Acceleration = ")).size(), 11);
     EXPECT_TRUE(r.Lines.contains("Road HP = 21.51 0.0"));
     EXPECT_TRUE(r.Lines.contains("ROad HP = 3068.3 0.6512"));
@@ -149,6 +150,12 @@ TEST_F(Writer, RecordSectionsFollowTheTables) {
     EXPECT_FALSE(r.Lines.contains(";   Data for Road Horse Power"));
     EXPECT_FALSE(r.Lines.contains(";   Data for ROad Horse Power"));
     EXPECT_TRUE(r.Lines.contains(";   Data for Acceleration / Top speed calculator / Dyno Sheets"));
+    // A table of no rows writes its comment lines alone.
+    Shared.Accel_Count = 0;
+    r = pf::Build_Parameter_File();
+    EXPECT_TRUE(r.Lines.contains(";                           lb/hr      Ratio"));
+    EXPECT_FALSE(r.Lines.contains("Fill Torque Gaps = No"));
+    EXPECT_TRUE(r.Lines.filter(QRegularExpression("^Acceleration = ")).isEmpty());
 }
 
 TEST_F(Writer, WriteMenuCommandSavesAndReportsTheCount) {
@@ -250,24 +257,26 @@ TEST_F(Writer, ReadingAMissingFileNamesItAndWhyAndChangesNothing) {
 }
 
 TEST_F(Writer, TablesAndNotesRoundTrip) {
-    // The start-up table (11 rows 500 apart) comes back with 51 rows 100 apart and
-    // keeps that shape through a second round trip.
+    // The start-up table (11 rows 500 apart) comes back as it was, and the file
+    // written again is the same file.
     Notes_Text() = "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n";
     ASSERT_FALSE(pf::Write_Parameter_File(Path("a.prm")).has_value());
     Restart();
     ASSERT_EQ(pf::Read_Parameter_File(Path("a.prm")), pf::Read_End::Completed);
     EXPECT_TRUE(rt::Script().shown.empty());
-    EXPECT_EQ(Shared.Accel_Count, 51);
-    EXPECT_EQ(Shared.Accel_RPM[50], 10000);
-    EXPECT_EQ(Shared.Accel_Torque[50], 685);
+    EXPECT_EQ(Shared.Accel_Count, 11);
+    EXPECT_EQ(Shared.Accel_RPM[1], 5500);
+    EXPECT_EQ(Shared.Accel_RPM[10], 10000);
+    EXPECT_EQ(Shared.Accel_Torque[10], 685);
     EXPECT_EQ(Shared.Road_HP_MPH_Count, 11);
     EXPECT_EQ(Shared.Road_HP_MPH_Time[10], 1.705);
     EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
     ASSERT_FALSE(pf::Write_Parameter_File(Path("b.prm")).has_value());
+    EXPECT_EQ(File_Lines(Path("b.prm")), File_Lines(Path("a.prm")));
     Restart();
     Use_Decimal_Comma(true);  // the second trip in decimal-comma mode keeps the notes too
     ASSERT_EQ(pf::Read_Parameter_File(Path("b.prm")), pf::Read_End::Completed);
-    EXPECT_EQ(Shared.Accel_Count, 51);
+    EXPECT_EQ(Shared.Accel_Count, 11);
     EXPECT_EQ(Notes_Text(), "v1.2 = first\r\nnotes = second\r\n\r\n; third\r\n");
     ASSERT_FALSE(pf::Write_Parameter_File(Path("c.prm")).has_value());
     Use_Decimal_Comma(false);

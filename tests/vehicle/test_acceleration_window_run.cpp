@@ -1,6 +1,8 @@
 // The acceleration window's run: the prediction chart from the boxes, the nitrous
 // screen's "Done", the converter boxes and the help box.
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QLabel>
@@ -124,6 +126,61 @@ TEST_F(Acceleration_Window_Run, TorqueTableReadFromAParameterFile) {
     const QStringList before = Lines(report.left(change));
     ASSERT_GE(before.size(), 2);
     EXPECT_NEAR(rt::Val(before[before.size() - 2]), 7000, 200) << before[before.size() - 2].toStdString();
+}
+
+// The table the program holds reads back as it was: a fresh program's File >
+// Write holds the start-up table's 11 rows, 500 RPM apart; File > Read in a new
+// program gives the same 11 rows (no rows filled in between), so the run and the
+// dyno sheet give the same figures and the next File > Write is the same file.
+TEST_F(Acceleration_Window_Run, TheProgramsOwnTorqueTableReadsBackAsItWas) {
+    const QString path = dir.filePath(QStringLiteral("own.prm"));
+    struct Session {
+        QString run, sheet;   // the reports below their headers
+        QByteArray file;      // what File > Write wrote
+        QString written;      // its message
+    };
+    const auto session = [&](int n) {
+        Session out;
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("ACCELERATION")));
+        Form13& f = rt::the<Form13>();
+        out.run = Press_Acceleration().mid(Shared.Report_Header.size());
+        f.Command18->Press();  // the dyno sheet's text report
+        out.sheet = Report_Box_Text(f.Text58).mid(Shared.Report_Header.size());
+        const QString name = dir.filePath(QStringLiteral("written%1.prm").arg(n));
+        rt::Script().Start();
+        rt::Script().Answer(name);
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+        out.written = rt::Script().Messages().value(0);
+        out.file = rt::Read_File(name).value_or(QByteArray());
+        return out;
+    };
+    const Session fresh = session(1);
+    QStringList rows;
+    for (const QByteArray& l : fresh.file.split('\n'))
+        if (l.startsWith("Acceleration = ")) rows << QString::fromLatin1(l.trimmed());
+    ASSERT_EQ(rows.size(), 11);
+    for (int i = 0; i < 11; ++i) EXPECT_TRUE(rows[i].startsWith(QStringLiteral("Acceleration = %1 ").arg(5000 + 500 * i)));
+    EXPECT_TRUE(fresh.sheet.contains(QStringLiteral("Average based on = 11 points")));
+    ASSERT_TRUE(fresh.written.endsWith(QStringLiteral(" Records Written")));
+
+    // A new program reads the file.
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("written1.prm")), path));
+    Reset_Program();
+    rt::Script().Start();
+    Start_Program();
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    ASSERT_TRUE(rt::Script().Messages()[0].endsWith(QStringLiteral(" Records Read")));
+    ASSERT_EQ(Shared.Accel_Count, 11);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(Shared.Accel_RPM[size_t(i)], 5000 + 500 * i) << i;
+
+    const Session again = session(2);
+    EXPECT_EQ(again.run, fresh.run);
+    EXPECT_EQ(again.sheet, fresh.sheet);
+    EXPECT_EQ(again.written, fresh.written);
+    EXPECT_EQ(again.file, fresh.file);
 }
 
 TEST_F(Acceleration_Window_Run, TractionCoefficientAtThePoleIsRefused) {

@@ -355,6 +355,9 @@ void Form4::Command53_Click() {
     std::optional<rt::Busy_Pointer> busy(std::in_place, *this);
     cam::Lift_Profile& lp = cam::Lift_Store();
     Frame9->hide();
+    // The report shown before, kept for a run that ends without a report (the
+    // valve header below starts the report text afresh).
+    const QString report_before = S.Report_Text;
     const Window_Valves valves = Valve_Header_RPM(*this);
     if (Analysis_Mode >= 4) S.Report_Text = S.Report_Header;
     const bool graph = Graph_Request > 50;
@@ -380,6 +383,7 @@ void Form4::Command53_Click() {
         Set(Ms_Per_Degree, [&] { return rt::Div(1000, S.RPM * 6); });
         S.Report_Text += Mode_One_Table(in).Report;
     } else {
+        const double step_before = lp.Lift_Step;
         lp.Lift_Step = lp.Intake_Lift_Step;
         Set(S.Intake_Valve_Angle, Text87);
         Set(S.Exhaust_Valve_Angle, Text88);
@@ -392,7 +396,18 @@ void Form4::Command53_Click() {
         const int kind = Analysis_Graph_Kind();
         const bool keep_profile = kind == Kind_Piston_Travel || Plus_Only(kind);
         if (!keep_profile) {
-            rt::Try([] { Read_Cam_Lift_File(); });
+            Lift_File_Pick pick = Lift_File_Pick::No_File;
+            rt::Try([&pick] { pick = Pick_Cam_Lift_File(); });
+            if (pick == Lift_File_Pick::Refused) {
+                // A file chosen and refused ends the run with the reader's message:
+                // the profile read before is no analysis of that file, so no report
+                // or graph is shown, and the report shown stays as it was. With no
+                // file chosen the run goes on with the profile held.
+                lp.Lift_Step = step_before;
+                S.Report_Text = report_before;
+                Graph_Request = 0;
+                return;
+            }
             if (!lp.Cam_File_Header.isEmpty())
                 S.Report_Text += S.CR_LF + QStringLiteral("C1 File - Header Information") + S.CR_LF +
                                  lp.Cam_File_Header + S.CR_LF;

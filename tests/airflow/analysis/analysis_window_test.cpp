@@ -1,12 +1,17 @@
 // The cam and port analysis of the air / fuel window, driven through its buttons:
 // the six analyses on a loaded cam-lift file, the checkpoint sort, the graphs and
 // their piston curves through the graph state, and "Calculate".
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <QTemporaryDir>
 #include <Qt>
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "airflow/air_fuel_window.h"
@@ -328,6 +333,104 @@ TEST_F(Analysis_Window, GraphThenPortTimeAreaShowsTheGrapher) {
     EXPECT_TRUE(rt::the<Form8>().isVisible());
     EXPECT_FALSE(w().Text78->isVisibleTo(&w()));
     EXPECT_EQ(w().Graph_Request, 0);
+}
+
+// A lift file chosen at "&Done" and refused ends the run with the reader's own
+// messages: no report or graph of the profile read before (nor its "C1 File"
+// header) is shown as if it were the chosen file's, and the report, the graph and
+// the profile stay as they were. A cancelled dialog runs on the profile held.
+TEST_F(Analysis_Window, ALiftFileChosenAndRefusedEndsTheRunWithTheRefusal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto file = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const QString missing = dir.filePath(QStringLiteral("missing.cmm"));
+    const QString no_intake = file("no_intake.cmm", "every x degrees = 2\r\nexhaust\r\n0.1\r\n0.2\r\n");
+    const QString junk = file("junk.cmm", "every x degrees = 2\r\nintake\r\n0.1\r\njunk\r\n");
+    const QString problem = QStringLiteral("Problem Reading Lift File -- May Not have all needed Information\r\n\r\n");
+    struct Refusal {
+        QString path;
+        QStringList messages;  // the reader's, and nothing else
+    };
+    const Refusal refusals[] = {
+        {missing, {problem + missing + "\r\nThe File could not be Opened -- No such file or directory"}},
+        {no_intake, {QStringLiteral("NO Intake Lift Infomation Found!!!")}},
+        {junk, {problem + "Line 4: junk", QStringLiteral("4 Records Read")}},
+    };
+    struct Run_Kind {
+        const char* name;
+        int index;  // 0: "Port Time Area 2", 1: "Just Cam Spec2" (its report starts afresh), 2: "Graph"
+    };
+    const Run_Kind runs[] = {{"PortTimeArea2", 0}, {"JustCamSpec2", 1}, {"Graph", 2}};
+    for (const Run_Kind& run : runs) {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(std::string(run.name) + " " + r.path.toStdString());
+            const auto press_run = [&] {
+                if (run.index == 0) w().Command71[0]->Press();
+                else if (run.index == 1) w().Command111[1]->Press();
+                else press("Command67");
+            };
+            // A run of the fixture first: its report, graph and profile.
+            w().Option6[Kind_Lift]->setChecked(true);
+            press_run();
+            rt::Script().Start();
+            rt::Script().Answer(Fixture());
+            w().Command53->Press();
+            ASSERT_EQ(rt::Script().Messages().size(), 1);
+            ASSERT_TRUE(rt::Script().Messages()[0].endsWith(QStringLiteral(" Records Read")));
+            rt::the<Form8>().hide();
+            // A run of the same profile now would give another report.
+            type({{"Text91", "4"}});
+            const QString report = Shared.Report_Text;
+            const QString shown = Report_Box_Text(w().Text78);
+            const bool report_visible = w().Text78->isVisibleTo(&w());
+            const int curves = Shared.Curve_Count;
+            const QString title = Shared.Graph_Title;
+            const int intake = cam::Lift_Store().Intake_Lift_Count;
+            const double step = cam::Lift_Store().Lift_Step;
+
+            press_run();
+            rt::Script().Start();
+            rt::Script().Answer(r.path);
+            w().Command53->Press();
+            EXPECT_EQ(rt::Script().Messages(), r.messages);
+            EXPECT_EQ(Shared.Report_Text, report);
+            EXPECT_FALSE(Shared.Report_Text.contains(QStringLiteral("C1 File - Header Information")));
+            EXPECT_EQ(Report_Box_Text(w().Text78), shown);
+            EXPECT_EQ(w().Text78->isVisibleTo(&w()), report_visible);
+            EXPECT_FALSE(rt::the<Form8>().isVisible());
+            EXPECT_EQ(Shared.Curve_Count, curves);
+            EXPECT_EQ(Shared.Graph_Title, title);
+            EXPECT_EQ(cam::Lift_Store().Intake_Lift_Count, intake);
+            EXPECT_EQ(cam::Lift_Store().Lift_Step, step);
+            EXPECT_EQ(w().Graph_Request, 0);
+            EXPECT_EQ(Shared.Degree_Axis, 0);
+            EXPECT_FALSE(w().Frame9->isVisibleTo(&w()));
+            EXPECT_NE(w().cursor().shape(), Qt::WaitCursor);
+            w().Text91->Set_Text(QStringLiteral("0"));
+        }
+    }
+
+    // No file chosen: the run goes on with the profile held, now advanced by 6 degrees.
+    type({{"Text91", "4"}});
+    Run(w().Command71[1]);
+    const QString before = Shared.Report_Text;
+    type({{"Text91", "6"}});
+    w().Command71[1]->Press();
+    rt::Script().Start();
+    w().Command53->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList{QStringLiteral("No Lift File Selected")});
+    EXPECT_NE(Shared.Report_Text, before);
+    const QStringList l = Report_Lines();
+    const int first = int(l.indexOf(QStringLiteral("Lift     Lift   Angle _")));
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(l[first + 1].endsWith(QStringLiteral("-126.0"))) << l[first + 1].toStdString();
+    EXPECT_TRUE(w().Text78->isVisibleTo(&w()));
 }
 
 TEST_F(Analysis_Window, CalculateFillsTheTimePortAreas) {
