@@ -284,11 +284,13 @@ std::vector<Case> Cases(bool whole) {
     return out;
 }
 
-// Messages that say what a press corrected or left out and went on with: the
-// press is no refusal.
+// Messages that say what a press corrected, left out or did not do and went on
+// with, or a file dialog the user closed: the press is no refusal.
 bool Is_Notice(const QString& m) {
     static const QRegularExpression notice(QStringLiteral(
-        "( Used$| Set to \\d+$| Records? (Read|Written)$|^Warning)"), QRegularExpression::CaseInsensitiveOption);
+        "( Used$| Set to [-.\\d]+\\.?$| set to Radius \\* 2| Records? (Read|Written)$|^Warning|"
+        "Data Ignored$|MAY NOT be Correct$|^File Not Saved|^No .* File Selected|"
+        "^The run lies outside the graph's limits)"));
     return notice.match(m).hasMatch();
 }
 
