@@ -480,3 +480,109 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Whole, Press_Sweep, ::testing::ValuesIn(Cases(
 
 }  // namespace press_is_one_step
 }  // namespace
+
+// ------------------------------------------------------------ results a read made stale
+
+namespace {
+namespace press_is_one_step {
+
+// A result belongs to the inputs it was worked out from: a read that gives a
+// window's inputs other figures leaves its results empty until their buttons are
+// pressed again (unless the file carries them), whether the window is loaded
+// during the read or created after it.
+class Stale_Results : public Program_As_User {
+protected:
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const QString& path) {
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+    }
+    void Read(const QString& path) {
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
+        rt::Flush_Unloaded();
+    }
+    // Port timing: an exhaust port at 82 degrees (its distance from the top of
+    // the cylinder) and its duration.
+    void Exhaust_Opening_82() {
+        Menu("SRKVAL");
+        Form18& f = rt::the<Form18>();
+        Typed(f.Text47, QStringLiteral("82"));
+        Press(f.Command1);
+        Press(f.Command2);
+        ASSERT_EQ(f.Text2->Text(), QStringLiteral("196.0"));
+    }
+};
+
+TEST_F(Stale_Results, AWindowCreatedAfterAReadShowsNoResultOfOtherInputs) {
+    Start();
+    Exhaust_Opening_82();
+    Write(Path("run.prm"));
+    // A new program, the file read before the window is opened.
+    Start();
+    Read(Path("run.prm"));
+    Menu("SRKVAL");
+    Form18& f = rt::the<Form18>();
+    EXPECT_EQ(f.Text47->Text(), QStringLiteral("82.0"));
+    // The durations, open times, time-areas and angle areas of the window's own
+    // 4-inch engine are no results of the inputs read: empty, each of them.
+    for (rt::TextBox* box : {f.Text2, f.Text6, f.Text11, f.Text12, f.Text15, f.Text16, f.Text26, f.Text51})
+        EXPECT_EQ(box->Text(), QString()) << box->objectName().toStdString();
+    // The button works the duration out again from what was read.
+    Press(f.Command2);
+    EXPECT_EQ(f.Text2->Text(), QStringLiteral("196.0"));
+}
+
+TEST_F(Stale_Results, ALoadedWindowLosesTheResultsOfInputsAReadChanged) {
+    Start();
+    Exhaust_Opening_82();
+    Write(Path("run.prm"));
+    // The window open at its own figures (a new program), then the read.
+    Start();
+    Menu("SRKVAL");
+    Form18& f = rt::the<Form18>();
+    ASSERT_EQ(f.Text2->Text(), QStringLiteral("211.749"));
+    Read(Path("run.prm"));
+    EXPECT_EQ(f.Text47->Text(), QStringLiteral("82.0"));
+    EXPECT_EQ(f.Text2->Text(), QString());
+    EXPECT_EQ(f.Text6->Text(), QString());
+}
+
+TEST_F(Stale_Results, AReadThatChangesNoInputLeavesTheResults) {
+    // The same file written and read again: every input keeps its figure, so the
+    // results shown stay as they are.
+    Start();
+    Exhaust_Opening_82();
+    Form18& f = rt::the<Form18>();
+    const QString open_time = f.Text6->Text();
+    Write(Path("run.prm"));
+    Read(Path("run.prm"));
+    EXPECT_EQ(f.Text2->Text(), QStringLiteral("196.0"));
+    EXPECT_EQ(f.Text6->Text(), open_time);
+}
+
+TEST_F(Stale_Results, AWindowOfOtherInputsKeepsItsResults) {
+    // A read that changes only the weather leaves the displacement window's
+    // results as they were.
+    Start();
+    Menu("CubicInch");
+    Form1& d = rt::the<Form1>();
+    Press(d.Command1);
+    const QString size = d.Text6->Text(), ratio = d.Text12->Text();
+    ASSERT_FALSE(ratio.isEmpty());
+    Write(Path("before.prm"));
+    QStringList lines = *rt::Read_Lines(Path("before.prm"));
+    for (QString& l : lines)
+        if (l.startsWith(QStringLiteral("Temperature = "))) l = QStringLiteral("Temperature = 41.0");
+    ASSERT_FALSE(rt::Write_Lines_Whole(Path("weather.prm"), lines).has_value());
+    Read(Path("weather.prm"));
+    EXPECT_EQ(Shared.Temperature, 41.0);
+    EXPECT_EQ(d.Text6->Text(), size);
+    EXPECT_EQ(d.Text12->Text(), ratio);
+}
+
+}  // namespace press_is_one_step
+}  // namespace
