@@ -135,11 +135,48 @@ std::optional<double> Box_Figure(const QString& t) {
 }
 std::optional<double> Box_Figure(const rt::TextBox* box) { return Box_Figure(box->text()); }
 
+// The mark of a box whose text is the program's showing of the value held: a
+// button that reads it takes the value, every digit of it, whatever digits the
+// text shows. Set where the binding shows a value (or finds the box showing it to
+// the letter), with the figure shown; any other text the box takes (a handler's
+// figure, a switch's conversion, an empty box) clears it, and so does the user's
+// typing (the box is then the user's). A value that something set since, with no
+// showing of it yet, is no longer the one the box shows.
+const char* const Shown_Mark = "Binding_Shown";
+void Mark_Shown(const Bound_Box& b, rt::TextBox* box) {
+    double v = 0;
+    if (rt::Try([&] { v = Value_In_Box_Units(b); })) box->setProperty(Shown_Mark, v);
+}
+bool Marked_Shown(const Bound_Box& b, const rt::TextBox* box) {
+    if (box->Edited()) return false;
+    const QVariant shown = box->property(Shown_Mark);
+    double v = 0;
+    return shown.isValid() && rt::Try([&] { v = Value_In_Box_Units(b); }) && Same_Bits(shown.toDouble(), v);
+}
+
 // Shows the value in the box, as the program shows its values.
 void Show(const Bound_Box& b, rt::TextBox* box) {
     if (!Value_Of(b)) return;
-    const Quiet_Scope q;
-    box->Set_Text(Text_Of_Value(b));
+    {
+        const Quiet_Scope q;
+        box->Set_Text(Text_Of_Value(b));
+    }
+    Mark_Shown(b, box);
+}
+
+// Whether the value holds the figure the user typed into the box as the box
+// stands for it (a press that took it as typed; a handler that made another
+// figure of it, 0 taken as a small number, did not), and the box's format shows
+// it (a step of 0.000001 that five decimals would show as 0 keeps its text).
+bool Holds_Typed_Figure(const Bound_Box& b, const rt::TextBox* box) {
+    double typed = 0, held = 0, shown = 0;
+    if (!rt::Try([&] {
+            typed = Box_Figure_In_Program(b, Box_Read_Figure(box));
+            held = b.Get();
+            shown = Num(Text_Of_Value(b));
+        }))
+        return false;
+    return Same_Bits(typed, held) && (shown != 0 || held == 0);
 }
 
 // Whether the box shows its value held in its format, to the letter.
@@ -246,11 +283,18 @@ void On_Event_End() {
     if (result)
         for (const rt::TextBox* box : used)
             if (!written.count(box) && box->Edited()) given.push_back(box);
+    // The typed boxes the press used: their values hold what the press made of
+    // the figures, and the boxes show them in their formats from now on.
+    std::set<const rt::TextBox*> typed_used;
     for (size_t i = 0; i < given.size(); ++i) {
         const rt::TextBox* box = given[i];
         for (const Bound_Box* b : Bindings_Of(box)) {
             const std::optional<double> figure = Box_Figure(box);
-            if (!figure || !Value_Of(*b) || Shows_Value(*b, box)) continue;
+            if (!figure || !Value_Of(*b)) continue;
+            // A handler's figure that shows the value to the digits the box has is
+            // the value shown, not a figure of its own.
+            if (i < written_count && Shows_Value(*b, box)) continue;
+            if (i >= written_count) typed_used.insert(box);
             if (i >= written_count && (noted.count(b->Value) || new_figure.count(b->Value))) break;
             const double v = Box_Figure_In_Program(*b, *figure);
             if (rt::Try([&] { b->Set(v); })) changed.insert(b->Value);
@@ -276,12 +320,20 @@ void On_Event_End() {
         if (!box || !Value_Of(b)) continue;
         const bool value_changed = new_figures.count(b.Value) > 0;
         if (box->Edited()) {
-            if (value_changed && !touched.count(box)) Show(b, box);
+            // A figure the user typed stays the user's until a button uses it (it
+            // then shows in the box's format) or its value is set elsewhere.
+            if (typed_used.count(box) && Holds_Typed_Figure(b, box)) {
+                Show(b, box);
+                box->setModified(false);
+            } else if (value_changed && !touched.count(box)) {
+                Show(b, box);
+            }
             continue;
         }
         if (box->text().trimmed().isEmpty() && !value_changed) continue;
         if (!Holds_A_Value(b)) continue;
         if (!Shows_Exactly(b, box)) Show(b, box);
+        else Mark_Shown(b, box);
     }
     written.clear();
     used.clear();
@@ -298,6 +350,9 @@ const char* const Loaded_Text_Mark = "Binding_Loaded_Text";
 void On_Text_Set(const rt::TextBox* box) {
     if (!box->property(Design_Mark).isValid())
         const_cast<rt::TextBox*>(box)->setProperty(Design_Mark, box->text());
+    // Whatever writes the box, its text is no showing of the value until the
+    // binding says it is (Show marks it again).
+    if (box->property(Shown_Mark).isValid()) const_cast<rt::TextBox*>(box)->setProperty(Shown_Mark, QVariant());
     const bool by_handler = quiet == 0 && !settling;
     if (by_handler && in_event) press::Box_Will_Change(box);
     units::Box_Set_By_Program(box, by_handler);
@@ -399,8 +454,9 @@ void On_Window_Created(rt::Form& form) {
         if (b.Window && *b.Window != t) continue;
         if (!b.Value || !Holds_A_Value(b)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (!box || Form_Of(box) != &form || Shows_Exactly(b, box)) continue;
-        Show(b, box);
+        if (!box || Form_Of(box) != &form) continue;
+        if (Shows_Exactly(b, box)) Mark_Shown(b, box);
+        else Show(b, box);
     }
 }
 
@@ -472,7 +528,13 @@ void Show_Loaded(const std::function<bool(const void* value)>& which) {
     for (const Bound_Box& b : Boxes()) {
         if (!b.Value || !which(b.Value)) continue;
         rt::TextBox* box = Loaded_Box(b);
-        if (box && !Shows_Exactly(b, box)) Show(b, box);
+        if (!box) continue;
+        if (!Shows_Exactly(b, box)) {
+            Show(b, box);
+        } else {
+            box->setModified(false);
+            Mark_Shown(b, box);
+        }
     }
 }
 
@@ -606,12 +668,17 @@ void Forget() {
 double Box_Read_Figure(const rt::TextBox* box) {
     const QString text = box->Text();
     // A box that shows the program's figure of the value it is bound to gives
-    // that value, not the figure cut to the box's digits; its window's own text
-    // (the program has not set the box since the window loaded) and a text the
-    // user edited give their own figure.
-    if (!box->Edited() && box->property(binding::Design_Mark).isValid())
-        for (const binding::Bound_Box* b : binding::Bindings_Of(box))
-            if (binding::Value_Of(*b) && binding::Shows_Value(*b, box)) return binding::Value_In_Box_Units(*b);
+    // that value, not the figure cut to the box's digits: one the binding marked
+    // so, or one a handler of this event wrote with the value's own text. Its
+    // window's own text, a handler's figure of its own and a text the user edited
+    // give their own figure.
+    if (!box->Edited())
+        for (const binding::Bound_Box* b : binding::Bindings_Of(box)) {
+            if (!binding::Value_Of(*b)) continue;
+            if (binding::Marked_Shown(*b, box) ||
+                (binding::written.count(box) && binding::Shows_Exactly(*b, box)))
+                return binding::Value_In_Box_Units(*b);
+        }
     // A box showing the text the unit switch wrote stands for the figure it
     // converted (rule of the switch: no new input, also typed again as it was).
     if (const std::optional<double> figure = units::Switched_Figure(box)) return *figure;

@@ -254,6 +254,15 @@ const char* const Value_Written_Property = "Units_Value_Written";
 // text shows it cut to the box's width), and the same of the text before.
 const char* const Figure_Property = "Units_Figure";
 const char* const Before_Figure_Property = "Units_Before_Figure";
+// The box's count of text changes (rt::TextBox::Revision) once the conversion
+// wrote it: the memo holds while nothing (user or program) changed the text since.
+const char* const Revision_Property = "Units_Revision";
+
+// Whether the box shows what the last conversion wrote: nothing changed its text since.
+bool Unchanged_Since_Written(const rt::TextBox* box) {
+    const QVariant r = box->property(Revision_Property);
+    return r.isValid() && r.toUInt() == box->Revision();
+}
 
 // The figures of a box's value around a conversion (none for a box without a value).
 struct Value_Change {
@@ -263,8 +272,7 @@ struct Value_Change {
 
 // The figure a box's text stands for when it is the text a conversion wrote.
 QVariant Written_Figure(const rt::TextBox* box) {
-    const QVariant written = box->property(Written_Property);
-    return written.isValid() && written.toString() == box->text() ? box->property(Figure_Property) : QVariant();
+    return Unchanged_Since_Written(box) ? box->property(Figure_Property) : QVariant();
 }
 
 // Whether a conversion shows the value the box is bound to (the program's
@@ -300,18 +308,16 @@ void Set_Converted_Text(rt::TextBox* box, const QString& text, bool to_metric, V
     box->setProperty(Metric_Property, to_metric);
     box->setProperty(Value_Before_Property, value.before ? QVariant(*value.before) : QVariant());
     box->setProperty(Value_Written_Property, value.after ? QVariant(*value.after) : QVariant());
+    box->setProperty(Revision_Property, box->Revision());
 }
 
 
-// True when the box still shows what the last conversion wrote and the switch
-// goes the other way: it is no new input. A button that wrote the figure back
-// unchanged ("855.882" for "855.8820") gave no new input either.
+// True when the box still shows what the last conversion wrote (nothing changed
+// its text since) and the switch goes the other way: it is no new input.
 bool Shows_Written_Text(const rt::TextBox* box, bool to_metric) {
     const QVariant written = box->property(Written_Property);
     if (!written.isValid() || box->property(Metric_Property).toBool() == to_metric) return false;
-    if (written.toString() == box->Text()) return true;
-    double was = 0, now = 0;
-    return Figure_Of(written.toString(), was) && Figure_Of(box->Text(), now) && was == now;
+    return Unchanged_Since_Written(box);
 }
 
 // Gives the box its text from before the last conversion when it still shows
@@ -477,7 +483,7 @@ bool Show_Bound_Value(const Box& b, const Change& c, QString (*fmt)(double), con
 // A box the switch no longer writes keeps no memo of an earlier conversion.
 void Forget_Box_Memo(rt::TextBox* box) {
     for (const char* p : {Before_Property, Written_Property, Metric_Property, Value_Before_Property,
-                          Value_Written_Property, Figure_Property, Before_Figure_Property})
+                          Value_Written_Property, Figure_Property, Before_Figure_Property, Revision_Property})
         box->setProperty(p, QVariant());
 }
 
@@ -497,6 +503,13 @@ void Convert_Window(Window_Units& w, const Change& c) {
             auto& memos = Own_Value_Memos();
             const bool known = memos.count(b.value) > 0;
             Switch_Value(*b.value, *b.kind, c.to_metric, memos[b.value], known);
+        }
+        // A figure the user typed is converted as typed, once by each switch: the
+        // box stays the user's (the way back gives it its text back exactly while
+        // nothing changed it since), and no value takes the figure.
+        if (b.box->Edited()) {
+            Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+            continue;
         }
         if (c.origin && b.recomputed) continue;
         // A box that shows a value the program holds shows it converted with the
@@ -1306,9 +1319,10 @@ bool Box_Read_Taken(const rt::TextBox* box, double held) {
     double shown = 0;
     switch (units::Reads_Now) {
     case units::Box_Reads::Read_Step:
-        // A box that still shows the figure its value holds is no new input: the
-        // value keeps every digit of it.
-        if (!units::Was_Read(box)) return false;
+        // A figure the user typed is the user's until a button uses it; a box that
+        // still shows the figure its value holds is no new input: the value keeps
+        // every digit of it.
+        if (box->Edited() || !units::Was_Read(box)) return false;
         return !(units::Box_Number(box, shown) && units::Text_Shows(box->Text(), shown, held));
     case units::Box_Reads::Not_Noted:
         return true;

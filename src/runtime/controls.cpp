@@ -183,6 +183,7 @@ TextBox::TextBox(const QString& name, QWidget* parent, const QString& text)
         }
         if (!edited_ && !hasFocus() && room_kept_ && !Fits()) setCursorPosition(0);
         edited_ = false;
+        ++revision_;
         if (Change) Guard(this, Change);
     });
     // Typed, pasted or inserted text comes with textEdited before textChanged.

@@ -158,6 +158,9 @@ public:
     // Whether the user has edited the box (typed, pasted, dropped, cut) since the
     // program last set its text.
     bool Edited() const { return isModified(); }
+    // Counts every change of the box's text, by the user or the program: what a
+    // step remembers of a box holds while the count is the one it saw.
+    unsigned Revision() const { return revision_; }
     // Typing limit; 0 means none. Text set by the program is never cut.
     int MaxLength = 0;
     void Set_Locked(bool locked) { setReadOnly(locked); }
@@ -221,6 +224,7 @@ private:
     bool mouse_down_sent_ = false;
     bool programmatic_ = false;
     bool edited_ = false;  // the text change under way is an edit, not a text set
+    unsigned revision_ = 0;
     // The minimum size last measured, with the frame and text margins it was
     // measured with (invalid: measure again), and the width of the room's text
     // (-1: measure again).

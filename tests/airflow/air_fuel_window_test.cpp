@@ -675,10 +675,10 @@ TEST_F(Air_Fuel_Window, CalculateTakesTheBSFCWhateverTheFuelFlow) {
         type({{"Text30", c.air_fuel}, {"Text10", c.bsfc}});
         press("Command54");
         EXPECT_DOUBLE_EQ(Shared.BSFC, c.expected) << c.what;
-        EXPECT_EQ(text("Text10"), c.bsfc) << c.what;
-        if (c.refused) {
-            EXPECT_TRUE(box("Text10")->Edited()) << c.what;
-        }
+        // A refused press leaves the typed text the user's; a press that used it
+        // shows it in the box's format.
+        EXPECT_EQ(box("Text10")->Text(), c.refused ? QString::fromLatin1(c.bsfc) : Fmt_F4(c.expected)) << c.what;
+        EXPECT_EQ(box("Text10")->Edited(), c.refused) << c.what;
     }
 }
 

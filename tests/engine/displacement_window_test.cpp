@@ -70,10 +70,11 @@ TEST_F(Displacement_Window, ButtonFigures) {
         {"deck clearance", {{"Text8", "9.5"}}, "Command9", {{"Text10", "0.271"}, {"Text8", "9.5"}}},
         // The bore is read, not solved: its design text "4.000" shows as the value held.
         {"horsepower of an overbore", {{"Text27", "500"}}, "Command16", {{"Text28", "6.045"}, {"Text1", "4.0"}}},
+        // A figure typed and used shows in its box's format.
         {"ratios, nothing else refreshed", {{"Text8", "10"}}, "Command22",
-         {{"Text11", "1.230769"}, {"Text16", "0.8125"}, {"Text8", "10"}}},
+         {{"Text11", "1.230769"}, {"Text16", "0.8125"}, {"Text8", "10.0"}}},
         {"rod ratio, nothing else refreshed", {{"Text13", "1"}}, "Command23",
-         {{"Text12", "1.753846"}, {"Text7", "3.507692"}, {"Text13", "1"}}},
+         {{"Text12", "1.753846"}, {"Text7", "3.507692"}, {"Text13", "1.0"}}},
         {"bearing speed", {{"Text33", "2.1"}}, "Command26", {{"Text34", "59.55936"}}},
         {"piston travel", {}, "Command24", {{"Text48", "1.398929"}, {"Text18", "1.380693"}, {"Text19", "0.018236"}}},
         {"crank degrees of a travel", {}, "Command25", {{"Text47", "74.12541"}}},

@@ -910,7 +910,8 @@ const Repro_Row Repros[] = {
          Give_A_Density_Ratio(f);
          p.Press(f.Command18);
          EXPECT_EQ(rt::the<Form1>().Text6->Text(), "387.2318");
-         EXPECT_EQ(f.Text18->Text(), "387.23186");
+         // The figure typed and used shows in its box's format, the value every digit.
+         EXPECT_EQ(f.Text18->Text(), "387.2318");
          EXPECT_EQ(p.Saved(QStringLiteral("Cubic Inches")).toStdString(), "387.23186");
          f.close();
          rt::Flush_Unloaded();

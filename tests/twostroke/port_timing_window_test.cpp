@@ -205,7 +205,8 @@ TEST_F(Port_Timing_Window, SquishGraphsDrawOnTheGrapher) {
     type({{"Text38", "1.0"}});
     press("Command22");
     EXPECT_EQ(Shared.Curve_Count, 1);
-    EXPECT_EQ(Shared.Curve_Legend, QString("B=54.0 S=54.5 CR=12.0 Rod=110.0 RPM=9000 Exh=80 SqR=0.5 SqC=1.0 ") +
+    // The exhaust opening the graph before used shows in its box's format.
+    EXPECT_EQ(Shared.Curve_Legend, QString("B=54.0 S=54.5 CR=12.0 Rod=110.0 RPM=9000 Exh=80.0 SqR=0.5 SqC=1.0 ") +
                                        Curve_Cycle(0).Name);
     EXPECT_EQ(Shared.Graph_XHigh, 81);  // the limits of the graph shown stay
 

@@ -102,10 +102,11 @@ TEST_F(Gear_Window, FinalDriveTiresAndSpeedometer) {
     press("Command23");
     EXPECT_EQ(text("Text74"), "11.26056");
 
-    // A divisor of 0: the rear gear ratio, which other buttons read, keeps its text.
+    // A divisor of 0: the rear gear ratio, which other buttons read, keeps its text
+    // (the figure typed and used, in its box's format).
     type({{"Text30", "0"}});
     press("Command7");
-    EXPECT_EQ(text("Text18"), "4.10");
+    EXPECT_EQ(text("Text18"), "4.10000");
     Expect_No_Bad_Number();
 }
 
@@ -155,21 +156,22 @@ TEST_F(Gear_Window, LapSpeedChartInTheReportBox) {
 TEST_F(Gear_Window, RatioSeriesAndTheirShiftColumn) {
     set_ratio(1, "3.00");
     press("Command24");
-    EXPECT_EQ(ratios(), QStringList({"3.00", "2.43750", "1.98047", "1.60913", "1.30742", "1.06228", "0.86310",
+    // The ratios typed and used show in the boxes' format.
+    EXPECT_EQ(ratios(), QStringList({"3.00000", "2.43750", "1.98047", "1.60913", "1.30742", "1.06228", "0.86310",
                                      "0.70127", "0.56978", "0.46295"}));
     EXPECT_EQ(label(50), "5281-81.25%");  // "R&PM After" ran on the new series
 
     set_ratio(10, "0.5");
     press("Command30");
     EXPECT_EQ(ratios(), QStringList({"3.24011", "2.63259", "2.13898", "1.73792", "1.41206", "1.14730", "0.93218",
-                                     "0.75740", "0.61538", "0.5"}));
+                                     "0.75740", "0.61538", "0.50000"}));
 
     set_ratio(1, "3.25");
     set_ratio(9, "0.8");
     set_ratio(10, "5");
     press("Command25");
     EXPECT_EQ(text("Text75"), "70.43713");
-    EXPECT_EQ(ratios(), QStringList({"3.25", "2.28921", "1.61245", "1.13576", "0.80000", "0.56350", "0.39691",
+    EXPECT_EQ(ratios(), QStringList({"3.25000", "2.28921", "1.61245", "1.13576", "0.80000", "0.56350", "0.39691",
                                      "0.27957", "0.19692", "0.13871"}));
 
     for (const char* gears : {"2", "11"}) {
