@@ -288,7 +288,9 @@ TEST_P(Look_Of_A_Window_Created_Again, ShowsTheLabelFontAndAFileReadAndWrittenAg
     EXPECT_EQ(Font_Of(rt::Control<QWidget>(again, "Label7")), chosen) << "the help line of the window created again";
     for (QWidget* w : rt::Controls_Of(again)) {
         if (rt::Kind_Of(w) != rt::Control_Kind::Label || appearance::Keeps_Label_Font(name, w)) continue;
-        EXPECT_EQ(Font_Of(w), chosen) << w->objectName().toStdString() << "(" << rt::Index_Of(w) << ")";
+        // A heading takes the font in bold.
+        EXPECT_EQ(Font_Of(w), appearance::Is_Bold_Heading(name, w) ? QString("Arial/12/1/0") : chosen)
+            << w->objectName().toStdString() << "(" << rt::Index_Of(w) << ")";
     }
 
     // File > Write, File > Read in a new program, File > Write again.
