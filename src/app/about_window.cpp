@@ -45,9 +45,16 @@ void Open_Link(QString& Target) {
     if (Target.isEmpty()) return;
     rt::Try([&] {
         // The desktop gives no result code: a taken document counts as 33, a
-        // refused one as 2 (file not found), as the shell's codes would.
-        Shared.Shell_Result = rt::Open_Document(Target) ? 33 : 2;
+        // refused one as 2 (file not found), as the shell's codes would. A file
+        // that is not there (or is no file) is not handed over: the message says
+        // why, as it does when the desktop has nothing that opens it.
+        QString why = rt::Why_Document_Not_Opened(Target);
+        if (why.isEmpty() && !rt::Open_Document(Target)) why = QStringLiteral("The desktop has no program that opens it");
+        Shared.Shell_Result = why.isEmpty() ? 33 : 2;
         if (Shared.Shell_Result >= 0 && Shared.Shell_Result <= 32)
-            rt::MsgBox(QStringLiteral("Error Jumping to: ") + Target, rt::vbExclamation, QStringLiteral("Warning"));
+            rt::MsgBox(QStringLiteral("Error Jumping to: ") + Target + Shared.CR_LF + Shared.CR_LF + Not_Opened_Text(why),
+                       rt::vbExclamation, QStringLiteral("Warning"));
     });
 }
+
+QString Not_Opened_Text(const QString& why) { return QStringLiteral("It could not be opened: ") + why; }

@@ -34,5 +34,8 @@ QString Manual_Target();
 
 // Hands Target to the desktop to open. Empty: nothing happens. Sets Shell_Result
 // (above 32 when the desktop took it); on failure shows "Error Jumping to: "
-// and the target, titled "Warning".
+// and the target, titled "Warning", and why it failed (Not_Opened_Text): a file
+// that is not there or does not open is not handed to the desktop at all.
 void Open_Link(QString& Target);
+// The line of that message that says why: "It could not be opened: " and why.
+QString Not_Opened_Text(const QString& why);

@@ -103,10 +103,14 @@ std::vector<Key> Font_Keys(const QString& prefix, Reference_Of reference, void (
     return {
         Make(prefix + QStringLiteral(" Font Name"),
              [reference](Line_Writer& w, const Key& k) { w.Write_Line(k.Name, rt::Font_Name(reference())); },
+             // The name as the file has it: a file read and written again says the
+             // same name, and a name that differs in case only is the same font.
              [reference, then](Read_Line& l) {
                  Main& m = Main_Window();
-                 m.Font_Name_Choice = l.Value_From(2);
-                 then(m, [&] { return m.Font_Name_Choice != rt::Font_Name(reference()).toLower(); });
+                 m.Font_Name_Choice = l.Written_From(2);
+                 then(m, [&] {
+                     return m.Font_Name_Choice.compare(rt::Font_Name(reference()), Qt::CaseInsensitive) != 0;
+                 });
              },
              [reference](const Read_Line&) { reference(); }),
         Whole_Line(

@@ -77,12 +77,17 @@ const std::vector<Member>& Label_Font_Keepers() {
         add("Form11", "Label1", {41, 48, 53, 56});
         add("Form13", "Label1", {68});
         add("Form14", "Label1", {6, 27, 30});
-        // The nitrous window numbers its notes from 100 on, after its boxes' captions
-        // (which take the boxes' numbers and the label font): the heading "Warning",
-        // the warning and instruction texts, the baseline notes and "Stage II".
-        s.push_back({"Form17", "Label1", 100, 199});
         return s;
     }();
+    return set;
+}
+
+// Headings that take the label font and stay bold: the nitrous window's "Stage
+// II" and "Warning" (it numbers its notes from 100 on, after its boxes'
+// captions; its notes take the label font as its captions do, so they grow with
+// them and the headings still stand out).
+const std::vector<Member>& Bold_Headings() {
+    static const std::vector<Member> set = {{"Form17", "Label1", 101, 102}};
     return set;
 }
 
@@ -157,6 +162,7 @@ void Apply_Font(QWidget* w, const Font_Choice& c) {
 }
 
 bool Keeps_Label_Font(const QString& window, const QWidget* w) { return In(Label_Font_Keepers(), window, w); }
+bool Is_Bold_Heading(const QString& window, const QWidget* w) { return In(Bold_Headings(), window, w); }
 // The gear window numbers its caption arrays its own way: its per-gear labels are
 // known by their captions.
 bool Is_Gear_Label(const QString& window, const QWidget* w) {
@@ -207,8 +213,10 @@ void Option_Style(rt::Form& F, int style) {
 
 void Label_Font(rt::Form& F, const Font_Choice& c) {
     const QString win = F.Name();
+    Font_Choice bold = c;
+    bold.Bold = -1;
     Each(F, [&](QWidget* w, Control_Kind k) {
-        if (k == Control_Kind::Label && !Keeps_Label_Font(win, w)) Apply_Font(w, c);
+        if (k == Control_Kind::Label && !Keeps_Label_Font(win, w)) Apply_Font(w, Is_Bold_Heading(win, w) ? bold : c);
         else if (k == Control_Kind::Check_Box || k == Control_Kind::Option_Button) Apply_Font(w, c);
     });
 }

@@ -57,6 +57,8 @@ void Classic_Command_Font(rt::Form& F);
 // text colour when the label colour is, or is a value label (a label that shows
 // a result and takes the entry-box font and alignment).
 bool Keeps_Label_Font(const QString& window, const QWidget* w);
+// Whether a heading takes the label font but stays bold.
+bool Is_Bold_Heading(const QString& window, const QWidget* w);
 bool Keeps_Label_Color(const QString& window, const QWidget* w);
 bool Is_Value_Label(const QString& window, const QWidget* w);
 

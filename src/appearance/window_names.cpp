@@ -55,11 +55,10 @@ const std::map<QString, rt::Unloaded_Window>& Windows() {
 }
 #undef WINDOW
 
-// The displacement window's stand-in (Reference_Window) and the settings kept
-// for that window since the record began, in order.
+// The displacement window's stand-in (Reference_Window), made afresh whenever
+// the window has loaded or what was kept was dropped.
 struct Stand_In {
     std::unique_ptr<rt::Form> form;
-    std::vector<std::function<void(rt::Form&)>> kept;
     unsigned epoch = 0;
 };
 Stand_In& Reference_Stand_In() {
@@ -75,7 +74,6 @@ Stand_In& Current_Stand_In() {
     const unsigned now = rt::Deferred_Epoch(typeid(Form1));
     if (s.epoch != now) {
         s.form.reset();
-        s.kept.clear();
         s.epoch = now;
     }
     return s;
@@ -95,8 +93,10 @@ rt::Form* Reference_Window(const QString& name) {
             return true;
         }();
         (void)freed_at_quit;
+        // Every look the program holds for the window: what it will show when it
+        // loads, first or again.
         s.form = Form1::Look_Reference_Controls();
-        for (const auto& action : s.kept) rt::Try([&] { action(*s.form); });
+        for (const auto& action : rt::Held_Looks(typeid(Form1))) rt::Try([&] { action(*s.form); });
     }
     return s.form.get();
 }
@@ -116,6 +116,9 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action, bool
     auto it = Windows().find(name);
     if (it == Windows().end()) return;
     const rt::Unloaded_Window& unloaded = it->second;
+    // The program holds the setting for the window: one created again after a
+    // title-bar close shows it too.
+    rt::Hold_Look(unloaded.Type, action, sizes);
     if (rt::Form* f = rt::detail::Find(unloaded.Type)) {
         rt::Try([&] { f->Apply_Look(action, sizes); });
         return;
@@ -123,7 +126,8 @@ void For_Window(const QString& name, std::function<void(rt::Form&)> action, bool
     if (name == Stand_In_Name) {
         Stand_In& s = Current_Stand_In();
         if (s.form) rt::Try([&] { action(*s.form); });
-        s.kept.push_back(action);
     }
+    // A window created before takes every held setting when it is created again.
+    if (rt::Created_Since_Start(unloaded.Type)) return;
     rt::Defer_Until_Loaded(unloaded, [load = unloaded.Load, action = std::move(action)] { action(load()); });
 }

@@ -3,6 +3,7 @@
 #include "catalogues/catalogue_rows.h"
 #include "common/number_text.h"
 #include "common/reading_frame.h"
+#include "common/shared_values.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -230,5 +231,9 @@ User_Engine_List Read_User_Engine_List(const QString& path) {
         list.refusal = file.Refusal();
         return list;
     }
-    return Read_User_Engine_List(file.Lines());
+    // A list refused at a line names the file above the line, as a file that
+    // cannot be read does.
+    User_Engine_List list = Read_User_Engine_List(file.Lines());
+    if (!list.loaded && !list.refusal.isEmpty()) list.refusal = path + Shared.CR_LF + list.refusal;
+    return list;
 }

@@ -155,14 +155,16 @@ void Read_Context::Tell_Bypassed() const {
 }
 
 QString Read_Line::Value_From(int n) const {
-    QString value = Key_Line.mid(Equals + n);
     // A text keeps the letters as the line has them: the key is matched in lower
     // case, its text goes into its box as written.
-    if (key.What == Kind::Text) {
-        const QString written = Report_Text.mid(Equals + n);
-        for (qsizetype i = 0; i < std::min(value.size(), written.size()); ++i)
-            if (value[i] == written[i].toLower()) value[i] = written[i];
-    }
+    return key.What == Kind::Text ? Written_From(n) : Key_Line.mid(Equals + n);
+}
+
+QString Read_Line::Written_From(int n) const {
+    QString value = Key_Line.mid(Equals + n);
+    const QString written = Report_Text.mid(Equals + n);
+    for (qsizetype i = 0; i < std::min(value.size(), written.size()); ++i)
+        if (value[i] == written[i].toLower()) value[i] = written[i];
     return value;
 }
 

@@ -112,6 +112,9 @@ struct Read_Line {
 
     // The text after the "=", from its n-th character on (1: the first).
     QString Value_From(int n) const;
+    // The same with its letters as the line has them (Value_From gives a text key's
+    // so, any other key's in lower case).
+    QString Written_From(int n) const;
     // The text from the key's own value start.
     QString Value() const { return Value_From(key.Value_Start); }
     // The number after the "=" (locale-aware conversion; the blank is ignored).

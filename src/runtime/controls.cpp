@@ -304,15 +304,16 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         Guard(this, [&] { KeyDown(code, shift); });
         if (code == 0) { e->accept(); return; }
     }
+    // A paste (Ctrl+V, Shift+Insert) goes through the box's filter, whatever the
+    // box takes.
+    if (e->matches(QKeySequence::Paste)) {
+        Paste_Filtered();
+        e->accept();
+        return;
+    }
     if (KeyPress) {
-        // The editing keys of a filtered box: a paste (Ctrl+V, Shift+Insert) goes
-        // through the filter, a cut deletes as Backspace does, copy and select-all
-        // are the line edit's own.
-        if (e->matches(QKeySequence::Paste)) {
-            Paste_Filtered();
-            e->accept();
-            return;
-        }
+        // The other editing keys of a filtered box: a cut deletes as Backspace does,
+        // copy and select-all are the line edit's own.
         if (e->matches(QKeySequence::Cut)) {
             Cut_Filtered();
             e->accept();
@@ -344,11 +345,7 @@ void TextBox::Type_Text(const QString& s) {
     for (QChar c : s) Apply_Key(c.unicode());
 }
 
-void TextBox::Paste_Filtered() {
-    const QString t = QApplication::clipboard()->text();
-    if (!KeyPress) { paste(); return; }
-    Insert_Filtered(t);
-}
+void TextBox::Paste_Filtered() { Insert_Filtered(QApplication::clipboard()->text()); }
 
 void TextBox::Cut_Filtered() {
     if (!KeyPress) { cut(); return; }
@@ -358,11 +355,20 @@ void TextBox::Cut_Filtered() {
 }
 
 void TextBox::Insert_Filtered(const QString& s) {
-    if (!Paste_Filter) { Type_Text(s); return; }
+    if (!Paste_Filter && KeyPress) { Type_Text(s); return; }
     if (isReadOnly()) return;
     QString kept = text();
     if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
-    QString add = Paste_Filter(kept, s);
+    QString add;
+    if (Paste_Filter) {
+        add = Paste_Filter(kept, s);
+    } else {
+        // A box that takes any key takes a paste as it takes typing: every
+        // character but the control ones (a line end, a tab), which typing puts
+        // into no box of one line.
+        for (QChar c : s)
+            if (c.category() != QChar::Other_Control) add += c;
+    }
     if (MaxLength > 0) add.truncate(std::max<qsizetype>(0, MaxLength - kept.size()));
     if (!add.isEmpty()) insert(add);
 }
@@ -400,14 +406,14 @@ void Replace_Paste_And_Cut(QMenu* menu, QObject* owner, const std::function<void
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* menu = createStandardContextMenu();
     // Paste and cut through the box's own filter instead of the line edit's.
-    if (KeyPress) Replace_Paste_And_Cut(menu, this, [this] { Paste_Filtered(); }, [this] { Cut_Filtered(); });
+    Replace_Paste_And_Cut(menu, this, [this] { Paste_Filtered(); }, [this] { Cut_Filtered(); });
     menu->exec(e->globalPos());
     delete menu;
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
     // A move of the box's own text within it brings no new character.
-    if (!KeyPress || e->source() == this) { QLineEdit::dropEvent(e); return; }
+    if (e->source() == this) { QLineEdit::dropEvent(e); return; }
     if (e->mimeData()->hasText() && !isReadOnly()) {
         setFocus(Qt::MouseFocusReason);
         deselect();
@@ -458,7 +464,7 @@ void TextBox::mousePressEvent(QMouseEvent* e) {
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QClipboard* clipboard = QApplication::clipboard();
-    if (KeyPress && e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
         // The window system's paste of its selection goes through the filter too.
         if (!isReadOnly()) {
             deselect();

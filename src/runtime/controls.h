@@ -176,12 +176,13 @@ public:
     // Filters a whole pasted or dropped text at once: gets the text that stays in
     // the box (the selection is replaced) and the text to insert, returns what is
     // inserted. Boxes without it pass pasted text through KeyPress one character
-    // at a time.
+    // at a time; a box with neither takes any key, and a paste as typing: every
+    // character but the control ones (a line end, a tab), which typing puts into
+    // no box.
     Paste_Filter_Event Paste_Filter;
     // Paste and drop go through the box's filter; the text is inserted in one step.
-    // Every paste of a filtered box comes here: Ctrl+V, Shift+Insert, the context
-    // menu, a drop, and the window system's paste of its selection (the middle
-    // button).
+    // Every paste of every box comes here: Ctrl+V, Shift+Insert, the context menu,
+    // a drop, and the window system's paste of its selection (the middle button).
     void Paste_Filtered();
     void Insert_Filtered(const QString& s);
     // Cut: the selection goes to the clipboard and leaves the box as Backspace

@@ -409,6 +409,17 @@ bool Open_Document(const QString& path_or_url) {
 
 void Set_Document_Opener(std::function<bool(const QString&)> opener) { Opener() = std::move(opener); }
 
+QString Why_Document_Not_Opened(const QString& path_or_url) {
+    const QUrl url = QUrl::fromUserInput(path_or_url, App_Path(), QUrl::AssumeLocalFile);
+    if (!url.isLocalFile()) return QString();
+    qint64 size = 0;
+    QString why;
+    const int fd = Open_Regular(url.toLocalFile(), size, why);
+    if (fd < 0) return why.isEmpty() ? QStringLiteral("It cannot be opened") : why;
+    ::close(fd);
+    return QString();
+}
+
 qint64 Millis() {
     static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
     return timer.elapsed();

@@ -134,6 +134,11 @@ QStringList Input_Fields(const QString& line);
 
 // Opens a document or address with the desktop. Tests replace the opener.
 bool Open_Document(const QString& path_or_url);
+// Why the desktop could not be handed the document: for a file (a path, or a
+// file address) that does not open for reading, the reason as the system says
+// it ("No such file or directory") or as the program does ("It is a Folder, Not
+// a File"); empty for a file that opens and for any other address.
+QString Why_Document_Not_Opened(const QString& path_or_url);
 void Set_Document_Opener(std::function<bool(const QString&)> opener);
 
 // Milliseconds since an arbitrary start, for timing one calculation.

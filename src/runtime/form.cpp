@@ -26,6 +26,7 @@
 #include <Qt>
 #include <functional>
 #include <optional>
+#include <set>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -1091,6 +1092,19 @@ std::map<std::type_index, unsigned>& Loads() {
     static std::map<std::type_index, unsigned> loads;
     return loads;
 }
+struct Held_Look {
+    std::function<void(Form&)> action;
+    bool sizes;
+};
+// The looks held per window type, and the types created, since the fresh start.
+std::map<std::type_index, std::vector<Held_Look>>& Held() {
+    static std::map<std::type_index, std::vector<Held_Look>> held;
+    return held;
+}
+std::set<std::type_index>& Created() {
+    static std::set<std::type_index> created;
+    return created;
+}
 }  // namespace
 
 namespace detail {
@@ -1098,6 +1112,14 @@ bool Holding_Back() { return holding_back; }
 
 void Run_Deferred(std::type_index t) {
     ++Loads()[t];
+    // A window created again takes the look the program holds for it; the first
+    // one takes it from what was kept below, in order with the rest.
+    if (!Created().insert(t).second)
+        if (Form* f = Find(t)) {
+            const auto it = Held().find(t);
+            if (it != Held().end())
+                for (const Held_Look& look : std::vector(it->second)) Try([&] { f->Apply_Look(look.action, look.sizes); });
+        }
     auto& all = Deferred_Windows();
     auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
     if (it != all.end()) {
@@ -1174,6 +1196,20 @@ void Defer_Until_Loaded(const Unloaded_Window& w, std::function<void()> action, 
     if (units) it->units = units;
 }
 
+void Hold_Look(std::type_index t, std::function<void(Form&)> action, bool sizes) {
+    Held()[t].push_back({std::move(action), sizes});
+}
+
+std::vector<std::function<void(Form&)>> Held_Looks(std::type_index t) {
+    std::vector<std::function<void(Form&)>> out;
+    const auto it = Held().find(t);
+    if (it != Held().end())
+        for (const Held_Look& look : it->second) out.push_back(look.action);
+    return out;
+}
+
+bool Created_Since_Start(std::type_index t) { return Created().count(t) != 0; }
+
 unsigned Deferred_Epoch(std::type_index t) {
     const auto it = Loads().find(t);
     return fresh_starts + (it == Loads().end() ? 0 : it->second);
@@ -1211,6 +1247,8 @@ std::vector<Form*> Loaded_Forms() {
 
 void Unload_All() {
     Deferred_Windows().clear();
+    Held().clear();
+    Created().clear();
     ++fresh_starts;
     // Newest first, so windows that others created go before their creators.
     while (!Registry().empty()) {

@@ -457,6 +457,18 @@ bool Has_Deferred(std::type_index t);
 // differs from the number the record was started at.
 unsigned Deferred_Epoch(std::type_index t);
 
+// The look settings the program holds for the windows of one type: every one
+// given since the fresh start, in order. The first window of the type takes
+// those given before it loaded with what else was kept for it; a window created
+// again (closed by its title bar, then needed) takes them all right after its
+// load, so it shows the look the program holds, not its design look.
+void Hold_Look(std::type_index t, std::function<void(Form&)> action, bool sizes);
+// The settings held for windows of type t, in the order they were given.
+std::vector<std::function<void(Form&)>> Held_Looks(std::type_index t);
+// Whether a window of type t was created since the fresh start (it may have been
+// unloaded since).
+bool Created_Since_Start(std::type_index t);
+
 // Whether window T exists now (without creating it).
 template <class T>
 bool Is_Loaded() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QActionEvent>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QResizeEvent>
+#include <QShortcutEvent>
 #include <QSize>
 #include <QSizePolicy>
 #include <QStringLiteral>
@@ -23,6 +25,7 @@
 #include <QWidget>
 #include <Qt>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -111,6 +114,24 @@ void Menu_Rows::Leave_Key_Item() {
     if (row < 0) return;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(rows_[size_t(row)], &escape);
+}
+
+void Menu_Rows::Next_Sharing(const QKeySequence& key) {
+    // The items of the rows that answer the key, in the order they show.
+    std::vector<std::pair<int, int>> sharing;
+    int after = -1;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const QList<QAction*> items = Shown_Items(rows_[r]);
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (!items[i]->isEnabled() || QKeySequence::mnemonic(items[i]->text()) != key) continue;
+            if (items[i] == key_item_) after = int(sharing.size());
+            sharing.emplace_back(int(r), i);
+        }
+    }
+    if (sharing.empty()) return;
+    const auto [row, at] = sharing[size_t(after + 1) % sharing.size()];
+    if (key_item_) Leave_Key_Item();
+    Go_To(row, at);
 }
 
 bool Menu_Rows::Step(QObject* watched, int key) {
@@ -259,6 +280,23 @@ bool Menu_Rows::eventFilter(QObject* watched, QEvent* event) {
         alt_alone_ = false;
         if (key_item_) Leave_Key_Item();
         break;
+    case QEvent::Shortcut: {
+        const auto* se = static_cast<const QShortcutEvent*>(event);
+        const bool a_row =
+            watched == items_ || std::find(rows_.begin(), rows_.end(), watched) != rows_.end();
+        // A letter that several items or controls of the window share presses none
+        // of them: each press lights the next item that has it (or opens its menu),
+        // and Enter then runs the lit one. A row would run its item whatever else
+        // shares the letter.
+        if (a_row && se->isAmbiguous()) {
+            Next_Sharing(se->key());
+            return true;
+        }
+        // An access key that goes to another control of the window lets go of the
+        // lit command: Enter then presses what has the focus.
+        if (!a_row && key_item_ && In_My_Window(watched)) Leave_Key_Item();
+        break;
+    }
     default: break;
     }
     if (watched == items_) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QObject>
 #include <QAction>
@@ -63,6 +64,10 @@ private:
     void Go_To(int row, int at);
     // Lets go of the lit command.
     void Leave_Key_Item();
+    // An access key that items of the rows share (and perhaps other controls of
+    // the window): goes to the next of those items after the lit one (the first
+    // when none of them is lit), presses none.
+    void Next_Sharing(const QKeySequence& key);
     // Left or Right on the open menu of an item, or on the lit command: goes to
     // the item before or after it, across the rows (round from the last to the
     // first); false when the key is not for the rows.

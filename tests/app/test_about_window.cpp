@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
 #include <QtGlobal>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "app/about_window.h"
 #include "common/shared_values.h"
@@ -68,11 +70,82 @@ TEST_F(About_Window, OpenLinkEmptyDoesNothing) {
 
 TEST_F(About_Window, OpenLinkRefusedShowsWarning) {
     rt::Set_Document_Opener([](const QString&) { return false; });
-    QString target = QStringLiteral("/nowhere/manual.pdf");
+    QString target = QStringLiteral("https://example.org/manual.pdf");
     Open_Link(target);
     ASSERT_EQ(rt::Script().shown.size(), 1u);
-    EXPECT_EQ(rt::Script().shown[0].text, "Error Jumping to: /nowhere/manual.pdf");
+    EXPECT_EQ(rt::Script().shown[0].text,
+              "Error Jumping to: https://example.org/manual.pdf\r\n\r\nIt could not be opened: The desktop has no "
+              "program that opens it");
     EXPECT_EQ(rt::Script().shown[0].title, "Warning");
     EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
     EXPECT_LE(Shared.Shell_Result, 32);
 }
+
+namespace {
+
+class About_In_An_Empty_Folder : public Fresh_Program_In_Empty_Folder {
+protected:
+    void TearDown() override {
+        rt::Set_Document_Opener(nullptr);
+        Fresh_Program_In_Empty_Folder::TearDown();
+    }
+};
+
+// What the manual button says when the manual is not what the desktop can
+// open: the file it looked for and why, and the desktop is not asked at all
+// unless the file is there.
+struct Manual_Case {
+    const char* name;
+    void (*place)(const QString& path);  // puts something where the manual belongs
+    bool desktop_takes;                  // the desktop's answer when asked
+    const char* why;                     // the reason shown; nullptr: no message
+    int asked;                           // how often the desktop was asked
+};
+
+void Nothing(const QString&) {}
+void A_File(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+}
+void A_Folder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
+
+const Manual_Case Manual_Cases[] = {
+    {"NoManual", &Nothing, true, "No such file or directory", 0},
+    {"AFolderOfThatName", &A_Folder, true, "It is a Folder, Not a File", 0},
+    {"ManualTheDesktopCannotOpen", &A_File, false, "The desktop has no program that opens it", 1},
+    {"ManualOpened", &A_File, true, nullptr, 1},
+};
+
+class Manual_Button : public About_In_An_Empty_Folder, public ::testing::WithParamInterface<Manual_Case> {};
+
+// Enter on About (its manual button has the focus as it opens) opens the manual.
+TEST_P(Manual_Button, EnterOnAboutOpensTheManualOrSaysWhichFileAndWhy) {
+    const Manual_Case& c = GetParam();
+    c.place(Manual_Target());
+    ASSERT_TRUE(Manual_Target().startsWith(dir.path()));
+    int asked = 0;
+    rt::Set_Document_Opener([&](const QString&) { ++asked; return c.desktop_takes; });
+    Form15& a = rt::the<Form15>();
+    a.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(a.focusWidget(), a.Command10);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(a.Command10, &enter);
+    EXPECT_EQ(asked, c.asked);
+    if (!c.why) {
+        EXPECT_TRUE(rt::Script().shown.empty());
+        EXPECT_GT(Shared.Shell_Result, 32);
+        return;
+    }
+    ASSERT_EQ(rt::Script().shown.size(), 1u);
+    EXPECT_EQ(rt::Script().shown[0].text, "Error Jumping to: " + Manual_Target() + "\r\n\r\nIt could not be opened: " +
+                                              QString::fromLatin1(c.why));
+    EXPECT_EQ(rt::Script().shown[0].title, "Warning");
+    EXPECT_LE(Shared.Shell_Result, 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(About, Manual_Button, ::testing::ValuesIn(Manual_Cases),
+                         [](const ::testing::TestParamInfo<Manual_Case>& i) { return std::string(i.param.name); });
+
+}  // namespace

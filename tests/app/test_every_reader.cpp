@@ -708,9 +708,10 @@ std::vector<Repro> Repros() {
              for (int i = 0; i <= User_Engine_Most_Rows; ++i) rows += "Engine " + QByteArray::number(i) + " | 4 3 6 8\r\n";
              t.Write(QLatin1String(User_Engine_File_Name), rows);
              Run_Menu_Command(QStringLiteral("User_BSR"));
-             EXPECT_EQ(t.messages(), QStringList{"User Bore Stroke Rod File can't be loaded!\r\n\r\nLine 10001: Engine "
-                                                 "10000 | 4 3 6 8\r\nMore than 10,000 Rows -- the List holds at most "
-                                                 "10,000"});
+             EXPECT_EQ(t.messages(), QStringList{"User Bore Stroke Rod File can't be loaded!\r\n\r\n" +
+                                                 rt::App_File(QLatin1String(User_Engine_File_Name)) +
+                                                 "\r\nLine 10001: Engine 10000 | 4 3 6 8\r\nMore than 10,000 Rows -- "
+                                                 "the List holds at most 10,000"});
              EXPECT_EQ(rt::the<Form21>().Combo1->ListCount(), 0);
          }},
         // Flow files that stop name the line that stopped them.
@@ -871,7 +872,9 @@ std::vector<Repro> Repros() {
              t.Write(list, "Mine | 4.0 3.5 6.0 8" + QByteArray(100000, ' ') + "\r\n");
              Run_Menu_Command(QStringLiteral("User_BSR"));
              ASSERT_EQ(t.messages().size(), 1);
-             EXPECT_TRUE(t.messages()[0].startsWith("User Bore Stroke Rod File can't be loaded!\r\n\r\nLine 1: Mine | 4.0"));
+             EXPECT_TRUE(t.messages()[0].startsWith("User Bore Stroke Rod File can't be loaded!\r\n\r\n" +
+                                                    rt::App_File(list) + "\r\nLine 1: Mine | 4.0"))
+                 << t.messages()[0].left(200).toStdString();
              EXPECT_TRUE(t.messages()[0].endsWith("\r\nA Row of 100,020 Characters -- a Row of the List holds at most 255"));
              Form21& f = rt::the<Form21>();
              EXPECT_EQ(f.Combo1->ListCount(), 0);

@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <QFont>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/about_window.h"
 #include "appearance/appearance_rules.h"
@@ -89,8 +92,8 @@ TEST_F(Appearance_Keys, ALookSavedComesBackAtTheNextStartWithWholeFontSizes) {
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
     // A window the file never named by itself takes the look too.
     QWidget* box = rt::the<Form16>().findChild<rt::TextBox*>();
-    // Names come back as the file's reader gives them, in lower case.
-    EXPECT_EQ(rt::Font_Name(box).toLower(), "arial");
+    // Names come back as the file writes them.
+    EXPECT_EQ(rt::Font_Name(box), "Arial");
     EXPECT_EQ(rt::Font_Size(box), 8.0);
     EXPECT_TRUE(rt::Font_Bold(box));
     EXPECT_TRUE(rt::Font_Italic(box));
@@ -103,7 +106,7 @@ TEST_F(Appearance_Keys, ALookSavedComesBackAtTheNextStartWithWholeFontSizes) {
     ASSERT_EQ(Line_Starting(again, ";   User Selected GUI"), from);
     const int to = Line_Starting(lines, "Print Heads = ");
     ASSERT_GT(to, from);
-    for (int i = from; i <= to; ++i) EXPECT_EQ(again[i].toLower(), lines[i].toLower()) << lines[i].toStdString();
+    for (int i = from; i <= to; ++i) EXPECT_EQ(again[i], lines[i]);
 }
 
 // The help boxes fill no background of their own until one is chosen for them,
@@ -155,8 +158,7 @@ TEST_F(Appearance_Keys, HelpFontIsWrittenOnlyWhenEveryHelpBoxShowsIt) {
         QStringList out;
         for (const QString& w : appearance::Help_Font_Windows()) {
             const QWidget* l = rt::Control<QWidget>(Window_Named(w), "Label7");
-            // Names come back from a file in lower case.
-            out << w + ": " + rt::Font_Name(l).toLower() + "/" + QString::number(rt::Font_Size(l)) + "/" +
+            out << w + ": " + rt::Font_Name(l) + "/" + QString::number(rt::Font_Size(l)) + "/" +
                        QString::number(rt::Font_Bold(l)) + "/" + QString::number(rt::Font_Italic(l));
         }
         return out;
@@ -241,9 +243,76 @@ TEST_F(Appearance_Keys, HelpFontLinesApplyEveryTime) {
               pf::Read_End::Completed);
     for (const char* w : {"Form1", "Form16", "Form18"}) {
         QWidget* help = rt::Control<QWidget>(Window_Named(w), "Label7");
-        EXPECT_EQ(rt::Font_Name(help).toLower(), "courier") << w;
+        EXPECT_EQ(rt::Font_Name(help), "Courier") << w;
         EXPECT_TRUE(rt::Font_Bold(help)) << w;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// A window closed by its title bar after a label font was chosen, then needed
+// again: it shows the look the program holds (its help line and its captions in
+// the label font), and a file written then reads back and writes the same file.
+class Look_Of_A_Window_Created_Again : public Program_As_User,
+                                       public ::testing::WithParamInterface<std::string> {
+protected:
+    static QString Font_Of(const QWidget* w) {
+        return rt::Font_Name(w) + "/" + QString::number(rt::Font_Size(w)) + "/" + QString::number(rt::Font_Bold(w)) +
+               "/" + QString::number(rt::Font_Italic(w));
+    }
+    // The file but its torque rows: a read fills the gaps of the start-up torque
+    // table with rows of its own (the parameter-file tests say so).
+    static QStringList Without_Torque_Rows(QStringList lines) {
+        lines.removeIf([](const QString& l) { return l.startsWith("Acceleration = "); });
+        return lines;
+    }
+};
+
+TEST_P(Look_Of_A_Window_Created_Again, ShowsTheLabelFontAndAFileReadAndWrittenAgainIsTheSame) {
+    const QString name = QString::fromStdString(GetParam());
+    Start();
+    Window_Named(name)->show();
+    rt::Script().Start();
+    rt::Script().Answer(QFont("Arial", 12));
+    rt::the<Main>().Menu_Click("LabelFont");
+    const QString chosen = Font_Of(appearance::Label_Reference());
+    ASSERT_EQ(chosen, "Arial/12/0/0");
+    ASSERT_EQ(Font_Of(rt::Control<QWidget>(Window_Named(name), "Label7")), chosen);
+
+    Window_Named(name)->close();  // its title bar: the window is unloaded
+    rt::Flush_Unloaded();
+    rt::Form* again = Window_Named(name);
+    again->show();
+    EXPECT_EQ(Font_Of(rt::Control<QWidget>(again, "Label7")), chosen) << "the help line of the window created again";
+    for (QWidget* w : rt::Controls_Of(again)) {
+        if (rt::Kind_Of(w) != rt::Control_Kind::Label || appearance::Keeps_Label_Font(name, w)) continue;
+        // A heading takes the font in bold.
+        EXPECT_EQ(Font_Of(w), appearance::Is_Bold_Heading(name, w) ? QString("Arial/12/1/0") : chosen)
+            << w->objectName().toStdString() << "(" << rt::Index_Of(w) << ")";
+    }
+
+    // File > Write, File > Read in a new program, File > Write again.
+    const QString path = dir.filePath("look.prm");
+    const QStringList written = pf::Build_Parameter_File().Lines;
+    EXPECT_GE(Line_Starting(written, "Help Box Font Name = Arial"), 0);
+    Write_Text_File(path, written);
+    Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command("Read"));
+    EXPECT_EQ(Without_Torque_Rows(pf::Build_Parameter_File().Lines), Without_Torque_Rows(written));
+    EXPECT_EQ(Font_Of(rt::Control<QWidget>(Window_Named(name), "Label7")), chosen);
+}
+
+std::vector<std::string> Help_Font_Window_Names() {
+    std::vector<std::string> out;
+    for (const QString& w : appearance::Help_Font_Windows()) out.push_back(w.toStdString());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHelpFontWindow, Look_Of_A_Window_Created_Again,
+                         ::testing::ValuesIn(Help_Font_Window_Names()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace

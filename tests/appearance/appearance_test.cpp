@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "app/about_window.h"
@@ -296,11 +298,20 @@ TEST_F(Appearance, ClassicFontsReplaceOnlyTahomaNine) {
 }
 
 // The labels of a window that show the given caption (a caption may stand twice).
+// A caption given by its start: "By changing Fuel Pressure..." for the whole note.
+const char* Note_Start(const char* start) {
+    static std::deque<std::string> kept;  // its texts stay where they are
+    kept.push_back(std::string(start) + "...");
+    return kept.back().c_str();
+}
+
 std::vector<rt::Label*> Labels_Captioned(const char* window, const char* caption) {
     std::vector<rt::Label*> found;
+    const QString wanted = QString::fromLatin1(caption);
+    const bool start = wanted.endsWith(QLatin1String("..."));
     if (rt::Form* f = Window_Named(QString::fromLatin1(window)))
         for (rt::Label* l : f->findChildren<rt::Label*>())
-            if (l->text() == QLatin1String(caption)) found.push_back(l);
+            if (start ? l->text().startsWith(wanted.chopped(3)) : l->text() == wanted) found.push_back(l);
     EXPECT_FALSE(found.empty()) << window << " \"" << caption << "\"";
     return found;
 }
@@ -341,20 +352,40 @@ TEST_F(Appearance, ExhaustWindowHeadingsKeepTheirFontUnderALabelFont) {
             EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
 }
 
-// The nitrous window's notes keep their font; the captions of its boxes take the
-// label font as every caption does.
-TEST_F(Appearance, NitrousNotesKeepTheirFontItsBoxCaptionsTakeTheLabelFont) {
-    rt::Script().Answer(Font("Arial", 12, true));
+// The nitrous window's notes take the label font as the captions of its boxes
+// do: its note on fuel pressure, "Warning" and its three warnings, the baseline
+// note and the "Stage II" heading; the two headings stay bold.
+TEST_F(Appearance, NitrousNotesTakeTheLabelFontAsItsBoxCaptionsDo) {
+    const double design = rt::Font_Size(Labels_Captioned("Form17", "Warning").at(0));
+    rt::Script().Answer(Font("Arial", 12));
     m().Menu_Click("LabelFont");
-    const Kept_Font_Case cases[] = {
-        {"Form17", "Number of Cylinders", false}, {"Form17", "Number of Fuel Jets", false},
-        {"Form17", "Flow / Fuel Jet Size", false}, {"Form17", "Fuel (Gas) Jet Size", false},
-        {"Form17", "Methanol Jet Size", false},   {"Form17", "Warning", true},
-        {"Form17", "Stage II", true},
+    const struct {
+        const char* caption;
+        bool bold;
+    } cases[] = {
+        {"Number of Cylinders", false},
+        {"Number of Fuel Jets", false},
+        {"Flow / Fuel Jet Size", false},
+        {"Fuel (Gas) Jet Size", false},
+        {"Methanol Jet Size", false},
+        {Note_Start("By changing Fuel Pressure"), false},
+        {"Warning", true},
+        {"Always read and follow the instructions that came with your nitrous kit.", false},
+        {Note_Start("This is a starting point"), false},
+        {Note_Start("It is up to the user"), false},
+        {Note_Start("Baseline calculations at 950 psi"), false},
+        {"Stage II", true},
     };
-    for (const Kept_Font_Case& c : cases)
-        for (rt::Label* l : Labels_Captioned(c.window, c.caption))
-            EXPECT_EQ(rt::Font_Name(l) == "Arial", !c.keeps) << c.window << " " << c.caption;
+    ASSERT_NE(design, 12.0);
+    for (const auto& c : cases)
+        for (rt::Label* l : Labels_Captioned("Form17", c.caption)) {
+            EXPECT_EQ(rt::Font_Name(l), "Arial") << c.caption;
+            EXPECT_EQ(rt::Font_Size(l), 12.0) << c.caption;
+            EXPECT_EQ(rt::Font_Bold(l), c.bold) << c.caption;
+        }
+    // The headings are the elements the rules name.
+    EXPECT_EQ(qobject_cast<rt::Label*>(Control("Form17", "Label1", 101))->text(), "Stage II");
+    EXPECT_EQ(qobject_cast<rt::Label*>(Control("Form17", "Label1", 102))->text(), "Warning");
 }
 
 TEST_F(Appearance, ElementsNamedByTheRulesHoldTheirCaptions) {

@@ -33,12 +33,14 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "appearance/readable_support.h"
@@ -51,6 +53,7 @@
 #include "runtime/keyboard.h"
 #include "runtime/menu_rows.h"
 #include "test_support.h"
+#include "vehicle/acceleration_window.h"
 
 namespace {
 namespace keyboard_test {
@@ -513,6 +516,133 @@ TEST_F(Menu_Keys, AltAloneEntersAndTheArrowsCrossTheRows) {
     EXPECT_TRUE(back) << "Left at the start of a row does not go back";
     while (QApplication::activePopupWidget()) Menu_Key(m, Qt::Key_Escape);
     Menu_Key(m, Qt::Key_Escape);
+}
+
+// ------------------------------------------------------------ shared access letters
+
+// A control of a window, or an item of its menu bar, that answers Alt and a letter;
+// `goes` is where a press that does not press it sends the keyboard (a caption's
+// box, the button itself, the bar's item lit).
+struct Keyed {
+    QObject* what;
+    QObject* goes;
+    QKeySequence key;
+};
+
+std::string Name_Of(const QObject* o) {
+    if (auto* a = qobject_cast<const QAction*>(o)) return "menu bar item \"" + a->text().toStdString() + "\"";
+    return Where(qobject_cast<const QWidget*>(o));
+}
+
+std::vector<Keyed> Access_Keys(rt::Form& f) {
+    std::vector<Keyed> out;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !b->shortcut().isEmpty()) out.push_back({b, b, b->shortcut()});
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        QWidget* buddy = l->buddy();
+        const QKeySequence k = QKeySequence::mnemonic(l->text());
+        if (l->isVisible() && buddy && buddy->isVisible() && buddy->isEnabled() && !k.isEmpty())
+            out.push_back({l, buddy, k});
+    }
+    if (rt::Menu_Rows* rows = f.Menu_Rows_Shown())
+        for (QMenuBar* row : rows->Rows())
+            for (QAction* a : row->actions()) {
+                const QKeySequence k = QKeySequence::mnemonic(a->text());
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !k.isEmpty()) out.push_back({a, a, k});
+            }
+    return out;
+}
+
+// Where the keyboard is: the bar's item lit or open, else the focus control.
+QObject* Keyboard_At(rt::Form& f) {
+    if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) return m->menuAction();
+    if (rt::Menu_Rows* rows = f.Menu_Rows_Shown())
+        for (QMenuBar* row : rows->Rows())
+            if (row->activeAction()) return row->activeAction();
+    return f.focusWidget();
+}
+
+class Shared_Letter : public Program_On_Set_Screen, public ::testing::WithParamInterface<const char*> {};
+
+// Where controls or menu-bar items of a window share a letter, Alt and the letter
+// presses none of them: each press goes on to the next of them (the focus to a
+// button or a caption's box, the light to a bar's item), round all of them.
+TEST_P(Shared_Letter, PressesNoneAndGoesRoundThem) {
+    Start_On_Screen({1366, 768});
+    rt::Form* f = Window_Named(QString::fromLatin1(GetParam()));
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    Settle(*f);
+    Settle(*f);
+    // Nothing a press would run runs: the buttons' and the items' work is counted.
+    int presses = 0;
+    for (auto* b : f->findChildren<rt::CommandButton*>()) b->Click = [&presses] { ++presses; };
+    for (auto* b : f->findChildren<rt::CheckBox*>()) b->Click = [&presses] { ++presses; };
+    for (auto* b : f->findChildren<rt::OptionButton*>()) b->Click = [&presses] { ++presses; };
+    std::map<QString, std::vector<Keyed>> by_key;
+    for (const Keyed& k : Access_Keys(*f)) by_key[k.key.toString()].push_back(k);
+    int shared = 0;
+    for (const auto& [key, group] : by_key) {
+        if (group.size() < 2) continue;
+        ++shared;
+        std::vector<QMetaObject::Connection> runs;
+        for (const Keyed& k : group)
+            if (auto* a = qobject_cast<QAction*>(k.what)) {
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                runs.push_back(QObject::connect(a, &QAction::triggered, f, [&presses] { ++presses; }));
+            }
+        std::set<QObject*> reached;
+        for (size_t i = 0; i < 2 * group.size(); ++i) {
+            QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                          : f->focusWidget()                ? f->focusWidget()
+                                                            : f;
+            QTest::keyClick(at, group[0].key[0].key(), Qt::AltModifier);
+            Settle(*f);
+            reached.insert(Keyboard_At(*f));
+            EXPECT_EQ(presses, 0) << key.toStdString() << ", press " << i + 1 << " pressed a control (the keyboard is at "
+                                  << Name_Of(Keyboard_At(*f)) << ")";
+            presses = 0;
+        }
+        for (const Keyed& k : group)
+            EXPECT_TRUE(reached.count(k.goes)) << key.toStdString() << " never reaches " << Name_Of(k.what);
+        while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->hide();
+        Key(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Escape);  // lets go of a lit item
+        Settle(*f);
+        for (const auto& c : runs) QObject::disconnect(c);
+    }
+    RecordProperty("shared_letters", shared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Shared_Letter, ::testing::ValuesIn(Every_Window()),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The main window's bar shares A ("Acceleration", "About") and R ("CR",
+// "Grapher"): Alt+A lights one and then the other and opens neither window, and
+// Enter then runs the one lit.
+TEST_F(Menu_Keys, AltAOnTheBarLightsAccelerationAndAboutAndEnterRunsTheLitOne) {
+    Start_On_Screen({1366, 768});
+    Main& m = rt::the<Main>();
+    m.Show();
+    Settle(m);
+    std::vector<Keyed> a_items;
+    for (const Keyed& k : Access_Keys(m))
+        if (k.key == QKeySequence(Qt::ALT | Qt::Key_A) && qobject_cast<QAction*>(k.what)) a_items.push_back(k);
+    ASSERT_EQ(a_items.size(), 2u);
+    EXPECT_EQ(a_items[0].what, m.Item(QStringLiteral("ACCELERATION")));
+    EXPECT_EQ(a_items[1].what, m.Item(QStringLiteral("About")));
+    QTest::keyClick(Key_Target(m), Qt::Key_A, Qt::AltModifier);
+    Settle(m);
+    EXPECT_EQ(Keyboard_At(m), m.Item(QStringLiteral("ACCELERATION")));
+    QTest::keyClick(Key_Target(m), Qt::Key_A, Qt::AltModifier);
+    Settle(m);
+    EXPECT_EQ(Keyboard_At(m), m.Item(QStringLiteral("About")));
+    EXPECT_FALSE(rt::Find_Loaded<Form13>() && rt::Find_Loaded<Form13>()->isVisible()) << "the acceleration window opened";
+    EXPECT_FALSE(rt::Find_Loaded<Form15>() && rt::Find_Loaded<Form15>()->isVisible()) << "About opened";
+    int runs = 0;
+    QObject::disconnect(m.Item(QStringLiteral("About")), &QAction::triggered, nullptr, nullptr);
+    QObject::connect(m.Item(QStringLiteral("About")), &QAction::triggered, &m, [&runs] { ++runs; });
+    Menu_Key(m, Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
 }
 
 // ------------------------------------------------------------ pages, notes, questions

@@ -159,8 +159,9 @@ TEST_F(Reference_Stand_In, MadeLateTakesTheSettingsKeptBeforeIt) {
     EXPECT_EQ(Look_Of(appearance::Entry_Reference()), entry);
 }
 
-// A fresh start drops what was kept for the window, and the stand-in with it; so
-// does the window's own load and unload.
+// A fresh start drops what was kept for the window, and the stand-in with it. A
+// window unloaded (its title bar) and needed again shows the look the program
+// holds, and so does the stand-in while it is not loaded.
 TEST_F(Reference_Stand_In, StartsAfreshWhenWhatWasKeptIsGone) {
     const QString plain = Look_Of(appearance::Entry_Reference());
     Main& m = rt::the<Main>();
@@ -174,12 +175,19 @@ TEST_F(Reference_Stand_In, StartsAfreshWhenWhatWasKeptIsGone) {
 
     Choose_Font(rt::the<Main>(), "Courier", "11", -1, false);
     rt::the<Main>().Set_Entry_Font_All();
-    rt::the<Form1>();
+    const QString chosen = Look_Of(rt::the<Form1>().Text1);
+    ASSERT_NE(chosen, plain);
     rt::Unload<Form1>();
     rt::Flush_Unloaded();
     ASSERT_FALSE(rt::Is_Loaded<Form1>());
-    EXPECT_EQ(Look_Of(appearance::Entry_Reference()), plain) << "a window loaded again starts with its own look";
-    EXPECT_EQ(Look_Of(rt::the<Form1>().Text1), plain);
+    EXPECT_EQ(Look_Of(appearance::Entry_Reference()), chosen) << "the stand-in of the window unloaded";
+    // A setting given while it is unloaded reaches the stand-in and the window.
+    Choose_Font(rt::the<Main>(), "Courier", "13", 0, false);
+    rt::the<Main>().Set_Entry_Font_All();
+    const QString later = Look_Of(appearance::Entry_Reference());
+    ASSERT_NE(later, chosen);
+    ASSERT_FALSE(rt::Is_Loaded<Form1>());
+    EXPECT_EQ(Look_Of(rt::the<Form1>().Text1), later) << "the window loaded again";
 }
 
 }  // namespace reference_stand_in_test

@@ -1,6 +1,7 @@
 // The camshaft window driven through its boxes and buttons: the timing buttons,
 // the unit switch, Quit, the cam-card read, the help line and the report box.
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointF>
@@ -337,6 +338,27 @@ TEST_F(Camshaft_Window, BoxesFilterTheirKeys) {
     EXPECT_EQ(text("Text17"), "650");
     EXPECT_EQ(Shared.Data_Modified, 1);
     EXPECT_TRUE(box("Text16")->Locked());
+}
+
+// The smoothing box takes any key: a paste goes in as typing, so a line end
+// (a figure on each of two lines, a line copied with its end) goes in as no
+// character, by every paste path, and two characters at most.
+TEST_F(Camshaft_Window, TheSmoothingBoxTakesNoPastedLineEnd) {
+    w().Show();
+    rt::TextBox* smooth = box("Text25");
+    struct Row {
+        const char* pasted;
+        const char* taken;
+    } const rows[] = {{"4\n5", "45"}, {"a1\n", "a1"}, {"\r\nw2\r\n", "w2"}, {"s\t3", "s3"}, {"SGx", "SG"}};
+    for (const Row& r : rows)
+        for (bool shift_insert : {false, true}) {
+            smooth->setFocus(Qt::TabFocusReason);
+            smooth->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(r.pasted));
+            if (shift_insert) QTest::keyClick(smooth, Qt::Key_Insert, Qt::ShiftModifier);
+            else QTest::keyClick(smooth, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(text("Text25"), r.taken) << r.pasted << (shift_insert ? " by Shift+Insert" : " by Ctrl+V");
+        }
 }
 
 TEST_F(Camshaft_Window, ReportBoxKeysHideAndEmptyIt) {

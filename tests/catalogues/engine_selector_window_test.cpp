@@ -459,6 +459,35 @@ TEST_F(User_List, AMissingFileIsReportedAndTheWindowShownEmpty) {
     EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
 }
 
+// A list refused at one of its lines (a row longer than a row of the list, a
+// row past the 10,000) names the file, then the line, then why: the file stands
+// in the message as it does when it cannot be opened.
+TEST_F(User_List, AListRefusedAtALineNamesTheFileAndTheLine) {
+    QByteArray many;
+    for (int i = 0; i <= User_Engine_Most_Rows; ++i) many += "E" + QByteArray::number(i) + " | 4 3 6 8\r\n";
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString line;
+        QString why;
+    } rows[] = {
+        {"a long row", "Short | 4 3 6 8\r\nLong | 4 3 6 8" + QByteArray(300, ' ') + "\r\n",
+         "Line 2: Long | 4 3 6 8" + QString(86, ' ') + "...", "A Row of 314 Characters -- a Row of the List holds at most 255"},
+        {"a row past the 10,000", many, "Line 10001: E10000 | 4 3 6 8",
+         "More than 10,000 Rows -- the List holds at most 10,000"},
+    };
+    for (const auto& r : rows) {
+        Write_User_File(r.file);
+        rt::Script().Start();
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR"))) << r.what;
+        EXPECT_EQ(rt::the<Form21>().Combo1->ListCount(), 0) << r.what;
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"User Bore Stroke Rod File can't be loaded!\r\n\r\n" + rt::App_File("user_bsr.prm") +
+                              "\r\n" + r.line + "\r\n" + r.why})
+            << r.what;
+    }
+}
+
 TEST_F(User_List, AnEmptyFileGivesAnEmptyListAndEditsShowAtTheNextUse) {
     Write_User_File("");
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("User_BSR")));

@@ -1,9 +1,11 @@
-// Every paste path of a box goes through its filter: Ctrl+V, Shift+Insert and
-// the context menu's Paste take the figure pasted (blanks and line ends around
-// it left out), and a paste holding any character the box refuses (a letter, a
-// line end between digits, a separator or a sign) is refused whole, with the
-// box's message, in decimal-point and in decimal-comma mode: no paste gives a
-// figure the user did not write. A result box takes no paste and says nothing,
+// Every paste path of a box goes through its filter: Ctrl+V, Shift+Insert, the
+// context menu's Paste and a drop take the figure pasted (blanks and line ends
+// around it left out), and a paste holding any character the box refuses (a
+// letter, a line end between digits, a separator or a sign) is refused whole,
+// with the box's message, in decimal-point and in decimal-comma mode: no paste
+// gives a figure the user did not write. A box for words (wired with no filter,
+// or made as a box alone) takes a paste as typing: never a line end. A result
+// box takes no paste and says nothing,
 // the air/fuel stem list filters a paste as a box does, and a report box takes
 // no paste at all. Copy, cut and select-all work in a filtered box. Keys go
 // through the window system's key path.
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointF>
@@ -39,7 +42,9 @@
 namespace {
 namespace paste_paths_test {
 
-// A window with a box of every kind, wired the standard way.
+// A window with a box of every kind, wired the standard way, and two boxes for
+// words: one wired with no filter, one made as a box alone (as the camshaft
+// window's smoothing box is), with a typing limit of its own.
 class Paste_Window : public rt::Form {
 public:
     rt::TextBox* Decimal;
@@ -47,17 +52,24 @@ public:
     rt::TextBox* Whole;
     rt::TextBox* Signed_Whole;
     rt::TextBox* Result;
+    rt::TextBox* Words;
+    rt::TextBox* Plain;
     Paste_Window() : rt::Form("Paste_Window", "Boxes") {
         Decimal = body().box("Label1", "Decimal", "Text1");
         Signed = body().box("Label2", "Signed", "Text2");
         Whole = body().box("Label3", "Whole", "Text3");
         Signed_Whole = body().box("Label4", "Signed whole", "Text4");
         Result = body().box("Label5", "Result", "Text5");
+        Words = body().box("Label6", "Words", "Text6");
         Wire_Input(Decimal, Key_Filter::Decimal);
         Wire_Input(Signed, Key_Filter::Signed_Decimal);
         Wire_Input(Whole, Key_Filter::Digits);
         Wire_Input(Signed_Whole, Key_Filter::Signed_Digits);
         Wire_Input(Result, Key_Filter::Output_Only);
+        Wire_Input(Words, Key_Filter::None);
+        Plain = new rt::TextBox(QStringLiteral("Text7"), Words->parentWidget());
+        Plain->MaxLength = 4;
+        Plain->setMaxLength(4);
     }
 };
 
@@ -70,8 +82,8 @@ void Set_Messages(bool comma) {
         Shared.Msg_Numbers_Only + "\r\none " + separator + " (Decimal Point) and one Minus Sign!";
 }
 
-enum class Kind { Decimal, Signed, Whole, Signed_Whole, Result };
-enum class Path { Ctrl_V, Shift_Insert, Menu };
+enum class Kind { Decimal, Signed, Whole, Signed_Whole, Result, Words, Plain };
+enum class Path { Ctrl_V, Shift_Insert, Menu, Drop };
 
 // What a paste leaves in a box that showed "3", all selected.
 const char* const Refused = nullptr;  // "3", and the box's message
@@ -104,9 +116,13 @@ std::vector<Paste_Case> Paste_Cases() {
         {Kind::Whole, true, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
         {Kind::Signed_Whole, true, {Refused, Refused, Refused, Refused, Refused, Refused, "12", Refused}},
         {Kind::Result, true, {Kept, Kept, Kept, Kept, Kept, Kept, Kept, Kept}},
+        // A box for words takes what typing would put there: a line end none.
+        {Kind::Words, false, {"4.5", "4,5", "-4.5", "1e5", "45", " 4.5", " 12", "1 2"}},
+        {Kind::Words, true, {"4.5", "4,5", "-4.5", "1e5", "45", " 4.5", " 12", "1 2"}},
+        {Kind::Plain, false, {"4.5", "4,5", "-4.5", "1e5", "45", " 4.5", " 12", "1 2"}},
     };
     std::vector<Paste_Case> out;
-    for (Path path : {Path::Ctrl_V, Path::Shift_Insert, Path::Menu})
+    for (Path path : {Path::Ctrl_V, Path::Shift_Insert, Path::Menu, Path::Drop})
         for (const Row& r : rows)
             for (int i = 0; i < N; ++i) out.push_back({r.kind, r.comma, texts[i], r.taken[i], path});
     return out;
@@ -114,8 +130,9 @@ std::vector<Paste_Case> Paste_Cases() {
 
 std::string Case_Name(const ::testing::TestParamInfo<Paste_Case>& i) {
     const Paste_Case& c = i.param;
-    std::string name = c.path == Path::Ctrl_V ? "CtrlV" : c.path == Path::Shift_Insert ? "ShiftInsert" : "Menu";
-    const char* const kinds[] = {"_Decimal", "_Signed", "_Whole", "_SignedWhole", "_Result"};
+    const char* const paths[] = {"CtrlV", "ShiftInsert", "Menu", "Drop"};
+    std::string name = paths[int(c.path)];
+    const char* const kinds[] = {"_Decimal", "_Signed", "_Whole", "_SignedWhole", "_Result", "_Words", "_Plain"};
     name += kinds[int(c.kind)];
     name += c.comma ? "_Comma_" : "_Point_";
     for (const char* p = c.pasted; *p; ++p)
@@ -137,6 +154,8 @@ protected:
         case Kind::Signed: return w.Signed;
         case Kind::Whole: return w.Whole;
         case Kind::Signed_Whole: return w.Signed_Whole;
+        case Kind::Words: return w.Words;
+        case Kind::Plain: return w.Plain;
         default: return w.Result;
         }
     }
@@ -187,16 +206,34 @@ TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
     case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
     case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
     case Path::Menu: ASSERT_TRUE(Paste_From_Menu(box)) << "no Paste in the menu"; break;
+    case Path::Drop: {
+        // Dropped from another program onto the box, its figure cleared first
+        // (a drop lands where it falls, beside what the box holds).
+        box->setText(QString());
+        QMimeData data;
+        data.setText(QString::fromLatin1(c.pasted));
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
     }
+    }
+    const QString left = c.path == Path::Drop ? QString() : QStringLiteral("3");
+    EXPECT_FALSE(box->Text().contains('\n') || box->Text().contains('\r')) << "a line end in the box";
     if (c.taken) {
-        EXPECT_EQ(box->Text(), QString::fromLatin1(c.taken));
+        EXPECT_EQ(box->Text(), c.taken == Kept ? left : QString::fromLatin1(c.taken));
         EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
     } else {
         ASSERT_NE(c.kind, Kind::Result);
-        EXPECT_EQ(box->Text(), QStringLiteral("3")) << "a refused paste changed the box";
+        EXPECT_EQ(box->Text(), left) << "a refused paste changed the box";
         EXPECT_EQ(rt::Script().Messages(), QStringList{Message()});
     }
-    EXPECT_EQ(Shared.Data_Modified, 1);
+    // A box for numbers counts every key and paste as a change of the data.
+    if (c.kind != Kind::Words && c.kind != Kind::Plain && c.path != Path::Drop) {
+        EXPECT_EQ(Shared.Data_Modified, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, Paste_Path, ::testing::ValuesIn(Paste_Cases()), Case_Name);

@@ -571,6 +571,16 @@ TEST_F(Displacement_Window, HelpLine) {
     EXPECT_TRUE(w().Label7->isHidden());
 }
 
+// "Crank Angle" fills its own box with the angle of equal piston and crank-pin
+// speed (degrees after top dead centre), and shows no report.
+TEST_F(Displacement_Window, CrankAngleFillsItsOwnBoxAndNoReport) {
+    w().Show();
+    press("Command10");
+    EXPECT_EQ(text("Text15"), "61.09547278413");
+    EXPECT_TRUE(w().Text38->isHidden()) << "a report box shows";
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
 TEST_F(Displacement_Window, ReportBoxAndQuit) {
     w().Show();
     Shared.Report_Text = Shared.Report_Header + "Piston travel_\r\n";

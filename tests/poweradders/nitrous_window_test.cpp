@@ -1,6 +1,9 @@
 // The nitrous window driven through its boxes, options and buttons, and its keys
 // in the parameter file.
 #include <QCoreApplication>
+#include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,9 +11,11 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "appearance/readable_support.h"
 #include "app/menu_commands.h"
 #include "paramfile/param_test_support.h"
 #include "poweradders/nitrous_window.h"
+#include "runtime/look.h"
 
 namespace {
 
@@ -306,5 +311,43 @@ TEST_F(Nitrous_Window, TheGasJetShownComesBackAfterASaveAndARead) {
     f = &rt::the<Form17>();
     EXPECT_EQ(f->Text19->Text(), "0.022768");
 }
+
+// ------------------------------------------------------------ at a larger font
+
+class Nitrous_At_A_Font : public Program_On_Set_Screen, public ::testing::WithParamInterface<int> {};
+
+// At 12 and 14 pt the window's notes ("By changing Fuel Pressure ...", "Warning"
+// and its three warnings, "Baseline calculations at 950 psi ...", "Stage II")
+// take the label font as its captions do, each shows whole, and the window
+// stays inside a 1366x768 screen without scrolling across.
+TEST_P(Nitrous_At_A_Font, ItsNotesFollowTheLabelFontAndTheWindowStaysOnTheScreen) {
+    const QRect screen = Start_On_Screen({1366, 768});
+    Use_Font_Size(GetParam());
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Nitrous")));
+    Form17& w = rt::the<Form17>();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
+    const double size = rt::Font_Size(rt::Control_Element<QWidget>(&w, "Label1", 1));  // "Fuel Pressure"
+    ASSERT_EQ(size, double(GetParam()));
+    int notes = 0;
+    for (auto* l : w.findChildren<rt::Label*>(QStringLiteral("Label1"))) {
+        if (rt::Index_Of(l) < 100) continue;
+        ++notes;
+        EXPECT_EQ(rt::Font_Size(l), size) << l->text().toStdString();
+        EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString() << " is cut";
+    }
+    EXPECT_EQ(notes, 7);
+    EXPECT_TRUE(screen.contains(w.frameGeometry()))
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " on " << screen.width() << "x"
+        << screen.height();
+    if (auto* body = w.findChild<QScrollArea*>(QStringLiteral("Body_Scroll"), Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(body->horizontalScrollBar()->isVisibleTo(&w)) << "the window scrolls across";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nitrous, Nitrous_At_A_Font, ::testing::Values(12, 14),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "pt"; });
 
 }  // namespace

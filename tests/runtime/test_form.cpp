@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <typeindex>
+#include <vector>
 
 #include <QDir>
 
@@ -76,6 +77,41 @@ TEST_F(Registry, CreatedOnFirstUseHiddenByQuitRebuiltAfterUnload) {
     EXPECT_EQ(again.Text1->text(), "4.000");  // built afresh from its design
     rt::Unload_All();
     EXPECT_FALSE(rt::Is_Loaded<Sample_Window>());
+}
+
+// The look the program holds for a window: a window created again takes every
+// setting held since the fresh start, in order; the first window of the type
+// takes none of them twice; a fresh start drops them.
+TEST_F(Registry, AWindowCreatedAgainTakesTheLookTheProgramHolds) {
+    const std::type_index t = typeid(Sample_Window);
+    std::vector<QString> ran;
+    auto hold = [&](const char* size) {
+        rt::Hold_Look(t, [&ran, size](rt::Form& f) {
+            ran.push_back(QString::fromLatin1(size));
+            rt::Set_Font_Size(static_cast<Sample_Window&>(f).Label9, QString::fromLatin1(size).toDouble());
+        }, true);
+    };
+    hold("14");
+    EXPECT_FALSE(rt::Created_Since_Start(t));
+    auto& first = rt::the<Sample_Window>();
+    EXPECT_TRUE(ran.empty()) << "the first window takes what was kept for it, not what is held";
+    EXPECT_TRUE(rt::Created_Since_Start(t));
+    const double design = rt::Font_Size(first.Label9);
+    hold("11");
+    first.close();
+    rt::Flush_Unloaded();
+    ASSERT_FALSE(rt::Is_Loaded<Sample_Window>());
+    EXPECT_TRUE(rt::Created_Since_Start(t));
+    auto& again = rt::the<Sample_Window>();
+    EXPECT_EQ(ran, (std::vector<QString>{"14", "11"}));
+    EXPECT_EQ(rt::Font_Size(again.Label9), 11.0);
+    EXPECT_EQ(rt::Held_Looks(t).size(), 2u);
+    rt::Unload_All();
+    rt::Flush_Unloaded();
+    EXPECT_FALSE(rt::Created_Since_Start(t));
+    EXPECT_TRUE(rt::Held_Looks(t).empty());
+    EXPECT_EQ(rt::Font_Size(rt::the<Sample_Window>().Label9), design);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 class Other_Window : public rt::Form {
