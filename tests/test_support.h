@@ -10,6 +10,11 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -164,6 +169,16 @@ public:
         return QString();
     }
 };
+
+// A click of the mouse on a tick box where a user clicks it: on its tick (the
+// middle of the widget may lie beside the tick and its caption, where a click
+// ticks nothing).
+inline void Click_Tick(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect tick = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, tick.center());
+}
 
 // A text put into a box as a user's typing puts it there: the box's Change runs
 // and the box counts as edited by the user (a button then reads its text, not

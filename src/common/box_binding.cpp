@@ -32,6 +32,11 @@ std::function<void()>& Key_Writers() {
     return writers;
 }
 
+std::vector<Result_Box>& Result_Sources() {
+    static std::vector<Result_Box> sources;
+    return sources;
+}
+
 std::vector<Bound_Box>& Boxes() {
     static std::vector<Bound_Box> boxes;
     static bool built = false;
@@ -50,6 +55,18 @@ std::vector<Bound_Box>& Boxes() {
                 b.Window = w->Window;
                 boxes.push_back(std::move(b));
             }
+        // The result boxes of the windows' own tables.
+        for (const Result_Box& r : Result_Sources()) {
+            Bound_Box b;
+            b.Box = r.Box;
+            b.Value = r.Value;
+            double* v = r.Value;
+            b.Get = [v] { return *v; };
+            b.Set = [v](double x) { *v = x; };
+            b.Format = r.Format;
+            b.Window = r.Window;
+            boxes.push_back(std::move(b));
+        }
         if (Key_Source())
             for (Bound_Box& b : Key_Source()()) boxes.push_back(std::move(b));
     }
@@ -475,6 +492,9 @@ const bool hooks_installed = [] {
 }  // namespace
 
 void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source) { Key_Source() = std::move(source); }
+void Register_Result_Boxes(std::vector<Result_Box> boxes) {
+    for (Result_Box& b : boxes) Result_Sources().push_back(std::move(b));
+}
 void Set_Key_Writers(std::function<void()> write_every_key) { Key_Writers() = std::move(write_every_key); }
 
 const std::vector<Bound_Box>& Bound_Boxes() { return Boxes(); }

@@ -65,6 +65,20 @@ QString Text_Of_Value(const Bound_Box& b);
 // value the program holds none for shows its window's own figure.
 bool Holds_A_Value(const Bound_Box& b);
 
+// A result box that shows a shared value a button of its window works out, which
+// no menu command fills and no key of the file names: bound so that it shows the
+// value the program holds, whatever set it (a window's static registrar gives it).
+struct Result_Box {
+    std::type_index Window;
+    std::function<rt::TextBox*()> Box;
+    double* Value;
+    QString (*Format)(double);
+};
+void Register_Result_Boxes(std::vector<Result_Box> boxes);
+struct Result_Boxes {
+    explicit Result_Boxes(std::vector<Result_Box> boxes) { Register_Result_Boxes(std::move(boxes)); }
+};
+
 // The keys' boxes, given by the key registry when the binding is first needed.
 void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source);
 // Writes the line of every key of the registry (nothing is kept): the boxes a

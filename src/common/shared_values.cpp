@@ -182,6 +182,11 @@ void Set_Shared_Defaults() {
     S.Type_Curve = 2.0;
     S.Intake_Close = 95.5;
     S.Exhaust_Duration = 320.0;
+    // The valve lift shows in the camshaft window and in the air/fuel window's
+    // Mach sizing, whose own figures differ (0.6 and 0.888): the program holds
+    // the camshaft window's from the start, so that both show one figure and
+    // the file carries it.
+    S.Valve_Lift = 0.6;
     S.Rocker_Arm_Ratio = 1.5;
     S.Exhaust_Rocker_Arm_Ratio = 1.5;
     S.Intake_Lash = 0.024;

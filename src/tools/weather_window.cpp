@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/box_binding.h"
 #include "common/box_table.h"
 #include "common/show_result.h"
 #include "common/input_box.h"
@@ -187,6 +188,7 @@ const Button_Design Buttons[3][5] = {
 // writes, else the main menu's command's or the parameter file's figure, and in
 // metric units the converted figure of the "Metric" switch.
 const Box_Formats weather_window_box_formats(typeid(Form7), {
+    {"Text18", Fmt_Max8},  // "HP Increase": the horsepower changes
     {"Text10", Fmt_Max8},  // "Estimate BP Altitude"
     {"Text11", Fmt_Max8},
     {"Text12", Fmt_Max8},
@@ -202,6 +204,13 @@ const Box_Formats weather_window_box_formats(typeid(Form7), {
     {"Text27", Fmt_Value},
     {"Text28", Fmt_Value},
     {"Text29", Fmt_Value},
+});
+
+// The horsepower increase the horsepower changes work out is the program's one
+// increase (the displacement window's "HP &Increase" sets it too): its box
+// shows the value held, whatever set it.
+const binding::Result_Boxes weather_window_results({
+    {typeid(Form7), [] { return rt::the<Form7>().Text18; }, &Shared.Horse_Power_Increase, Fmt_Max8},
 });
 
 // The boxes each button writes: a refused press empties those it did not

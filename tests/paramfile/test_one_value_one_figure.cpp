@@ -182,9 +182,13 @@ public:
     using Program_As_User::Press;
     static void Press(rt::Form& f, const char* caption) { Press(Button(f, caption)); }
     // A click of the mouse on a window's own Metric box.
+    // A click on a window's own Metric box, where its tick is: the program's
+    // units switch (a click that switched nothing would test nothing).
     static void Click(rt::CheckBox* box) {
         rt::Script().Start();
-        QTest::mouseClick(box, Qt::LeftButton);
+        const int16_t flag = Shared.Metric_Flag;
+        Click_Tick(box);
+        EXPECT_NE(Shared.Metric_Flag, flag) << "the click on " << box->objectName().toStdString() << " switched nothing";
         rt::Flush_Unloaded();
         rt::Script().Start();
     }
