@@ -158,12 +158,12 @@ void Form1::Restore_Degree_Boxes(const QString&, const QString&, const QString&)
 namespace {
 
 // Whether a kind can be drawn from the inputs read; if not, the press is refused
-// with the reason and nothing is drawn. The port velocity and depression graphs (PV, PD) scale the
-// piston velocity by the piston area over the port area, so they need a port
-// diameter; every kind that follows the piston needs a stroke (a stroke of 0 is
-// read as 0.00001, which moves the piston nowhere), and every kind drawn from the
-// crank-angle tables, and the maximum piston speed over engine speed, a crank that
-// turns all the way round.
+// with the reason and nothing is drawn. The port velocity and depression graphs
+// (PV, PD) scale the piston velocity by the piston area over the port area, so
+// they need a port diameter; every kind that follows the piston needs a stroke
+// (a stroke of 0 is read as 0.00001, which moves the piston nowhere), and every
+// kind drawn from the crank-angle tables, and the maximum piston speed over
+// engine speed, a crank that turns all the way round.
 bool Graph_Possible(int Kind) {
     const auto& S = Shared;
     QString why;
