@@ -103,24 +103,28 @@ const Box_Formats form1cr_box_formats(typeid(Form1CR), {
 });
 
 // The boxes each button writes: a refused press empties those it did not
-// write, and a read that set the window's inputs empties them.
+// write, and a read that set the window's inputs empties them. A button that
+// reads the bore names the figures of the cylinder besides ("Swept / Cylinder
+// Volume", "Cylinder Volume  - cc", "Deck Volume @ TDC", "cc per 0.001 Deck",
+// "Inch of Deck per cc"), whether it writes them or not: refused, it leaves no
+// figure of an earlier cylinder beside its message.
 const Button_Results_Table form1cr_button_results(typeid(Form1CR), {
-    {"Command1", "Text2 Text4"},
+    {"Command1", "Text2 Text4 Text9 Text11 Text44 Text46"},
     {"Command10", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
-    {"Command11", "Text2 Text4 Text9 Text11 Text15 Text20 Text42 Text43 Text45 Text46"},
-    {"Command12", "Text2 Text4 Text21"},
-    {"Command13", "Text2 Text4 Text17"},
-    {"Command14", "Text2 Text4 Text9 Text11 Text16 Text20 Text42 Text43 Text45 Text46"},
-    {"Command15", "Text16"},
+    {"Command11", "Text2 Text4 Text9 Text11 Text15 Text20 Text42 Text43 Text44 Text45 Text46"},
+    {"Command12", "Text2 Text4 Text9 Text11 Text21 Text44 Text46"},
+    {"Command13", "Text2 Text4 Text9 Text11 Text17 Text44 Text46"},
+    {"Command14", "Text2 Text4 Text9 Text11 Text16 Text20 Text42 Text43 Text44 Text45 Text46"},
+    {"Command15", "Text4 Text9 Text11 Text16 Text44 Text46"},
     {"Command17", "Text28"},
     {"Command18", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
     {"Command19", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
-    {"Command2", "Text7"},
+    {"Command2", "Text7 Text8"},
     {"Command20", "Text14"},
-    {"Command3", "Text6"},
+    {"Command3", "Text6 Text8"},
     {"Command4", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
-    {"Command5", "Text5"},
-    {"Command6", "Text2 Text4"},
+    {"Command5", "Text5 Text8"},
+    {"Command6", "Text2 Text4 Text9 Text11 Text44 Text46"},
     {"Command7", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
     {"Command8", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
     {"Command9", "Text2 Text4 Text9 Text11 Text17 Text20 Text21 Text42 Text43 Text44 Text45 Text46"},
@@ -526,12 +530,13 @@ bool Form1CR::Command10_Click() {
     const bool c_ok =
         Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });
     // No room over the piston at the top (a chamber smaller than the dome, say):
-    // no ratio. The ratio box keeps what it held, the total volume is left empty.
+    // no ratio. The press is refused: the ratio and the total volume, inputs of
+    // other buttons, keep their texts and values, and nothing it read is kept.
     if (c_ok && !(C > 0)) {
-        rt::MsgBox("No Comp Ratio: the Total Vol over the piston at TDC (Combustion Chamber Vol less the Dome, plus "
-                   "the Head Gasket, Deck and Ring Volumes) is " +
-                       Fmt_Max8(C) + " cc; it must be greater than 0.",
-                   rt::vbExclamation | rt::vbOKOnly);
+        Refuse_Step("No Comp Ratio: the Total Vol over the piston at TDC (Combustion Chamber Vol less the Dome, plus "
+                    "the Head Gasket, Deck and Ring Volumes) is " +
+                        Fmt_Max8(C) + " cc; it must be greater than 0.",
+                    rt::Default_Msg_Title);
     }
     // "Total Vol" is an input of "CR T&otal Vol" and the graphs: it keeps its
     // text and its value.

@@ -102,6 +102,8 @@ void Form1CR::Command14_Click() {
 void Form1CR::Command15_Click() {
     auto& S = Shared;
     Read_Inputs();
+    // No cylinder, no volume above the piston: refused as "D&ome Vol" refuses it.
+    if (!Bore_Above_Zero()) return;
     // The liquid fills the cylinder above the piston, less what the dome takes.
     Result_Step step(QStringLiteral("Bore, Piston Depth and CC's Poured are too large for a Dome Volume: enter "
                                     "smaller figures"),

@@ -95,7 +95,9 @@ void Form12::Calc_IVC_Volume() {
     Swept_Ok_ = area_ok && s_ok && Set(Swept_Volume, [&] { return Volume_CC(S.Piston_Area, Actual_Stroke); });
     const double swept_shown = Metric() ? Swept_Volume * CI_Per_CC / 1000 : Swept_Volume;
     Swept_Ok_ = Show_Result(Text12, Swept_Ok_, swept_shown) && Swept_Ok_;
-    IVC_Ok_ = area_ok && x_ok && Set(IVC_Volume, [&] { return Volume_CC(S.Piston_Area, Dynamic_Stroke); });
+    // The volume at intake closing is a part of the cylinder: without a cylinder
+    // to show (a bore of 0, or one too small for its box) there is none either.
+    IVC_Ok_ = Swept_Ok_ && x_ok && Set(IVC_Volume, [&] { return Volume_CC(S.Piston_Area, Dynamic_Stroke); });
 }
 
 void Form12::Show_Octane(double Gauge) {

@@ -12,10 +12,10 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_factors.h"
 #include "engine/displacement_window.h"
 #include "grapher/plotting.h"
-#include "runtime/dialogs.h"
 
 using rt::Set;
 using rt::Int;
@@ -157,13 +157,13 @@ void Form1::Restore_Degree_Boxes(const QString&, const QString&, const QString&)
 
 namespace {
 
-// Whether a kind can be drawn from the inputs read; if not, the user is told why
-// and nothing is drawn. The port velocity and depression graphs (PV, PD) scale the
-// piston velocity by the piston area over the port area, so they need a port
-// diameter; every kind that follows the piston needs a stroke (a stroke of 0 is
-// read as 0.00001, which moves the piston nowhere), and every kind drawn from the
-// crank-angle tables, and the maximum piston speed over engine speed, a crank that
-// turns all the way round.
+// Whether a kind can be drawn from the inputs read; if not, the press is refused
+// with the reason and nothing is drawn. The port velocity and depression graphs
+// (PV, PD) scale the piston velocity by the piston area over the port area, so
+// they need a port diameter; every kind that follows the piston needs a stroke
+// (a stroke of 0 is read as 0.00001, which moves the piston nowhere), and every
+// kind drawn from the crank-angle tables, and the maximum piston speed over
+// engine speed, a crank that turns all the way round.
 bool Graph_Possible(int Kind) {
     const auto& S = Shared;
     QString why;
@@ -178,8 +178,7 @@ bool Graph_Possible(int Kind) {
                              "the Port Diameter.");
     }
     if (why.isEmpty()) return true;
-    rt::MsgBox(why, rt::vbExclamation | rt::vbOKOnly, S.App_Title);
-    return false;
+    return Refuse_Step(why, S.App_Title);
 }
 
 }  // namespace
@@ -192,17 +191,20 @@ void Form1::Command12_Click() {
     Set(Saved_Every_X_Degrees, Text39);
     Set(Saved_Start_Degrees, Text40);
     Set(Saved_End_Degrees, Text41);
-    if (Check3->Value() != 1) Check3->Set_Value(1);
     Graph_Mode = 4;
     S.Plot_Red = 0;
     S.Plot_Green = 255;
     S.Plot_Blue = 0;
-    const piston::Table_Input in = Crank_Table_Input();
+    piston::Table_Input in = Crank_Table_Input();
     if (!Graph_Possible(k)) {
         QApplication::restoreOverrideCursor();
         Graph_Mode = 0;
         return;
     }
+    // The graph's tables run with three decimals: "Show 3 Decimals" is ticked
+    // once the graph can be drawn (a refused graph leaves the box as it was).
+    if (Check3->Value() != 1) Check3->Set_Value(1);
+    in.Three_Decimals = true;
     Set(S.Journal_Diameter, Text33);
     const bool offset = S.Wrist_Pin_Offset != 0;
     bool zero_to_180 = false;

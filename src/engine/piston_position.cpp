@@ -7,7 +7,8 @@
 // tables and graphs do. Where an input is missing or the rod cannot turn the
 // crank, the result is not computed: a box other buttons read (the travel, the
 // crank degrees) keeps what it showed; the second travel and the difference,
-// which no button reads, are empty. A rod that cannot turn the crank is said.
+// which no button reads, are empty. A rod that cannot turn the crank, or a travel
+// beyond the stroke, refuses the press: it says so, and nothing it read is kept.
 #include <QStringLiteral>
 #include <optional>
 
@@ -17,13 +18,12 @@
 #include "engine/displacement_window.h"
 #include "engine/engine_geometry.h"
 #include "engine/piston_motion.h"
-#include "runtime/dialogs.h"
 
 using rt::Set;
 
 namespace {
 void Travel_Greater_Than_Stroke() {
-    rt::MsgBox(QStringLiteral("Piston travel Greater Than Stroke"), rt::vbExclamation, Shared.App_Title);
+    Refuse_Step(QStringLiteral("Piston travel Greater Than Stroke"), Shared.App_Title);
 }
 
 // Whether a rod of length L turns the crank of the stroke with the pin offset.
@@ -32,12 +32,11 @@ bool Turns(double L) {
     return piston::Has_Bottom(piston::Inch_Crank(S.Stroke, L, S.Wrist_Pin_Offset, false));
 }
 
-// True when the rod turns the crank; else says so, as the piston graphs do.
+// True when the rod turns the crank; else refuses the press, as the piston graphs do.
 bool Rod_Turns() {
     if (Turns(Shared.Rod_Length)) return true;
-    rt::MsgBox(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
-    return false;
+    return Refuse_Step(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
+                       Shared.App_Title);
 }
 }  // namespace
 
@@ -46,11 +45,8 @@ bool Rod_Turns() {
 void Form1::Command24_Click() {
     auto& S = Shared;
     Read_Inputs();
-    if (!Rod_Turns()) {
-        Text18->Set_Text(QString());
-        Text19->Set_Text(QString());
-        return;
-    }
+    // Refused, the travels and their difference are left empty with the press.
+    if (!Rod_Turns()) return;
     const bool angle = Set(S.Crank_Degrees, Text47);
     const double theta = S.Crank_Degrees * engine::Pi / 180;
     const double r = S.Stroke / 2;

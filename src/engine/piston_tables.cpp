@@ -135,12 +135,13 @@ piston::Table_Output Form1::Run_Table_Range(piston::Table_Output (*Table)(const 
 
 void Form1::Finish_Table(const piston::Table_Input& in, const piston::Table_Output& out, bool Is_Force_Table,
                          bool Plot, const QString& Beyond) {
-    // A crank the rod cannot turn gives no table: the button says why, as the
-    // piston travel and the graphs do, and the report and the last table stay.
+    // A crank the rod cannot turn gives no table: the press is refused with the
+    // reason, as the piston travel and the graphs are, and the report and the
+    // last table stay.
     if (out.No_Bottom) {
         if (Graph_Mode == 0)
-            rt::MsgBox(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
-                       rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+            Refuse_Step(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
+                        Shared.App_Title);
         return;
     }
     if (!out.Range_Error) {

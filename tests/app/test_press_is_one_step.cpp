@@ -285,11 +285,13 @@ std::vector<Case> Cases(bool whole) {
 }
 
 // Messages that say what a press corrected, left out or did not do and went on
-// with, or a file dialog the user closed: the press is no refusal.
+// with, or a file dialog the user closed: the press is no refusal. The
+// compression-ratio window's plausibility questions ("Is ... Correct?") only
+// warn: its calculation goes on with the figures typed.
 bool Is_Notice(const QString& m) {
     static const QRegularExpression notice(QStringLiteral(
-        "( Used$| Set to [-.\\d]+\\.?$| set to Radius \\* 2| Records? (Read|Written)$|^Warning|"
-        "Data Ignored$|MAY NOT be Correct$|^File Not Saved|^No .* File Selected|"
+        "( Used$| Set to ([-.\\d]+|Dish Depth)\\.?$| set to Radius \\* 2| Records? (Read|Written)$|^Warning|"
+        "Data Ignored$|MAY NOT be Correct$|^File Not Saved|^No .* File Selected|^Is .* Correct\\?$|"
         "^The run lies outside the graph's limits)"));
     return notice.match(m).hasMatch();
 }

@@ -11,6 +11,7 @@
 //   clearance  65 - 19.5 + the three above               = 54.03789 cc
 //   ratio      (669.25924 + 54.03789) / 54.03789          = 13.38499
 #include <QApplication>
+#include <QByteArray>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFile>
@@ -34,6 +35,7 @@
 #include "app/menu_commands.h"
 #include "common/box_binding.h"
 #include "common/number_text.h"
+#include "common/press_step.h"
 #include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "grapher/grapher_window.h"
@@ -818,6 +820,146 @@ TEST_F(CR_In_Program, RatioAndTotalVolumeKeepTheFiguresCRWrites) {
     gauge.Command18->Press();
     EXPECT_EQ(Shared.Compression_Ratio, ratio);
     EXPECT_EQ(f.Text17->Text(), "14.18917");
+}
+
+
+// ---------------------------------------------------------------- a refused press
+
+// The window opened from the main menu of a program started as main() starts it,
+// in US or in metric units, each press answered from an empty script and its
+// messages read after it.
+class CR_Refused_Press : public Program_As_User {
+protected:
+    Form1CR& Open(bool metric) {
+        Start();
+        if (metric) Main_Menu("Metric");
+        Menu("CompRatio");
+        return rt::the<Form1CR>();
+    }
+    static QStringList Said(rt::CommandButton* b) {
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        return rt::Script().Messages();
+    }
+    // The figures of the cylinder: "Swept / Cylinder Volume", "Cylinder Volume  - cc",
+    // "Deck Volume @ TDC", "cc per 0.001 Deck", "Inch of Deck per cc".
+    static std::vector<rt::TextBox*> Cylinder_Boxes(Form1CR& f) {
+        return {f.Text4, f.Text44, f.Text9, f.Text46, f.Text11};
+    }
+};
+
+TEST_F(CR_Refused_Press, ABoreOfZeroLeavesNoFigureOfTheCylinderBesideItsRefusal) {
+    // "C&R" first: every figure of the cylinder of the start-up's bore. Then a bore
+    // of 0 and each button that reads it: one message, and none of those figures
+    // stands beside it. (The chamber and dome solvers, the "Tot Vol" graph and
+    // chart, "&Total Vol" and "CR T&otal Vol" left "Cylinder Volume  - cc" of the
+    // press before, the last four the per-0.001 figures too; "Do&me Vol" said
+    // nothing and wrote a dome of -197.1.)
+    struct Row {
+        const char* button;
+        const char* message;
+    };
+    const QString bore = "Bore must be greater than 0", swept = "Bore and Stroke must be greater than 0";
+    const Row rows[] = {
+        {"Command10", "bore"}, {"Command11", "bore"},  {"Command14", "bore"},  {"Command15", "bore"},
+        {"Command18", "bore"}, {"Command19", "bore"},  {"Command8", "bore"},   {"Command9", "bore"},
+        {"Command4", "bore"},  {"Command7", "swept"},  {"Command1", "swept"},  {"Command6", "swept"},
+        {"Command12", "swept"}, {"Command13", "swept"},
+    };
+    for (const bool metric : {false, true})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.button) + (metric ? " metric" : " US"));
+            Form1CR& f = Open(metric);
+            ASSERT_TRUE(Said(f.Command10).isEmpty());
+            for (rt::TextBox* b : Cylinder_Boxes(f)) ASSERT_FALSE(b->Text().isEmpty()) << b->objectName().toStdString();
+            const QString dome = f.Text16->Text();
+            Typed(f.Text1, "0");
+            EXPECT_EQ(Said(rt::Control<rt::CommandButton>(&f, QString::fromLatin1(r.button))),
+                      QStringList{QByteArray(r.message) == "bore" ? bore : swept});
+            for (rt::TextBox* b : Cylinder_Boxes(f)) EXPECT_EQ(b->Text(), "") << b->objectName().toStdString();
+            EXPECT_EQ(f.Text16->Text(), dome);
+            EXPECT_EQ(f.Text1->Text(), "0");
+        }
+}
+
+TEST_F(CR_Refused_Press, APouredDomeNeedsABoreAsTheDomeOfARatioDoes) {
+    // "Do&me Vol" at a bore of 0 (or below) wrote the liquid poured as a dish,
+    // -197.1, with no word; its sibling "D&ome Vol" says what to change. Both say
+    // it now, the dome box keeps its figure, the program its dome, and a File >
+    // Write saves the dome held.
+    for (const char* typed : {"0", "-4"})
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (metric ? " metric" : " US"));
+            Form1CR& f = Open(metric);
+            const QString dome = f.Text16->Text();
+            const double held = Shared.Dome_Vol;
+            const QString saved = Saved("Dome Vol");
+            ASSERT_FALSE(saved.isEmpty());
+            Typed(f.Text1, QString::fromLatin1(typed));
+            for (rt::CommandButton* b : {f.Command14, f.Command15}) {
+                EXPECT_EQ(Said(b), QStringList{"Bore must be greater than 0"}) << b->objectName().toStdString();
+                EXPECT_EQ(rt::Script().shown[0].title, rt::Default_Msg_Title);
+                EXPECT_EQ(f.Text16->Text(), dome);
+                EXPECT_EQ(Shared.Dome_Vol, held);
+                EXPECT_EQ(Saved("Dome Vol"), saved);
+            }
+            // With the bore back the dome of the liquid poured: 197.1 cc less the
+            // cylinder the piston leaves above it.
+            Typed(f.Text1, metric ? "101.6" : "4.000");
+            Typed(f.Text22, metric ? "25.4" : "1.0");
+            Typed(f.Text23, "197.1");
+            EXPECT_TRUE(Said(f.Command15).isEmpty());
+            EXPECT_EQ(f.Text16->Text(), "8.82592");
+        }
+}
+
+TEST_F(CR_Refused_Press, NoRoomOverThePistonRefusesThePressAndKeepsNothingItRead) {
+    // A chamber of 5 cc under a 30 cc dome after a good "C&R": no room over the
+    // piston, no ratio. The press is refused: the chamber and dome typed stay in
+    // their boxes, but the program keeps the figures it held and a File > Write
+    // saves them (it saved 5.0 and 30.0); the ratio and the total volume, inputs
+    // of other buttons, keep their figures and values.
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        Form1CR& f = Open(metric);
+        ASSERT_TRUE(Said(f.Command10).isEmpty());
+        const QString ratio = f.Text17->Text(), total = f.Text21->Text();
+        const double held_ratio = Shared.Compression_Ratio, held_total = Shared.Total_Vol;
+        const QString chamber = Saved("Comb Chamber Vol"), dome = Saved("Dome Vol");
+        Typed(f.Text15, "5");
+        Typed(f.Text16, "30");
+        const QStringList said = Said(f.Command10);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith("No Comp Ratio: the Total Vol over the piston at TDC")) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(" cc; it must be greater than 0.")) << said[0].toStdString();
+        EXPECT_EQ(f.Text15->Text(), "5");
+        EXPECT_EQ(f.Text16->Text(), "30");
+        EXPECT_EQ(Saved("Comb Chamber Vol"), chamber);
+        EXPECT_EQ(Saved("Dome Vol"), dome);
+        EXPECT_EQ(f.Text17->Text(), ratio);
+        EXPECT_EQ(f.Text21->Text(), total);
+        EXPECT_EQ(Shared.Compression_Ratio, held_ratio);
+        EXPECT_EQ(Shared.Total_Vol, held_total);
+    }
+}
+
+TEST_F(CR_Refused_Press, TheWarningsOfTheFiguresTypedAreNoRefusal) {
+    // The plausibility questions only warn: the press goes on with the figures
+    // typed, and the fillet cut to the dish depth is said and kept.
+    Form1CR& f = Open(false);
+    Typed(f.Text18, "4.5");
+    EXPECT_EQ(Said(f.Command10), QStringList{"Is Head Gasket Bore Size Correct?"});
+    EXPECT_FALSE(press::Refused());
+    EXPECT_NEAR(Shared.Head_Gasket_Bore, 4.5, 1e-12);
+    EXPECT_EQ(Num(Saved("Head Gasket Bore")), 4.5);
+    Typed(f.Text8, "0.1");
+    EXPECT_EQ(Said(f.Command3), QStringList{"Dish Bore Bottom Radius is Greater Than Dish Depth\r\n"
+                                            "Dish Bore Bottom Radius is Set to Dish Depth"});
+    EXPECT_FALSE(press::Refused());
+    EXPECT_LT(Shared.Dish_Radius, 0.1);
+    EXPECT_EQ(f.Text8->Text(), Fmt_Max8(Shared.Dish_Radius));
+    EXPECT_EQ(Num(Saved("Dish Radius")), Shared.Dish_Radius);
 }
 
 }  // namespace compression_ratio_window_test

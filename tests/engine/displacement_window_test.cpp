@@ -540,6 +540,7 @@ TEST_F(Displacement_Window, TravelGreaterThanStroke) {
     for (const char* offset : {"0", "0.04"}) {
         Reset_Program();
         rt::Script().Start();
+        const double travel = Shared.Piston_Travel;
         type({{"Text32", offset}, {"Text48", "3.3"}});
         press("Command25");
         ASSERT_EQ(rt::Script().shown.size(), 1u) << offset;
@@ -547,7 +548,10 @@ TEST_F(Displacement_Window, TravelGreaterThanStroke) {
         EXPECT_EQ(rt::Script().shown[0].title, "TORVEL-Math-Formula-Calculator");
         EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
         EXPECT_EQ(text("Text47"), "74.123");
-        EXPECT_EQ(Shared.Piston_Travel, 3.3);
+        // The press is refused: the travel typed stays in its box, and the
+        // program keeps the travel it held.
+        EXPECT_EQ(text("Text48"), "3.3");
+        EXPECT_EQ(Shared.Piston_Travel, travel);
     }
     // With an offset the full stroke is found just before 180 degrees.
     Reset_Program();
@@ -755,6 +759,91 @@ TEST_F(Displacement_In_Program, EngineSizeInMetricKeepsTheRatiosThroughTheWindow
     Expect_Ratios(f, "the window's Metric box cleared");
     f.Command1->Press();
     Expect_Ratios(f, "after Engine Size in US units");
+}
+
+
+// A refused press in the program started as main() starts it, the window opened
+// from the main menu in US or metric units: it says what to change once, and
+// commits nothing it read (a File > Write then writes the file it wrote before).
+class Displacement_Refused_Press : public Program_As_User {
+protected:
+    Form1& Open(bool metric) {
+        Start();
+        if (metric) Main_Menu("Metric");
+        Menu("CubicInch");
+        return rt::the<Form1>();
+    }
+    static QStringList Said(rt::CommandButton* b) {
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        return rt::Script().Messages();
+    }
+    static QStringList File_Lines() { return pf::Build_Parameter_File().Lines; }
+};
+
+TEST_F(Displacement_Refused_Press, APistonTheCrankCannotMoveIsRefusedAndNothingItReadIsKept) {
+    // A rod of 1.0 is read as half the stroke, which the crank cannot turn: the
+    // piston travel, the crank degrees, the tables and the graphs said so and
+    // kept that rod (the box showed 1.625 and the file saved it). A travel longer
+    // than the stroke, and a stroke of 0 for a graph, kept the travel and the
+    // stroke of 0.00001 so (and "Graph First" ticked "Show 3 Decimals", which the
+    // file saves). Each is refused now: the box shows what was typed, the program
+    // keeps the figures it held.
+    struct Row {
+        const char* button;
+        const char* box;
+        const char* us;      // the figure typed in US units
+        const char* metric;  // in metric units
+        const char* message;
+    };
+    const char* const rod = "Rod Length must be greater than half the Stroke plus the Wrist Pin Offset";
+    const Row rows[] = {
+        {"Command24", "Text4", "1.0", "1.0", rod},
+        {"Command25", "Text4", "1.0", "1.0", rod},
+        {"Command21", "Text4", "1.0", "1.0", rod},
+        {"Command17", "Text4", "1.0", "1.0", rod},
+        {"Command12", "Text4", "1.0", "1.0", rod},
+        {"Command13", "Text4", "1.0", "1.0", rod},
+        {"Command25", "Text48", "4", "90", "Piston travel Greater Than Stroke"},
+        {"Command12", "Text3", "0", "0", "Stroke is 0 -- the piston graphs need the Stroke."},
+        {"Command13", "Text3", "0", "0", "Stroke is 0 -- the piston graphs need the Stroke."},
+    };
+    for (const bool metric : {false, true})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.button) + " " + r.box + (metric ? " metric" : " US"));
+            Form1& f = Open(metric);
+            const QStringList file = File_Lines();
+            const double rod_held = Shared.Rod_Length, stroke = Shared.Stroke, travel = Shared.Piston_Travel;
+            const QString typed = QString::fromLatin1(metric ? r.metric : r.us);
+            rt::TextBox* box = rt::Control<rt::TextBox>(&f, QString::fromLatin1(r.box));
+            Typed(box, typed);
+            const QStringList said = Said(rt::Control<rt::CommandButton>(&f, QString::fromLatin1(r.button)));
+            EXPECT_EQ(said, QStringList{QString::fromLatin1(r.message)});
+            EXPECT_EQ(rt::Script().shown[0].title, Shared.App_Title);
+            EXPECT_EQ(box->Text(), typed);
+            EXPECT_EQ(Shared.Rod_Length, rod_held);
+            EXPECT_EQ(Shared.Stroke, stroke);
+            EXPECT_EQ(Shared.Piston_Travel, travel);
+            EXPECT_EQ(File_Lines(), file);
+        }
+}
+
+TEST_F(Displacement_Refused_Press, AnOverboreOfNoBoreLeavesNoGainOfThePressBefore) {
+    // 555 hp: "HP &Increase" gives its gain; then a bore of 0 is refused, and the
+    // gain of the bore before is not left beside the message.
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        Form1& f = Open(metric);
+        Typed(f.Text27, "555");
+        ASSERT_TRUE(Said(f.Command16).isEmpty());
+        ASSERT_GT(Num(f.Text28->Text()), 0);
+        Typed(f.Text1, "0");
+        EXPECT_EQ(Said(f.Command16), QStringList{"Bore must be greater than 0"});
+        EXPECT_EQ(f.Text28->Text(), "");
+        EXPECT_EQ(f.Text1->Text(), "0");
+        EXPECT_GT(Shared.Bore, 0);
+    }
 }
 
 }  // namespace displacement_window_test

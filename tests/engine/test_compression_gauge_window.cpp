@@ -824,3 +824,52 @@ TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
     EXPECT_NEAR(num("Text36"), 104.5198, 2e-4);
     EXPECT_NEAR(num("Text5"), 89.1, 0.01) << "the octane of the reading at the closing found";
 }
+
+namespace {
+namespace gauge_refused_press {
+
+// The window opened from the main menu of a program started as main() starts it,
+// in US or metric units, each press's messages read after it.
+class Gauge_Refused_Press : public Program_As_User {
+protected:
+    Form12& Open(bool metric) {
+        Start();
+        if (metric) Main_Menu("Metric");
+        Menu("CompGauge");
+        return rt::the<Form12>();
+    }
+    static QStringList Said(rt::CommandButton* b) {
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        return rt::Script().Messages();
+    }
+};
+
+TEST_F(Gauge_Refused_Press, ABoreOfZeroLeavesNoVolumeOfTheCylinderBesideItsRefusal) {
+    // The gauge after a good press, then a bore of 0 (or one too small for the
+    // swept volume's box): "Cylinder Vol @ Intake Close cc's" and "... ci" showed
+    // 0.0 beside the emptied swept volume and share of it. No cylinder, no volume
+    // at intake closing: the press is refused once and leaves them empty; the
+    // strokes, which need no bore, are shown.
+    for (const bool metric : {false, true})
+        for (const char* bore : {"0", "0.000000001"})
+            for (const char* button : {"Command18", "Command8"}) {
+                SCOPED_TRACE(std::string(button) + " " + bore + (metric ? " metric" : " US"));
+                Form12& f = Open(metric);
+                auto* b = rt::Control<rt::CommandButton>(&f, QString::fromLatin1(button));
+                ASSERT_TRUE(Said(b).isEmpty());
+                for (rt::TextBox* box : {f.Text7, f.Text11, f.Text12, f.Text46})
+                    ASSERT_FALSE(box->Text().isEmpty()) << box->objectName().toStdString();
+                const QString travel = f.Text8->Text();
+                Typed(f.Text1, QString::fromLatin1(bore));
+                EXPECT_EQ(Said(b), QStringList{"Bore and Stroke must be greater than 0"});
+                EXPECT_TRUE(press::Refused());
+                for (rt::TextBox* box : {f.Text7, f.Text11, f.Text12, f.Text46, f.Text5})
+                    EXPECT_EQ(box->Text(), "") << box->objectName().toStdString();
+                EXPECT_EQ(f.Text8->Text(), travel);
+            }
+}
+
+}  // namespace gauge_refused_press
+}  // namespace
