@@ -95,6 +95,8 @@ Form18::Port Form18::Port_Of(int port) const {
 void Form18::Port_Distance(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
+    // The press says once what to change, whichever step finds it.
+    const Result_Step press(QString::fromLatin1(Rod_Too_Short));
     Read_Inputs();
     double degrees = 0;
     if (!Read_Figure(p.Degrees, degrees, Degrees_Of(p.Name))) return;
@@ -114,11 +116,11 @@ void Form18::Port_Distance(int port) {
 void Form18::Port_Duration(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
+    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
     Read_Inputs();
     double d = 0;
     if (!Read_Figure(p.Distance, d, Distance_Of(p.Name))) return;
     *p.Distance_Value = d;
-    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
     if (!RPM_Above_Zero() || !Rod_Reaches() || !Port_In_Travel(d)) {
         Empty({p.Duration, p.Open_Time});
         if (!(S.RPM > 0)) Empty({Text22});
@@ -152,6 +154,7 @@ void Form18::Command6_Click() { Port_Duration(2); }
 // degrees, time and distance are 0 or above. Each is given from what it needs.
 void Form18::Command7_Click() {
     auto& S = Shared;
+    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
     Read_Inputs();
     double exhaust_degrees = 0, transfer_degrees = 0, exhaust_distance = 0, transfer_distance = 0;
     if (!Read_Figure(Text47, exhaust_degrees, Degrees_Of("Exhaust")) ||
@@ -163,7 +166,6 @@ void Form18::Command7_Click() {
     S.Two_S_Transfer_Degrees = transfer_degrees;
     S.Two_S_Exhaust_Distance = exhaust_distance;
     S.Two_S_Transfer_Distance = transfer_distance;
-    const Result_Step press(QStringLiteral("Engine RPM must be greater than 0"));
     const Named_Figure degrees_read[] = {{Degrees_Of("Exhaust"), exhaust_degrees}, {Degrees_Of("Transfer"), transfer_degrees}};
     bool degrees = false;
     double blowdown = 0;
@@ -204,6 +206,7 @@ void Form18::Command7_Click() {
 // bore and the stroke.
 void Form18::Command8_Click() {
     auto& S = Shared;
+    const Result_Step press(QStringLiteral("Compression Ratio must be greater than 1"));
     double cr = 0;
     if (!Read_Figure(Text20, cr, Ratio())) return;
     S.Compression_Ratio = cr;
@@ -249,6 +252,7 @@ void Form18::Command8_Click() {
 
 void Form18::Command9_Click() {
     auto& S = Shared;
+    const Result_Step press(QStringLiteral("Dynamic Comp Ratio must be greater than 1"));
     double dcr = 0;
     if (!Read_Figure(Text21, dcr, Dynamic_Ratio())) return;
     S.Dynamic_Compression_Ratio = dcr;
@@ -269,6 +273,7 @@ void Form18::Command9_Click() {
 
 void Form18::Command10_Click() {
     auto& S = Shared;
+    const Result_Step press(QStringLiteral("Compression Ratio must be greater than 1"));
     double cr = 0, dcr = 0;
     if (!Read_Figure(Text20, cr, Ratio())) return;
     S.Compression_Ratio = cr;
@@ -300,6 +305,7 @@ void Form18::Command10_Click() {
 void Form18::Port_Time_Area(int port) {
     auto& S = Shared;
     const Port p = Port_Of(port);
+    const Result_Step press(QStringLiteral("Total Port Area must be greater than 0"));
     Read_Inputs();
     double area = 0, time = 0, duration = 0;
     if (!Read_Figure(p.Area, area, Of_Port("Total Port Area", p.Name))) return;

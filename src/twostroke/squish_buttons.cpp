@@ -32,6 +32,8 @@ bool Refused_In_US_Units() {
 // show refuses the press, and the areas the bore gives are still shown.
 void Form18::Command15_Click() {
     auto& S = Shared;
+    // The press says once what to change, whichever step finds it.
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
     Read_Inputs();
     Show_Swept_Volume();
     double area = 0, ratio = 0, squish = 0, bowl = 0;
@@ -65,6 +67,7 @@ void Form18::Command15_Click() {
 
 // From the squish area its button showed and the squish clearance.
 void Form18::Command16_Click() {
+    const Result_Step press(QStringLiteral("Squish Area and Squish Clearance must not be less than 0"));
     Read_Inputs();
     double area = 0, clearance = 0;
     if (!Set(area, [this] { return rt::Finite(Num(Text36->Text())); })) {
