@@ -17,6 +17,7 @@
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "twostroke/chamber_drawing.h"
+#include "twostroke/step_inputs.h"
 
 using rt::Set;
 using namespace twostroke;
@@ -111,11 +112,6 @@ rt::Grid_Builder Column(rt::Grid_Builder& body) {
     body.place(host);
     return rt::Grid_Builder(host, grid);
 }
-
-// A box's number, failing (Type mismatch) when the box holds none: the value held
-// of a box that shows it and that the user has not edited, every digit of it,
-// else the figure of its text.
-double Box_Number_Of(const rt::TextBox* box) { return Box_Read_Figure(box); }
 
 }  // namespace
 
@@ -253,96 +249,132 @@ bool Refuse_Input(const char* Change) { return Refuse_Step(QString::fromLatin1(C
 // A figure the results column can show: a length or a diameter above 0, as the
 // row shows it.
 bool Row_Can_Show(double v) { return In_Domain(Result_Domain::Above_Zero, v, Fmt_Max8(v)); }
+// The caption of a box of the frame, as a refusal names it ("Gas Temp C").
+QString Caption_Of(const Form11& f, const rt::TextBox* box) {
+    for (const auto& d : Box_Designs)
+        if (f.*d.member == box) return QString::fromLatin1(d.caption).simplified();
+    return box->objectName();
+}
 }  // namespace
 
-// Reads the boxes and works out the derived values. A box that holds no number
-// ends the reading there, as the window is described to do: the steps before it
-// are kept, the later ones keep their contents, and the design goes on with what
-// the window holds. A figure outside what its quantity can be (a power, bore,
-// stroke, cylinder count, RPM, duration or port size of 0 or less, a gas below
-// absolute zero) is said once for the press, naming the input; the boxes that
-// need it are left empty, and false tells the design that it has no tuned length
-// or port diameter to work from.
+// Reads a box into Value, or refuses the press naming the box.
+bool Form11::Read_Box(const rt::TextBox* Box, double& Value) { return Read_Figure(Box, Value, Caption_Of(*this, Box)); }
+
+// Reads the boxes and works out the derived values. Every box read must hold a
+// number: the first that holds none (an emptied box, letters) is named and the
+// press is refused before anything is worked out, so a design never goes on
+// from a figure held before. A figure outside what its quantity can be (a power,
+// bore, stroke, cylinder count, RPM, duration or port size of 0 or less, a gas
+// below absolute zero), or one too large for its formula, is said once for the
+// press, naming the input; the boxes that need it are left empty, and false
+// tells the design that it has no tuned length or port diameter to work from.
 bool Form11::Read_Engine_Details() {
     auto& S = Shared;
     // The boxes are in mm, cc and bar, and so are the shared values here (the window
     // runs in metric units); the unit switch gives them back in the program's units,
     // so a window opened next in US units reads inches and cubic inches.
-    try {
-        S.Number_of_Cylinders = Box_Number_Of(Text36);
-        S.Exhaust_Duration = Box_Number_Of(Text2);
-        S.Exhaust_Port_Width = Box_Number_Of(Text3);
-        S.Exhaust_Port_Height = Box_Number_Of(Text4);
-        S.RPM = Box_Number_Of(Text5);
-        S.Horn_Coeff = Box_Number_Of(Text14);
-        S.Power_KW = Box_Number_Of(Text6);
-        const bool power = S.Power_KW > 0 || Refuse_Input("Power-KW must be greater than 0");
-        double hp = 0;
-        Show_Result(Text12, power && Set(hp, [&] { return Horsepower_From_KW(S.Power_KW); }), hp);
-        const double bore = Box_Number_Of(Text1);
-        S.Bore = bore;
-        const double stroke = Box_Number_Of(Text11);
-        S.Stroke = stroke;
-        double cc = 0;
-        const bool size = (bore > 0 || Refuse_Input("Bore must be greater than 0")) &&
-                          (stroke > 0 || Refuse_Input("Stroke must be greater than 0"));
-        const bool cylinders = S.Number_of_Cylinders > 0 || Refuse_Input("Number of Cylinders must be greater than 0");
-        {
-            const Result_Step step(QStringLiteral("Bore and Stroke are too small: the Cylinder Size must be greater than 0"));
-            if (Show_Result(Text10, size && Set(cc, [&] { return Cylinder_CC(bore, stroke); }), cc) && cylinders)
-                Set(S.Cubic_Inches, [&] { return cc * S.Number_of_Cylinders; });  // every cylinder
-        }
-        const bool rpm = S.RPM > 0 || Refuse_Input("RPM must be greater than 0");
-        double bmep = 0;
-        bool bmep_ok = false;
-        {
-            const Result_Step step(QStringLiteral("Power-KW is too small: the BMEP must be greater than 0"));
-            bmep_ok = Show_Result(Text9,
-                                  power && size && cylinders && rpm &&
-                                      Set(bmep, [&] { return Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM); }),
-                                  bmep);
-            if (bmep_ok) S.BMEP = bmep;
-        }
-        // The gas temperature from the BMEP (typed too, when not computed).
-        bool gas = true;
-        if (Check1->Value() == 1) {
-            gas = bmep_ok && Set_Input_Result(Text15, S.Exhaust_Gas_Temp, [&] { return Gas_Temp_From_BMEP(bmep); });
-        } else {
-            S.Exhaust_Gas_Temp = Box_Number_Of(Text15);
-        }
-        S.Konstant_K0 = Box_Number_Of(Text26);
-        S.Konstant_K1 = Box_Number_Of(Text28);
-        S.Konstant_K2 = Box_Number_Of(Text29);
-        const bool port = (S.Exhaust_Port_Width > 0 || Refuse_Input("Port Width must be greater than 0")) &&
-                          (S.Exhaust_Port_Height > 0 || Refuse_Input("Port Height must be greater than 0")) &&
-                          Set(Equivalent_Port_Diameter, [&] {
-                              return twostroke::Equivalent_Port_Diameter(S.Exhaust_Port_Width, S.Exhaust_Port_Height);
-                          });
-        bool speed = true;
-        if (Check3->Value() == 1) {
-            const Result_Step step(QStringLiteral("Gas Temp C must be above absolute zero"));
-            speed = gas && (S.Exhaust_Gas_Temp > -273.15 || Refuse_Input("Gas Temp C must be above absolute zero")) &&
-                    Set_Input_Result(Text7, S.Speed_of_Sound, [&] { return Speed_Of_Sound(S.Exhaust_Gas_Temp); });
-        } else {
-            S.Speed_of_Sound = Box_Number_Of(Text7);
-            speed = S.Speed_of_Sound > 0 || Refuse_Input("Speed of Sound must be greater than 0");
-        }
-        const bool tuned = speed && rpm && (S.Exhaust_Duration > 0 || Refuse_Input("Duration must be greater than 0")) &&
-                           Set(Tuned_Length, [&] {
-                               return twostroke::Tuned_Length(S.Speed_of_Sound, S.Exhaust_Duration, S.RPM);
-                           }) &&
-                           (Row_Can_Show(0.1 * Tuned_Length) || Refuse_Input("RPM is too high for the Speed of Sound and the "
-                                                                       "Duration: the tuned length must be greater "
-                                                                       "than 0"));
-        if (!tuned || !port) {
-            Empty_Dimensions();
-            return false;
-        }
-        Label82->Set_Caption(Fmt_Max8(Tuned_Length));
-        Design.L[1] = 0.1 * Tuned_Length;
-        Label85->Set_Caption(Fmt_Max8(Design.L[1]));
-    } catch (const std::exception&) {
+    double bore = 0, stroke = 0;
+    const bool calc_temp = Check1->Value() == 1, calc_speed = Check3->Value() == 1;
+    if (!Read_Box(Text36, S.Number_of_Cylinders) || !Read_Box(Text2, S.Exhaust_Duration) ||
+        !Read_Box(Text3, S.Exhaust_Port_Width) || !Read_Box(Text4, S.Exhaust_Port_Height) ||
+        !Read_Box(Text5, S.RPM) || !Read_Box(Text14, S.Horn_Coeff) || !Read_Box(Text6, S.Power_KW) ||
+        !Read_Box(Text1, bore) || !Read_Box(Text11, stroke) ||
+        (!calc_temp && !Read_Box(Text15, S.Exhaust_Gas_Temp)) || !Read_Box(Text26, S.Konstant_K0) ||
+        !Read_Box(Text28, S.Konstant_K1) || !Read_Box(Text29, S.Konstant_K2) ||
+        (!calc_speed && !Read_Box(Text7, S.Speed_of_Sound))) {
+        Empty_Dimensions();
+        return false;
     }
+    S.Bore = bore;
+    S.Stroke = stroke;
+    const Named_Figure power_read{QStringLiteral("Power-KW"), S.Power_KW};
+    const bool power = S.Power_KW > 0 || Refuse_Input("Power-KW must be greater than 0");
+    double hp = 0;
+    Show_Result(Text12,
+                power && (Set(hp, [&] { return Horsepower_From_KW(S.Power_KW); }) ||
+                          Refuse_Beyond({power_read}, QStringLiteral("Power-KW is too large: enter a smaller "
+                                                                     "Power-KW"))),
+                hp);
+    double cc = 0;
+    const bool size = (bore > 0 || Refuse_Input("Bore must be greater than 0")) &&
+                      (stroke > 0 || Refuse_Input("Stroke must be greater than 0"));
+    const bool cylinders = S.Number_of_Cylinders > 0 || Refuse_Input("Number of Cylinders must be greater than 0");
+    bool size_ok = false;
+    {
+        const Result_Step step(QStringLiteral("Bore and Stroke are too small: the Cylinder Size must be greater than 0"));
+        size_ok = Show_Result(Text10,
+                              size && (Set(cc, [&] { return Cylinder_CC(bore, stroke); }) ||
+                                       Refuse_Beyond({{QStringLiteral("Bore"), bore}, {QStringLiteral("Stroke"), stroke}},
+                                                     QStringLiteral("Bore and Stroke are too large: enter smaller "
+                                                                    "figures"))),
+                              cc);
+        if (size_ok && cylinders) Set(S.Cubic_Inches, [&] { return cc * S.Number_of_Cylinders; });  // every cylinder
+    }
+    const bool rpm = S.RPM > 0 || Refuse_Input("RPM must be greater than 0");
+    double bmep = 0;
+    bool bmep_ok = false;
+    {
+        const Result_Step step(QStringLiteral("Power-KW is too small: the BMEP must be greater than 0"));
+        bmep_ok = Show_Result(
+            Text9,
+            power && size_ok && cylinders && rpm &&
+                (Set(bmep, [&] { return Chamber_BMEP(S.Power_KW, S.Number_of_Cylinders, cc, S.RPM); }) ||
+                 Refuse_Beyond({power_read, {QStringLiteral("Number of Cylinders"), S.Number_of_Cylinders},
+                                {QStringLiteral("RPM"), S.RPM}},
+                               QStringLiteral("Power-KW is too large for a BMEP: enter a smaller Power-KW"))),
+            bmep);
+        if (bmep_ok) S.BMEP = bmep;
+    }
+    // The gas temperature from the BMEP (typed too, when not computed).
+    bool gas = true;
+    if (calc_temp) {
+        double temp = 0;
+        gas = bmep_ok && (Set(temp, [&] { return Gas_Temp_From_BMEP(bmep); }) ||
+                          Refuse_Input("Power-KW is too large for a Gas Temp C: enter a smaller Power-KW"));
+        gas = gas && Show_Input_Result(Text15, true, temp);
+        if (gas) S.Exhaust_Gas_Temp = temp;
+    }
+    const bool port = (S.Exhaust_Port_Width > 0 || Refuse_Input("Port Width must be greater than 0")) &&
+                      (S.Exhaust_Port_Height > 0 || Refuse_Input("Port Height must be greater than 0")) &&
+                      (Set(Equivalent_Port_Diameter, [&] {
+                           return twostroke::Equivalent_Port_Diameter(S.Exhaust_Port_Width, S.Exhaust_Port_Height);
+                       }) ||
+                       Refuse_Beyond({{QStringLiteral("Port Width"), S.Exhaust_Port_Width},
+                                      {QStringLiteral("Port Height"), S.Exhaust_Port_Height}},
+                                     QStringLiteral("Port Width and Port Height are too large: enter smaller "
+                                                    "figures")));
+    bool speed = true;
+    if (calc_speed) {
+        const Result_Step step(QStringLiteral("Gas Temp C must be above absolute zero"));
+        double sound = 0;
+        speed = gas && (S.Exhaust_Gas_Temp > -273.15 || Refuse_Input("Gas Temp C must be above absolute zero")) &&
+                (Set(sound, [&] { return Speed_Of_Sound(S.Exhaust_Gas_Temp); }) ||
+                 Refuse_Beyond({{QStringLiteral("Gas Temp C"), S.Exhaust_Gas_Temp}},
+                               QStringLiteral("Gas Temp C is too large: enter a smaller Gas Temp C"))) &&
+                Show_Input_Result(Text7, true, sound);
+        if (speed) S.Speed_of_Sound = sound;
+    } else {
+        speed = S.Speed_of_Sound > 0 || Refuse_Input("Speed of Sound must be greater than 0");
+    }
+    const bool tuned = speed && rpm && (S.Exhaust_Duration > 0 || Refuse_Input("Duration must be greater than 0")) &&
+                       (Set(Tuned_Length, [&] {
+                            return twostroke::Tuned_Length(S.Speed_of_Sound, S.Exhaust_Duration, S.RPM);
+                        }) ||
+                        Refuse_Beyond({{QStringLiteral("Speed of Sound"), S.Speed_of_Sound},
+                                       {QStringLiteral("Duration"), S.Exhaust_Duration},
+                                       {QStringLiteral("RPM"), S.RPM}},
+                                      QStringLiteral("Speed of Sound and Duration are too large for the RPM: enter "
+                                                     "smaller figures"))) &&
+                       (Row_Can_Show(0.1 * Tuned_Length) || Refuse_Input("RPM is too high for the Speed of Sound and the "
+                                                                   "Duration: the tuned length must be greater "
+                                                                   "than 0"));
+    if (!tuned || !port) {
+        Empty_Dimensions();
+        return false;
+    }
+    Label82->Set_Caption(Fmt_Max8(Tuned_Length));
+    Design.L[1] = 0.1 * Tuned_Length;
+    Label85->Set_Caption(Fmt_Max8(Design.L[1]));
     return true;
 }
 
@@ -356,27 +388,43 @@ void Form11::Empty_Dimensions() {
 void Form11::Show_Length(rt::Label* row, double v) {
     if (Row_Can_Show(v)) row->Set_Caption(Fmt_Max8(v));
     else {
-        if (std::isfinite(v) && Result_Step::Current()) Result_Step::Current()->Refuse();
+        if (Result_Step::Current()) Result_Step::Current()->Refuse();
         row->Set_Caption(QString());
     }
 }
 
 // A diameter row: the diameter and its circumference, a diameter above 0.
 void Form11::Show_Diameter(rt::Label* row, double d) {
-    if (!Row_Can_Show(d)) {
-        if (std::isfinite(d) && Result_Step::Current()) Result_Step::Current()->Refuse();
+    if (!Row_Can_Show(d) || !rt::Try([&] { row->Set_Caption(Fmt_Max8(rt::Finite(d)) + "-" + Fmt_Max8(rt::Finite(d * Pi))); })) {
+        if (Result_Step::Current()) Result_Step::Current()->Refuse();
         row->Set_Caption(QString());
-        return;
     }
-    if (!rt::Try([&] { row->Set_Caption(Fmt_Max8(rt::Finite(d)) + "-" + Fmt_Max8(rt::Finite(d * Pi))); }))
-        row->Set_Caption(QString());
 }
 
-void Form11::Show_Dimensions() {
+// Rows L2 to L6 and D1 to D4; the single-stage designs have no D4 (their row
+// shows "------").
+void Form11::Show_Dimensions(int Diameters) {
     rt::Label* lengths[] = {Label86, Label87, Label88, Label89, Label90};
     for (int i = 0; i < 5; ++i) Show_Length(lengths[i], Design.L[size_t(i + 2)]);
     rt::Label* diameters[] = {Label92, Label93, Label94, Label95};
-    for (int i = 0; i < 4; ++i) Show_Diameter(diameters[i], Design.D[size_t(i + 1)]);
+    for (int i = 0; i < Diameters; ++i) Show_Diameter(diameters[i], Design.D[size_t(i + 1)]);
+}
+
+// The figures of a new design: none until it works them out (a figure it cannot
+// work out is no figure of an earlier design). L1 is the engine details' own.
+void Form11::Begin_Design() {
+    for (size_t i = 2; i < Design.L.size(); ++i) Design.L[i] = std::nan("");
+    for (size_t i = 1; i < Design.D.size(); ++i) Design.D[i] = std::nan("");
+}
+
+// Whether the design worked out its lengths L2 up to L[Last_Length] and its
+// diameters D1 up to D[Last_Diameter].
+bool Form11::Design_Worked_Out(size_t Last_Length, size_t Last_Diameter) const {
+    for (size_t i = 2; i <= Last_Length; ++i)
+        if (!std::isfinite(Design.L[i])) return false;
+    for (size_t i = 1; i <= Last_Diameter; ++i)
+        if (!std::isfinite(Design.D[i])) return false;
+    return true;
 }
 
 void Form11::Enable_Row(rt::Label* value, int caption_element, bool enabled) {
@@ -401,14 +449,25 @@ static bool Factors_Above_Zero() {
 // Each design says once what to change when its figures cannot be given, and
 // leaves the rows it cannot give empty.
 void Form11::Command1_Click() {
-    const Result_Step press(QStringLiteral("K1 (1.05 - 1.125) and K2 (2.125 - 3.250) must give a chamber: every "
-                                           "length and diameter greater than 0"));
+    const QString chamber = QStringLiteral("K1 (1.05 - 1.125) and K2 (2.125 - 3.250) must give a chamber: every "
+                                           "length and diameter greater than 0");
+    const Result_Step press(chamber);
     if (!Read_Engine_Details()) return;
     if (!Factors_Above_Zero()) {
         Empty_Dimensions();
         return;
     }
+    Begin_Design();
     Two_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
+    if (!Design_Worked_Out(6, 4)) {
+        const auto& S = Shared;
+        Refuse_Beyond({{QStringLiteral("K0 (0.6 - 0.7)"), S.Konstant_K0},
+                       {QStringLiteral("K1 (1.05 - 1.125)"), S.Konstant_K1},
+                       {QStringLiteral("K2 (2.125 - 3.250)"), S.Konstant_K2}},
+                      chamber);
+        Empty_Dimensions();
+        return;
+    }
     Label91->Set_Caption(Unused_Row);
     Enable_Row(Label91, L7_Caption, false);
     Enable_Row(Label95, D4_Caption, true);
@@ -418,14 +477,26 @@ void Form11::Command1_Click() {
 }
 
 void Form11::Command2_Click() {
-    const Result_Step press(QStringLiteral("K0 (0.6 - 0.7), K1 (1.05 - 1.125), K2 (2.125 - 3.250) and the Horn Coeff "
-                                           "(1 - 2) must give a chamber: every length and diameter greater than 0"));
+    const QString chamber = QStringLiteral("K0 (0.6 - 0.7), K1 (1.05 - 1.125), K2 (2.125 - 3.250) and the Horn Coeff "
+                                           "(1 - 2) must give a chamber: every length and diameter greater than 0");
+    const Result_Step press(chamber);
     if (!Read_Engine_Details()) return;
     if (!Factors_Above_Zero()) {
         Empty_Dimensions();
         return;
     }
+    Begin_Design();
     Three_Stage(Design, Tuned_Length, Equivalent_Port_Diameter, Read_Factors());
+    if (!Design_Worked_Out(7, 5)) {
+        const auto& S = Shared;
+        Refuse_Beyond({{QStringLiteral("K0 (0.6 - 0.7)"), S.Konstant_K0},
+                       {QStringLiteral("K1 (1.05 - 1.125)"), S.Konstant_K1},
+                       {QStringLiteral("K2 (2.125 - 3.250)"), S.Konstant_K2},
+                       {QStringLiteral("Horn Coeff (1 - 2)"), S.Horn_Coeff}},
+                      chamber);
+        Empty_Dimensions();
+        return;
+    }
     Show_Length(Label91, Design.L[7]);
     Enable_Row(Label91, L7_Caption, true);
     Enable_Row(Label95, D4_Caption, true);
@@ -435,57 +506,70 @@ void Form11::Command2_Click() {
 }
 
 void Form11::Command3_Click() {
-    const Result_Step press(QStringLiteral("D1 (10 - 15%) and D3 (.58 - .62) must give a chamber: every diameter "
-                                           "greater than 0"));
+    const QString chamber = QStringLiteral("D1 (10 - 15%) and D3 (.58 - .62) must give a chamber: every diameter "
+                                           "greater than 0");
+    const Result_Step press(chamber);
     if (!Read_Engine_Details()) return;
-    Set(Shared.Diameter_1, Text32);
-    Set(Shared.Diameter_3, Text33);
-    const auto& S = Shared;
-    if (!(S.Diameter_1 > -100 || Refuse_Input("D1 (10 - 15%) must be greater than -100")) ||
+    auto& S = Shared;
+    if (!Read_Box(Text32, S.Diameter_1) || !Read_Box(Text33, S.Diameter_3) ||
+        !(S.Diameter_1 > -100 || Refuse_Input("D1 (10 - 15%) must be greater than -100")) ||
         !(S.Diameter_3 > 0 || Refuse_Input("D3 (.58 - .62) must be greater than 0")) ||
         !(S.Diameter_3 < 2.5 || Refuse_Input("D3 (.58 - .62) must be less than 2.5: the end cone narrows"))) {
         Empty_Dimensions();
         return;
     }
-    Single_Stage_Diameters(Design, Equivalent_Port_Diameter, Shared.Diameter_1, Shared.Diameter_3);
-    Single_Stage_Lengths();
+    Begin_Design();
+    Single_Stage_Diameters(Design, Equivalent_Port_Diameter, S.Diameter_1, S.Diameter_3);
+    Single_Stage_Lengths(chamber);
 }
 
 void Form11::Command4_Click() {
-    const Result_Step press(QStringLiteral("Angle 1 (7 - 10), Angle 2 (14 - 20), L3 (6 - 11) and L7 (12) must give a "
-                                           "chamber: every length greater than 0"));
+    const QString chamber = QStringLiteral("Angle 1 (7 - 10), Angle 2 (14 - 20), L3 (6 - 11) and L7 (12) must give a "
+                                           "chamber: every length greater than 0");
+    const Result_Step press(chamber);
     if (!Read_Engine_Details()) return;
+    Begin_Design();
     One_Stage_Diameters(Design, Equivalent_Port_Diameter);
-    Single_Stage_Lengths();
+    Single_Stage_Lengths(chamber);
 }
 
-void Form11::Single_Stage_Lengths() {
+// The lengths of both single-stage designs, from the diameters the design worked
+// out. A figure that cannot be worked out (a factor too large for any figure)
+// refuses the press and leaves every row empty; Chamber says what to change
+// when no factor is that large.
+void Form11::Single_Stage_Lengths(const QString& Chamber) {
     auto& S = Shared;
-    // Ends at its first failure; the rows written before it show the new design.
+    if (!Read_Box(Text30, S.Angle_1) || !Read_Box(Text31, S.Angle_2) || !Read_Box(Text34, S.Length_3) ||
+        !Read_Box(Text35, S.Length_7)) {
+        Empty_Dimensions();
+        return;
+    }
+    // The cones open and close at angles from 0 to 90 degrees; the lengths of the
+    // factors are above 0.
+    if (!(S.Angle_1 > 0 && S.Angle_1 < 90) || !(S.Angle_2 > 0 && S.Angle_2 < 90)) {
+        Refuse_Input(S.Angle_1 > 0 && S.Angle_1 < 90 ? "Angle 2 (14 - 20) must be between 0 and 90"
+                                               : "Angle 1 (7 - 10) must be between 0 and 90");
+        Empty_Dimensions();
+        return;
+    }
+    if (!(S.Length_3 > 0) || !(S.Length_7 > 0)) {
+        Refuse_Input(S.Length_3 > 0 ? "L7 (12) must be greater than 0" : "L3 (6 - 11) must be greater than 0");
+        Empty_Dimensions();
+        return;
+    }
     int steps = 0;
-    try {
-        S.Angle_1 = Box_Number_Of(Text30);
-        S.Angle_2 = Box_Number_Of(Text31);
-        S.Length_3 = Box_Number_Of(Text34);
-        S.Length_7 = Box_Number_Of(Text35);
-        // The cones open and close at angles from 0 to 90 degrees; the lengths
-        // of the factors are above 0.
-        if (!(S.Angle_1 > 0 && S.Angle_1 < 90) || !(S.Angle_2 > 0 && S.Angle_2 < 90)) {
-            Refuse_Input(S.Angle_1 > 0 && S.Angle_1 < 90 ? "Angle 2 (14 - 20) must be between 0 and 90"
-                                                   : "Angle 1 (7 - 10) must be between 0 and 90");
-            Empty_Dimensions();
-            return;
-        }
-        if (!(S.Length_3 > 0) || !(S.Length_7 > 0)) {
-            Refuse_Input(S.Length_3 > 0 ? "L7 (12) must be greater than 0" : "L3 (6 - 11) must be greater than 0");
-            Empty_Dimensions();
-            return;
-        }
-        twostroke::Single_Stage_Lengths(
-            Design, Tuned_Length,
-            {.Angle_1 = S.Angle_1, .Angle_2 = S.Angle_2, .Length_3 = S.Length_3, .Length_7 = S.Length_7}, steps);
-    } catch (const std::exception&) {
-        if (steps >= 2) Label85->Set_Caption(Fmt_Max8(Design.L[1]));
+    if (!Design_Worked_Out(1, 3) ||
+        !rt::Try([&] {
+            twostroke::Single_Stage_Lengths(
+                Design, Tuned_Length,
+                {.Angle_1 = S.Angle_1, .Angle_2 = S.Angle_2, .Length_3 = S.Length_3, .Length_7 = S.Length_7}, steps);
+        })) {
+        Refuse_Beyond({{QStringLiteral("D1 (10 - 15%)"), S.Diameter_1},
+                       {QStringLiteral("D3 (.58 - .62)"), S.Diameter_3},
+                       {QStringLiteral("L3 (6 - 11)"), S.Length_3},
+                       {QStringLiteral("L7 (12)"), S.Length_7}},
+                      Chamber);
+        Empty_Dimensions();
         return;
     }
     {
@@ -495,7 +579,7 @@ void Form11::Single_Stage_Lengths() {
         Show_Length(Label89, Design.L[5]);
     }
     Show_Length(Label91, Design.L[7]);
-    Show_Dimensions();
+    Show_Dimensions(3);
     Enable_Row(Label91, L7_Caption, true);
     Label95->Set_Caption(Unused_Row);
     Label97->Set_Caption(Unused_Row);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <cstddef>
 
 #include "runtime/form.h"
 #include "twostroke/expansion_chamber.h"
@@ -45,8 +47,10 @@ public:
     // (said once for the press; the dimension rows are then empty).
     bool Read_Engine_Details();
     void Empty_Dimensions();
-    void Show_Dimensions();
-    void Single_Stage_Lengths();
+    void Show_Dimensions(int Diameters = 4);
+    // The lengths of both single-stage designs; Chamber says what to change when
+    // they cannot be worked out.
+    void Single_Stage_Lengths(const QString& Chamber);
 
     void Command1_Click();  // "&2 Stage"
     void Command2_Click();  // "&3 Stage"
@@ -57,6 +61,11 @@ public:
     void subend_Click();
 
 private:
+    // Reads a box of the frame into Value, or refuses the press naming the box.
+    bool Read_Box(const rt::TextBox* Box, double& Value);
+    // A design starts with none of its figures worked out.
+    void Begin_Design();
+    bool Design_Worked_Out(size_t Last_Length, size_t Last_Diameter) const;
     // Enables or disables a results row with its caption (element of Label1).
     void Enable_Row(rt::Label* value, int caption_element, bool enabled);
     void Show_Diameter(rt::Label* row, double d);

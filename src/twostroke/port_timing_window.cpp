@@ -19,6 +19,7 @@
 #include "common/unit_factors.h"
 #include "common/show_result.h"
 #include "common/unit_switch.h"
+#include "twostroke/step_inputs.h"
 
 using rt::Set;
 using namespace twostroke;
@@ -377,17 +378,45 @@ double Form18::Cylinder_Volume_CC() {
     return twostroke::Cylinder_Volume_CC(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1);
 }
 
-void Form18::Show_Swept_Volume() {
-    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
+bool Form18::Show_Swept_Volume() {
+    const auto& S = Shared;
+    const bool metric = S.Metric_Flag == 1;
+    if (!(S.Bore > 0)) {
+        Refuse_Step(QStringLiteral("Bore must be greater than 0"));
+        return Show_Result(Text29, false, 0);
+    }
     double v = 0;
-    Show_Result(Text29, Set(v, [] { return Bore_Volume(Shared.Bore, Shared.Stroke, Shared.Metric_Flag == 1); }), v);
+    if (!Set(v, [&] { return Bore_Volume(S.Bore, S.Stroke, metric); })) {
+        Refuse_Beyond({{QStringLiteral("Bore"), S.Bore}, {QStringLiteral("Stroke"), S.Stroke}},
+                      QStringLiteral("Bore and Stroke are too large for a Swept/Cylinder Volume: enter smaller "
+                                     "figures"));
+        return Show_Result(Text29, false, 0);
+    }
+    // A volume too small for the box to show names what is too small: the stroke
+    // when a stroke of one unit would give one, the bore when a bore of one unit
+    // would, else both.
+    const auto shows = [&](double bore, double stroke) {
+        double x = 0;
+        return Set(x, [&] { return Bore_Volume(bore, stroke, metric); }) && Box_Can_Show(Text29, x);
+    };
+    const Result_Step step(
+        shows(S.Bore, 1)   ? QStringLiteral("Stroke is too small for a Swept/Cylinder Volume: enter a larger Stroke")
+        : shows(1, S.Stroke) ? QStringLiteral("Bore is too small for a Swept/Cylinder Volume: enter a larger Bore")
+                             : QStringLiteral("Bore and Stroke are too small for a Swept/Cylinder Volume: enter a "
+                                              "larger Bore or Stroke"));
+    return Show_Result(Text29, true, v);
 }
 
 void Form18::Show_Rev_Time() {
     Set(Shared.RPM, Text5);
-    Result_Step step(QStringLiteral("Engine RPM must be greater than 0"));
     double t = 0;
-    Show_Result(Text22, (Shared.RPM > 0 || step.Refuse()) && Set(t, [] { return Rev_Time(Shared.RPM); }), t);
+    const bool moving = Shared.RPM > 0 || Refuse_Step(QStringLiteral("Engine RPM must be greater than 0"));
+    const bool ok = moving && (Set(t, [] { return Rev_Time(Shared.RPM); }) ||
+                               Refuse_Step(QStringLiteral("Engine RPM is too small for a Time 1 Rev in Milli "
+                                                          "Seconds: enter a larger Engine RPM")));
+    const Result_Step step(QStringLiteral("Engine RPM is too high for a Time 1 Rev in Milli Seconds: enter a "
+                                          "smaller Engine RPM"));
+    Show_Result(Text22, ok, t);
 }
 
 // ------------------------------------------------------------ metric switch and Quit
@@ -431,7 +460,10 @@ void Form18::Attach_Units() {
 // The piston speed and the two areas are computed again from the converted
 // figures: the window's own when its box was ticked, else those its boxes show.
 // A box that still shows what the last switch wrote gets its text back instead
-// (a switch there and back changes none of them); an empty box stays empty.
+// (a switch there and back changes none of them); an empty box stays empty. A
+// figure that cannot be worked out, or that its box cannot show (no area for a
+// bore of 0, no piston speed at rest, no squish band of a ratio below 0), leaves
+// the box empty: the switch says nothing, the button that works it out does.
 void Form18::Convert_Units(const units::Change& c) {
     const bool metric = c.to_metric;
     double bore = Shared.Bore, stroke = Shared.Stroke, rpm = Shared.RPM;
@@ -442,11 +474,12 @@ void Form18::Convert_Units(const units::Change& c) {
     }
     auto show = [&c](rt::TextBox* box, bool computed, double figure) {
         if (units::Give_Back(box, c) || box->Text().trimmed().isEmpty()) return;
-        if (computed) units::Show_Switched(box, c, figure);
+        if (computed && Box_Can_Show(box, figure)) units::Show_Switched(box, c, figure);
+        else box->Set_Text(QString());
     };
     double speed = 0, area = 0, squish = 0;
     const bool speed_ok = Set(speed, [&] { return Piston_Speed(stroke, rpm, metric); });
-    const bool area_ok = Set(area, [&] { return Piston_Area(bore, metric); });
+    const bool area_ok = Set(area, [&] { return Piston_Area(bore, metric); }) && Box_Can_Show(Text35, area);
     const bool squish_ok = area_ok && Set(squish, [&] { return area * Num(Text37->Text()); });
     show(Text34, speed_ok, speed);
     show(Text35, area_ok, area);

@@ -59,7 +59,9 @@ public:
     // ---- procedures shared by the buttons
     void Read_Inputs();
     double Cylinder_Volume_CC();
-    void Show_Swept_Volume();
+    // The swept volume into Text29; false, said once, when the bore and stroke
+    // give none the box can show.
+    bool Show_Swept_Volume();
     void Show_Rev_Time();
     void Build_Squish_Legend();
 
@@ -102,6 +104,7 @@ private:
         rt::TextBox *Distance, *Degrees, *Duration, *Open_Time, *Area, *Time_Area, *Angle_Area;
         double* Distance_Value;
         double* Degrees_Value;
+        const char* Name;  // "Exhaust", "Boost", "Transfer": its row and its Duration button
     };
     Port Port_Of(int port) const;
     void Port_Distance(int port);

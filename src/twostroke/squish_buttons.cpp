@@ -12,6 +12,7 @@
 #include "grapher/plotting.h"
 #include "runtime/dialogs.h"
 #include "twostroke/port_timing_window.h"
+#include "twostroke/step_inputs.h"
 
 using rt::Set;
 using namespace twostroke;
@@ -27,31 +28,63 @@ bool Refused_In_US_Units() {
 }
 }  // namespace
 
+// The swept volume beside the areas: a bore or stroke that gives none the box can
+// show refuses the press, and the areas the bore gives are still shown.
 void Form18::Command15_Click() {
     auto& S = Shared;
-    const Result_Step step(QStringLiteral("Bore must be greater than 0"));
+    // The press says once what to change, whichever step finds it.
+    const Result_Step press(QStringLiteral("Bore must be greater than 0"));
     Read_Inputs();
     Show_Swept_Volume();
     double area = 0, ratio = 0, squish = 0, bowl = 0;
     // A piston of no area has no squish band either.
-    if (!Show_Result(Text35, Set(area, [&] { return Piston_Area(S.Bore, Metric()); }), area)) {
-        Text36->Set_Text(QString());
-        Text40->Set_Text(QString());
+    bool piston = false;
+    {
+        Result_Step step(S.Bore > 0 ? QStringLiteral("Bore is too small for a Piston / Cylinder Area: enter a "
+                                                           "larger Bore")
+                                          : QStringLiteral("Bore must be greater than 0"));
+        piston = Show_Result(Text35,
+                             (S.Bore > 0 || step.Refuse()) &&
+                                 (Set(area, [&] { return Piston_Area(S.Bore, Metric()); }) ||
+                                  Refuse_Beyond({{QStringLiteral("Bore"), S.Bore}},
+                                                QStringLiteral("Bore is too large for a Piston / Cylinder Area: "
+                                                               "enter a smaller Bore"))),
+                             area);
+    }
+    if (!piston || !Read_Figure(Text37, ratio, QStringLiteral("Squish Ratio"))) {
+        Show_Result(Text36, false, 0);
+        Show_Result(Text40, false, 0);
         return;
     }
-    Set(ratio, Text37);
     const Result_Step band(QStringLiteral("Squish Ratio must not be less than 0"));
-    Show_Result(Text36, Set(squish, [&] { return rt::Finite(area * ratio); }), squish);
-    Show_Result(Text40, Set(bowl, [&] { return Bowl_Diameter(area, ratio, Metric()); }), bowl);
+    const bool squish_ok = Set(squish, [&] { return rt::Finite(area * ratio); }) ||
+                           Refuse_Beyond({{QStringLiteral("Bore"), S.Bore}, {QStringLiteral("Squish Ratio"), ratio}},
+                                         QStringLiteral("Squish Ratio is too large: enter a smaller Squish Ratio"));
+    Show_Result(Text36, squish_ok, squish);
+    Show_Result(Text40, squish_ok && ratio >= 0 && Set(bowl, [&] { return Bowl_Diameter(area, ratio, Metric()); }),
+                bowl);
 }
 
+// From the squish area its button showed and the squish clearance.
 void Form18::Command16_Click() {
+    const Result_Step press(QStringLiteral("Squish Area and Squish Clearance must not be less than 0"));
     Read_Inputs();
+    double area = 0, clearance = 0;
+    if (!Set(area, [this] { return rt::Finite(Num(Text36->Text())); })) {
+        Refuse_Step(QStringLiteral("There is no Squish Area: press Squish Area first"));
+        Show_Result(Text39, false, 0);
+        return;
+    }
+    if (!Read_Figure(Text38, clearance, QStringLiteral("Squish Clearance"))) {
+        Show_Result(Text39, false, 0);
+        return;
+    }
     const Result_Step step(QStringLiteral("Squish Area and Squish Clearance must not be less than 0"));
     double volume = 0;
-    Show_Result(Text39, Set(volume, [&] {
-                    return Squish_Volume(Num(Text36->Text()), Num(Text38->Text()), Metric());
-                }), volume);
+    const bool ok = Set(volume, [&] { return Squish_Volume(area, clearance, Metric()); }) ||
+                    Refuse_Beyond({{QStringLiteral("Squish Clearance"), clearance}, {QStringLiteral("Squish Area"), area}},
+                                  QStringLiteral("Squish Clearance is too large: enter a smaller Squish Clearance"));
+    Show_Result(Text39, ok, volume);
 }
 
 // The run follows the piston of the figures the first steps give: when one of
@@ -91,7 +124,7 @@ bool Form18::Squish_Velocity(double step) {
     in.RPM = S.RPM;
     Set(in.Piston_Area, [&] { return Piston_Area(S.Bore, true); });
     Set(in.Squish_Area, Text36);
-    Set(in.Squish_Clearance, Text38);
+    if (!Read_Figure(Text38, in.Squish_Clearance, QStringLiteral("Squish Clearance"))) return none();
     Set(in.Bowl_Diameter, Text40);
     if (!(in.RPM > 0)) {
         Refuse_Step(QStringLiteral("Engine RPM must be greater than 0"));
@@ -103,6 +136,8 @@ bool Form18::Squish_Velocity(double step) {
         return none();
     }
     const Squish_Result r = Squish_Run(in, step, *Squish_Table, Squish_Max_Angle);
+    // The angle of the highest velocity is the window's only when the run shows one.
+    const double kept_angle = Squish_Max_Angle;
     Squish_Max_Angle = r.Max_Angle;
 
     const Result_Step run(QStringLiteral("No squish for these figures: the Squish Ratio must be greater than 0 and the "
@@ -127,7 +162,10 @@ bool Form18::Squish_Velocity(double step) {
         }
         if (shown) Show_Result(Text49, true, mean, Fmt_P3);
     }
-    if (!shown) none();
+    if (!shown) {
+        Squish_Max_Angle = kept_angle;
+        none();
+    }
     Command16_Click();
     return shown && !press.Refused();
 }

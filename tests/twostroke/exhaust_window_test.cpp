@@ -108,16 +108,50 @@ TEST_F(Exhaust_Window, SharedValuesFollowTheUnitSystem) {
     EXPECT_NEAR(Shared.BMEP, 4.180722 / 8, 1e-6);
 }
 
-TEST_F(Exhaust_Window, AnEmptyRPMBoxEndsTheReadingThere) {
-    press("Command1");
-    type({{"Text5", ""}, {"Text36", "2"}, {"Text3", "20"}, {"Text6", "9"}});
-    press("Command1");
-    EXPECT_EQ(Shared.Number_of_Cylinders, 2);
-    EXPECT_EQ(Shared.Exhaust_Port_Width, 20);
-    EXPECT_EQ(text("Text12"), "4.975192");  // not reached: kept
-    EXPECT_EQ(row(w().Label82), "492.6350");
-    EXPECT_TRUE(rt::Script().Messages().isEmpty());
-    Expect_No_Bad_Number();
+// A box that holds no number, or a figure too large for its formula, refuses
+// the design and names the box: every value keeps what it held before the
+// press, the results of the engine details and every row of the results column
+// are left empty (no chamber of an earlier press beside the refusal), and the
+// boxes keep what was typed.
+TEST_F(Exhaust_Window, ABoxWithNoFigureRefusesTheDesignAndNamesIt) {
+    const QString vast = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+    struct Case {
+        const char* box;
+        QString text;
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {"Text5", "", "Command1", "Enter a number in the RPM box"},
+        {"Text1", "", "Command2", "Enter a number in the Bore box"},
+        {"Text26", "-", "Command1", "Enter a number in the K0 (0.6 - 0.7) box"},
+        {"Text15", "abc", "Command3", "Enter a number in the Gas Temp C box"},
+        {"Text32", ".", "Command3", "Enter a number in the D1 (10 - 15%) box"},
+        {"Text30", "", "Command4", "Enter a number in the Angle 1 (7 - 10) box"},
+        {"Text3", QString(309, QLatin1Char('9')), "Command4", "Port Width is beyond every figure: enter a smaller Port Width"},
+        {"Text3", vast, "Command1", "Port Width is beyond every figure: enter a smaller Port Width"},
+        {"Text28", vast, "Command1", "K1 (1.05 - 1.125) is beyond every figure: enter a smaller K1 (1.05 - 1.125)"},
+        {"Text32", vast, "Command3", "D1 (10 - 15%) is beyond every figure: enter a smaller D1 (10 - 15%)"},
+        {"Text34", vast, "Command4", "L3 (6 - 11) is beyond every figure: enter a smaller L3 (6 - 11)"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.button) + " " + c.box + "=" + c.text.left(12).toStdString();
+        Reset_Program();
+        press(c.button);  // every row the design gives shows a figure
+        ASSERT_FALSE(row(w().Label82).isEmpty()) << what;
+        const double cylinders = Shared.Number_of_Cylinders, width = Shared.Exhaust_Port_Width;
+        type({{"Text36", "2"}});
+        Typed(box(c.box), c.text);
+        rt::Script().Start();
+        press(c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+        EXPECT_EQ(Shared.Number_of_Cylinders, cylinders) << what;
+        EXPECT_EQ(Shared.Exhaust_Port_Width, width) << what;
+        for (rt::Label* l : {w().Label82, w().Label85, w().Label86, w().Label92, w().Label94})
+            EXPECT_EQ(row(l), "") << what << " " << l->objectName().toStdString();
+        EXPECT_EQ(text(c.box), c.text) << what;
+        EXPECT_EQ(text("Text36"), "2") << what;
+        Expect_No_Bad_Number();
+    }
 }
 
 // A figure outside what its quantity can be says once which input to change:
@@ -175,6 +209,39 @@ TEST_F(Exhaust_Window, QuitHidesAndKeepsTheResults) {
     press("subend");
     EXPECT_FALSE(w().Visible());
     EXPECT_EQ(row(w().Label82), "492.6350");
+}
+
+// A refused K0 is held by nothing: typed back to its figure and with the Bore
+// emptied, the design names the Bore, never the K0 its box shows.
+class Exhaust_Window_As_User : public Program_As_User {};
+
+TEST_F(Exhaust_Window_As_User, ARefusalNamesTheInputReallyAtFault) {
+    Start();
+    Menu("SRKEXH");
+    Form11& f = rt::the<Form11>();
+    const double k0 = Shared.Konstant_K0;
+    Typed(f.Text26, "0");
+    rt::Script().Start();
+    f.Command1->Press();  // "2 Stage"
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"K0 (0.6 - 0.7) must be greater than 0"}));
+    EXPECT_EQ(Shared.Konstant_K0, k0);
+    EXPECT_EQ(Saved("Konstant K0"), "0.7");
+    Typed(f.Text26, "0.7");
+    Typed(f.Text1, "");
+    rt::Script().Start();
+    f.Command1->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Enter a number in the Bore box"}));
+    EXPECT_EQ(f.Label82->Caption(), "");
+    EXPECT_EQ(f.Text26->Text(), "0.7");
+    // The Bore given a figure again, the design takes the K0 its box shows:
+    // D4 = 0.7 x D0, D0 the 15.1546 mm of a 19.5 x 9.25 port.
+    Typed(f.Text1, "39.5");
+    rt::Script().Start();
+    f.Command1->Press();
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NE(f.Label82->Caption(), "");
+    EXPECT_EQ(f.Label95->Caption().section('-', 0, 0), "10.60819");
+    EXPECT_EQ(Shared.Konstant_K0, 0.7);
 }
 
 // The design buttons read the value a box shows, every digit of it, not the

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "common/box_table.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/displacement_window.h"
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "common/unit_factors.h"
@@ -398,4 +401,261 @@ TEST_F(Port_Timing_In_The_Program, NoSquishVelocityForAStrokeOf0) {
 }  // namespace
 
 }  // namespace port_timing_window_test
+}  // namespace
+
+namespace {
+namespace port_timing_refusals_test {
+
+// The window as a user meets it: opened from the main menu of a started
+// program, figures typed, buttons pressed, the file written.
+class Port_Timing_As_User : public Program_As_User {
+protected:
+    Form18& Open() {
+        Menu("SRKVAL");
+        return rt::the<Form18>();
+    }
+    static void Press_Button(Form18& f, const char* name) {
+        auto* b = rt::Control<rt::CommandButton>(&f, QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        rt::Script().Start();
+        b->Press();
+    }
+    static rt::TextBox* Box(Form18& f, const char* name) { return rt::Control<rt::TextBox>(&f, QString::fromLatin1(name)); }
+};
+
+QString Vast() { return QStringLiteral("1") + QString(308, QLatin1Char('0')); }
+
+// A refused figure is held by nothing: the windows opened next and the file
+// have the figure from before the press.
+TEST_F(Port_Timing_As_User, ARefusedFigureReachesNoOtherWindowAndNoFile) {
+    Start();
+    Form18& f = Open();
+    const double rpm = Shared.RPM, cr = Shared.Compression_Ratio;
+    const QString saved_rpm = Saved("RPM"), saved_cr = Saved("Compression Ratio");
+    Typed(f.Text5, "0");
+    Press_Button(f, "Command2");  // "Exhaust Duration"
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Engine RPM must be greater than 0"}));
+    EXPECT_EQ(Shared.RPM, rpm);
+    EXPECT_EQ(Saved("RPM"), saved_rpm);
+    Menu("CubicInch");
+    EXPECT_EQ(rt::the<Form1>().Text5->Text(), Fmt_F0(rpm));
+
+    Open();
+    Typed(f.Text5, Fmt_F0(rpm));
+    Typed(f.Text20, "0.5");
+    Press_Button(f, "Command8");  // "Dynamic CR"
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Compression Ratio must be greater than 1"}));
+    EXPECT_EQ(Shared.Compression_Ratio, cr);
+    EXPECT_EQ(Saved("Compression Ratio"), saved_cr);
+    EXPECT_NE(Saved("Compression Ratio"), "0.5");
+    Menu("CompGauge");
+    EXPECT_EQ(rt::the<Form12>().Text17->Text(), Fmt_Max8(cr));
+    Menu("CubicInch");
+    EXPECT_EQ(rt::the<Form1>().Text22->Text(), Fmt_Max8(cr));
+}
+
+// A figure typed and taken by a good press is the figure saved; the same figure
+// in a press that refuses is held by nothing.
+TEST_F(Port_Timing_As_User, AFigureTakenByAGoodPressIsSaved) {
+    Start();
+    Form18& f = Open();
+    const QString deck = Saved("Deck Clearance");
+    ASSERT_NE(deck, "0.02");
+    Typed(f.Text10, "0.02");
+    Typed(f.Text5, "0");
+    Press_Button(f, "Command2");  // "Exhaust Duration" refused at RPM 0
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Engine RPM must be greater than 0"}));
+    EXPECT_EQ(Saved("Deck Clearance"), deck);
+    Typed(f.Text5, "6500");
+    Press_Button(f, "Command2");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(Shared.Deck_Clearance, 0.02);
+    EXPECT_EQ(Saved("Deck Clearance"), "0.02");
+}
+
+// A bore or stroke too small for a swept volume the box can show gives no BMEP
+// (one worked out over it would be some 1.7e21): the press names the input, the
+// BMEP box, which "TA's from BMEP" reads, keeps its figure and so does the file.
+TEST_F(Port_Timing_As_User, ATinyBoreOrStrokeIsNamedAndGivesNoBMEP) {
+    Start();
+    Form18& f = Open();
+    Press_Button(f, "Command14");  // "BMEP" at the opening figures
+    ASSERT_TRUE(rt::Script().Messages().isEmpty());
+    const QString bmep = f.Text33->Text();
+    const QString saved = Saved("BMEP");
+    ASSERT_EQ(bmep, "103.4883");
+    struct Case {
+        const char* box;
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {"Text1", "Command14", "Bore is too small for a Swept/Cylinder Volume: enter a larger Bore"},
+        {"Text1", "Command19", "Bore is too small for a Swept/Cylinder Volume: enter a larger Bore"},
+        {"Text3", "Command14", "Stroke is too small for a Swept/Cylinder Volume: enter a larger Stroke"},
+        {"Text3", "Command15", "Stroke is too small for a Swept/Cylinder Volume: enter a larger Stroke"},
+        {"Text1", "Command15", "Bore is too small for a Swept/Cylinder Volume: enter a larger Bore"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.box) + " " + c.button;
+        Typed(f.Text1, "4.000");
+        Typed(f.Text3, "3.25");
+        Typed(Box(f, c.box), "0.000000001");
+        Press_Button(f, c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+        EXPECT_EQ(f.Text33->Text(), bmep) << what;
+        EXPECT_EQ(Saved("BMEP"), saved) << what;
+        EXPECT_EQ(f.Text29->Text(), "") << what;
+        if (QString::fromLatin1(c.button) == "Command19") {
+            for (rt::TextBox* e : {f.Text43, f.Text44, f.Text45, f.Text46}) EXPECT_EQ(e->Text(), "") << what;
+        }
+    }
+    // The areas of "Squish Area" need the bore only: a tiny stroke leaves them.
+    Typed(f.Text1, "4.000");
+    Typed(f.Text3, "0.000000001");
+    Press_Button(f, "Command15");
+    EXPECT_EQ(f.Text35->Text(), "12.56637");
+    EXPECT_EQ(f.Text36->Text(), "6.660176");
+}
+
+// A figure the box takes never reaches the last-resort box: a press whose box
+// holds no number, or whose formula a figure beyond every figure breaks, names
+// the input, and the results of the good press before are left empty.
+TEST_F(Port_Timing_As_User, ABoxWithNoFigureIsNamed) {
+    const QString vast = Vast();
+    const QString nines(309, QLatin1Char('9'));
+    struct Case {
+        const char* box;
+        QString text;
+        const char* button;
+        const char* message;
+        std::vector<const char*> empty;  // results of the good press before, left empty
+        bool metric = false;
+    } cases[] = {
+        {"Text1", vast, "Command8", "Bore is beyond every figure: enter a smaller Bore", {"Text29", "Text30", "Text31"}},
+        {"Text1", vast, "Command11", "Bore is beyond every figure: enter a smaller Bore", {"Text29", "Text26", "Text51"}},
+        {"Text1", vast, "Command12", "Bore is beyond every figure: enter a smaller Bore", {"Text29", "Text27", "Text52"}},
+        {"Text1", vast, "Command13", "Bore is beyond every figure: enter a smaller Bore", {"Text29", "Text28", "Text53"}},
+        {"Text1", vast, "Command14", "Bore is beyond every figure: enter a smaller Bore", {"Text29"}},
+        {"Text1", vast, "Command15", "Bore is beyond every figure: enter a smaller Bore",
+         {"Text29", "Text35", "Text36", "Text40"}},
+        {"Text3", vast, "Command8", "Stroke is beyond every figure: enter a smaller Stroke", {"Text29", "Text30", "Text31"}},
+        {"Text4", vast, "Command2", "Rod Length is beyond every figure: enter a smaller Rod Length", {"Text2", "Text6"}},
+        {"Text4", vast, "Command4", "Rod Length is beyond every figure: enter a smaller Rod Length", {"Text11", "Text12"}},
+        {"Text4", vast, "Command6", "Rod Length is beyond every figure: enter a smaller Rod Length", {"Text15", "Text16"}},
+        {"Text4", vast, "Command1", "Rod Length is beyond every figure: enter a smaller Rod Length", {}},
+        {"Text23", vast, "Command11",
+         "Total Port Area of the Exhaust port is beyond every figure: enter a smaller Total Port Area of the Exhaust port",
+         {"Text26", "Text51"}},
+        // In metric units, where the BMEP is taken in bar as it stands.
+        {"Text33", vast, "Command18", "BMEP is beyond every figure: enter a smaller BMEP",
+         {"Text43", "Text44", "Text45", "Text46"}, true},
+        {"Text20", vast, "Command8", "Compression Ratio is too large for a Trapped Volume: enter a smaller Compression Ratio",
+         {"Text30", "Text31"}},
+        {"Text21", vast, "Command9", "Dynamic Comp Ratio is beyond every figure: enter a smaller Dynamic Comp Ratio", {}},
+        {"Text48", "", "Command2", "Enter a number in the Distance to Port from Top of Cylinder of the Exhaust port box",
+         {"Text2", "Text6", "Text22"}},
+        {"Text48", "-", "Command8", "Enter a number in the Distance to Port from Top of Cylinder of the Exhaust port box",
+         {"Text29", "Text30", "Text31"}},
+        {"Text8", ".", "Command4", "Enter a number in the Distance to Port from Top of Cylinder of the Boost port box",
+         {"Text11", "Text12", "Text22"}},
+        {"Text13", "abc", "Command6",
+         "Enter a number in the Distance to Port from Top of Cylinder of the Transfer port box",
+         {"Text15", "Text16", "Text22"}},
+        {"Text47", "", "Command1", "Enter a number in the Crank Degrees ATDC - Open of the Exhaust port box", {}},
+        {"Text14", "", "Command7", "Enter a number in the Crank Degrees ATDC - Open of the Transfer port box",
+         {"Text17", "Text18", "Text19", "Text22"}},
+        {"Text13", "", "Command7", "Enter a number in the Distance to Port from Top of Cylinder of the Transfer port box",
+         {"Text17", "Text18", "Text19", "Text22"}},
+        {"Text20", "", "Command10", "Enter a number in the Compression Ratio box", {}},
+        {"Text21", "", "Command9", "Enter a number in the Dynamic Comp Ratio box", {}},
+        {"Text24", "", "Command12", "Enter a number in the Total Port Area of the Boost port box",
+         {"Text29", "Text27", "Text52"}},
+        {"Text25", nines, "Command13",
+         "Total Port Area of the Transfer port is beyond every figure: enter a smaller Total Port Area of the Transfer "
+         "port",
+         {"Text29", "Text28", "Text53"}},
+        {"Text37", "", "Command15", "Enter a number in the Squish Ratio box", {"Text36", "Text40"}},
+        {"Text38", "", "Command16", "Enter a number in the Squish Clearance box", {"Text39"}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.button) + " " + c.box + "=" + c.text.left(12).toStdString();
+        Start();
+        Form18& f = Open();
+        if (c.metric) Main_Menu("Metric");
+        Typed(f.Text10, "0");
+        Typed(f.Text33, "8.2");
+        Press_Button(f, c.button);  // a good press first
+        ASSERT_TRUE(rt::Script().Messages().isEmpty()) << what << " " << rt::Script().Messages().join('|').toStdString();
+        for (const char* r : c.empty) ASSERT_NE(Box(f, r)->Text(), "") << what << " " << r;
+        const QString exhaust = f.Text48->Text(), degrees = f.Text47->Text();
+        Typed(Box(f, c.box), c.text);
+        Press_Button(f, c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList({QString::fromLatin1(c.message)})) << what;
+        for (const char* r : c.empty) EXPECT_EQ(Box(f, r)->Text(), "") << what << " " << r;
+        EXPECT_EQ(Box(f, c.box)->Text(), c.text) << what;
+        // The boxes other buttons read keep what they showed.
+        if (QString::fromLatin1(c.box) != "Text48") {
+            EXPECT_EQ(f.Text48->Text(), exhaust) << what;
+        }
+        if (QString::fromLatin1(c.box) != "Text47") {
+            EXPECT_EQ(f.Text47->Text(), degrees) << what;
+        }
+    }
+}
+
+// A port's time-area reads the open time and the duration its Duration button
+// wrote: with them empty (that button refused) it says to press it.
+TEST_F(Port_Timing_As_User, ATimeAreaWithoutItsDurationSaysToPressIt) {
+    Start();
+    Form18& f = Open();
+    Typed(f.Text5, "0");
+    Press_Button(f, "Command4");  // "Boost Duration" refused
+    ASSERT_EQ(f.Text12->Text(), "");
+    Press_Button(f, "Command12");  // "Boost Port TA"
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList({"The Boost port has no Duration Degrees and Time Port open: press Boost Duration first"}));
+    EXPECT_EQ(f.Text27->Text(), "");
+    EXPECT_EQ(f.Text52->Text(), "");
+}
+
+// The unit switch works the piston speed and the two areas out again: a figure
+// their boxes cannot show (no area of a bore of 0, no squish band of a ratio
+// below 0, no speed of an RPM below 0) leaves the box empty, with no message.
+TEST_F(Port_Timing_As_User, TheUnitSwitchShowsNoAreaOrSpeedOutsideWhatTheyCanBe) {
+    struct Case {
+        const char* box;
+        const char* text;
+        std::vector<const char*> empty;
+        std::vector<const char*> shown;
+        // The window's own box switches from the figures its buttons read (a
+        // bore or RPM typed and never read is converted as a text); the squish
+        // ratio is read from its box either way.
+        bool own_box_too;
+    } cases[] = {
+        {"Text1", "0", {"Text35", "Text36"}, {"Text34"}, false},
+        {"Text37", "-1", {"Text36"}, {"Text34", "Text35"}, true},
+        {"Text5", "-1", {"Text34"}, {"Text35", "Text36"}, false},
+        {"Text37", "abc", {"Text36"}, {"Text34", "Text35"}, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool from_menu : {true, false}) {
+            if (!from_menu && !c.own_box_too) continue;
+            const std::string what = std::string(c.box) + "=" + c.text + (from_menu ? " main menu" : " window's box");
+            Start();
+            Form18& f = Open();
+            Typed(Box(f, c.box), QString::fromLatin1(c.text));
+            if (from_menu) Main_Menu("Metric");
+            else f.Check1->Set_Value(1);
+            ASSERT_EQ(Shared.Metric_Flag, 1) << what;
+            EXPECT_TRUE(rt::Script().Messages().isEmpty()) << what;
+            for (const char* b : c.empty) EXPECT_EQ(Box(f, b)->Text(), "") << what << " " << b;
+            for (const char* b : c.shown) {
+                double v = 0;
+                EXPECT_TRUE(rt::Set(v, [&] { return Num(Box(f, b)->Text()); }) && v > 0) << what << " " << b;
+            }
+        }
+    }
+}
+
+}  // namespace port_timing_refusals_test
 }  // namespace

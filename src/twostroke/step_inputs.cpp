@@ -1,0 +1,58 @@
+#include "twostroke/step_inputs.h"
+
+#include <QChar>
+#include <QLatin1Char>
+#include <QStringLiteral>
+#include <cmath>
+
+#include "common/box_binding.h"
+#include "common/number_text.h"
+#include "common/show_result.h"
+#include "runtime/vb.h"
+
+namespace twostroke {
+
+namespace {
+
+// Whether a text is written as a number (digits, one point, a sign in front):
+// one the reader does not take is then too large for any figure.
+bool Written_As_Number(const QString& Text) {
+    const QString t = Text.trimmed();
+    int digits = 0, points = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) ++digits;
+        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
+        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+QString Beyond(const QString& Caption, double Sign) {
+    return Sign < 0 ? Caption + QStringLiteral(" is beyond every figure: enter a ") + Caption +
+                          QStringLiteral(" nearer 0")
+                    : Caption + QStringLiteral(" is beyond every figure: enter a smaller ") + Caption;
+}
+
+}  // namespace
+
+bool Read_Figure(const rt::TextBox* Box, double& Value, const QString& Caption) {
+    double v = 0;
+    if (rt::Set(v, [Box] { return rt::Finite(Box_Read_Figure(Box)); })) {
+        Value = v;
+        return true;
+    }
+    const QString text = Box->Text().trimmed();
+    if (Written_As_Number(text)) return Refuse_Step(Beyond(Caption, text.startsWith(QLatin1Char('-')) ? -1 : 1));
+    return Refuse_Step(QStringLiteral("Enter a number in the ") + Caption + QStringLiteral(" box"));
+}
+
+bool Refuse_Beyond(std::initializer_list<Named_Figure> Read, const QString& Otherwise) {
+    const Named_Figure* largest = nullptr;
+    for (const Named_Figure& f : Read)
+        if (!largest || std::fabs(f.Value) > std::fabs(largest->Value)) largest = &f;
+    if (largest && std::fabs(largest->Value) > Largest_Plain_Figure) return Refuse_Step(Beyond(largest->Caption, largest->Value));
+    return Refuse_Step(Otherwise);
+}
+
+}  // namespace twostroke
