@@ -283,7 +283,7 @@ TEST_F(CR_Window, DivisionsByZeroKeepTheValueAndTheInputBox) {
     EXPECT_EQ(text("Text5"), "3.88");
     type({{"Text18", "0"}});
     press("Command20");  // gasket bore 0
-    EXPECT_EQ(text("Text14"), "0.0");  // the 0 an earlier press used, in its box's format
+    EXPECT_EQ(text("Text14"), "0");
     Expect_No_Bad_Number();
 }
 

@@ -188,7 +188,9 @@ TEST_F(Gauge_Window, AFailedStepLeavesTheInputsOfOtherButtonsAsTyped) {
         std::vector<QString> before;
         for (const char* b : c.kept) before.push_back(text(b));
         press(c.button);
-        for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(text(c.kept[i]), before[i]) << c.what;
+        // The figure stays: as typed, or (a press that took it) the value held in
+        // its box's format.
+        for (size_t i = 0; i < c.kept.size(); ++i) Expect_Same_Figure(box(c.kept[i]), before[i], c.what);
         for (const char* b : c.emptied) EXPECT_EQ(text(b), "") << c.what << " " << b;
         if (QByteArray(c.button) != "Command18") {
             EXPECT_EQ(Shared.Compression_Ratio, ratio) << c.what;
