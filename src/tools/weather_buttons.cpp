@@ -17,7 +17,6 @@
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
-#include "runtime/dialogs.h"
 #include "tools/weather.h"
 #include "tools/weather_window.h"
 
@@ -128,7 +127,7 @@ void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
 }
 
 void Form7::Command5_Click() {
-    Read_Standards();
+    if (!Read_Standards()) return;
     const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
     Read_Inputs();
     weather::Air_State s = US_State();
@@ -198,26 +197,62 @@ void Form7::Command8_Click() {
 
 // ------------------------------------------------------------------ horsepower change
 
-void Form7::Show_HP_Increase(const Figure& change_hp, const QString& change) {
-    Result_Step step(change);
+// Each rule scales the engine's power by the change of one condition of its air:
+// the air before and after must be air (a temperature above absolute zero, a
+// humidity not below 0, a barometer above 0, an altitude below the top of the
+// air), and the engine keeps some power: a loss greater than the HorsePower is
+// no figure of an engine.
+
+bool Form7::Power_Usable(double HP) {
+    return HP >= 0 || Refuse_Step(QStringLiteral("HorsePower must not be less than 0"), Shared.App_Title);
+}
+
+// Held: the temperature as the box holds it (degrees C in metric).
+bool Form7::Temperature_Of_Air(double Held, const char* Caption) {
+    const double zero = Metric() ? weather::Absolute_Zero_C : weather::Absolute_Zero_F;
+    return Held > zero || Refuse_Step(QLatin1String(Caption) + QStringLiteral(" must be above absolute zero"),
+                                      Shared.App_Title);
+}
+
+void Form7::Show_HP_Increase(const Figure& change_hp, double HP, const QString& Beyond,
+                             const QString& Past_The_Engine) {
+    if (change_hp && HP + *change_hp < 0) {
+        Refuse_Step(Past_The_Engine, Shared.App_Title);
+        return;
+    }
+    Result_Step step(Beyond);
     const double shown = change_hp ? (Metric() ? *change_hp * weather::KW_Per_HP : *change_hp) : 0;
     if (Figure_Or_Refused(Show_Result(Text18, change_hp.has_value(), shown, Fmt_Max8), step)) Shared.Horse_Power_Increase = shown;
 }
+
+namespace {
+const char* const Beyond_Power = "HP Increase is beyond every figure: lower the HorsePower";
+}  // namespace
 
 void Form7::Command1_Click() {
     const double HP = Get_Horse_Power();
     const double T = Get_Temperature();
     const double Tn = Get_Temperature_New();
-    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn),
-                     QStringLiteral("Temperature New must be above absolute zero, and the HP Increase a figure: lower "
-                                    "the HorsePower"));
+    if (!Power_Usable(HP) || !Temperature_Of_Air(Shared.Temperature, "Temperature") ||
+        !Temperature_Of_Air(Shared.Temperature_New, "Temperature New"))
+        return;
+    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn), HP, QString::fromLatin1(Beyond_Power),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Temperature New nearer "
+                                    "to Temperature"));
 }
 
 void Form7::Command2_Click() {
     Read_Inputs();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Humidity(HP, Shared.Humidity, Shared.Humidity_New),
+    const auto& S = Shared;
+    if (!Power_Usable(HP) || !Temperature_Of_Air(S.Temperature, "Temperature") ||
+        !(S.Humidity >= 0 || Refuse_Step(QStringLiteral("Humidity must not be less than 0"), S.App_Title)) ||
+        !(S.Humidity_New >= 0 || Refuse_Step(QStringLiteral("Humidity New must not be less than 0"), S.App_Title)))
+        return;
+    Show_HP_Increase(weather::HP_Change_Humidity(HP, S.Humidity, S.Humidity_New), HP,
                      QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
+                                    "Humidity"),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Humidity New nearer to "
                                     "Humidity"));
 }
 
@@ -225,9 +260,14 @@ void Form7::Command3_Click() {
     const double P = Get_Barometer();
     const double Pn = Get_Barometer_New();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn),
-                     QStringLiteral("Barometric Pressure must be greater than 0, and the HP Increase a figure: lower "
-                                    "the HorsePower"));
+    const auto& S = Shared;
+    if (!Power_Usable(HP) ||
+        !(P > 0 || Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"), S.App_Title)) ||
+        !(Pn > 0 || Refuse_Step(QStringLiteral("Barometric Pressure New must be greater than 0"), S.App_Title)))
+        return;
+    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn), HP, QString::fromLatin1(Beyond_Power),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Barometric Pressure New "
+                                    "nearer to Barometric Pressure"));
 }
 
 void Form7::Command4_Click() {
@@ -236,9 +276,19 @@ void Form7::Command4_Click() {
     // The rule is per 1000 ft: metres are taken to feet first.
     const double A = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
     const double An = Metric() ? Shared.Altitude_New / weather::Metres_Per_Foot : Shared.Altitude_New;
-    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An),
+    // Where "&Estimate BP Altitude" finds no barometer, there is no air to lose power to.
+    const double top = weather::Top_Of_Air(Chosen_Std_Temperature());
+    const auto in_air = [&](double feet, const char* caption) {
+        return feet < top || Refuse_Step(QLatin1String(caption) + QStringLiteral(" must be low enough to leave a "
+                                                                                  "Barometric Pressure above 0"),
+                                         Shared.App_Title);
+    };
+    if (!Power_Usable(HP) || !in_air(A, "Altitude") || !in_air(An, "Altitude New")) return;
+    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An), HP,
                      QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
-                                    "Altitude"));
+                                    "Altitude"),
+                     QStringLiteral("HP Increase would lose more than the HorsePower (3.5 % per 1000 ft): bring "
+                                    "Altitude New nearer to Altitude"));
 }
 
 // ------------------------------------------------------------------ "&Estimate BP Altitude"
@@ -246,7 +296,7 @@ void Form7::Command4_Click() {
 // The barometer box is read by the other buttons: a barometer that cannot be
 // found keeps its text and value.
 void Form7::Command11_Click() {
-    Read_Standards();
+    if (!Read_Standards()) return;
     Set(Shared.Altitude, Text8);
     const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
     const double feet = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
@@ -377,14 +427,13 @@ void Form7::Command12_Click() {
     auto& S = Shared;
     switch (weather::Check_Jet_Report(S.Jet_Size)) {
     case weather::Jet_Report_Check::Jet_Not_Positive:
-        rt::MsgBox(QStringLiteral("The Jet Size must be greater than 0 for the Jet Text Report."), rt::vbExclamation,
-                   S.App_Title);
+        Refuse_Step(QStringLiteral("The Jet Size must be greater than 0 for the Jet Text Report."), S.App_Title);
         return;
     case weather::Jet_Report_Check::Too_Many_Rows:
-        rt::MsgBox(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than %1 Jet "
-                                  "Sizes.")
-                       .arg(work::Most_Rows_Text(weather::Jet_Report_Max_Rows)),
-                   rt::vbExclamation, S.App_Title);
+        Refuse_Step(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than %1 Jet "
+                                   "Sizes.")
+                        .arg(work::Most_Rows_Text(weather::Jet_Report_Max_Rows)),
+                    S.App_Title);
         return;
     case weather::Jet_Report_Check::Ok: break;
     }

@@ -59,15 +59,28 @@ public:
     double Get_Barometer();        // Text10 in inHg
     double Get_Barometer_New();    // Text1 in inHg
     double Get_Horse_Power();      // Text15 in hp
-    void Read_Standards();         // Std_Temperature and Std_Barometric_Pressure
+    // Std_Temperature and Std_Barometric_Pressure. A standard barometer that is no
+    // barometer of air at sea level is refused (the box named) and both keep what
+    // they held: false.
+    bool Read_Standards();
+    // The standard temperature the option buttons choose (59 or 60 degrees F).
+    double Chosen_Std_Temperature() const;
 
     // ---- calculations
     // Each gives false, and keeps no pressure, when the temperature gives none.
     bool Calc_Vapor_Pressure();
     bool Calc_Vapor_Pressure_New();
-    // The change of power into "HP Increase" (and its value) when it is a figure;
-    // else the box is left empty and Change says what to change.
-    void Show_HP_Increase(const weather::Figure& change_hp, const QString& Change);
+    // The change of power of an engine of HP (hp) into "HP Increase" (and its
+    // value) when it is a figure and leaves the engine some power; else the box is
+    // left empty and the press refused: Beyond says what to change for a change
+    // that is no figure, Past_The_Engine for a loss greater than the HorsePower.
+    void Show_HP_Increase(const weather::Figure& change_hp, double HP, const QString& Beyond,
+                          const QString& Past_The_Engine);
+    // Checks of the inputs of the horsepower changes: each says what to change
+    // (naming the box) and gives false when the figure is none the air or the
+    // engine can have.
+    bool Power_Usable(double HP);
+    bool Temperature_Of_Air(double Held, const char* Caption);
     void Command1_Click();   // "Change &Temp"
     void Command2_Click();   // "Change &Humidity"
     void Command3_Click();   // "Change &Barometer"
