@@ -11,6 +11,7 @@
 #include <QStringLiteral>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/show_result.h"
@@ -114,12 +115,10 @@ bool Figure_Or_Refused(bool shown, Result_Step& step) {
 }
 }  // namespace
 
-bool Form7::Air_Figures_Fit(const weather::Weather_Figures& f) {
-    if (Can_Show(Text13, f.Vapor_Pressure, Unit::Pressure) &&
-        Can_Show(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure) && Can_Show(Text2, f.Air_Density, Unit::Density) &&
-        Can_Show(Text33, f.Corrected_Barometer, Unit::Pressure))
-        return true;
-    return Refuse_Step(QString::fromLatin1(Air_Message));
+bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures) {
+    for (const Air_Figure& a : figures)
+        if (!Can_Show(a.box, *a.figure, a.unit, a.fmt)) return Refuse_Step(QString::fromLatin1(Air_Message));
+    return true;
 }
 
 void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
@@ -132,49 +131,55 @@ void Form7::Command5_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Weather_Report(s, Ps, Std_Temperature);
-    // Every figure of the step is of this air: refused, none of the earlier
-    // figures stays beside the inputs that no longer give them.
+    // Every figure of the step is of this air: one that no box of it can show (a
+    // barometer so high that a correction factor falls below 0) refuses them all,
+    // and none of the earlier figures stays beside the inputs that no longer give
+    // them. The Super Flow grains say their own message.
+    const std::vector<Air_Figure> figures = {
+        {Text13, &f.Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text17, &f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text5, &f.J816, Unit::None, Fmt_Value},
+        {Text35, &f.J607_Ford, Unit::None, Fmt_Value},
+        {Text38, &f.J607_DTS, Unit::None, Fmt_Value},
+        {Text46, &f.SF_J607_DTS, Unit::None, Fmt_Value},
+        {Text23, &f.J1349_No_Root, Unit::None, Fmt_Value},
+        {Text7, &f.J1349, Unit::None, Fmt_Value},
+        {Text24, &f.SAE_Jun90, Unit::None, Fmt_Value},
+        {Text45, &f.SF_J1349, Unit::None, Fmt_Value},
+        {Text25, &f.ET_Factor, Unit::None, Fmt_Value},
+        {Text16, &f.Air_Density_Percent, Unit::None, Fmt_Max8},
+        {Text14, &f.Dew_Point, Unit::Temperature, Fmt_Max8},
+        {Text43, &f.SF_Air_Density, Unit::None, Fmt_Value},
+        {Text2, &f.Air_Density, Unit::Density, Fmt_Max8},
+        {Text6, &f.Density_Altitude, Unit::Altitude, Fmt_Max8},
+        {Text33, &f.Corrected_Barometer, Unit::Pressure, Fmt_Max8},
+        {Text34, &f.Pressure_Altitude, Unit::Altitude, Fmt_Max8},
+        {Text36, &f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8},
+        {Text37, &f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8},
+        {Text40, &f.Grains, Unit::None, Fmt_P2},
+        {Text41, &f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8},
+        {Text42, &f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8},
+        {Text44, &f.SF_Density_Altitude, Unit::None, Fmt_Value},
+    };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(f)) {
-        Empty_Boxes({Text13, Text17, Text5, Text35, Text38, Text46, Text23, Text7, Text24, Text45, Text25, Text16,
-                     Text14, Text43, Text2, Text6, Text33, Text34, Text36, Text37, Text47, Text40, Text41, Text42,
-                     Text44});
+    if (!Air_Figures_Fit(figures)) {
+        for (const Air_Figure& a : figures) a.box->Set_Text(QString());
+        Text47->Set_Text(QString());
         return;
     }
     Keep_State(s);
 
-    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text5, f.J816, Unit::None, Fmt_Value);
-    Show_Figure(Text35, f.J607_Ford, Unit::None, Fmt_Value);
-    Show_Figure(Text38, f.J607_DTS, Unit::None, Fmt_Value);
-    Show_Figure(Text46, f.SF_J607_DTS, Unit::None, Fmt_Value);
-    Show_Figure(Text23, f.J1349_No_Root, Unit::None, Fmt_Value);
-    Show_Figure(Text7, f.J1349, Unit::None, Fmt_Value);
-    Show_Figure(Text24, f.SAE_Jun90, Unit::None, Fmt_Value);
-    Show_Figure(Text45, f.SF_J1349, Unit::None, Fmt_Value);
-    Show_Figure(Text25, f.ET_Factor, Unit::None, Fmt_Value);
-    Show_Figure(Text16, f.Air_Density_Percent, Unit::None, Fmt_Max8);
-    Show_Figure(Text14, f.Dew_Point, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
-    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
-    Show_Figure(Text6, f.Density_Altitude, Unit::Altitude, Fmt_Max8);
-    Show_Figure(Text33, f.Corrected_Barometer, Unit::Pressure, Fmt_Max8);
-    // The pressure altitude shown is the one held: the next read of the box keeps it.
-    if (Show_Figure(Text34, f.Pressure_Altitude, Unit::Altitude, Fmt_Max8))
-        Shared.Pressure_Altitude = Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
-    Show_Figure(Text36, f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8);
-    Show_Figure(Text37, f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8);
+    for (const Air_Figure& a : figures)
+        // The pressure altitude shown is the one held: the next read of the box keeps it.
+        if (Show_Figure(a.box, *a.figure, a.unit, a.fmt) && a.figure == &f.Pressure_Altitude)
+            Shared.Pressure_Altitude =
+                Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
     {
         // The Super Flow grains take the saturated air's pressure from the barometer.
         const Result_Step grains(QStringLiteral("Barometric Pressure must be greater than the Satura. Vapor Pressure "
                                                 "for the Super Flow Grains of Water"));
         Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
     }
-    Show_Figure(Text40, f.Grains, Unit::None, Fmt_P2);
-    Show_Figure(Text41, f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text42, f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text44, f.SF_Density_Altitude, Unit::None, Fmt_Value);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
@@ -182,16 +187,19 @@ void Form7::Command8_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Air_Density_Only(s);
+    const std::vector<Air_Figure> figures = {
+        {Text13, &f.Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text17, &f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text43, &f.SF_Air_Density, Unit::None, Fmt_Value},
+        {Text2, &f.Air_Density, Unit::Density, Fmt_Max8},
+    };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(f)) {
-        Empty_Boxes({Text13, Text17, Text43, Text2});
+    if (!Air_Figures_Fit(figures)) {
+        for (const Air_Figure& a : figures) a.box->Set_Text(QString());
         return;
     }
     Keep_State(s);
-    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
-    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
+    for (const Air_Figure& a : figures) Show_Figure(a.box, *a.figure, a.unit, a.fmt);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 

@@ -519,8 +519,8 @@ bool Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Un
     return Show_Result(box, us.has_value(), shown, fmt);
 }
 
-bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const {
-    return !us || Box_Can_Show(box, Metric() ? weather::Metric_Of(unit, *us) : *us);
+bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*Fmt)(double)) const {
+    return !us || Box_Can_Show(box, Metric() ? weather::Metric_Of(unit, *us) : *us, Fmt);
 }
 
 // ------------------------------------------------------------------ Quit and closing

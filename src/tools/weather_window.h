@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "runtime/form.h"
 #include "tools/weather.h"
@@ -118,12 +119,22 @@ private:
     // The weather state in US units from the shared values, and back.
     weather::Air_State US_State();
     void Keep_State(const weather::Air_State& s);
-    // Whether the box can show the figure (in US units, converted as the box shows it).
-    bool Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const;
-    // Whether the air figures lie within what their boxes can show (a vapour
-    // pressure not below 0, a saturation pressure and a density above 0); if not,
-    // says what to change and gives false: nothing is shown or kept.
-    bool Air_Figures_Fit(const weather::Weather_Figures& f);
+    // Whether the box can show the figure (in US units, converted as the box shows
+    // it, in the format Fmt or the box's own).
+    bool Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit,
+                  QString (*Fmt)(double) = nullptr) const;
+    // A figure of an air button: its box, its unit and the format it is shown in.
+    struct Air_Figure {
+        rt::TextBox* box;
+        const weather::Figure* figure;
+        weather::Unit unit;
+        QString (*fmt)(double);
+    };
+    // Whether every air figure of the press lies within what its box can show (a
+    // vapour pressure not below 0, a saturation pressure, a density and a
+    // correction factor above 0); if not, says what to change and gives false:
+    // nothing is shown or kept.
+    bool Air_Figures_Fit(const std::vector<Air_Figure>& figures);
     // Leaves the results of a refused step empty.
     static void Empty_Boxes(std::initializer_list<rt::TextBox*> boxes);
     // A box shows a US figure in the current unit system (empty when there is

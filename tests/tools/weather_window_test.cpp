@@ -672,6 +672,39 @@ TEST_F(Weather_Window, AStandardBarometerNoAirAtSeaLevelReadsIsRefusedByName) {
     EXPECT_EQ(text("Text34"), "0.0");
 }
 
+// A barometer so high that the correction factors fall below 0 (above about 192
+// inHg) is air no figure of "&VP DP DC" can weigh: the press says so once and
+// shows none of its figures (a barometer of 999999999 showed a pressure altitude
+// of -3782856 ft beside the refusal).
+TEST_F(Weather_Window, ABarometerTheCorrectionsCannotTakeLeavesEveryFigureEmpty) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    for (const char* barometer : {"999999999", "500"}) {
+        type({{"Text10", "29.92"}});
+        press("Command5");
+        ASSERT_EQ(text("Text34"), "0.0");
+        const double altitude = Shared.Pressure_Altitude, density = Shared.Air_Density;
+        type({{"Text10", barometer}});
+        rt::Script().Start();
+        press("Command5");
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"Humidity must not be less than 0, and the Barometric Pressure and the Temperature must "
+                              "leave air: a pressure above 0, a temperature above absolute zero."})
+            << barometer;
+        for (const char* b : {"Text2", "Text5", "Text6", "Text7", "Text13", "Text14", "Text16", "Text17", "Text23",
+                              "Text24", "Text25", "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40",
+                              "Text41", "Text42", "Text43", "Text44", "Text45", "Text46", "Text47"})
+            EXPECT_EQ(text(b), "") << barometer << " " << b;
+        EXPECT_EQ(Shared.Pressure_Altitude, altitude) << barometer;
+        EXPECT_EQ(Shared.Air_Density, density) << barometer;
+    }
+    // 150 inHg still leaves every factor above 0.
+    type({{"Text10", "150"}});
+    rt::Script().Start();
+    press("Command5");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NE(text("Text24"), "");
+}
+
 // The horsepower changes refuse the air their sibling buttons refuse (a
 // temperature not above absolute zero, a humidity below 0, a barometer of 0 or
 // less, an altitude above the air), and a loss greater than the engine: each says
