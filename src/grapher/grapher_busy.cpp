@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
-#include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
 bool Graph_Span_Usable(double XLow, double XHigh, double YLow, double YHigh) {
@@ -38,7 +38,7 @@ bool Zoom_Lower_Limits(Form8& f, bool zoom_in, const QString& What) {
         if (xlow < 0) xlow = 0;
     }
     if (!Graph_Span_Usable(xlow, Shared.Graph_XHigh, ylow, Shared.Graph_YHigh)) {
-        rt::MsgBox(No_Span_Message(What, xlow, Shared.Graph_XHigh), rt::vbExclamation, Shared.App_Title);
+        Refuse_Step(No_Span_Message(What, xlow, Shared.Graph_XHigh), Shared.App_Title);
         return false;
     }
     Shared.Graph_YLow = ylow;

@@ -15,7 +15,6 @@
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
-#include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
 namespace {
@@ -181,7 +180,7 @@ void Zoom_Type_Curve(Form8& f, bool zoom_in) {
         return;
     }
     if (!Is_Type_Curve_Shape(Shared.Type_Curve)) {
-        rt::MsgBox(Msg_Shape_Range, rt::vbExclamation, Shared.App_Title);
+        Refuse_Step(Msg_Shape_Range, Shared.App_Title);
         return;
     }
     if (!Zoom_Lower_Limits(f, zoom_in, QStringLiteral("The Zoom"))) return;
@@ -196,7 +195,7 @@ void Form8::Command2_Click() {
     Clear_For_Type_Curve();
     if (!Read_Type_Curve_Boxes(*this)) return;
     if (!Is_Type_Curve_Shape(Shared.Type_Curve)) {
-        rt::MsgBox(Msg_Shape_Range, rt::vbExclamation, Shared.App_Title);
+        Refuse_Step(Msg_Shape_Range, Shared.App_Title);
         return;
     }
     Label3->Set_Caption(QStringLiteral("<--- RPM"));
@@ -233,8 +232,8 @@ void Form8::Set_Type_Curve_Axes() {
     rt::Try([this] { Draw_Axis_Labels(*Picture1); });
 }
 
+// A zoom with nothing to zoom is refused: the press commits nothing.
 void Form8::No_Graph_To_Zoom(const QString& Why) {
     const QString message = QStringLiteral("User Error No Graph to Zoom!!!!");
-    rt::MsgBox(Why.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + Why, rt::vbExclamation,
-               Shared.App_Title);
+    Refuse_Step(Why.isEmpty() ? message : message + Shared.CR_LF + Shared.CR_LF + Why, Shared.App_Title);
 }

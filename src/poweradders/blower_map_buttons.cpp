@@ -10,12 +10,12 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
 #include "poweradders/blower_formulas.h"
 #include "poweradders/blower_window.h"
-#include "runtime/dialogs.h"
 #include "runtime/picture_box.h"
 
 using blower::Map_Kind;
@@ -73,21 +73,29 @@ void Form14::Command2_Click() { Run_Map(Map_Kind::PR); }
 void Form14::Command3_Click() { Run_Map(Map_Kind::BR); }
 void Form14::Command20_Click() { Run_Map(Map_Kind::BR_IC); }
 
+// A map that cannot be made is refused before anything is corrected, drawn or
+// written: the press says only what to change (not the Max RPM it would have
+// corrected) and leaves the box, the graph and the report as they were.
 void Form14::Run_Map(Map_Kind Kind) {
     blower::Map_Inputs in = Map_Inputs_From_Boxes(Kind);
-    Check_Max_RPM();
-    in.Max_RPM = Max_RPM;
+    in.Max_RPM = Max_RPM_Rule_Now().Max_RPM;
     const QString refusal = blower::Refusal(Kind, in);
     if (!refusal.isEmpty()) {
-        rt::MsgBox(refusal, rt::vbInformation, Shared.App_Title);
+        Refuse_Step(refusal, Shared.App_Title);
         return;
     }
+    if (blower::Unit_Refused(Kind, in)) {
+        Refuse_Step(QString::fromLatin1(blower::Unit_Refusal_Message()), Shared.App_Title);
+        return;
+    }
+    Check_Max_RPM();
+    in.Max_RPM = Max_RPM;
     if (Check3->Value() == 1) {
         Draw_Map(Kind, in);
         return;
     }
     if (!blower::Build_Flow_Report(Kind, in)) {
-        rt::MsgBox(QString::fromLatin1(blower::Unit_Refusal_Message()), rt::vbInformation, Shared.App_Title);
+        Refuse_Step(QString::fromLatin1(blower::Unit_Refusal_Message()), Shared.App_Title);
         return;
     }
     Show_Report_Box(Text58);
@@ -98,7 +106,7 @@ void Form14::Draw_Map(Map_Kind Kind, const blower::Map_Inputs& In) {
     // The start of every map graph: a cleared plot with its grid.
     Clear_Plot_With_Grid();
     if (blower::Unit_Refused(Kind, In)) {
-        rt::MsgBox(QString::fromLatin1(blower::Unit_Refusal_Message()), rt::vbInformation, Shared.App_Title);
+        Refuse_Step(QString::fromLatin1(blower::Unit_Refusal_Message()), Shared.App_Title);
         return;
     }
     const blower::Flow_Unit& unit = blower::Unit_Of(In.Unit);

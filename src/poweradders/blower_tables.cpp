@@ -54,10 +54,14 @@ void Form14::Combo1_Click() {
     Max_RPM_Limit = int16_t(blower::Max_RPM_Limit_For(RPM_Step));
 }
 
-void Form14::Check_Max_RPM() {
+blower::Max_RPM_Rule Form14::Max_RPM_Rule_Now() const {
     double m = 0;
     const bool number = Set(m, Text33);
-    const blower::Max_RPM_Rule r = blower::Check_Max_RPM(number ? std::optional<double>(m) : std::nullopt, Max_RPM_Limit);
+    return blower::Check_Max_RPM(number ? std::optional<double>(m) : std::nullopt, Max_RPM_Limit);
+}
+
+void Form14::Check_Max_RPM() {
+    const blower::Max_RPM_Rule r = Max_RPM_Rule_Now();
     if (!r.Message.isEmpty()) {
         if (r.Message.startsWith(QStringLiteral("Max RPM Greater"))) Shared.Report_Text = r.Message;
         rt::MsgBox(r.Message, rt::vbInformation, Shared.App_Title);

@@ -118,6 +118,10 @@ public:
     void Command26_Click();  // "Done" of the BSAC table
     void Command27_Click();  // "Reset" of the BSAC table
     void Combo1_Click();     // "RPM Step"
+    // The Max RPM rule for the box as it stands, applied to nothing.
+    blower::Max_RPM_Rule Max_RPM_Rule_Now() const;
+    // The rule applied: Max RPM held to what the tables cover, the box corrected
+    // and the correction said (a notice).
     void Check_Max_RPM();
     // The RPM caption of a table row (VE rows: Label1 32 + i, BSAC rows: 86 + i).
     rt::Label* Table_Label(bool BSAC, int Row) const;

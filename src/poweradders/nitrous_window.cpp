@@ -90,6 +90,7 @@ const Button_Results_Table form17_button_results(typeid(Form17), {
     {"Command2", "Text8"},
     {"Command3", "Text8"},
     {"Command4", "Text14 Text20 Text21"},
+    {"Command5", "Text1"},
     {"Command6", "Text3 Text11 Text14 Text16 Text19 Text20 Text21"},
 });
 

@@ -244,6 +244,14 @@ Figure Barometer_At_Altitude(double Ps, double Ts, double Altitude) {
     return Step([&] { return Ps * rt::Pow(1 - 0.00356616 * rt::Div(Altitude, 459.67 + Ts), 5.256); });
 }
 
+// ---------------------------------------------------------------- what air can be
+
+double Top_Of_Air(double Ts) { return (459.67 + Ts) / 0.00356616; }
+
+bool Is_Sea_Level_Barometer(double Barometer) {
+    return Barometer >= Std_Barometer_Lowest && Barometer <= Std_Barometer_Highest;
+}
+
 // ---------------------------------------------------------------- pulley ratio
 
 std::optional<Pulley_Ratio> Pulley_Ratios(double Crank, double Accessory, double New_Crank, double New_Accessory) {

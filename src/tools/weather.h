@@ -121,6 +121,23 @@ Figure HP_Change_Altitude(double HP, double Altitude, double Altitude_New);
 // The barometer of a standard day at an altitude (feet).
 Figure Barometer_At_Altitude(double Std_Barometric_Pressure, double Std_Temperature, double Altitude);
 
+// ---------------------------------------------------------------- what air can be
+
+// Absolute zero in degrees F and C: a temperature of air lies above it.
+inline constexpr double Absolute_Zero_F = -459.67;
+inline constexpr double Absolute_Zero_C = -273.15;
+
+// The top of the air of a standard day whose temperature at sea level is
+// Std_Temperature (degrees F): the altitude (feet) where its barometer falls to 0.
+// An altitude at or above it has no air.
+double Top_Of_Air(double Std_Temperature);
+
+// The barometers of air at sea level (inHg): the standard day's barometer lies
+// within them (the lowest and highest sea-level barometers ever read lie inside).
+inline constexpr double Std_Barometer_Lowest = 25;
+inline constexpr double Std_Barometer_Highest = 35;
+bool Is_Sea_Level_Barometer(double Barometer);
+
 // ---------------------------------------------------------------- pulley ratio
 
 struct Pulley_Ratio {

@@ -11,13 +11,13 @@
 #include <QStringLiteral>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/show_result.h"
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
-#include "runtime/dialogs.h"
 #include "tools/weather.h"
 #include "tools/weather_window.h"
 
@@ -115,12 +115,10 @@ bool Figure_Or_Refused(bool shown, Result_Step& step) {
 }
 }  // namespace
 
-bool Form7::Air_Figures_Fit(const weather::Weather_Figures& f) {
-    if (Can_Show(Text13, f.Vapor_Pressure, Unit::Pressure) &&
-        Can_Show(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure) && Can_Show(Text2, f.Air_Density, Unit::Density) &&
-        Can_Show(Text33, f.Corrected_Barometer, Unit::Pressure))
-        return true;
-    return Refuse_Step(QString::fromLatin1(Air_Message));
+bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures) {
+    for (const Air_Figure& a : figures)
+        if (!Can_Show(a.box, *a.figure, a.unit, a.fmt)) return Refuse_Step(QString::fromLatin1(Air_Message));
+    return true;
 }
 
 void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
@@ -128,54 +126,60 @@ void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
 }
 
 void Form7::Command5_Click() {
-    Read_Standards();
+    if (!Read_Standards()) return;
     const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Weather_Report(s, Ps, Std_Temperature);
-    // Every figure of the step is of this air: refused, none of the earlier
-    // figures stays beside the inputs that no longer give them.
+    // Every figure of the step is of this air: one that no box of it can show (a
+    // barometer so high that a correction factor falls below 0) refuses them all,
+    // and none of the earlier figures stays beside the inputs that no longer give
+    // them. The Super Flow grains say their own message.
+    const std::vector<Air_Figure> figures = {
+        {Text13, &f.Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text17, &f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text5, &f.J816, Unit::None, Fmt_Value},
+        {Text35, &f.J607_Ford, Unit::None, Fmt_Value},
+        {Text38, &f.J607_DTS, Unit::None, Fmt_Value},
+        {Text46, &f.SF_J607_DTS, Unit::None, Fmt_Value},
+        {Text23, &f.J1349_No_Root, Unit::None, Fmt_Value},
+        {Text7, &f.J1349, Unit::None, Fmt_Value},
+        {Text24, &f.SAE_Jun90, Unit::None, Fmt_Value},
+        {Text45, &f.SF_J1349, Unit::None, Fmt_Value},
+        {Text25, &f.ET_Factor, Unit::None, Fmt_Value},
+        {Text16, &f.Air_Density_Percent, Unit::None, Fmt_Max8},
+        {Text14, &f.Dew_Point, Unit::Temperature, Fmt_Max8},
+        {Text43, &f.SF_Air_Density, Unit::None, Fmt_Value},
+        {Text2, &f.Air_Density, Unit::Density, Fmt_Max8},
+        {Text6, &f.Density_Altitude, Unit::Altitude, Fmt_Max8},
+        {Text33, &f.Corrected_Barometer, Unit::Pressure, Fmt_Max8},
+        {Text34, &f.Pressure_Altitude, Unit::Altitude, Fmt_Max8},
+        {Text36, &f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8},
+        {Text37, &f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8},
+        {Text40, &f.Grains, Unit::None, Fmt_P2},
+        {Text41, &f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8},
+        {Text42, &f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8},
+        {Text44, &f.SF_Density_Altitude, Unit::None, Fmt_Value},
+    };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(f)) {
-        Empty_Boxes({Text13, Text17, Text5, Text35, Text38, Text46, Text23, Text7, Text24, Text45, Text25, Text16,
-                     Text14, Text43, Text2, Text6, Text33, Text34, Text36, Text37, Text47, Text40, Text41, Text42,
-                     Text44});
+    if (!Air_Figures_Fit(figures)) {
+        for (const Air_Figure& a : figures) a.box->Set_Text(QString());
+        Text47->Set_Text(QString());
         return;
     }
     Keep_State(s);
 
-    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text5, f.J816, Unit::None, Fmt_Value);
-    Show_Figure(Text35, f.J607_Ford, Unit::None, Fmt_Value);
-    Show_Figure(Text38, f.J607_DTS, Unit::None, Fmt_Value);
-    Show_Figure(Text46, f.SF_J607_DTS, Unit::None, Fmt_Value);
-    Show_Figure(Text23, f.J1349_No_Root, Unit::None, Fmt_Value);
-    Show_Figure(Text7, f.J1349, Unit::None, Fmt_Value);
-    Show_Figure(Text24, f.SAE_Jun90, Unit::None, Fmt_Value);
-    Show_Figure(Text45, f.SF_J1349, Unit::None, Fmt_Value);
-    Show_Figure(Text25, f.ET_Factor, Unit::None, Fmt_Value);
-    Show_Figure(Text16, f.Air_Density_Percent, Unit::None, Fmt_Max8);
-    Show_Figure(Text14, f.Dew_Point, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
-    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
-    Show_Figure(Text6, f.Density_Altitude, Unit::Altitude, Fmt_Max8);
-    Show_Figure(Text33, f.Corrected_Barometer, Unit::Pressure, Fmt_Max8);
-    // The pressure altitude shown is the one held: the next read of the box keeps it.
-    if (Show_Figure(Text34, f.Pressure_Altitude, Unit::Altitude, Fmt_Max8))
-        Shared.Pressure_Altitude = Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
-    Show_Figure(Text36, f.Density_Altitude_Dry, Unit::Altitude, Fmt_Max8);
-    Show_Figure(Text37, f.Density_Altitude_Moist, Unit::Altitude, Fmt_Max8);
+    for (const Air_Figure& a : figures)
+        // The pressure altitude shown is the one held: the next read of the box keeps it.
+        if (Show_Figure(a.box, *a.figure, a.unit, a.fmt) && a.figure == &f.Pressure_Altitude)
+            Shared.Pressure_Altitude =
+                Metric() ? weather::Metric_Of(Unit::Altitude, *f.Pressure_Altitude) : *f.Pressure_Altitude;
     {
         // The Super Flow grains take the saturated air's pressure from the barometer.
         const Result_Step grains(QStringLiteral("Barometric Pressure must be greater than the Satura. Vapor Pressure "
                                                 "for the Super Flow Grains of Water"));
         Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
     }
-    Show_Figure(Text40, f.Grains, Unit::None, Fmt_P2);
-    Show_Figure(Text41, f.Virtual_Temp_Dry, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text42, f.Virtual_Temp_Moist, Unit::Temperature, Fmt_Max8);
-    Show_Figure(Text44, f.SF_Density_Altitude, Unit::None, Fmt_Value);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
@@ -183,41 +187,80 @@ void Form7::Command8_Click() {
     Read_Inputs();
     weather::Air_State s = US_State();
     const weather::Weather_Figures f = weather::Air_Density_Only(s);
+    const std::vector<Air_Figure> figures = {
+        {Text13, &f.Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text17, &f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8},
+        {Text43, &f.SF_Air_Density, Unit::None, Fmt_Value},
+        {Text2, &f.Air_Density, Unit::Density, Fmt_Max8},
+    };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(f)) {
-        Empty_Boxes({Text13, Text17, Text43, Text2});
+    if (!Air_Figures_Fit(figures)) {
+        for (const Air_Figure& a : figures) a.box->Set_Text(QString());
         return;
     }
     Keep_State(s);
-    Show_Figure(Text13, f.Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text17, f.Saturation_Vapor_Pressure, Unit::Pressure, Fmt_Max8);
-    Show_Figure(Text43, f.SF_Air_Density, Unit::None, Fmt_Value);
-    Show_Figure(Text2, f.Air_Density, Unit::Density, Fmt_Max8);
+    for (const Air_Figure& a : figures) Show_Figure(a.box, *a.figure, a.unit, a.fmt);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
 // ------------------------------------------------------------------ horsepower change
 
-void Form7::Show_HP_Increase(const Figure& change_hp, const QString& change) {
-    Result_Step step(change);
+// Each rule scales the engine's power by the change of one condition of its air:
+// the air before and after must be air (a temperature above absolute zero, a
+// humidity not below 0, a barometer above 0, an altitude below the top of the
+// air), and the engine keeps some power: a loss greater than the HorsePower is
+// no figure of an engine.
+
+bool Form7::Power_Usable(double HP) {
+    return HP >= 0 || Refuse_Step(QStringLiteral("HorsePower must not be less than 0"), Shared.App_Title);
+}
+
+// Held: the temperature as the box holds it (degrees C in metric).
+bool Form7::Temperature_Of_Air(double Held, const char* Caption) {
+    const double zero = Metric() ? weather::Absolute_Zero_C : weather::Absolute_Zero_F;
+    return Held > zero || Refuse_Step(QLatin1String(Caption) + QStringLiteral(" must be above absolute zero"),
+                                      Shared.App_Title);
+}
+
+void Form7::Show_HP_Increase(const Figure& change_hp, double HP, const QString& Beyond,
+                             const QString& Past_The_Engine) {
+    if (change_hp && HP + *change_hp < 0) {
+        Refuse_Step(Past_The_Engine, Shared.App_Title);
+        return;
+    }
+    Result_Step step(Beyond);
     const double shown = change_hp ? (Metric() ? *change_hp * weather::KW_Per_HP : *change_hp) : 0;
     if (Figure_Or_Refused(Show_Result(Text18, change_hp.has_value(), shown, Fmt_Max8), step)) Shared.Horse_Power_Increase = shown;
 }
+
+namespace {
+const char* const Beyond_Power = "HP Increase is beyond every figure: lower the HorsePower";
+}  // namespace
 
 void Form7::Command1_Click() {
     const double HP = Get_Horse_Power();
     const double T = Get_Temperature();
     const double Tn = Get_Temperature_New();
-    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn),
-                     QStringLiteral("Temperature New must be above absolute zero, and the HP Increase a figure: lower "
-                                    "the HorsePower"));
+    if (!Power_Usable(HP) || !Temperature_Of_Air(Shared.Temperature, "Temperature") ||
+        !Temperature_Of_Air(Shared.Temperature_New, "Temperature New"))
+        return;
+    Show_HP_Increase(weather::HP_Change_Temperature(HP, T, Tn), HP, QString::fromLatin1(Beyond_Power),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Temperature New nearer "
+                                    "to Temperature"));
 }
 
 void Form7::Command2_Click() {
     Read_Inputs();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Humidity(HP, Shared.Humidity, Shared.Humidity_New),
+    const auto& S = Shared;
+    if (!Power_Usable(HP) || !Temperature_Of_Air(S.Temperature, "Temperature") ||
+        !(S.Humidity >= 0 || Refuse_Step(QStringLiteral("Humidity must not be less than 0"), S.App_Title)) ||
+        !(S.Humidity_New >= 0 || Refuse_Step(QStringLiteral("Humidity New must not be less than 0"), S.App_Title)))
+        return;
+    Show_HP_Increase(weather::HP_Change_Humidity(HP, S.Humidity, S.Humidity_New), HP,
                      QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
+                                    "Humidity"),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Humidity New nearer to "
                                     "Humidity"));
 }
 
@@ -225,9 +268,14 @@ void Form7::Command3_Click() {
     const double P = Get_Barometer();
     const double Pn = Get_Barometer_New();
     const double HP = Get_Horse_Power();
-    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn),
-                     QStringLiteral("Barometric Pressure must be greater than 0, and the HP Increase a figure: lower "
-                                    "the HorsePower"));
+    const auto& S = Shared;
+    if (!Power_Usable(HP) ||
+        !(P > 0 || Refuse_Step(QStringLiteral("Barometric Pressure must be greater than 0"), S.App_Title)) ||
+        !(Pn > 0 || Refuse_Step(QStringLiteral("Barometric Pressure New must be greater than 0"), S.App_Title)))
+        return;
+    Show_HP_Increase(weather::HP_Change_Barometer(HP, P, Pn), HP, QString::fromLatin1(Beyond_Power),
+                     QStringLiteral("HP Increase would lose more than the HorsePower: bring Barometric Pressure New "
+                                    "nearer to Barometric Pressure"));
 }
 
 void Form7::Command4_Click() {
@@ -236,9 +284,19 @@ void Form7::Command4_Click() {
     // The rule is per 1000 ft: metres are taken to feet first.
     const double A = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
     const double An = Metric() ? Shared.Altitude_New / weather::Metres_Per_Foot : Shared.Altitude_New;
-    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An),
+    // Where "&Estimate BP Altitude" finds no barometer, there is no air to lose power to.
+    const double top = weather::Top_Of_Air(Chosen_Std_Temperature());
+    const auto in_air = [&](double feet, const char* caption) {
+        return feet < top || Refuse_Step(QLatin1String(caption) + QStringLiteral(" must be low enough to leave a "
+                                                                                  "Barometric Pressure above 0"),
+                                         Shared.App_Title);
+    };
+    if (!Power_Usable(HP) || !in_air(A, "Altitude") || !in_air(An, "Altitude New")) return;
+    Show_HP_Increase(weather::HP_Change_Altitude(HP, A, An), HP,
                      QStringLiteral("HP Increase is beyond every figure: lower the HorsePower or the change in "
-                                    "Altitude"));
+                                    "Altitude"),
+                     QStringLiteral("HP Increase would lose more than the HorsePower (3.5 % per 1000 ft): bring "
+                                    "Altitude New nearer to Altitude"));
 }
 
 // ------------------------------------------------------------------ "&Estimate BP Altitude"
@@ -246,7 +304,7 @@ void Form7::Command4_Click() {
 // The barometer box is read by the other buttons: a barometer that cannot be
 // found keeps its text and value.
 void Form7::Command11_Click() {
-    Read_Standards();
+    if (!Read_Standards()) return;
     Set(Shared.Altitude, Text8);
     const double Ps = Metric() ? Std_Barometric_Pressure / weather::Millibar_Per_InHg : Std_Barometric_Pressure;
     const double feet = Metric() ? Shared.Altitude / weather::Metres_Per_Foot : Shared.Altitude;
@@ -377,14 +435,13 @@ void Form7::Command12_Click() {
     auto& S = Shared;
     switch (weather::Check_Jet_Report(S.Jet_Size)) {
     case weather::Jet_Report_Check::Jet_Not_Positive:
-        rt::MsgBox(QStringLiteral("The Jet Size must be greater than 0 for the Jet Text Report."), rt::vbExclamation,
-                   S.App_Title);
+        Refuse_Step(QStringLiteral("The Jet Size must be greater than 0 for the Jet Text Report."), S.App_Title);
         return;
     case weather::Jet_Report_Check::Too_Many_Rows:
-        rt::MsgBox(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than %1 Jet "
-                                  "Sizes.")
-                       .arg(work::Most_Rows_Text(weather::Jet_Report_Max_Rows)),
-                   rt::vbExclamation, S.App_Title);
+        Refuse_Step(QStringLiteral("The Jet Size is too large: the Jet Text Report would list more than %1 Jet "
+                                   "Sizes.")
+                        .arg(work::Most_Rows_Text(weather::Jet_Report_Max_Rows)),
+                    S.App_Title);
         return;
     case weather::Jet_Report_Check::Ok: break;
     }

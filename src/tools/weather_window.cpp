@@ -495,9 +495,32 @@ double Form7::Get_Horse_Power() {
     return Metric() ? Shared.Horse_Power / weather::KW_Per_HP : Shared.Horse_Power;
 }
 
-void Form7::Read_Standards() {
-    Std_Temperature = Option1[0]->Value() ? 59 : 60;
-    Set(Std_Barometric_Pressure, Text39);
+double Form7::Chosen_Std_Temperature() const { return Option1[0]->Value() ? 59 : 60; }
+
+// A box that holds no number is refused (the barometer held may be of the other
+// unit system: the switch converts the box, not the figure read from it), and so
+// is a figure no air at sea level reads (0, a millionth, a million), which would
+// give altitudes no air has; the standards then stay as they were.
+bool Form7::Read_Standards() {
+    double barometer = 0;
+    if (!Set(barometer, Text39))
+        return Refuse_Step(QStringLiteral("Enter a number in the Std Barometric Pressure box"), Shared.App_Title);
+    const double us = Metric() ? barometer / weather::Millibar_Per_InHg : barometer;
+    if (!weather::Is_Sea_Level_Barometer(us)) {
+        const QString range =
+            Metric() ? QString::number(weather::Std_Barometer_Lowest * weather::Millibar_Per_InHg, 'f', 1) +
+                           QStringLiteral(" to ") +
+                           QString::number(weather::Std_Barometer_Highest * weather::Millibar_Per_InHg, 'f', 1) +
+                           QStringLiteral(" millibar")
+                     : QString::number(weather::Std_Barometer_Lowest) + QStringLiteral(" to ") +
+                           QString::number(weather::Std_Barometer_Highest) + QStringLiteral(" inHg");
+        return Refuse_Step(QStringLiteral("Std Barometric Pressure must be a barometer of air at sea level: from ") +
+                               range,
+                           Shared.App_Title);
+    }
+    Std_Temperature = Chosen_Std_Temperature();
+    Std_Barometric_Pressure = barometer;
+    return true;
 }
 
 bool Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*fmt)(double)) {
@@ -505,8 +528,8 @@ bool Form7::Show_Figure(rt::TextBox* box, const weather::Figure& us, weather::Un
     return Show_Result(box, us.has_value(), shown, fmt);
 }
 
-bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const {
-    return !us || Box_Can_Show(box, Metric() ? weather::Metric_Of(unit, *us) : *us);
+bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit, QString (*Fmt)(double)) const {
+    return !us || Box_Can_Show(box, Metric() ? weather::Metric_Of(unit, *us) : *us, Fmt);
 }
 
 // ------------------------------------------------------------------ Quit and closing

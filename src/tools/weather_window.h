@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "runtime/form.h"
 #include "tools/weather.h"
@@ -59,15 +60,28 @@ public:
     double Get_Barometer();        // Text10 in inHg
     double Get_Barometer_New();    // Text1 in inHg
     double Get_Horse_Power();      // Text15 in hp
-    void Read_Standards();         // Std_Temperature and Std_Barometric_Pressure
+    // Std_Temperature and Std_Barometric_Pressure. A standard barometer that is no
+    // barometer of air at sea level is refused (the box named) and both keep what
+    // they held: false.
+    bool Read_Standards();
+    // The standard temperature the option buttons choose (59 or 60 degrees F).
+    double Chosen_Std_Temperature() const;
 
     // ---- calculations
     // Each gives false, and keeps no pressure, when the temperature gives none.
     bool Calc_Vapor_Pressure();
     bool Calc_Vapor_Pressure_New();
-    // The change of power into "HP Increase" (and its value) when it is a figure;
-    // else the box is left empty and Change says what to change.
-    void Show_HP_Increase(const weather::Figure& change_hp, const QString& Change);
+    // The change of power of an engine of HP (hp) into "HP Increase" (and its
+    // value) when it is a figure and leaves the engine some power; else the box is
+    // left empty and the press refused: Beyond says what to change for a change
+    // that is no figure, Past_The_Engine for a loss greater than the HorsePower.
+    void Show_HP_Increase(const weather::Figure& change_hp, double HP, const QString& Beyond,
+                          const QString& Past_The_Engine);
+    // Checks of the inputs of the horsepower changes: each says what to change
+    // (naming the box) and gives false when the figure is none the air or the
+    // engine can have.
+    bool Power_Usable(double HP);
+    bool Temperature_Of_Air(double Held, const char* Caption);
     void Command1_Click();   // "Change &Temp"
     void Command2_Click();   // "Change &Humidity"
     void Command3_Click();   // "Change &Barometer"
@@ -105,12 +119,22 @@ private:
     // The weather state in US units from the shared values, and back.
     weather::Air_State US_State();
     void Keep_State(const weather::Air_State& s);
-    // Whether the box can show the figure (in US units, converted as the box shows it).
-    bool Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit) const;
-    // Whether the air figures lie within what their boxes can show (a vapour
-    // pressure not below 0, a saturation pressure and a density above 0); if not,
-    // says what to change and gives false: nothing is shown or kept.
-    bool Air_Figures_Fit(const weather::Weather_Figures& f);
+    // Whether the box can show the figure (in US units, converted as the box shows
+    // it, in the format Fmt or the box's own).
+    bool Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit unit,
+                  QString (*Fmt)(double) = nullptr) const;
+    // A figure of an air button: its box, its unit and the format it is shown in.
+    struct Air_Figure {
+        rt::TextBox* box;
+        const weather::Figure* figure;
+        weather::Unit unit;
+        QString (*fmt)(double);
+    };
+    // Whether every air figure of the press lies within what its box can show (a
+    // vapour pressure not below 0, a saturation pressure, a density and a
+    // correction factor above 0); if not, says what to change and gives false:
+    // nothing is shown or kept.
+    bool Air_Figures_Fit(const std::vector<Air_Figure>& figures);
     // Leaves the results of a refused step empty.
     static void Empty_Boxes(std::initializer_list<rt::TextBox*> boxes);
     // A box shows a US figure in the current unit system (empty when there is

@@ -200,6 +200,44 @@ TEST_F(Type_Curve_Buttons, ZoomBeforeAnyGraphHasNothingToZoom) {
     EXPECT_EQ(Shared.Graph_YHigh, 0);
 }
 
+// A shape outside 1 to 8, and a zoom with no graph to zoom, refuse the press: none
+// of the figures typed with it is held.
+TEST_F(Type_Curve_Buttons, ARefusedGraphOrZoomHoldsNoFigureTyped) {
+    // No graph yet: the zooms have nothing to zoom.
+    Shared.Horse_Power = 444;
+    Shared.RPM = 7000;
+    Shared.Type_Curve = 1;
+    Typed(grapher->Text4, "700");
+    Typed(grapher->Text5, "8000");
+    Typed(grapher->Text6, "3");
+    for (rt::CommandButton* Form8::*button : {&Form8::Command4, &Form8::Command6}) {
+        rt::Script().Start();
+        (grapher->*button)->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_No_Zoom});
+        EXPECT_EQ(Shared.Horse_Power, 444);
+        EXPECT_EQ(Shared.RPM, 7000);
+        EXPECT_EQ(Shared.Type_Curve, 1);
+    }
+    // After a graph, a shape of 9 refuses the graph and both zooms.
+    Typed(grapher->Text4, "555");
+    Typed(grapher->Text5, "6500");
+    Typed(grapher->Text6, "2");
+    grapher->Command2->Press();
+    ASSERT_EQ(Shared.Horse_Power, 555);
+    for (rt::CommandButton* Form8::*button : {&Form8::Command2, &Form8::Command4, &Form8::Command6}) {
+        Typed(grapher->Text4, "700");
+        Typed(grapher->Text5, "8000");
+        Typed(grapher->Text6, "9");
+        rt::Script().Start();
+        (grapher->*button)->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Msg_Range});
+        EXPECT_EQ(Shared.Horse_Power, 555);
+        EXPECT_EQ(Shared.RPM, 6500);
+        EXPECT_EQ(Shared.Type_Curve, 2);
+        EXPECT_EQ(grapher->Text6->Text(), "9");  // the typed text stays
+    }
+}
+
 TEST_F(Type_Curve_Buttons, ABoxWithoutANumberRefusesThePressAndNamesTheBox) {
     // Each box emptied (or half typed) in turn, for the graph and for both zooms:
     // one message naming the box, no last-resort box, and no value taken, not even

@@ -423,6 +423,45 @@ TEST_F(Blower_Window, RefusalsComeAsOneMessageBeforeAnyRow) {
     }
 }
 
+// A map that cannot be made is refused before it corrects "Max RPM": the press
+// says only what to change, the box keeps the figure typed, and none of the
+// figures the press read is held (the engine size typed with it included), nor
+// is a report head written.
+TEST_F(Blower_Window, ARefusedMapCommitsNothingAndCorrectsNoMaxRPM) {
+    ASSERT_TRUE(Run_Menu_Command("Blowers"));
+    const struct {
+        const char* box;
+        const char* text;
+        int unit;  // the "Flow Map Units" option
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {"Text26", "0", 0, "Command2", "Number of Turbos must be a Number other than 0 -- no Flow Map."},
+        {"Text14", "0", 0, "Command3", "Blower Efficiency must be a Number other than 0 -- no Flow Map."},
+        {"Text30", "0", 0, "Command20", "Barometric Pressure must be a Number other than 0 -- no Flow Map."},
+        {"Text26", "1", 4, "Command3", "This Option does NOT work with this Function."},  // "lbs / min - STP"
+    };
+    for (const auto& c : cases) {
+        w().Option1[0]->Set_Value(true);
+        Worked_Engine();
+        type({{"Text14", ".75"}, {"Text30", "29.92"}, {"Text33", "14000"}});
+        press(c.button);  // a good map of the same kind
+        ASSERT_EQ(Shared.Cubic_Inches, 350) << c.box;
+        const QString report = Shared.Report_Text;
+        const double turbos = Shared.Number_of_Turbos, barometer = Shared.Barometric_Pressure;
+        w().Option1[size_t(c.unit)]->Set_Value(true);
+        type({{"Text18", "400"}, {"Text33", "1500"}, {c.box, c.text}});
+        rt::Script().Start();
+        press(c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(c.message)}) << c.box;
+        EXPECT_EQ(text("Text33"), "1500") << c.box;
+        EXPECT_EQ(Shared.Cubic_Inches, 350) << c.box;
+        EXPECT_EQ(Shared.Number_of_Turbos, turbos) << c.box;
+        EXPECT_EQ(Shared.Barometric_Pressure, barometer) << c.box;
+        EXPECT_EQ(Shared.Report_Text, report) << c.box;
+    }
+}
+
 TEST_F(Blower_Window, MapGraphs) {
     Worked_Engine();
     w().Check3->Set_Value(1);

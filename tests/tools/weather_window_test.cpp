@@ -592,9 +592,7 @@ TEST_F(Weather_Window, NoBarometerGivesNoHorsepowerChangeAndSaysSo) {
     type({{"Text10", "0"}});
     rt::Script().Start();
     press("Command3");
-    EXPECT_EQ(rt::Script().Messages(),
-              QStringList{"Barometric Pressure must be greater than 0, and the HP Increase a figure: lower the "
-                          "HorsePower"});
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Barometric Pressure must be greater than 0"});
     EXPECT_EQ(text("Text18"), "");
 
     type({{"Text10", "29.92"}, {"Text8", "999999"}});
@@ -606,6 +604,211 @@ TEST_F(Weather_Window, NoBarometerGivesNoHorsepowerChangeAndSaysSo) {
                           "Barometric Pressure above 0"});
     EXPECT_EQ(text("Text10"), "29.92");
     EXPECT_EQ(Shared.Barometric_Pressure, held);
+}
+
+// The standard barometer is the barometer of a standard day at sea level: a
+// figure no air at sea level reads (0, a millionth, a million inHg) would give
+// altitudes no air has (a millionth gave a pressure altitude of -14170953 ft, 0
+// left the altitudes empty with no word). Both buttons that read it refuse it,
+// naming the box; nothing of the press before stays beside the refusal, and the
+// barometer "&Estimate BP Altitude" solves keeps its figure.
+TEST_F(Weather_Window, AStandardBarometerNoAirAtSeaLevelReadsIsRefusedByName) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    const QString US_Range =
+        QStringLiteral("Std Barometric Pressure must be a barometer of air at sea level: from 25 to 35 inHg");
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"0", US_Range},
+        {"999999999", US_Range},
+        {"0.000000001", US_Range},
+        {"24.99", US_Range},
+        {"35.01", US_Range},
+        {"", QStringLiteral("Enter a number in the Std Barometric Pressure box")},
+    };
+    for (const auto& c : cases) {
+        type({{"Text39", "29.92"}});
+        press("Command5");
+        ASSERT_EQ(text("Text34"), "0.0") << c.typed;
+        const double altitude = Shared.Pressure_Altitude, density_altitude = Shared.Density_Altitude;
+        type({{"Text39", c.typed}});
+        for (const char* button : {"Command5", "Command11"}) {
+            rt::Script().Start();
+            press(button);
+            EXPECT_EQ(rt::Script().Messages(), QStringList{c.message}) << c.typed << " " << button;
+        }
+        for (const char* b : {"Text34", "Text6", "Text36", "Text37", "Text44", "Text5", "Text2", "Text13"})
+            EXPECT_EQ(text(b), "") << c.typed << " " << b;
+        EXPECT_EQ(text("Text10"), "29.92") << c.typed;
+        EXPECT_EQ(Shared.Pressure_Altitude, altitude) << c.typed;
+        EXPECT_EQ(Shared.Density_Altitude, density_altitude) << c.typed;
+        EXPECT_EQ(w().Std_Barometric_Pressure, 29.92) << c.typed;
+        EXPECT_EQ(text("Text39"), c.typed);  // the typed text stays
+    }
+    // The ends of the range are barometers of air: the pressure altitude of 29.92
+    // inHg on a day of 25 inHg is 145442.16 x (1 - (29.92 / 25)^(1 / 5.256)).
+    for (const auto& [typed, altitude] : {std::pair{"25", -5057.183}, std::pair{"35", 4275.394}}) {
+        type({{"Text39", typed}});
+        rt::Script().Start();
+        press("Command5");
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << typed;
+        EXPECT_NEAR(box("Text34")->Text().toDouble(), altitude, 0.01) << typed;
+    }
+    // In metric units the box holds millibar, and the message says so.
+    type({{"Text39", "29.92"}});
+    w().Check1->Set_Value(1);
+    ASSERT_EQ(text("Text39"), "1013.207");
+    type({{"Text39", "0"}});
+    rt::Script().Start();
+    press("Command5");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Std Barometric Pressure must be a barometer of air at sea level: from 846.6 to 1185.2 "
+                          "millibar"});
+    type({{"Text39", "1013.207"}});
+    rt::Script().Start();
+    press("Command5");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_EQ(text("Text34"), "0.0");
+}
+
+// A barometer so high that the correction factors fall below 0 (above about 192
+// inHg) is air no figure of "&VP DP DC" can weigh: the press says so once and
+// shows none of its figures (a barometer of 999999999 showed a pressure altitude
+// of -3782856 ft beside the refusal).
+TEST_F(Weather_Window, ABarometerTheCorrectionsCannotTakeLeavesEveryFigureEmpty) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    for (const char* barometer : {"999999999", "500"}) {
+        type({{"Text10", "29.92"}});
+        press("Command5");
+        ASSERT_EQ(text("Text34"), "0.0");
+        const double altitude = Shared.Pressure_Altitude, density = Shared.Air_Density;
+        type({{"Text10", barometer}});
+        rt::Script().Start();
+        press("Command5");
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{"Humidity must not be less than 0, and the Barometric Pressure and the Temperature must "
+                              "leave air: a pressure above 0, a temperature above absolute zero."})
+            << barometer;
+        for (const char* b : {"Text2", "Text5", "Text6", "Text7", "Text13", "Text14", "Text16", "Text17", "Text23",
+                              "Text24", "Text25", "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40",
+                              "Text41", "Text42", "Text43", "Text44", "Text45", "Text46", "Text47"})
+            EXPECT_EQ(text(b), "") << barometer << " " << b;
+        EXPECT_EQ(Shared.Pressure_Altitude, altitude) << barometer;
+        EXPECT_EQ(Shared.Air_Density, density) << barometer;
+    }
+    // 150 inHg still leaves every factor above 0.
+    type({{"Text10", "150"}});
+    rt::Script().Start();
+    press("Command5");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    EXPECT_NE(text("Text24"), "");
+}
+
+// The horsepower changes refuse the air their sibling buttons refuse (a
+// temperature not above absolute zero, a humidity below 0, a barometer of 0 or
+// less, an altitude above the air), and a loss greater than the engine: each says
+// which input to change, leaves "HP Increase" empty and takes none of the figures
+// it refused.
+TEST_F(Weather_Window, AHorsepowerChangeRefusesAirThatIsNoneAndLossesPastTheEngine) {
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {{{"Text8", "100"}, {"Text9", "200000"}},
+         "Command4",
+         "Altitude New must be low enough to leave a Barometric Pressure above 0"},
+        {{{"Text8", "150000"}, {"Text9", "80"}},
+         "Command4",
+         "Altitude must be low enough to leave a Barometric Pressure above 0"},
+        // (100 - 40000) / 1000 x 555 x 0.035 = -775.06 from 555 hp.
+        {{{"Text8", "100"}, {"Text9", "40000"}},
+         "Command4",
+         "HP Increase would lose more than the HorsePower (3.5 % per 1000 ft): bring Altitude New nearer to Altitude"},
+        {{{"Text11", "-460"}}, "Command2", "Temperature must be above absolute zero"},
+        {{{"Text11", "-500"}}, "Command1", "Temperature must be above absolute zero"},
+        {{{"Text3", "-459.67"}}, "Command1", "Temperature New must be above absolute zero"},
+        {{{"Text12", "-1"}}, "Command2", "Humidity must not be less than 0"},
+        {{{"Text4", "-0.5"}}, "Command2", "Humidity New must not be less than 0"},
+        {{{"Text1", "0"}}, "Command3", "Barometric Pressure New must be greater than 0"},
+        {{{"Text10", "-1"}}, "Command3", "Barometric Pressure must be greater than 0"},
+        {{{"Text15", "-1"}}, "Command1", "HorsePower must not be less than 0"},
+        {{{"Text15", "-1"}}, "Command4", "HorsePower must not be less than 0"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.button) + " " + c.typed[0].box + " " + c.typed[0].text;
+        Reset_Program();
+        Set_Shared_Defaults();
+        ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+        press(c.button);  // a good press from the opening texts
+        ASSERT_NE(text("Text18"), "") << what;
+        const double increase = Shared.Horse_Power_Increase;
+        const double temperature = Shared.Temperature, humidity = Shared.Humidity, barometer = Shared.Barometric_Pressure,
+                     altitude_new = Shared.Altitude_New, power = Shared.Horse_Power;
+        type(c.typed);
+        rt::Script().Start();
+        press(c.button);
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(c.message)}) << what;
+        EXPECT_EQ(text("Text18"), "") << what;
+        EXPECT_EQ(Shared.Horse_Power_Increase, increase) << what;
+        EXPECT_EQ(Shared.Temperature, temperature) << what;
+        EXPECT_EQ(Shared.Humidity, humidity) << what;
+        EXPECT_EQ(Shared.Barometric_Pressure, barometer) << what;
+        EXPECT_EQ(Shared.Altitude_New, altitude_new) << what;
+        EXPECT_EQ(Shared.Horse_Power, power) << what;
+        for (const Box_Text& t : c.typed) EXPECT_EQ(text(t.box), t.text) << what;
+    }
+
+    // Within the air and the engine the rules give their figures.
+    const struct {
+        std::vector<Box_Text> typed;
+        const char* button;
+        double increase;
+    } good[] = {
+        {{{"Text8", "100"}, {"Text9", "28000"}}, "Command4", (100 - 28000) / 1000.0 * 555 * 0.035},  // -541.96
+        {{{"Text11", "-459"}}, "Command1", 555 * (-459 + 460) / (60 + 460.0) - 555},                  // -553.93
+        {{{"Text11", "-459"}}, "Command2", (5 - 25) / 2500.0 * 555},                                    // -4.44
+        {{{"Text12", "0"}, {"Text4", "100"}}, "Command2", (0 - 100) / 2500.0 * 555},                    // -22.2
+    };
+    for (const auto& g : good) {
+        Reset_Program();
+        Set_Shared_Defaults();
+        ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+        type(g.typed);
+        rt::Script().Start();
+        press(g.button);
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << g.button;
+        EXPECT_NEAR(box("Text18")->Text().toDouble(), g.increase, 0.001) << g.button;
+    }
+
+    // In metric units absolute zero is -273.15 C.
+    Reset_Program();
+    Set_Shared_Defaults();
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    w().Check1->Set_Value(1);
+    type({{"Text11", "-273.15"}});
+    rt::Script().Start();
+    press("Command1");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Temperature must be above absolute zero"});
+    EXPECT_EQ(text("Text18"), "");
+}
+
+// A Jet Text Report refused for its jet size commits nothing: the jet size typed
+// is held by nothing.
+TEST_F(Weather_Window, ARefusedJetReportTakesNoJetSize) {
+    ASSERT_TRUE(Run_Menu_Command("WEATHER"));
+    for (const char* jet : {"0", "20"}) {
+        type({{"Text19", "0.082"}});
+        press("Command6");
+        ASSERT_EQ(Shared.Jet_Size, 0.082);
+        type({{"Text19", jet}});
+        rt::Script().Start();
+        press("Command12");
+        EXPECT_EQ(rt::Script().Messages().size(), 1) << jet;
+        EXPECT_EQ(Shared.Jet_Size, 0.082) << jet;
+        EXPECT_EQ(text("Text19"), jet);
+    }
 }
 
 }  // namespace
