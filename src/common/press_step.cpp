@@ -27,6 +27,8 @@ bool refused = false;   // the running (or last) press was refused
 // read no figure into a value and refuse nothing, and they come with every key
 // the user types: they take none.
 bool taken = false;
+// The press has said what to change.
+bool said = false;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
@@ -289,6 +291,7 @@ bool Is_Input(const rt::TextBox* box) { return box && !box->Locked(); }
 void Begins() {
     running = true;
     refused = false;
+    said = false;
     boxes_before.clear();
     solved.clear();
     taken = !qobject_cast<const rt::TextBox*>(rt::Event_Source());
@@ -319,6 +322,13 @@ void Solved(const rt::TextBox* box) {
 }
 
 bool Refused() { return refused && taken; }
+
+bool First_Word() {
+    if (!running) return true;
+    if (said) return false;
+    said = true;
+    return true;
+}
 
 void Ends(std::set<const rt::TextBox*>& written) {
     if (!running) return;

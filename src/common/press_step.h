@@ -35,6 +35,9 @@ void Box_Will_Change(const rt::TextBox* box);
 void Solved(const rt::TextBox* box);
 // The running press is refused (said once by the step that knows what to change).
 void Refuse();
+// A refusal is about to say what to change: true for the press's first (a press
+// says one message, whichever steps of it refuse); always true outside a press.
+bool First_Word();
 // Whether the running press (or the one that just ended) was refused.
 bool Refused();
 // Whether the running press (or the one that just ended) solved the box.

@@ -117,7 +117,7 @@ bool Result_Step::Refuse() {
     }
     if (!top->said_) {
         top->said_ = true;
-        rt::MsgBox(change_, rt::vbExclamation | rt::vbOKOnly, title_);
+        if (press::First_Word()) rt::MsgBox(change_, rt::vbExclamation | rt::vbOKOnly, title_);
     }
     return false;
 }
@@ -133,6 +133,7 @@ void Refuse_Figure(const rt::TextBox* Box) {
         step->Refuse();
         return;
     }
+    if (!press::First_Word()) return;
     rt::MsgBox(QStringLiteral("No ") + Domain_Caption(Box) + QStringLiteral(" for these figures: ") +
                    Domain_Words(Domain_Of(Box)) + QStringLiteral("."),
                rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);

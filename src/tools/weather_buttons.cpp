@@ -115,6 +115,15 @@ bool Figure_Or_Refused(bool shown, Result_Step& step) {
 }
 }  // namespace
 
+// A temperature the vapour pressure cannot be worked out for (at or below
+// absolute zero, or past the formula's pole) leaves every figure of the vapour
+// empty: the press says which input to change.
+void Form7::Vapour_Of_The_Temperature(const weather::Weather_Figures& f) {
+    if (!f.Vapor_Pressure && Temperature_Of_Air(Shared.Temperature, "Temperature"))
+        Refuse_Step(QStringLiteral("Temperature is too low for a Vapor Pressure: enter a higher Temperature"),
+                    Shared.App_Title);
+}
+
 bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures) {
     for (const Air_Figure& a : figures)
         if (!Can_Show(a.box, *a.figure, a.unit, a.fmt)) return Refuse_Step(QString::fromLatin1(Air_Message));
@@ -180,6 +189,7 @@ void Form7::Command5_Click() {
                                                 "for the Super Flow Grains of Water"));
         Show_Figure(Text47, f.SF_Grains, Unit::None, Fmt_P2);
     }
+    Vapour_Of_The_Temperature(f);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 
@@ -200,6 +210,7 @@ void Form7::Command8_Click() {
     }
     Keep_State(s);
     for (const Air_Figure& a : figures) Show_Figure(a.box, *a.figure, a.unit, a.fmt);
+    Vapour_Of_The_Temperature(f);
     if (f.No_Dry_Air) Dry_Air_Said(Shared.Barometric_Pressure, Shared.Vapor_Pressure, false);
 }
 

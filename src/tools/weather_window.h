@@ -134,6 +134,7 @@ private:
     // vapour pressure not below 0, a saturation pressure, a density and a
     // correction factor above 0); if not, says what to change and gives false:
     // nothing is shown or kept.
+    void Vapour_Of_The_Temperature(const weather::Weather_Figures& f);
     bool Air_Figures_Fit(const std::vector<Air_Figure>& figures);
     // Leaves the results of a refused step empty.
     static void Empty_Boxes(std::initializer_list<rt::TextBox*> boxes);

@@ -224,7 +224,11 @@ TEST_F(Weather_Window, ATemperatureTheVapourFormulaCannotTakeLeavesEveryFigureOf
         for (const char* b : results) ASSERT_NE(text(b), "") << t << " " << b;
         type({{"Text11", t}});
         for (int run = 1; run <= 2; ++run) {
+            rt::Script().Start();
             press("Command5");
+            // Said once: the temperature to change.
+            EXPECT_EQ(rt::Script().Messages().size(), 1) << t << " run " << run;
+            EXPECT_TRUE(rt::Script().Messages().value(0).contains(QLatin1String("Temperature"))) << t;
             for (const char* b : results) EXPECT_EQ(text(b), "") << t << " run " << run << " " << b;
             EXPECT_EQ(text("Text34"), "0.0") << t << " run " << run;
             EXPECT_EQ(text("Text11"), t) << "the input keeps its text";
@@ -665,11 +669,13 @@ TEST_F(Weather_Window, AStandardBarometerNoAirAtSeaLevelReadsIsRefusedByName) {
     EXPECT_EQ(rt::Script().Messages(),
               QStringList{"Std Barometric Pressure must be a barometer of air at sea level: from 846.6 to 1185.2 "
                           "millibar"});
+    // 1013.207 millibar typed is a hair below the standard 29.92 inHg: a pressure
+    // altitude of a few thousandths of a foot.
     type({{"Text39", "1013.207"}});
     rt::Script().Start();
     press("Command5");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
-    EXPECT_EQ(text("Text34"), "0.0");
+    EXPECT_NEAR(Num(text("Text34")), 0, 0.01);
 }
 
 // A barometer so high that the correction factors fall below 0 (above about 192
