@@ -675,7 +675,7 @@ TEST_F(Weather_Window, AStandardBarometerNoAirAtSeaLevelReadsIsRefusedByName) {
     rt::Script().Start();
     press("Command5");
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
-    EXPECT_NEAR(Num(text("Text34")), 0, 0.01);
+    EXPECT_NEAR(Num(box("Text34")->Text()), 0, 0.01);
 }
 
 // A barometer so high that the correction factors fall below 0 (above about 192
