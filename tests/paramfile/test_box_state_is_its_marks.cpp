@@ -116,19 +116,41 @@ TEST_F(Box_Marks, TheWeatherWindowsHPIncreaseShowsTheValueHeld) {
 }
 
 // A figure typed and used by no button, for a value nothing set, is saved by no
-// file, also after a switch there and back: the file carries the window's own
-// figure, and the box keeps what was typed.
+// file, also after a switch there and back (the main menu's or the window's own
+// Metric box): the file carries the window's own figure, and the box keeps what
+// was typed.
 TEST_F(Box_Marks, AFigureTypedAndNotUsedIsSavedByNoFileAfterASwitch) {
-    Start_Program_Here();
-    Menu("CompRatio");
-    Form1CR& f = rt::the<Form1CR>();
-    const QString own = Saved(QStringLiteral("Depth First Ring"));
-    ASSERT_EQ(own, QStringLiteral("0.25"));
-    Typed(f.Text19, QStringLiteral("7"));
-    Main_Menu("Metric");
-    Main_Menu("Metric");
-    EXPECT_EQ(Saved(QStringLiteral("Depth First Ring")), own);
-    EXPECT_EQ(f.Text19->Text(), QStringLiteral("7"));
+    struct Row {
+        const char* command;
+        const char* box;
+        const char* typed;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"CompRatio", "Text19", "7", "Depth First Ring"},
+        {"CAM_INFO", "Text12", "0.55", "Cam LIft"},
+        {"GEAR", "Text35", "21.55", "New Tire Diameter"},
+    };
+    for (const Row& r : rows)
+        for (const bool own_box : {false, true}) {
+            Start_Program_Here();
+            Menu(r.command);
+            rt::Form* f = nullptr;
+            for (rt::Form* l : rt::Loaded_Forms())
+                if (l->isVisible() && l != &rt::the<Main>()) f = l;
+            ASSERT_NE(f, nullptr) << r.command;
+            rt::TextBox* box = rt::Control<rt::TextBox>(f, QString::fromLatin1(r.box));
+            ASSERT_NE(box, nullptr) << r.box;
+            const QString own = Saved(QString::fromLatin1(r.key));
+            Typed(box, QString::fromLatin1(r.typed));
+            for (int i = 0; i < 2; ++i) {
+                if (own_box) Click_Tick(rt::Control<rt::CheckBox>(f, QStringLiteral("Check1")));
+                else Main_Menu("Metric");
+            }
+            ASSERT_EQ(Shared.Metric_Flag, 0) << r.command;
+            EXPECT_EQ(Saved(QString::fromLatin1(r.key)), own) << r.command << (own_box ? " own box" : " menu");
+            EXPECT_EQ(box->Text(), QString::fromLatin1(r.typed)) << r.command;
+        }
 }
 
 }  // namespace box_state_is_its_marks
