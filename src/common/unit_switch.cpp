@@ -1001,10 +1001,11 @@ QString US_Text(const rt::TextBox* box) {
         for (const Box& b : a.units.boxes) {
             if (b.box != box || !b.kind) continue;
             QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
-            // A box that still shows what the last switch wrote: in metric, the
-            // figure it showed before that switch; in US units, the figure the
-            // switch converted (the text shows it cut to the box's width).
-            if (box->property(Written_Property).toString() == text &&
+            // A box that still shows what the last switch wrote (nothing changed its
+            // text since): in metric, the figure it showed before that switch; in US
+            // units, the figure the switch converted (the text shows it cut to the
+            // box's width).
+            if (box->property(Written_Property).isValid() && Unchanged_Since_Written(box) &&
                 box->property(Metric_Property).toBool() == metric) {
                 if (!metric) {
                     const QVariant figure = box->property(Figure_Property);

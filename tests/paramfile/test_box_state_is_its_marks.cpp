@@ -13,6 +13,7 @@
 #include "engine/displacement_window.h"
 #include "test_support.h"
 #include "tools/weather_window.h"
+#include "vehicle/gear_window.h"
 
 namespace {
 namespace box_state_is_its_marks {
@@ -151,6 +152,27 @@ TEST_F(Box_Marks, AFigureTypedAndNotUsedIsSavedByNoFileAfterASwitch) {
             EXPECT_EQ(Saved(QString::fromLatin1(r.key)), own) << r.command << (own_box ? " own box" : " menu");
             EXPECT_EQ(box->Text(), QString::fromLatin1(r.typed)) << r.command;
         }
+}
+
+// After Clear All in metric, the gear window's "Avg Rate Acc" finds no track size
+// and takes none: the file in metric and the file after the way back both carry
+// the value held (the emptied box is no text a switch wrote, whatever the last
+// switch remembers of the box).
+TEST_F(Box_Marks, AnEmptiedBoxSavesTheSameInMetricAndInUSUnits) {
+    Start_Program_Here();
+    Menu("GEAR");
+    Main_Menu("Metric");
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbOK);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Clear")));
+    rt::Flush_Unloaded();
+    Form5& g = rt::the<Form5>();
+    ASSERT_EQ(g.Text31->Text(), QString());
+    Press(g.Command19);  // "Avg Rate Acc"
+    const QString metric = Saved(QStringLiteral("Track Size"));
+    Main_Menu("Metric");
+    EXPECT_EQ(metric, Saved(QStringLiteral("Track Size")));
+    EXPECT_EQ(Num(metric), units::US_Value(Shared.Track_Size));
 }
 
 }  // namespace box_state_is_its_marks
