@@ -129,7 +129,7 @@ TEST_F(Chassis_Window, PercentTotalOutsideTheBandShowsTheMessageAndChangesNothin
         } else {
             ASSERT_EQ(rt::Script().shown.size(), 1u) << c.lf;
             EXPECT_EQ(rt::Script().shown[0].text, "The percent of weight on each corner does not total 100%.");
-            EXPECT_EQ(rt::Script().shown[0].style, rt::vbInformation);
+            EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
             EXPECT_EQ(text("Text18"), "1.0") << c.lf;
         }
     }
@@ -204,7 +204,7 @@ TEST_F(Chassis_Window, AFigureNoCarHasIsRefusedWithWhatToChange) {
          "Command24",
          "Text116",
          "102",
-         "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight on the Corner "
+         "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight on the Corner "
          "Weights and Percentages page first"},
         {{{"Text48", "0"}}, "Command27", "Text95", "0.8",
          "Angle must lie between 0 and 180: the spring must move with the wheel"},
