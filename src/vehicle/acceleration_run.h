@@ -68,6 +68,13 @@ inline const QString Tire_Radius_Too_Large = QStringLiteral(
 // run ends at the shift. From_Gear is the gear the shift leaves (1 for 1st).
 QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double Table_Top_RPM);
 
+// What a press of a run or graph button says when a figure of it cannot be shown
+// and no step of it named the input to change. The press's own step: within it
+// a press says once what to change, however many runs it makes.
+inline QString Run_Press_Message() {
+    return QStringLiteral("The run gives no figure for these inputs: change the Torque Table or the car's figures.");
+}
+
 // Whether a message of a run says what to change (the run ended short of its
 // end, or ran on with a tire it could not size): the window's press is refused
 // with it. Every other message of a run is a notice of what it corrected or

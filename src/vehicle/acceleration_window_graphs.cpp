@@ -168,6 +168,7 @@ void Say_RPM_Steps_Stalled(bool stalled) {
 }  // namespace
 
 void Form13::Graph_Run(int Code) {
+    const Result_Step press(Run_Press_Message());
     Shared_Values& S = Shared;
     // Inputs the run refuses are said once, before any graph starts ("Aero Drag
     // HP" runs four kinds over the same inputs).
@@ -263,6 +264,7 @@ void Form13::Command20_Click() { Graph_Run(20); }
 void Form13::Command30_Click() { Graph_Run(30); }
 
 void Form13::Command19_Click() {
+    const Result_Step press(Run_Press_Message());
     Shared_Values& S = Shared;
     if (Graph_Kind == 0) return;
     if (Graph_Kind < 100) {

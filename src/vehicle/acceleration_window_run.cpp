@@ -146,6 +146,7 @@ Acceleration_Inputs Form13::Run_Inputs() {
 }
 
 void Form13::Command25_Click() {
+    const Result_Step press(Run_Press_Message());
     setCursor(Qt::WaitCursor);
     Graph_Kind = 0;
     const Acceleration_Result r = Acceleration_Run::Run(Run_Inputs());
@@ -224,6 +225,7 @@ void Form13::Check1_Click() {
 }
 
 void Form13::Command13_Click() {
+    const Result_Step press(Run_Press_Message());
     const qint64 start = rt::Millis();
     setCursor(Qt::WaitCursor);
     Graph_Kind = 0;
