@@ -801,17 +801,23 @@ bool Acceleration_Run::Shift_Within_Table(double Ratio, double Growth) {
     // shift; past the last row there is none, and the engine would turn faster
     // than the table knows.
     if (top * per_rpm >= Run_MPH) return true;
+    const QString message = Shift_Above_Table_Message(Run_Gear_Number, Dv(Run_MPH, per_rpm), top);
     body_ += "   RPM After Shift is Higher than any RPM in Table";
     body_ += CR_LF;
     out_.Ended_At_Shift = true;
-    out_.Messages.push_back(Shift_Above_Table_Message(Run_Gear_Number, Dv(Run_MPH, per_rpm), top));
+    out_.Messages.push_back(message);
     return false;
 }
 
+namespace {
+// How the message of a shift above the torque table begins.
+const QString Shift_Above_Table_Start = QStringLiteral("RPM After Shift from gear ");
+}  // namespace
+
 QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double Table_Top_RPM) {
-    return QStringLiteral("RPM After Shift from gear %1 to gear %2 is %3, Higher than any RPM in the Torque Table "
-                          "(%4): the run ends at the shift -- enter a smaller Trans Ratio for gear %2 or a lower "
-                          "Shift RPM for gear %1.")
+    return (Shift_Above_Table_Start +
+            QStringLiteral("%1 to gear %2 is %3, Higher than any RPM in the Torque Table (%4): the run ends at the "
+                           "shift -- enter a smaller Trans Ratio for gear %2 or a lower Shift RPM for gear %1."))
         .arg(From_Gear)
         .arg(From_Gear + 1)
         .arg(QString::fromStdString(Fixed_Text(RPM_After_Shift, 0, true)))
@@ -820,7 +826,7 @@ QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double 
 
 bool Run_Message_Refuses(const QString& Message) {
     return Message == No_Mass_Message() || Message == RPM_Step_Message() || Message == Tire_Radius_Too_Large ||
-           Message.startsWith(QStringLiteral("RPM After Shift from gear "));
+           Message.startsWith(Shift_Above_Table_Start);
 }
 
 void Acceleration_Run::Run_Gear_Change() {

@@ -363,10 +363,11 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
         EXPECT_NEAR(Shared.*k->value, before.*k->value, 1e-4 * std::max(1.0, std::fabs(before.*k->value)))
             << w.command << " " << k->key;
     // The windows that show one of those values typed it (a press that a 0
-    // makes refuse commits none of what it read: those zeros stay typed).
-    const std::map<std::string, std::size_t> typed = {{"CubicInch", 2}, {"CompRatio", 1}, {"ET_MPH", 1},
+    // makes refuse commits none of what it read: those zeros stay typed, and
+    // every press of the ET window refuses a 0).
+    const std::map<std::string, std::size_t> typed = {{"CubicInch", 2}, {"CompRatio", 1},
                                                       {"CAM_INFO", 4},  {"AIRFUEL", 5},   {"GEAR", 1},
-                                                      {"ACCELERATION", 2}, {"GRAPHER", 1}, {"SRKVAL", 1}};
+                                                      {"ACCELERATION", 1}, {"GRAPHER", 1}, {"SRKVAL", 1}};
     const auto it = typed.find(w.command);
     if (it == typed.end()) return;
     std::size_t zeros = 0;
