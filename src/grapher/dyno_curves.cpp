@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
@@ -62,8 +63,7 @@ void Draw_Sheet(const Sheet& s, int16_t Overlay) {
         g.YLow = y.Low;
         g.YHigh = y.High;
         if (!Graph_Span_Usable(g.XLow, g.XHigh, g.YLow, g.YHigh)) {
-            rt::MsgBox(No_Span_Message(QStringLiteral("The Torque Table"), g.XLow, g.XHigh), rt::vbExclamation,
-                       Shared.App_Title);
+            Refuse_Step(No_Span_Message(QStringLiteral("The Torque Table"), g.XLow, g.XHigh));
             return;
         }
         g.Title = s.Title;

@@ -272,6 +272,7 @@ void Acceleration_Run::Run_Acceleration() {
     for (Run_Gear_Index = 1; Run_Gear_Index <= 17; ++Run_Gear_Index) {
         const int i = Run_Gear_Index;
         if (In.Trans_Ratios[size_t(i)] == 0) break;
+        if (!Shift_Within_Table(In.Trans_Ratios[size_t(i)], In.Tire_Growth[size_t(i)])) break;
         Run_Gear_Ratio = In.Trans_Ratios[size_t(i)];
         if (plotter_) plotter_->Gear_Start(*this, i);
         Run_Shift_RPM = i == 17 ? 999999 : In.Shift_RPM[size_t(i)];
@@ -289,6 +290,14 @@ void Acceleration_Run::Drive_Line_Factors(int index) {
     Run_Efficiency = Dv(Run_Drive_Efficiency, In.Dyno_Correction);
 }
 
+double Acceleration_Run::MPH_Per_RPM_Of(double Ratio, double Growth) const {
+    double overall = In.Rear_Gear_Ratio * Ratio;
+    if (In.Primary_Drive_On) overall *= In.Primary_Drive;
+    double radius = (1 + Growth / 100) * Tire_Diameter / 2;
+    if (In.Automatic_Trans) radius *= 1 - In.Converter_Slippage / 100;
+    return Dv(radius, overall * 168.06762);
+}
+
 void Acceleration_Run::Gear_Geometry(bool growth_in_force_radius, bool force_radius) {
     const double g = Run_Tire_Growth;
     Run_Tire_Radius_In = (1 + g / 100) * Tire_Diameter / 2;
@@ -297,9 +306,7 @@ void Acceleration_Run::Gear_Geometry(bool growth_in_force_radius, bool force_rad
                                                     : In.Tire_Rolling_Radius / 12;
     Run_Overall_Ratio = In.Rear_Gear_Ratio * Run_Gear_Ratio;
     if (In.Primary_Drive_On) Run_Overall_Ratio *= In.Primary_Drive;
-    double radius = Run_Tire_Radius_In;
-    if (In.Automatic_Trans) radius *= 1 - In.Converter_Slippage / 100;
-    Run_MPH_Per_RPM = Dv(radius, Run_Overall_Ratio * 168.06762);
+    Run_MPH_Per_RPM = MPH_Per_RPM_Of(Run_Gear_Ratio, g);
     Run_Density_Ratio = In.Track_BP > 0.1 ? In.Track_BP / 29.92126 : In.Track_BP / 0.076501;
     Run_Air_Density = In.Track_BP / 29.92126 * 0.076501;
     Run_CdA = In.Frontal_Area * In.Coefficient_of_Drag;
@@ -783,6 +790,43 @@ bool Acceleration_Run::Quick_Steps() {
         rps_time_step_ = rps_dt;
     }
     return true;
+}
+
+bool Acceleration_Run::Shift_Within_Table(double Ratio, double Growth) {
+    // Every gear of an RPM kind draws its curve from the first table row.
+    if (!time_kind_) return true;
+    const double per_rpm = MPH_Per_RPM_Of(Ratio, Growth);
+    const double top = In.Table_RPM[In.Table_Count - 1];
+    // The row search of the gear change finds a row at or above the speed at the
+    // shift; past the last row there is none, and the engine would turn faster
+    // than the table knows.
+    if (top * per_rpm >= Run_MPH) return true;
+    const QString message = Shift_Above_Table_Message(Run_Gear_Number, Dv(Run_MPH, per_rpm), top);
+    body_ += "   RPM After Shift is Higher than any RPM in Table";
+    body_ += CR_LF;
+    out_.Ended_At_Shift = true;
+    out_.Messages.push_back(message);
+    return false;
+}
+
+namespace {
+// How the message of a shift above the torque table begins.
+const QString Shift_Above_Table_Start = QStringLiteral("RPM After Shift from gear ");
+}  // namespace
+
+QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double Table_Top_RPM) {
+    return (Shift_Above_Table_Start +
+            QStringLiteral("%1 to gear %2 is %3, Higher than any RPM in the Torque Table (%4): the run ends at the "
+                           "shift -- enter a smaller Trans Ratio for gear %2 or a lower Shift RPM for gear %1."))
+        .arg(From_Gear)
+        .arg(From_Gear + 1)
+        .arg(QString::fromStdString(Fixed_Text(RPM_After_Shift, 0, true)))
+        .arg(QString::fromStdString(Fixed_Text(Table_Top_RPM, 0, true)));
+}
+
+bool Run_Message_Refuses(const QString& Message) {
+    return Message == No_Mass_Message() || Message == RPM_Step_Message() || Message == Tire_Radius_Too_Large ||
+           Message.startsWith(Shift_Above_Table_Start);
 }
 
 void Acceleration_Run::Run_Gear_Change() {

@@ -62,6 +62,25 @@ inline const QString Tire_Radius_Too_Large = QStringLiteral(
     "Tire Rolling Radius is Greater Than Half of the Tire Diameter and too large to double! Tire Diameter is "
     "kept -- enter a smaller Tire Rolling Radius.");
 
+// The message of a run whose shift puts the engine above the last RPM of the
+// torque table (a next gear of a higher ratio, or one too close to the last):
+// the report says "   RPM After Shift is Higher than any RPM in Table" and the
+// run ends at the shift. From_Gear is the gear the shift leaves (1 for 1st).
+QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double Table_Top_RPM);
+
+// What a press of a run or graph button says when a figure of it cannot be shown
+// and no step of it named the input to change. The press's own step: within it
+// a press says once what to change, however many runs it makes.
+inline QString Run_Press_Message() {
+    return QStringLiteral("The run gives no figure for these inputs: change the Torque Table or the car's figures.");
+}
+
+// Whether a message of a run says what to change (the run ended short of its
+// end, or ran on with a tire it could not size): the window's press is refused
+// with it. Every other message of a run is a notice of what it corrected or
+// left out and went on with.
+bool Run_Message_Refuses(const QString& Message);
+
 // The nitrous stages as the nitrous panel's "Done" takes them: index 0..6 the
 // stages by gear and RPM, 7..13 the stages by time.
 struct Nitrous_Stage_Table {
@@ -172,6 +191,9 @@ struct Acceleration_Result {
     // The run ended at an interval of the torque table its RPM sub-steps cannot
     // cross (the message is among Messages).
     bool RPM_Steps_Stalled = false;
+    // The run ended at a shift whose RPM After Shift is higher than any RPM of
+    // the torque table (the message is among Messages).
+    bool Ended_At_Shift = false;
 
     QString Report;  // header, chart and summary, markers included; no trailer
     int Rows = 0;    // step rows written
@@ -247,6 +269,13 @@ private:
     void Run_Launch();
     void Run_One_Gear();
     void Run_Gear_Change();
+    // The speed per engine RPM of the gear of ratio Ratio with tire growth Growth
+    // (per cent), as Gear_Geometry works it out.
+    double MPH_Per_RPM_Of(double Ratio, double Growth) const;
+    // Whether the next gear of ratio Ratio and tire growth Growth takes the speed
+    // at the shift within the torque table; if not, the report says so, the
+    // message is given and the run ends at the shift (a time kind only).
+    bool Shift_Within_Table(double Ratio, double Growth);
     void Run_Coast_Down(int Mode);
     void Summary();
 

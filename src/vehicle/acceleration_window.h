@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/form.h"
 
@@ -152,6 +153,9 @@ public:
     // The run's inputs from the boxes (storing the shared values they feed) and
     // the gear train; the torque table is the shared one.
     Acceleration_Inputs Run_Inputs();
+    // Says the messages of a run: its notices, and the message that says what to
+    // change as the press's refusal (Run_Message_Refuses).
+    void Say_Run_Messages(const std::vector<QString>& Messages);
 
     void subend_Click();
     void Command15_Click();

@@ -167,9 +167,8 @@ void Form13::Command8_Click() {
     const int count = std::clamp<int>(S.Accel_Count, 0, int(S.Accel_RPM.size()));
     // A curve moved down to 0 RPM or below would no longer be an engine's curve.
     if (count > 0 && S.Accel_RPM[0] + shift <= 0) {
-        rt::MsgBox(QStringLiteral("Shift Torq Data would move the first RPM of the Torque Table to 0 or below -- "
-                                  "the Torque Table has NOT been Shifted"),
-                   rt::vbOKOnly | rt::vbExclamation, S.App_Title);
+        Refuse_Step(QStringLiteral("Shift Torq Data would move the first RPM of the Torque Table to 0 or below -- "
+                                   "the Torque Table has NOT been Shifted"));
         return;
     }
     for (size_t i = 0; i < size_t(count); ++i) {

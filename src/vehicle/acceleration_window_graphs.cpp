@@ -7,6 +7,7 @@
 #include <Qt>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
@@ -150,24 +151,30 @@ bool Form13::Draw_Run(Run_Extent* Extent) {
     in.Coast_After_Graph = Check8->Value() == 1;
     Run_Graph plotter(*this, Extent);
     const Acceleration_Result r = Acceleration_Run::Run(in, &plotter);
-    if (r.Refused) rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    if (r.Refused) Refuse_Step(r.Refusal);
+    // The interval the steps cannot cross is said once a press (Say_RPM_Steps_Stalled).
+    std::vector<QString> said;
+    for (const QString& m : r.Messages)
+        if (m != RPM_Step_Message() && Run_Message_Refuses(m)) said.push_back(m);
+    Say_Run_Messages(said);
     return r.RPM_Steps_Stalled;
 }
 
 namespace {
 // Said once a press, however many runs of it met the interval.
 void Say_RPM_Steps_Stalled(bool stalled) {
-    if (stalled) rt::MsgBox(RPM_Step_Message(), rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    if (stalled) Refuse_Step(RPM_Step_Message());
 }
 }  // namespace
 
 void Form13::Graph_Run(int Code) {
+    const Result_Step press(Run_Press_Message());
     Shared_Values& S = Shared;
     // Inputs the run refuses are said once, before any graph starts ("Aero Drag
     // HP" runs four kinds over the same inputs).
     const QString refusal = Acceleration_Run::Refusal(Run_Inputs());
     if (!refusal.isEmpty()) {
-        rt::MsgBox(refusal, rt::vbOKOnly | rt::vbExclamation, S.App_Title);
+        Refuse_Step(refusal);
         return;
     }
     setCursor(Qt::WaitCursor);
@@ -257,6 +264,7 @@ void Form13::Command20_Click() { Graph_Run(20); }
 void Form13::Command30_Click() { Graph_Run(30); }
 
 void Form13::Command19_Click() {
+    const Result_Step press(Run_Press_Message());
     Shared_Values& S = Shared;
     if (Graph_Kind == 0) return;
     if (Graph_Kind < 100) {

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/dyno_curves.h"
 #include "runtime/dialogs.h"
 #include "vehicle/acceleration_window.h"
@@ -68,9 +69,8 @@ void Form13::Road_HP(bool By_RPM) {
     const int count = By_RPM ? S.Road_HP_RPM_Count : S.Road_HP_MPH_Count;
     if (count < 1) {
         unsetCursor();
-        rt::MsgBox(By_RPM ? QStringLiteral("There was NO ROad HP Information")
-                          : QStringLiteral("There was NO Road HP Information"),
-                   rt::vbOKOnly | rt::vbExclamation, S.App_Title);
+        Refuse_Step(By_RPM ? QStringLiteral("There was NO ROad HP Information")
+                           : QStringLiteral("There was NO Road HP Information"));
         return;
     }
     in.Log = By_RPM ? S.Road_HP_RPM.data() : S.Road_HP_MPH.data();
@@ -133,8 +133,7 @@ void Form13::Command29_Click() {
     if (S.Road_HP_MPH[0] == 0) S.Road_HP_MPH[0] = 1e-20;
     if (S.Road_HP_MPH_Count < 1) {
         unsetCursor();
-        rt::MsgBox(QStringLiteral("There was NO Road HP Information"), rt::vbOKOnly | rt::vbExclamation,
-                   S.App_Title);
+        Refuse_Step(QStringLiteral("There was NO Road HP Information"));
         return;
     }
     in.Log = S.Road_HP_MPH.data();

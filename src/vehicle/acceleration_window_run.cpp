@@ -8,9 +8,11 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 #include "common/report_text.h"
 #include "runtime/files.h"
@@ -44,6 +46,15 @@ void Chassis_Box(double& target, const char* name, double design) {
 }
 
 }  // namespace
+
+void Form13::Say_Run_Messages(const std::vector<QString>& Messages) {
+    // A notice in its own box; a message that says what to change refuses the
+    // press (the report and graph the run gave stay shown).
+    for (const QString& m : Messages) {
+        if (Run_Message_Refuses(m)) Refuse_Step(m);
+        else rt::MsgBox(m, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    }
+}
 
 Acceleration_Inputs Form13::Run_Inputs() {
     Shared_Values& S = Shared;
@@ -135,15 +146,16 @@ Acceleration_Inputs Form13::Run_Inputs() {
 }
 
 void Form13::Command25_Click() {
+    const Result_Step press(Run_Press_Message());
     setCursor(Qt::WaitCursor);
     Graph_Kind = 0;
     const Acceleration_Result r = Acceleration_Run::Run(Run_Inputs());
     if (r.Refused) {
         unsetCursor();
-        rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        Refuse_Step(r.Refusal);
         return;
     }
-    for (const QString& m : r.Messages) rt::MsgBox(m, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    Say_Run_Messages(r.Messages);
     if (r.Tire_Diameter_Changed) {
         Shared.Tire_Diameter = r.Tire_Diameter;
         Text21->Set_Text(Fmt_Max8(r.Tire_Diameter));
@@ -172,8 +184,7 @@ void Form13::Command9_Click() {
             for (size_t c = 0; c < 5; ++c) {
                 rt::TextBox* box = (*columns[c])[i];
                 if (!Set(v[i][c], box)) {
-                    rt::MsgBox(QStringLiteral("Nitrous Stage %1 needs a number in every box.").arg(i + 1),
-                               rt::vbOKOnly | rt::vbExclamation, S.App_Title);
+                    Refuse_Step(QStringLiteral("Nitrous Stage %1 needs a number in every box.").arg(i + 1));
                     box->setFocus();
                     return;
                 }
@@ -214,6 +225,7 @@ void Form13::Check1_Click() {
 }
 
 void Form13::Command13_Click() {
+    const Result_Step press(Run_Press_Message());
     const qint64 start = rt::Millis();
     setCursor(Qt::WaitCursor);
     Graph_Kind = 0;
@@ -224,10 +236,10 @@ void Form13::Command13_Click() {
     const CVT_Result r = Run_CVT(in, cvt_rpm, cvt_loss);
     if (r.Refused) {
         unsetCursor();
-        rt::MsgBox(r.Refusal, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        Refuse_Step(r.Refusal);
         return;
     }
-    for (const QString& m : r.Messages) rt::MsgBox(m, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+    Say_Run_Messages(r.Messages);
     if (r.Tire_Diameter_Changed) {
         Shared.Tire_Diameter = r.Tire_Diameter;
         Text21->Set_Text(Fmt_Max8(r.Tire_Diameter));

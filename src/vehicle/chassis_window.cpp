@@ -726,8 +726,7 @@ void Form6::Command6_Click() {
     Set(S.Percent_Weight_Left_Rear, Text23);
     Set(S.Percent_Weight_Right_Rear, Text25);
     if (!chassis::Percent_Total_Ok(Shared_Percents())) {
-        rt::MsgBox(QStringLiteral("The percent of weight on each corner does not total 100%."), rt::vbInformation,
-                   S.App_Title);
+        Refuse_Step(QStringLiteral("The percent of weight on each corner does not total 100%."));
         return;
     }
     Set(S.Car_Weight, Text32);
@@ -1204,12 +1203,17 @@ void Form6::Command24_Click() {
         sprung[i] = Need(in.Spring_Rate.*c > 0, "Spring Rates must be greater than 0") &&
                     Need(in.Spring_Move.*c > 0, "Spring Mov't @ 1\" Wheel Mov't must be greater than 0") &&
                     Put_Input(wheel_rate[i], r.Wheel_Rate.*c, Fmt_Dec3);
-        if (sprung[i] && Need(in.Weight.*c - in.Unsprung.*c >= 0,
-                              "The Unsprung Corner Weight of each corner must not be more than its Corner - Weight"))
+        // A corner that weighs nothing yet (the corner page not worked) has no
+        // deflection to show.
+        if (sprung[i] &&
+            Need(in.Weight.*c > 0, "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or "
+                                   "Weight on the Corner Weights and Percentages page first") &&
+            Need(in.Weight.*c - in.Unsprung.*c >= 0,
+                 "The Unsprung Corner Weight of each corner must not be more than its Corner - Weight"))
             Put(Text35[60 + i], r.Deflection.*c, Fmt_Dec3);
         else Text35[60 + i]->Set_Text(QString());
         if (sprung[i] && Need(in.Sprung_Weight.*c > 0,
-                              "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight "
+                              "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight "
                               "on the Corner Weights and Percentages page first") &&
             Put_Input(cpm[i], r.CPM.*c, Fmt_Dec3))
             Put(Text35[20 + i], r.Hz.*c, Fmt_Dec3);
@@ -1246,7 +1250,7 @@ void Form6::Command25_Click() {
         double f = 0;
         if (!Set(f, cpm[i])) continue;  // a frequency that is no number leaves its wheel rate as it was
         // The wheel rates are read by the other buttons: one that cannot be formed keeps its box's text.
-        if (Need(ws[i] > 0, "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight "
+        if (Need(ws[i] > 0, "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight "
                             "on the Corner Weights and Percentages page first") &&
             Need(f > 0, "Suspension Frequency CPM must be greater than 0"))
             Put_Input(rate[i], chassis::Wheel_Rate_From_CPM(f, ws[i]), Fmt_Dec3);

@@ -57,6 +57,7 @@ const QString Quarter_Speed = QStringLiteral("1/4 Speed must be greater than 0")
 
 void Form3::Command1_Click() {
     const Result_Step press(Weight_And_Power);
+    if (!Figures_Typed({Text2, Text5})) return;
     const double w = Read_Weight(), p = Read_HP();
     // The eighth-mile ET follows from the quarter-mile ET found.
     if (!Give(Text1, Shared.ET, [&] { return et::ET_From_Power(w, p); }, Weight_And_Power)) return;
@@ -65,6 +66,7 @@ void Form3::Command1_Click() {
 
 void Form3::Command2_Click() {
     const Result_Step press(Weight_And_Power);
+    if (!Figures_Typed({Text2, Text5})) return;
     const double w = Read_Weight(), p = Read_HP();
     double v = 0;
     if (!Set(v, [&] { return et::MPH_From_Power(w, p); })) {
@@ -75,12 +77,14 @@ void Form3::Command2_Click() {
 }
 
 void Form3::Command3_Click() {
+    if (!Figures_Typed({Text3})) return;
     const double v = Read_MPH();
     Give(Text1, Shared.ET, [&] { return et::ET_From_MPH(v); }, Quarter_Speed);
 }
 
 void Form3::Command9_Click() {
     const Result_Step press(QStringLiteral("1/4 Mile ET and Vehicle Weight plus Driver must be greater than 0"));
+    if (!Figures_Typed({Text2, Text1})) return;
     const double w = Read_Weight();
     double t = Shared.ET;
     Set(t, Text1);
@@ -94,6 +98,7 @@ void Form3::Command9_Click() {
 
 void Form3::Command10_Click() {
     const Result_Step press(Weight_And_Speed);
+    if (!Figures_Typed({Text2, Text3})) return;
     const double w = Read_Weight(), v = Read_MPH();
     double p = 0;
     if (!Set(p, [&] { return et::HP_From_MPH(w, v); })) {
@@ -104,11 +109,13 @@ void Form3::Command10_Click() {
 }
 
 void Form3::Command11_Click() {
+    if (!Figures_Typed({Text9})) return;
     const double v8 = Read_MPH8();
     Give(Text8, Shared.ET8, [&] { return et::ET8_From_MPH8(v8); }, QStringLiteral("1/8 Speed must be greater than 0"));
 }
 
 void Form3::Command12_Click() {
+    if (!Figures_Typed({Text5, Text11})) return;
     Read_Inputs();
     const double p = Read_HP();
     Give(
@@ -122,6 +129,7 @@ void Form3::Command12_Click() {
 
 void Form3::Command24_Click() {
     const Result_Step press(QStringLiteral("Torque and RPM must be greater than 0"));
+    if (!Figures_Typed({Text12, Text11})) return;
     Read_Inputs();
     Set(Shared.Torque, Text12);
     const double t = Shared.Metric_Flag == 1 ? Shared.Torque / et::Kgm_Per_Lbft : Shared.Torque;
@@ -136,6 +144,7 @@ void Form3::Command24_Click() {
 void Form3::Command13_Click() {
     const QString change = QStringLiteral("Torque and Engine Size must be greater than 0");
     const Result_Step press(change);
+    if (!Figures_Typed({Text12, Text15})) return;
     Read_Inputs();
     Set(Shared.Torque, Text12);
     auto& S = Shared;
@@ -158,6 +167,7 @@ void Form3::Command13_Click() {
 void Form3::Command14_Click() {
     const QString change = QStringLiteral("Horsepower, Engine Size and RPM must be greater than 0");
     const Result_Step press(change);
+    if (!Figures_Typed({Text5, Text15, Text11})) return;
     Read_Inputs();
     const double p = Read_HP();
     auto& S = Shared;
@@ -180,6 +190,7 @@ void Form3::Command14_Click() {
 
 void Form3::Command15_Click() {
     const Result_Step press(Weight_And_Power);
+    if (!Figures_Typed({Text2, Text5})) return;
     const double w = Read_Weight(), p = Read_HP();
     double v = 0;
     if (!Set(v, [&] { return et::MPH33_From_Power(w, p); })) {
@@ -190,12 +201,14 @@ void Form3::Command15_Click() {
 }
 
 void Form3::Command16_Click() {
+    if (!Figures_Typed({Text3})) return;
     const double v = Read_MPH();
     Give(Text1, Shared.ET, [&] { return et::ET_From_MPH33(v); }, Quarter_Speed);
 }
 
 void Form3::Command17_Click() {
     const Result_Step press(Weight_And_Speed);
+    if (!Figures_Typed({Text2, Text3})) return;
     const double w = Read_Weight(), v = Read_MPH();
     double p = 0;
     if (!Set(p, [&] { return et::HP_From_MPH33(w, v); })) {
@@ -207,6 +220,7 @@ void Form3::Command17_Click() {
 
 void Form3::Command18_Click() {
     const Result_Step press(QStringLiteral("Vehicle Weight plus Driver and 1/4 Speed must not be less than 0"));
+    if (!Figures_Typed({Text2, Text3})) return;
     const double w = Read_Weight(), v = Read_MPH();
     double p = 0;
     if (!Set(p, [&] { return et::HP_Increase_Per_MPH33(w, v); })) {
@@ -221,6 +235,7 @@ void Form3::Command18_Click() {
 void Form3::HP_From_Speed_And_Time(bool Trap_33) {
     const QString change = QStringLiteral("Vehicle Weight plus Driver, 1/4 Mile ET and 1/4 Speed must be greater than 0");
     const Result_Step press(change);
+    if (!Figures_Typed({Text2, Text3, Text1})) return;
     const double w = Read_Weight(), v = Read_MPH();
     double t = Shared.ET;
     Set(t, Text1);
@@ -237,12 +252,14 @@ void Form3::Command20_Click() { HP_From_Speed_And_Time(false); }
 void Form3::Command21_Click() { HP_From_Speed_And_Time(true); }
 
 void Form3::Command22_Click() {
+    if (!Figures_Typed({Text1})) return;
     double t = Shared.ET;
     Set(t, Text1);
     Give(Text19, Shared.ET60, [&] { return et::ET60_From_ET(t); }, QStringLiteral("1/4 Mile ET must be greater than 0"));
 }
 
 void Form3::Command23_Click() {
+    if (!Figures_Typed({Text19})) return;
     Set(Shared.ET60, Text19);
     Give_Result(
         Text20, [] { return et::MPH60_From_ET60(Shared.ET60); }, QStringLiteral("60 Ft Time must be greater than 0"),
@@ -252,6 +269,7 @@ void Form3::Command23_Click() {
 void Form3::Command27_Click() {
     const QString change = QStringLiteral("60 Ft Time must be greater than 0");
     const Result_Step press(change);
+    if (!Figures_Typed({Text19})) return;
     Set(Shared.ET60, Text19);
     Give_Result(Text25, [] { return et::G60(Shared.ET60); }, change);
     Give_Result(Text34, [] { return et::G60_Second(Shared.ET60); }, change);
@@ -260,46 +278,53 @@ void Form3::Command27_Click() {
 // ---------------------------------------------------------------- split times
 
 void Form3::Command4_Click() {
-    // The segment times between the marks; a mark that holds no number leaves its
-    // segments empty. A run whose marks do not each come after the one before
-    // (a time of 0 or less between two marks, or at the first) has neither those
-    // segments nor a horsepower: the press says so once.
+    // The segment times between the marks; a run left empty (or a mark that holds
+    // no number) leaves its segments empty and has no horsepower. A run whose marks
+    // do not each come after the one before (a time of 0 or less between two
+    // marks, or at the first) is refused as a whole: none of its segments, nor a
+    // horsepower, is worked out of a mark to change, and the press says so once.
     const Result_Step press(QStringLiteral("Vehicle Weight plus Driver must be greater than 0"));
     std::array<std::array<double, 5>, 3> marks{};
     std::array<std::array<bool, 5>, 3> read{};
-    for (size_t run = 0; run < 3; ++run)
-        for (size_t m = 0; m < 5; ++m) read[run][m] = Set(marks[run][m], Marks[run][m]);
     std::array<bool, 3> in_order{};
     for (size_t run = 0; run < 3; ++run) {
-        Result_Step step(QStringLiteral("The times at the marks of run %1 must each be greater than the one "
-                                              "before, and the 60 Foot time greater than 0")
-                                   .arg(run + 1));
-        in_order[run] = !read[run][0] || marks[run][0] > 0;
-        if (!in_order[run]) step.Refuse();
-        for (size_t m = 0; m < 4; ++m) {
-            const bool both = read[run][m] && read[run][m + 1];
-            if (!both) {
-                Text7[4 * run + m]->Set_Text(QString());
-                continue;
-            }
-            if (!Show_Result(Text7[4 * run + m], true, marks[run][m + 1] - marks[run][m], Fmt_Value))
-                in_order[run] = false;
+        if (!Figures_Typed({Marks[run][0], Marks[run][1], Marks[run][2], Marks[run][3], Marks[run][4]})) return;
+        for (size_t m = 0; m < 5; ++m) read[run][m] = Set(marks[run][m], Marks[run][m]);
+        // Each mark typed after the last one typed before it (the start at 0).
+        in_order[run] = true;
+        double last = 0;
+        for (size_t m = 0; m < 5; ++m) {
+            if (!read[run][m]) continue;
+            if (!(marks[run][m] - last > 0)) in_order[run] = false;
+            last = marks[run][m];
         }
+        Result_Step step(QStringLiteral("The times at the marks of run %1 must each be greater than the one before, "
+                                        "and the 60 Foot time greater than 0")
+                             .arg(run + 1));
+        if (!in_order[run]) step.Refuse();
+        for (size_t m = 0; m < 4 && in_order[run]; ++m) {
+            rt::TextBox* segment = Text7[4 * run + m];
+            if (!(read[run][m] && read[run][m + 1])) segment->Set_Text(QString());
+            else if (!Show_Result(segment, true, marks[run][m + 1] - marks[run][m], Fmt_Value)) in_order[run] = false;
+        }
+        if (!in_order[run])
+            for (size_t m = 0; m < 4; ++m) Text7[4 * run + m]->Set_Text(QString());
     }
+    if (!Figures_Typed({Text2})) return;
     const double w = Read_Weight();
     const bool weight = w > 0;
     if (!weight) Refuse_Step(QStringLiteral("Vehicle Weight plus Driver must be greater than 0"));
     QString beyond;  // what to lower, when a run's horsepower is beyond every figure
     for (size_t run = 0; run < 3; ++run) {
         const bool all_read = read[run][0] && read[run][1] && read[run][2] && read[run][3] && read[run][4];
-        if (!weight || !in_order[run]) {
+        // A run with a mark to change, or one not typed whole, has no horsepower.
+        if (!weight || !in_order[run] || !all_read) {
             Peak_HP[run]->Set_Text(QString());
             Average_HP[run]->Set_Text(QString());
             continue;
         }
-        const et::Split_HP_Result r = all_read ? et::Split_HP(marks[run], w) : et::Split_HP_Result{};
-        // An average that cannot be formed (no segment horsepower) keeps its text;
-        // a run whose horsepower is beyond every figure shows neither, and the
+        const et::Split_HP_Result r = et::Split_HP(marks[run], w);
+        // A run whose horsepower is beyond every figure shows neither, and the
         // button says once what to lower: the weight, when a weight of 1 lb gives
         // the run a figure, else the run's times.
         if (r.No_Figure) {
@@ -320,25 +345,29 @@ void Form3::Command4_Click() {
                                                   "speed from mark to mark")
                                        .arg(run + 1));
             Show_Result(Average_HP[run], true, r.Sum / r.Count, Fmt_P2);
+        } else {
+            Average_HP[run]->Set_Text(QString());
         }
     }
-    if (!beyond.isEmpty()) rt::MsgBox(beyond, rt::vbInformation, Shared.App_Title);
+    if (!beyond.isEmpty()) Refuse_Step(beyond);
 }
 
 // ---------------------------------------------------------------- curves
 
 void Form3::Command19_Click() {
     auto& S = Shared;
+    if (!Figures_Typed({Text16})) return;
     Set(S.Type_Curve, Text16);
     // Only a whole shape number 1 to 11 names a curve; the generator also needs
     // an engine speed it can scale.
     if (!(S.Type_Curve >= 1 && S.Type_Curve <= 11) || S.Type_Curve != std::floor(S.Type_Curve)) {
-        rt::MsgBox(QStringLiteral("Type of Curve may only be 1 Thru 11."), rt::vbInformation, S.App_Title);
+        Refuse_Step(QStringLiteral("Type of Curve may only be 1 Thru 11."));
         return;
     }
+    if (!Figures_Typed({Text11, Text5, Text12, Text15, Text46})) return;
     Read_Inputs();
     if (!(S.RPM > 0 && S.RPM <= 30000)) {
-        rt::MsgBox(QStringLiteral("RPM may only be 1 Thru 30000."), rt::vbInformation, S.App_Title);
+        Refuse_Step(QStringLiteral("RPM may only be 1 Thru 30000."));
         return;
     }
     // The shapes are of horsepower, lb-ft and cubic inches: metric boxes are

@@ -19,6 +19,7 @@
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "vehicle/et_estimates.h"
+#include "vehicle/typed_figures.h"
 
 using rt::Set;
 
@@ -135,6 +136,8 @@ const char* const Peak_Names[3] = {"Text40", "Text42", "Text44"};
 const char* const Average_Names[3] = {"Text41", "Text43", "Text45"};
 const char* const Peak_Samples[3] = {"131.04", "125.88", "136.88"};
 const char* const Average_Samples[3] = {"98.95", "100.50", "106.30"};
+// The marks as a message names them.
+const char* const Mark_Captions[5] = {"60 Foot", "330 Foot", "1/8 Mile ET", "1000 Foot", "1/4 Mile ET"};
 const char* const Row_Captions[7] = {"60 Foot", "330 Foot", "1/8 Mile ET", "1000 Foot", "1/4 Mile ET", "Peak HP", "Average HP"};
 const int Row_Caption_Index[7] = {17, 18, 19, 20, 21, 27, 28};
 
@@ -431,3 +434,20 @@ bool Form3::Show_MPH(double MPH) {
     return true;
 }
 
+bool Form3::Figures_Typed(std::initializer_list<const rt::TextBox*> Boxes) const {
+    for (const rt::TextBox* box : Boxes) {
+        if (!vehicle::Beyond_Every_Figure(box)) continue;
+        // The box's caption: a box of the details, or a mark of a run.
+        QString caption = box->objectName();
+        for (const ET_Box& d : Detail_Boxes)
+            if (this->*d.member == box) caption = QString::fromLatin1(d.caption);
+        for (const ET_Box& d : Sixty_Foot_Boxes)
+            if (this->*d.member == box) caption = QString::fromLatin1(d.caption);
+        for (size_t run = 0; run < 3; ++run)
+            for (size_t m = 0; m < 5; ++m)
+                if (Marks[run][m] == box)
+                    caption = QStringLiteral("%1 of run %2").arg(QLatin1String(Mark_Captions[m])).arg(run + 1);
+        return vehicle::Figures_Typed({{box, caption}});
+    }
+    return true;
+}

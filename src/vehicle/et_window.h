@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <array>
+#include <initializer_list>
 
 #include "runtime/form.h"
 
@@ -71,6 +72,9 @@ public:
     bool Show_HP(double HP);
     bool Show_HP_Increase(double HP);
     bool Show_MPH(double MPH);
+    // Refuses the press, naming the box, when one of the boxes it reads holds a
+    // number beyond every figure (vehicle/typed_figures.h); true when none does.
+    bool Figures_Typed(std::initializer_list<const rt::TextBox*> Boxes) const;
 
     void Command1_Click();   // "&ET"
     void Command2_Click();   // "&MPH"

@@ -404,8 +404,7 @@ void Form5::Command25_Click() {
     Set(high, Text2[8]);
     Set(gears, [this] { return rt::Int(Box_Read_Figure(Text2[9])); });
     if (gears < 3 || gears > 10) {
-        rt::MsgBox(QStringLiteral("Number of Trans Grears must be between 3 and 10"), rt::vbExclamation,
-                   Shared.App_Title);
+        Refuse_Step(QStringLiteral("Number of Trans Grears must be between 3 and 10"));
         return;
     }
     // The drop box is read by "Trans G Drop %" and "Trans G Up %": no drop keeps it.

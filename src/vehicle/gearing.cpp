@@ -120,8 +120,12 @@ Lap_Chart Build_Lap_Chart(double Track_Size, const QString& Track_Size_Text, dou
         QStringLiteral("Lap Time      MPH     |  Lap Time      MPH     |  Lap Time      MPH_") + crlf;
     // Three columns of lap times: rows enough for every time from the start to the
     // end, the second and third columns going on where the one before ends.
-    const int32_t rows =
-        rt::CLng((End_Seconds - Start_Seconds + (2 * Every_X_Seconds - 0.00000001)) / 3 / Every_X_Seconds);
+    double per_column = (End_Seconds - Start_Seconds + (2 * Every_X_Seconds - 0.00000001)) / 3 / Every_X_Seconds;
+    // A step near the largest figure has no double: the same count from the
+    // times in steps (at most 2050 of them, checked above).
+    if (!std::isfinite(per_column))
+        per_column = ((End_Seconds - Start_Seconds) / Every_X_Seconds + 2 - 0.00000001 / Every_X_Seconds) / 3;
+    const int32_t rows = rt::CLng(per_column);
     const double column = rows * Every_X_Seconds;
     double time = Start_Seconds;
     const QString bar = QStringLiteral("  |  ");

@@ -58,12 +58,18 @@ TEST_F(Logged_Runs, AReadOfAFileWithoutRunsLeavesNoRunToChart) {
         rt::CommandButton* button;
         const char* message;
     };
+    // No chart of an earlier file's log: the press is refused, and a refused
+    // press keeps the torque table the read left.
+    const int16_t rows = Shared.Accel_Count;
+    const double first_torque = Shared.Accel_Torque[0];
     for (const Chart& c : {Chart{f.Command27, "There was NO ROad HP Information"},
                            Chart{f.Command26, "There was NO Road HP Information"}}) {
         rt::Script().Start();
         c.button->Press();
         EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(c.message)});
-        EXPECT_EQ(Shared.Accel_Count, 0) << "no chart of an earlier file's log";
+        EXPECT_TRUE(f.Text58->isHidden()) << "no chart of an earlier file's log";
+        EXPECT_EQ(Shared.Accel_Count, rows);
+        EXPECT_EQ(Shared.Accel_Torque[0], first_torque);
     }
     // The file without runs written out holds none either.
     Write("again.prm");

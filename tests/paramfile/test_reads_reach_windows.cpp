@@ -365,12 +365,12 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
     // The windows that show one of those values typed it (a press that a 0
     // makes refuse commits none of what it read: those zeros stay typed). With
     // every box at 0 each button of the port timing window refuses (its squish
-    // volume too, which names the squish area its refused button left empty), and
-    // the grapher refuses a shape of 0 and has no graph to zoom: neither holds a
-    // zero; their tests save a 0 typed with a good press.
-    const std::map<std::string, std::size_t> typed = {{"CubicInch", 2}, {"CompRatio", 1}, {"ET_MPH", 1},
-                                                      {"CAM_INFO", 4},  {"AIRFUEL", 5},   {"GEAR", 1},
-                                                      {"ACCELERATION", 2}};
+    // volume too, which names the squish area its refused button left empty), the
+    // grapher refuses a shape of 0 and has no graph to zoom, and every press of the
+    // ET window refuses a 0: none of them holds a zero; their tests save a 0 typed
+    // with a good press.
+    const std::map<std::string, std::size_t> typed = {{"CubicInch", 2}, {"CompRatio", 1}, {"CAM_INFO", 4},
+                                                      {"AIRFUEL", 5},   {"GEAR", 1},      {"ACCELERATION", 1}};
     const auto it = typed.find(w.command);
     if (it == typed.end()) return;
     std::size_t zeros = 0;

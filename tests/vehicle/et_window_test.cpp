@@ -199,6 +199,118 @@ TEST_F(ET_Window, DigitalHorsepowerCurve) {
     EXPECT_EQ(rt::Script().Messages(), QStringList{"RPM may only be 1 Thru 30000."});
 }
 
+// The window opened from the main menu of a started program, its boxes typed
+// and its buttons pressed as a user does.
+class ET_As_User : public Program_As_User {
+protected:
+    Form3& Open() {
+        Start();
+        Menu("ET_MPH");
+        return rt::the<Form3>();
+    }
+    static QString Nines() { return QString(309, QLatin1Char('9')); }
+};
+
+// A refused press gives nothing away: the figure it refused is held by nothing
+// and saved by no file, whatever the press read into the values before it
+// refused.
+TEST_F(ET_As_User, ARefusedPressSavesNoFigureItRead) {
+    const struct {
+        rt::TextBox* Form3::*box;
+        const char* typed;
+        rt::CommandButton* Form3::*button;
+        const char* key;
+        const char* message;
+    } rows[] = {
+        {&Form3::Text2, "0", &Form3::Command4, "Car Weight", "Vehicle Weight plus Driver must be greater than 0"},
+        {&Form3::Text11, "0", &Form3::Command24, "RPM", "Torque and RPM must be greater than 0"},
+        {&Form3::Text16, "12", &Form3::Command19, "Type Curve", "Type of Curve may only be 1 Thru 11."},
+        {&Form3::Text11, "40000", &Form3::Command19, "RPM", "RPM may only be 1 Thru 30000."},
+    };
+    for (const auto& r : rows) {
+        Form3& f = Open();
+        const QString before = Saved(QString::fromLatin1(r.key));
+        ASSERT_FALSE(before.isEmpty()) << r.key;
+        Typed(f.*r.box, QString::fromLatin1(r.typed));
+        rt::Script().Start();
+        (f.*r.button)->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.key << " " << r.typed;
+        EXPECT_EQ(Saved(QString::fromLatin1(r.key)), before) << r.key << " " << r.typed;
+    }
+}
+
+// "1/4 Split Times" with a mark that comes before the one ahead of it: the run
+// is refused whole, and no segment is worked out of the mark to change (a 330
+// Foot mark of 0 gave a "1/8 Mile ET" segment of 9.658 s, a 1/8 mark of 5 a
+// "1000 Foot" one of 7.506 s); the other runs stand. From the opening texts and
+// right after a good press alike.
+TEST_F(ET_As_User, ARunWithAMarkToChangeShowsNoneOfItsSegments) {
+    const struct {
+        rt::TextBox* Form3::*mark;
+        const char* typed;
+    } rows[] = {{&Form3::Text10, "0"}, {&Form3::Text13, "5"}, {&Form3::Text17, "9.658"}};
+    for (const auto& r : rows)
+        for (const bool after_good : {false, true}) {
+            Form3& f = Open();
+            if (after_good) {
+                Press(f.Command4);
+                ASSERT_EQ(f.Text7[1]->Text(), "3.317");
+            }
+            Typed(f.*r.mark, QString::fromLatin1(r.typed));
+            rt::Script().Start();
+            f.Command4->Press();
+            const std::string what = std::string(r.typed) + (after_good ? " after a good press" : "");
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"The times at the marks of run 1 must each be greater than the one before, and "
+                                  "the 60 Foot time greater than 0"})
+                << what;
+            for (size_t m = 0; m < 4; ++m) EXPECT_EQ(f.Text7[m]->Text(), "") << what << " segment " << m;
+            EXPECT_EQ(f.Text40->Text(), "") << what;
+            EXPECT_EQ(f.Text41->Text(), "") << what;
+            // Run 2 is the window's own sample run: 5.976 - 2.141 s to 330 ft.
+            EXPECT_EQ(f.Text7[4]->Text(), "3.835") << what;
+            EXPECT_EQ(f.Text7[7]->Text(), "2.359") << what;
+        }
+}
+
+// A number beyond every figure typed into a box reads as none: the press says
+// which box to change, and shows no result of the figure held before (the
+// split times gave the peak and average of 2350 lb, 130.99 / 98.91, and "&ET"
+// 9.42369).
+TEST_F(ET_As_User, ANumberBeyondEveryFigureIsNamedAndUsesNoFigureHeldBefore) {
+    const struct {
+        rt::TextBox* Form3::*box;
+        rt::CommandButton* Form3::*button;
+        const char* caption;
+        std::vector<rt::TextBox* Form3::*> kept;   // input boxes that keep the text they had
+        std::vector<rt::TextBox* Form3::*> empty;  // results left empty
+    } rows[] = {
+        {&Form3::Text2, &Form3::Command4, "Vehicle Weight plus Driver", {},
+         {&Form3::Text40, &Form3::Text41, &Form3::Text42, &Form3::Text43, &Form3::Text44, &Form3::Text45}},
+        {&Form3::Text2, &Form3::Command1, "Vehicle Weight plus Driver", {&Form3::Text1}, {}},
+        {&Form3::Text5, &Form3::Command2, "Horsepower", {&Form3::Text3, &Form3::Text9}, {}},
+        {&Form3::Text3, &Form3::Command3, "1/4 Speed", {&Form3::Text1}, {}},
+        {&Form3::Text15, &Form3::Command14, "Engine Size", {}, {&Form3::Text14, &Form3::Text37, &Form3::Text39}},
+        {&Form3::Text21, &Form3::Command4, "1/4 Mile ET of run 1", {}, {&Form3::Text40, &Form3::Text41}},
+    };
+    for (const auto& r : rows) {
+        Form3& f = Open();
+        const QString weight = Saved(QStringLiteral("Car Weight"));
+        std::vector<QString> kept;
+        for (auto k : r.kept) kept.push_back((f.*k)->Text());
+        Typed(f.*r.box, Nines());
+        rt::Script().Start();
+        (f.*r.button)->Press();
+        const QString caption = QString::fromLatin1(r.caption);
+        EXPECT_EQ(rt::Script().Messages(),
+                  QStringList{caption + " is beyond every figure: enter a smaller " + caption})
+            << r.caption;
+        for (size_t i = 0; i < r.kept.size(); ++i) EXPECT_EQ((f.*r.kept[i])->Text(), kept[i]) << r.caption;
+        for (auto e : r.empty) EXPECT_EQ((f.*e)->Text(), "") << r.caption << " " << (f.*e)->objectName().toStdString();
+        EXPECT_EQ(Saved(QStringLiteral("Car Weight")), weight) << r.caption;
+    }
+}
+
 class ET_Keys : public Param_File_Test {};
 
 TEST_F(ET_Keys, SectionTravelsInTheParameterFile) {

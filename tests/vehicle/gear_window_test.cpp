@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -151,6 +152,17 @@ TEST_F(Gear_Window, LapSpeedChartInTheReportBox) {
     type({{"Text44", "0.001"}});
     press("Command22");
     EXPECT_TRUE(w().Text58->Text().startsWith("\nYou can generate no more than 2050 lines and you want 7001.0\n"));
+
+    // A step of a 1 and 308 zeros seconds: one row from the start time (the
+    // count of rows overflowed and gave "Run-time error '6'").
+    rt::Script().Start();
+    type({{"Text44", ("1" + std::string(308, '0')).c_str()}});
+    press("Command22");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join(" | ").toStdString();
+    const QStringList one = w().Text58->Text().split('\n');
+    const int at = int(one.indexOf("Lap Time      MPH     |  Lap Time      MPH     |  Lap Time      MPH"));
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(one.value(at + 1).startsWith(" 23.000    213.80870  |")) << one.value(at + 1).toStdString();
 }
 
 TEST_F(Gear_Window, RatioSeriesAndTheirShiftColumn) {

@@ -429,11 +429,17 @@ TEST(Acceleration_Run, BoundedCases) {
     EXPECT_FALSE(r.Refused);
     EXPECT_GT(r.Rows, 3);
 
-    // A higher ratio after the shift: the row search stops at the last row.
+    // A higher ratio after the shift puts the engine above the table's last RPM:
+    // the run ends at the shift, says so and lists first gear.
     in = Default_Car();
     in.Trans_Ratios[1] = 6.0;
     r = Acceleration_Run::Run(in);
-    EXPECT_TRUE(r.Report.contains(">>>>--- Gear Change 1 -> 2^"));
+    EXPECT_TRUE(r.Ended_At_Shift);
+    EXPECT_TRUE(r.Report.contains("\r\n   RPM After Shift is Higher than any RPM in Table\r\n"));
+    EXPECT_FALSE(r.Report.contains(">>>>--- Gear Change 1 -> 2^"));
+    ASSERT_FALSE(r.Messages.empty());
+    EXPECT_TRUE(r.Messages.back().startsWith("RPM After Shift from gear 1 to gear 2 is "));
+    EXPECT_TRUE(Run_Message_Refuses(r.Messages.back()));
     EXPECT_GT(r.Rows, 10);
 
     // A launch far above any engine: the launch loop ends.

@@ -25,6 +25,7 @@
 #include "test_support.h"
 #include "vehicle/acceleration_run.h"
 #include "vehicle/acceleration_window.h"
+#include "vehicle/et_window.h"
 
 // The file's own names, kept apart from other test files compiled in the same batch.
 namespace {
@@ -308,6 +309,89 @@ TEST_F(Acceleration_Window_Run, NoCarWeightShowsTheChartsStartAndSaysWhy) {
     const QStringList whole = Lines(Acceleration_Run::Run(in).Report.mid(Shared.Report_Header.size()));
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(l.value(i), whole.value(i)) << i;
     EXPECT_FALSE(l.value(6).trimmed().isEmpty()) << "the standing start";
+}
+
+// The torque table of the ET window's "&Gen Digital HP" (type 2: 650 hp at 7000
+// RPM, 358 ci, 65 rows up to 8400 RPM), written as an acceleration chart file
+// and read with File > Read, then the acceleration window with a tire of 27.5
+// and a rear gear of 5.7, from the main menu.
+class Acceleration_As_User : public Program_As_User {
+protected:
+    Form13& Open_With_Generated_Curve() {
+        Start();
+        Menu("ET_MPH");
+        Form3& et = rt::the<Form3>();
+        Typed(et.Text16, "2");
+        Typed(et.Text5, "650");
+        Typed(et.Text11, "7000");
+        Typed(et.Text15, "358");
+        et.Check3->Set_Value(1);
+        Press(et.Command19);
+        const QString path = dir.filePath(QStringLiteral("curve.prm"));
+        rt::Script().Answer(path);
+        QTest::keyClick(et.Text38, '.');
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        EXPECT_EQ(Shared.Accel_Count, 65);
+        EXPECT_EQ(Shared.Accel_RPM[64], 8400);
+        Menu("ACCELERATION");
+        Form13& f = rt::the<Form13>();
+        Press(f.Command21);  // "Trans/Shift RPM"
+        Typed(f.Text21, "27.5");
+        Typed(f.Text18, "5.7");
+        return f;
+    }
+};
+
+// A shift to a gear that takes the engine above the last RPM of the torque table
+// (1st 1.0, 2nd 2.25: 8400 RPM in first gear is 18900 in second) ends the run at
+// the shift: the report says "Higher" (it said "RPM After Shift is Lower than
+// any RPM in Table" and went on in third gear at 60.28 mph after 120.57 mph),
+// and the press is refused with a message naming the gears. A shift that lands
+// within the table runs on.
+TEST_F(Acceleration_As_User, AShiftAboveTheTorqueTableEndsTheRunThere) {
+    const QString refusal =
+        "RPM After Shift from gear 1 to gear 2 is 18900, Higher than any RPM in the Torque Table (8400): the run "
+        "ends at the shift -- enter a smaller Trans Ratio for gear 2 or a lower Shift RPM for gear 1.";
+    const struct {
+        const char* first;
+        const char* second;
+        rt::CommandButton* Form13::*button;
+        bool ends_at_shift;
+    } rows[] = {
+        {"1.0", "2.25", &Form13::Command25, true},   // "A&cceleration"
+        {"1.0", "2.25", &Form13::Command5, true},    // "MPH/E&T": a graph of a run shifting at the shift RPM
+        {"2.25", "2.0", &Form13::Command25, false},  // 8400 RPM in first gear is 7467 in second
+    };
+    for (const auto& r : rows) {
+        Form13& f = Open_With_Generated_Curve();
+        Typed(f.Text2[0], QString::fromLatin1(r.first));
+        Typed(f.Text2[1], QString::fromLatin1(r.second));
+        const QString et = Saved(QStringLiteral("ET"));
+        const std::string what = std::string(r.first) + " -> " + r.second;
+        rt::Script().Start();
+        (f.*r.button)->Press();
+        const QStringList messages = rt::Script().Messages();
+        if (r.ends_at_shift) {
+            // Said once (a graph adds its notice of the graph's limits).
+            EXPECT_EQ(messages.value(0), refusal) << what;
+            EXPECT_EQ(messages.filter("RPM After Shift").size(), 1) << what;
+            EXPECT_EQ(Saved(QStringLiteral("ET")), et) << what << ": a refused run gives no ET";
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << what << ": " << messages.join(" | ").toStdString();
+        }
+        if (r.button != &Form13::Command25) continue;
+        const QString report = Report_Box_Text(f.Text58);
+        EXPECT_FALSE(report.contains("RPM After Shift is Lower than any RPM in Table")) << what;
+        EXPECT_EQ(report.contains(">>>>--- Gear Change 1 -> 2^"), !r.ends_at_shift) << what;
+        const qsizetype higher = report.indexOf("\r\n   RPM After Shift is Higher than any RPM in Table\r\n");
+        EXPECT_EQ(higher >= 0, r.ends_at_shift) << what;
+        if (higher < 0) continue;
+        // The line follows first gear's last row, at the table's top: 8400 RPM, 120.57 mph.
+        const QStringList before = Lines(report.left(higher));
+        EXPECT_TRUE(before.last().startsWith(" 8400.0  120.57")) << before.last().toStdString();
+    }
 }
 
 }  // namespace test_acceleration_window_run

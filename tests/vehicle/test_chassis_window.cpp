@@ -15,6 +15,7 @@
 #include "app/menu_commands.h"
 #include "common/number_text.h"
 #include "test_support.h"
+#include "vehicle/acceleration_window.h"
 #include "vehicle/chassis_window.h"
 
 class Chassis_Window : public Window_Test<Form6> {
@@ -129,7 +130,7 @@ TEST_F(Chassis_Window, PercentTotalOutsideTheBandShowsTheMessageAndChangesNothin
         } else {
             ASSERT_EQ(rt::Script().shown.size(), 1u) << c.lf;
             EXPECT_EQ(rt::Script().shown[0].text, "The percent of weight on each corner does not total 100%.");
-            EXPECT_EQ(rt::Script().shown[0].style, rt::vbInformation);
+            EXPECT_EQ(rt::Script().shown[0].style, rt::vbExclamation);
             EXPECT_EQ(text("Text18"), "1.0") << c.lf;
         }
     }
@@ -199,12 +200,26 @@ TEST_F(Chassis_Window, AFigureNoCarHasIsRefusedWithWhatToChange) {
          "",
          "Longitudinal Accel G's lifts the front or the rear wheels off the ground: the Vertical Load on Front and on "
          "Rear must not be less than 0"},
-        // A spring page before any corner weights: no sprung weight, no frequency.
+        // A spring page before any corner weights: no sprung weight, no frequency,
+        // no static deflection (it showed 0.0 for each wheel), and the message
+        // names the corner buttons by their captions, not their access keys.
+        {{},
+         "Command24",
+         "Text35(60)",
+         "",
+         "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight on the Corner "
+         "Weights and Percentages page first"},
+        {{},
+         "Command24",
+         "Text35(63)",
+         "",
+         "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight on the Corner "
+         "Weights and Percentages page first"},
         {{},
          "Command24",
          "Text116",
          "102",
-         "The Sprung Corner - Weights must be greater than 0: press &Weight, &Percent or W&eight on the Corner "
+         "The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight on the Corner "
          "Weights and Percentages page first"},
         {{{"Text48", "0"}}, "Command27", "Text95", "0.8",
          "Angle must lie between 0 and 180: the spring must move with the wheel"},
@@ -509,3 +524,33 @@ TEST_F(Chassis_In_The_Program, EachBoxShowsTheFigureItsButtonWritesWhateverShows
     Expect_Shown("the weight transfer of the new program");
 }
 
+
+// A refused "&Weight" gives the program nothing of what it read: the Total
+// Vehicle Weight of 0 is held by nothing, so the acceleration window shows the
+// weight held before and File > Write saves it (it saved "Car Weight = 0.0").
+class Chassis_As_User : public Program_As_User {};
+
+TEST_F(Chassis_As_User, ARefusedTotalWeightReachesNoOtherWindowAndNoFile) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } rows[] = {
+        {"0", "Total Vehicle Weight must be greater than 0"},
+        {"-1", "Total Vehicle Weight must be greater than 0"},
+    };
+    for (const auto& r : rows) {
+        Start();
+        const QString saved = Saved(QStringLiteral("Car Weight"));
+        ASSERT_EQ(saved, "2350.0");
+        Menu("CHASSIS");
+        Form6& c = rt::the<Form6>();
+        Typed(c.Text32, QString::fromLatin1(r.typed));
+        rt::Script().Start();
+        c.Command6->Press();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(r.message)}) << r.typed;
+        EXPECT_EQ(c.Text32->Text(), QString::fromLatin1(r.typed)) << "what the user typed stays typed";
+        EXPECT_EQ(Saved(QStringLiteral("Car Weight")), saved) << r.typed;
+        Menu("ACCELERATION");
+        EXPECT_EQ(rt::the<Form13>().Text51->Text(), saved) << r.typed;
+    }
+}

@@ -116,9 +116,11 @@ TEST_F(Road_HP, SmoothedTorqueIsListedUnderTheChart) {
 TEST_F(Road_HP, NoLogAndBadGear) {
     Form13& f = rt::the<Form13>();
     Shared.Road_HP_MPH_Count = 0;
+    const int16_t rows = Shared.Accel_Count;
+    ASSERT_GT(rows, 0);
     f.Command26->Press();
     EXPECT_EQ(rt::Script().Messages().value(0), "There was NO Road HP Information");
-    EXPECT_EQ(Shared.Accel_Count, 0) << "the table stays empty";
+    EXPECT_EQ(Shared.Accel_Count, rows) << "a refused press keeps the torque table it found";
     f.Text12->Set_Text("0");
     Shared.Road_HP_RPM_Count = 0;
     f.Command27->Press();
