@@ -366,6 +366,15 @@ protected:
     std::mt19937 rng;
     QStringList steps;
     std::vector<std::pair<QPointer<rt::TextBox>, QString>> typed;
+    // Each figure typed, as the user typed it: the units the program was in and
+    // the figure, for the typed side of the walk's check.
+    struct Typed_Figure {
+        QPointer<rt::TextBox> box;
+        QString text;
+        int16_t flag;
+        double figure;
+    };
+    std::vector<Typed_Figure> typed_figures;
     QStringList problems;
     int files = 0;
     QString last_file;
@@ -378,15 +387,76 @@ protected:
         return v[size_t(Pick(int(v.size())))];
     }
 
-    // A figure near the value the box shows (or 1 to 10), typed into it.
+    // A figure typed into the box: near the value it shows (or 1 to 10), the
+    // value held cut to fewer digits than the box shows ("3" of 3.25, "327" of
+    // 326.7256), or the window's own text of the box: a typed figure that reads
+    // like the program's showing is the user's all the same.
     void Type_Near(rt::TextBox* box, const binding::Bound_Box* b) {
         double v = 0;
         rt::Try([&] { v = binding::Value_In_Box_Units(*b); });
-        const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
-        const double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
         const bool whole = b->Format == &Fmt_F0;
-        Type(box, QString::number(figure, 'f', whole ? 0 : 3));
+        QString text;
+        switch (Pick(3)) {
+        case 0:
+            if (std::isfinite(v) && std::fabs(v) >= 1 && std::fabs(v) < 1e6 && v != std::trunc(v))
+                text = QString::number(std::trunc(v), 'f', 0);
+            break;
+        case 1:
+            text = binding::Design_Text(box);
+            if (!Figure(text)) text.clear();
+            break;
+        default: break;
+        }
+        if (text.isEmpty()) {
+            const double u = std::uniform_real_distribution<double>(0.8, 1.2)(rng);
+            const double figure = std::fabs(v) > 1e-6 && std::isfinite(v) ? std::fabs(v) * u : 1 + 9 * (u - 0.8);
+            text = QString::number(figure, 'f', whole ? 0 : 3);
+        }
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        Type(box, text);
         typed.emplace_back(box, box->Text());
+        // What the user typed last is what the box holds of the user's.
+        std::erase_if(typed_figures, [box](const Typed_Figure& t) { return t.box == box; });
+        double figure = 0;
+        if (rt::Set(figure, [&] { return Num(box->Text()); }))
+            typed_figures.push_back({box, box->Text(), Shared.Metric_Flag, figure});
+    }
+    // The typed side of the walk's check: a figure typed that no button used shows
+    // as typed in the units it was typed in, and converted once by its kind in the
+    // other units; it stays the user's (a button that used it makes it the
+    // program's figure, which the other side checks).
+    QStringList Typed_Out_Of_Step() {
+        QStringList out;
+        for (auto it = typed_figures.begin(); it != typed_figures.end();) {
+            rt::TextBox* box = it->box.data();
+            if (!box || !box->Edited()) {
+                it = typed_figures.erase(it);
+                continue;
+            }
+            if (Shared.Metric_Flag == it->flag) {
+                if (box->Text() != it->text)
+                    out << Box_Name(box) + QStringLiteral(" typed \"") + it->text + QStringLiteral("\" shows \"") +
+                               box->Text() + '"';
+            } else if (const units::Kind* kind = Kind_Of_Box(box)) {
+                const double want = it->flag == 0 ? kind->to_metric(it->figure) : kind->to_us(it->figure);
+                double shown = 0;
+                if (!rt::Set(shown, [&] { return Num(box->Text()); }) ||
+                    std::fabs(shown - want) > 1e-4 * std::max(1.0, std::fabs(want)))
+                    out << Box_Name(box) + QStringLiteral(" typed \"") + it->text + QStringLiteral("\" shows \"") +
+                               box->Text() + QStringLiteral("\" in the other units, not ") + QString::number(want, 'g', 8);
+            }
+            ++it;
+        }
+        return out;
+    }
+    // The kind of unit a window converts the box by, or nullptr.
+    static const units::Kind* Kind_Of_Box(const rt::TextBox* box) {
+        const rt::Form* f = Form_Of(box);
+        const units::Window_Units* u = f ? units::Units_Of(*f) : nullptr;
+        if (!u) return nullptr;
+        for (const units::Box& b : u->boxes)
+            if (b.box == box) return b.kind;
+        return nullptr;
     }
     // Closes a window from its title bar, or quits it.
     void Close_Or_Quit(rt::Form* f, bool quit) {
@@ -517,6 +587,7 @@ protected:
                          QStringLiteral(", a new program reads it");
             for (const QString& p : Save_And_Read(last_file, typed)) problems << steps.last() + QStringLiteral(": ") + p;
             typed.clear();
+            typed_figures.clear();
             return;
         }
         }
@@ -551,7 +622,8 @@ void One_Value_Walk::Walk_From(unsigned seed, bool beside) {
                 if (rt::TextBox* box = binding::Loaded_Box(b); box && Box_Name(box) == qEnvironmentVariable("WALK_BOX"))
                     qDebug("%s | %s text=%s value=%.12g metric=%d", qPrintable(steps.value(steps.size() - 1)), qPrintable(Box_Name(box)),
                            qPrintable(box->Text()), binding::Value_In_Box_Units(b), Shared.Metric_Flag);
-        const QStringList out = Out_Of_Step(&typed);
+        QStringList out = Out_Of_Step(&typed);
+        out << Typed_Out_Of_Step();
         if (!out.isEmpty() || !problems.isEmpty()) {
             FAIL() << "seed " << seed << (beside ? " beside the default file" : "") << ", step " << i + 1 << ":\n  "
                    << steps.join("\n  ").toStdString() << "\nout of step:\n  " << out.join("\n  ").toStdString()
