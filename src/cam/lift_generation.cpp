@@ -341,19 +341,22 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
     Gen_Run run;
     const double order = Style.Ramp_Order - 1;
     // The second button takes its rate from the .000 duration box before the set-up
-    // can replace it; a box without a number ends the press after the set-up.
+    // can replace it; a box without a number refuses the press after the set-up.
     const std::optional<double> duration_rate = From_Duration ? Number_Of(Table.Duration[0]) : std::nullopt;
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - User Supplied Rate - ") + Style.Ramp_Type,
                              run);
-    if (From_Duration && !duration_rate) return run;
+    if (From_Duration && !duration_rate) {
+        Refuse(run, QStringLiteral("User Must Supply .000 Lift Duration"), Title_Generator);
+        return run;
+    }
     const double R = From_Duration ? *duration_rate : s.Max_Lift;
     const double step = In.Step;
     const double bound = From_Duration ? 3600.0 : s.Zero_Lift_Duration;
     // The rate comes from the .000 duration box or from the maximum lift.
-    Guarded(run,
-            From_Duration ? "The lifts of this ramp are beyond every figure: enter a smaller .000 Lift Duration"
-                          : Lifts_Beyond_Max_Lift,
-            [&] {
+    const char* const change = From_Duration
+                                   ? "The lifts of this ramp are beyond every figure: enter a smaller .000 Lift Duration"
+                                   : Lifts_Beyond_Max_Lift;
+    Guarded(run, change, [&] {
         // The ramp's own work list: 0, then the rise values.
         std::vector<double> work{0.0};
         QString text = CR_LF() + QStringLiteral("0.0");
@@ -599,10 +602,8 @@ namespace {
 
 // A row whose x or y text holds no number: the row named as the rows passed
 // over are (its lift, then its duration), and the box to change.
-QString No_Number(const char* column, const QString& lift, const QString& duration) {
-    return QString::fromLatin1(column) + QStringLiteral(" Data is Not a Number  -->") + lift + QStringLiteral(" -- ") +
-           duration + QStringLiteral(" -- enter a number in its ") + QString::fromLatin1(column) +
-           QStringLiteral(" box");
+QString No_Number(const char* what, const char* box, const QString& lift, const QString& duration) {
+    return QString::fromLatin1(what) + lift + QStringLiteral(" -- ") + duration + QString::fromLatin1(box);
 }
 
 const char* const Curve_Too_Large =
@@ -631,7 +632,10 @@ Gen_Run Generate_Curve_Data(const Lift_Table& T, Fit_Method Method, double G, bo
             if (T.Duration[r].isEmpty()) continue;
             const std::optional<double> x = Number_Of(T.Duration[r]);
             if (!x) {
-                Refuse(run, No_Number("Duration", T.Lift[r], T.Duration[r]), Title_Generation);
+                Refuse(run,
+                       No_Number("Duration Data is Not a Number  -->", " -- enter a number in its Duration box", T.Lift[r],
+                                 T.Duration[r]),
+                       Title_Generation);
                 return run;
             }
             if (*x == 0) continue;
@@ -644,7 +648,10 @@ Gen_Run Generate_Curve_Data(const Lift_Table& T, Fit_Method Method, double G, bo
             }
             const std::optional<double> y = Number_Of(T.Lift[r]);
             if (!y) {
-                Refuse(run, No_Number("Lift", T.Lift[r], T.Duration[r]), Title_Generation);
+                Refuse(run,
+                       No_Number("Lift Data is Not a Number  -->", " -- enter a number in its Lift box", T.Lift[r],
+                                 T.Duration[r]),
+                       Title_Generation);
                 return run;
             }
             Add_Knot(*x, *y);

@@ -7,6 +7,7 @@
 #include <Qt>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -237,6 +238,21 @@ TEST_F(Lift_Generation, UserRateLashRamps) {
         EXPECT_FALSE(r.Write);
         EXPECT_EQ(Messages(r), QStringList{"This Function only works with Velocity, Acceleration, Jerk, and Snap"});
     }
+    // Lifts summed beyond every number: refused, naming the maximum lift (the rate).
+    Lobe(("1" + std::string(308, '0')).c_str(), "3", 1);
+    r = cam::User_Rate_Lash_Ramp({1, "V-1"}, false, t, in);
+    EXPECT_FALSE(r.Write);
+    ASSERT_NE(r.Refusal(), nullptr);
+    EXPECT_EQ(r.Refusal()->Text, "The lifts of this profile are beyond every figure: enter a smaller Max Lift");
+    // The rate from a .000 duration box that holds no number: refused, after the
+    // set-up's notice of the 300 it would have used.
+    Lobe("0.007", "abc", 1);
+    r = cam::User_Rate_Lash_Ramp({1, "V-1"}, true, t, in);
+    EXPECT_FALSE(r.Write);
+    EXPECT_EQ(Messages(r), QStringList({"User Must Supply .000 Lift Duration -->abc -- Data Ignored - 300 Used",
+                                        "User Must Supply .000 Lift Duration"}));
+    ASSERT_NE(r.Refusal(), nullptr);
+    EXPECT_EQ(r.Refusal()->Text, "User Must Supply .000 Lift Duration");
     // A duration shorter than one step: no rise, no style message.
     Lobe("0.007", "0.5", 1);
     r = cam::User_Rate_Lash_Ramp({5, "C-5"}, false, t, in);
@@ -629,8 +645,9 @@ TEST_F(Lift_Generation, HostileTablesNeverHangOrWriteBadNumbers) {
             EXPECT_FALSE(r.Work_String.contains("inf", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
             EXPECT_FALSE(r.Work_String.contains("nan", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
             EXPECT_LE(r.Values.size(), size_t(2 * cam::Max_List_Values + 1));
+            // A run that writes nothing ends at the refusal that says what to change.
             if (!r.Write) {
-                EXPECT_FALSE(r.Messages.empty()) << c.lift << " " << c.duration << " " << r.Title.toStdString();
+                EXPECT_NE(r.Refusal(), nullptr) << c.lift << " " << c.duration << " " << r.Title.toStdString();
             }
         }
     }
