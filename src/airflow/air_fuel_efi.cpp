@@ -26,6 +26,7 @@ struct EFI_Button {
 };
 
 const char* const NA_Note = "For N/A engine make sure Blower Pressure is set to zero (0.0).";
+const char* const No_Pump_Duty = "Duty Cycle must be a fraction greater than 0, such as .85, for the Min Fuel Pump Flow";
 
 const EFI_Button EFI_Buttons[10] = {
     {"&Injector Size",
@@ -90,6 +91,8 @@ void Form4::Show_Injector_Flows() {
     double grams = 0, cc = 0;
     Result(Text7[0], grams, [&] { return Grams_Per_Minute(S.Lbs_Hour); }, Fmt_Dec3);
     Result(Text7[1], cc, [&] { return CC_Per_Minute(S.Lbs_Hour); }, Fmt_Dec3);
+    // The pump flow is the one figure here that takes the duty cycle.
+    const Result_Step step(QString::fromLatin1(No_Pump_Duty));
     Result(Text28, S.Fuel_Pump_Flow, [&] { return Fuel_Pump_Flow(S.Lbs_Hour, S.Number_Injectors, S.Duty_Cycle); },
            Fmt_Max8);
 }
@@ -297,6 +300,9 @@ void Form4::Injector_Size_From_Pulse_Width() {
     Set(S.Injector_Dead_Time, Text82);
     Set(S.Number_Injectors, Text14);
     Set(S.Blower_Pressure, Text4);
+    // The size takes the effective duty cycle of the pulse width; the pump flow
+    // the duty cycle the panel shows.
+    Set(S.Duty_Cycle, Text12);
     if (!Above_Zero({S.Cubic_Inches, S.RPM, S.Volumetric_Efficiency, S.Air_Fuel_Ratio, S.Number_Injectors},
                     Injector_Size_Pulse_Change)) {
         Injector_Flows_Or_Empty(*this, false);

@@ -14,7 +14,6 @@
 #include "common/report_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
-#include "runtime/dialogs.h"
 
 using rt::Set;
 using namespace airflow;
@@ -46,10 +45,8 @@ std::optional<double> Locale_Number(const rt::TextBox* box) {
 // Engine speeds beyond a report's 16-bit counter are refused, naming the box.
 bool Speeds_Fit(double first, double last) {
     if (first >= -32768 && last <= 32767) return true;
-    rt::MsgBox(QStringLiteral("RPM: the engine speeds of this report must lie between -32768 and 32767; lower the "
-                              "RPM box."),
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
-    return false;
+    return Refuse_Step(QStringLiteral("RPM: the engine speeds of this report must lie between -32768 and 32767; "
+                                      "lower the RPM box."));
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ const Button_Results_Table form4_button_results(typeid(Form4), {
     {"CommandF3(6)", "Text41"},
     {"CommandF3(7)", "Text12"},
     {"CommandF3(8)", "Text6 Text7() Text28 Text41"},
+    {"CommandF3(9)", "Text6 Text7() Text28"},
     {"CommandF7(0)", "Text56 Text95"},
     {"CommandF7(1)", "Text2"},
     {"CommandF7(10)", "Text34"},

@@ -1,8 +1,12 @@
 // The generating buttons of the cam-lift generator: the table profiles, curve
 // data, the built-in shapes and the lash ramps, each ending in Write_WorkString.
+#include <QStringList>
+#include <optional>
+
 #include "cam/cam_generator_window.h"
 #include "cam/lift_file_write.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_busy.h"
 #include "runtime/dialogs.h"
 
@@ -22,10 +26,34 @@ cam::Fit_Method Form33::Method() const {
 }
 
 void Form33::Finish(const cam::Gen_Run& Run) {
+    // One press says one message: the notices of the run (each row it passed
+    // over, each figure it set), one line each, under the refusal it ended at.
+    QStringList lines;
+    for (const cam::Gen_Message& m : Run.Messages)
+        if (!m.Refusal) lines << m.Text;
+    // A refused run commits nothing: no box text, no profile, no file. The
+    // writer's own refusals (an S96 file it cannot write) are said before it.
+    std::optional<QString> refusal;
+    QString title;
+    if (const cam::Gen_Message* m = Run.Refusal()) {
+        refusal = m->Text;
+        title = m->Title;
+    } else if (Run.Write) {
+        refusal = cam::Write_Refusal(Run.Work_String, Check3->Value() == 1, Shared.Gen_Every_X_Degrees);
+        title = QStringLiteral("Cam File Generator");
+    }
+    if (refusal) {
+        lines.prepend(*refusal);
+        Refuse_Step(lines.join(Shared.CR_LF), title);
+        return;
+    }
     if (Run.Duration_Box) Text59[0]->Set_Text(*Run.Duration_Box);
     if (Run.Asymmetrical_Box) Text20->Set_Text(*Run.Asymmetrical_Box);
     if (Run.Ratio_Box) Text21->Set_Text(*Run.Ratio_Box);
-    for (const cam::Gen_Message& m : Run.Messages) rt::MsgBox(m.Text, m.Style, m.Title);
+    if (!lines.isEmpty()) {
+        const cam::Gen_Message& first = Run.Messages.front();
+        rt::MsgBox(lines.join(Shared.CR_LF), first.Style, first.Title);
+    }
     Work_String = Run.Work_String;
     if (!Run.Title.isEmpty()) {
         Max_Lift = Run.Lobe.Max_Lift;

@@ -75,20 +75,24 @@ cam::Write_End Not_Saved(const QString& detail = QString()) {
 }
 }  // namespace
 
+std::optional<QString> cam::Write_Refusal(const QString& Work_String, bool Output_S96, double Step) {
+    if (!Output_S96) return std::nullopt;
+    if (Step != 2.0) return QStringLiteral("For S96 Files - Every x Degree 'MUST BE 2' File can not be Generated");
+    // S96 has its step fixed at 2 degrees: only a shorter lift curve, or a
+    // cam-lift file instead, gives a file that reads back.
+    const int values = cam::S96_Values_Of(Work_String);
+    if (values > cam::S96_Most_Values)
+        return QStringLiteral("File Not Saved") + Shared.CR_LF + Fmt_Thousands(values) +
+               QStringLiteral(" Lift Values -- an S96 File is Read Back with at most ") +
+               Fmt_Thousands(cam::S96_Most_Values) +
+               QStringLiteral(" -- Please use a shorter .000 Duration, or untick Output S96 File, and Rerun.");
+    return std::nullopt;
+}
+
 cam::Write_End Write_WorkString(const QString& Work_String, bool Output_S96, double Step) {
-    if (Output_S96 && Step != 2.0) {
-        rt::MsgBox(QStringLiteral("For S96 Files - Every x Degree 'MUST BE 2' File can not be Generated"),
-                   rt::vbExclamation, Writer_Title);
-        return cam::Write_End::Wrong_Step;
-    }
-    if (Output_S96) {
-        // S96 has its step fixed at 2 degrees: only a shorter lift curve, or a
-        // cam-lift file instead, gives a file that reads back.
-        const int values = cam::S96_Values_Of(Work_String);
-        if (values > cam::S96_Most_Values)
-            return Not_Saved(Fmt_Thousands(values) + QStringLiteral(" Lift Values -- an S96 File is Read Back with at most ") +
-                             Fmt_Thousands(cam::S96_Most_Values) +
-                             QStringLiteral(" -- Please use a shorter .000 Duration, or untick Output S96 File, and Rerun."));
+    if (const std::optional<QString> refusal = cam::Write_Refusal(Work_String, Output_S96, Step)) {
+        rt::MsgBox(*refusal, rt::vbExclamation, Writer_Title);
+        return Step != 2.0 ? cam::Write_End::Wrong_Step : cam::Write_End::Not_Saved;
     }
     const std::optional<QString> path =
         rt::Save_File_Dialog(QString(), Save_Filter, rt::App_Path(), QString(), Output_S96 ? 5 : 3);

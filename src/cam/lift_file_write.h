@@ -42,6 +42,11 @@ int S96_Values_Of(const QString& Work_String);
 
 enum class Write_End { Written, Wrong_Step, Not_Saved };
 
+// What keeps a work text from its file before any dialog, in the writer's words:
+// an S96 file at a step other than 2, or with more lift values than an S96 file
+// reads back; nothing when the text can be written.
+std::optional<QString> Write_Refusal(const QString& Work_String, bool Output_S96, double Step);
+
 }  // namespace cam
 
 // Write_WorkString: asks for the file name (the save dialog of the program's

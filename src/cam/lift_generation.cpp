@@ -46,10 +46,18 @@ QString Dec11(double v) { return Dot_Decimal(Fmt_Dec11(v)); }
 void Warn(Gen_Run& run, const QString& text, const char* title) {
     run.Messages.push_back({text, rt::vbExclamation, QString::fromLatin1(title)});
 }
-void Too_Many(Gen_Run& run) {
-    Warn(run, QString::fromLatin1(Msg_Too_Many_Points), Title_Generation);
+// Ends the run with what to change: nothing is written.
+void Refuse(Gen_Run& run, const QString& text, const QString& title) {
+    run.Messages.push_back({text, rt::vbExclamation, title, true});
     run.Write = false;
 }
+void Refuse(Gen_Run& run, const QString& text, const char* title) { Refuse(run, text, QString::fromLatin1(title)); }
+void Too_Many(Gen_Run& run) { Refuse(run, QString::fromLatin1(Msg_Too_Many_Points), Title_Generation); }
+
+// What to change when the lifts of a profile grow beyond every figure.
+const char* const Lifts_Beyond_Max_Lift = "The lifts of this profile are beyond every figure: enter a smaller Max Lift";
+const char* const Lifts_Beyond_Table =
+    "The lifts of this profile are beyond every figure: enter smaller Lifts and Durations in the table";
 
 // Values of a loop that starts at `from` and adds `step` while the value is not
 // above `to` (upwards) or not below `to` (downwards); counting stops past `limit`.
@@ -119,6 +127,12 @@ double Poly3456(double x, double) {
 }
 
 }  // namespace
+
+const Gen_Message* Gen_Run::Refusal() const {
+    for (const Gen_Message& m : Messages)
+        if (m.Refusal) return &m;
+    return nullptr;
+}
 
 const std::array<Lift_Shape, 17> Lift_Shapes = {{
     {"Command16", "Polynomial 11th", "Polynomial 11th Degree", Poly11, false, false},
@@ -241,15 +255,15 @@ Setup Do_SetUp(Lift_Table& T, const Profile_Inputs& In, const QString& Title, Ge
 
 namespace {
 
-// Runs a generator body; a fault of its arithmetic ends the press with the
-// program's last-resort message and nothing written.
+// Runs a generator body. Its arithmetic fails only where a figure grows beyond
+// every number (a lift of hundreds of digits): the run is refused with what to
+// change, and nothing is written.
 template <class F>
-void Guarded(Gen_Run& run, F&& body) {
+void Guarded(Gen_Run& run, const char* change, F&& body) {
     try {
         body();
-    } catch (const rt::Run_Error& e) {
-        run.Messages.push_back({e.Description(), rt::vbExclamation, Shared.App_Title});
-        run.Write = false;
+    } catch (const rt::Run_Error&) {
+        Refuse(run, QString::fromLatin1(change), Shared.App_Title);
     }
 }
 
@@ -277,7 +291,7 @@ Gen_Run Generate_Shape(const Lift_Shape& Shape, Lift_Table& Table, const Profile
     }
     const Setup s = Do_SetUp(Table, In, title, run);
     const double step = In.Step;
-    Guarded(run, [&] {
+    Guarded(run, Lifts_Beyond_Max_Lift, [&] {
         if (Shape.Whole_Duration) {
             if (Count_Loop(step, s.Zero_Lift_Duration, step, Max_List_Values) > Max_List_Values) return Too_Many(run);
             for (double g = step; g <= s.Zero_Lift_Duration; g += step)
@@ -305,7 +319,7 @@ Gen_Run Constant_Lash_Ramp(const Ramp_Style& Style, Lift_Table& Table, const Pro
     Gen_Run run;
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - ") + Style.Ramp_Type, run);
     const double step = In.Step;
-    Guarded(run, [&] {
+    Guarded(run, Lifts_Beyond_Max_Lift, [&] {
         // Rise, nose and fall go into one list, which the reader takes up to its limit.
         if (Count_Loop(step, s.Zero_Lift_Duration, step, Max_List_Values) + 1 +
                 Count_Loop(s.Zero_Lift_Duration, step, -step, Max_List_Values) >
@@ -327,15 +341,22 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
     Gen_Run run;
     const double order = Style.Ramp_Order - 1;
     // The second button takes its rate from the .000 duration box before the set-up
-    // can replace it; a box without a number ends the press after the set-up.
+    // can replace it; a box without a number refuses the press after the set-up.
     const std::optional<double> duration_rate = From_Duration ? Number_Of(Table.Duration[0]) : std::nullopt;
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - User Supplied Rate - ") + Style.Ramp_Type,
                              run);
-    if (From_Duration && !duration_rate) return run;
+    if (From_Duration && !duration_rate) {
+        Refuse(run, QStringLiteral("User Must Supply .000 Lift Duration"), Title_Generator);
+        return run;
+    }
     const double R = From_Duration ? *duration_rate : s.Max_Lift;
     const double step = In.Step;
     const double bound = From_Duration ? 3600.0 : s.Zero_Lift_Duration;
-    Guarded(run, [&] {
+    // The rate comes from the .000 duration box or from the maximum lift.
+    const char* const change = From_Duration
+                                   ? "The lifts of this ramp are beyond every figure: enter a smaller .000 Lift Duration"
+                                   : Lifts_Beyond_Max_Lift;
+    Guarded(run, change, [&] {
         // The ramp's own work list: 0, then the rise values.
         std::vector<double> work{0.0};
         QString text = CR_LF() + QStringLiteral("0.0");
@@ -347,8 +368,8 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
             else if (order == 2) increment = R * theta * theta * step / 2;
             else if (order == 3) increment = R * theta * theta * theta * step / 6;
             else {
-                run.Messages.push_back({QStringLiteral("This Function only works with Velocity, Acceleration, Jerk, and Snap"),
-                                        rt::vbExclamation, Shared.App_Title});
+                Refuse(run, QStringLiteral("This Function only works with Velocity, Acceleration, Jerk, and Snap"),
+                       Shared.App_Title);
                 return;
             }
             // The fall mirrors the rise and its start into the same list, which the
@@ -388,7 +409,7 @@ struct Row_Numbers {
 bool Start_Table_Run(Gen_Run& run, const QString& required, double step) {
     const std::optional<double> d = Number_Of(required);
     if (required.isEmpty() || !d || *d == 0) {
-        Warn(run, QStringLiteral("User Must Supply .000 Lift Duration"), Title_Generator);
+        Refuse(run, QStringLiteral("User Must Supply .000 Lift Duration"), Title_Generator);
         return false;
     }
     if (*d / step > 3600) {
@@ -415,21 +436,26 @@ bool Fit_Spline(Gen_Run& run, Fit_Method method, double step) {
     // lifts beyond every number leave the ones held as they were.
     auto b = Shared.Spline_B, c = Shared.Spline_C, d = Shared.Spline_D;
     const Spline_Fit fit = Fit_Cubic_Spline(Shared.Spline_X.data(), Shared.Spline_Y.data(), n, b.data(), c.data(), d.data());
-    if (!fit.Message.isEmpty()) run.Messages.push_back({fit.Message, rt::vbExclamation, Shared.App_Title});
+    // Too few knots, or knots that do not rise, make no profile by either
+    // method: the run ends with the fit's words.
+    if (!fit.Message.isEmpty()) {
+        Refuse(run, fit.Message, Shared.App_Title);
+        return false;
+    }
     bool finite = true;
     for (size_t k = 0; k < b.size(); ++k) finite = finite && std::isfinite(b[k]) && std::isfinite(c[k]) && std::isfinite(d[k]);
     if (!finite) {
         if (method == Fit_Method::Spline)
-            run.Messages.push_back({QStringLiteral("A Lift in the table is too large for a Spline -- enter the Lifts in "
-                                                   "inches or millimetres."),
-                                    rt::vbExclamation, Shared.App_Title});
+            Refuse(run,
+                   QStringLiteral("A Lift in the table is too large for a Spline -- enter the Lifts in inches or "
+                                  "millimetres."),
+                   Shared.App_Title);
         return method != Fit_Method::Spline;
     }
     Shared.Spline_B = b;
     Shared.Spline_C = c;
     Shared.Spline_D = d;
-    // Knots refused as not ascending leave coefficients of no use: a Spline run ends.
-    return !(fit.Status == -1 && n >= 2 && method == Fit_Method::Spline);
+    return true;
 }
 
 double Spline_Value(Fit_Method method, double t, double step) {
@@ -477,7 +503,7 @@ void Fit_And_Sample(Gen_Run& run, Fit_Method method, double step) {
 Gen_Run Generate_Lift_Data(const Lift_Table& T, Fit_Method Method, double Step) {
     Gen_Run run;
     if (!Start_Table_Run(run, T.Duration[0], Step)) return run;
-    Guarded(run, [&] {
+    Guarded(run, Lifts_Beyond_Table, [&] {
         const double D0 = Num(T.Duration[0]);
         double last_lift = -1.0, last_duration = 9999999.0;
         struct Accepted {
@@ -526,7 +552,7 @@ Gen_Run Generate_Lift_Data(const Lift_Table& T, Fit_Method Method, double Step) 
 Gen_Run Generate_Lift_Data_OC(const Lift_Table& T, Fit_Method Method, double Step) {
     Gen_Run run;
     if (!Start_Table_Run(run, T.Close[0], Step)) return run;
-    Guarded(run, [&] {
+    Guarded(run, Lifts_Beyond_Table, [&] {
         double last_lift = -1.0, last_angle = -1.0;
         QString& w = run.Work_String;
         Add_Knot(0, 0);
@@ -550,7 +576,7 @@ Gen_Run Generate_Lift_Data_OC(const Lift_Table& T, Fit_Method Method, double Ste
         }
         const std::optional<double> L24 = Number_Of(T.Lift[24]), O24 = Number_Of(T.Open[24]);
         if (T.Lift[24].isEmpty() || T.Open[24].isEmpty() || !L24 || !O24 || *O24 == 0 || !(*L24 > last_lift)) {
-            Warn(run, QStringLiteral("Invalid Max Lift Data Value Or Degrees for Max Lift"), Title_Generation);
+            Refuse(run, QStringLiteral("Invalid Max Lift Data Value Or Degrees for Max Lift"), Title_Generation);
             return;
         }
         knot(*O24, *L24);
@@ -572,6 +598,22 @@ Gen_Run Generate_Lift_Data_OC(const Lift_Table& T, Fit_Method Method, double Ste
 
 // ------------------------------------------------------------ curve data
 
+namespace {
+
+// A row whose x or y text holds no number: the row named as the rows passed
+// over are (its lift, then its duration), and the box to change.
+QString No_Number(const char* what, const char* box, const QString& lift, const QString& duration) {
+    return QString::fromLatin1(what) + lift + QStringLiteral(" -- ") + duration + QString::fromLatin1(box);
+}
+
+const char* const Curve_Too_Large =
+    "A Lift or Duration is too large for a curve through the table -- enter smaller Lifts and Durations";
+const char* const Curve_Index_Range =
+    "The Durations divided by Every x Degrees must lie between -32768 and 32767 -- enter smaller Durations or a "
+    "larger Every x Degrees";
+
+}  // namespace
+
 Gen_Run Generate_Curve_Data(const Lift_Table& T, Fit_Method Method, double G, bool Both) {
     Gen_Run run;
     QString& w = run.Work_String;
@@ -581,54 +623,103 @@ Gen_Run Generate_Curve_Data(const Lift_Table& T, Fit_Method Method, double G, bo
         w += CR_LF() + (Both ? QStringLiteral("| ") + Dec11(x) + QStringLiteral(" ") + Dec11(y) : Dec11(y));
         run.Values.push_back(y);
     };
+    const QString app = Shared.App_Title;
+    // Every figure the boxes can hold is checked before it is used, so that the
+    // run says which input to change; the catch below is the last resort.
     try {
         double last_x = -1;
         for (size_t r = 1; r <= 23; ++r) {
             if (T.Duration[r].isEmpty()) continue;
-            const double x = Num(T.Duration[r]);
-            if (x == 0) continue;
-            if (!(x > last_x)) {
+            const std::optional<double> x = Number_Of(T.Duration[r]);
+            if (!x) {
+                Refuse(run,
+                       No_Number("Duration Data is Not a Number  -->", " -- enter a number in its Duration box", T.Lift[r],
+                                 T.Duration[r]),
+                       Title_Generation);
+                return run;
+            }
+            if (*x == 0) continue;
+            if (!(*x > last_x)) {
                 Warn(run,
                      QStringLiteral("Duration Data is Not Ascending  -->") + T.Lift[r] + QStringLiteral(" -- ") +
                          T.Duration[r] + QStringLiteral(" -- Data Ignored"),
                      Title_Generation);
                 continue;
             }
-            const double y = Num(T.Lift[r]);
-            Add_Knot(x, y);
-            w += QStringLiteral(";  ") + Dec11(x) + QStringLiteral(" - ") + Dec11(y) + CR_LF();
-            last_x = x;
+            const std::optional<double> y = Number_Of(T.Lift[r]);
+            if (!y) {
+                Refuse(run,
+                       No_Number("Lift Data is Not a Number  -->", " -- enter a number in its Lift box", T.Lift[r],
+                                 T.Duration[r]),
+                       Title_Generation);
+                return run;
+            }
+            Add_Knot(*x, *y);
+            w += QStringLiteral(";  ") + Dec11(*x) + QStringLiteral(" - ") + Dec11(*y) + CR_LF();
+            last_x = *x;
         }
+        // Two points at least: a Poly of degree 0 (their mean) or a straight spline.
         const int n = Shared.Fit_Count;
+        if (n < 2) {
+            Refuse(run, QString::fromLatin1(Msg_Not_Enough_Points), app);
+            return run;
+        }
+        const double x_first = Shared.Fit_X[0], x_last = Shared.Fit_X[size_t(n - 1)];
         if (Method == Fit_Method::Poly) {
-            const std::vector<double> c = PolynomialCurveFit(Shared.Fit_X.data(), Shared.Fit_Y.data(), n, n - 2);
+            const double k0 = Round_Half_Even(x_first / G);
+            const double k1 = Round_Half_Even(x_last / G);
+            if (!(k1 - k0 + 1 <= Max_Curve_Values)) {
+                Too_Many(run);
+                return run;
+            }
+            if (k0 < -32768 || k1 > 32767) {
+                Refuse(run, QString::fromLatin1(Curve_Index_Range), app);
+                return run;
+            }
+            std::vector<double> c;
+            try {
+                c = PolynomialCurveFit(Shared.Fit_X.data(), Shared.Fit_Y.data(), n, n - 2);
+            } catch (const rt::Run_Error&) {
+                Refuse(run, QString::fromLatin1(Curve_Too_Large), app);
+                return run;
+            }
             for (size_t k = 0; k < c.size(); ++k)
                 w += QStringLiteral(";  (X ^ ") + QString::number(k) + QStringLiteral(" * ") +
                      QString::number(c[k], 'g', 15).toUpper() + QStringLiteral(")") + CR_LF();
             w += Step_Lines(G);
-            const double k0 = Round_Half_Even(Shared.Fit_X[0] / G);
-            const double k1 = Round_Half_Even(Shared.Fit_X[size_t(n - 1)] / G);
-            if (k0 < -32768 || k0 > 32767 || k1 < -32768 || k1 > 32767) rt::Raise(rt::Err_Overflow);
-            if (k1 - k0 + 1 > Max_Curve_Values) rt::Raise(rt::Err_Subscript);
             for (int k = int(k0); k <= int(k1); ++k) {
                 double sum = 0;
                 for (size_t p = 0; p < c.size(); ++p) sum += c[p] * std::pow(k * G, double(p));
-                line(k * G, rt::Finite(sum));
+                if (!std::isfinite(sum)) {
+                    Refuse(run, QString::fromLatin1(Curve_Too_Large), app);
+                    return run;
+                }
+                line(k * G, sum);
             }
         } else {
+            const double first = x_first / G, last = x_last / G;
+            if (Count_Loop(first, last, 1, Max_Curve_Values) > Max_Curve_Values) {
+                Too_Many(run);
+                return run;
+            }
             if (!Fit_Spline(run, Method, G)) return run;
-            if (n < 1) rt::Raise(rt::Err_Subscript);  // no point to start from
             w += Method_Line(Method) + CR_LF() + Step_Lines(G);
-            const double first = Shared.Fit_X[0] / G, last = Shared.Fit_X[size_t(n - 1)] / G;
-            if (Count_Loop(first, last, 1, Max_Curve_Values) > Max_Curve_Values) rt::Raise(rt::Err_Subscript);
-            for (double gx = first; gx <= last; gx += 1) line(G * gx, rt::Finite(Spline_Value(Method, gx, G)));
+            for (double gx = first; gx <= last; gx += 1) {
+                const double y = Spline_Value(Method, gx, G);
+                if (!std::isfinite(y)) {
+                    Refuse(run, QString::fromLatin1(Curve_Too_Large), app);
+                    return run;
+                }
+                line(G * gx, y);
+            }
         }
         run.Write = true;
     } catch (const rt::Run_Error& e) {
-        run.Messages.push_back({QStringLiteral("Error Number ") + QString::number(e.Number) + CR_LF() + e.Description() +
-                                    CR_LF() + CR_LF() + QStringLiteral("Please Adjust Input Data and Retry") + CR_LF(),
-                                rt::vbCritical, QString()});
-        run.Write = false;
+        Refuse(run,
+               QStringLiteral("Error Number ") + QString::number(e.Number) + CR_LF() + e.Description() + CR_LF() +
+                   CR_LF() + QStringLiteral("Please Adjust Input Data and Retry") + CR_LF(),
+               QString());
+        run.Messages.back().Style = rt::vbCritical;
     }
     return run;
 }

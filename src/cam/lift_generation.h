@@ -30,11 +30,14 @@ struct Lift_Table {
 // The table as the window shows it when it is created.
 Lift_Table Default_Lift_Table();
 
-// A message box to show: its text, style and title.
+// A message to show: its text, style and title. A notice tells what the run
+// corrected or passed over and went on with; a refusal says what to change, and
+// the run that carries one writes nothing (the window refuses the press with it).
 struct Gen_Message {
     QString Text;
     int Style = 48;
     QString Title;
+    bool Refusal = false;
 };
 
 inline const char* const Title_Generation = "TORVEL -- Cam File Generation";
@@ -62,7 +65,8 @@ struct Setup {
 };
 
 // What a generator leaves: the work text, whether it goes to the writer, the
-// messages in order and the box texts it sets.
+// messages in order (a refusal last: the run ends at it) and the box texts it
+// sets.
 struct Gen_Run {
     QString Title;  // the profile's title (built-in profiles and ramps)
     Setup Lobe;     // what the set-up took from the boxes
@@ -74,6 +78,8 @@ struct Gen_Run {
     std::optional<QString> Ratio_Box;         // new text of Text21
     // The values of the lift list, as computed (tests and the ramps' work list).
     std::vector<double> Values;
+    // The refusal the run ended at, or nullptr.
+    const Gen_Message* Refusal() const;
 };
 
 Setup Do_SetUp(Lift_Table& Table, const Profile_Inputs& In, const QString& Title, Gen_Run& Run);

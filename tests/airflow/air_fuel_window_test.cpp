@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -549,8 +550,9 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", ".85"}},
          {"RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept."}},
         {"injector size from duty cycle", {{"Text4", "0"}}, "CommandF3", 8, {{"Text6", "26.93506"}}, {}},
-        {"injector size from pulse width at 6000", {{"Text2", "6000"}, {"Text41", "20"}, {"Text4", "0"}}, "CommandF3",
-         9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}}, {Pulse}},
+        // The pump flow takes the duty cycle the panel shows, not the pulse width's.
+        {"injector size from pulse width at 6000", {{"Text2", "6000"}, {"Text41", "20"}, {"Text4", "0"}, {"Text12", "0.8"}},
+         "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}}, {Pulse}},
     };
     for (const Case& c : cases) {
         Reset_Program();
@@ -558,7 +560,6 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         Fresh_Window();
         rt::Script().Start();
         w().Option7[3]->Set_Value(true);  // methanol: only lambda entries notice
-        Shared.Duty_Cycle = 0.8;          // a duty cycle stored earlier
         Type_Load_Time_Texts();
         type(c.inputs);
         press(c.button, c.index);
@@ -948,6 +949,95 @@ TEST_F(Air_Fuel_Window, ARefusedBSFCLeavesTheLaterButtonsTheirFigures) {
     press("Command65");
     EXPECT_GT(Shared.Volumetric_Efficiency, 0);
     EXPECT_GT(Num(QString::fromStdString(text("Text11"))), 0);
+}
+
+// "Injector Size 3" as the window opens from the main menu: the pump flow takes
+// the duty cycle the panel shows (held by no value until a button reads it), and
+// a duty cycle that gives no pump flow is named, the injector size kept.
+TEST_F(Air_Fuel_Window, InjectorSize3TakesTheDutyCycleThePanelShows) {
+    const char* const no_duty = "Duty Cycle must be a fraction greater than 0, such as .85, for the Min Fuel Pump Flow";
+    const Case cases[] = {
+        // 327 ci at 6000 RPM, VE .85, 12.5:1, 8 injectors, 20 ms and no dead time:
+        // 567.7083 CFM x .85 x 60 / (12.5 x 1 x 8 x 13.7) = 21.13366 lb/hr; the pump
+        // 21.13366 x 8 / 6.2 x .85 = 23.17886.
+        {"the duty cycle shown as the window opens", {}, "CommandF3", 9,
+         {{"Text12", "0.85"}, {"Text6", "21.13366"}, {"Text28", "23.17886"}}, {Pulse}},
+        {"a duty cycle typed", {{"Text12", "0.8"}}, "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}},
+         {Pulse}},
+        {"a duty cycle of 0", {{"Text12", "0"}}, "CommandF3", 9,
+         {{"Text6", "21.13366"}, {"Text7", "159.768"}, {"Text28", ""}}, {Pulse, no_duty}},
+        {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", ""}},
+         {Pulse, no_duty}},
+    };
+    for (const Case& c : cases) {
+        Reset_Program();
+        Start_Program();
+        Fresh_Window();
+        ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+        rt::Script().Start();
+        type({{"Text1", "327"}, {"Text2", "6000"}, {"Text30", "12.5"}, {"Text11", ".85"}, {"Text41", "20"},
+              {"Text82", "0"}, {"Text14", "8"}, {"Text4", "0"}});
+        type(c.inputs);
+        press(c.button, c.index);
+        for (const Box_Text& e : c.expected) {
+            rt::TextBox* b = QString::fromLatin1(e.box) == "Text7" ? box("Text7", 0) : box(e.box);
+            EXPECT_EQ(b->Text().toStdString(), e.text) << c.what << ": " << e.box;
+        }
+        QStringList want;
+        for (const char* m : c.warnings) want << QString::fromLatin1(m);
+        EXPECT_EQ(messages(), want) << c.what;
+    }
+}
+
+// "Port Time Area" from the main menu's window refuses, naming the input, what
+// gives a table of no time-area (an engine at 0 RPM, a valve of no size) or no
+// rows at all (a centreline at top centre), as "Calculate" refuses; a good run
+// shows no line-end marker.
+TEST_F(Air_Fuel_Window, PortTimeAreaRefusesWhatGivesNoTimeArea) {
+    const struct {
+        const char* box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Text66", "0", "RPM must be greater than 0 for a Port Time Area"},
+        {"Text42", "0", "Intake Valve Size must be greater than 0 for a Port Time Area"},
+        {"Text62", "0", "Number of Intake Valves must be greater than 0 for a Port Time Area"},
+        {"Text67", "0", "Degrees TDC / Intake Centerline must be greater than 0 for a Port Time Area"},
+        {"Text64", "-1", "Bore must be greater than 0 for a Port Time Area"},
+        {"Text68", "0", "User DC must be greater than 0 for a Port Time Area"},
+    };
+    for (const auto& c : cases) {
+        Reset_Program();
+        Start_Program();
+        Fresh_Window();
+        ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+        rt::Script().Start();
+        type({{"Text64", "4.0"}, {"Text65", "3.25"}, {"Text66", "6500"}, {"Text57", "5.7"}});
+        type({{c.box, c.text}});
+        press("Command52");
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)}) << c.box;
+        EXPECT_TRUE(w().Text78->isHidden()) << c.box << ": no report of rows";
+    }
+    // The good run: 218 rows, the average line ends the table with no marker shown.
+    Reset_Program();
+    Start_Program();
+    Fresh_Window();
+    ASSERT_TRUE(Run_Menu_Command("AIRFUEL"));
+    rt::Script().Start();
+    type({{"Text64", "4.0"}, {"Text65", "3.25"}, {"Text66", "6500"}, {"Text57", "5.7"}});
+    press("Command52");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    ASSERT_TRUE(w().Text78->isVisible());
+    const QStringList lines = w().Text78->Text().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    int rows = 0, average = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QRegularExpression(QStringLiteral("^[01]\\.\\d{5} +\\d+\\.00 ")))) ++rows;
+        if (lines[i].startsWith(QStringLiteral("Average"))) average = i;
+    }
+    EXPECT_EQ(rows, 218);
+    ASSERT_GE(average, 0);
+    EXPECT_TRUE(lines[average].contains(QRegularExpression(QStringLiteral("\\.\\d{3}$")))) << lines[average].toStdString();
+    EXPECT_FALSE(w().Text78->Text().contains(QLatin1Char('~')));
 }
 
 TEST(Air_Fuel_Window_Design, TablesHoldTheirDesignTextsBeforeAnyFile) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
+#include "airflow/flowbench/flow_graphs.h"
 #include "app/menu_commands.h"
 #include "app/program.h"
 #include "common/number_text.h"
@@ -25,6 +26,13 @@ class Flow_Bench_Window : public Fresh_Program {
 protected:
     void SetUp() override {
         Fresh_Program::SetUp();
+        Open();
+    }
+    // A program started afresh, the window opened from the main menu and its
+    // flow bench shown.
+    void Open() {
+        Reset_Program();
+        rt::Script().Start();
         Start_Program();
         rt::Unload<Form4>();
         rt::Flush_Unloaded();
@@ -190,6 +198,40 @@ TEST_F(Flow_Bench_Window, Graphs_And_Graph_Plus_Colours) {
     EXPECT_EQ(Shared.Graph_YHigh, 400);
     EXPECT_EQ(rt::the<Form8>().Label8->Caption().toStdString(), "fps");
     rt::the<Form8>().Picture1->Print_Log = nullptr;
+}
+
+// A lift graph whose every curve divides by a figure of 0 (a valve of no size,
+// no valves, a test at no pressure) draws nothing and names the input.
+TEST_F(Flow_Bench_Window, Lift_Graphs_Refuse_What_Leaves_No_Curve) {
+    const struct {
+        const char* button;
+        int index;
+        rt::TextBox* Form4::*box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Command61", 0, &Form4::Text42, "0", "Intake Valve Size must be greater than 0 for the D C graph"},
+        {"Command62", 0, &Form4::Text42, "0", "Intake Valve Size must be greater than 0 for the fps graph"},
+        {"Command61", 0, &Form4::Text70, "0", "Test Pressure must be greater than 0 for the D C graph"},
+        {"Command62", 0, &Form4::Text70, "0", "Test Pressure must be greater than 0 for the fps graph"},
+        {"Command61", 1, &Form4::Text45, "0", "Exhaust Valve Size must be greater than 0 for the D C graph"},
+        {"Command62", 1, &Form4::Text63, "0", "Number of Exhaust Valves must be greater than 0 for the fps graph"},
+        {"Command72", 0, &Form4::Text62, "0", "Number of Intake Valves must be greater than 0 for the CFM Sq Inch graph"},
+    };
+    for (const auto& c : cases) {
+        Open();
+        Typed(w().*c.box, QString::fromLatin1(c.text));
+        press(c.button, c.index);
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)}) << c.button << c.index;
+        EXPECT_EQ(w().Last_Flow_Graph, airflow::Graph_Code_None) << c.button << c.index;
+        EXPECT_FALSE(rt::Is_Loaded<Form8>() && rt::the<Form8>().isVisible()) << c.button << c.index << ": no graph";
+    }
+    // The same graph from the table as it opens draws its curves.
+    Open();
+    press("Command61", 0);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(w().Last_Flow_Graph, 61);
+    EXPECT_GT(Shared.Curve_Count, 0);
 }
 
 // The import opens on the file type of the last file read.

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cam/cam_generator_window.h"
+#include "app/menu_commands.h"
 #include "cam/camshaft_window.h"
 #include "grapher/grapher_window.h"
 #include "cam/lift_file_write.h"
@@ -311,6 +312,89 @@ TEST_F(Cam_Generator_Window, CurveDataAndARampThroughTheButtons) {
     EXPECT_EQ(f->Ramp_Type, "C-5");
     EXPECT_EQ(f->Ramp_Order, 4);
     EXPECT_EQ(cam::Lift_Store().Intake_Lift_Profile.At(1), 0.123);
+}
+
+// One press says one message: the rows a curve run passes over are gathered
+// into one notice, a line a row, and a run refused says what to change with the
+// rows it passed over under it, asks for no file and writes nothing.
+TEST_F(Cam_Generator_Window, ACurveRunSaysOneMessageAPress) {
+    ASSERT_TRUE(Run_Menu_Command("Cam_Gen"));
+    rt::Script().Start();
+    // The table as the window opens: one ascending duration (304), four below it.
+    f->Gen_Curv->Press();
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{QStringList({"Not enough data points -- Entry more and Retry",
+                                       "Duration Data is Not Ascending  -->.050 -- 270 -- Data Ignored",
+                                       "Duration Data is Not Ascending  -->.100 -- 236 -- Data Ignored",
+                                       "Duration Data is Not Ascending  -->.200 -- 187 -- Data Ignored",
+                                       "Duration Data is Not Ascending  -->.300 -- 137 -- Data Ignored"})
+                              .join("\r\n")});
+    EXPECT_EQ(rt::Script().shown.size(), 1u);  // no save dialog
+    EXPECT_TRUE(f->Work_String.isEmpty());
+
+    // Every box of the table at -1: every row passed over, one message.
+    for (auto* column : {&f->Text58, &f->Text60})
+        for (rt::TextBox* b : *column)
+            if (b->isEnabled()) Typed(b, "-1");
+    for (auto* column : {&f->Text59, &f->Text61, &f->Text62, &f->Text63})
+        for (rt::TextBox* b : *column) Typed(b, "-1");
+    rt::Script().Start();
+    f->Gen_Curv->Press();
+    ASSERT_EQ(rt::Script().Messages().size(), 1);
+    const QStringList lines = rt::Script().Messages()[0].split("\r\n");
+    EXPECT_EQ(lines.first(), "Not enough data points -- Entry more and Retry");
+    EXPECT_EQ(lines.size(), 24);  // rows 1 to 23
+    EXPECT_EQ(lines[1], "Duration Data is Not Ascending  -->-1 -- -1 -- Data Ignored");
+
+    // A run that writes: its two rows passed over in one notice before the dialog.
+    for (size_t r = 1; r < 24; ++r) Typed(f->Text59[r], "0");
+    const char* const x[] = {"10", "5", "20", "15", "30"};
+    const char* const y[] = {".1", ".9", ".2", ".9", ".4"};
+    for (size_t i = 0; i < 5; ++i) {
+        Typed(f->Text59[i + 1], x[i]);
+        Typed(f->Text58[i + 1], y[i]);
+    }
+    Pick_Step("5.000");
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbOK);  // the notice
+    rt::Script().Answer(Path("curve.txt"));
+    f->Gen_Curv->Press();
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Duration Data is Not Ascending  -->.9 -- 5 -- Data Ignored\r\n"
+                          "Duration Data is Not Ascending  -->.9 -- 15 -- Data Ignored"});
+    EXPECT_EQ(File_Lines(Path("curve.txt")).mid(6), QStringList({"0.1", "0.125", "0.2", "0.3125", "0.4"}));
+}
+
+// A figure the table's boxes can hold never reaches the error trap: the press
+// names the box to change, asks for no file and leaves the table as typed.
+TEST_F(Cam_Generator_Window, ACurveRunNamesTheBoxToChange) {
+    ASSERT_TRUE(Run_Menu_Command("Cam_Gen"));
+    struct Case {
+        const char* box;  // "x" the duration of row 9, "y" its lift
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"x", "-", "Duration Data is Not a Number  -->.300 -- - -- enter a number in its Duration box"},
+        {"x", ".", "Duration Data is Not a Number  -->.300 -- . -- enter a number in its Duration box"},
+        {"y", "", "Lift Data is Not a Number  --> -- 400 -- enter a number in its Lift box"},
+        {"x", "9999", "This will Generate more than 3600 Data Points -- Program can only read back in 3600 Data Point -- "
+                      "Please increase every X value and Rerun."},
+    };
+    for (const Case& c : cases) {
+        for (size_t r = 1; r < 24; ++r) Typed(f->Text59[r], "0");
+        Typed(f->Text59[3], "300");
+        Typed(f->Text59[9], "400");
+        Typed(f->Text58[9], ".300");
+        Typed(QString::fromLatin1(c.box) == "x" ? f->Text59[9] : f->Text58[9], QString::fromLatin1(c.text));
+        for (rt::CommandButton* b : {f->Gen_Curv, f->Gen_Curv2}) {
+            rt::Script().Start();
+            b->Press();
+            EXPECT_EQ(rt::Script().Messages(), QStringList{QString::fromLatin1(c.message)}) << c.box << c.text;
+            EXPECT_EQ(rt::Script().shown.size(), 1u) << c.box << c.text;
+            EXPECT_EQ((QString::fromLatin1(c.box) == "x" ? f->Text59[9] : f->Text58[9])->Text(),
+                      QString::fromLatin1(c.text));
+        }
+    }
 }
 
 TEST_F(Cam_Generator_Window, HelpLineTabOrderAndScreenshotKey) {

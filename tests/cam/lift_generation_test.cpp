@@ -7,6 +7,7 @@
 #include <Qt>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -237,6 +238,21 @@ TEST_F(Lift_Generation, UserRateLashRamps) {
         EXPECT_FALSE(r.Write);
         EXPECT_EQ(Messages(r), QStringList{"This Function only works with Velocity, Acceleration, Jerk, and Snap"});
     }
+    // Lifts summed beyond every number: refused, naming the maximum lift (the rate).
+    Lobe(("1" + std::string(308, '0')).c_str(), "3", 1);
+    r = cam::User_Rate_Lash_Ramp({1, "V-1"}, false, t, in);
+    EXPECT_FALSE(r.Write);
+    ASSERT_NE(r.Refusal(), nullptr);
+    EXPECT_EQ(r.Refusal()->Text, "The lifts of this profile are beyond every figure: enter a smaller Max Lift");
+    // The rate from a .000 duration box that holds no number: refused, after the
+    // set-up's notice of the 300 it would have used.
+    Lobe("0.007", "abc", 1);
+    r = cam::User_Rate_Lash_Ramp({1, "V-1"}, true, t, in);
+    EXPECT_FALSE(r.Write);
+    EXPECT_EQ(Messages(r), QStringList({"User Must Supply .000 Lift Duration -->abc -- Data Ignored - 300 Used",
+                                        "User Must Supply .000 Lift Duration"}));
+    ASSERT_NE(r.Refusal(), nullptr);
+    EXPECT_EQ(r.Refusal()->Text, "User Must Supply .000 Lift Duration");
     // A duration shorter than one step: no rise, no style message.
     Lobe("0.007", "0.5", 1);
     r = cam::User_Rate_Lash_Ramp({5, "C-5"}, false, t, in);
@@ -384,6 +400,8 @@ TEST_F(Lift_Generation, TableRefusals) {
                                : cam::Generate_Lift_Data(table, Fit_Method::Spline, 1.0);
         EXPECT_EQ(Messages(r), c.messages) << c.what;
         EXPECT_EQ(r.Write, c.write) << c.what;
+        // A run that writes nothing ends at a refusal; one that writes said notices.
+        EXPECT_EQ(r.Refusal() != nullptr, !c.write) << c.what;
     }
     // Without a maximum lift the highest accepted lift takes its place, one comment line for it.
     Lift_Table table = cam::Default_Lift_Table();
@@ -394,14 +412,20 @@ TEST_F(Lift_Generation, TableRefusals) {
     EXPECT_FALSE(Lines(r.Work_String).contains(";    -- 175.0 - 0.3"));
 }
 
-TEST_F(Lift_Generation, KnotsNotAscendingEndASplineRunButNotTheOthers) {
+// Knots that do not rise make no spline profile by either spline method (the
+// interpolation would turn back on itself); the polynomial fit takes them.
+TEST_F(Lift_Generation, KnotsNotAscendingRefuseASplineRun) {
     t.Open[24] = QStringLiteral("100");  // before the last open angle (106.5)
-    Gen_Run r = cam::Generate_Lift_Data_OC(t, Fit_Method::Spline, 1.0);
-    EXPECT_FALSE(r.Write);
-    EXPECT_EQ(Messages(r), QStringList{"Input data points are not ascending"});
-    r = cam::Generate_Lift_Data_OC(t, Fit_Method::Spline_I, 1.0);
-    EXPECT_TRUE(r.Write);
-    EXPECT_EQ(Messages(r), QStringList{"Input data points are not ascending"});
+    for (const Fit_Method m : {Fit_Method::Spline, Fit_Method::Spline_I}) {
+        const Gen_Run r = cam::Generate_Lift_Data_OC(t, m, 1.0);
+        EXPECT_FALSE(r.Write);
+        EXPECT_EQ(Messages(r), QStringList{"Input data points are not ascending"});
+        ASSERT_NE(r.Refusal(), nullptr);
+        EXPECT_EQ(r.Refusal()->Text, "Input data points are not ascending");
+    }
+    const Gen_Run poly = cam::Generate_Lift_Data_OC(t, Fit_Method::Poly, 1.0);
+    EXPECT_TRUE(poly.Write);
+    EXPECT_TRUE(poly.Messages.empty());
 }
 
 // ---------------------------------------------------------------- curve data
@@ -454,38 +478,67 @@ TEST_F(Lift_Generation, CurveDataPolynomial) {
 }
 
 TEST_F(Lift_Generation, CurveDataRefusals) {
-    const QString error_end = QStringLiteral("\r\n\r\nPlease Adjust Input Data and Retry\r\n");
+    // Each figure the boxes can hold is checked before it is used: the run ends
+    // with what to change and writes nothing; rows passed over are notices.
+    const QString vast = QStringLiteral("1") + QString(308, '0');
+    const QString too_large =
+        QStringLiteral("A Lift or Duration is too large for a curve through the table -- enter smaller Lifts and Durations");
     struct Case {
         const char* what;
-        std::vector<const char*> x, y;
+        std::vector<QString> x, y;
         Fit_Method method;
-        int messages;
-        bool error_box, write;
+        QString refusal;  // empty: the run writes
+        int notices;
     } cases[] = {
-        {"no point, spline", {}, {}, Fit_Method::Spline, 2, true, false},
-        {"no point, poly", {}, {}, Fit_Method::Poly, 1, true, false},
-        {"y no number", {"10", "20", "30"}, {".1", "", ".3"}, Fit_Method::Spline_I, 1, true, false},
-        {"x no number", {"10", ".", "30"}, {".1", ".2", ".3"}, Fit_Method::Spline_I, 1, true, false},
-        {"equal x", {"10", "10", "30"}, {".1", ".2", ".3"}, Fit_Method::Spline_I, 1, false, true},
-        {"one point", {"10"}, {".7"}, Fit_Method::Spline, 1, false, true},
-        {"too many values", {"1", "3700"}, {"1", "2"}, Fit_Method::Spline_I, 1, true, false},
+        {"no point, spline", {}, {}, Fit_Method::Spline, "Not enough data points -- Entry more and Retry", 0},
+        {"no point, poly", {}, {}, Fit_Method::Poly, "Not enough data points -- Entry more and Retry", 0},
+        {"one point", {"10"}, {".7"}, Fit_Method::Spline, "Not enough data points -- Entry more and Retry", 0},
+        {"one point after one passed over", {"10", "5"}, {".7", ".8"}, Fit_Method::Spline_I,
+         "Not enough data points -- Entry more and Retry", 1},
+        {"y no number", {"10", "20", "30"}, {".1", "", ".3"}, Fit_Method::Spline_I,
+         "Lift Data is Not a Number  --> -- 20 -- enter a number in its Lift box", 0},
+        {"x no number", {"10", ".", "30"}, {".1", ".2", ".3"}, Fit_Method::Spline_I,
+         "Duration Data is Not a Number  -->.2 -- . -- enter a number in its Duration box", 0},
+        {"x a minus", {"10", "-", "30"}, {".1", ".2", ".3"}, Fit_Method::Poly,
+         "Duration Data is Not a Number  -->.2 -- - -- enter a number in its Duration box", 0},
+        {"too many values, spline", {"1", "3700"}, {"1", "2"}, Fit_Method::Spline_I,
+         QString::fromLatin1(cam::Msg_Too_Many_Points), 0},
+        {"too many values, poly", {"1", "3700"}, {"1", "2"}, Fit_Method::Poly,
+         QString::fromLatin1(cam::Msg_Too_Many_Points), 0},
+        {"a duration beyond every figure", {"10", vast}, {".1", ".2"}, Fit_Method::Spline,
+         QString::fromLatin1(cam::Msg_Too_Many_Points), 0},
+        {"steps beyond a 16-bit index", {"40000", "40010"}, {"1", "2"}, Fit_Method::Poly,
+         "The Durations divided by Every x Degrees must lie between -32768 and 32767 -- enter smaller Durations or a "
+         "larger Every x Degrees",
+         0},
+        {"a lift beyond every figure, poly", {"10", "20", "30"}, {".1", vast, ".3"}, Fit_Method::Poly, too_large, 0},
+        {"equal x", {"10", "10", "30"}, {".1", ".2", ".3"}, Fit_Method::Spline_I, QString(), 1},
+        {"two points, poly", {"10", "20"}, {"1", "4"}, Fit_Method::Poly, QString(), 0},
     };
     for (const Case& c : cases) {
-        const Gen_Run r = cam::Generate_Curve_Data(Points(c.x, c.y), c.method, 1, false);
-        EXPECT_EQ(int(r.Messages.size()), c.messages) << c.what;
-        EXPECT_EQ(r.Write, c.write) << c.what;
-        if (c.error_box) {
-            ASSERT_FALSE(r.Messages.empty());
-            EXPECT_TRUE(r.Messages.back().Text.startsWith("Error Number ")) << c.what;
-            EXPECT_TRUE(r.Messages.back().Text.endsWith(error_end)) << c.what;
-            EXPECT_EQ(r.Messages.back().Style, rt::vbCritical);
+        Lift_Table t = cam::Default_Lift_Table();
+        for (size_t r = 1; r < 24; ++r) t.Duration[r] = QStringLiteral("0");
+        for (size_t i = 0; i < c.x.size(); ++i) {
+            t.Duration[i + 1] = c.x[i];
+            t.Lift[i + 1] = c.y[i];
+        }
+        const Gen_Run r = cam::Generate_Curve_Data(t, c.method, 1, false);
+        EXPECT_EQ(r.Write, c.refusal.isEmpty()) << c.what;
+        int notices = 0;
+        for (const cam::Gen_Message& m : r.Messages) notices += m.Refusal ? 0 : 1;
+        EXPECT_EQ(notices, c.notices) << c.what;
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(r.Refusal(), nullptr) << c.what;
+        } else {
+            ASSERT_NE(r.Refusal(), nullptr) << c.what;
+            EXPECT_EQ(r.Refusal()->Text, c.refusal) << c.what;
+            EXPECT_EQ(r.Messages.back().Text, c.refusal) << c.what << ": the run ends at its refusal";
         }
     }
-    const Gen_Run one = cam::Generate_Curve_Data(Points({"10"}, {".7"}), Fit_Method::Spline, 1, false);
-    EXPECT_EQ(Value_Lines(one.Work_String), QStringList{"0.7"});
     const Gen_Run equal = cam::Generate_Curve_Data(Points({"10", "10", "30"}, {".1", ".2", ".3"}), Fit_Method::Spline_I,
                                                    10, false);
     EXPECT_EQ(Messages(equal), QStringList{"Duration Data is Not Ascending  -->.2 -- 10 -- Data Ignored"});
+    EXPECT_EQ(Value_Lines(equal.Work_String), QStringList({"0.1", "0.2", "0.3"}));
 }
 
 // ---------------------------------------------------------------- table tools
@@ -592,8 +645,9 @@ TEST_F(Lift_Generation, HostileTablesNeverHangOrWriteBadNumbers) {
             EXPECT_FALSE(r.Work_String.contains("inf", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
             EXPECT_FALSE(r.Work_String.contains("nan", Qt::CaseInsensitive)) << c.lift << " " << c.duration;
             EXPECT_LE(r.Values.size(), size_t(2 * cam::Max_List_Values + 1));
+            // A run that writes nothing ends at the refusal that says what to change.
             if (!r.Write) {
-                EXPECT_FALSE(r.Messages.empty()) << c.lift << " " << c.duration << " " << r.Title.toStdString();
+                EXPECT_NE(r.Refusal(), nullptr) << c.lift << " " << c.duration << " " << r.Title.toStdString();
             }
         }
     }

@@ -347,6 +347,31 @@ void Piston_Overlays(Form4& w, int Kind) {
     }
 }
 
+// The figures the port time-area table is worked out from, each above 0: with
+// an engine that does not turn, a valve of no size or a centreline at top
+// centre the table would list rows of no time-area, or none. The first that is
+// not says what to change.
+bool Port_Time_Area_Inputs(const Window_Valves& valves) {
+    const auto& S = Shared;
+    const struct {
+        double value;
+        const char* caption;
+    } inputs[] = {
+        {S.RPM, "RPM"},
+        {valves.Intake_Valve_Dia, "Intake Valve Size"},
+        {S.Number_of_Intake_Valves, "Number of Intake Valves"},
+        {valves.Degree_TDC, "Degrees TDC / Intake Centerline"},
+        {S.Bore, "Bore"},
+        {S.Stroke, "Stroke"},
+        {valves.User_DC, "User DC"},
+    };
+    for (const auto& i : inputs)
+        if (!(i.value > 0))
+            return Refuse_Step(QString::fromLatin1(i.caption) +
+                               QStringLiteral(" must be greater than 0 for a Port Time Area"));
+    return true;
+}
+
 }  // namespace
 
 void Form4::Command53_Click() {
@@ -363,6 +388,10 @@ void Form4::Command53_Click() {
     const bool graph = Graph_Request > 50;
 
     if (Analysis_Mode < 2) {
+        if (!Port_Time_Area_Inputs(valves)) {
+            Graph_Request = 0;
+            return;
+        }
         Mode_One_Input in;
         for (int i = 0; i < 16; ++i) {
             in.Lift[size_t(i)] = Cell(Tables().Text58[size_t(i)]);

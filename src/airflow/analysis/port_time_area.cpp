@@ -138,7 +138,9 @@ Mode_One_Result Mode_One_Table(const Mode_One_Input& In) {
     t += QStringLiteral("Average") + QString(78, QLatin1Char(' '));
     Append_Field(t, out.Average_DC1.value_or(std::nan("")), QStringLiteral(".000"), 8);
     Append_Field(t, out.Average_User.value_or(std::nan("")), QStringLiteral(".000"), 8);
-    t += QStringLiteral("~");
+    // The line ends the headed section, as the totals line of the other analyses
+    // does: the marker goes with its line end, so the report shows neither.
+    t += QStringLiteral("~") + E;
     return out;
 }
 

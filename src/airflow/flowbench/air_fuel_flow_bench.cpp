@@ -324,6 +324,28 @@ void Draw_Frame(const airflow::Flow_Graph_Axes& a, const QString& title, const Q
 }  // namespace
 
 namespace {
+// The figures every curve of a side's lift graph divides by: the valve's size
+// and count, and for the coefficients and speeds the test pressure the flows
+// were measured at. One that is not above 0 leaves no curve to draw: the press
+// says what to change and draws nothing.
+bool Lift_Graph_Inputs(const Form4& f, Lift_Graph kind, bool intake) {
+    const struct {
+        double value;
+        const char* caption;
+        bool read;
+    } inputs[] = {
+        {intake ? f.Intake_Valve_Dia : f.Exhaust_Valve_Dia, intake ? "Intake Valve Size" : "Exhaust Valve Size", true},
+        {intake ? Shared.Number_of_Intake_Valves : Shared.Number_of_Exhaust_Valves,
+         intake ? "Number of Intake Valves" : "Number of Exhaust Valves", true},
+        {f.Test_Pressure, "Test Pressure", kind != Lift_Graph::CFM_Sq_In},
+    };
+    for (const auto& i : inputs)
+        if (i.read && !(i.value > 0))
+            return Refuse_Step(QString::fromLatin1(i.caption) + QStringLiteral(" must be greater than 0 for the ") +
+                               airflow::Lift_Graph_Y_Name(kind) + QStringLiteral(" graph"));
+    return true;
+}
+
 void Lift_Graph_Button(Form4& f, Lift_Graph kind, int Index) {
     const bool intake = Index == 0;
     f.Write_Valve_Header();
@@ -331,6 +353,7 @@ void Lift_Graph_Button(Form4& f, Lift_Graph kind, int Index) {
         Set(f.Test_Pressure, f.Text70);
         Set(f.Ideal_Flow_Per_Sq_In, [&] { return airflow::Ideal_Flow_Per_Sq_In(f.Test_Pressure); });
     }
+    if (!Lift_Graph_Inputs(f, kind, intake)) return;
     Shared.Report_Text.clear();
     f.Default_Port_MCSA();
     f.Saved_Grid_Lines_X = Shared.Grid_Lines_X;

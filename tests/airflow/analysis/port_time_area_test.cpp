@@ -93,7 +93,9 @@ TEST(Mode_One_Table, InitialTableGives218Rows) {
     for (const Mode_One_Row& row : r.Rows) sum += row.Depression_DC1;
     EXPECT_NEAR(*r.Average_DC1, sum / 218, 1e-12);
     EXPECT_TRUE(r.Report.contains(QStringLiteral("Average") + QString(78, ' ')));
-    EXPECT_TRUE(r.Report.endsWith("~"));
+    // The average line ends the headed section with its own line end, so the
+    // marker goes when the report is shown.
+    EXPECT_TRUE(r.Report.endsWith("~\r\n"));
     EXPECT_TRUE(r.Report.contains(QStringLiteral("\r\n0.07600  222.00")));
 }
 
