@@ -196,6 +196,26 @@ bool Holds_Typed_Figure(const Bound_Box& b, const rt::TextBox* box) {
     return Same_Bits(typed, held) && (shown != 0 || held == 0);
 }
 
+// A box of a value the program holds none for shows its window's own figure, in
+// the box's format (".7" as "0.7", "1320.0" as "1320.00"), so that a save and a
+// read give the box back its text. A program that has not started (a window
+// built alone) shows the window's texts as they are.
+void Own_Figure_In_Format(const Bound_Box& b, rt::TextBox* box) {
+    if (!Defaults_Given() || box->Edited() || !Declared_Format_Of(b)) return;
+    // A text the unit switch wrote (a window created in metric) is the switch's
+    // showing of the own figure already, in the box's format.
+    if (units::Switched_Figure(box)) return;
+    const std::optional<double> own = Box_Figure(box);
+    if (!own) return;
+    QString text;
+    if (!rt::Try([&] { text = rt::Figure_In_Locale(Format_Now(b)(*own)); }) || text.isEmpty()) return;
+    // The text the format gives must stand for the same figure (a step of 0.000001
+    // that five decimals would show as 0 keeps its text).
+    double shown = 0;
+    if (!rt::Set(shown, [&] { return Num(text); }) || shown != *own) return;
+    if (text != box->text()) box->Set_Text(text);
+}
+
 // Whether the box shows its value held in its format, to the letter.
 bool Shows_Exactly(const Bound_Box& b, const rt::TextBox* box) {
     QString text;
@@ -469,9 +489,13 @@ void On_Window_Created(rt::Form& form) {
     (void)again;
     for (const Bound_Box& b : Boxes()) {
         if (b.Window && *b.Window != t) continue;
-        if (!b.Value || !Holds_A_Value(b)) continue;
+        if (!b.Value) continue;
         rt::TextBox* box = Loaded_Box(b);
         if (!box || Form_Of(box) != &form) continue;
+        if (!Holds_A_Value(b)) {
+            Own_Figure_In_Format(b, box);
+            continue;
+        }
         if (Shows_Exactly(b, box)) Mark_Shown(b, box);
         else Show(b, box);
     }

@@ -498,6 +498,9 @@ void Convert_Window(Window_Units& w, const Change& c) {
     for (const Box& b : w.boxes) {
         if (!b.box || !b.kind) continue;
         QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
+        // A box bound to a value shows every figure, its own or one typed, in the
+        // format it declares for the units it goes to: one box, one format.
+        if (QString (*declared)(double) = binding::Format_Of_Box(b.box)) fmt = declared;
         // A value of the window's own (not in the shared table) is converted with its box.
         if (b.value && !Is_Shared(b.value)) {
             auto& memos = Own_Value_Memos();

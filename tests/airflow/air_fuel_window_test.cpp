@@ -547,7 +547,7 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"duty cycle of 18 ms", {{"Text41", "18"}}, "CommandF3", 7, {{"Text12", "0.975"}}, {Duty}},
         {"duty cycle of 20 ms", {{"Text41", "20"}}, "CommandF3", 7, {{"Text12", "1.083333"}}, {Pulse, Duty}},
         // No duty cycle at 0 RPM (it would be 0, no figure of a duty cycle): the box keeps it.
-        {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", ".85"}},
+        {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", "0.85"}},
          {"RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept."}},
         {"injector size from duty cycle", {{"Text4", "0"}}, "CommandF3", 8, {{"Text6", "26.93506"}}, {}},
         // The pump flow takes the duty cycle the panel shows, not the pulse width's.
@@ -940,7 +940,7 @@ TEST_F(Air_Fuel_Window, ARefusedBSFCLeavesTheLaterButtonsTheirFigures) {
     Type_Load_Time_Texts();
     type({{"Text84", "0.000000001"}});
     press("Command99");
-    EXPECT_EQ(text("Text10"), ".5");
+    EXPECT_EQ(text("Text10"), "0.5000");  // the window's own figure, in its box's format
     press("CommandF3", 1);
     EXPECT_EQ(Shared.BSFC, 0.5);
     EXPECT_GT(Shared.Horse_Power, 0);

@@ -213,7 +213,9 @@ public:
         std::map<QString, QString> out;
         for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
             rt::TextBox* box = binding::Loaded_Box(b);
-            if (!box || !b.Value || !binding::Held(b.Value) || !Figure(box->Text()) || box->Edited()) continue;
+            // Every bound box that shows a figure: of a value held, or its window's
+            // own figure of a value nothing set (the file carries that figure too).
+            if (!box || !b.Value || !Figure(box->Text()) || box->Edited()) continue;
             const QWidget* window = box->window();
             if (!window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
             if (std::any_of(typed.begin(), typed.end(), [box](const auto& t) { return t.first == box; })) continue;

@@ -36,7 +36,9 @@ TEST_F(Nitrous_Window, StartsWithTheDesignTextsAndStandard) {
     const QStringList inputs = {f->Text1->Text(), f->Text2->Text(),  f->Text3->Text(),  f->Text4->Text(),
                                 f->Text6->Text(), f->Text7->Text(),  f->Text9->Text(),  f->Text10->Text(),
                                 f->Text12->Text(), f->Text13->Text(), f->Text15->Text(), f->Text18->Text()};
-    EXPECT_EQ(inputs, QStringList({"6.0", "950", "0.024", "8", "0.740", "8", "2", "0.048", "0.790", "0.790", "0.780",
+    // The window's own figures of the values the program holds none for, in their
+    // boxes' formats.
+    EXPECT_EQ(inputs, QStringList({"6.0000", "950.0", "0.024", "8", "0.74", "8", "2", "0.048", "0.79", "0.79", "0.78",
                                    "0.0"}));
     EXPECT_TRUE(f->Option1[0]->Value());
     EXPECT_EQ(f->Option1[5]->text(), "Base K-Y 5.5");

@@ -63,9 +63,9 @@ protected:
 TEST_F(Weather_Window, LayoutAndDesignTexts) {
     EXPECT_EQ(w().Caption(), "Weather / Pulley Ratio - Calculator");
     // The temperature and the horsepower show the figures the program holds, in
-    // their format; the other boxes their window's own.
-    expect({{"Text10", "29.92"}, {"Text11", "59.0"}, {"Text12", "5.0"}, {"Text1", "29.62"}, {"Text3", "60"},
-            {"Text4", "25.0"}, {"Text8", "33.33"}, {"Text9", "80"}, {"Text19", "0.082"}, {"Text21", "0.033"},
+    // their format; the other boxes their window's own figures, in their formats too.
+    expect({{"Text10", "29.92"}, {"Text11", "59.0"}, {"Text12", "5.0"}, {"Text1", "29.62"}, {"Text3", "60.0"},
+            {"Text4", "25.0"}, {"Text8", "33.33"}, {"Text9", "80.0"}, {"Text19", "0.082"}, {"Text21", "0.033"},
             {"Text15", "555.0"}, {"Text26", "5.25"}, {"Text28", "6.25"}, {"Text27", "7.25"}, {"Text29", "7.25"},
             {"Text39", "29.92"}});
     EXPECT_TRUE(w().Option1[0]->Value());
