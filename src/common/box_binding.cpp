@@ -223,15 +223,31 @@ bool Shows_Exactly(const Bound_Box& b, const rt::TextBox* box) {
 }
 
 // The bound boxes of one box (a box may be named by a menu fill and by a key).
+// Found once for each box while its window stands (a box is read many times in
+// one press): the list is dropped when the box is destroyed and whenever a
+// window loads or unloads.
+std::unordered_map<const rt::TextBox*, std::vector<const Bound_Box*>>& Bindings_Found() {
+    static std::unordered_map<const rt::TextBox*, std::vector<const Bound_Box*>> found;
+    return found;
+}
+void Forget_Bindings_Found() { Bindings_Found().clear(); }
+
 std::vector<const Bound_Box*> Bindings_Of(const rt::TextBox* box) {
+    if (!box) return {};
+    auto& found = Bindings_Found();
+    if (const auto it = found.find(box); it != found.end()) return it->second;
     std::vector<const Bound_Box*> out;
-    if (!box) return out;
     const rt::Form* f = Form_Of(box);
     if (!f) return out;
     const std::type_index t = typeid(*f);
     for (const Bound_Box& b : Boxes()) {
         if (b.Window && *b.Window != t) continue;
         if (Loaded_Box(b) == box) out.push_back(&b);
+    }
+    found.emplace(box, out);
+    if (!box->property("Binding_Watched").toBool()) {
+        const_cast<rt::TextBox*>(box)->setProperty("Binding_Watched", true);
+        QObject::connect(box, &QObject::destroyed, [box] { Bindings_Found().erase(box); });
     }
     return out;
 }
@@ -452,6 +468,7 @@ rt::TextBox* Standing_Box(rt::Form& form, const std::pair<QString, int>& name) {
 // A box that shows its design text keeps none (so the parts a window builds
 // later stay unbuilt for the window created again), nor does an empty one.
 void On_Window_Unloading(rt::Form& form) {
+    Forget_Bindings_Found();
     const std::type_index t = typeid(form);
     closed.insert(t);
     const QList<rt::TextBox*> standing = form.findChildren<rt::TextBox*>();
@@ -473,6 +490,7 @@ void On_Window_Unloading(rt::Form& form) {
 // close and shows every value the program holds for its boxes; created first, it
 // shows the values set after the start-up (a read's own figures it took already).
 void On_Window_Created(rt::Form& form) {
+    Forget_Bindings_Found();
     const std::type_index t = typeid(form);
     // The texts the window shows of its own when it is loaded (those the program
     // has set since the build are marked already).
@@ -697,6 +715,7 @@ Own_Changes::~Own_Changes() {
 
 void Forget() {
     press::Forget();
+    Forget_Bindings_Found();
     in_event = settling = false;
     at_start.clear();
     written.clear();

@@ -299,10 +299,16 @@ void Begins() {
     before = Shared;
     noted_before = Values_Noted();
     own_before.clear();
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        if (!b.Value || In_Shared(b.Value) || !b.Get || !b.Set) continue;
+    // The bound values that live outside the shared values, found once.
+    static const std::vector<const binding::Bound_Box*> own = [] {
+        std::vector<const binding::Bound_Box*> out;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes())
+            if (b.Value && !In_Shared(b.Value) && b.Get && b.Set) out.push_back(&b);
+        return out;
+    }();
+    for (const binding::Bound_Box* b : own) {
         double v = 0;
-        if (rt::Try([&] { v = b.Get(); })) own_before.emplace_back(&b, v);
+        if (rt::Try([&] { v = b->Get(); })) own_before.emplace_back(b, v);
     }
 }
 

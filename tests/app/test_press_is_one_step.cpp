@@ -342,17 +342,19 @@ protected:
     }
 
     struct Before {
-        std::vector<double> values;
-        std::vector<Variant_Value> elements;
+        Shared_Values values;  // the shared values, each member read at its place
         std::vector<QString> texts;  // every box of the window
         std::vector<std::pair<const binding::Bound_Box*, double>> own;  // a window's own bound values
     };
+    // The member's place in a copy of the shared values.
+    template <class T>
+    static const T& At(const Shared_Values& copy, const T* member) {
+        return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&copy) +
+                                           (reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(&Shared)));
+    }
     Before Take() const {
         Before b;
-        for (const Member& m : Members()) {
-            b.values.push_back(m.value ? *m.value : 0);
-            b.elements.push_back(m.element ? *m.element : Variant_Value());
-        }
+        b.values = Shared;
         for (rt::TextBox* box : boxes) b.texts.push_back(box->Text());
         const auto* first = reinterpret_cast<const char*>(&Shared);
         for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
@@ -389,14 +391,17 @@ protected:
             const rt::TextBox* box = binding::Loaded_Box(bb);
             if (box && written.count(box) && !box->text().trimmed().isEmpty()) shown.insert(bb.Value);
         }
-        for (size_t i = 0; i < Members().size(); ++i) {
-            const Member& m = Members()[i];
-            if (m.value && !Same(*m.value, before.values[i]) && !shown.count(m.value))
-                faults.insert(step + "shared " + m.name + " " + QString::number(before.values[i], 'g', 12) + " -> " +
-                              QString::number(*m.value, 'g', 12));
-            if (m.element && !(*m.element == before.elements[i]))
-                faults.insert(step + "shared " + m.name + " \"" + before.elements[i].To_Text() + "\" -> \"" +
-                              m.element->To_Text() + '"');
+        for (const Member& m : Members()) {
+            if (m.value) {
+                const double was = At(before.values, m.value);
+                if (!Same(*m.value, was) && !shown.count(m.value))
+                    faults.insert(step + "shared " + m.name + " " + QString::number(was, 'g', 12) + " -> " +
+                                  QString::number(*m.value, 'g', 12));
+            }
+            if (!m.element) continue;
+            const Variant_Value& was = At(before.values, m.element);
+            if (!(*m.element == was))
+                faults.insert(step + "shared " + m.name + " \"" + was.To_Text() + "\" -> \"" + m.element->To_Text() + '"');
         }
         for (const auto& [bb, v] : before.own) {
             double now = 0;
