@@ -30,6 +30,8 @@
 #include "grapher/grapher_window.h"
 #include "paramfile/param_file.h"
 #include "vehicle/et_window.h"
+#include "common/press_step.h"
+#include <cmath>
 #include "test_support.h"
 
 namespace {
@@ -146,6 +148,125 @@ TEST_P(Box_Shows_Its_Value, AfterEveryButtonEveryBoxShowsItsValueInItsFormat) {
     EXPECT_TRUE(Boxes_Out_Of_Format().isEmpty()) << "switched back: " << Boxes_Out_Of_Format().join("\n  ").toStdString();
 }
 
+// Every value the program holds a shade off its start-up figure (a few units of
+// its ninth digit, so that most boxes show the same text as before, the
+// window's own text among them) and further off: every button of the window
+// reads the input boxes it does not write as the values held, every digit, so
+// none of those values moves to the figure its box shows cut; a refused press
+// aside, what a button worked out stands.
+class Held_Values_Off : public Box_Shows_Its_Value {
+protected:
+    void Set_Values_Off(double factor) {
+        std::set<const void*> done;
+        const auto* first = reinterpret_cast<const char*>(&Shared);
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            const auto* p = static_cast<const char*>(b.Value);
+            if (!p || p < first || p >= first + sizeof(Shared_Values) || !done.insert(b.Value).second) continue;
+            if (!units::Kind_Of(static_cast<const double*>(b.Value)) && !b.Get) continue;
+            double v = 0;
+            if (!rt::Try([&] { v = b.Get(); }) || !std::isfinite(v) || v == 0) continue;
+            rt::Try([&] { b.Set(v * factor); });
+            Note_Set(b.Value);
+        }
+    }
+    void Press_Every_Button_Off(rt::Form& f, double factor) {
+        QStringList names;
+        for (rt::CommandButton* b : rt::All_Of<rt::CommandButton>(f))
+            if (b->objectName() != QLatin1String("subend")) names << b->objectName() + (b->Index >= 0 ? QString::number(b->Index) : QString());
+        QStringList moved;
+        for (const QString& name : names) {
+            // A fresh program for each button, its values off, the window opened.
+            Start();
+            Set_Values_Off(factor);
+            rt::Script().Start();
+            EXPECT_TRUE(Run_Menu_Command(QString::fromLatin1(GetParam().command)));
+            rt::Flush_Unloaded();
+            rt::Form* w = nullptr;
+            for (rt::Form* l : rt::Loaded_Forms())
+                if (l->Name() == QLatin1String(GetParam().name)) w = l;
+            if (!w) return;
+            rt::CommandButton* b = nullptr;
+            for (rt::CommandButton* c : rt::All_Of<rt::CommandButton>(*w))
+                if (c->objectName() + (c->Index >= 0 ? QString::number(c->Index) : QString()) == name) b = c;
+            if (!b || !b->isEnabled()) continue;
+            // The input boxes of the window and the values they show, before.
+            struct Input {
+                const binding::Bound_Box* bound;
+                rt::TextBox* box;
+                double value;
+                QString text;  // what the box showed of it
+            };
+            std::vector<Input> inputs;
+            for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
+                rt::TextBox* box = binding::Loaded_Box(bb);
+                if (!box || Form_Of(box) != w || box->Locked() || !binding::Holds_A_Value(bb)) continue;
+                double v = 0;
+                if (rt::Try([&] { v = bb.Get(); }) && std::isfinite(v)) inputs.push_back({&bb, box, v, box->Text()});
+            }
+            // What every box of the window showed: a value may take the figure of
+            // another box a button reads into it (the choke table reads "RPM Max
+            // HP" into the RPM), which is no cut figure of its own box.
+            std::vector<std::pair<const rt::TextBox*, QString>> texts;
+            for (rt::TextBox* box : w->findChildren<rt::TextBox*>()) texts.emplace_back(box, box->Text());
+            std::set<const rt::TextBox*> written;
+            written_now = &written;
+            watch_before = rt::Text_Set;
+            rt::Text_Set = &Watch_Written;
+            rt::Script().Start();
+            b->Press();
+            rt::Text_Set = watch_before;
+            written_now = nullptr;
+            rt::Flush_Unloaded();
+            if (press::Refused()) continue;
+            for (const Input& i : inputs) {
+                if (written.count(i.box)) continue;
+                double now = 0;
+                if (!rt::Try([&] { now = i.bound->Get(); }) || now == i.value) continue;
+                double shown = 0;
+                // A value that moved to the very figure its box showed was read cut.
+                const bool other_box = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+                    double o = 0;
+                    return t.first != i.box && binding::Values_Of_Box(t.first) != binding::Values_Of_Box(i.box) &&
+                           rt::Set(o, [&] { return Num(t.second); }) && o == now;
+                });
+                if (!other_box && rt::Set(shown, [&] { return Num(i.text); }) &&
+                    now == binding::Value_In_Box_Units(*i.bound) && shown == now)
+                    moved << name + QStringLiteral(": ") + Box_Name(i.box) + QStringLiteral(" held ") +
+                                 QString::number(i.value, 'g', 17) + QStringLiteral(", took its text ") + i.text;
+            }
+        }
+        moved.removeDuplicates();
+        EXPECT_TRUE(moved.isEmpty()) << moved.join("\n").toStdString();
+    }
+    static std::set<const rt::TextBox*>* written_now;
+    static rt::Box_Watch watch_before;
+    static void Watch_Written(const rt::TextBox* box) {
+        if (written_now && !binding::Showing_Values()) written_now->insert(box);
+        if (watch_before) watch_before(box);
+    }
+};
+std::set<const rt::TextBox*>* Held_Values_Off::written_now = nullptr;
+rt::Box_Watch Held_Values_Off::watch_before = nullptr;
+
+// Under the sanitizers (five times the time of a press) two windows of many
+// boxes take the sweep: what a button reads is the same memory everywhere.
+bool In_Sanitizer_Sample(const char* command) {
+    return !Under_Sanitizers || QByteArray(command) == "CubicInch" || QByteArray(command) == "AIRFUEL";
+}
+
+TEST_P(Held_Values_Off, EveryButtonTakesTheValuesHeldAShadeOffTheirFigures) {
+    if (!In_Sanitizer_Sample(GetParam().command)) GTEST_SKIP() << "the plain run sweeps every window";
+    rt::Form* f = Open();
+    ASSERT_NE(f, nullptr);
+    Press_Every_Button_Off(*f, 1 + 3e-9);
+}
+TEST_P(Held_Values_Off, EveryButtonTakesTheValuesHeldFurtherOff) {
+    if (!In_Sanitizer_Sample(GetParam().command)) GTEST_SKIP() << "the plain run sweeps every window";
+    rt::Form* f = Open();
+    ASSERT_NE(f, nullptr);
+    Press_Every_Button_Off(*f, 1.0137);
+}
+
 std::string Row_Name(const ::testing::TestParamInfo<Window_Row>& info) { return info.param.command; }
 
 // ------------------------------------------------------------ what a user met, one by one
@@ -176,6 +297,7 @@ TEST_F(Box_Shows_Its_Value_Rows, AGrapherCreatedHiddenShowsTheValuesHeldAndTakes
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Window, Box_Shows_Its_Value, ::testing::ValuesIn(Windows), Row_Name);
+INSTANTIATE_TEST_SUITE_P(Every_Window, Held_Values_Off, ::testing::ValuesIn(Windows), Row_Name);
 
 }  // namespace box_shows_its_value
 }  // namespace
