@@ -127,10 +127,14 @@ QStringList Default_Parameter_File_Lines() {
     // A first write creates every window that the file has keys for; its lines
     // carry the boxes' own sample figures where a value is 0.
     const pf::Write_Result as_shown = pf::Build_Parameter_File();
-    // With 0 in every calculator box each key carries its shared value.
+    // With 0 in every calculator box each key carries its shared value (a result
+    // box that shows nothing, a result no button worked out, has no line either way).
     for (rt::Form* f : rt::Loaded_Forms()) {
         if (f == &rt::the<Main>()) continue;
-        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*f)) rt::Try([b] { b->Set_Text(QStringLiteral("0")); });
+        for (rt::TextBox* b : rt::All_Of<rt::TextBox>(*f)) {
+            if (b->Locked() && b->text().trimmed().isEmpty()) continue;
+            rt::Try([b] { b->Set_Text(QStringLiteral("0")); });
+        }
     }
     const pf::Write_Result w = pf::Build_Parameter_File();
     Shared.Accel_Count = torque_rows;

@@ -93,6 +93,18 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
     return !Filled_On_Opening(b, v);
 }
 
+// A result no button has worked out: nothing set its value, and its result box
+// (one the user cannot type into) shows nothing, as its window opens. The file
+// carries no line of it, so that a read leaves the box empty (a line of 0.0
+// showed 0.0 beside figures it is no result of). A box whose window opens with a
+// figure of its own keeps its line: without one a read would bring that figure.
+bool No_Result_Yet(const Box_Ref& b, const Value_Ref& v, double value) {
+    if (value != 0 || !Box_Stands_For(b, v)) return false;
+    const rt::TextBox* box = b();
+    if (!box || !box->Locked() || !box->text().trimmed().isEmpty()) return false;
+    return binding::Design_Text(box).trimmed().isEmpty();
+}
+
 // The box whose text stands for a value nothing has set: a figure typed there and
 // used by no button is no value, so the box gives its window's own figure.
 QString Own_Figure_Text(const Key& k, rt::TextBox* box) {
@@ -132,6 +144,7 @@ Writer IT(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
+        if (No_Result_Yet(b, v, value)) return;
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteIT(k.Name, QString(), 0);
         else w.WriteIT(k.Name, Own_Figure_Text(k, b()), value);
         Note_Figure(w, k, v);
@@ -141,6 +154,7 @@ Writer ITZ(Box_Ref b, Value_Ref v) {
     return [b, v](Line_Writer& w, const Key& k) {
         if (Written_Before(w, k, v)) return;
         const double value = v.Get();
+        if (No_Result_Yet(b, v, value)) return;
         if (value == 0 && !Box_Stands_For(b, v)) w.WriteITZ(k.Name, QString(), 0);
         else w.WriteITZ(k.Name, Own_Figure_Text(k, b()), value);
         Note_Figure(w, k, v);

@@ -3,6 +3,8 @@
 // a button uses it; a box that shows the value held gives a button that value,
 // whatever its text reads like; a result a button shows of a shared value shows
 // in every window that shows that value.
+#include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "engine/displacement_window.h"
 #include "test_support.h"
 #include "tools/weather_window.h"
+#include "vehicle/chassis_window.h"
 #include "vehicle/gear_window.h"
 
 namespace {
@@ -173,6 +176,33 @@ TEST_F(Box_Marks, AnEmptiedBoxSavesTheSameInMetricAndInUSUnits) {
     Main_Menu("Metric");
     EXPECT_EQ(metric, Saved(QStringLiteral("Track Size")));
     EXPECT_EQ(Num(metric), units::US_Value(Shared.Track_Size));
+}
+
+// A result no button worked out is saved as no value and reads back empty: the
+// chassis window beside the shipped default file opens with its cross, rear and
+// left weights empty; a save carries no line of them, and a new program's read
+// leaves them empty (a line of 0.0 showed 0.0 beside corners of hundreds of
+// pounds). Once "&Weight" works them out, the file carries them.
+TEST_F(Box_Marks, AResultNoButtonWorkedOutIsSavedAsNoValue) {
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"),
+                            dir.filePath(QStringLiteral("zxqvwu00.prm"))));
+    Start_Program_Here();
+    Menu("CHASSIS");
+    Form6& c = rt::the<Form6>();
+    for (rt::TextBox* box : {c.Text30, c.Text40, c.Text39}) ASSERT_EQ(box->Text(), QString()) << Box_Name(box).toStdString();
+    for (const char* key : {"Cross Weight", "Weight Rear", "Weight Left"}) EXPECT_TRUE(Saved(QString::fromLatin1(key)).isNull()) << key;
+    const QString path = dir.filePath(QStringLiteral("chassis.prm"));
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
+    Start_Program_Here();
+    rt::Script().Answer(path);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+    Menu("CHASSIS");
+    for (rt::TextBox* box : {rt::the<Form6>().Text30, rt::the<Form6>().Text40, rt::the<Form6>().Text39})
+        EXPECT_EQ(box->Text(), QString()) << Box_Name(box).toStdString();
+    Press(rt::the<Form6>().Command7);  // "W&eight": the corner weights into the totals
+    EXPECT_FALSE(Saved(QStringLiteral("Cross Weight")).isNull());
 }
 
 }  // namespace box_state_is_its_marks
