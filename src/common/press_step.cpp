@@ -199,14 +199,37 @@ void Empty_Other_Results(const std::set<const rt::TextBox*>& written, const std:
 
 // ---- results a read made stale
 
+// A set of values kept sorted: a read's values are a few hundred, found by a
+// binary search without a node for each.
+class Value_Set {
+public:
+    void Add(const void* v) { values_.push_back(v); }
+    // After the values are added, before they are looked up.
+    void Settle() {
+        std::sort(values_.begin(), values_.end());
+        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+    }
+    void Merge(const Value_Set& other) {
+        values_.insert(values_.end(), other.values_.begin(), other.values_.end());
+        Settle();
+    }
+    bool Has(const void* v) const { return std::binary_search(values_.begin(), values_.end(), v); }
+    bool Empty() const { return values_.empty(); }
+    void Clear() { values_.clear(); }
+
+private:
+    std::vector<const void*> values_;
+};
+
 // The figures of the bound values before the read.
 std::vector<std::pair<const binding::Bound_Box*, std::optional<double>>> before_read;
 bool reading = false;
-// The values reads gave other figures, kept for each window that was not loaded
-// then (its results are checked when it is created).
-std::map<std::type_index, std::set<const void*>> waiting;
+// The values reads gave other figures that boxes of a window (or of a window not
+// known) are bound to, kept for each window that was not loaded then (its
+// results are checked when it is created).
+std::map<std::type_index, Value_Set> waiting;
 // The values the last read set (a result box bound to one shows it).
-std::set<const void*> carried;
+Value_Set carried;
 
 // Whether a read gave the value another figure. A figure the unit switch took
 // there and back may differ in its last bit: the same to twelve digits is the
@@ -221,10 +244,11 @@ bool Other_Figure(const std::optional<double>& was, const std::optional<double>&
 
 // Empties the window's results but those the file carried, when a read gave one
 // of the window's inputs another figure.
-void Empty_Stale_Results(rt::Form& form, const std::set<const void*>& changed) {
+void Empty_Stale_Results(rt::Form& form, const Value_Set& changed) {
     bool stale = false;
+    const std::type_index here = typeid(form);
     for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        if (!b.Value || !changed.count(b.Value) || (b.Window && *b.Window != typeid(form))) continue;
+        if (!b.Value || !changed.Has(b.Value) || (b.Window && *b.Window != here)) continue;
         const rt::TextBox* box = binding::Loaded_Box(b);
         if (box && Is_Input(box) && binding::Values_Of_Box(box).size() > 0) stale = true;
         if (stale) break;
@@ -234,7 +258,7 @@ void Empty_Stale_Results(rt::Form& form, const std::set<const void*>& changed) {
     for (rt::TextBox* box : Results_Of_Window(form)) {
         if (Is_Input(box) || box->text().isEmpty()) continue;
         bool shown_by_file = false;
-        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.count(v) > 0;
+        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.Has(v);
         if (!shown_by_file) box->Set_Text(QString());
     }
 }
@@ -251,37 +275,55 @@ void Read_Begins() {
 void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
     if (!reading) return;
     reading = false;
-    carried.clear();
+    carried.Clear();
     for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Value && set_by_read(b.Value)) carried.insert(b.Value);
-    std::set<const void*> changed;
-    std::set<std::type_index> windows;
+        if (b.Value && set_by_read(b.Value)) carried.Add(b.Value);
+    carried.Settle();
+    Value_Set changed;
+    // The windows of the boxes, in the order of their first box.
+    std::vector<std::type_index> windows;
     for (const auto& [b, was] : before_read) {
         // The box's window: known once the box was reached (a window not loaded
         // is not created for it).
         if (!b->Window) binding::Loaded_Box(*b);
-        if (b->Window) windows.insert(*b->Window);
-        if (Other_Figure(was, Figure_Of(*b))) changed.insert(b->Value);
+        if (b->Window && (windows.empty() || windows.back() != *b->Window) &&
+            std::find(windows.begin(), windows.end(), *b->Window) == windows.end())
+            windows.push_back(*b->Window);
+        if (Other_Figure(was, Figure_Of(*b))) changed.Add(b->Value);
     }
     before_read.clear();
-    if (changed.empty()) return;
+    if (changed.Empty()) return;
+    changed.Settle();
+    // Each window's share of the values changed: those its boxes are bound to,
+    // and those of boxes whose window is not known (a window checks every box
+    // of its own or of no window known whose value changed).
+    std::map<std::type_index, Value_Set> of_window;
+    Value_Set of_no_window;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value || !changed.Has(b.Value)) continue;
+        if (b.Window) of_window[*b.Window].Add(b.Value);
+        else of_no_window.Add(b.Value);
+    }
     for (const std::type_index& t : windows) {
-        if (rt::Form* f = rt::detail::Find(t)) Empty_Stale_Results(*f, changed);
-        else waiting[t].insert(changed.begin(), changed.end());
+        Value_Set& share = of_window[t];
+        share.Merge(of_no_window);
+        if (share.Empty()) continue;
+        if (rt::Form* f = rt::detail::Find(t)) Empty_Stale_Results(*f, share);
+        else waiting[t].Merge(share);
     }
 }
 
 void Window_Created(rt::Form& form) {
     const auto it = waiting.find(typeid(form));
     if (it == waiting.end()) return;
-    const std::set<const void*> changed = std::move(it->second);
+    const Value_Set changed = std::move(it->second);
     waiting.erase(it);
     Empty_Stale_Results(form, changed);
 }
 
 void Forget() {
     waiting.clear();
-    carried.clear();
+    carried.Clear();
     reading = false;
     running = refused = false;
 }

@@ -211,7 +211,7 @@ Deferral& Read_Deferral() {
 void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks) {
     const Deferral d = Read_Deferral();
     if (d == Deferral::Boxes_And_Clicks || (d == Deferral::Boxes && !clicks))
-        if (auto w = rt::Unloaded_Window_Of(reach)) {
+        if (auto w = rt::Window_Reached(reach)) {
             // The file's figures are in the units the program is in while it reads.
             rt::Defer_Until_Loaded(*w, std::move(set), Shared.Metric_Flag);
             return;
@@ -338,7 +338,7 @@ double Item_Number(const QStringList& items, double wanted) {
 
 Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets) {
     return {[c, items, sets](Read_Line& l) {
-                if (!rt::Unloaded_Window_Of([c] { c(); })) return Pick(c(), l.Number());
+                if (!rt::Window_Reached([c] { c(); })) return Pick(c(), l.Number());
                 // The value the pick's click sets is set now; the pick waits for the
                 // window when clicks wait (the window's load sets its own value first).
                 const double item = Item_Number(items, l.Number());
@@ -347,7 +347,7 @@ Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets) {
                 Set_Control([c] { c(); }, [c, item] { Pick(c(), item); }, true);
             },
             [c, items](Read_Line& l) {
-                if (!rt::Unloaded_Window_Of([c] { c(); })) return void(Item_Of(c(), l.Number()));
+                if (!rt::Window_Reached([c] { c(); })) return void(Item_Of(c(), l.Number()));
                 Item_Number(items, l.Number());
             }};
 }
@@ -379,7 +379,7 @@ Key Option_Key(const QString& name, Option_Ref o, int count, bool first_only, st
         const int16_t index = rt::CInt(l.Number());
         if ((index < 0 || index >= count) && std::find(hidden.begin(), hidden.end(), index) == hidden.end())
             rt::Raise(rt::Err_Subscript);
-        if (!rt::Unloaded_Window_Of([o] { o(0); })) check(l);
+        if (!rt::Window_Reached([o] { o(0); })) check(l);
     };
     return k;
 }

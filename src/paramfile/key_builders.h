@@ -52,7 +52,8 @@ Value_Ref Shared_Value() {
 // A control of a window; the window is created (hidden, loaded) on first use
 // (Box_Ref in paramfile/key_registry.h).
 using Check_Ref = rt::CheckBox* (*)();
-// An element of an option group, or nullptr when the group has no such element.
+// An element of an option group, or nullptr when the group has no such element
+// (and under rt::Window_Reached at a window not loaded).
 using Option_Ref = rt::OptionButton* (*)(int index);
 
 // Under rt::Unloaded_Window_Of these give nullptr for a window not loaded (it is
@@ -63,10 +64,10 @@ rt::TextBox* Window_Box() {
     return rt::the<F>().*Member;
 }
 // A check box has no stand-in: under rt::Unloaded_Window_Of the access stops at
-// a window not loaded.
+// a window not loaded (under rt::Window_Reached it gives nullptr there).
 template <class F, auto Member>
 rt::CheckBox* Window_Check() {
-    if (rt::Held_Back_At<F>()) throw rt::Unloaded_Window{typeid(F), &rt::detail::Load_Form<F>};
+    if (rt::Stops_At<F>()) return nullptr;
     return rt::the<F>().*Member;
 }
 
@@ -151,7 +152,8 @@ public:
 private:
     Deferral before_;
 };
-// Runs `set` now, or keeps it for the window that `reach` would have to create.
+// Runs `set` now, or keeps it for the window that `reach` would have to create
+// (`reach` only reaches the control, rt::Window_Reached: it uses nothing of it).
 // `clicks`: the setting may run a handler of the control.
 void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks = false);
 // The text a box takes, now or when its window loads.

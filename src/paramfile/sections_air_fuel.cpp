@@ -17,17 +17,20 @@ namespace {
 
 template <int I>
 rt::CheckBox* Form4_Check() {
+    if (rt::Stops_At<Form4>()) return nullptr;
     return rt::the<Form4>().Check1[I];
 }
 
 template <auto Member>
 rt::OptionButton* Form4_Option(int index) {
+    if (rt::Stops_At<Form4>()) return nullptr;
     auto& group = rt::the<Form4>().*Member;
     return index >= 0 && index < int(group.size()) ? group[size_t(index)] : nullptr;
 }
 
 template <auto Member>
 rt::ComboBox* Form4_Combo() {
+    if (rt::Stops_At<Form4>()) return nullptr;
     return rt::the<Form4>().*Member;
 }
 

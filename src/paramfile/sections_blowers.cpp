@@ -11,6 +11,7 @@ namespace pf {
 namespace {
 
 rt::OptionButton* Blower_Option(int index) {
+    if (rt::Stops_At<Form14>()) return nullptr;
     auto& options = rt::the<Form14>().Option1;
     return index >= 0 && index < int(options.size()) ? options[size_t(index)] : nullptr;
 }

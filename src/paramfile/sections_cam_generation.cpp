@@ -52,10 +52,12 @@ Key Box_Key(const QString& name, Box_Ref box) {
 }
 
 rt::OptionButton* Lash_Ramp_Option(int index) {
+    if (rt::Stops_At<Form33>()) return nullptr;
     auto& o = rt::the<Form33>().Option1;
     return index >= 0 && index < int(o.size()) ? o[size_t(index)] : nullptr;
 }
 rt::OptionButton* Generation_Method_Option(int index) {
+    if (rt::Stops_At<Form33>()) return nullptr;
     auto& o = rt::the<Form33>().Option2;
     return index >= 0 && index < int(o.size()) ? o[size_t(index)] : nullptr;
 }

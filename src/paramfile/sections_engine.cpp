@@ -13,7 +13,10 @@ namespace {
 
 // The graph choice of the displacement window by element number: elements 0 to
 // 23 are the graphs, 100 and 101 two more "Vel" buttons that another window selects.
-rt::OptionButton* Cubicin_Option(int element) { return rt::the<Form1>().Option1_Element(element); }
+rt::OptionButton* Cubicin_Option(int element) {
+    if (rt::Stops_At<Form1>()) return nullptr;
+    return rt::the<Form1>().Option1_Element(element);
+}
 
 // WriteIT of a Form1 box and its shared value, read into both (the box by Fmt_Value).
 #define FORM1_IT(key, box, value) \

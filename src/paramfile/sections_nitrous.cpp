@@ -8,6 +8,7 @@ namespace pf {
 namespace {
 
 rt::OptionButton* Nitrous_Option(int index) {
+    if (rt::Stops_At<Form17>()) return nullptr;
     auto& options = rt::the<Form17>().Option1;
     return index >= 0 && index < int(options.size()) ? options[size_t(index)] : nullptr;
 }

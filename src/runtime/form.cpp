@@ -1144,13 +1144,18 @@ void Note_Reached(const Unloaded_Window& w) {
 }
 }  // namespace detail
 
-std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access) {
-    const bool before = holding_back;
+namespace {
+bool reaching_only = false;  // the access under Window_Reached uses nothing it reaches
+
+std::optional<Unloaded_Window> First_Unloaded(const std::function<void()>& access, bool reach_only) {
+    const bool before = holding_back, before_reach_only = reaching_only;
     std::optional<Unloaded_Window> outer = std::move(reached);
     reached.reset();
     holding_back = true;
+    reaching_only = reach_only;
     const auto restore = [&] {
         holding_back = before;
+        reaching_only = before_reach_only;
         std::optional<Unloaded_Window> mine = std::move(reached);
         reached = std::move(outer);
         return mine;
@@ -1165,6 +1170,19 @@ std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& a
         throw;
     }
     return restore();
+}
+}  // namespace
+
+namespace detail {
+bool Reaching_Only() { return holding_back && reaching_only; }
+}  // namespace detail
+
+std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access) {
+    return First_Unloaded(access, false);
+}
+
+std::optional<Unloaded_Window> Window_Reached(const std::function<void()>& reach) {
+    return First_Unloaded(reach, true);
 }
 
 Units_Loader& Kept_Units_Loader() {

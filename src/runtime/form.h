@@ -408,9 +408,16 @@ T& the() {
 // without creating any window: returns the first window it would have created
 // (access then stops there), or nothing when every window it reached is loaded.
 std::optional<Unloaded_Window> Unloaded_Window_Of(const std::function<void()>& access);
+// The same for an access that only reaches its control and uses nothing of it
+// (where a read's setting goes): an accessor of a control that has no stand-in
+// then gives nullptr at a window not loaded (Stops_At) instead of stopping the
+// access with an exception, which costs far more than the access.
+std::optional<Unloaded_Window> Window_Reached(const std::function<void()>& reach);
 
 namespace detail {
 void Note_Reached(const Unloaded_Window& w);
+// True while Window_Reached runs its access.
+bool Reaching_Only();
 }  // namespace detail
 
 // For an accessor that knows its window's type: true, with T noted as the window
@@ -421,6 +428,16 @@ bool Held_Back_At() {
     if (!detail::Holding_Back() || detail::Find(typeid(T))) return false;
     detail::Note_Reached({typeid(T), &detail::Load_Form<T>});
     return true;
+}
+// For an accessor of a control that has no stand-in (a check box, an option
+// button, a list): true when T is not loaded under Window_Reached, with T noted
+// as the window reached; the accessor then returns nullptr. Under
+// Unloaded_Window_Of, whose access may use the control, the access stops at T.
+template <class T>
+bool Stops_At() {
+    if (!Held_Back_At<T>()) return false;
+    if (detail::Reaching_Only()) return true;
+    throw Unloaded_Window{typeid(T), &detail::Load_Form<T>};
 }
 // Reaches window T: the<T>(), or a note of T under Unloaded_Window_Of.
 template <class T>
