@@ -174,6 +174,7 @@ Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     // at that pace the letters are seen to fall, about eight seconds in all.
     Timer2 = new rt::Timer("Timer2", this, Title_Tick_Ms);
     Timer2->Tick = [this] { Timer2_Timer(); };
+    Timer2->Moves_Only = true;  // its ticks move the title's letters, nothing else
     Timer2->Set_Enabled(true);
 }
 

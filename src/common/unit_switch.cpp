@@ -589,6 +589,13 @@ void Read_Boxes(Attached& window) {
 void Switch_Table(bool to_metric) {
     auto& memos = Switch_Memo().values;
     const bool known = !memos.empty();
+    if (!known) {
+        // One memo a value, made at the first switch at their full count (not
+        // grown a value at a time, copying them each time it doubles).
+        std::size_t count = 0;
+        for (const Shared_Unit& u : Shared_Table()) count += u.count;
+        memos.reserve(count);
+    }
     std::size_t k = 0;
     for (const Shared_Unit& u : Shared_Table()) {
         for (std::size_t i = 0; i < u.count; ++i, ++k) {

@@ -73,23 +73,28 @@ const QObject* Event_Source() { return event_source.data(); }
 Not_An_Event::Not_An_Event() { ++event_depth; }
 Not_An_Event::~Not_An_Event() { --event_depth; }
 
+namespace {
+// The handler, with the last-resort catch of an event.
+void Run_Caught(const std::function<void()>& handler) {
+    const Not_An_Event inside;
+    try {
+        handler();
+    } catch (const Run_Error& e) {
+        if (Event_Caught) Event_Caught();
+        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
+               QStringLiteral("TORVEL-Math-Formula-Calculator"));
+    } catch (const std::exception& e) {
+        if (Event_Caught) Event_Caught();
+        MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
+    }
+}
+}  // namespace
+
 void Guard(const std::function<void()>& handler) {
     if (!handler) return;
     const bool outermost = event_depth == 0;
     if (outermost && Event_Starts) Event_Starts();
-    {
-        const Not_An_Event inside;
-        try {
-            handler();
-        } catch (const Run_Error& e) {
-            if (Event_Caught) Event_Caught();
-            MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number).arg(e.Description()), vbCritical,
-                   QStringLiteral("TORVEL-Math-Formula-Calculator"));
-        } catch (const std::exception& e) {
-            if (Event_Caught) Event_Caught();
-            MsgBox(QString::fromStdString(e.what()), vbCritical, QStringLiteral("TORVEL-Math-Formula-Calculator"));
-        }
-    }
+    Run_Caught(handler);
     if (outermost && Event_Ends) Event_Ends();
 }
 
@@ -1006,7 +1011,9 @@ void Timer::Update() {
 }
 
 void Timer::Fire() {
-    if (Tick) Guard(this, Tick);
+    if (!Tick) return;
+    if (Moves_Only) Run_Caught(Tick);
+    else Guard(this, Tick);
 }
 
 }  // namespace rt

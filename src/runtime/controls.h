@@ -430,6 +430,10 @@ public:
     int Interval() const { return interval_; }
     void Set_Interval(int ms);
     Event Tick;
+    // A tick that only moves controls (the title's animation, many a second)
+    // runs caught as an event is, without what runs around events (the binding's
+    // look at every bound value before and after).
+    bool Moves_Only = false;
     // Runs one tick by hand, as the clock would.
     void Fire();
 
