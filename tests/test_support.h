@@ -37,16 +37,16 @@
 // five times as long there, and the tables that press every button or walk
 // over whole sessions take a sample of their rows (the plain pass takes them all).
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool Under_Sanitizers = true;
+#define TORVEL_TESTS_UNDER_SANITIZERS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr bool Under_Sanitizers = true;
-#else
-inline constexpr bool Under_Sanitizers = false;
+#define TORVEL_TESTS_UNDER_SANITIZERS 1
 #endif
-#else
-inline constexpr bool Under_Sanitizers = false;
 #endif
+#ifndef TORVEL_TESTS_UNDER_SANITIZERS
+#define TORVEL_TESTS_UNDER_SANITIZERS 0
+#endif
+inline constexpr bool Under_Sanitizers = TORVEL_TESTS_UNDER_SANITIZERS == 1;
 
 // Texts shown as text when a check fails.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

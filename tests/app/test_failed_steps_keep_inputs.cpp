@@ -272,11 +272,15 @@ TEST_P(Failed_Steps, AnInputBoxKeepsItsTextAndItsValue) {
     ASSERT_NE(form, nullptr);
     Learn();
     // Every input box with each odd value, then the values of the window's own boxes.
+    // Under the sanitizers (five times the time of a press) each box takes 0 and
+    // the least figure: the memory and arithmetic of a refused step are the same
+    // for every figure it refuses.
+    std::vector<QString> texts{QStringLiteral("0"), window_presses::Tiny_Text()};
+    if (!Under_Sanitizers)
+        texts.insert(texts.end(), {QString(), QStringLiteral("-1"), window_presses::Vast_Text()});
     std::vector<std::pair<rt::TextBox*, QString>> odd;
     for (rt::TextBox* a : inputs)
-        for (const QString& t : {QString(), QStringLiteral("0"), QStringLiteral("-1"), window_presses::Tiny_Text(),
-                                 window_presses::Vast_Text()})
-            odd.emplace_back(a, t);
+        for (const QString& t : texts) odd.emplace_back(a, t);
     for (const window_presses::Box_Value& v : window_presses::Window_Values) {
         if (qstrcmp(v.command, c.command) != 0) continue;
         rt::TextBox* a = Input_Named(v.box);

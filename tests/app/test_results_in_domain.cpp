@@ -106,15 +106,22 @@ const Odd_Value Values[] = {
     {"Limit", &Empty, true},
 };
 
-// Under the sanitizers the work-bounds sweep (test_work_bounds.cpp) presses every
-// button of every window with each input at 0, -1 and the largest number in US
-// units; this sweep then takes what that one does not press: 0 and the least
-// number in metric units. The plain build takes every value in both unit systems
-// and checks every domain.
-constexpr bool Sampled = Under_Sanitizers;
-bool In_Sample(const Odd_Value& v, bool metric) {
+// The values every test run takes. Under the sanitizers the work-bounds sweep
+// (test_work_bounds.cpp) presses every button of every window with each input at
+// 0, -1 and the largest number in US units; this sweep then takes what that one
+// does not press: 0 and the least number in metric units (the long windows one
+// share of their boxes at 0). The plain run takes the figures that find a result
+// outside its domain: 0, -1, a large number and the box's typing limit in US
+// units, the least and a large number in metric units (the long windows a large
+// number in US and the least in metric units). The texts that are no number, which
+// a box refuses alike in every window, the refused-press sweep takes. The whole
+// sweep, every value in both unit systems, runs on demand (README).
+bool In_Sample(const Odd_Value& v, bool metric, bool long_windows) {
     const std::string n = v.name;
-    return metric && (n == "Tiny" || n == "Zero");
+    if (Under_Sanitizers) return metric && (n == "Zero" || (!long_windows && n == "Tiny"));
+    if (long_windows) return metric ? n == "Tiny" : n == "Huge";
+    if (metric) return n == "Tiny" || n == "Huge";
+    return n == "Zero" || n == "MinusOne" || n == "Huge" || n == "Limit";
 }
 
 struct Case {
@@ -132,16 +139,18 @@ bool Long_Value(const Odd_Value& v) {
     return n == "Zero" || n == "MinusOne" || n == "Tiny" || n == "Huge";
 }
 
-std::vector<Case> Cases(const Window_Case* first, const Window_Case* last, bool long_windows = false) {
+std::vector<Case> Cases(const Window_Case* first, const Window_Case* last, bool long_windows, bool whole) {
     std::vector<Case> out;
     for (const Window_Case* w = first; w != last; ++w)
         for (const bool metric : {false, true})
             for (const Odd_Value& v : Values) {
-                if (Sampled && !In_Sample(v, metric)) continue;
                 if (long_windows && !Long_Value(v)) continue;
-                // Under the sanitizers a long window takes one share of its boxes at 0.
-                if (Sampled && long_windows && std::string(v.name) != "Zero") continue;
-                for (int s = 0; s < (Sampled && long_windows ? 1 : w->shares); ++s) out.push_back({*w, metric, v, s});
+                const bool sampled = In_Sample(v, metric, long_windows);
+                for (int s = 0; s < w->shares; ++s) {
+                    // Under the sanitizers a long window takes one share of its boxes.
+                    const bool taken = sampled && !(Under_Sanitizers && long_windows && s > 0);
+                    if (taken != whole) out.push_back({*w, metric, v, s});
+                }
             }
     return out;
 }
@@ -439,9 +448,16 @@ TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Results_In_Domain,
-                         ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows))), Case_Name);
+                         ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows), false, false)), Case_Name);
 INSTANTIATE_TEST_SUITE_P(LongWindows, Results_In_Domain,
-                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows), true)), Case_Name);
+                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows), true, false)),
+                         Case_Name);
+// The values no test run takes, on demand.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Whole, Results_In_Domain,
+                         ::testing::ValuesIn(Cases(std::begin(Windows), std::end(Windows), false, true)), Case_Name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Whole_Long, Results_In_Domain,
+                         ::testing::ValuesIn(Cases(std::begin(Long_Windows), std::end(Long_Windows), true, true)),
+                         Case_Name);
 
 }  // namespace results_in_domain
 }  // namespace

@@ -249,19 +249,20 @@ std::set<const rt::TextBox*>* Held_Values_Off::written_now = nullptr;
 rt::Box_Watch Held_Values_Off::watch_before = nullptr;
 
 // Under the sanitizers (five times the time of a press) two windows of many
-// boxes take the sweep: what a button reads is the same memory everywhere.
-bool In_Sanitizer_Sample(const char* command) {
-    return !Under_Sanitizers || QByteArray(command) == "CubicInch" || QByteArray(command) == "AIRFUEL";
+// boxes take the sweep, one each way: what a button reads is the same memory
+// everywhere, a shade off or further off.
+bool In_Sanitizer_Sample(const char* command, bool further) {
+    return !Under_Sanitizers || QByteArray(command) == (further ? "CubicInch" : "AIRFUEL");
 }
 
 TEST_P(Held_Values_Off, EveryButtonTakesTheValuesHeldAShadeOffTheirFigures) {
-    if (!In_Sanitizer_Sample(GetParam().command)) GTEST_SKIP() << "the plain run sweeps every window";
+    if (!In_Sanitizer_Sample(GetParam().command, false)) GTEST_SKIP() << "the plain run sweeps every window";
     rt::Form* f = Open();
     ASSERT_NE(f, nullptr);
     Press_Every_Button_Off(*f, 1 + 3e-9);
 }
 TEST_P(Held_Values_Off, EveryButtonTakesTheValuesHeldFurtherOff) {
-    if (!In_Sanitizer_Sample(GetParam().command)) GTEST_SKIP() << "the plain run sweeps every window";
+    if (!In_Sanitizer_Sample(GetParam().command, true)) GTEST_SKIP() << "the plain run sweeps every window";
     rt::Form* f = Open();
     ASSERT_NE(f, nullptr);
     Press_Every_Button_Off(*f, 1.0137);

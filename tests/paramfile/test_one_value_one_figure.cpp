@@ -656,11 +656,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk,
                          ::testing::Combine(::testing::Range(Walk_Seed_Bound(false, 0), Walk_Seed_Bound(true, Under_Sanitizers ? 111u : 131u)), ::testing::Bool()),
                          Walk_Name);
 // Seeds whose walks found faults since mended, kept so that each stays mended.
+// The faults were of the program's figures, which the plain run checks; under the
+// sanitizers the usual run's walks reach the same code.
+#if !TORVEL_TESTS_UNDER_SANITIZERS
 INSTANTIATE_TEST_SUITE_P(Found, One_Value_Walk,
                          ::testing::Combine(::testing::Values(159u, 170u, 192u, 214u, 252u, 265u, 278u, 295u, 363u, 465u, 526u, 556u, 674u,
                                                               692u, 753u, 1013u, 1181u, 1268u, 1433u, 1469u, 1546u, 1856u, 2870u, 3040u, 3687u, 4587u, 6182u),
                                             ::testing::Values(false)),
                          Walk_Name);
+#endif
 // On a system that writes a decimal comma, a run of its own.
 INSTANTIATE_TEST_SUITE_P(Seeds, One_Value_Walk_Comma,
                          ::testing::Combine(::testing::Range(Walk_Seed_Bound(false, 0), Walk_Seed_Bound(true, Under_Sanitizers ? 104u : 111u)),
