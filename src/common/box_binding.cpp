@@ -203,8 +203,21 @@ bool Holds_Typed_Figure(const Bound_Box& b, const rt::TextBox* box) {
 void Own_Figure_In_Format(const Bound_Box& b, rt::TextBox* box) {
     if (!Defaults_Given() || box->Edited() || !Declared_Format_Of(b)) return;
     // A text the unit switch wrote (a window created in metric) is the switch's
-    // showing of the own figure already, in the box's format.
-    if (units::Switched_Figure(box)) return;
+    // showing of the own figure already, in the box's format. The switch back
+    // gives the box the window's own text from before it: that one is written in
+    // the box's US format, as a window created in US units shows it.
+    if (units::Switched_Figure(box)) {
+        const Box_Format* d = Declared_Format_Of(b);
+        const std::optional<QString> before = units::Text_Before_Switch(box);
+        double own = 0;
+        if (!d || !d->us || !before || !rt::Set(own, [&] { return Num(*before); })) return;
+        QString text;
+        double shown = 0;
+        if (rt::Try([&] { text = d->us(own); }) && !text.isEmpty() && rt::Set(shown, [&] { return Num(text); }) &&
+            shown == own)
+            units::Set_Text_Before_Switch(box, text);
+        return;
+    }
     const std::optional<double> own = Box_Figure(box);
     if (!own) return;
     QString text;

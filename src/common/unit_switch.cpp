@@ -1352,3 +1352,14 @@ std::optional<double> units::Switched_Figure(const rt::TextBox* box) {
     if (!figure.isValid()) return std::nullopt;
     return figure.toDouble();
 }
+
+std::optional<QString> units::Text_Before_Switch(const rt::TextBox* box) {
+    if (!Unchanged_Since_Written(box)) return std::nullopt;
+    const QVariant before = box->property(Before_Property);
+    if (!before.isValid()) return std::nullopt;
+    return before.toString();
+}
+
+void units::Set_Text_Before_Switch(rt::TextBox* box, const QString& text) {
+    if (Unchanged_Since_Written(box)) box->setProperty(Before_Property, text);
+}

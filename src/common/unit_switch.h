@@ -192,6 +192,12 @@ void Note_Box_Read_Into(const rt::TextBox* box, const void* target);
 // none for a box the user or a handler has written since, or the switch gave a
 // text of its own.
 std::optional<double> Switched_Figure(const rt::TextBox* box);
+// While the box shows the text the last conversion wrote: the text it showed
+// before it, which the switch back gives it; none otherwise.
+std::optional<QString> Text_Before_Switch(const rt::TextBox* box);
+// Gives that text from before another form of the same figure (the box's own
+// format): the switch back shows that one.
+void Set_Text_Before_Switch(rt::TextBox* box, const QString& text);
 
 // Attaches a window (once, when it is built). Adds the window's Quit step that
 // clears its ticked box; when the flag is 1 ticks the box and converts the

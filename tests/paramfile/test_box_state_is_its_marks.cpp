@@ -205,5 +205,32 @@ TEST_F(Box_Marks, AResultNoButtonWorkedOutIsSavedAsNoValue) {
     EXPECT_FALSE(Saved(QStringLiteral("Cross Weight")).isNull());
 }
 
+// A window created in metric units shows its own figures converted; switched
+// back, it shows them in its boxes' US format ("60.0", not the design's "60"),
+// as a window created in US units does, so a save and a read give each box back
+// its text.
+TEST_F(Box_Marks, AWindowCreatedInMetricShowsItsOwnFiguresBackInTheirFormat) {
+    Start_Program_Here();
+    Menu("WEATHER");
+    const QString us_text3 = rt::the<Form7>().Text3->Text(), us_text9 = rt::the<Form7>().Text9->Text();
+    EXPECT_EQ(us_text3, QStringLiteral("60.0"));
+    EXPECT_EQ(us_text9, QStringLiteral("80.0"));
+    Start_Program_Here();
+    Menu("CubicInch");
+    Click_Tick(rt::the<Form1>().Check1);
+    Menu("WEATHER");
+    Form7& w = rt::the<Form7>();
+    ASSERT_EQ(Shared.Metric_Flag, 1);
+    EXPECT_NEAR(Num(w.Text3->Text()), (60 - 32) / 1.8, 1e-4);
+    Click_Tick(w.Check1);
+    ASSERT_EQ(Shared.Metric_Flag, 0);
+    EXPECT_EQ(w.Text3->Text(), us_text3);
+    EXPECT_EQ(w.Text9->Text(), us_text9);
+    Main_Menu("Metric");
+    EXPECT_NEAR(Num(w.Text3->Text()), (60 - 32) / 1.8, 1e-4);
+    Main_Menu("Metric");
+    EXPECT_EQ(w.Text3->Text(), us_text3);
+}
+
 }  // namespace box_state_is_its_marks
 }  // namespace
