@@ -48,6 +48,43 @@
 #endif
 inline constexpr bool Under_Sanitizers = TORVEL_TESTS_UNDER_SANITIZERS == 1;
 
+// While one lives, the boxes whose text the program sets (Hook: rt::Text_Set) or
+// takes (rt::Text_Taken) are noted into a set, and the watch that was there
+// before sees them too. Scopes nest: each notes what happens while it lives.
+// Handlers_Only leaves out the binding's own showing of values (the boxes a
+// press's handlers write).
+template <rt::Box_Watch* Hook>
+class Boxes_Watched {
+public:
+    explicit Boxes_Watched(std::set<const rt::TextBox*>& into, bool handlers_only = false)
+        : into_(into), handlers_only_(handlers_only), outer_(current_), before_(*Hook) {
+        current_ = this;
+        *Hook = &Note;
+    }
+    ~Boxes_Watched() {
+        *Hook = before_;
+        current_ = outer_;
+    }
+    Boxes_Watched(const Boxes_Watched&) = delete;
+    Boxes_Watched& operator=(const Boxes_Watched&) = delete;
+
+private:
+    static void Note(const rt::TextBox* box) {
+        for (const Boxes_Watched* s = current_; s; s = s->outer_) {
+            if (!s->handlers_only_ || !binding::Showing_Values()) s->into_.insert(box);
+            if (!s->outer_ && s->before_) s->before_(box);  // the watch from before every scope
+        }
+    }
+    std::set<const rt::TextBox*>& into_;
+    const bool handlers_only_;
+    const Boxes_Watched* const outer_;
+    const rt::Box_Watch before_;
+    static inline const Boxes_Watched* current_ = nullptr;
+};
+// The boxes a press writes, and those whose text it takes.
+using Texts_Set = Boxes_Watched<&rt::Text_Set>;
+using Texts_Taken = Boxes_Watched<&rt::Text_Taken>;
+
 // Texts shown as text when a check fails.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

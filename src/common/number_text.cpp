@@ -71,6 +71,28 @@ QString Num_Text(const QString& S) { return rt::Str_Locale(rt::CDbl(Plain_Number
 // number is the one read: taken at once, without writing and reading it again.
 double Num(const QString& S) { return rt::CDbl(Plain_Number_Text(S)); }
 
+bool Written_As_Number(const QString& Text) {
+    const QString t = Text.trimmed();
+    int digits = 0, points = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) ++digits;
+        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
+        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+bool Beyond_Every_Figure(const QString& Text) {
+    if (!Written_As_Number(Text)) return false;
+    try {
+        (void)Num(Text.trimmed());
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 QString Fmt_Thousands(double Value) { return Format(Value, "#,##0"); }
 QString Fmt_Dec8(double Value) { return Format(Value, Pattern_0_1_8); }
 

@@ -15,6 +15,12 @@
 QString Num_Text(const QString& S);
 // The standard reading of an input box: Num_Text, then the locale's conversion.
 double Num(const QString& S);
+// Whether a text is written as a number (digits, at most one point, a sign in
+// front): one that Num then does not take is too large for any figure.
+bool Written_As_Number(const QString& Text);
+// A text written as a number that no figure holds (309 nines): read, it would
+// leave the value held before.
+bool Beyond_Every_Figure(const QString& Text);
 
 QString Fmt_Thousands(double Value);  // "#,##0"
 QString Fmt_Dec8(double Value);       // "0.0#######"

@@ -14,7 +14,6 @@
 #include "common/box_binding.h"
 #include "common/box_table.h"
 #include "common/shared_values.h"
-#include "runtime/controls.h"
 #include "runtime/vb.h"
 
 namespace press {
@@ -337,11 +336,7 @@ void Begins() {
     said = false;
     boxes_before.clear();
     solved.clear();
-    // A box's own events (a key, a change) and a timer's tick are no press: they
-    // refuse nothing, and a tick of the title's animation, many a second, copies
-    // no values.
-    const QObject* source = rt::Event_Source();
-    taken = !qobject_cast<const rt::TextBox*>(source) && !qobject_cast<const rt::Timer*>(source);
+    taken = !qobject_cast<const rt::TextBox*>(rt::Event_Source());
     if (!taken) return;
     before = Shared;
     noted_before = Values_Noted();

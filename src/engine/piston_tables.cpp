@@ -63,24 +63,6 @@ piston::Table_Input Form1::Crank_Table_Input() {
     return in;
 }
 
-namespace {
-
-// Whether the box holds a number too large for any figure (309 nines): read, it
-// would leave the value held before, and the table would be of that value.
-bool Beyond_Every_Figure(const rt::TextBox* Box) {
-    const QString t = Box->Text().trimmed();
-    int digits = 0, points = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) ++digits;
-        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
-        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
-    }
-    double v = 0;
-    return digits > 0 && points <= 1 && !Set(v, [&] { return Num(t); });
-}
-
-}  // namespace
 
 bool Form1::Table_Inputs_Are_Figures() {
     const std::pair<rt::TextBox*, const char*> read[] = {
@@ -91,7 +73,7 @@ bool Form1::Table_Inputs_Are_Figures() {
         {Text31, "Rod Weight"},   {Text14, "Rod Small End Weight"},
     };
     for (const auto& [box, caption] : read) {
-        if (!Beyond_Every_Figure(box)) continue;
+        if (!Beyond_Every_Figure(box->Text())) continue;
         const QString what = QString::fromLatin1(caption);
         return Refuse_Step(what + QStringLiteral(" is beyond every figure: enter a smaller ") + what);
     }

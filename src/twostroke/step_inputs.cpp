@@ -14,20 +14,6 @@ namespace twostroke {
 
 namespace {
 
-// Whether a text is written as a number (digits, one point, a sign in front):
-// one the reader does not take is then too large for any figure.
-bool Written_As_Number(const QString& Text) {
-    const QString t = Text.trimmed();
-    int digits = 0, points = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) ++digits;
-        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
-        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
 QString Beyond(const QString& Caption, double Sign) {
     return Sign < 0 ? Caption + QStringLiteral(" is beyond every figure: enter a ") + Caption +
                           QStringLiteral(" nearer 0")

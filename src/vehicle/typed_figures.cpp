@@ -9,19 +9,7 @@
 
 namespace vehicle {
 
-bool Beyond_Every_Figure(const rt::TextBox* Box) {
-    if (!Box) return false;
-    const QString t = Box->Text().trimmed();
-    int digits = 0, points = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) ++digits;
-        else if (c == rt::Locale().Decimal || c == QLatin1Char('.')) ++points;
-        else if (!(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) return false;
-    }
-    double v = 0;
-    return digits > 0 && points <= 1 && !rt::Set(v, [&] { return Num(t); });
-}
+bool Beyond_Every_Figure(const rt::TextBox* Box) { return Box && ::Beyond_Every_Figure(Box->Text()); }
 
 bool Figures_Typed(std::initializer_list<Named_Box> Boxes) {
     for (const auto& [box, caption] : Boxes)

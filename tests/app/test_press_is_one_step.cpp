@@ -80,22 +80,8 @@ void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
 std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
 
 // The boxes the handlers of a press write (not the program's showing of values).
-std::set<const rt::TextBox*>* written_now = nullptr;
-rt::Box_Watch watch_before = nullptr;
-void Watch_Written(const rt::TextBox* box) {
-    if (written_now && !binding::Showing_Values()) written_now->insert(box);
-    if (watch_before) watch_before(box);
-}
-struct Watching {
-    explicit Watching(std::set<const rt::TextBox*>& into) {
-        watch_before = rt::Text_Set;
-        rt::Text_Set = &Watch_Written;
-        written_now = &into;
-    }
-    ~Watching() {
-        written_now = nullptr;
-        rt::Text_Set = watch_before;
-    }
+struct Watching : Texts_Set {
+    explicit Watching(std::set<const rt::TextBox*>& into) : Texts_Set(into, true) {}
 };
 
 // Whether the table is learned from every input box at a few figures too (the
@@ -303,18 +289,9 @@ protected:
     // The result boxes each button's good press from the opening texts writes
     // (none for a button refused from them).
     std::map<rt::CommandButton*, std::set<const rt::TextBox*>> good;
-    static std::set<const rt::TextBox*>* taken_now;
-    static rt::Box_Watch taken_before;
-    static void Watch_Taken(const rt::TextBox* box) {
-        if (taken_now) taken_now->insert(box);
-        if (taken_before) taken_before(box);
-    }
-
     void Learn() {
         std::set<const rt::TextBox*> taken;
-        taken_before = rt::Text_Taken;
-        rt::Text_Taken = &Watch_Taken;
-        taken_now = &taken;
+        const Texts_Taken watch(taken);
         for (rt::CommandButton* b : buttons) {
             Restore();
             taken.clear();
@@ -328,8 +305,6 @@ protected:
             for (const rt::TextBox* box : written)
                 if (!press::Is_Input(box) && Form_Of(box) == form && !box->text().isEmpty()) good[b].insert(box);
         }
-        taken_now = nullptr;
-        rt::Text_Taken = taken_before;
     }
 
     // The names a button's row of the window's table gives.
@@ -425,8 +400,6 @@ protected:
         }
     }
 };
-std::set<const rt::TextBox*>* Press_Sweep::taken_now = nullptr;
-rt::Box_Watch Press_Sweep::taken_before = nullptr;
 
 TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
     const Case c = GetParam();

@@ -259,25 +259,15 @@ protected:
     // at the window's opening figures): a figure typed into a box changes what no
     // other button computes.
     std::map<const rt::TextBox*, std::vector<rt::CommandButton*>> readers;
-    static std::set<const rt::TextBox*>* taken_now;
-    static rt::Box_Watch taken_before;
-    static void Watch_Taken(const rt::TextBox* box) {
-        if (taken_now) taken_now->insert(box);
-        if (taken_before) taken_before(box);
-    }
     void Learn_Readers() {
         std::set<const rt::TextBox*> taken;
-        taken_before = rt::Text_Taken;
-        rt::Text_Taken = &Watch_Taken;
-        taken_now = &taken;
+        const Texts_Taken watch(taken);
         for (rt::CommandButton* b : buttons) {
             Restore();
             taken.clear();
             Press(b);
             for (const rt::TextBox* box : taken) readers[box].push_back(b);
         }
-        taken_now = nullptr;
-        rt::Text_Taken = taken_before;
     }
 
     void Open_Case(const Case& c) {
@@ -385,8 +375,6 @@ protected:
     }
 };
 
-std::set<const rt::TextBox*>* Results_In_Domain::taken_now = nullptr;
-rt::Box_Watch Results_In_Domain::taken_before = nullptr;
 
 TEST_P(Results_In_Domain, NoFigureOutsideItsBox) {
     const Case c = GetParam();
@@ -469,14 +457,6 @@ namespace results_in_domain {
 // the figures it can show (a quantity with a sign declares that it takes any).
 class Result_Boxes : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {};
 
-// The boxes the handlers write while the hook watches.
-std::set<const rt::TextBox*>* written_now = nullptr;
-rt::Box_Watch watch_before = nullptr;
-void Watch_Written(const rt::TextBox* box) {
-    if (written_now && !binding::Showing_Values()) written_now->insert(box);
-    if (watch_before) watch_before(box);
-}
-
 TEST_P(Result_Boxes, EveryBoxAButtonWritesDeclaresTheFiguresItCanShow) {
     std::set<QString> missing;
     for (const bool metric : {false, true}) {
@@ -489,15 +469,11 @@ TEST_P(Result_Boxes, EveryBoxAButtonWritesDeclaresTheFiguresItCanShow) {
         Open(GetParam().command, GetParam().window, {}, metric);
         ASSERT_NE(form, nullptr);
         std::set<const rt::TextBox*> written;
-        watch_before = rt::Text_Set;
-        rt::Text_Set = &Watch_Written;
         for (rt::CommandButton* b : buttons) {
             Restore();
-            written_now = &written;  // what the press writes, not the way back to the opening texts
+            const Texts_Set watch(written, true);  // what the press writes, not the way back to the opening texts
             Press(b);
-            written_now = nullptr;
         }
-        rt::Text_Set = watch_before;
         for (const rt::TextBox* b : written)
             if (std::find(boxes.begin(), boxes.end(), b) != boxes.end() && !Domain_Declared(b)) missing.insert(Name(b));
     }

@@ -209,13 +209,11 @@ protected:
             std::vector<std::pair<const rt::TextBox*, QString>> texts;
             for (rt::TextBox* box : w->findChildren<rt::TextBox*>()) texts.emplace_back(box, box->Text());
             std::set<const rt::TextBox*> written;
-            written_now = &written;
-            watch_before = rt::Text_Set;
-            rt::Text_Set = &Watch_Written;
             rt::Script().Start();
-            b->Press();
-            rt::Text_Set = watch_before;
-            written_now = nullptr;
+            {
+                const Texts_Set watch(written, true);
+                b->Press();
+            }
             rt::Flush_Unloaded();
             if (press::Refused()) continue;
             for (const Input& i : inputs) {
@@ -238,15 +236,7 @@ protected:
         moved.removeDuplicates();
         EXPECT_TRUE(moved.isEmpty()) << moved.join("\n").toStdString();
     }
-    static std::set<const rt::TextBox*>* written_now;
-    static rt::Box_Watch watch_before;
-    static void Watch_Written(const rt::TextBox* box) {
-        if (written_now && !binding::Showing_Values()) written_now->insert(box);
-        if (watch_before) watch_before(box);
-    }
 };
-std::set<const rt::TextBox*>* Held_Values_Off::written_now = nullptr;
-rt::Box_Watch Held_Values_Off::watch_before = nullptr;
 
 // Under the sanitizers (five times the time of a press) two windows of many
 // boxes take the sweep, one each way: what a button reads is the same memory

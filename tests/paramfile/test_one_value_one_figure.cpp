@@ -351,15 +351,6 @@ std::vector<std::pair<rt::TextBox*, const binding::Bound_Box*>> Typable_Boxes(co
     return out;
 }
 
-// The boxes a handler takes the text of while a button is pressed.
-const rt::TextBox* watched_box = nullptr;
-bool watched_box_taken = false;
-rt::Box_Watch watch_before = nullptr;
-void Watch_Taken(const rt::TextBox* box) {
-    if (box == watched_box) watched_box_taken = true;
-    if (watch_before) watch_before(box);
-}
-
 // A walk: a seed and the folder the program starts in.
 using Walk = std::tuple<unsigned, bool>;
 
@@ -516,18 +507,15 @@ protected:
             QString step = QStringLiteral("type ") + picked.first->Text() + QStringLiteral(" into ") + Box_Name(picked.first) +
                            QStringLiteral(", press");
             std::shuffle(buttons.begin(), buttons.end(), rng);
-            watched_box = picked.first;
-            watched_box_taken = false;
-            watch_before = rt::Text_Taken;
-            rt::Text_Taken = &Watch_Taken;
-            for (size_t i = 0; i < buttons.size() && i < 4 && !watched_box_taken; ++i) {
+            // The buttons are pressed until one takes the box's text.
+            std::set<const rt::TextBox*> taken;
+            const Texts_Taken watch(taken);
+            for (size_t i = 0; i < buttons.size() && i < 4 && !taken.count(picked.first); ++i) {
                 QPointer<rt::CommandButton> b = buttons[i];
                 if (!b || !b->isVisible() || !b->isEnabled()) continue;
                 step += ' ' + f->Name() + '.' + b->objectName();
                 Press(b);
             }
-            rt::Text_Taken = watch_before;
-            watched_box = nullptr;
             steps << step;
             return;
         }
