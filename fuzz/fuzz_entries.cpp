@@ -30,6 +30,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/form.h"
+#include "runtime/look.h"
 #include "runtime/vb.h"
 #include "tools/file_tools/tool_text.h"
 
@@ -89,6 +90,7 @@ void Prepare() {
         static char name[] = "torvel_fuzz";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        rt::Install_Program_Style();
         QImageReader::setAllocationLimit(64);  // megabytes: no picture larger than that is decoded
     }
     rt::Script().Start();

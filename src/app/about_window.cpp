@@ -1,17 +1,25 @@
 #include "app/about_window.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringLiteral>
 
 #include "app/main_window.h"
+#include "app/resources/logo_pixels.h"
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"
 
-QString About_Logo_Resource() { return QStringLiteral(":/app/logo.png"); }
+QPixmap Logo_Picture() {
+    // The pixels are the program's own: no image reader is asked, and nothing is
+    // decoded (at start-up the main window's icon is made from them).
+    const QImage pixels(Logo_Pixels, Logo_Width, Logo_Height, Logo_Width * Logo_Channels,
+                        Logo_Channels == 3 ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    return QPixmap::fromImage(pixels);
+}
 
 QPixmap About_Logo() { return rt::the<Form15>().Image1->Picture(); }
 
@@ -22,7 +30,7 @@ Form15::Form15() : rt::Form("Form15", "About") {
     // the same text as the key, so the file name has no key part.
     Screenshot_Name = QStringLiteral("About");
     Image1 = body().image("Image1");
-    Image1->Set_Picture(QPixmap(About_Logo_Resource()));
+    Image1->Set_Picture(Logo_Picture());
     Label1 = body().label("Label1");
     Command10 = body().button("Command10", "Download TORVEL USER'S Manual", QString(), [this] { Command10_Click(); });
     subend = body().button("subend", "&OK", QString(), [this] { subend_Click(); });
@@ -31,7 +39,7 @@ Form15::Form15() : rt::Form("Form15", "About") {
 void Form15::Form_Load() {
     Centre();
     if (Main* m = rt::Find_Loaded<Main>()) setWindowIcon(m->windowIcon());
-    else setWindowIcon(QIcon(QPixmap(About_Logo_Resource())));
+    else setWindowIcon(QIcon(Logo_Picture()));
 }
 
 void Form15::subend_Click() { Hide(); }

@@ -24,8 +24,9 @@ public:
     void Command10_Click();
 };
 
-// The logo as a resource path (the About window's picture comes from it).
-QString About_Logo_Resource();
+// The program's logo, from its own pixels (the About window's picture and the
+// main window's icon).
+QPixmap Logo_Picture();
 // The logo picture of the About window (which this creates when needed).
 QPixmap About_Logo();
 

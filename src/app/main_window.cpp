@@ -162,7 +162,7 @@ Main::~Main() { delete findChild<QObject*>(QStringLiteral("Panel_Watch"), Qt::Fi
 Main::Main() : rt::Form("Main", "TORVEL-Math-Formula-Calculator") {
     // From the picture itself: an icon made from a file name first looks for an
     // icon-engine plugin for it, which costs more than the small picture.
-    setWindowIcon(QIcon(QPixmap(About_Logo_Resource())));
+    setWindowIcon(QIcon(Logo_Picture()));
     Build_Menus();
     Build_Panels();
     // The "Metric" item shows the program's unit system whichever window switched it.

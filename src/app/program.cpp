@@ -10,6 +10,7 @@
 #include "common/shared_values.h"
 #include "grapher/image_writers.h"
 #include "runtime/form.h"
+#include "runtime/look.h"
 
 // The window base's logo and icon come from the About window and the main window.
 static void Install_Window_Hooks() {
@@ -21,6 +22,7 @@ static void Install_Window_Hooks() {
 }
 
 Main& Start_Program() {
+    rt::Install_Program_Style();
     Install_Window_Hooks();
     Install_Screenshot_Handler();
     Main& m = rt::the<Main>();

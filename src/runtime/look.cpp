@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -393,16 +396,52 @@ public:
     }
 };
 
+// The program's style: the desktop's own (QProxyStyle without a base takes the
+// style the application would have), whose extension arrow of a menu bar is made
+// once. Every menu bar asks for that icon as it is created, and each time its
+// pictures are read and decoded again; the main window's menus are a bar a row.
+class Program_Style : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (option || (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton))
+            return QProxyStyle::standardIcon(which, option, widget);
+        // The arrow points the other way from right to left.
+        const int key = int(which) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+        QIcon& kept = arrows_[key];
+        if (kept.isNull()) kept = QProxyStyle::standardIcon(which, option, widget);
+        return kept;
+    }
+
+private:
+    mutable QHash<int, QIcon> arrows_;
+};
+
+// The style a control's own style wraps: the desktop's, under the program's.
+QString Desktop_Style_Name() {
+    QStyle* style = QApplication::style();
+    if (auto* p = qobject_cast<QProxyStyle*>(style)) style = p->baseStyle();
+    return style->name();
+}
+
 QStyle* Flat_Style() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new Flat_Indicator_Style(QStyleFactory::create(QApplication::style()->name()));
+        style = new Flat_Indicator_Style(QStyleFactory::create(Desktop_Style_Name()));
         style->setParent(qApp);  // goes with the application
     }
     return style;
 }
 
 }  // namespace
+
+void Install_Program_Style() {
+    // Once for each application, before its first window (a later one would
+    // have every widget polished again); the application owns the style.
+    static QPointer<QStyle> installed;
+    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    installed = new Program_Style;
+    QApplication::setStyle(installed);
+}
 
 void Set_Appearance(QWidget* w, int value) {
     const Control_Kind k = Kind_Of(w);

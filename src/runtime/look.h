@@ -85,6 +85,10 @@ void Set_Alignment(QWidget* w, int value);
 int Border_Style(const QWidget* w);
 void Set_Border_Style(QWidget* w, int value);
 // Check boxes and option buttons: 0 flat, 1 three-dimensional (the design look).
+// The application's style: the desktop's own, with the icons every menu bar asks
+// for made once. Start-up installs it before the first window.
+void Install_Program_Style();
+
 int Appearance(const QWidget* w);
 void Set_Appearance(QWidget* w, int value);
 

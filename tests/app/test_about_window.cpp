@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QIODevice>
 #include <QKeyEvent>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "app/about_window.h"
+#include "app/main_window.h"
 #include "common/shared_values.h"
 #include "runtime/files.h"
 #include "test_support.h"
@@ -37,6 +40,20 @@ TEST_F(About_Window, ControlsAndLogo) {
     EXPECT_FALSE(a.Image1->Picture().isNull());
     EXPECT_EQ(About_Logo().size(), a.Image1->Picture().size());
     EXPECT_FALSE(a.isVisible()) << "created without being shown";
+}
+
+// The logo's pixels are the logo picture's (scripts/logo_pixels.py writes them
+// from it), and the About window and the main window's icon show them.
+TEST_F(About_Window, LogoIsThePictureOfTheLogoFile) {
+    QImage file(QStringLiteral(TORVEL_TEST_DATA "/../../src/app/resources/logo.png"));
+    ASSERT_FALSE(file.isNull());
+    file = file.convertToFormat(QImage::Format_RGB32);
+    const QImage logo = Logo_Picture().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(logo, file) << "run scripts/logo_pixels.py after changing the logo";
+    EXPECT_EQ(rt::the<Form15>().Image1->Picture().toImage().convertToFormat(QImage::Format_RGB32), file);
+    const QIcon icon = rt::the<Main>().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(file.size()).toImage().convertToFormat(QImage::Format_RGB32), file);
 }
 
 TEST_F(About_Window, OkHidesAndKeepsTheWindow) {
