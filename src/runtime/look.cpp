@@ -8,10 +8,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
