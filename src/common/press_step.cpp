@@ -286,8 +286,7 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
         // The box's window: known once the box was reached (a window not loaded
         // is not created for it).
         if (!b->Window) binding::Loaded_Box(*b);
-        if (b->Window && (windows.empty() || windows.back() != *b->Window) &&
-            std::find(windows.begin(), windows.end(), *b->Window) == windows.end())
+        if (b->Window && std::find(windows.begin(), windows.end(), *b->Window) == windows.end())
             windows.push_back(*b->Window);
         if (Other_Figure(was, Figure_Of(*b))) changed.Add(b->Value);
     }

@@ -71,6 +71,15 @@ rt::CheckBox* Window_Check() {
     return rt::the<F>().*Member;
 }
 
+// An element of a window's option group (Option_Ref), or nullptr when the group
+// has no such element; an option button has no stand-in either.
+template <class F, auto Member>
+rt::OptionButton* Window_Option(int index) {
+    if (rt::Stops_At<F>()) return nullptr;
+    auto& group = rt::the<F>().*Member;
+    return index >= 0 && index < int(group.size()) ? group[size_t(index)] : nullptr;
+}
+
 #define SV(name) ::pf::Shared_Value<&Shared_Values::name>()
 #define BOX(form, box) (&::pf::Window_Box<form, &form::box>)
 #define CHECK(form, box) (&::pf::Window_Check<form, &form::box>)

@@ -92,6 +92,13 @@ QString Lower(const QString& text) {
     return out;
 }
 
+int Key_End(const QString& line) {
+    const QChar* c = line.constData();
+    for (qsizetype i = 1, n = line.size(); i < n; ++i)
+        if (c[i] == u'=' && c[i - 1] == u' ') return int(i - 1);
+    return -1;
+}
+
 QString Key::Match_Text() const {
     switch (How) {
     case Match::Lower: return Lower(Name) + QStringLiteral(" =");
@@ -159,7 +166,7 @@ Registry::Registry(std::vector<Table_Entry> tables) {
     }
 }
 
-const Key* Registry::Find(const QString& key_line) const { return Find(key_line, key_line.indexOf(u" =")); }
+const Key* Registry::Find(const QString& key_line) const { return Find(key_line, Key_End(key_line)); }
 
 const Key* Registry::Find(const QString& key_line, qsizetype eq) const {
     if (eq > 0) {

@@ -214,6 +214,8 @@ struct Section_Registrar {
 // The text in lower case, as QString::toLower gives it; a text of plain ASCII
 // letters takes a short path (the reader lowers every line and every key name).
 QString Lower(const QString& text);
+// Where a line's first " =" stands, or -1: the end of the key the line names.
+int Key_End(const QString& line);
 
 class Registry {
 public:

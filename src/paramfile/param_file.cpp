@@ -82,14 +82,6 @@ bool Show_Read_Error() {
     return true;
 }
 
-// Where the line's first " =" stands, or -1: the end of the key it names.
-int First_Blank_Equals(const QString& line) {
-    const QChar* c = line.constData();
-    for (qsizetype i = 1, n = line.size(); i < n; ++i)
-        if (c[i] == u'=' && c[i - 1] == u' ') return int(i - 1);
-    return -1;
-}
-
 bool Starts_Road(const QString& line) {
     return line.startsWith(QStringLiteral("ROad")) || line.startsWith(QStringLiteral("Road"));
 }
@@ -243,7 +235,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         }
         QString key_line = Starts_Road(line) ? line : Lower(line);
         // An empty value reads as 0: "bore =" becomes "bore =0", "bore = " "bore = 0".
-        const int first_eq = First_Blank_Equals(key_line);
+        const int first_eq = Key_End(key_line);
         const bool notes_line = key_line.startsWith(u"notes =");
         bool empty_value = false;
         if (first_eq >= 0 && key_line.size() - (first_eq + 2) <= 1 && !notes_line) {

@@ -22,13 +22,6 @@ rt::CheckBox* Form4_Check() {
 }
 
 template <auto Member>
-rt::OptionButton* Form4_Option(int index) {
-    if (rt::Stops_At<Form4>()) return nullptr;
-    auto& group = rt::the<Form4>().*Member;
-    return index >= 0 && index < int(group.size()) ? group[size_t(index)] : nullptr;
-}
-
-template <auto Member>
 rt::ComboBox* Form4_Combo() {
     if (rt::Stops_At<Form4>()) return nullptr;
     return rt::the<Form4>().*Member;
@@ -125,7 +118,7 @@ const Section_Registrar air_fuel_keys_1(Place::Air_Fuel_Exhaust, 0, [] {
         Number_Key("Volumetric Efficiency", ITD(SV(Volumetric_Efficiency)), Into(SV(Volumetric_Efficiency))),
         FORM4_IT("Fuel Flow", Text31, Fuel_Flow),
         FORM4_IT("Carb Size", Text5, Carb_Size),
-        Option_Key("Report Option8", &Form4_Option<&Form4::Option8>, 6, false),
+        Option_Key("Report Option8", &Window_Option<Form4, &Form4::Option8>, 6, false),
         Whole_Key("Peak Torque RPM", ITZ(BOX(Form4, Text32), SV(Peak_Torque_RPM)), Into(SV(Peak_Torque_RPM))),
         Number_Key("Port Diameter", IT(BOX(Form4, Text33), SV(Port_Diameter)), Into(SV(Port_Diameter))),
         FORM4_IT("Tube Length", Text22, Tube_Length),
@@ -134,11 +127,11 @@ const Section_Registrar air_fuel_keys_1(Place::Air_Fuel_Exhaust, 0, [] {
         FORM4_IT("Collector Length", Text25, Collector_Length),
         FORM4_IT("Collector Diameter", Text26, Collector_Diameter),
         FORM4_IT("Air Filter Diameter", Text35, Air_Filter_Diameter),
-        Option_Key("AirFuel Option2", &Form4_Option<&Form4::Option2>, 5, false),
+        Option_Key("AirFuel Option2", &Window_Option<Form4, &Form4::Option2>, 5, false),
         FORM4_BOX("Intake Valve Size", Text42, Fmt_Value),
         Number_Key("Intake Valve Stem Diameter", ITT(BOX(Form4, Text43)), Stem_Into(&Form4::Text43, &Form4::Combo1)),
         FORM4_BOX("Intake Bowl CSA Percent", Text44, Fmt_Value),
-        Option_Key("AirFuel Option1", &Form4_Option<&Form4::Option1>, 3, false),
+        Option_Key("AirFuel Option1", &Window_Option<Form4, &Form4::Option1>, 3, false),
     };
 });
 
@@ -154,7 +147,7 @@ const Section_Registrar air_fuel_keys_2(Place::Air_Fuel_Exhaust, 20, [] {
 // The fuel type to the valve-to-piston clearance; the lift table follows.
 const Section_Registrar air_fuel_keys_3(Place::Air_Fuel_Exhaust, 40, [] {
     return std::vector<Key>{
-        Option_Key("Lambda Option", &Form4_Option<&Form4::Option7>, 7, false),
+        Option_Key("Lambda Option", &Window_Option<Form4, &Form4::Option7>, 7, false),
         FORM4_BOX("Degree TDC", Text67, Fmt_Value),
         FORM4_BOX("User DC", Text68, Fmt_Value),
         Valve_Count_Key("Number of Intake Valves", BOX(Form4, Text62), SV(Number_of_Intake_Valves)),
@@ -187,7 +180,7 @@ const Section_Registrar air_fuel_keys_3(Place::Air_Fuel_Exhaust, 40, [] {
 const Section_Registrar air_fuel_keys_4(Place::Air_Fuel_Exhaust, 60, [] {
     return std::vector<Key>{
         FORM4_BOX("H Factor", Text114, Fmt_Value),
-        Option_Key("AirFuel Option5", &Form4_Option<&Form4::Option5>, 12, true),
+        Option_Key("AirFuel Option5", &Window_Option<Form4, &Form4::Option5>, 12, true),
         Switch_Key("Show Dots", &Form4_Check<0>),
         Switch_Key("Show Large Grouping", &Form4_Check<1>),
         Switch_Key("Circle", &Form4_Check<2>),

@@ -10,12 +10,6 @@
 namespace pf {
 namespace {
 
-rt::OptionButton* Blower_Option(int index) {
-    if (rt::Stops_At<Form14>()) return nullptr;
-    auto& options = rt::the<Form14>().Option1;
-    return index >= 0 && index < int(options.size()) ? options[size_t(index)] : nullptr;
-}
-
 #define FORM14_IT(key, box, value, fmt) \
     Number_Key(key, IT(BOX(Form14, box), SV(value)), Into(SV(value), BOX(Form14, box), fmt))
 
@@ -64,7 +58,7 @@ const Section_Registrar blowers_section(Place::Blowers, [] {
         FORM14_IT("Pressure Ratio", Text20, Pressure_Ratio, Fmt_Max8),
         Whole_Key("Number of Turbos", ITZ(BOX(Form14, Text26), SV(Number_of_Turbos)),
                   Into(SV(Number_of_Turbos), BOX(Form14, Text26), Fmt_F0)),
-        Option_Key("Blower Option", &Blower_Option, blower::Unit_Count, false),
+        Option_Key("Blower Option", &Window_Option<Form14, &Form14::Option1>, blower::Unit_Count, false),
         Switch_Key("Rotary 2-Stroke", CHECK(Form14, Check2)),
         Switch_Key("Blower Graph", CHECK(Form14, Check3)),
         Switch_Key("Use VE RPM Table", CHECK(Form14, Check4)),

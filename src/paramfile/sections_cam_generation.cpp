@@ -51,16 +51,6 @@ Key Box_Key(const QString& name, Box_Ref box) {
     return k;
 }
 
-rt::OptionButton* Lash_Ramp_Option(int index) {
-    if (rt::Stops_At<Form33>()) return nullptr;
-    auto& o = rt::the<Form33>().Option1;
-    return index >= 0 && index < int(o.size()) ? o[size_t(index)] : nullptr;
-}
-rt::OptionButton* Generation_Method_Option(int index) {
-    if (rt::Stops_At<Form33>()) return nullptr;
-    auto& o = rt::the<Form33>().Option2;
-    return index >= 0 && index < int(o.size()) ? o[size_t(index)] : nullptr;
-}
 
 const Section_Registrar cam_generation_section(Place::Cam_Generation, [] {
     return std::vector<Key>{
@@ -76,8 +66,8 @@ const Section_Registrar cam_generation_section(Place::Cam_Generation, [] {
         Box_Key(QStringLiteral("Tappet Max Velocity"), BOX(Form33, Text1)),
         Switch_Key(QStringLiteral("Asymmetrical"), CHECK(Form33, Check2)),
         Switch_Key(QStringLiteral("Output S96"), CHECK(Form33, Check3)),
-        Option_Key(QStringLiteral("Lash Ramp Option"), &Lash_Ramp_Option, 6, false),
-        Option_Key(QStringLiteral("Generation Method Option"), &Generation_Method_Option, 3, false),
+        Option_Key(QStringLiteral("Lash Ramp Option"), &Window_Option<Form33, &Form33::Option1>, 6, false),
+        Option_Key(QStringLiteral("Generation Method Option"), &Window_Option<Form33, &Form33::Option2>, 3, false),
     };
 });
 

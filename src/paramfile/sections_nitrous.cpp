@@ -7,12 +7,6 @@
 namespace pf {
 namespace {
 
-rt::OptionButton* Nitrous_Option(int index) {
-    if (rt::Stops_At<Form17>()) return nullptr;
-    auto& options = rt::the<Form17>().Option1;
-    return index >= 0 && index < int(options.size()) ? options[size_t(index)] : nullptr;
-}
-
 #define FORM17_IT(key, box, value, fmt) \
     Number_Key(key, IT(BOX(Form17, box), SV(value)), Into(SV(value), BOX(Form17, box), fmt))
 #define FORM17_ITZ(key, box, value) \
@@ -24,7 +18,7 @@ const Section_Registrar nitrous_section(Place::Nitrous, [] {
         FORM17_IT("Nitrous Pressure", Text2, Nitrous_Pressure, Fmt_Value),
         FORM17_IT("Nitrous Jet Size", Text3, Nitrous_Jet_Size, Fmt_Value),
         FORM17_ITZ("Number Nitrous Jets", Text4, Number_Nitrous_Jets),
-        Option_Key("Nitrous Option", &Nitrous_Option, 6, false),
+        Option_Key("Nitrous Option", &Window_Option<Form17, &Form17::Option1>, 6, false),
         FORM17_IT("Specific Gravity Gas", Text6, Specific_Gravity_Gas, Fmt_Max8),
         FORM17_IT("Specific Gravity Methanol", Text12, Specific_Gravity_Methanol, Fmt_Max8),
         FORM17_IT("Specific Gravity Ethanol", Text13, Specific_Gravity_Ethanol, Fmt_Max8),
