@@ -80,15 +80,18 @@ const Box_Formats air_fuel_box_formats(typeid(Form4), {
     {"Text5", Fmt_P2},     // "Carb Size"
     {"Text10", Fmt_F4},    // "Estimate BSFC"
     {"Text11", Fmt_Max8},  // "Estimate VE", "Calculate VE"
-    {"Text15", Fmt_Value}, // the airflow conversion's inputs
+    // The airflow conversion's inputs, in inches of water or mm and in CFM or
+    // cubic metres as the options say: the value is the figure in US units.
+    {"Text15", Fmt_Value, nullptr, -1, Typed_Figure::Converted},
     {"Text16", Fmt_Value},
-    {"Text17", Fmt_Value},
+    {"Text17", Fmt_Value, nullptr, -1, Typed_Figure::Converted},
     {"Text19", Fmt_Max8},  // the airflow estimates
     {"Text20", Fmt_Max8},
     {"Text21", Fmt_Value}, // intake / exhaust ratio: an input
     {"Text27", Fmt_F0},    // the airflow estimates' RPM of maximum power
     {"Text29", Fmt_F0},    // number of cylinders: an input
-    {"Text30", Fmt_Value}, // air/fuel ratio or lambda: an input
+    // An air/fuel ratio or a lambda: a lambda typed is taken as its ratio.
+    {"Text30", Fmt_Value, nullptr, -1, Typed_Figure::Converted},
     {"Text32", Fmt_F0},    // the header's "Peak Torque RPM", "Helmholtz RPM"
     {"Text33", Fmt_Value}, // port diameter: an input
     {"Text35", Fmt_Value}, // filter diameter: an input
@@ -154,7 +157,7 @@ const Button_Results_Table form4_button_results(typeid(Form4), {
     {"Command54", "Text3 Text69 Text80 Text81"},
     {"Command6", "Text19 Text20 Text27"},
     {"Command65", "Text11"},
-    {"Command66", "Text50() Text51()"},
+    {"Command66", "Text48() Text49() Text50() Text51()"},
     {"Command8", "Text5 Text86"},
     {"Command82", "Text11"},
     {"Command88", "Text2"},
@@ -198,6 +201,9 @@ const Button_Results_Table form4_button_results(typeid(Form4), {
     {"CommandF7(5)", "Text96"},
     {"CommandF7(6)", "Text56 Text95"},
     {"CommandF7(9)", "Text32"},
+    {"Command60", "Text11 Text85"},
+    {"Command92", "Text113()"},
+    {"Read", "Text42 Text45 Text48() Text49() Text62 Text63 Text70"},
 });
 
 }  // namespace

@@ -108,6 +108,10 @@ const Button_Results_Table form2_button_results(typeid(Form2), {
     {"Command7", "Text1 Text2 Text3 Text4 Text5 Text8 Text10 Text16"},
     {"Command8", "Text1 Text2 Text3 Text4 Text5 Text6 Text8 Text9 Text10 Text16"},
     {"Command9", "Text6"},
+    {"Command11", "Text23 Text24"},
+    {"Command12", "Text23 Text24"},
+    {"Command13", "Text23 Text24"},
+    {"Read", "Text1 Text2 Text3 Text4 Text13 Text21"},
 });
 
 // A row of controls under the frame: a widget with its own horizontal layout.

@@ -385,6 +385,14 @@ void On_Event_End() {
         rt::TextBox* box = Loaded_Box(b);
         if (!box || !Value_Of(b)) continue;
         const bool value_changed = new_figures.count(b.Value) > 0;
+        // A box the press read as the value held because it holds no number (an
+        // emptied box) shows that figure again: every result stands beside the
+        // inputs it came from.
+        if (used.count(box) && !Box_Figure(box) && Holds_A_Value(b)) {
+            Show(b, box);
+            box->setModified(false);
+            continue;
+        }
         if (box->Edited()) {
             // A figure the user typed stays the user's until a button uses it (it
             // then shows in the box's format) or its value is set elsewhere.
@@ -429,12 +437,31 @@ void On_Value_Noted(const void* value) {
     if (in_event && !settling && quiet == 0 && Bound_Value(value)) noted.insert(value);
 }
 
+// What a button takes from the box for the value (as Box_Read_Figure reads it):
+// the figure typed, in the program's units as they stand (a box showing the text
+// the unit switch wrote stands for the figure it converted); none where it takes
+// the value held: the box shows it, or holds no number. A box whose typed figure
+// the button converts into its value says so.
+press::Read_Figure Figure_Read(const Bound_Box& b, const rt::TextBox* box) {
+    if (!box->Edited() && (Marked_Shown(b, box) || (written.count(box) && Shows_Exactly(b, box)))) return {};
+    std::optional<double> figure = units::Switched_Figure(box);
+    if (!figure) figure = Box_Figure(box);
+    if (!figure) return {};
+    if (const Box_Format* d = Declared_Format_Of(b); d && d->typed == Typed_Figure::Converted) return {std::nullopt, true};
+    double v = 0;
+    if (!rt::Try([&] { v = Box_Figure_In_Program(b, *figure); }) || !std::isfinite(v)) return {};
+    return {v, false};
+}
+
 void On_Text_Taken(const rt::TextBox* box) {
     if (taken) {
         if (Form_Of(box) == watching) taken->insert(box);
         return;
     }
-    if (quiet == 0 && in_event && !settling) used.insert(box);
+    if (quiet != 0 || !in_event || settling || !used.insert(box).second) return;
+    // The press's first read of the box: the figure it commits for the value.
+    for (const Bound_Box* b : Bindings_Of(box))
+        if (b->Value) press::Box_Read(b->Value, Figure_Read(*b, box), Kind_Of_Value(*b));
 }
 
 std::pair<QString, int> Name_Of(const rt::TextBox* box) { return {box->objectName(), box->Index}; }

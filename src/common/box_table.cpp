@@ -148,6 +148,22 @@ std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button) {
     return out;
 }
 
+std::vector<const void*> Feeds_Of_Button(const rt::CommandButton* button) {
+    const rt::Form* form = button ? Form_Of_Control(button) : nullptr;
+    if (!form) return {};
+    const auto it = Result_Tables().find(typeid(*form));
+    if (it == Result_Tables().end()) return {};
+    const QString name = Control_Name(button);
+    for (const Button_Results& r : it->second)
+        if (name == QLatin1String(r.button)) return r.feeds;
+    return {};
+}
+
+bool Window_Lists_Results(const rt::CommandButton* button) {
+    const rt::Form* form = button ? Form_Of_Control(button) : nullptr;
+    return form && Result_Tables().count(typeid(*form)) > 0;
+}
+
 std::vector<rt::TextBox*> Results_Of_Window(rt::Form& form) {
     std::vector<rt::TextBox*> out;
     const auto it = Result_Tables().find(typeid(form));

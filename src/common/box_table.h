@@ -62,11 +62,18 @@ rt::TextBox* Build_Box(Form_T& form, rt::Grid_Builder& g, const Box_Design<Form_
 // in one table beside its box table; an element of a control array takes its
 // array's row unless a row names its index.
 using Figure_Format = QString (*)(double);
+// What a button makes of a figure typed into the box.
+enum class Typed_Figure {
+    Value,      // the value: a press commits the figure typed, whatever its steps did after
+    Converted,  // the figure in a unit the window picks (mm or inches, a lambda or a ratio):
+                // the value is what the button makes of it
+};
 struct Box_Format {
     const char* name;               // "Text11"
     Figure_Format us;               // the format in US units
     Figure_Format metric = nullptr; // in metric units; none: the US format
     int index = -1;                 // one element of an array; -1: every element
+    Typed_Figure typed = Typed_Figure::Value;
 };
 // Registers the table of a window (a static registrar of the window's source).
 void Register_Box_Formats(std::type_index window, std::initializer_list<Box_Format> formats);
@@ -87,9 +94,14 @@ std::vector<std::type_index> Windows_With_Formats();
 // pressed again (common/press_step.h). A window lists them in one table beside
 // its box table; a box it names that does not stand (a part not yet built) is
 // passed over.
+// A row may also name the values the button feeds to other windows (the values
+// its window's description hands on, such as a design's bore and stroke): a
+// press that is not refused keeps what it set of them. Every other value a good
+// press changed goes back (common/press_step.h).
 struct Button_Results {
     const char* button;  // "Command1", "Command1(2)"
     const char* boxes;   // "Text5 Text6 Text7(2)"
+    std::vector<const void*> feeds = {};  // &Shared.Bore, ...
 };
 void Register_Button_Results(std::type_index window, std::initializer_list<Button_Results> rows);
 struct Button_Results_Table {
@@ -99,6 +111,10 @@ struct Button_Results_Table {
 };
 // The result boxes the button's row names in the button's window (standing ones).
 std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button);
+// The values the button's row says it feeds to other windows.
+std::vector<const void*> Feeds_Of_Button(const rt::CommandButton* button);
+// Whether the button's window lists the results of its buttons.
+bool Window_Lists_Results(const rt::CommandButton* button);
 // Every result box that a row of the window's table names (standing ones).
 std::vector<rt::TextBox*> Results_Of_Window(rt::Form& form);
 // Every window that lists the results of its buttons.

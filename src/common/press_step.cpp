@@ -32,8 +32,18 @@ bool said = false;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
-// The values bound to boxes that live outside the shared values (a window's own).
-std::vector<std::pair<const binding::Bound_Box*, double>> own_before;
+// Every value bound to a box, with its figure when the event started (a value
+// bound to several boxes once), in the program's units.
+std::vector<std::pair<const binding::Bound_Box*, double>> values_before;
+// What the press read for a value from a box bound to it, at its first read: the
+// figure typed (in the units of the switch then: a window that keeps its boxes in
+// US units runs its events in them), or none for the value held.
+struct Figure_Read {
+    Read_Figure read;
+    int16_t metric = 0;
+    const units::Kind* kind = nullptr;
+};
+std::map<const void*, Figure_Read> figures_read;
 // The input boxes the event's handlers wrote: their text and edit mark before.
 struct Box_Before {
     QPointer<rt::TextBox> box;
@@ -128,22 +138,8 @@ std::set<const rt::TextBox*> Own_Boxes() {
     return {boxes.begin(), boxes.end()};
 }
 
-// Whether the press may write the box with a figure of its own: a result box, or
-// an input box that it solved.
-bool Its_Own(const rt::TextBox* box, const std::set<const rt::TextBox*>&) {
-    return !Is_Input(box) || solved.count(box) > 0;
-}
-
-// The values a box the press wrote with a figure shows: the results kept.
-std::set<const void*> Results_Shown(const std::set<const rt::TextBox*>& written,
-                                    const std::set<const rt::TextBox*>& own) {
-    std::set<const void*> kept;
-    for (const rt::TextBox* box : written) {
-        if (!Its_Own(box, own) || box->text().trimmed().isEmpty()) continue;
-        for (const void* v : binding::Values_Of_Box(box)) kept.insert(v);
-    }
-    return kept;
-}
+// Whether a box is one the row names (a result, or an input box the button solves).
+bool In_Row(const rt::TextBox* box, const std::set<const rt::TextBox*>& own) { return own.count(box) > 0; }
 
 // A bound value's figure, when it has one (a gear ratio held as a text has none).
 std::optional<double> Figure_Of(const binding::Bound_Box& b) {
@@ -152,31 +148,39 @@ std::optional<double> Figure_Of(const binding::Bound_Box& b) {
     return v;
 }
 
-// Every value back to its figure before the press, but the results kept.
-void Give_Back_Values(const std::set<const void*>& kept) {
-    // The figures of the results kept, as the press left them.
-    std::vector<std::pair<const binding::Bound_Box*, double>> results;
-    std::set<const void*> seen;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Value && kept.count(b.Value) && b.Set && seen.insert(b.Value).second)
-            if (const auto v = Figure_Of(b)) results.emplace_back(&b, *v);
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The same figure but for the last bits a conversion there and back leaves.
+bool Close(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
+
+// Each value bound to a box, once, with a box that reads and sets it.
+const std::vector<const binding::Bound_Box*>& Values_Bound() {
+    static const std::vector<const binding::Bound_Box*> values = [] {
+        std::vector<const binding::Bound_Box*> out;
+        std::set<const void*> seen;
+        for (const binding::Bound_Box& b : binding::Bound_Boxes())
+            if (b.Value && b.Get && b.Set && seen.insert(b.Value).second) out.push_back(&b);
+        return out;
+    }();
+    return values;
+}
+
+// A refused press: every value back to its figure before the press, but what it
+// showed besides its boxes (its report, its graph).
+void Give_Back_Values() {
     const Shared_Values after = Shared;
     Shared = before;
     Keep_Shown(after);
-    for (const auto& [b, figure] : own_before)
-        if (!kept.count(b->Value)) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
-    for (const auto& [b, figure] : results) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
+    for (const auto& [b, figure] : values_before)
+        if (!In_Shared(b->Value)) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
     Restore_Values_Noted(noted_before);
-    for (const void* v : kept) Note_Set(v);
 }
 
-// Every input box the press wrote but the button's solved boxes gets its text
-// and its edit mark back.
-void Give_Back_Inputs(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own) {
+// Every input box the press wrote but `keep` gets its text and its edit mark back.
+void Give_Back_Inputs(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& keep) {
     const binding::Quiet_Scope quiet;
     for (const Box_Before& b : boxes_before) {
         rt::TextBox* box = b.box.data();
-        if (!box || Its_Own(box, own)) continue;
+        if (!box || !Is_Input(box) || keep.count(box)) continue;
         written.erase(box);
         if (box->text() != b.text) {
             // The box's own change handlers ran when the press wrote it; the text
@@ -188,13 +192,58 @@ void Give_Back_Inputs(std::set<const rt::TextBox*>& written, const std::set<cons
     }
 }
 
-// The results the pressed button writes that this press did not write (a box
-// that other buttons read as an input keeps its text).
-void Empty_Other_Results(const std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own) {
+// A refused press shows no result: the result boxes the pressed button writes
+// and every result box the press wrote are left empty (a box that other buttons
+// read as an input gets its text back instead).
+void Empty_Results(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own) {
     const binding::Quiet_Scope quiet;
+    std::set<const rt::TextBox*> results = own;
+    results.insert(written.begin(), written.end());
+    for (const rt::TextBox* box : results)
+        if (!Is_Input(box) && !box->text().isEmpty()) const_cast<rt::TextBox*>(box)->Set_Text(QString());
+    written.clear();
+}
+
+// A press that is not refused commits what its button declares: the figures of
+// the results it showed and of the boxes it solved, the values its row feeds to
+// other windows, and the figures it read from its input boxes. Every other value
+// it changed is a working figure of its steps (the point of a curve, the step of
+// a run, the row of a report) and goes back to what it held; every input box it
+// wrote but those it solves gets its text back.
+void Commit_Declared(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& own,
+                     const std::vector<const void*>& feeds) {
+    std::set<const void*> kept(feeds.begin(), feeds.end());
     for (const rt::TextBox* box : own)
-        if (!Is_Input(box) && !written.count(box) && !box->text().isEmpty())
-            const_cast<rt::TextBox*>(box)->Set_Text(QString());
+        for (const void* v : binding::Values_Of_Box(box)) kept.insert(v);
+    for (const rt::TextBox* box : written)
+        if (!Is_Input(box) || In_Row(box, own))
+            for (const void* v : binding::Values_Of_Box(box)) kept.insert(v);
+    for (const auto& [b, was] : values_before) {
+        if (kept.count(b->Value)) continue;
+        const std::optional<double> now = Figure_Of(*b);
+        if (!now || Same_Bits(*now, was)) continue;
+        const auto read = figures_read.find(b->Value);
+        double figure = was;
+        if (read != figures_read.end() && read->second.read.converted) continue;
+        if (read != figures_read.end() && read->second.read.typed) {
+            const Figure_Read& r = read->second;
+            const double typed = *r.read.typed;
+            figure = typed;
+            if (r.kind && r.metric != Shared.Metric_Flag &&
+                !rt::Try([&] { figure = Shared.Metric_Flag == 1 ? r.kind->to_metric(typed) : r.kind->to_us(typed); }))
+                continue;
+        }
+        if (Same_Bits(*now, figure) || Close(*now, figure)) continue;
+        rt::Try([&, b = b] { b->Set(figure); });
+        if (read == figures_read.end()) Restore_Value_Noted(b->Value, noted_before);
+    }
+    // An input box the press wrote with a value it commits (a value its row feeds
+    // to another window, shown there) keeps its text.
+    std::set<const rt::TextBox*> keep = own;
+    for (const rt::TextBox* box : written)
+        for (const void* v : binding::Values_Of_Box(box))
+            if (kept.count(v)) keep.insert(box);
+    Give_Back_Inputs(written, keep);
 }
 
 // ---- results a read made stale
@@ -335,22 +384,20 @@ void Begins() {
     said = false;
     boxes_before.clear();
     solved.clear();
+    figures_read.clear();
+    values_before.clear();
     taken = !qobject_cast<const rt::TextBox*>(rt::Event_Source());
     if (!taken) return;
     before = Shared;
     noted_before = Values_Noted();
-    own_before.clear();
-    // The bound values that live outside the shared values, found once.
-    static const std::vector<const binding::Bound_Box*> own = [] {
-        std::vector<const binding::Bound_Box*> out;
-        for (const binding::Bound_Box& b : binding::Bound_Boxes())
-            if (b.Value && !In_Shared(b.Value) && b.Get && b.Set) out.push_back(&b);
-        return out;
-    }();
-    for (const binding::Bound_Box* b : own) {
-        double v = 0;
-        if (rt::Try([&] { v = b->Get(); })) own_before.emplace_back(b, v);
-    }
+    const auto& values = Values_Bound();
+    values_before.reserve(values.size());
+    for (const binding::Bound_Box* b : values)
+        if (const auto v = Figure_Of(*b)) values_before.emplace_back(b, *v);
+}
+
+void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind) {
+    if (running && taken && value) figures_read.emplace(value, Figure_Read{read, Shared.Metric_Flag, kind});
 }
 
 void Box_Will_Change(const rt::TextBox* box) {
@@ -380,21 +427,26 @@ bool First_Word() {
 void Ends(std::set<const rt::TextBox*>& written) {
     if (!running) return;
     running = false;
-    if (refused && taken) {
-        // A press that switched the units converted every value as the switch
-        // does: that stands, whatever a step of it refused.
+    // A press that switched the units converted every value as the switch does:
+    // that stands, whatever a step of it refused.
+    if (taken && Shared.Metric_Flag == before.Metric_Flag) {
+        const auto* button = qobject_cast<const rt::CommandButton*>(rt::Event_Source());
         const std::set<const rt::TextBox*> own = Own_Boxes();
-        if (Shared.Metric_Flag == before.Metric_Flag) {
-            const std::set<const void*> kept = Results_Shown(written, own);
-            Give_Back_Values(kept);
-            Give_Back_Inputs(written, own);
-            Empty_Other_Results(written, own);
+        if (refused) {
+            Give_Back_Values();
+            Give_Back_Inputs(written, {});
+            Empty_Results(written, own);
+        } else if (button && Window_Lists_Results(button)) {
+            std::set<const rt::TextBox*> keep = own;
+            keep.insert(solved.begin(), solved.end());
+            Commit_Declared(written, keep, Feeds_Of_Button(button));
         }
-        for (auto it = written.begin(); it != written.end();)
-            it = Its_Own(*it, own) ? std::next(it) : written.erase(it);
+    } else if (taken && refused) {
+        written.clear();
     }
     boxes_before.clear();
-    own_before.clear();
+    values_before.clear();
+    figures_read.clear();
 }
 
 bool Was_Solved(const rt::TextBox* box) { return solved.count(box) > 0; }

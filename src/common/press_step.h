@@ -1,26 +1,36 @@
 // A press is one step. The outermost event of the program (a button pressed, a
 // menu command, a key) reads its inputs, checks them and computes; what it read
-// and worked out becomes the program's only as the step accepts it. A press that
-// is refused (a step said what to change, a result fell outside its box's domain,
-// or the last-resort catch took an error) commits nothing:
+// and worked out becomes the program's only as the step accepts it.
+//
+// A press that is refused (a step said what to change, a result fell outside its
+// box's domain, or the last-resort catch took an error) commits nothing and
+// shows nothing but its one message:
 // - every value the program holds is given back the figure it held before the
-//   press, but the results the press showed (a value whose bound result box the
-//   press wrote with a figure) and what the press showed besides (its report, its
-//   graph);
-// - every input box the press wrote gets its text back, but the boxes it solved
-//   (a figure it worked out for a box that other buttons read), and what the
-//   user typed stays in its box, still the user's;
-// - the result boxes the pressed button's row names (common/box_table.h) that
-//   the press did not write are left empty: no earlier result stands beside the
-//   refusal.
+//   press (what the press showed besides its boxes, its report and its graph,
+//   stays shown);
+// - every input box the press wrote gets its text back, the boxes it solved too,
+//   and what the user typed stays in its box, still the user's;
+// - the result boxes the pressed button's row names (common/box_table.h), and
+//   every result box the press wrote, are left empty: no figure of the refused
+//   press, nor of an earlier one, stands beside its message.
+//
+// A press of a window's button that is not refused commits what its row
+// declares: the values of the input boxes it read (the figures it read), its
+// results and the boxes it solves, and the values the row feeds to other
+// windows. What its steps left in any other value (the working figure of a
+// curve's points, a run's steps, a report's rows) goes back to what the value
+// held, and an input box it wrote that its row does not name gets its text back.
+//
 // The binding of boxes to values (common/box_binding.cpp) runs these at the
 // start and at the end of every outermost event.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <typeindex>
 
+#include "common/unit_switch.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -30,6 +40,17 @@ namespace press {
 void Begins();
 // A box is about to take a text from a handler of the event: its text before.
 void Box_Will_Change(const rt::TextBox* box);
+// The press read a box bound to the value. What it read there: the figure typed,
+// in the program's units as they stand (of the value's kind of unit); none where
+// the box gave the value held; or, for a box whose typed figure the button
+// converts (common/box_table.h, Typed_Figure::Converted), what the button made
+// of it. A good press commits what it read first, whatever its steps did to the
+// value after.
+struct Read_Figure {
+    std::optional<double> typed;   // none: the value held
+    bool converted = false;        // the button's own working of the figure typed stands
+};
+void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind);
 // The press solved the box: it wrote a figure it worked out into a box that
 // other buttons read as an input (its own solved box, which keeps the figure).
 void Solved(const rt::TextBox* box);

@@ -97,6 +97,15 @@ void Restore_Values_Noted(const Noted_Values& noted) {
     Set_After_Start_Up() = noted.after_start_up;
 }
 
+void Restore_Value_Noted(const void* value, const Noted_Values& noted) {
+    const std::ptrdiff_t place = Place_In_Shared(value);
+    if (place < 0) return;
+    if (noted.since_start.count(place)) Set_Since_Start().insert(place);
+    else Set_Since_Start().erase(place);
+    if (noted.after_start_up.count(place)) Set_After_Start_Up().insert(place);
+    else Set_After_Start_Up().erase(place);
+}
+
 bool Defaults_Given() { return defaults_given; }
 
 bool Given_At_Start_Up(const void* value) {

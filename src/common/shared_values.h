@@ -329,6 +329,8 @@ struct Noted_Values {
 };
 Noted_Values Values_Noted();
 void Restore_Values_Noted(const Noted_Values& noted);
+// The same for one value: noted as set as it was in `noted`.
+void Restore_Value_Noted(const void* value, const Noted_Values& noted);
 // Whether the start-up has given the defaults (a fresh program has not).
 bool Defaults_Given();
 // Whether the start-up's defaults gave the value a figure of its own (one a

@@ -113,11 +113,11 @@ const Box_Formats form12_box_formats(typeid(Form12), {
 // The boxes each button writes: a refused press empties those it did not
 // write, and a read that set the window's inputs empties them.
 const Button_Results_Table form12_button_results(typeid(Form12), {
-    {"Command1", "Text7 Text8 Text9 Text11 Text12"},
+    {"Command1", "Text7 Text8 Text9 Text11 Text12 Text36"},
     {"Command10", "Text22"},
     {"Command18", "Text5 Text7 Text8 Text9 Text11 Text12 Text35 Text45 Text46"},
     {"Command19", "Text5 Text8 Text9 Text12 Text17"},
-    {"Command2", "Text5 Text7 Text8 Text9 Text11 Text12 Text35 Text45 Text46"},
+    {"Command2", "Text5 Text7 Text8 Text9 Text11 Text12 Text35 Text36 Text45 Text46"},
     {"Command7", "Text17"},
     {"Command8", "Text5 Text7 Text8 Text9 Text11 Text12 Text33 Text35 Text37 Text45 Text46"},
     {"Command9", "Text5 Text8 Text9 Text12 Text17 Text33 Text37"},

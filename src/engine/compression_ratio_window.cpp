@@ -26,6 +26,7 @@
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/show_result.h"
+#include "engine/engine_geometry.h"
 #include "runtime/dialogs.h"
 
 using namespace cr;
@@ -404,7 +405,7 @@ void Form1CR::Show_Report() {
 void Form1CR::Read_Inputs() {
     Set(Shared.Bore, Text1);
     Set(Shared.Stroke, Text3);
-    if (Shared.Stroke <= 0) Shared.Stroke = 0.00001;
+    if (Shared.Stroke <= 0) Shared.Stroke = engine::Least_Stroke;
     Set(Shared.Deck_Clearance, Text10);
     Set(Shared.Head_Gasket, Text14);
     Set(Shared.Head_Gasket_Bore, Text18);

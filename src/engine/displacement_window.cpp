@@ -113,24 +113,31 @@ const Box_Formats form1_box_formats(typeid(Form1), {
 // The boxes each button writes: a refused press empties those it did not
 // write, and a read that set the window's inputs empties them.
 const Button_Results_Table form1_button_results(typeid(Form1), {
-    {"Command1", "Text6 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command10", "Text15"},
-    {"Command11", "Text1 Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command14", "Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command16", "Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25 Text28"},
-    {"Command2", "Text1 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command22", "Text11 Text16"},
-    {"Command23", "Text7 Text12"},
+    {"Command1", "Text4 Text6 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command10", "Text4 Text15"},
+    {"Command11", "Text1 Text3 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command14", "Text3 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command16", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25 Text28"},
+    {"Command2", "Text1 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command22", "Text4 Text11 Text16"},
+    {"Command23", "Text4 Text7 Text12"},
     {"Command24", "Text18 Text19 Text48"},
     {"Command25", "Text47"},
-    {"Command26", "Text34"},
-    {"Command3", "Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command4", "Text1 Text3 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command26", "Text4 Text34"},
+    {"Command3", "Text3 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command4", "Text1 Text3 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
     {"Command5", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command6", "Text5 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command7", "Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command8", "Text7 Text8 Text9 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command9", "Text7 Text8 Text10 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command6", "Text4 Text5 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command7", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command8", "Text4 Text7 Text8 Text9 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command9", "Text4 Text7 Text8 Text10 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command17", "Text4"},
+    {"Command18", "Text4"},
+    {"Command19", "Text4"},
+    {"Command20", "Text4"},
+    {"Command21", "Text4"},
+    {"Command12", "Text39 Text40 Text41"},
+    {"Command13", "Text39 Text40 Text41"},
 });
 // The boxes flow into columns of this many rows inside the frame.
 constexpr int Boxes_Per_Column = 10;
@@ -429,7 +436,7 @@ rt::OptionButton* Form1::Option1_Element(int element) const {
 void Form1::Read_Inputs() {
     Set(Shared.Bore, Text1);
     Set(Shared.Stroke, Text3);
-    if (Shared.Stroke <= 0) Shared.Stroke = 0.00001;
+    if (Shared.Stroke <= 0) Shared.Stroke = engine::Least_Stroke;
     Set(Shared.Number_of_Cylinders, Text2);
     Set(Shared.Rod_Length, Text4);
     Set(Rod_Length_2, Text17);
@@ -479,13 +486,21 @@ std::vector<Form1::Derived_Figure> Form1::Derived_Figures(bool Deck_From_Parts) 
         add(Text8, [&] { return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance; });
     else
         out.push_back({Text8, true, S.Block_Deck_Height});
-    add(Text11, [&] { return rt::Div(S.Bore, S.Stroke); });
-    add(Text16, [&] { return rt::Div(S.Stroke, S.Bore); });
-    add(Text12, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
-    add(Text7, [&] { return 2 * rt::Div(S.Rod_Length, S.Stroke); });
-    add(Text13, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
+    // A stroke read as the least one (a stroke of 0 or less typed) forms no
+    // figure of the stroke: its ratios and its piston speed would be those of a
+    // stroke nobody typed.
+    const bool stroke = S.Stroke != engine::Least_Stroke;
+    const auto of_stroke = [&](rt::TextBox* box, auto&& expr) {
+        if (stroke) add(box, expr);
+        else out.push_back({box, false, 0});
+    };
+    of_stroke(Text11, [&] { return rt::Div(S.Bore, S.Stroke); });
+    of_stroke(Text16, [&] { return rt::Div(S.Stroke, S.Bore); });
+    of_stroke(Text12, [&] { return rt::Div(S.Rod_Length, S.Stroke); });
+    of_stroke(Text7, [&] { return 2 * rt::Div(S.Rod_Length, S.Stroke); });
+    of_stroke(Text13, [&] { return engine::Mean_Piston_Speed(S.Stroke, S.RPM, S.Metric_Flag == 1); });
     add(Text24, [&] { return engine::Piston_Area(S.Bore); });
-    add(Text25, [&] { return Set_Crank_Constants().Rod_90_Degrees; });
+    of_stroke(Text25, [&] { return Set_Crank_Constants().Rod_90_Degrees; });
     return out;
 }
 
@@ -499,6 +514,12 @@ QString Must_Be_Above_Zero(const QString& what, double held) {
 
 void Form1::Show_Derived_Values(bool Deck_From_Parts) {
     auto& S = Shared;
+    // A stroke of 0 or less, read as the least stroke, gives no ratio and no
+    // piston speed: said once, before any figure of it is shown.
+    if (S.Stroke == engine::Least_Stroke) {
+        Refuse_Step(QStringLiteral("Stroke must be greater than 0"));
+        return;
+    }
     // One press says once what to change: the first figure refused says it.
     const Result_Step press(QStringLiteral("Bore must be greater than 0"));
     const std::vector<Derived_Figure> d = Derived_Figures(Deck_From_Parts);

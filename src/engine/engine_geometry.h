@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// The stroke a window works with when the stroke read is 0 or less: no figure
+// that divides by the stroke is formed of it.
+inline constexpr double Least_Stroke = 0.00001;
+
 // pi as every formula of the displacement window writes it.
 inline constexpr double Pi = 3.14159265358979;
 // Millimetres per inch, kilowatts per horsepower, metres per foot and feet per metre.

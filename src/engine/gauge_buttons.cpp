@@ -10,6 +10,7 @@
 #include "common/shared_values.h"
 #include "common/show_result.h"
 #include "engine/compression_gauge_window.h"
+#include "engine/engine_geometry.h"
 #include "runtime/dialogs.h"
 
 using namespace cg;
@@ -25,6 +26,8 @@ QString Fmt_Intake_Close(double Value) { return Value < 1 ? Fmt_F5(Value) : Fmt_
 // computes anything, and the boxes stay as they were.
 bool Form12::Rod_Turns() const {
     const auto& S = Shared;
+    // A stroke of 0 or less (read as the least stroke) moves the piston nowhere.
+    if (S.Stroke == engine::Least_Stroke) return Refuse_Step(QStringLiteral("Stroke must be greater than 0"));
     if (S.Rod_Length > S.Stroke / 2 + std::fabs(S.Wrist_Pin_Offset)) return true;
     return Refuse_Step(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"));
 }

@@ -12,6 +12,7 @@
 #include "common/show_result.h"
 #include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
+#include "engine/engine_geometry.h"
 
 using namespace cg;
 
@@ -27,7 +28,7 @@ void Form12::Read_Inputs() {
     auto& S = Shared;
     Set(S.Bore, Text1);
     Set(S.Stroke, Text3);
-    if (S.Stroke <= 0) S.Stroke = 0.00001;
+    if (S.Stroke <= 0) S.Stroke = engine::Least_Stroke;
     Set(S.Rod_Length, Text4);
     Set(S.Wrist_Pin_Offset, Text22);
     Set(S.Barometric_Pressure, Text30);

@@ -34,6 +34,9 @@ bool Turns(double L) {
 
 // True when the rod turns the crank; else refuses the press, as the piston graphs do.
 bool Rod_Turns() {
+    // A stroke of 0 or less (read as the least stroke) moves the piston nowhere.
+    if (Shared.Stroke == engine::Least_Stroke)
+        return Refuse_Step(QStringLiteral("Stroke must be greater than 0"), Shared.App_Title);
     if (Turns(Shared.Rod_Length)) return true;
     return Refuse_Step(QStringLiteral("Rod Length must be greater than half the Stroke plus the Wrist Pin Offset"),
                        Shared.App_Title);

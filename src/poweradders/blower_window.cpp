@@ -139,6 +139,11 @@ const Button_Results_Table form14_button_results(typeid(Form14), {
     {"Command7", "Text13"},
     {"Command8", "Text17"},
     {"Command9", "Text4"},
+    {"Command2", "Text33"},
+    {"Command3", "Text33"},
+    {"Command20", "Text33"},
+    {"Command24", "Text29()"},
+    {"Command27", "Text34()"},
 });
 
 // A row of controls side by side (the button rows under the frame, the options),

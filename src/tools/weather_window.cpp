@@ -224,7 +224,7 @@ const Button_Results_Table form7_button_results(typeid(Form7), {
     {"Command2", "Text18"},
     {"Command3", "Text18"},
     {"Command4", "Text18"},
-    {"Command5", "Text2 Text5 Text6 Text7 Text13 Text14 Text16 Text17 Text23 Text24 Text25 Text33 Text34 Text35 Text36 Text37 Text38 Text40 Text41 Text42 Text43 Text44 Text45 Text46 Text47"},
+    {"Command5", "Text2 Text5 Text6 Text7 Text13 Text14 Text16 Text17 Text23 Text24 Text25 Text33 Text34 Text35 Text36 Text37 Text38 Text40 Text41 Text42 Text43 Text44 Text45 Text46 Text47", {&Shared.Dyno_Correction}},
     {"Command6", "Text13 Text17 Text20"},
     {"Command7", "Text13 Text17 Text22"},
     {"Command8", "Text2 Text13 Text17 Text43"},

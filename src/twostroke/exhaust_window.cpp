@@ -85,10 +85,10 @@ const Box_Formats exhaust_box_formats(typeid(Form11), {
 // The boxes each button writes: a refused press empties those it did not
 // write, and a read that set the window's inputs empties them.
 const Button_Results_Table form11_button_results(typeid(Form11), {
-    {"Command1", "Text9 Text10 Text12"},
-    {"Command2", "Text9 Text10 Text12"},
-    {"Command3", "Text9 Text10 Text12"},
-    {"Command4", "Text9 Text10 Text12"},
+    {"Command1", "Text9 Text10 Text12", {&Shared.Bore, &Shared.Stroke, &Shared.Cubic_Inches, &Shared.BMEP}},
+    {"Command2", "Text9 Text10 Text12", {&Shared.Bore, &Shared.Stroke, &Shared.Cubic_Inches, &Shared.BMEP}},
+    {"Command3", "Text9 Text10 Text12", {&Shared.Bore, &Shared.Stroke, &Shared.Cubic_Inches, &Shared.BMEP}},
+    {"Command4", "Text9 Text10 Text12", {&Shared.Bore, &Shared.Stroke, &Shared.Cubic_Inches, &Shared.BMEP}},
 });
 
 const Box_Design<Form11>& Design_Of(const char* name) {

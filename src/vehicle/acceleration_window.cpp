@@ -84,9 +84,16 @@ const Box_Formats acceleration_window_box_formats(typeid(Form13), {
 // write, and a read that set the window's inputs empties them.
 const Button_Results_Table form13_button_results(typeid(Form13), {
     {"Command17", "Text63 Text68 Text81 Text82"},
-    {"Command23", "Text46 Text48 Text50"},
+    {"Command23", "Text46 Text48 Text50", {&Shared.Long_Acel_Gs}},
     {"Command24", "Text63 Text68"},
     {"Command28", "Text65"},
+    {"Command13", "Text21 Text38", {&Shared.ET, &Shared.ET60, &Shared.ET8, &Shared.MPH8}},
+    {"Command25", "Text21 Text38", {&Shared.ET, &Shared.ET60, &Shared.ET8, &Shared.MPH8}},
+    {"Command26", "Text21 Text38"},
+    {"Command27", "Text21 Text38"},
+    {"Command29", "Text21 Text38"},
+    {"Command32", "Text21 Text38"},
+    {"Command9", "Text93() Text94()"},
 });
 
 }  // namespace

@@ -121,6 +121,7 @@ const Button_Results_Table form5_button_results(typeid(Form5), {
     {"Command7", "Text18"},
     {"Command8", "Text17 Text39"},
     {"Command9", "Text34 Text40"},
+    {"Command27", "Text11() Text12() Text13 Text14"},
 });
 
 const Box_Design<Form5> Final_Drive_Boxes[] = {

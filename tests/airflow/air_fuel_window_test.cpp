@@ -511,15 +511,15 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
          {{"Text5", "522.76"}, {"Text86", "522.76"}}, {}},
         // The press is refused: no race size of other figures stands beside it.
         {"no vacuum empties the race box and says so", {{"Text124", "0"}}, "Command8", -1,
-         {{"Text5", "522.76"}, {"Text86", ""}}, {"Vac @ WOT must be greater than 0"}},
+         {{"Text5", "650.00"}, {"Text86", ""}}, {"Vac @ WOT must be greater than 0"}},
         {"mass air flow", {}, "Command54", -1,
          {{"Text80", "0.416468"}, {"Text81", "3305.359"}, {"Text69", "264.4287"}, {"Text3", "528.86"}}, {}},
         {"mass air flow without boost", {{"Text4", "0"}}, "Command54", -1, {{"Text80", "0.274515"}}, {}},
         {"air/fuel 0: no fuel flow, no horsepower", {{"Text30", "0"}}, "Command54", -1,
-         {{"Text80", "0.416468"}, {"Text69", "203.8"}, {"Text3", "1295"}},
+         {{"Text80", ".274"}, {"Text69", "203.8"}, {"Text3", "1295"}},
          {"Air Fuel Ratio / Lambda Value must be greater than 0"}},
         {"BSFC 0 keeps the horsepower box and says so", {{"Text10", "0"}}, "Command54", -1,
-         {{"Text69", "264.4287"}, {"Text3", "1295"}}, {"BSFC must be greater than 0"}},
+         {{"Text69", "203.8"}, {"Text3", "1295"}}, {"BSFC must be greater than 0"}},
         {"kg/s to lbs/hr", {}, "Command3", -1, {{"Text81", "2174.639"}}, {}},
         {"kg/s unreadable", {{"Text80", "abc"}}, "Command3", -1, {{"Text81", "2176.8"}},
          {"Mass Air Flow kg/s must be greater than 0"}},
@@ -964,9 +964,10 @@ TEST_F(Air_Fuel_Window, InjectorSize3TakesTheDutyCycleThePanelShows) {
          {{"Text12", "0.85"}, {"Text6", "21.13366"}, {"Text28", "23.17886"}}, {Pulse}},
         {"a duty cycle typed", {{"Text12", "0.8"}}, "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}},
          {Pulse}},
+        // Refused: the injector size typed keeps its figure, no size or flow is shown.
         {"a duty cycle of 0", {{"Text12", "0"}}, "CommandF3", 9,
-         {{"Text6", "21.13366"}, {"Text7", "159.768"}, {"Text28", ""}}, {Pulse, no_duty}},
-        {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", ""}},
+         {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}}, {Pulse, no_duty}},
+        {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9, {{"Text6", "18.0"}, {"Text28", ""}},
          {Pulse, no_duty}},
     };
     for (const Case& c : cases) {

@@ -390,8 +390,9 @@ TEST_F(Failed_Step, SplitTimesBeyondEveryFigureLeaveTheHorsepowerBoxesEmpty) {
         EXPECT_EQ(w.Peak_HP[run]->Text(), "") << run;
         EXPECT_EQ(w.Average_HP[run]->Text(), "") << run;
     }
-    // The segment times need no weight.
-    EXPECT_EQ(w.Text7[0]->Text(), "4.054");
+    // The press is refused as a whole: not even the segment times, which need
+    // no weight, stand beside its message.
+    EXPECT_EQ(w.Text7[0]->Text(), "");
     w.Text2->Set_Text(QStringLiteral("2350"));
     w.Command4->Press();
     EXPECT_EQ(w.Peak_HP[0]->Text(), "130.99");
@@ -444,7 +445,9 @@ TEST_F(Failed_Step, TopSpeedHPBeyondEveryFigureIsEmpty) {
     w.Text67->Set_Text(Digits_309());
     w.Command17->Press();
     Expect_Readable(QStringLiteral("dyno correction of 309 digits: "));
-    EXPECT_FALSE(w.Text81->Text().isEmpty());  // the track horsepower needs no correction
+    // Refused as a whole: not even the track horsepower, which needs no
+    // correction, stands beside its message.
+    EXPECT_EQ(w.Text81->Text(), "");
     EXPECT_EQ(w.Text82->Text(), "");
 }
 

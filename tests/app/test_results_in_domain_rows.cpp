@@ -205,7 +205,7 @@ const Row Rows[] = {
     {"PortTimingDurationOfRPMZero", "SRKVAL", &Window<Form18>, false, {{"Text5", -1, "0"}}, "Command2", -1,
      "Engine RPM must be greater than 0", {"Text47"}, {"Text2", "Text6"}, {}, {{&S::Two_S_Exhaust_Degrees, nullptr}}, {}},
     {"PortTimingBlowdownOfRPMZero", "SRKVAL", &Window<Form18>, false, {{"Text5", -1, "0"}}, "Command7", -1,
-     "Engine RPM must be greater than 0", {"Text17", "Text19"}, {"Text18"}, {}, {}, {}},
+     "Engine RPM must be greater than 0", {}, {"Text17", "Text18", "Text19"}, {}, {}, {}},
     // With deck clearance 0: 4.9172 from 10.1 and 1.399 on the 3.25 stroke.
     {"PortTimingDynamicOfDefaults", "SRKVAL", &Window<Form18>, false,
      {{"Text1", -1, "4.000"}, {"Text3", -1, "3.25"}, {"Text20", -1, "10.1"}, {"Text48", -1, "1.399"}, {"Text10", -1, "0"}},

@@ -98,11 +98,11 @@ TEST_F(CR_Window, DesignValuesAndSolvers) {
           {"Text43", "0.896984"}, {"Text21", "54.03789"}, {"Text17", "13.38499"}, {"Text45", "0.206957"},
           {"Text46", "0.205926"}, {"Text11", "0.004856"}, {"Text2", "0.037"}}},
         {"total volume for ratio 13.5", {{"Text17", "13.5"}}, "Command12", {{"Text21", "53.54073"}}},
-        // The total volume the ratio asks for, which the solve holds, shows in its box
-        // as "&Total Vol" writes it.
-        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "53.54073"}}},
+        // The total volume the ratio asks for is a working figure of the solve: the
+        // "Total Vol" box, an input of "C&R Total Vol", keeps the figure it had.
+        {"chamber for ratio 13.5", {{"Text17", "13.5"}}, "Command11", {{"Text15", "64.50284"}, {"Text21", "75.3"}}},
         {"dome for ratio 13.5 and chamber 65", {{"Text17", "13.5"}, {"Text15", "65.0"}}, "Command14",
-         {{"Text16", "19.99715"}, {"Text21", "53.54073"}}},
+         {{"Text16", "19.99715"}, {"Text21", "75.3"}}},
         {"ratio of total volume 75.3", {{"Text21", "75.3"}}, "Command13", {{"Text17", "9.887905"}}},
         {"dome by pouring 197.1 cc at depth 1.0", {}, "Command15", {{"Text16", "8.82592"}}},
         {"gasket thickness of 4.347 cc", {{"Text42", "4.347"}}, "Command20", {{"Text14", "0.021"}}},
@@ -346,7 +346,9 @@ TEST_F(CR_Window, AChamberSmallerThanTheDomeHasNoRatio) {
     EXPECT_EQ(text("Text21"), "54.03789");
     EXPECT_EQ(Shared.Total_Vol, total);
     EXPECT_EQ(text("Text15"), "10");
-    EXPECT_EQ(text("Text44"), "669.2592");
+    // No figure of the refused press stands beside its message; the gasket
+    // volume, an input of "Gasket Thickness", keeps its figure.
+    EXPECT_EQ(text("Text44"), "");
     EXPECT_EQ(text("Text42"), "4.346094");
 
     // The charts on the computed ratio: the same one message, no chart (never the
@@ -436,11 +438,12 @@ TEST_F(CR_Window, BoxesThatHoldNoNumberKeepTheirValues) {
     EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Stroke, 3.25);
     EXPECT_EQ(text("Text17"), "13.38499");
-    // A stroke of 0 or less is read as 0.00001.
+    // A stroke of 0 or less is worked with as 0.00001; the stroke held is the
+    // one typed, shown in its box's format.
     type({{"Text3", "0"}});
     press("Command10");
-    EXPECT_EQ(Shared.Stroke, 0.00001);
-    EXPECT_EQ(text("Text3"), "0");
+    EXPECT_EQ(Shared.Stroke, 0);
+    EXPECT_EQ(text("Text3"), "0.0");
 }
 
 // ---------------------------------------------------------------- metric switch

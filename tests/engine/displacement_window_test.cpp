@@ -278,11 +278,15 @@ TEST_F(Displacement_Window, PistonPositionKeepsEarlierResultsOnBadInput) {
             EXPECT_TRUE(rt::Script().shown.empty());
         Expect_No_Bad_Number();
     }
-    // A second rod of 0: the travel with the rod is new, the comparison is empty.
+    // A second rod of 0 turns no crank: the press is refused, so the travel of
+    // the first rod is not shown either, and the comparison is empty.
     Start_Values();
     type({{"Text17", "0"}});
+    rt::Script().Start();
     press("Command24");
-    EXPECT_EQ(text("Text48"), "1.398929");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Rod Length 2 must be greater than half the Stroke plus the Wrist Pin Offset"});
+    EXPECT_EQ(text("Text48"), "1.399");
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
 
@@ -348,15 +352,15 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
     EXPECT_NE(text("Text18"), "");
     EXPECT_NEAR(Num(QString::fromStdString(text("Text47"))), 100, 1e-4) << "the travel at 100 degrees gives 100 degrees back";
-    // A second rod that cannot turn the crank: the travel of the first rod, no
-    // second travel and no difference, and the second rod is said.
+    // A second rod that cannot turn the crank: the press is refused and says the
+    // second rod; neither travel nor a difference is shown.
     Start_Values();
     type({{"Text17", "1.6"}, {"Text47", "100"}});
     rt::Script().Start();
     press("Command24");
     EXPECT_EQ(rt::Script().Messages(),
               QStringList{"Rod Length 2 must be greater than half the Stroke plus the Wrist Pin Offset"});
-    EXPECT_NE(text("Text48"), "1.399");
+    EXPECT_EQ(text("Text48"), "1.399");
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
     Expect_No_Bad_Number();
@@ -397,16 +401,19 @@ TEST_F(Displacement_Window, ANumberOf309DigitsLeavesTheFiguresTypedAsTheyWere) {
 
 TEST_F(Displacement_Window, PistonTravelShowsNoComparisonFromAnEarlierPress) {
     // At 74.123 degrees both rods give a travel; then at 90 degrees with a second
-    // rod of 0 the comparison has no figure: its boxes are empty, never the figures
-    // of the press before.
+    // rod of 0 the press is refused: the comparison's boxes are empty, never the
+    // figures of the press before, and the travel keeps the figure shown before.
     press("Command24");
     ASSERT_EQ(text("Text18"), "1.380693");
     ASSERT_EQ(text("Text19"), "0.018236");
     type({{"Text47", "90"}, {"Text17", "0"}});
     press("Command24");
-    EXPECT_EQ(text("Text48"), "1.861542");
+    EXPECT_EQ(text("Text48"), "1.398929");
     EXPECT_EQ(text("Text18"), "");
     EXPECT_EQ(text("Text19"), "");
+    type({{"Text17", "8"}});
+    press("Command24");
+    EXPECT_EQ(text("Text48"), "1.861542");
     // An offset of 4.5 the 5.7 rod cannot turn the crank with (5.7 - 1.625 = 4.075):
     // the press is refused, so even the second rod of 8, which could, shows no
     // travel, and there is no difference.

@@ -127,11 +127,12 @@ TEST_F(Gauge_Window, CompressionRatioFromAGaugeReading) {
     press("Command9");
     EXPECT_NEAR(num("Text17"), ratio, 1e-4);
     // A reading that is no number: the reading held is used, as "Compress &Gauge"
-    // uses the ratio held; the box keeps its text.
+    // uses the ratio held, and the box shows it again beside the ratio it gave.
     const double held = Shared.Compression_Gauge;
+    const QString shown = text("Text35");
     type({{"Text35", "abc"}});
     press("Command19");
-    EXPECT_EQ(text("Text35"), "abc");
+    EXPECT_EQ(text("Text35"), shown);
     EXPECT_DOUBLE_EQ(Shared.Compression_Gauge, held);
     const QString from_held = text("Text17"), octane = text("Text5");
     type({{"Text35", qPrintable(QString::number(held, 'g', 17))}, {"Text17", "9"}});
@@ -209,9 +210,9 @@ TEST_F(Gauge_Window, ARatioNotAboveOneIsRefusedByTheGaugeAndTheGraphsThatUseIt) 
     // A ratio of 1 or less has no clearance volume above 0 (Vc = Vs / (CR - 1)):
     // 0.5 gave a gauge of 9.93, a dynamic ratio of 0.74 and an octane of 58. Both
     // gauge buttons say "Comp Ratio must be greater than 1" once; the ratio, the
-    // reading and the dynamic ratio keep their texts (other buttons read them), the
-    // octane is empty, and what the piston leaves at intake closing, which needs no
-    // ratio, is the figure of this press.
+    // reading and the dynamic ratio keep their texts (other buttons read them), and
+    // the refused press shows no figure of its own: the octane and what the piston
+    // leaves at intake closing are empty.
     const QString refused = QStringLiteral("Comp Ratio must be greater than 1");
     for (const char* button : {"Command18", "Command8"}) {
         for (const char* ratio : {"1", "0.5", "0", "-1"}) {
@@ -233,9 +234,8 @@ TEST_F(Gauge_Window, ARatioNotAboveOneIsRefusedByTheGaugeAndTheGraphsThatUseIt) 
             EXPECT_EQ(text("Text35"), gauge) << button << " " << ratio;
             EXPECT_EQ(text("Text45"), dynamic) << button << " " << ratio;
             EXPECT_EQ(text("Text5"), "") << button << " " << ratio;
-            size_t i = 0;
             for (const char* b : {"Text8", "Text9", "Text12", "Text46", "Text7", "Text11"})
-                EXPECT_EQ(text(b), at_80[i++]) << button << " " << ratio << " " << b;
+                EXPECT_EQ(text(b), "") << button << " " << ratio << " " << b;
         }
     }
     // A ratio just above 1 is a ratio: a reading, a dynamic ratio and an octane.
@@ -279,6 +279,10 @@ TEST_F(Gauge_Window, ARatioNotAboveOneIsRefusedByTheGaugeAndTheGraphsThatUseIt) 
     rt::Script().Start();
     graph_first(0);
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    // The box shows the ratio used again; with no number typed once more, a
+    // ratio held of 0.5 is refused.
+    EXPECT_EQ(text("Text17"), "13.5");
+    type({{"Text17", "x"}});
     Shared.Compression_Ratio = 0.5;
     graph_first(0);
     EXPECT_EQ(rt::Script().Messages(), QStringList{refused});
@@ -291,7 +295,8 @@ TEST_F(Gauge_Window, GaugeFromTheRatioHeldWhenTheRatioBoxHoldsNoNumber) {
     const QString gauge = text("Text35"), dynamic = text("Text45"), octane = text("Text5");
     type({{"Text17", "abc"}});
     press("Command18");
-    EXPECT_EQ(text("Text17"), "abc");
+    // The ratio held is used, and shown again beside the figures it gave.
+    EXPECT_EQ(text("Text17"), "13.5");
     EXPECT_DOUBLE_EQ(Shared.Compression_Ratio, 13.5);
     EXPECT_EQ(text("Text35"), gauge);
     EXPECT_EQ(text("Text45"), dynamic);
@@ -463,14 +468,14 @@ TEST_F(Gauge_Window, RatioFromTheReadingHeldWhenTheReadingBoxIsEmpty) {
         type({{"Text17", "11.25"}});
         press(c.gauge_button);
         const double reading = Shared.Compression_Gauge;
-        const QString octane = text("Text5");
+        const QString octane = text("Text5"), shown = text("Text35");
         ASSERT_NE(octane, "") << c.gauge_button;
         type({{"Text35", ""}, {"Text17", "9"}, {"Text5", ""}});
         press(c.ratio_button);
         EXPECT_NEAR(num("Text17"), 11.25, 1e-4) << c.ratio_button;
         EXPECT_NEAR(Shared.Compression_Ratio, 11.25, 1e-4) << c.ratio_button;
         EXPECT_EQ(text("Text5"), octane) << c.ratio_button;
-        EXPECT_EQ(text("Text35"), "") << c.ratio_button;
+        EXPECT_EQ(text("Text35"), shown) << c.ratio_button << ": the reading used is shown again";
         EXPECT_DOUBLE_EQ(Shared.Compression_Gauge, reading) << c.ratio_button;
     }
 }
@@ -852,8 +857,8 @@ TEST_F(Gauge_Refused_Press, ABoreOfZeroLeavesNoVolumeOfTheCylinderBesideItsRefus
     // The gauge after a good press, then a bore of 0 (or one too small for the
     // swept volume's box): "Cylinder Vol @ Intake Close cc's" and "... ci" showed
     // 0.0 beside the emptied swept volume and share of it. No cylinder, no volume
-    // at intake closing: the press is refused once and leaves them empty; the
-    // strokes, which need no bore, are shown.
+    // at intake closing: the press is refused once and leaves them empty, and
+    // shows no figure of its own beside the message (not even the strokes).
     for (const bool metric : {false, true})
         for (const char* bore : {"0", "0.000000001"})
             for (const char* button : {"Command18", "Command8"}) {
@@ -869,7 +874,8 @@ TEST_F(Gauge_Refused_Press, ABoreOfZeroLeavesNoVolumeOfTheCylinderBesideItsRefus
                 EXPECT_TRUE(press::Refused());
                 for (rt::TextBox* box : {f.Text7, f.Text11, f.Text12, f.Text46, f.Text5})
                     EXPECT_EQ(box->Text(), "") << box->objectName().toStdString();
-                EXPECT_EQ(f.Text8->Text(), travel);
+                EXPECT_EQ(f.Text8->Text(), "");
+                EXPECT_NE(travel, "");
             }
 }
 

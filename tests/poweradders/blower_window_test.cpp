@@ -260,9 +260,11 @@ TEST_F(Blower_Window, AnRPMTooLargeForTheWindowLeavesItsResultsEmpty) {
     type({{"Text11", "6500"}});
     press("Command10");
     EXPECT_EQ(text("Text24"), "6500.00");
+    // A blower RPM too large for the window refuses the press: neither the drive
+    // ratio it could give nor an RPM stands beside the message.
     type({{"Text11", "40000"}, {"Text22", "70"}});
     press("Command10");
-    EXPECT_EQ(text("Text23"), "2.0");
+    EXPECT_EQ(text("Text23"), "");
     EXPECT_EQ(text("Text24"), "6500.00");  // never 13000 from the RPM held before: the box keeps its text
     EXPECT_EQ(w().Engine_RPM, 6500);
     press("Command18");

@@ -123,7 +123,8 @@ TEST_F(Nitrous_Window, JetSizeFromHorsepower) {
 
 TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     f->Command1->Press();
-    // No cylinders: no advice; no gasoline gravity: no gasoline jet; the others stay computed.
+    // No cylinders and no gasoline gravity: the press is refused and shows none
+    // of its figures; the boxes other buttons read keep theirs.
     Typed(f->Text5, "0");
     Typed(f->Text6, "0");
     f->Command1->Press();
@@ -131,7 +132,7 @@ TEST_F(Nitrous_Window, ResultsThatCannotBeComputedAreEmpty) {
     EXPECT_EQ(f->Text11->Text(), "");
     EXPECT_EQ(f->Text16->Text(), "");
     EXPECT_EQ(f->Text19->Text(), "0.022768") << "an input of the flow buttons: kept";
-    EXPECT_EQ(f->Text20->Text(), "0.034153");
+    EXPECT_EQ(f->Text20->Text(), "");
 
     // Fuel pressure with no nitrous jet keeps the pressure it had and its text.
     Typed(f->Text3, "0");

@@ -123,11 +123,12 @@ TEST_F(Weather_Window, VapourPressureDewPointAndCorrections) {
     press("Command5");
     expect({{"Text16", "100.1084"}, {"Text36", "-37.1585"}, {"Text24", "0.95445"}, {"Text5", "0.99892"}});
 
-    // No humidity: the box keeps its 0, the value is almost none.
+    // No humidity: the formulas work with almost none; the humidity held is the
+    // 0 typed, shown in its box's format.
     type({{"Text12", "0"}});
     press("Command5");
-    expect({{"Text12", "0"}, {"Text14", "-319.556"}, {"Text13", "0.0"}});
-    EXPECT_EQ(Shared.Humidity, 1e-33);
+    expect({{"Text12", "0.0"}, {"Text14", "-319.556"}, {"Text13", "0.0"}});
+    EXPECT_EQ(Shared.Humidity, 0);
     Expect_No_Bad_Number();
 }
 
@@ -151,7 +152,9 @@ TEST_F(Weather_Window, ABarometerWithoutDryAirLeavesEveryFigureOfItEmptyAndSaysW
         EXPECT_EQ(rt::Script().Messages().front().toStdString(),
                   "No dry air: the Barometric Pressure must be greater than its Vapor Pressure (0.025153). The "
                   "figures that need dry air are left empty.");
-        expect({{"Text13", "0.025153"}, {"Text17", "0.503061"}, {"Text14", "-11.8231"}, {"Text10", P}}, P);
+        // The refused press shows no figure, not even the vapour pressures that
+        // need no barometer.
+        expect({{"Text13", ""}, {"Text17", ""}, {"Text14", ""}, {"Text10", P}}, P);
         for (const char* b : of_the_barometer) EXPECT_EQ(text(b), "") << P << " " << b;
         EXPECT_EQ(Shared.Dyno_Correction, held) << P;
         // "&Air Density" the same: its two densities empty, said once.
@@ -161,19 +164,19 @@ TEST_F(Weather_Window, ABarometerWithoutDryAirLeavesEveryFigureOfItEmptyAndSaysW
         rt::Script().Start();
         press("Command8");
         EXPECT_EQ(rt::Script().Messages().size(), 1) << P;
-        expect({{"Text2", ""}, {"Text43", ""}, {"Text13", "0.025153"}}, P);
+        expect({{"Text2", ""}, {"Text43", ""}, {"Text13", ""}}, P);
     }
-    // Just above it the air has figures again; the Super Flow grains, which take
-    // the saturated air's pressure (0.503 inHg) from the barometer, would fall
-    // below 0: that box is left empty and the press says why, once.
+    // Just above it the air has figures again, but the Super Flow grains, which
+    // take the saturated air's pressure (0.503 inHg) from the barometer, would
+    // fall below 0: the press says why, once, and shows none of its figures.
     type({{"Text10", "0.03"}});
     rt::Script().Start();
     press("Command5");
     EXPECT_EQ(rt::Script().Messages(), QStringList{"Barometric Pressure must be greater than the Satura. Vapor "
                                                    "Pressure for the Super Flow Grains of Water"});
     EXPECT_EQ(text("Text47"), "");
-    EXPECT_NE(text("Text5"), "");
-    EXPECT_EQ(text("Text33"), "0.004847");
+    EXPECT_EQ(text("Text5"), "");
+    EXPECT_EQ(text("Text33"), "");
     Expect_No_Bad_Number();
 }
 
@@ -213,8 +216,9 @@ TEST_F(Weather_Window, JetsNeedDryAirInBothStates) {
 TEST_F(Weather_Window, ATemperatureTheVapourFormulaCannotTakeLeavesEveryFigureOfItEmpty) {
     // At -395.9 F the vapour-pressure form is past its pole (-237.7 C); at or below
     // absolute zero it gives no pressure either. Every figure that needs the vapour
-    // pressure is empty on every run, never one of the 59 F day before; only the
-    // pressure altitude, which needs the barometer alone, is shown.
+    // pressure is empty on every run, never one of the 59 F day before; the press
+    // is refused, so not even the pressure altitude, which needs the barometer
+    // alone, is shown.
     const char* const results[] = {"Text13", "Text17", "Text14", "Text5",  "Text35", "Text38", "Text23", "Text24",
                                    "Text7",  "Text25", "Text16", "Text2",  "Text6",  "Text33", "Text36", "Text37",
                                    "Text40", "Text41", "Text42", "Text43", "Text44", "Text45", "Text46", "Text47"};
@@ -230,7 +234,7 @@ TEST_F(Weather_Window, ATemperatureTheVapourFormulaCannotTakeLeavesEveryFigureOf
             EXPECT_EQ(rt::Script().Messages().size(), 1) << t << " run " << run;
             EXPECT_TRUE(rt::Script().Messages().value(0).contains(QLatin1String("Temperature"))) << t;
             for (const char* b : results) EXPECT_EQ(text(b), "") << t << " run " << run << " " << b;
-            EXPECT_EQ(text("Text34"), "0.0") << t << " run " << run;
+            EXPECT_EQ(text("Text34"), "") << t << " run " << run;
             EXPECT_EQ(text("Text11"), t) << "the input keeps its text";
         }
         // "&Air Density" the same.

@@ -81,7 +81,7 @@ TEST_F(Port_Timing_Window, ButtonsWithoutATrapRefuseAndKeepTheirValues) {
         {"beyond the stroke", {{"Text48", "4"}}, "Command2", {{"Text47", "74.125"}, {"Text2", ""}, {"Text6", ""}}},
         {"a box that is no number", {{"Text47", "x"}}, "Command1", {{"Text48", "1.399"}}},
         {"RPM 0 in blowdown", {{"Text5", "0"}}, "Command7",
-         {{"Text17", "6.792"}, {"Text18", ""}, {"Text19", "0.2"}, {"Text22", ""}}},
+         {{"Text17", ""}, {"Text18", ""}, {"Text19", ""}, {"Text22", ""}}},
         {"CR 1", {{"Text20", "1"}}, "Command8", {{"Text21", "4.917"}, {"Text30", ""}, {"Text31", ""}}},
         {"CR 1 for the distance", {{"Text20", "1"}}, "Command10", {{"Text48", "1.399"}}},
         {"distance at the deck", {{"Text48", ".016"}}, "Command9", {{"Text20", "10.1"}}},
@@ -103,9 +103,12 @@ TEST_F(Port_Timing_Window, BlowdownAndCompressionRatios) {
     press("Command7");
     expect({{"Text17", "6.792"}, {"Text18", "0.174154"}, {"Text19", "0.2"}});
     type({{"Text10", "0"}});
+    const double total = Shared.Total_Vol;
     press("Command8");
     expect({{"Text21", "4.9172"}, {"Text31", "73.54497"}, {"Text29", "40.84070"}});
-    EXPECT_NEAR(Shared.Total_Vol, 73.54497, 1e-5);
+    // The total volume is the ratio's working figure: the compression-ratio
+    // window's "Total Vol" keeps its own.
+    EXPECT_EQ(Shared.Total_Vol, total);
     type({{"Text20", "1"}});
     press("Command9");
     expect({{"Text20", "10.1"}});
@@ -509,9 +512,14 @@ TEST_F(Port_Timing_As_User, ATinyBoreOrStrokeIsNamedAndGivesNoBMEP) {
             for (rt::TextBox* e : {f.Text43, f.Text44, f.Text45, f.Text46}) EXPECT_EQ(e->Text(), "") << what;
         }
     }
-    // The areas of "Squish Area" need the bore only: a tiny stroke leaves them.
+    // The areas of "Squish Area" need the bore only, but a tiny stroke refuses
+    // the press: no area stands beside its message; a good stroke gives them.
     Typed(f.Text1, "4.000");
     Typed(f.Text3, "0.000000001");
+    Press_Button(f, "Command15");
+    EXPECT_EQ(f.Text35->Text(), "");
+    EXPECT_EQ(f.Text36->Text(), "");
+    Typed(f.Text3, "3.25");
     Press_Button(f, "Command15");
     EXPECT_EQ(f.Text35->Text(), "12.56637");
     EXPECT_EQ(f.Text36->Text(), "6.660176");

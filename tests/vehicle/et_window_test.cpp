@@ -90,7 +90,8 @@ TEST_F(ET_Window, AFailedFormulaKeepsItsValue) {
 TEST_F(ET_Window, AFigureOutsideItsQuantityIsRefusedOnceAndItsBoxLeftEmpty) {
     // A 330 foot mark of 0 makes the run's first segment -2.287 s: no segment of
     // that run below 0, no horsepower of it (it gave an Average HP of -55.71);
-    // the other runs stand.
+    // the press is refused, so the other runs show nothing beside its message.
+    const QString mark = text("Text10");
     type({{"Text2", "2350"}, {"Text10", "0"}});
     rt::Script().Start();
     press("Command4");
@@ -100,6 +101,11 @@ TEST_F(ET_Window, AFigureOutsideItsQuantityIsRefusedOnceAndItsBoxLeftEmpty) {
     EXPECT_EQ(w().Text7[0]->Text(), "");
     EXPECT_EQ(text("Text40"), "");
     EXPECT_EQ(text("Text41"), "");
+    EXPECT_EQ(text("Text44"), "");
+    EXPECT_EQ(text("Text45"), "");
+    // The mark as it was, every run stands.
+    Typed(w().Text10, mark);
+    press("Command4");
     EXPECT_EQ(text("Text44"), "136.82");
     EXPECT_EQ(text("Text45"), "106.26");
 
@@ -267,9 +273,9 @@ TEST_F(ET_As_User, ARunWithAMarkToChangeShowsNoneOfItsSegments) {
             for (size_t m = 0; m < 4; ++m) EXPECT_EQ(f.Text7[m]->Text(), "") << what << " segment " << m;
             EXPECT_EQ(f.Text40->Text(), "") << what;
             EXPECT_EQ(f.Text41->Text(), "") << what;
-            // Run 2 is the window's own sample run: 5.976 - 2.141 s to 330 ft.
-            EXPECT_EQ(f.Text7[4]->Text(), "3.835") << what;
-            EXPECT_EQ(f.Text7[7]->Text(), "2.359") << what;
+            // Nor any other run's (the press is refused as a whole).
+            EXPECT_EQ(f.Text7[4]->Text(), "") << what;
+            EXPECT_EQ(f.Text7[7]->Text(), "") << what;
         }
 }
 

@@ -86,9 +86,9 @@ TEST_F(Acceleration_Window, ScreensAndQuit) {
     EXPECT_FALSE(f.Frame8->isHidden()) << "the screen is shown again at the next opening";
 }
 
-// A wheel torque with no rolling radius gives no thrust and so no g: both are
-// left empty (never the figures of the design) and the press says once which
-// input to change; the torque it could give is shown.
+// A wheel torque with no rolling radius gives no thrust and so no g: the press
+// is refused and says once which input to change; no figure of it stands beside
+// the message, not even the torque it could give.
 TEST_F(Acceleration_Window, NoRollingRadiusLeavesThrustAndGEmptyAndSaysSo) {
     Form13& f = rt::the<Form13>();
     f.Command23->Press();
@@ -98,7 +98,7 @@ TEST_F(Acceleration_Window, NoRollingRadiusLeavesThrustAndGEmptyAndSaysSo) {
     rt::Script().Start();
     f.Command23->Press();
     EXPECT_EQ(rt::Script().Messages(), QStringList{"Tire Rolling Radius must be greater than 0"});
-    EXPECT_NE(f.Text46->Text(), "");
+    EXPECT_EQ(f.Text46->Text(), "");
     EXPECT_EQ(f.Text48->Text(), "");
     EXPECT_EQ(f.Text50->Text(), "");
     // A torque below 0 gives no wheel torque: nothing after it either, said once.
@@ -113,13 +113,13 @@ TEST_F(Acceleration_Window, NoRollingRadiusLeavesThrustAndGEmptyAndSaysSo) {
 }
 
 // A dyno correction factor below 0 corrects the top-speed power to none: the
-// corrected power is left empty and the press says so.
+// press is refused and says so, and shows neither power.
 TEST_F(Acceleration_Window, ACorrectionFactorBelowZeroGivesNoCorrectedPower) {
     Form13& f = rt::the<Form13>();
     Typed(f.Text67, QStringLiteral("-1"));
     rt::Script().Start();
     f.Command17->Press();
     EXPECT_EQ(rt::Script().Messages(), QStringList{"Dyno Correct Factor must be greater than 0"});
-    EXPECT_NE(f.Text81->Text(), "");
+    EXPECT_EQ(f.Text81->Text(), "");
     EXPECT_EQ(f.Text82->Text(), "");
 }

@@ -278,14 +278,15 @@ TEST_F(Chassis_Window, WeightTransferBeforeAndAfterCalculate) {
     type({{"Text47", "20"}, {"Text42", "100"}, {"Text50", "60"}, {"Text75", "2"}, {"Text76", "10"},
           {"Text49", "1.0"}, {"Text54", "0.5"}, {"Text122", "150"}, {"Text123", "150"}, {"Text124", "150"},
           {"Text125", "150"}});
+    // Before "Calculate" there is no roll stiffness: the press is refused, with
+    // the step to take, and shows none of its figures.
+    rt::Script().Start();
     press("Command10");
-    EXPECT_EQ(element(43), "340.0");
-    EXPECT_EQ(element(41), "1360.0");
-    EXPECT_EQ(element(46), "306.0");
-    EXPECT_EQ(element(55), "1133.33");
-    EXPECT_EQ(element(53), "3966.67");
-    for (int n : {54, 56, 57, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3}) EXPECT_EQ(element(n), "") << n;
-    EXPECT_EQ(element(58), "51.0");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Roll Stiffness must be greater than 0: press Calculate on the Spring Rate / Frequency page "
+                          "first"});
+    for (int n : {43, 41, 46, 55, 53, 58, 54, 56, 57, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3})
+        EXPECT_EQ(element(n), "") << n;
     Expect_No_Bad_Number();
 
     // "Calculate" on the spring page sets the roll stiffness.
@@ -308,15 +309,33 @@ TEST_F(Chassis_Window, WeightTransferBeforeAndAfterCalculate) {
 }
 
 TEST_F(Chassis_Window, SpringPageSmallerButtons) {
+    // Without the sprung weights of three corners the wheel rates are refused
+    // whole: not even the corner that has one gets its rate.
     type({{"Text1", "765"}, {"Text116", "150"}, {"Text117", "x"}});
     w().Text123->Set_Text("kept");
+    const QString rate_before = text("Text122");
+    rt::Script().Start();
+    press("Command25");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"The Sprung Corner - Weights must be greater than 0: press Weight, Percent or Weight on the "
+                          "Corner Weights and Percentages page first"});
+    EXPECT_EQ(text("Text122"), rate_before);
+    // With every corner's weight: a frequency that is no number leaves its rate.
+    type({{"Text2", "765"}, {"Text3", "765"}, {"Text4", "765"}});
     press("Command25");
     EXPECT_EQ(text("Text122"), "488.037");
     EXPECT_EQ(text("Text123"), "kept");
-    type({{"Text122", "512"}, {"Text95", "0.8"}, {"Text96", "0"}});
+    // A spring movement of 0 refuses the spring rates; a good one gives them.
+    type({{"Text122", "512"}, {"Text123", "512"}, {"Text124", "512"}, {"Text125", "512"}, {"Text95", "0.8"},
+          {"Text96", "0"}});
+    rt::Script().Start();
+    press("Command26");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Spring Mov't @ 1\" Wheel Mov't must be greater than 0"});
+    EXPECT_EQ(text("Text83"), "800") << "an input of Calculate: kept";
+    EXPECT_EQ(text("Text84"), "800");
+    type({{"Text96", "0.8"}});
     press("Command26");
     EXPECT_EQ(text("Text83"), "800.0");
-    EXPECT_EQ(text("Text84"), "800") << "an input of Calculate: kept";
     Expect_No_Bad_Number();
     type({{"Text36", "12.5"}, {"Text46", "14.0"}, {"Text48", "63.5"}});
     press("Command27");
@@ -494,7 +513,13 @@ TEST_F(Chassis_In_The_Program, EachBoxShowsTheFigureItsButtonWritesWhateverShows
         Typed(rt::Control<rt::TextBox>(&f, QString::fromLatin1(name)), QString::fromLatin1(t));
     Press("Command7");   // "&Percent"
     Press("Command2");   // "CG / Roll Angle"
+    Press("Command24");  // "Calculate" on the spring page: the roll stiffness
+    // Accelerations that lift no wheel: the weight transfer is worked out whole.
+    Typed(f.Text49, QStringLiteral("0.5"));
+    Typed(f.Text54, QStringLiteral("0.3"));
+    rt::Script().Start();
     Press("Command10");  // "Weight Transfer"
+    ASSERT_EQ(rt::Script().Messages(), QStringList());
     vertical = f.Text47->Text();
     transfer = f.Text35[55]->Text();
     percent = f.Text22->Text();
@@ -518,8 +543,13 @@ TEST_F(Chassis_In_The_Program, EachBoxShowsTheFigureItsButtonWritesWhateverShows
     Write_And_Read_In_A_New_Program();
     if (HasFatalFailure()) return;
     Expect_Shown("a read in a new program");
-    // The weight transfer of the new program is formed from the heights held.
+    // The weight transfer of the new program is formed from the heights held
+    // (the corner weights and the roll stiffness are worked out again).
+    Press("Command7");
+    Press("Command24");
+    rt::Script().Start();
     Press("Command10");
+    EXPECT_EQ(rt::Script().Messages(), QStringList());
     EXPECT_EQ(Shared.Weight_Transfer, held_transfer);
     Expect_Shown("the weight transfer of the new program");
 }

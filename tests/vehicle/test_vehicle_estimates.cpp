@@ -52,13 +52,14 @@ TEST_F(Vehicle_Estimates, WheelTorqueThrustAndGForce) {
     EXPECT_EQ(f.Text48->Text(), "");
     EXPECT_EQ(f.Text50->Text(), "");
     EXPECT_EQ(Shared.Long_Acel_Gs, held) << "the g force held stays";
-    // A rolling radius of 0: no thrust and no g force, both left empty; said once.
+    // A rolling radius of 0: no thrust and no g force; said once, and the
+    // refused press shows not even the wheel torque it could give.
     f.Text2[0]->Set_Text(QStringLiteral("2.48"));
     f.Text49->Set_Text(QStringLiteral("0"));
     rt::Script().Start();
     f.Command23->Press();
     EXPECT_EQ(rt::Script().Messages(), QStringList{"Tire Rolling Radius must be greater than 0"});
-    EXPECT_EQ(f.Text46->Text(), rt::Format(4937.835 * 2, "0.0#"));
+    EXPECT_EQ(f.Text46->Text(), "");
     EXPECT_EQ(f.Text48->Text(), "");
     EXPECT_EQ(f.Text50->Text(), "");
 }

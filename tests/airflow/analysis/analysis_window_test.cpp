@@ -434,15 +434,26 @@ TEST_F(Analysis_Window, ALiftFileChosenAndRefusedEndsTheRunWithTheRefusal) {
 }
 
 TEST_F(Analysis_Window, CalculateFillsTheTimePortAreas) {
+    // A row with a duration but no lift has no time-area: the press says what to
+    // change and shows no row.
+    const QString lift = w().Tables().Text58[3]->Text();
     w().Tables().Text58[3]->Set_Text(QString());
+    rt::Script().Start();
+    press("Command46");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"RPM, Bore, Stroke and the Intake and Exhaust Valve Sizes must be greater than 0, and each "
+                          "row's Lift and Duration not less than 0"});
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << i;
+    // Every row with both figures.
+    w().Tables().Text58[3]->Set_Text(lift);
     press("Command46");
     EXPECT_EQ(w().Tables().Text60[15]->Text(), QStringLiteral("5.24897"));
     EXPECT_EQ(w().Tables().Text61[15]->Text(), QStringLiteral("0.007843"));
     EXPECT_EQ(w().Tables().Text60[10]->Text(), QStringLiteral("36.74278"));
     EXPECT_EQ(w().Tables().Text60[26]->Text(), QStringLiteral("31.18199"));
     EXPECT_EQ(w().Tables().Text61[26]->Text(), QStringLiteral("0.046592"));
-    EXPECT_TRUE(w().Tables().Text60[3]->Text().isEmpty());
-    EXPECT_TRUE(w().Tables().Text61[3]->Text().isEmpty());
+    EXPECT_FALSE(w().Tables().Text60[3]->Text().isEmpty());
+    EXPECT_FALSE(w().Tables().Text61[3]->Text().isEmpty());
     type({{"Text66", "0"}});
     press("Command46");
     for (int i = 0; i < 32; ++i) EXPECT_TRUE(w().Tables().Text60[size_t(i)]->Text().isEmpty()) << i;
