@@ -32,6 +32,8 @@ bool said = false;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
+// What the unit switch remembered of the values then.
+units::Value_Memories memories_before;
 // Every value bound to a box, with its figure when the event started (a value
 // bound to several boxes once), in the program's units.
 std::vector<std::pair<const binding::Bound_Box*, double>> values_before;
@@ -173,6 +175,7 @@ void Give_Back_Values() {
     for (const auto& [b, figure] : values_before)
         if (!In_Shared(b->Value)) rt::Try([&, b = b, figure = figure] { b->Set(figure); });
     Restore_Values_Noted(noted_before);
+    units::Restore_Memories(memories_before);
 }
 
 // Every input box the press wrote but `keep` gets its text and its edit mark back.
@@ -235,7 +238,10 @@ void Commit_Declared(std::set<const rt::TextBox*>& written, const std::set<const
         }
         if (Same_Bits(*now, figure) || Close(*now, figure)) continue;
         rt::Try([&, b = b] { b->Set(figure); });
-        if (read == figures_read.end()) Restore_Value_Noted(b->Value, noted_before);
+        if (read == figures_read.end()) {
+            Restore_Value_Noted(b->Value, noted_before);
+            if (In_Shared(b->Value)) units::Restore_Memory_Of(static_cast<const double*>(b->Value), memories_before);
+        }
     }
     // An input box the press wrote with a value it commits (a value its row feeds
     // to another window, shown there) keeps its text.
@@ -390,6 +396,7 @@ void Begins() {
     if (!taken) return;
     before = Shared;
     noted_before = Values_Noted();
+    memories_before = units::Memories_Now();
     const auto& values = Values_Bound();
     values_before.reserve(values.size());
     for (const binding::Bound_Box* b : values)

@@ -1315,6 +1315,44 @@ void Use_Track_In_Feet(bool feet) {
 
 bool Track_In_Feet() { return track_in_feet; }
 
+Value_Memories Memories_Now() {
+    Value_Memories out;
+    const auto& memos = Switch_Memo().values;
+    out.before.reserve(memos.size());
+    out.written.reserve(memos.size());
+    out.to_metric.reserve(memos.size());
+    out.came_back.reserve(memos.size());
+    for (const Value_Memo& m : memos) {
+        out.before.push_back(m.before);
+        out.written.push_back(m.written);
+        out.to_metric.push_back(m.to_metric);
+        out.came_back.push_back(m.came_back);
+    }
+    return out;
+}
+
+namespace {
+Value_Memo Memory_At(const Value_Memories& m, std::size_t k) {
+    if (k >= m.before.size()) return {};
+    return {m.before[k], m.written[k], m.to_metric[k] != 0, m.came_back[k] != 0};
+}
+}  // namespace
+
+void Restore_Memories(const Value_Memories& m) {
+    auto& memos = Switch_Memo().values;
+    memos.resize(m.before.size());
+    for (std::size_t k = 0; k < memos.size(); ++k) memos[k] = Memory_At(m, k);
+}
+
+void Restore_Memory_Of(const double* value, const Value_Memories& m) {
+    const Table_Place p = Place_In_Table(value);
+    if (!p.unit) return;
+    auto& memos = Switch_Memo().values;
+    if (p.index >= memos.size() && p.index >= m.before.size()) return;
+    if (memos.size() <= p.index) memos.resize(Table_Size());
+    memos[p.index] = Memory_At(m, p.index);
+}
+
 void Forget_Switches() {
     track_in_feet = false;
     Windows().clear();

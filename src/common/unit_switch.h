@@ -250,6 +250,21 @@ void Clear_Metric_Box(rt::Form& form);
 // when the flag was already so.
 bool Switch_To(int16_t Flag, rt::Form* Origin = nullptr);
 
+// What the switch remembers of the values of the table: the figures before and
+// after the last switch of each (the switch back, and the file, give a value that
+// still holds what the switch wrote its figure from before). A press that gives
+// its values back gives back what was remembered of them too, so that a value
+// given back converts exactly as it did before the press.
+struct Value_Memories {
+    std::vector<double> before, written;
+    std::vector<char> to_metric, came_back;
+};
+Value_Memories Memories_Now();
+// All of them back.
+void Restore_Memories(const Value_Memories& m);
+// The memory of one value of the table back (nothing for a value the table has none of).
+void Restore_Memory_Of(const double* value, const Value_Memories& m);
+
 // Forgets what the switch remembers of the windows and switches so far: the
 // windows attached, the figures before and after the last switch of the table's
 // values and of the windows' own values. A fresh program (its windows unloaded,

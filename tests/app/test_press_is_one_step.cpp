@@ -1,19 +1,29 @@
-// A press is one step, in every window and panel, in US and in metric units.
+// A press is a transaction, in every window and panel, in US and in metric units.
 //
-// The sweep: each input box alone is set to the odd figures ("", "-", ".", 0, -1,
-// 0.000000001, 999999999, a number of 309 digits, letters), and every button
-// that reads it is pressed, once from the opening texts and once right after a
-// good press of the same button. After every refused press (one that said what
-// to change, or a message that is no notice of a figure the press corrected):
-//   1. every shared value holds what it held before the press, but the results
-//      the press showed (a value whose result box the press wrote with a figure)
-//      and its report and graph;
-//   2. every result box the good press wrote is empty or was written by this
-//      press;
-//   3. no input box changed but the press's own solved boxes;
+// The sweep of refused presses: each input box alone is set to the odd figures
+// ("", "-", ".", 0, -1, 0.000000001, 999999999, a number of 309 digits, letters),
+// and every button that reads it is pressed, once from the opening texts and once
+// right after a good press of the same button. After every refused press (one
+// that said what to change, or a message that is no notice of a figure the press
+// corrected):
+//   1. every shared value and every value bound to a box holds what it held
+//      before the press (what it showed besides its boxes, its graph, stays);
+//   2. no result box of the button's row, and no result box the press wrote,
+//      shows a figure: neither the earlier press's nor its own;
+//   3. no input box of any loaded window changed (the boxes the button solves
+//      included) but the one typed into, which keeps what was typed;
+//   4. the parameter file written after the press is the file written before,
+//      line for line (a sample of the presses);
 // and no message of any press says "Run-time error". Besides, every box a good
 // press writes is named in its button's row of the window's table of results
 // (common/box_table.h), so that a refusal and a read know which to empty.
+//
+// The sweep of good presses: every button of every window pressed from the
+// opening texts, in US and in metric units. A press that is not refused changes
+// no input box of any loaded window but those its row names and those of the
+// values it feeds, and no value but those of its row's boxes, of the result
+// boxes it wrote, of the values it feeds and of the boxes it read.
+#include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -36,6 +46,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/press_step.h"
+#include "paramfile/param_file.h"
 #include "engine/compression_gauge_window.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
@@ -320,6 +331,9 @@ protected:
         Shared_Values values;  // the shared values, each member read at its place
         std::vector<QString> texts;  // every box of the window
         std::vector<std::pair<const binding::Bound_Box*, double>> own;  // a window's own bound values
+        // Every input box of every loaded window, with its text.
+        std::vector<std::pair<QPointer<rt::TextBox>, QString>> inputs;
+        QStringList file;  // the parameter file as a save would write it (when taken)
     };
     // The member's place in a copy of the shared values.
     template <class T>
@@ -327,10 +341,14 @@ protected:
         return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&copy) +
                                            (reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(&Shared)));
     }
-    Before Take() const {
+    Before Take(bool with_file = false) const {
         Before b;
         b.values = Shared;
         for (rt::TextBox* box : boxes) b.texts.push_back(box->Text());
+        for (rt::Form* f : rt::Loaded_Forms())
+            for (rt::TextBox* box : rt::All_Of<rt::TextBox>(*f))
+                if (press::Is_Input(box)) b.inputs.emplace_back(box, box->text());
+        if (with_file) b.file = pf::Build_Parameter_File().Lines;
         const auto* first = reinterpret_cast<const char*>(&Shared);
         for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
             const auto* p = static_cast<const char*>(bb.Value);
@@ -360,16 +378,11 @@ protected:
                 if (!Is_Notice(m)) faults.insert(step + "says \"" + m.left(100) + "\" and refuses nothing");
             return;
         }
-        // 1. The values: as before, but the results shown.
-        std::set<const void*> shown;
-        for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
-            const rt::TextBox* box = binding::Loaded_Box(bb);
-            if (box && written.count(box) && !box->text().trimmed().isEmpty()) shown.insert(bb.Value);
-        }
+        // 1. The values: as before, every one of them.
         for (const Member& m : Members()) {
             if (m.value) {
                 const double was = At(before.values, m.value);
-                if (!Same(*m.value, was) && !shown.count(m.value))
+                if (!Same(*m.value, was))
                     faults.insert(step + "shared " + m.name + " " + QString::number(was, 'g', 12) + " -> " +
                                   QString::number(*m.value, 'g', 12));
             }
@@ -380,26 +393,41 @@ protected:
         }
         for (const auto& [bb, v] : before.own) {
             double now = 0;
-            if (!rt::Try([&, bb = bb] { now = bb->Get(); }) || Same(now, v) || shown.count(bb->Value)) continue;
+            if (!rt::Try([&, bb = bb] { now = bb->Get(); }) || Same(now, v)) continue;
             const rt::TextBox* box = binding::Loaded_Box(*bb);
             faults.insert(step + "the value of " + (box ? Name(box) : QStringLiteral("a box")) + " " +
                           QString::number(v, 'g', 12) + " -> " + QString::number(now, 'g', 12));
         }
-        // 2. No result of the good press beside the refusal.
-        if (good_press)
-            for (const rt::TextBox* box : *good_press)
-                if (!box->text().isEmpty() && !written.count(box))
-                    faults.insert(step + Name(box) + " keeps \"" + box->text().left(20) + "\" of the press before");
-        // 3. No input box changed but the press's own solved boxes.
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            rt::TextBox* box = boxes[i];
-            if (box == typed_box || !press::Is_Input(box) || box->text() == before.texts[i]) continue;
-            if (press::Was_Solved(box)) continue;
-            faults.insert(step + "input " + Name(box) + " \"" + before.texts[i].left(20) + "\" -> \"" +
-                          box->text().left(20) + '"');
+        // 2. No result of this press or of the good press before beside the refusal.
+        std::set<const rt::TextBox*> results(written.begin(), written.end());
+        if (good_press) results.insert(good_press->begin(), good_press->end());
+        for (rt::TextBox* box : boxes)
+            if (In_Row(row, box)) results.insert(box);
+        for (const rt::TextBox* box : results)
+            if (!press::Is_Input(box) && !box->text().isEmpty())
+                faults.insert(step + Name(box) + " shows \"" + box->text().left(20) + "\" beside the refusal");
+        // 3. No input box of any loaded window changed but the one typed into.
+        for (const auto& [box, text] : before.inputs) {
+            if (!box || box == typed_box || box->text() == text) continue;
+            faults.insert(step + "input " + Name(box.data()) + " of " + Form_Of(box)->objectName() + " \"" +
+                          text.left(20) + "\" -> \"" + box->text().left(20) + '"');
+        }
+        // 4. The file as it was.
+        if (!before.file.isEmpty()) {
+            const QStringList now = pf::Build_Parameter_File().Lines;
+            for (qsizetype i = 0; i < std::max(now.size(), before.file.size()); ++i) {
+                const QString a = before.file.value(i), b = now.value(i);
+                if (a == b) continue;
+                faults.insert(step + "the file's line \"" + a.left(60) + "\" -> \"" + b.left(60) + '"');
+                break;
+            }
         }
     }
 };
+
+// Whether the press takes the file before and after (a sample: writing it is
+// most of a press's time).
+bool File_Taken(long press) { return !Under_Sanitizers && press % 5 == 0; }
 
 TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
     const Case c = GetParam();
@@ -431,10 +459,12 @@ TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
                 const auto g = good.find(b);
                 if (after_good && g == good.end()) continue;
                 Restore();
+                // An event of nothing: the other windows' boxes show the values given back.
+                rt::Guard([] {});
                 if (after_good) Press(b);
                 rt::Script().Start();
                 Typed(a, t);
-                const Before before = Take();
+                const Before before = Take(File_Taken(presses));
                 std::set<const rt::TextBox*> written;
                 {
                     const Watching w(written);
@@ -457,6 +487,109 @@ TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Press_Sweep, ::testing::ValuesIn(Cases(false)), Sweep_Name);
 // The rest of the whole sweep, on demand (--gtest_also_run_disabled_tests).
 INSTANTIATE_TEST_SUITE_P(DISABLED_Whole, Press_Sweep, ::testing::ValuesIn(Cases(true)), Sweep_Name);
+
+// ------------------------------------------------------------ good presses
+
+struct Good_Case {
+    Window_Case window;
+    bool metric = false;
+};
+void PrintTo(const Good_Case& c, std::ostream* os) { *os << c.window.command << (c.metric ? " metric" : " US"); }
+std::string Good_Name(const ::testing::TestParamInfo<Good_Case>& i) {
+    return std::string(i.param.window.command) + (i.param.metric ? "_Metric" : "_US");
+}
+std::vector<Good_Case> Good_Cases() {
+    std::vector<Good_Case> out;
+    for (const Window_Case& w : Windows)
+        for (const bool metric : {false, true})
+            if (!Under_Sanitizers || !metric) out.push_back({w, metric});
+    return out;
+}
+
+class Good_Press_Sweep : public window_presses::Window_Presses, public ::testing::WithParamInterface<Good_Case> {
+protected:
+    static QString Named(const rt::TextBox* b) {
+        return Form_Of(b)->objectName() + '.' + b->objectName() +
+               (b->Index >= 0 ? QStringLiteral("(%1)").arg(b->Index) : QString());
+    }
+};
+
+TEST_P(Good_Press_Sweep, AGoodPressCommitsWhatItsRowDeclares) {
+    const Good_Case c = GetParam();
+    Open(c.window.command, c.window.window, QString::fromLatin1(c.window.left_out).split(' ', Qt::SkipEmptyParts),
+         c.metric);
+    ASSERT_NE(form, nullptr);
+    std::set<QString> faults;
+    int good = 0;
+    for (rt::CommandButton* b : buttons) {
+        Restore();
+        // An event of nothing: the other windows' boxes show the values given back.
+        rt::Guard([] {});
+        // Every input box of every loaded window, and every bound value.
+        std::vector<std::pair<QPointer<rt::TextBox>, QString>> inputs;
+        for (rt::Form* f : rt::Loaded_Forms())
+            for (rt::TextBox* box : rt::All_Of<rt::TextBox>(*f))
+                if (press::Is_Input(box)) inputs.emplace_back(box, box->text());
+        std::vector<std::pair<const binding::Bound_Box*, double>> values;
+        std::set<const void*> seen;
+        for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
+            double v = 0;
+            if (bb.Value && bb.Get && seen.insert(bb.Value).second && rt::Try([&] { v = bb.Get(); }))
+                values.emplace_back(&bb, v);
+        }
+        std::set<const rt::TextBox*> written, taken;
+        {
+            const Texts_Set w(written, true);
+            const Texts_Taken t(taken);
+            Press(b);
+        }
+        if (press::Refused()) continue;
+        ++good;
+        // What the press may commit: its row's boxes, the result boxes it wrote,
+        // the values it feeds and those of the boxes it read.
+        const std::vector<rt::TextBox*> row = Results_Of_Button(b);
+        std::set<const void*> allowed;
+        const std::vector<const void*> feeds = Feeds_Of_Button(b);
+        allowed.insert(feeds.begin(), feeds.end());
+        const auto allow_box = [&](const rt::TextBox* box) {
+            for (const void* v : binding::Values_Of_Box(box)) allowed.insert(v);
+        };
+        for (const rt::TextBox* box : row) allow_box(box);
+        for (const rt::TextBox* box : written)
+            if (!press::Is_Input(box) || press::Was_Solved(box)) allow_box(box);
+        for (const rt::TextBox* box : taken) allow_box(box);
+        for (const auto& [box, text] : inputs) {
+            if (!box || box->text() == text) continue;
+            if (std::find(row.begin(), row.end(), box.data()) != row.end() || press::Was_Solved(box)) continue;
+            // A box of a value the press commits shows it (one value, one figure).
+            bool shows_committed = false;
+            for (const void* v : binding::Values_Of_Box(box)) shows_committed = shows_committed || allowed.count(v);
+            if (shows_committed) continue;
+            // A box the press read shows the figure it used: the value held where
+            // it held no number, the same figure in the box's format.
+            double was = 0, now = 0;
+            const bool same_figure = rt::Try([&, box = box.data(), text = text] {
+                was = Num(text);
+                now = Num(box->text());
+            }) && was == now;
+            if (taken.count(box) && (text.trimmed().isEmpty() || same_figure)) continue;
+            faults.insert(Name(b) + " writes the input " + Named(box) + " \"" + text.left(20) + "\" -> \"" +
+                          box->text().left(20) + '"');
+        }
+        for (const auto& [bb, was] : values) {
+            double now = 0;
+            if (!rt::Try([&, bb = bb] { now = bb->Get(); }) || Same(now, was) || allowed.count(bb->Value)) continue;
+            const rt::TextBox* box = binding::Loaded_Box(*bb);
+            faults.insert(Name(b) + " changes the value of " + (box ? Named(box) : QStringLiteral("a box not loaded")) +
+                          " " + QString::number(was, 'g', 12) + " -> " + QString::number(now, 'g', 12));
+        }
+    }
+    EXPECT_GT(good, 0) << "no good press from the opening texts";
+    QStringList list(faults.begin(), faults.end());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Good_Press_Sweep, ::testing::ValuesIn(Good_Cases()), Good_Name);
 
 }  // namespace press_is_one_step
 }  // namespace
