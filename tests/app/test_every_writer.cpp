@@ -192,6 +192,7 @@ std::vector<Writer> Writers() {
          [](const QString& target, const QString&) {
              M().Show();
              rt::Script().Answer(Tools_Fixture("run.dyn"));
+             rt::Script().Answer(int(rt::vbOK));  // the read's message
              rt::Script().Answer(target);
              Run_Menu_Command(QStringLiteral("CheckCQU"));
          },
