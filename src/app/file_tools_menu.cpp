@@ -582,9 +582,11 @@ void CheckCQU_Click() {
         return;
     }
     // No table, or a table of which no row is kept: nothing is written and the
-    // program's RPM and torque stay as they were.
+    // program's RPM and torque stay as they were. The rows read, when there were
+    // any, are said with it.
     if (!imported.Found || imported.Records.isEmpty()) {
-        Tell(With(QStringLiteral("NO Horse Power Infomation Found!!!"), Dyno_Import_Message(imported)));
+        Tell(With(QStringLiteral("NO Horse Power Infomation Found!!!"),
+                  imported.Records_Read > 0 ? Dyno_Import_Message(imported) : QString()));
         return;
     }
     // The whole table is read: the last row's RPM and torque become the program's.
@@ -592,8 +594,9 @@ void CheckCQU_Click() {
     if (imported.Last_Torque) Shared.Torque = *imported.Last_Torque;
     Shared.Records_Read = Count16(imported.Records_Read);
     m.Converted_Records = imported.Records;
-    // Rows the file's reader would pass by or refuse, or that the table cannot hold, are said once.
-    if (const QString left_out = Dyno_Import_Message(imported); !left_out.isEmpty()) Tell(left_out);
+    // The rows read, and those the file's reader would pass by or refuse or that
+    // the table cannot hold, are said once, before the file is asked for.
+    Tell(Dyno_Import_Message(imported));
     if (auto failed = Save_Lines(pf::File_Filter, 3, imported.Records, files::Parameter_File_Bounds)) {
         Warn(With(Parameter_Not_Saved, *failed));
         return;

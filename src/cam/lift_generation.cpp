@@ -14,6 +14,7 @@
 #include "cam/lift_file_write.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/unit_factors.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
@@ -68,8 +69,27 @@ int Count_Loop(double from, double to, double step, int limit) {
     return n;
 }
 
-void Append(Gen_Run& run, double lift) {
+// A lift of a profile, which must be a figure in both units of the program: the
+// boxes and the file hold it in inches or in millimetres, and the Metric box and
+// the cam-lift tools take it to the other. A lift that is none in one of them (a
+// 1 and 307 zeros inches is no figure in millimetres) raises the overflow
+// error, and the run is refused with what to change.
+double Lift_Figure(double lift) {
     rt::Finite(lift);
+    if (Shared.Metric_Flag != 1 && !std::isfinite(lift * units::factor::MM_Per_Inch)) rt::Raise(rt::Err_Overflow);
+    return lift;
+}
+
+// Whether the Max Lift box holds a figure too large for any profile: a number
+// beyond every figure (309 nines) or a lift that is no figure in both units.
+bool Max_Lift_Too_Large(const QString& text) {
+    if (Beyond_Every_Figure(text)) return true;
+    const std::optional<double> v = Number_Of(text);
+    return v && !rt::Try([&] { Lift_Figure(*v); });
+}
+
+void Append(Gen_Run& run, double lift) {
+    Lift_Figure(lift);
     run.Work_String += CR_LF() + File_Dec8(lift);
     run.Values.push_back(lift);
 }
@@ -199,7 +219,11 @@ Lift_Table Default_Lift_Table() {
 Setup Do_SetUp(Lift_Table& T, const Profile_Inputs& In, const QString& Title, Gen_Run& Run) {
     Setup s;
     const std::optional<double> max_lift = Number_Of(T.Lift[24]);
-    if (!T.Lift[24].isEmpty() && max_lift && *max_lift != 0) {
+    if (Max_Lift_Too_Large(T.Lift[24])) {
+        // Too large is no missing figure: the run is refused, naming the box
+        // (the callers generate nothing after it).
+        Refuse(Run, QString::fromLatin1(Lifts_Beyond_Max_Lift), Shared.App_Title);
+    } else if (!T.Lift[24].isEmpty() && max_lift && *max_lift != 0) {
         s.Max_Lift = *max_lift;
     } else {
         Warn(Run, QStringLiteral("Invalid Max Lift Data -->") + T.Lift[24] + QStringLiteral(" -- Data Ignored - 0.500 Used"),
@@ -290,6 +314,7 @@ Gen_Run Generate_Shape(const Lift_Shape& Shape, Lift_Table& Table, const Profile
         title += CR_LF() + QStringLiteral(";  M E Ratio ") + Max8(Number_Of(ratio_text).value_or(r));
     }
     const Setup s = Do_SetUp(Table, In, title, run);
+    if (run.Refusal()) return run;
     const double step = In.Step;
     Guarded(run, Lifts_Beyond_Max_Lift, [&] {
         if (Shape.Whole_Duration) {
@@ -318,6 +343,7 @@ Gen_Run Generate_Shape(const Lift_Shape& Shape, Lift_Table& Table, const Profile
 Gen_Run Constant_Lash_Ramp(const Ramp_Style& Style, Lift_Table& Table, const Profile_Inputs& In) {
     Gen_Run run;
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - ") + Style.Ramp_Type, run);
+    if (run.Refusal()) return run;
     const double step = In.Step;
     Guarded(run, Lifts_Beyond_Max_Lift, [&] {
         // Rise, nose and fall go into one list, which the reader takes up to its limit.
@@ -345,6 +371,7 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
     const std::optional<double> duration_rate = From_Duration ? Number_Of(Table.Duration[0]) : std::nullopt;
     const Setup s = Do_SetUp(Table, In, QStringLiteral("Constant Lash Ramp - User Supplied Rate - ") + Style.Ramp_Type,
                              run);
+    if (run.Refusal()) return run;
     if (From_Duration && !duration_rate) {
         Refuse(run, QStringLiteral("User Must Supply .000 Lift Duration"), Title_Generator);
         return run;
@@ -375,7 +402,7 @@ Gen_Run User_Rate_Lash_Ramp(const Ramp_Style& Style, bool From_Duration, Lift_Ta
             // The fall mirrors the rise and its start into the same list, which the
             // reader takes up to its limit.
             if (2 * (int(work.size()) + 1) > Max_List_Values) return Too_Many(run);
-            L = rt::Finite(L + increment);
+            L = Lift_Figure(L + increment);
             text += CR_LF() + File_Dec8(L);
             work.push_back(L);
             if (From_Duration && L > s.Max_Lift) break;
@@ -528,6 +555,8 @@ Gen_Run Generate_Lift_Data(const Lift_Table& T, Fit_Method Method, double Step) 
             last_lift = *Li;
             last_duration = *Di;
         }
+        if (Max_Lift_Too_Large(T.Lift[24]))
+            return Refuse(run, QString::fromLatin1(Lifts_Beyond_Max_Lift), Shared.App_Title);
         const std::optional<double> L24 = Number_Of(T.Lift[24]);
         if (!T.Lift[24].isEmpty() && L24 && *L24 > last_lift) {
             Add_Knot(D0 / 2, *L24);
@@ -574,6 +603,8 @@ Gen_Run Generate_Lift_Data_OC(const Lift_Table& T, Fit_Method Method, double Ste
             }
             knot(*Oi, *Li);
         }
+        if (Max_Lift_Too_Large(T.Lift[24]))
+            return Refuse(run, QString::fromLatin1(Lifts_Beyond_Max_Lift), Shared.App_Title);
         const std::optional<double> L24 = Number_Of(T.Lift[24]), O24 = Number_Of(T.Open[24]);
         if (T.Lift[24].isEmpty() || T.Open[24].isEmpty() || !L24 || !O24 || *O24 == 0 || !(*L24 > last_lift)) {
             Refuse(run, QStringLiteral("Invalid Max Lift Data Value Or Degrees for Max Lift"), Title_Generation);

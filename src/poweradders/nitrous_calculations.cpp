@@ -64,12 +64,9 @@ void Form17::Calc_Timing_Plugs_Jets(double HP, bool Jets) {
     const bool fuel = std::isfinite(d0);
     // The size shown is the size held, so the buttons that read the box and the
     // file take the jet computed, not its figure cut to the box.
-    if (fuel && (S.Specific_Gravity_Gas > 0 || Refuse("Specific Gravity of Gas must be greater than 0"))) {
-        const Result_Step step(QStringLiteral("Nitrous Jet Size is too small: the Fuel (Gas) Jet Size must be greater "
-                                              "than 0"));
+    if (fuel && (S.Specific_Gravity_Gas > 0 || Refuse("Specific Gravity of Gas must be greater than 0")))
         Set_Input_Result(Text19, Shared.Fuel_Jet_Size, [&] { return nitrous::Gas_Jet(d0, S.Specific_Gravity_Gas); },
                          Fmt_Max8);
-    }
     Show_Alcohol_Jet(Text20, fuel, S.Specific_Gravity_Methanol, "Specific Gravity of Methanol must be greater than 0",
                      [&] { return nitrous::Alcohol_Jet(d0, nitrous::Methanol, S.Specific_Gravity_Methanol); });
     Show_Alcohol_Jet(Text21, fuel, S.Specific_Gravity_Ethanol, "Specific Gravity of Ethanol must be greater than 0",
@@ -86,24 +83,23 @@ void Form17::Show_Alcohol_Jet(rt::TextBox* Box, bool Fuel, double Gravity, const
         Show_Result(Box, false, 0);
         return;
     }
-    const Result_Step step(QStringLiteral("The jet is too small: the converted jet sizes must be greater than 0"));
     double v = 0;
     Show_Result(Box, rt::Set(v, Jet), v, Fmt_Max8);
 }
 
 // The nitrous jets' power. The power box is the jet-size button's target too: it
-// keeps its text when no power can be given.
+// keeps its text when no power can be given. A bottle pressure of 0 is a true
+// figure: no pressure, no flow, so no power (".0") and no fuel ("0.0").
 void Form17::Command1_Click() {
     Read_Nitrous_Inputs();
     const auto& S = Shared;
     const Result_Step press(QStringLiteral("Nitrous Jet Size must be greater than 0"));
     const bool inputs = (S.Nitrous_Jet_Size > 0 || Refuse("Nitrous Jet Size must be greater than 0")) &&
                         (S.Number_Nitrous_Jets > 0 || Refuse("Number of NO Jets must be greater than 0")) &&
-                        (S.Nitrous_Pressure > 0 || Refuse("Nitrous Pressure must be greater than 0"));
+                        (S.Nitrous_Pressure >= 0 || Refuse("Nitrous Pressure must not be less than 0"));
     double hp = NaN;
     if (inputs) {
         hp = nitrous::Horsepower(S.Nitrous_Jet_Size, S.Number_Nitrous_Jets, HP_Per_Square_Inch, S.Nitrous_Pressure);
-        const Result_Step step(QStringLiteral("Nitrous Jet Size is too small: the Horse Power must be greater than 0"));
         if (!Show_Input_Result(Text18, std::isfinite(hp), hp, Fmt_P1)) hp = NaN;
     }
     Calc_Timing_Plugs_Jets(hp, inputs);

@@ -34,14 +34,15 @@ constexpr C Typed = C::Optional, Both = C::Input, Result = C::Result;
 
 // The boxes by column (left, middle, right), top to bottom, with their place in
 // the tab order and the figures a box that a button writes can show (every
-// jet, pressure, power and gravity above 0; the advice boxes show a range of two
-// figures, written only for a power and a number of cylinders above 0); rows
-// line up across the columns.
+// pressure, gravity and typed jet above 0; the power and the fuel jets of the
+// nitrous 0 or more, for a bottle pressure of 0 gives no flow; the advice boxes
+// show a range of two figures, written only for a number of cylinders above 0);
+// rows line up across the columns.
 const Box_Design<Form17> Left_Boxes[] = {
     {&Form17::Text6, "Text6", "Specific Gravity of Gas", F::Decimal, "0.740", Typed, 4, D::Above_Zero},
     {&Form17::Text5, "Text5", "Number of Cylinders", F::Digits, "8", Typed, 5},
     {&Form17::Text11, "Text11", "Timing Retard Degrees", F::None, "0.0", Result, -1, D::Any},
-    {&Form17::Text18, "Text18", "Horse Power", F::Decimal, "0.0", Both, -1, D::Above_Zero},
+    {&Form17::Text18, "Text18", "Horse Power", F::Decimal, "0.0", Both, -1, D::Zero_Or_Above},
     {&Form17::Text7, "Text7", "Number of Fuel Jets", F::Digits, "8", Typed, 6},
     {&Form17::Text9, "Text9", "Number of Fuel Jets", F::Digits, "2", Typed, 11},
 };
@@ -51,16 +52,16 @@ const Box_Design<Form17> Middle_Boxes[] = {
     {&Form17::Text3, "Text3", "Nitrous Jet Size", F::Decimal, "0.024", Typed, 2, D::Above_Zero},
     {&Form17::Text4, "Text4", "Number of NO Jets", F::Digits, "8", Typed, 3},
     {&Form17::Text16, "Text16", "Plug Heat Range Colder", F::None, "0.0", Result, -1, D::Any},
-    {&Form17::Text19, "Text19", "Fuel (Gas) Jet Size", F::Decimal, "0.0", Both, 7, D::Above_Zero},
+    {&Form17::Text19, "Text19", "Fuel (Gas) Jet Size", F::Decimal, "0.0", Both, 7, D::Zero_Or_Above},
     {&Form17::Text8, "Text8", "Flow / Fuel Jet Size", F::None, "0.0", Result, -1, D::Above_Zero},
     {&Form17::Text10, "Text10", "Fuel (Gas) Jet Size", F::Decimal, "0.048", Typed, 12},
 };
 const Box_Design<Form17> Right_Boxes[] = {
-    {&Form17::Text20, "Text20", "Methanol Jet Size", F::None, "0.0", Result, -1, D::Above_Zero},
-    {&Form17::Text21, "Text21", "Ethanol Jet Size", F::None, "0.0", Result, -1, D::Above_Zero},
+    {&Form17::Text20, "Text20", "Methanol Jet Size", F::None, "0.0", Result, -1, D::Zero_Or_Above},
+    {&Form17::Text21, "Text21", "Ethanol Jet Size", F::None, "0.0", Result, -1, D::Zero_Or_Above},
     {&Form17::Text12, "Text12", "Specific Gravity of Methanol", F::Decimal, "0.790", Typed, 13, D::Above_Zero},
     {&Form17::Text13, "Text13", "Specific Gravity of Ethanol", F::Decimal, "0.790", Typed, 14, D::Above_Zero},
-    {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Result, -1, D::Above_Zero},
+    {&Form17::Text14, "Text14", "E85 Jet Size", F::None, "0.0", Result, -1, D::Zero_Or_Above},
     {&Form17::Text15, "Text15", "Specific Gravity of E85", F::Decimal, "0.780", Typed, 15, D::Above_Zero},
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/dialogs.h"
 
+#include "runtime/files.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
@@ -27,6 +29,8 @@
 #include <optional>
 #include <variant>
 #include <vector>
+
+#include "runtime/files.h"
 
 namespace rt {
 
@@ -213,8 +217,10 @@ QString Filter_Ending(const QString& filter, int entry) {
 
 QString With_Type_Ending(const QString& path, const QString& filter, int entry) {
     const QString ending = Filter_Ending(filter, entry);
-    // A folder stays a folder (as the file dialog leaves it): the writer refuses it.
-    if (ending.isEmpty() || QFileInfo(path).isDir()) return path;
+    // An entry there that is no regular file (a folder, a pipe, a device) keeps
+    // its name: the writer refuses it as named, and no file of its name with the
+    // type's ending is made beside it.
+    if (ending.isEmpty() || Not_A_Regular_File(path)) return path;
     const qsizetype start = path.lastIndexOf(QLatin1Char('/')) + 1;
     const QString name = path.mid(start);
     if (name.isEmpty()) return path;
@@ -240,10 +246,15 @@ bool Replace_Asked(const QString& title, const QString& path) {
 }
 
 // The name a save dialog was left with, given the ending of the entry chosen;
-// nothing when the user would not replace the file it now names.
-std::optional<QString> Saved_Name(const QString& title, const QString& filter, int entry, const QString& picked) {
+// nothing when the user would not replace the file it now names. The dialog
+// shown asks nothing itself, so every file that exists is asked about here,
+// once; a script's name typed whole was asked about as the dialog would have.
+// What is no regular file is not asked about: the writer refuses it.
+std::optional<QString> Saved_Name(const QString& title, const QString& filter, int entry, const QString& picked,
+                                  bool asked_when_whole) {
     const QString named = With_Type_Ending(picked, filter, entry);
-    if (named != picked && QFileInfo::exists(named) && !Replace_Asked(title, named)) return std::nullopt;
+    const bool ask = (named != picked || !asked_when_whole) && QFileInfo(named).isFile();
+    if (ask && !Replace_Asked(title, named)) return std::nullopt;
     return named;
 }
 
@@ -261,7 +272,7 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
         // A scripted answer is a name typed in the dialog: a save keeps the type
         // preselected and gives a name without an ending its ending, as the
         // dialog does for a user.
-        if (save) return Saved_Name(title, filter, std::max(filter_index, 1), *a);
+        if (save) return Saved_Name(title, filter, std::max(filter_index, 1), *a, true);
         // A scripted answer picks the first entry that shows its file.
         if (chosen_filter) {
             const int entry = Filter_Entry_Matching(filter, *a);
@@ -278,24 +289,19 @@ static std::optional<QString> File_Dialog(bool save, const QString& title, const
         const int entry = int(labels.indexOf(label));
         return entry >= 0 ? entry + 1 : std::max(filter_index, 1);
     };
-    if (save) {
-        // The dialog itself gives a bare name the chosen type's ending (and asks
-        // before it replaces the file that names); it follows the type chosen.
-        dlg.setDefaultSuffix(Filter_Ending(filter, filter_index));
-        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
-                         [&dlg, &filter, &entry_of](const QString& label) {
-                             dlg.setDefaultSuffix(Filter_Ending(filter, entry_of(label)));
-                         });
-    }
+    // A save gives the name typed its ending by the one rule (With_Type_Ending),
+    // not by the dialog's own default ending, which would give one to the name of
+    // a pipe or a device too; the question before a file is replaced is asked
+    // of the name the rule gives.
+    if (save) dlg.setOption(QFileDialog::DontConfirmOverwrite);
     if (!default_name.isEmpty()) dlg.selectFile(default_name);
     for (;;) {
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         const int entry = entry_of(dlg.selectedNameFilter());
         if (chosen_filter) *chosen_filter = entry;
         if (!save) return dlg.selectedFiles().first();
-        // What the dialog leaves to the rule (a name ending in ".") gets its
-        // ending here; a "No" to replacing goes back to the dialog.
-        if (auto named = Saved_Name(title, filter, entry, dlg.selectedFiles().first())) return named;
+        // A "No" to replacing goes back to the dialog.
+        if (auto named = Saved_Name(title, filter, entry, dlg.selectedFiles().first(), false)) return named;
     }
 }
 

@@ -107,14 +107,17 @@ QString Filter_Ending(const QString& filter, int entry);
 // filter chosen: a name without an ending takes the entry's ending, once
 // ("run1" -> "run1.prm"); a name ending in "." takes it in place of the dot
 // ("torque384." -> "torque384.prm"); a name that has an ending keeps it
-// ("run1.txt", "v1.2"), and so does every name when the entry has no ending,
-// and the name of a folder.
+// ("run1.txt", "v1.2"), and so does every name when the entry has no ending.
+// A name that names an entry there that is no regular file (a folder, a named
+// pipe, a device, a socket, or a link to one) is kept as it is: the writer
+// refuses that entry by its own name, and nothing is made beside it.
 QString With_Type_Ending(const QString& path, const QString& filter, int entry);
 // The save dialog: filter_index preselects an entry of the filter (1-based; the
 // first when 0). The name the user leaves it with (or a script's answer) passes
-// through With_Type_Ending with the entry chosen; when that makes it another
-// file that exists, the user is asked whether to replace it, as the dialog asks
-// for a name typed whole (No goes back to the dialog; for a script, No cancels).
+// through With_Type_Ending with the entry chosen; when the name it gives is a
+// file that exists, the user is asked once whether to replace it (No goes back
+// to the dialog; for a script, No cancels). A script's name typed whole stands
+// for one the dialog has asked about already.
 std::optional<QString> Save_File_Dialog(const QString& title, const QString& filter, const QString& start_folder,
                                         const QString& default_name = QString(), int filter_index = 1);
 std::optional<QColor> Color_Dialog(const QColor& initial, const QString& title = QString());

@@ -306,6 +306,20 @@ std::optional<QString> Through_Links(const QString& path) {
 
 }  // namespace
 
+std::optional<QString> Not_A_Regular_File(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return std::nullopt;  // nothing there
+    if (::stat(name.constData(), &st) != 0) {
+        // A link to nothing names no entry; a loop of links names no file.
+        if (errno == ENOENT) return std::nullopt;
+        return Errno_Text(errno);
+    }
+    if (!S_ISREG(st.st_mode)) return Not_A_File_Text(st.st_mode);
+    return std::nullopt;
+}
+
 std::optional<QString> Writable_Target(const QString& path) {
     if (path.isEmpty()) return QStringLiteral("No file name");
     const std::optional<QString> resolved = Through_Links(path);

@@ -103,6 +103,12 @@ private:
     bool past_bound_ = false;
 };
 
+// Why the path names an entry that is there and is no regular file (through its
+// symbolic links: a folder, a named pipe, a device, a socket, a loop of links),
+// in the words the writers and readers refuse it with ("It is a Device, Not a
+// File"); nothing for a regular file and for a name that names nothing there
+// (a link to nothing included).
+std::optional<QString> Not_A_Regular_File(const QString& path);
 // Why the path names no file the user may write, or nothing when it does: a
 // target (through its symbolic links) that is no regular file ("It is a Named
 // Pipe, Not a File", the readers' words), or a regular file the user's rights do

@@ -196,8 +196,10 @@ Weather_Figures Weather_Report(Air_State& s, double Ps, double Ts) {
                (1 - rt::Pow(rt::Div(Ts + 459.67, Ps) * rt::Div(P - 0.378 * e, T + 459.67), 1 / 4.256));
     });
     const double RH = s.Humidity;
+    // Both pressures in psi, by the one factor of the unit table.
     f.SF_Grains = Step([&] {
-        return 18.02 / 28.85 * 7000 * rt::Div(es * 0.4911542, P * 0.4911 - es * 0.4911542) * RH / 100;
+        const double psi = units::factor::PSI_Per_Inch_Mercury;
+        return 18.02 / 28.85 * 7000 * rt::Div(es * psi, P * psi - es * psi) * RH / 100;
     });
     f.Grains = Step([&] { return 0.622 * rt::Div(e, Pd) * 7000; });
     f.Virtual_Temp_Dry = Step([&] { return rt::Div(459.67 + T, 1 - rt::Div(e, P)) - 459.67; });

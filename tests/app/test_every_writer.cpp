@@ -3,8 +3,9 @@
 // file (no user can write into a plain file), a named pipe, a device (a node
 // of the null device's numbers in the test's folder), a folder, a link to each, a read-only file, another
 // user's file and a folder the user may not write (these three as a user whom
-// permissions stop: a test that runs as root becomes "nobody" for the write), and
-// a name typed without its ending. Each refusal is one message that names the
+// permissions stop: a test that runs as root becomes "nobody" for the write), a
+// name typed without its ending, and such a name that names a pipe, a device or
+// a folder (refused as it was typed, never given the ending). Each refusal is one message that names the
 // file and says why, no success is said, and everything in the folder (the
 // target, what a link points to) stays exactly as it was; a name without its
 // ending is written with the ending of the dialog's type, and its own reader
@@ -191,6 +192,7 @@ std::vector<Writer> Writers() {
          [](const QString& target, const QString&) {
              M().Show();
              rt::Script().Answer(Tools_Fixture("run.dyn"));
+             rt::Script().Answer(int(rt::vbOK));  // the read's message
              rt::Script().Answer(target);
              Run_Menu_Command(QStringLiteral("CheckCQU"));
          },
@@ -286,6 +288,13 @@ enum class Place {
     Another_Users_File,      // root's file in a folder the ordinary user may write
     Read_Only_Folder,        // a folder the ordinary user may not write
     No_Ending,               // "run1" typed
+    // Names typed without an ending that name an entry there that is no file:
+    // refused as they are, never given the type's ending.
+    Named_Pipe_No_Ending,        // "mypipe"
+    Device_No_Ending,            // "null", a device node in the folder
+    Link_To_A_Device_No_Ending,  // "null", a link to one
+    Folder_No_Ending,            // "run1", a folder
+    System_Device_No_Ending,     // "/dev/null" itself, as an ordinary user
 };
 
 const char* Place_Name(Place p) {
@@ -302,13 +311,23 @@ const char* Place_Name(Place p) {
     case Place::Another_Users_File: return "AnotherUsersFile";
     case Place::Read_Only_Folder: return "ReadOnlyFolder";
     case Place::No_Ending: return "NoEnding";
+    case Place::Named_Pipe_No_Ending: return "NamedPipeNoEnding";
+    case Place::Device_No_Ending: return "DeviceNoEnding";
+    case Place::Link_To_A_Device_No_Ending: return "LinkToADeviceNoEnding";
+    case Place::Folder_No_Ending: return "FolderNoEnding";
+    case Place::System_Device_No_Ending: return "SystemDeviceNoEnding";
     }
     return "";
 }
 
 bool As_Ordinary_User_Place(Place p) {
     return p == Place::Read_Only_File || p == Place::Link_To_A_Read_Only_File || p == Place::Another_Users_File ||
-           p == Place::Read_Only_Folder;
+           p == Place::Read_Only_Folder || p == Place::System_Device_No_Ending;
+}
+
+bool Without_Ending(Place p) {
+    return p == Place::Named_Pipe_No_Ending || p == Place::Device_No_Ending || p == Place::Link_To_A_Device_No_Ending ||
+           p == Place::Folder_No_Ending || p == Place::System_Device_No_Ending;
 }
 
 struct Row {
@@ -328,7 +347,10 @@ std::vector<Row> Rows() {
                                      Place::Device,             Place::Link_To_A_Device,
                                      Place::Folder,             Place::Link_To_A_Folder,
                                      Place::Read_Only_File,     Place::Link_To_A_Read_Only_File,
-                                     Place::Another_Users_File, Place::Read_Only_Folder, Place::No_Ending};
+                                     Place::Another_Users_File, Place::Read_Only_Folder, Place::No_Ending,
+                                     Place::Named_Pipe_No_Ending, Place::Device_No_Ending,
+                                     Place::Link_To_A_Device_No_Ending, Place::Folder_No_Ending,
+                                     Place::System_Device_No_Ending};
         for (Place p : places) rows.push_back({w, p});
     }
     return rows;
@@ -449,6 +471,36 @@ TEST_P(Every_Writer, ARefusedWriteNamesItsFileAndWhyAndChangesNothing) {
         break;
     }
     case Place::No_Ending: target = d.filePath(QStringLiteral("run1")); break;
+    case Place::Named_Pipe_No_Ending:
+        target = d.filePath(QStringLiteral("mypipe"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+        why = QStringLiteral("It is a Named Pipe, Not a File");
+        break;
+    case Place::Device_No_Ending:
+        target = d.filePath(QStringLiteral("null"));
+        if (!Device_Node(target)) GTEST_SKIP() << Why_No_Device_Node;
+        why = QStringLiteral("It is a Device, Not a File");
+        break;
+    case Place::Link_To_A_Device_No_Ending: {
+        target = d.filePath(QStringLiteral("null"));
+        const bool node = Device_Node(d.filePath(QStringLiteral("dev")));
+        if (!node && ::geteuid() == 0) GTEST_SKIP() << "root may not make a device node here";
+        ASSERT_TRUE(Link(node ? QStringLiteral("dev") : QStringLiteral("/dev/null"), target));
+        why = QStringLiteral("It is a Device, Not a File");
+        break;
+    }
+    case Place::Folder_No_Ending:
+        target = d.filePath(QStringLiteral("run1"));
+        ASSERT_TRUE(d.mkdir(QStringLiteral("run1")));
+        why = QStringLiteral("It is a Folder, Not a File");
+        break;
+    case Place::System_Device_No_Ending:
+        // The system's null device, named as it is, by a user who may not write
+        // beside it: the refusal names the device, not a file of its name with
+        // the type's ending in the devices' folder.
+        target = QStringLiteral("/dev/null");
+        why = QStringLiteral("It is a Device, Not a File");
+        break;
     }
     if (place == Place::Another_Users_File && ::geteuid() != 0)
         GTEST_SKIP() << "the tests do not run as root: no other user's file can be made here";
@@ -485,6 +537,15 @@ TEST_P(Every_Writer, ARefusedWriteNamesItsFileAndWhyAndChangesNothing) {
     for (const QString& m : messages)
         if (m.contains(named) && m.contains(why)) ++naming;
     EXPECT_EQ(naming, 1) << all;
+    if (Without_Ending(place)) {
+        // The entry itself is named, as it was typed, and nothing of its name
+        // with the type's ending was made anywhere.
+        int whole = 0;
+        for (const QString& m : messages)
+            if (m.contains(rt::Not_Written_Text(target, why))) ++whole;
+        EXPECT_EQ(whole, 1) << all;
+        EXPECT_FALSE(QFileInfo::exists(target + QString::fromLatin1(w.ending))) << all;
+    }
     // Nothing was written anywhere: every entry of the folder is as it was.
     EXPECT_EQ(Snapshot(folder), before);
 }

@@ -251,7 +251,7 @@ TEST_F(File_Tools, CancelledDialogsSayWhatWasNotSelectedOrSaved) {
     for (const Case& c : cases) {
         rt::Script().Start();
         answer(c.open);
-        if (!c.open.isEmpty() && QByteArray(c.item) != "CheckCQU") ok();  // the read count
+        if (!c.open.isEmpty()) ok();  // the read count
         ASSERT_TRUE(Run_Menu_Command(c.item));
         EXPECT_EQ(messages().last(), c.message) << c.item;
         EXPECT_EQ(dialogs(rt::Shown_Dialog::Save), c.open.isEmpty() ? 0 : 1) << c.item;
@@ -335,13 +335,16 @@ TEST_F(File_Tools, ADamagedFileStopsItsToolAndChangesNothing) {
 
 TEST_F(File_Tools, DynoFilesImportAndLeaveTheirLastRow) {
     answer(Fixture("run.dyn"));
+    ok();
     answer(Out("run.prm"));
     ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
     EXPECT_EQ(Lines(Out("run.prm")), (QStringList{"Acceleration = 2000 394.4", "Acceleration = 2500 399.1"}));
-    EXPECT_EQ(messages(), (QStringList{"2 Records Written"}));  // the count, as every tool says it
+    // The counts read and written, as every tool says them.
+    EXPECT_EQ(messages(), (QStringList{"2 Records Read", "2 Records Written"}));
     EXPECT_DOUBLE_EQ(Shared.RPM, 2500);
     EXPECT_DOUBLE_EQ(Shared.Torque, 399.1);
-    EXPECT_EQ(rt::Script().shown[1].filter_index, 3);
+    ASSERT_EQ(rt::Script().shown[2].kind, rt::Shown_Dialog::Save);
+    EXPECT_EQ(rt::Script().shown[2].filter_index, 3);
     ASSERT_EQ(pf::Read_Parameter_Lines(Lines(Out("run.prm"))), pf::Read_End::Completed);
     EXPECT_DOUBLE_EQ(pf::Shared_Torque_Table().Torque[0], 394.4);
 }
@@ -463,6 +466,7 @@ TEST_F(File_Tools, AFailedSaveKeepsTheOldFile) {
     // The disk is full.
     rt::Set_Write_Space_Limit(0);
     answer(Fixture("run.dyn"));
+    ok();
     answer(Out("old.prm"));
     ASSERT_TRUE(Run_Menu_Command("CheckCQU"));
     EXPECT_TRUE(messages().last().startsWith("Parameter File has Not been Saved\r\n\r\n" +

@@ -191,7 +191,7 @@ const Tool_Info Tools[] = {
     {Tool::HP, "HP", "CheckH", 1},                     {Tool::Sheet, "Sheet", "CheckT_All", 1},
     {Tool::Sheet_AB, "SheetAB", "CheckT_All_AB", 1},   {Tool::Sheet_AFR, "SheetAFR", "CheckT_All_AFR", 1},
     {Tool::Lift_Change, "LiftChange", "CMM_Inches_MM", 1}, {Tool::S96, "S96", "S96_File", 2},
-    {Tool::Axis, "Axis", "CheckAxis", 1},              {Tool::Dyno_File, "DynoFile", "CheckCQU", 0},
+    {Tool::Axis, "Axis", "CheckAxis", 1},              {Tool::Dyno_File, "DynoFile", "CheckCQU", 1},
     {Tool::Cam_Doctor, "CamDoctor", "Cx_File", 1},
 };
 

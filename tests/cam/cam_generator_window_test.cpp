@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLatin1Char>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <Qt>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "cam/cam_generator_window.h"
 #include "app/menu_commands.h"
@@ -156,6 +158,32 @@ TEST_F(Cam_Generator_Window, ClearDurationAndTheTableTools) {
     Button("Command6")->Press();
     EXPECT_EQ(rt::Script().Messages().first(), "User Must Supply .000 Lift Duration -->0 -- Data Ignored - 300 Used");
     EXPECT_EQ(f->Text59[0]->Text(), "300");
+}
+
+// A Max Lift too large for a profile (a 1 and 307 zeros, whose lifts would be
+// written with 300 digits; 309 nines, once replaced by 0.500) is refused with
+// one message that names the box: no file name is asked for, nothing is
+// written, and the table keeps its texts.
+TEST_F(Cam_Generator_Window, AMaxLiftTooLargeForAProfileWritesNothing) {
+    for (const QString& lift : {QStringLiteral("1") + QString(307, QLatin1Char('0')), QString(309, QLatin1Char('9'))}) {
+        for (const char* button : {"Command6", "Command14", "Generate"}) {
+            SCOPED_TRACE(std::string(button) + " " + std::to_string(lift.size()));
+            // Durations of 0 leave the table's other rows out (the table run
+            // names no row it passes over).
+            Button("Command8")->Press();
+            rt::Script().Start();
+            f->Text58[24]->Set_Text(lift);
+            f->Text59[0]->Set_Text("20");
+            rt::Script().Answer(Path("big.cmm"));
+            Button(button)->Press();
+            EXPECT_EQ(rt::Script().Messages(),
+                      QStringList{"The lifts of this profile are beyond every figure: enter a smaller Max Lift"});
+            for (const rt::Shown_Dialog& d : rt::Script().shown) EXPECT_NE(d.kind, rt::Shown_Dialog::Save);
+            EXPECT_FALSE(QFile::exists(Path("big.cmm")));
+            EXPECT_EQ(f->Text58[24]->Text(), lift);
+            EXPECT_EQ(f->Text59[0]->Text(), "20");
+        }
+    }
 }
 
 TEST_F(Cam_Generator_Window, AProfileIsWrittenAndReadBackByTheCamshaftReader) {

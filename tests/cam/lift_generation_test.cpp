@@ -603,6 +603,83 @@ TEST_F(Lift_Generation, CalculateFromCamReport) {
     EXPECT_EQ(none.Open[24], "175");
 }
 
+// A Max Lift too large for a profile is refused by every generator that reads it,
+// with the one message that names the box, and nothing is written: a figure
+// beyond every figure (309 nines, which was "Data Ignored - 0.500 Used"), and a
+// lift that is no figure in millimetres, which the Metric box and the cam-lift
+// tools take it to (a 1 and 307 zeros inches, whose lifts were written with 300
+// digits and no word). In millimetres that lift is a figure in inches too, and
+// just under the bound in inches a profile is written.
+TEST_F(Lift_Generation, AMaxLiftTooLargeForAProfileIsRefusedByEveryGenerator) {
+    const std::string one_and_307_zeros = "1" + std::string(307, '0');
+    const std::string nines_309(309, '9');
+    const QString change = QStringLiteral("The lifts of this profile are beyond every figure: enter a smaller Max Lift");
+    struct Case {
+        std::string max_lift;
+        bool metric;
+        bool refused;
+    };
+    const Case cases[] = {
+        {one_and_307_zeros, false, true},
+        {nines_309, false, true},
+        {"-" + nines_309, false, true},
+        {"1" + std::string(308, '0'), false, true},
+        {nines_309, true, true},
+        // 7e306 inches is 1.778e308 mm: a figure in both units.
+        {"7" + std::string(306, '0'), false, false},
+        {one_and_307_zeros, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max_lift.substr(0, 6) + "... (" + std::to_string(c.max_lift.size()) + " characters)" +
+                     (c.metric ? " mm" : " inches"));
+        Shared.Metric_Flag = c.metric ? 1 : 0;
+        Lift_Table table = cam::Default_Lift_Table();
+        table.Lift[24] = QString::fromStdString(c.max_lift);
+        table.Duration[0] = QStringLiteral("20");
+        table.Close[0] = QStringLiteral("20");
+        table.Open[24] = QStringLiteral("10");
+        cam::Profile_Inputs p;
+        p.Step = 1;
+        std::vector<std::pair<std::string, Gen_Run>> runs;
+        for (const cam::Lift_Shape& s : cam::Lift_Shapes) {
+            Lift_Table t2 = table;
+            runs.emplace_back(s.Caption, cam::Generate_Shape(s, t2, p));
+        }
+        // The ramps that take the Max Lift as their height (the user-rate ramps'
+        // sums outgrow it by themselves): refused alike when it is too large.
+        for (int order = 1; order <= 6; ++order) {
+            Lift_Table t2 = table;
+            runs.emplace_back("lash ramp " + std::to_string(order), cam::Constant_Lash_Ramp({double(order), "R"}, t2, p));
+        }
+        if (c.refused) {
+            for (const bool from_duration : {false, true}) {
+                Lift_Table t2 = table;
+                runs.emplace_back(from_duration ? "user rate from duration" : "user rate",
+                                  cam::User_Rate_Lash_Ramp({1, "V-1"}, from_duration, t2, p));
+            }
+            for (Fit_Method m : {Fit_Method::Poly, Fit_Method::Spline, Fit_Method::Spline_I}) {
+                runs.emplace_back("table", cam::Generate_Lift_Data(table, m, 1));
+                runs.emplace_back("open close", cam::Generate_Lift_Data_OC(table, m, 1));
+            }
+        }
+        for (const auto& [what, r] : runs) {
+            if (c.refused) {
+                EXPECT_FALSE(r.Write) << what;
+                ASSERT_NE(r.Refusal(), nullptr) << what;
+                EXPECT_EQ(r.Refusal()->Text, change) << what;
+                int refusals = 0;
+                for (const cam::Gen_Message& m : r.Messages) refusals += m.Refusal ? 1 : 0;
+                EXPECT_EQ(refusals, 1) << what;
+                EXPECT_FALSE(Messages(r).join(" ").contains("0.500 Used")) << what;
+            } else {
+                EXPECT_TRUE(r.Write) << what << ": " << Messages(r).join(" | ").toStdString();
+                EXPECT_EQ(r.Refusal(), nullptr) << what;
+            }
+        }
+    }
+    Shared.Metric_Flag = 0;
+}
+
 // Hostile tables (huge, tiny and negative figures) end every generator with a
 // text or a message, never with "inf" or "nan" in the file or a loop that runs on.
 TEST_F(Lift_Generation, HostileTablesNeverHangOrWriteBadNumbers) {

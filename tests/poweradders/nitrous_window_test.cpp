@@ -193,7 +193,8 @@ TEST_F(Nitrous_Window, ATypedZeroSaysWhatToChange) {
     const std::vector<Case> cases = {
         {{"Text3", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Nitrous Jet Size must be greater than 0"},
         {{"Text4", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Number of NO Jets must be greater than 0"},
-        {{"Text2", "0"}, &Form17::Command1, {"Text18", "Text19"}, all, "Nitrous Pressure must be greater than 0"},
+        {{"Text2", "0"}, &Form17::Command6, {"Text3", "Text19"}, all, "Nitrous Pressure must be greater than 0"},
+        {{"Text2", "0"}, &Form17::Command5, {"Text1"}, {}, "Nitrous Pressure must be greater than 0"},
         {{"Text5", "0"}, &Form17::Command1, {}, {"Text11", "Text16"}, "Number of Cylinders must be greater than 0"},
         {{"Text1", "0"}, &Form17::Command1, {"Text19"}, jets, "Fuel Pressure must be greater than 0"},
         {{"Text6", "0"}, &Form17::Command1, {"Text19"}, {}, "Specific Gravity of Gas must be greater than 0"},
@@ -230,6 +231,40 @@ TEST_F(Nitrous_Window, ATypedZeroSaysWhatToChange) {
             for (const char* e : c.empty) EXPECT_EQ(rt::Control<rt::TextBox>(f, e)->Text(), "") << what << " " << e;
         }
     }
+}
+
+// No bottle pressure, no flow: the nitrous gives no power and asks for no fuel.
+// By hand: HP = (d/2)^2 x pi x jets x K x sqrt(0 / 950) = 0, so the retard
+// 0 x 8 / 8 / 75 x 2 and the heat ranges are 0; the nitrous jet's area at the
+// baseline is 0 x sqrt(0 / 950) = 0, so every fuel jet is 2 x sqrt(0) = 0. These
+// are figures, shown in the boxes' formats (".0", "0.0"), for every method, with
+// no message. The buttons that divide by the bottle pressure ("Nitrous Jet
+// Size", "Fuel Pressure") still refuse 0, and no button takes a pressure below 0.
+TEST_F(Nitrous_Window, NoBottlePressureGivesNoPowerAndNoFuel) {
+    for (size_t method = 0; method < f->Option1.size(); ++method) {
+        Restart();
+        f = &rt::the<Form17>();
+        f->Option1[method]->Set_Value(true);
+        Typed(f->Text2, "0");
+        rt::Script().Start();
+        f->Command1->Press();
+        EXPECT_EQ(Results(), QStringList({".0", ".0 - .0", ".0 - .0", "0.0", "0.0", "0.0", "0.0"})) << method;
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join(" | ").toStdString();
+        EXPECT_EQ(Shared.Nitrous_Pressure, 0);
+        EXPECT_EQ(Shared.Fuel_Jet_Size, 0);
+    }
+    // A pressure below 0 is refused, and the power and gas jet keep their texts.
+    Restart();
+    f = &rt::the<Form17>();
+    f->Command1->Press();
+    const QString power = f->Text18->Text(), gas = f->Text19->Text();
+    Typed(f->Text2, "-950");
+    rt::Script().Start();
+    f->Command1->Press();
+    EXPECT_EQ(rt::Script().Messages(), QStringList({"Nitrous Pressure must not be less than 0"}));
+    EXPECT_EQ(f->Text18->Text(), power);
+    EXPECT_EQ(f->Text19->Text(), gas);
+    EXPECT_EQ(f->Text11->Text(), "");
 }
 
 TEST_F(Nitrous_Window, MoreJetsMoreHorsepowerSameFuelJets) {

@@ -3,20 +3,31 @@
 // dot; a name that has an ending keeps it. The rule holds for a script's answer
 // as for a user's dialog, and a name that comes to name a file that exists asks
 // before that file is replaced.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
@@ -76,10 +87,52 @@ TEST(Save_Dialog, ANameWithoutAnEndingTakesTheChosenTypesOnce) {
     for (const Case& c : cases)
         EXPECT_EQ(rt::With_Type_Ending(QString::fromLatin1(c.typed), Prm_Filter, c.entry), QString::fromLatin1(c.saved))
             << c.typed << " #" << c.entry;
-    // A folder's name stays as it is: the writer refuses it.
+}
+
+// A name that names an entry there that is no regular file (a folder, a named
+// pipe, a device, a socket, or a link to one) stays as it is, before any ending:
+// the writer then refuses that entry by its own name, and no file beside it is
+// made in its place.
+TEST(Save_Dialog, ANameOfAnEntryThatIsNoFileKeepsItsName) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    EXPECT_EQ(rt::With_Type_Ending(dir.filePath("taken"), Prm_Filter, 3), dir.filePath("taken"));
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkdir("taken"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("mypipe")).constData(), 0666), 0);
+    ASSERT_EQ(::symlink("mypipe", QFile::encodeName(d.filePath("pipelink")).constData()), 0);
+    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(d.filePath("null")).constData()), 0);
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(d.filePath("loop")).constData()), 0);
+    // A socket bound in the folder.
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray sock_name = QFile::encodeName(d.filePath("sock"));
+    ASSERT_LT(size_t(sock_name.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, sock_name.constData(), size_t(sock_name.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ::close(sock);
+    ASSERT_FALSE(rt::Write_File_Whole(d.filePath("plain"), "a file").has_value());
+    ASSERT_EQ(::symlink("gone", QFile::encodeName(d.filePath("dangling")).constData()), 0);
+
+    struct Case {
+        QString typed, saved;
+    };
+    const Case cases[] = {
+        {d.filePath("taken"), d.filePath("taken")},
+        {d.filePath("mypipe"), d.filePath("mypipe")},
+        {d.filePath("pipelink"), d.filePath("pipelink")},
+        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null")},
+        {d.filePath("null"), d.filePath("null")},
+        {d.filePath("sock"), d.filePath("sock")},
+        {d.filePath("loop"), d.filePath("loop")},  // a loop of links: no file either
+        // A regular file without an ending, and a link to nothing, name no entry
+        // that refuses a file: the type's ending is given as to any bare name.
+        {d.filePath("plain"), d.filePath("plain.prm")},
+        {d.filePath("dangling"), d.filePath("dangling.prm")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::With_Type_Ending(c.typed, Prm_Filter, 3), c.saved) << c.typed.toStdString();
 }
 
 class Save_Dialog_Script : public Fresh_Program {
@@ -133,20 +186,31 @@ protected:
         ASSERT_TRUE(dir.isValid());
         rt::Script().Stop();
     }
-    // Shows the save dialog; once it shows, `act` fills it and the dialog is accepted.
+    // Shows the save dialog; once it shows, `act` fills it and the dialog is
+    // accepted. A question shown after it (whether to replace a file) is noted
+    // in `questions` and answered Yes.
     std::optional<QString> Run(const std::function<void(QFileDialog&)>& act, int filter_index = 3) {
         QTimer poll;
         poll.setInterval(10);
+        bool acted = false;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            poll.stop();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                questions << box->text();
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+                else box->reject();
+                return;
+            }
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            if (acted || !d || !d->isVisible()) return;
+            acted = true;
             act(*d);
             QMetaObject::invokeMethod(d, "accept");
         });
         poll.start();
         return rt::Save_File_Dialog("Save As", Prm_Filter, dir.path(), QString(), filter_index);
     }
+    QStringList questions;
     static void Type(QFileDialog& d, const char* name) {
         auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
@@ -170,6 +234,29 @@ TEST_F(Save_Dialog_Shown, ANameTypedWithoutAnEndingTakesTheChosenTypes) {
                   Type(d, "report");
               }),
               dir.filePath("report.txt"));
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(" | ").toStdString();
+}
+
+// A name typed that names a named pipe keeps its name: no "mypipe.prm" is made
+// beside it, the writer refuses the pipe itself. A file that exists is asked
+// about once, whether its name was typed whole or came by the type's ending.
+TEST_F(Save_Dialog_Shown, ANameOfAPipeKeepsItsNameAndAFileThatExistsIsAskedAboutOnce) {
+    // The pipe stands in a folder the dialog does not list (the dialog's own
+    // look at the files it lists would wait on a pipe no one writes to).
+    QTemporaryDir pipes;
+    ASSERT_TRUE(pipes.isValid());
+    const QString pipe = QDir(pipes.path()).filePath("mypipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    EXPECT_EQ(Run([&pipe](QFileDialog& d) { Type(d, pipe.toLocal8Bit().constData()); }), pipe);
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(" | ").toStdString();
+
+    ASSERT_FALSE(rt::Write_File_Whole(dir.filePath("run1.prm"), "old").has_value());
+    for (const char* typed : {"run1.prm", "run1"}) {
+        questions.clear();
+        EXPECT_EQ(Run([typed](QFileDialog& d) { Type(d, typed); }), dir.filePath("run1.prm")) << typed;
+        ASSERT_EQ(questions.size(), 1) << typed << ": " << questions.join(" | ").toStdString();
+        EXPECT_TRUE(questions[0].startsWith("run1.prm already exists.")) << questions[0].toStdString();
+    }
 }
 
 }  // namespace test_dialogs

@@ -113,6 +113,13 @@ TEST_F(Weather_Math, HotHumidHighDay) {
     EXPECT_EQ(Fmt_Max8(*f.Density_Altitude), "3978.933");
     EXPECT_EQ(Fmt_Max8(*f.Pressure_Altitude), "1339.275");
     EXPECT_EQ(Fmt_P2(*f.Grains), "134.00");
+    // "Super Flow" grains by hand: at 90 F (32.2222 C) the saturation pressure is
+    // 6.112 x 10^(7.5 x 32.2222 / 269.9222) / 33.8653 = 1.418235 inHg. Both
+    // pressures go to psi by the one factor, which cancels: 18.02 / 28.85 x 7000
+    // x 1.418235 / (28.5 - 1.418235) x 60 / 100 = 137.3818 (two factors gave 137.40).
+    const double es = 6.112 * std::pow(10.0, 7.5 * (90 - 32) * 5 / 9 / (237.7 + (90 - 32) * 5.0 / 9)) / 33.8653;
+    EXPECT_NEAR(*f.SF_Grains, 18.02 / 28.85 * 7000 * es / (28.5 - es) * 60 / 100, 1e-9);
+    EXPECT_EQ(Fmt_P2(*f.SF_Grains), "137.38");
     // Pressure altitude by hand from the standard atmosphere's power law.
     EXPECT_NEAR(*f.Pressure_Altitude, 518.67 / 0.00356616 * (1 - std::pow(28.5 / 29.92, 1 / 5.256)), 1e-9);
 }

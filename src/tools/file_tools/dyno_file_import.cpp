@@ -111,7 +111,6 @@ Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines) {
 }
 
 QString Dyno_Import_Message(const Dyno_Import& r) {
-    if (r.Left.Total() == 0) return QString();
     return Fmt_Thousands(r.Records_Read) + QStringLiteral(" Records Read") +
            r.Left.Message(int(r.Records.size()), QStringLiteral("The Parameter File Reader"));
 }

@@ -39,8 +39,8 @@ struct Dyno_Import {
 // Reads the lines of the file; its type is the last three characters of its name.
 Dyno_Import Import_Dyno_File(const QString& file_name, rt::Text_Lines lines);
 
-// What the import left out, said once: the rows read and each kind left out;
-// empty when every row read was kept.
+// The read message, said once as every tool says it: the rows read ("2 Records
+// Read") and each kind of row left out.
 QString Dyno_Import_Message(const Dyno_Import& import);
 
 }  // namespace file_tools

@@ -99,7 +99,7 @@ TEST_F(Dyno_Import_Read_Back, RowsTheReaderWouldNotTakeAreLeftOutAndSaidOnce) {
         const char* what;
         QStringList lines;
         int kept, not_rising, refused, past_bound;
-        const char* message;  // the end of the message; empty: none
+        const char* message;  // the read message: the count, and what was left out
     };
     QStringList table_962 = {"19"};
     for (int i = 0; i < 962; ++i) table_962 << QStringLiteral("%1  1  %2").arg(1000 + 10 * i).arg(300 + i % 30);
@@ -119,7 +119,7 @@ TEST_F(Dyno_Import_Read_Back, RowsTheReaderWouldNotTakeAreLeftOutAndSaidOnce) {
         {"an exponent", {"19", "2000 1 300", "2050 1 1e3", "2100 1 330"}, 2, 0, 1, 0,
          "3 Records Read\r\n\r\n1 Records Left Out -- The Parameter File Reader does Not take them -- the First: "
          "Line 3: 2050 1 1e3"},
-        {"all taken", {"19", "  2000  1  300", "2150  1  330.5"}, 2, 0, 0, 0, ""},
+        {"all taken", {"19", "  2000  1  300", "2150  1  330.5"}, 2, 0, 0, 0, "2 Records Read"},
     };
     for (const Case& c : cases) {
         const Dyno_Import r = Import_Dyno_File("a.dyn", c.lines);
