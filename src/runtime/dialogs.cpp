@@ -1,7 +1,5 @@
 #include "runtime/dialogs.h"
 
-#include "runtime/files.h"
-
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
