@@ -438,9 +438,9 @@ void Form4::Build_Boxes() {
         Set_Colour(c->lineEdit(), Colour::Yellow);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->lineEdit()->installEventFilter(this);
-        // Typing and pasting pass the decimal filter with the list's text.
+        // Typing and pasting pass the decimal filter with the text the list's line keeps.
         rt::Filter_Typing(
-            c->lineEdit(), [c](int& k) { Key_Decimal2(c->currentText(), k); },
+            c->lineEdit(), [c](int& k) { Key_Decimal2(rt::Text_Kept(c->lineEdit()), k); },
             [](const QString& kept, const QString& pasted) { return Filter_Pasted(Key_Filter::Decimal, kept, pasted); });
     }
     lay_over(Text43, Combo1);

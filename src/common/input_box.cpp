@@ -229,9 +229,9 @@ void Wire_Key_Filter(rt::TextBox* Box, Key_Filter filter) {
     case Key_Filter::None: Box->KeyPress = nullptr; break;
     case Key_Filter::Output_Only: Box->KeyPress = [](int& k) { Key_Output_Only(k); }; break;
     case Key_Filter::Digits: Box->KeyPress = [](int& k) { Key_Digits(k); }; break;
-    case Key_Filter::Signed_Digits: Box->KeyPress = [Box](int& k) { Key_Signed_Digits(Box->text(), k); }; break;
-    case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(Box->text(), k); }; break;
-    case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(Box->text(), k); }; break;
+    case Key_Filter::Signed_Digits: Box->KeyPress = [Box](int& k) { Key_Signed_Digits(rt::Text_Kept(Box), k); }; break;
+    case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(rt::Text_Kept(Box), k); }; break;
+    case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(rt::Text_Kept(Box), k); }; break;
     }
     // Pasted and dropped text is filtered as a whole and inserted in one step.
     if (filter == Key_Filter::None) Box->Paste_Filter = nullptr;

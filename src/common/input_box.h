@@ -12,9 +12,12 @@ void Check_Blank_Num(rt::TextBox* Box);
 void Check_Not_Zero(rt::TextBox* Box);
 int Is_Blank_Num(const QString& S);
 
-// The key filters. A separator that a box refuses (a point or a comma in a
-// whole-number box, a second separator, the comma in decimal-point mode) is
-// refused with the box's message; in decimal-comma mode a point is the comma.
+// The key filters. Text is what the box keeps beside the key (rt::Text_Kept: its
+// text without the selection the key replaces), so a key typed over a selected
+// figure is judged against the text as it will be. A separator that a box
+// refuses (a point or a comma in a whole-number box, a second separator, the
+// comma in decimal-point mode) is refused with the box's message; in
+// decimal-comma mode a point is the comma.
 void Key_Output_Only(int& KeyAscii);
 void Key_Digits(int& KeyAscii);
 void Key_Signed_Digits(const QString& Text, int& KeyAscii);

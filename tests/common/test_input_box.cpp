@@ -166,14 +166,24 @@ TEST_F(Input_Box, TypingIntoAWiredBox) {
     Wire_Input(w.A, Key_Filter::Decimal);
     w.A->setText("3.25");
     w.A->selectAll();
-    QTest::keyClicks(w.A, ".");  // the test is on the whole text, not what typing would leave
-    EXPECT_EQ(w.A->text(), "3.25");
+    QTest::keyClicks(w.A, ".");  // the point replaces the selection and the point it held
+    EXPECT_EQ(w.A->text(), ".");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    QTest::keyClicks(w.A, ".");  // a second point is refused, with the message
+    EXPECT_EQ(w.A->text(), ".");
     EXPECT_EQ(rt::Script().Messages().size(), 1);
+    w.A->selectAll();
     QTest::keyClicks(w.A, "7");  // a digit replaces the selection
     EXPECT_EQ(w.A->text(), "7");
-    QTest::keyClicks(w.A, "a.5.");
+    QTest::keyClicks(w.A, "a.5.");  // the second point is refused
     EXPECT_EQ(w.A->text(), "7.5");
+    EXPECT_EQ(rt::Script().Messages().size(), 2);
     EXPECT_EQ(Shared.Data_Modified, 1);
+    // A part of the figure selected: the point outside it still counts.
+    w.A->setSelection(2, 1);
+    QTest::keyClicks(w.A, ".");
+    EXPECT_EQ(w.A->text(), "7.5");
+    EXPECT_EQ(rt::Script().Messages().size(), 3);
 
     rt::TextBox plain("Plain");
     QTest::keyClicks(&plain, "x");  // a box without a filter marks nothing
