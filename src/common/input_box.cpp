@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include "common/shared_values.h"
@@ -203,6 +204,25 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
         break;
     }
     return QString();
+}
+
+QString Codes_Message(const QStringList& codes) {
+    return QStringLiteral("NOTE: This field only accepts one of these: ") + codes.join(QLatin1Char(' '));
+}
+
+QString Filter_Pasted_Code(const QStringList& codes, const QString& kept, const QString& pasted) {
+    const QString code = pasted.trimmed();
+    // The code pasted must be the box's whole text: beside a character the box
+    // keeps it would make a word that is no code (or be cut to the box's limit).
+    if (kept.isEmpty() && codes.contains(code, Qt::CaseInsensitive)) return code;
+    MsgBox(Codes_Message(codes), rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return QString();
+}
+
+void Wire_Code_Box(rt::TextBox* Box, const QStringList& codes) {
+    Box->Paste_Filter = [codes](const QString& kept, const QString& pasted) {
+        return Filter_Pasted_Code(codes, kept, pasted);
+    };
 }
 
 void Make_Result_Only(rt::TextBox* box) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "runtime/controls.h"
 
@@ -39,6 +40,18 @@ enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 // separator or a minus sign too many) inserts nothing, and the box's message
 // says why (once); a result box inserts nothing and says nothing.
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
+
+// A box that takes one of a list of codes (a mode word, as the smoothing boxes
+// take): typing goes in as it is, up to the box's typing limit. A paste or a
+// drop is taken whole when the box then holds one of the codes alone (compared
+// ignoring case, as the box's readers compare it; blanks and line ends around
+// the pasted text left out); any other paste inserts nothing, and the message
+// names the codes the box takes. So no paste is cut to the box's limit or joined
+// from two lines into a code nobody wrote.
+QString Filter_Pasted_Code(const QStringList& codes, const QString& kept, const QString& pasted);
+// The message of a refused paste into a box of these codes.
+QString Codes_Message(const QStringList& codes);
+void Wire_Code_Box(rt::TextBox* Box, const QStringList& codes);
 
 // The one rule of the boxes that buttons fill: a box that is only a result takes
 // no typing, no paste, no cut and no drop (its figure can still be selected and

@@ -19,6 +19,7 @@
 
 #include "app/menu_commands.h"
 #include "app/program.h"
+#include "cam/smoothing.h"
 #include "common/input_box.h"
 #include "engine/displacement_window.h"
 #include "test_support.h"
@@ -51,6 +52,7 @@ public:
         // A box of the smoothing codes, as the camshaft and acceleration windows have.
         Code->MaxLength = 2;
         Code->setMaxLength(2);
+        Wire_Code_Box(Code, cam::Mode_Words());
     }
 };
 
