@@ -7,6 +7,7 @@
 
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "runtime/keyboard.h"
 #include "runtime/vb.h"
 
 using rt::MsgBox;
@@ -31,11 +32,14 @@ static bool& In_Check() {
     return busy;
 }
 
+// The box keeps the focus with its message; a click that was taking the focus
+// to another control does nothing there (rt::Focus_Kept).
 static void Refuse_Leave(rt::TextBox* Box, const QString& message) {
     In_Check() = true;
     Box->setFocus(Qt::OtherFocusReason);
     MsgBox(message, rt::vbExclamation | rt::vbOKOnly);
     In_Check() = false;
+    rt::Focus_Kept(Box);
 }
 
 void Check_Blank(rt::TextBox* Box) {
