@@ -282,17 +282,15 @@ void Wire_Box(rt::TextBox* b, Keys keys, Leave leave, Colour colour) {
     Wire_Input(b, filter, check);
 }
 
-// A table cell: "not blank, array" shows the blank message and then takes the
-// focus back into the cell.
+// A table cell: "not blank, array" shows the blank message and keeps the focus
+// in the cell, as every box's check for a blank does.
 void Wire_Cell(rt::TextBox* b, Colour colour, bool input) {
     if (!input) {
         Wire_Box(b, Keys::Result, Leave::None, colour);
         return;
     }
     Wire_Box(b, Keys::Decimal, Leave::None, colour);
-    b->LostFocus = [b] {
-        if (Is_Blank_Num(b->Text()) == 1) b->setFocus();
-    };
+    b->LostFocus = [b] { Check_Blank_Num(b); };
 }
 
 // Moves a box and its caption to another row and column pair of their grid.
@@ -438,9 +436,9 @@ void Form4::Build_Boxes() {
         Set_Colour(c->lineEdit(), Colour::Yellow);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->lineEdit()->installEventFilter(this);
-        // Typing and pasting pass the decimal filter with the list's text.
+        // Typing and pasting pass the decimal filter with the text the list's line keeps.
         rt::Filter_Typing(
-            c->lineEdit(), [c](int& k) { Key_Decimal2(c->currentText(), k); },
+            c->lineEdit(), [c](int& k) { Key_Decimal2(rt::Text_Kept(c->lineEdit()), k); },
             [](const QString& kept, const QString& pasted) { return Filter_Pasted(Key_Filter::Decimal, kept, pasted); });
     }
     lay_over(Text43, Combo1);

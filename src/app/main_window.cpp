@@ -40,6 +40,7 @@
 #include "paramfile/param_file.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "runtime/keyboard.h"
 #include "runtime/vb.h"
 #include "tools/equivalence_window.h"
 #include "vehicle/acceleration_window.h"
@@ -120,23 +121,30 @@ QObject* Watch_Of(Main* m) {
 }
 
 // Esc in a panel of the second column closes it as its own closing button does
-// ("E X I T", "Exit", "Done", "Cancel"), or, for a panel whose only button acts
-// ("E N T E R"), closes it and does nothing else.
+// ("E X I T", "Exit", "Done", "Done Graph Options", "Cancel"), or, for a panel
+// whose only button acts ("E N T E R"), closes it and does nothing else. As a
+// click on that button, it first takes the focus from the box that has it: a
+// box whose leave check refuses its figure keeps it, with its message, and the
+// panel stays over it.
 void Close_On_Escape(QWidget* panel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(escape, &QShortcut::activated, panel, [panel] {
         if (!panel->isVisible()) return;
+        rt::CommandButton* closing = nullptr;
         for (rt::CommandButton* b : panel->findChildren<rt::CommandButton*>()) {
             const QString caption = b->text().remove(QLatin1Char('&')).simplified();
             if (b->isVisible() && b->isEnabled() &&
                 (caption == QLatin1String("E X I T") || caption == QLatin1String("Exit") ||
-                 caption == QLatin1String("Done") || caption == QLatin1String("Cancel"))) {
-                b->Press();
-                return;
+                 caption == QLatin1String("Done") || caption.startsWith(QLatin1String("Done ")) ||
+                 caption == QLatin1String("Cancel"))) {
+                closing = b;
+                break;
             }
         }
-        panel->hide();
+        if (!rt::Focus_Moves_To(closing ? static_cast<QWidget*>(closing) : panel)) return;
+        if (closing) closing->Press();
+        else panel->hide();
     });
 }
 

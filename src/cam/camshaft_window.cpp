@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "cam/smoothing.h"
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
@@ -311,6 +312,8 @@ void Form2::Build() {
     Text25->setText(QStringLiteral("SG"));
     Text25->MaxLength = 2;
     Text25->setMaxLength(2);
+    // Typed as any text; a paste is one of the smoothing words or nothing.
+    Wire_Code_Box(Text25, cam::Mode_Words());
     descriptions_.insert(Text25, QStringLiteral("Valid Smoothing Options for Graphs or Text Reports  -- SG (Default) -- "
                                                 "a1 a2 a3 a4 a5 -- w1 w2 w3 w4 w5 -- s1 s2 s3 s4"));
     r6->addWidget(Text25);

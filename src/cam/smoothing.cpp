@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,6 +61,15 @@ void Savitzky_Golay(std::span<double> Values, int M) {
         }
         Values[size_t(i)] = sum / norm;
     }
+}
+
+const QStringList& Mode_Words() {
+    static const QStringList words = [] {
+        QStringList out{QStringLiteral("SG")};
+        for (const Filter& f : Filters) out << QString::fromLatin1(f.Mode);
+        return out;
+    }();
+    return words;
 }
 
 void Smooth_Values(std::span<double> Values, const QString& Mode) {

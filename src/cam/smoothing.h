@@ -10,12 +10,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace cam {
 
 // Smooths the values in place by the filter that Mode names.
 void Smooth_Values(std::span<double> Values, const QString& Mode);
+// The mode words that name a filter, as a box of them lists them: "SG" first,
+// then "a1" .. "a5", "w1" .. "w5" and "s1" .. "s4" (any case names the same).
+const QStringList& Mode_Words();
 // Smooths the values in place with the (2M + 1)-point Savitzky-Golay weights,
 // M = 2 to 12 (any other M changes nothing).
 void Savitzky_Golay(std::span<double> Values, int M);

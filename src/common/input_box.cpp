@@ -2,10 +2,12 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include "common/shared_values.h"
 #include "runtime/dialogs.h"
+#include "runtime/keyboard.h"
 #include "runtime/vb.h"
 
 using rt::MsgBox;
@@ -30,11 +32,14 @@ static bool& In_Check() {
     return busy;
 }
 
+// The box keeps the focus with its message; a click that was taking the focus
+// to another control does nothing there (rt::Focus_Kept).
 static void Refuse_Leave(rt::TextBox* Box, const QString& message) {
     In_Check() = true;
     Box->setFocus(Qt::OtherFocusReason);
     MsgBox(message, rt::vbExclamation | rt::vbOKOnly);
     In_Check() = false;
+    rt::Focus_Kept(Box);
 }
 
 void Check_Blank(rt::TextBox* Box) {
@@ -205,6 +210,25 @@ QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pas
     return QString();
 }
 
+QString Codes_Message(const QStringList& codes) {
+    return QStringLiteral("NOTE: This field only accepts one of these: ") + codes.join(QLatin1Char(' '));
+}
+
+QString Filter_Pasted_Code(const QStringList& codes, const QString& kept, const QString& pasted) {
+    const QString code = pasted.trimmed();
+    // The code pasted must be the box's whole text: beside a character the box
+    // keeps it would make a word that is no code (or be cut to the box's limit).
+    if (kept.isEmpty() && codes.contains(code, Qt::CaseInsensitive)) return code;
+    MsgBox(Codes_Message(codes), rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    return QString();
+}
+
+void Wire_Code_Box(rt::TextBox* Box, const QStringList& codes) {
+    Box->Paste_Filter = [codes](const QString& kept, const QString& pasted) {
+        return Filter_Pasted_Code(codes, kept, pasted);
+    };
+}
+
 void Make_Result_Only(rt::TextBox* box) {
     box->KeyPress = nullptr;
     box->Paste_Filter = nullptr;
@@ -229,9 +253,9 @@ void Wire_Key_Filter(rt::TextBox* Box, Key_Filter filter) {
     case Key_Filter::None: Box->KeyPress = nullptr; break;
     case Key_Filter::Output_Only: Box->KeyPress = [](int& k) { Key_Output_Only(k); }; break;
     case Key_Filter::Digits: Box->KeyPress = [](int& k) { Key_Digits(k); }; break;
-    case Key_Filter::Signed_Digits: Box->KeyPress = [Box](int& k) { Key_Signed_Digits(Box->text(), k); }; break;
-    case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(Box->text(), k); }; break;
-    case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(Box->text(), k); }; break;
+    case Key_Filter::Signed_Digits: Box->KeyPress = [Box](int& k) { Key_Signed_Digits(rt::Text_Kept(Box), k); }; break;
+    case Key_Filter::Decimal: Box->KeyPress = [Box](int& k) { Key_Decimal(rt::Text_Kept(Box), k); }; break;
+    case Key_Filter::Signed_Decimal: Box->KeyPress = [Box](int& k) { Key_Signed_Decimal(rt::Text_Kept(Box), k); }; break;
     }
     // Pasted and dropped text is filtered as a whole and inserted in one step.
     if (filter == Key_Filter::None) Box->Paste_Filter = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "runtime/controls.h"
 
@@ -12,9 +13,12 @@ void Check_Blank_Num(rt::TextBox* Box);
 void Check_Not_Zero(rt::TextBox* Box);
 int Is_Blank_Num(const QString& S);
 
-// The key filters. A separator that a box refuses (a point or a comma in a
-// whole-number box, a second separator, the comma in decimal-point mode) is
-// refused with the box's message; in decimal-comma mode a point is the comma.
+// The key filters. Text is what the box keeps beside the key (rt::Text_Kept: its
+// text without the selection the key replaces), so a key typed over a selected
+// figure is judged against the text as it will be. A separator that a box
+// refuses (a point or a comma in a whole-number box, a second separator, the
+// comma in decimal-point mode) is refused with the box's message; in
+// decimal-comma mode a point is the comma.
 void Key_Output_Only(int& KeyAscii);
 void Key_Digits(int& KeyAscii);
 void Key_Signed_Digits(const QString& Text, int& KeyAscii);
@@ -36,6 +40,18 @@ enum class Leave_Check { None, Blank, Blank_Num, Not_Zero };
 // separator or a minus sign too many) inserts nothing, and the box's message
 // says why (once); a result box inserts nothing and says nothing.
 QString Filter_Pasted(Key_Filter filter, const QString& kept, const QString& pasted);
+
+// A box that takes one of a list of codes (a mode word, as the smoothing boxes
+// take): typing goes in as it is, up to the box's typing limit. A paste or a
+// drop is taken whole when the box then holds one of the codes alone (compared
+// ignoring case, as the box's readers compare it; blanks and line ends around
+// the pasted text left out); any other paste inserts nothing, and the message
+// names the codes the box takes. So no paste is cut to the box's limit or joined
+// from two lines into a code nobody wrote.
+QString Filter_Pasted_Code(const QStringList& codes, const QString& kept, const QString& pasted);
+// The message of a refused paste into a box of these codes.
+QString Codes_Message(const QStringList& codes);
+void Wire_Code_Box(rt::TextBox* Box, const QStringList& codes);
 
 // The one rule of the boxes that buttons fill: a box that is only a result takes
 // no typing, no paste, no cut and no drop (its figure can still be selected and

@@ -732,11 +732,17 @@ bool Convert(double& value, const Kind& kind, bool to_metric) {
     return rt::Set(value, [&] { return to_metric ? kind.to_metric(value) : kind.to_us(value); });
 }
 
+// A figure the user typed is converted to the figure rounded at the last digit
+// the box shows (-17.7778 for -17.777778), never cut there: it is the user's
+// figure in the other units. A text the program wrote (a design text, a figure
+// it showed) shows the converted figure as the program shows a value in the
+// box's format, so the figure a save and a read give back is the one it showed.
 void Convert_Box(rt::TextBox* box, const Kind& kind, bool to_metric, QString (*fmt)(double)) {
     if (!box || Restore_Box(box, to_metric)) return;
     double v = 0;
-    if (rt::Set(v, [&] { return Num(box->Text()); }) && Convert(v, kind, to_metric))
-        Set_Converted_Text(box, (fmt ? fmt : Fmt_Max8)(v), to_metric, {}, v);
+    if (!rt::Set(v, [&] { return Num(box->Text()); }) || !Convert(v, kind, to_metric)) return;
+    QString (*shown)(double) = fmt ? fmt : Fmt_Max8;
+    Set_Converted_Text(box, box->Edited() ? Fmt_Rounded(v, shown) : shown(v), to_metric, {}, v);
 }
 
 const std::vector<Shared_Unit>& Shared_Table() {

@@ -316,11 +316,11 @@ void Form1CR::Build() {
     Wire_Input(Text43, Key_Filter::None);
     // The gasket and ring volumes take typing only while their check box says the user enters them.
     Text42->KeyPress = [this](int& k) {
-        if (Check2->Value() == 1) Key_Decimal(Text42->text(), k);
+        if (Check2->Value() == 1) Key_Decimal(rt::Text_Kept(Text42), k);
         else Key_Output_Only(k);
     };
     Text43->KeyPress = [this](int& k) {
-        if (Check3->Value() == 1) Key_Decimal(Text43->text(), k);
+        if (Check3->Value() == 1) Key_Decimal(rt::Text_Kept(Text43), k);
         else Key_Output_Only(k);
     };
     // A paste goes through the same filter.

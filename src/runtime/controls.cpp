@@ -359,11 +359,16 @@ void TextBox::Cut_Filtered() {
     if (!isReadOnly()) Apply_Key(8);  // the selection goes as Backspace takes it, through the filter
 }
 
+QString Text_Kept(const QLineEdit* edit) {
+    QString kept = edit->text();
+    if (edit->hasSelectedText()) kept.remove(edit->selectionStart(), edit->selectedText().size());
+    return kept;
+}
+
 void TextBox::Insert_Filtered(const QString& s) {
     if (!Paste_Filter && KeyPress) { Type_Text(s); return; }
     if (isReadOnly()) return;
-    QString kept = text();
-    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
+    const QString kept = Text_Kept(this);
     QString add;
     if (Paste_Filter) {
         add = Paste_Filter(kept, s);
@@ -564,8 +569,7 @@ private:
     }
     void Insert(const QString& s) {
         if (edit_->isReadOnly()) return;
-        QString kept = edit_->text();
-        if (edit_->hasSelectedText()) kept.remove(edit_->selectionStart(), edit_->selectedText().size());
+        const QString kept = Text_Kept(edit_);
         QString add;
         Guard(edit_, [&] { add = paste_(kept, s); });
         if (!add.isEmpty()) edit_->insert(add);

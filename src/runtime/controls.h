@@ -117,6 +117,13 @@ private:
     bool kept_ = false;
 };
 
+// The text that stays in a line edit beside what is typed or pasted into it
+// now: its text without the selection, which the key or the paste replaces. A
+// filter judges a key or a paste against this text, so a figure selected as the
+// box takes the focus (a separator or a minus sign in it) never refuses the
+// first key typed over it.
+QString Text_Kept(const QLineEdit* edit);
+
 // What a paste filter does: gets the text that stays in the box (the selection
 // is replaced) and the text to insert, returns what is inserted.
 using Paste_Filter_Event = std::function<QString(const QString& kept, const QString& inserted)>;

@@ -352,4 +352,12 @@ void Form::Declare_Group(const std::vector<QWidget*>& members) {
     covering_->Add_Group(members);
 }
 
+void Form::Declare_Page(QWidget* page) {
+    if (page && !Is_Page(page)) pages_.emplace_back(page);
+}
+
+bool Form::Is_Page(const QWidget* w) const {
+    return std::any_of(pages_.begin(), pages_.end(), [w](const QPointer<QWidget>& p) { return p == w; });
+}
+
 }  // namespace rt

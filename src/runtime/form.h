@@ -213,6 +213,11 @@ public:
     void Declare_Part(QWidget* part);
     void Declare_Group(const std::vector<QWidget*>& members);
     Covering* Parts_Covering() const { return covering_; }
+    // The pages of the window: frames that share one place and show one at a
+    // time (a page button shows its page). A page that shows while the window
+    // shows takes the cursor to its first box (runtime/keyboard.h).
+    void Declare_Page(QWidget* page);
+    bool Is_Page(const QWidget* w) const;
 
     // The control the window gave the focus to as it opened, while it was not
     // yet the active window: the focus reaches it with the window's activation,
@@ -317,6 +322,7 @@ private:
     std::optional<QPoint> scroll_kept_;  // across, down
     std::vector<QObject*> help_hiders_;
     Covering* covering_ = nullptr;
+    std::vector<QPointer<QWidget>> pages_;
     QPointer<QWidget> opening_focus_;
 };
 

@@ -28,6 +28,7 @@ namespace rt {
 namespace {
 
 bool focus_in_place = false;  // Focus_In_Place is giving the focus
+QPointer<QWidget> focus_kept;  // a box whose leave check took the focus back (Focus_Kept)
 
 bool Takes_Tab(const QWidget* w, const QWidget* window) {
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isWindow() && w->isVisibleTo(window);
@@ -47,16 +48,46 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
         case QEvent::Hide: Hidden(watched, e); break;
-        case QEvent::Show: Opened(watched, e); break;
+        case QEvent::Show:
+            Opened(watched, e);
+            Page_Shown(watched, e);
+            break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return Key_To_Hidden(watched, e);
         case QEvent::FocusIn: Into_View(watched, e); break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return Click_Refused(watched);
         default: break;
         }
         return false;
     }
 
 private:
+    // A page that shows while its window shows (its page button pressed) takes
+    // the focus to its first box, as Tab brings it there (the box selects its
+    // figure), unless the focus is in it already or in a part shown over the
+    // window. The body stays where the user scrolled it.
+    static void Page_Shown(QObject* watched, QEvent* e) {
+        if (e->spontaneous() || !watched->isWidgetType()) return;
+        auto* page = static_cast<QWidget*>(watched);
+        if (page->isWindow()) return;
+        auto* f = qobject_cast<Form*>(page->window());
+        if (!f || !f->isVisible() || !f->Is_Page(page) || Held_In_Part(f)) return;
+        QWidget* focus = f->focusWidget();
+        if (focus && Inside(focus, page)) return;
+        if (QWidget* to = First_Box_Of(page, f)) Focus_In_Place(to, Qt::TabFocusReason);
+    }
+
+    // The mouse pressed on a control of the window whose box has just kept the
+    // focus (its leave check refused its figure): the click was to take the
+    // focus elsewhere, and does nothing there.
+    static bool Click_Refused(QObject* watched) {
+        if (!focus_kept || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QWidget* window = focus_kept->window();
+        return w->window() == window && window->focusWidget() == focus_kept && !Inside(w, focus_kept);
+    }
+
     // A control that hides with the focus hands it on (declared parts hand it
     // back to their openers themselves).
     static void Hidden(QObject* watched, QEvent* e) {
@@ -223,6 +254,38 @@ QWidget* First_Stop_Of_Part(QWidget* part, QWidget* window) {
         }
     }
     return best;
+}
+
+QWidget* First_Box_Of(QWidget* page, QWidget* window) {
+    QWidget* first = nullptr;
+    for (QWidget* n = window->nextInFocusChain(); n && n != window; n = n->nextInFocusChain()) {
+        if (!page->isAncestorOf(n) || !Takes_Tab(n, window)) continue;
+        if (Takes_Typing(n)) return n;
+        if (!first) first = n;
+    }
+    return first;
+}
+
+void Focus_Kept(QWidget* keeper) {
+    focus_kept = keeper;
+    // Until the event under way has ended: the press that moved the focus (if
+    // a press did) reaches its control after the check, in this same event.
+    QMetaObject::invokeMethod(
+        qApp, [k = QPointer<QWidget>(keeper)] {
+            if (focus_kept == k) focus_kept = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
+bool Focus_Moves_To(QWidget* to) {
+    QWidget* window = to->window();
+    QWidget* had = window->focusWidget();
+    if (!had || had == to) return true;
+    // A control that takes no focus (a panel's frame) takes none now either: the
+    // focus only leaves, and its holder's leave check runs all the same.
+    if (to->focusPolicy() == Qt::NoFocus) had->clearFocus();
+    else to->setFocus(Qt::MouseFocusReason);
+    return window->focusWidget() != had;
 }
 
 void Focus_Window(QWidget* window, bool in_place) {

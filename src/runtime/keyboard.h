@@ -6,7 +6,11 @@
 //  - a key sent to a control that its window does not show does nothing (the
 //    focus goes to the window's first stop instead);
 //  - a window that opens, first or again, takes the focus to its first box (or
-//    keeps it in a part of it that shows, runtime/covering.h);
+//    keeps it in a part of it that shows, runtime/covering.h); a page of it
+//    that shows (Form::Declare_Page) takes it to the page's first box;
+//  - a click that would take the focus from a box whose leave check keeps it
+//    (Focus_Kept) presses, ticks or picks nothing: the box keeps the focus with
+//    its message, as it does when Tab would leave it;
 //  - a key that moves the focus (Tab, an access key, a program's choice) into a
 //    scrolled body brings the focused control into view; a click does not scroll,
 //    nor does the focus a page or panel takes in its first stop as it shows (the
@@ -44,5 +48,21 @@ void Focus_In_Place(QWidget* w, Qt::FocusReason why);
 // Gives the focus to the window's first box (First_Box), or to the window
 // itself; with `in_place`, without scrolling the body to it.
 void Focus_Window(QWidget* window, bool in_place = false);
+
+// The first box of a page of a window: the first stop of the window's Tab order
+// inside the page where typing goes; the page's first stop when it has none;
+// nullptr when it has no stop at all.
+QWidget* First_Box_Of(QWidget* page, QWidget* window);
+
+// Told by a leave check that took the focus back into its box (its figure
+// refused, its message shown): until the event loop runs again, a click in the
+// box's window that was taking the focus elsewhere reaches nothing.
+void Focus_Kept(QWidget* keeper);
+
+// Moves the focus to `to` as a click on it does, out of the control that has it
+// (whose leave check runs), and says whether it went: false when that control
+// kept it (a box whose leave check refused its figure). A `to` that takes no
+// focus gets none: the focus only leaves the control that has it.
+bool Focus_Moves_To(QWidget* to);
 
 }  // namespace rt

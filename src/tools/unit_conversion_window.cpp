@@ -347,7 +347,7 @@ void Form9::Text1_KeyPress(int& KeyAscii) {
         return;
     }
     const int16_t modified = Shared.Data_Modified;
-    Key_Signed_Decimal(Text1->text(), KeyAscii);
+    Key_Signed_Decimal(rt::Text_Kept(Text1), KeyAscii);
     Shared.Data_Modified = modified;
 }
 

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QWidget>
 #include <Qt>
@@ -15,6 +16,7 @@
 #include <array>
 #include <utility>
 
+#include "cam/smoothing.h"
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
@@ -176,6 +178,8 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
     rt::Grid_Builder graph(Frame8, g8);
     Text40 = graph.box("Label_Text40", "Smooth HP Graph", "Text40", "N");
     Text40->MaxLength = 2;
+    // "N" (no smoothing) or a smoothing word; a paste is one of them or nothing.
+    Wire_Code_Box(Text40, QStringList{QStringLiteral("N")} + cam::Mode_Words());
     Text7 = graph.box("Label_Text7", "Graph X High Value", "Text7", "10");
     Text39 = graph.box("Label_Text39", "Graph Y High Value", "Text39", "10");
     graph.next_column();

@@ -578,6 +578,7 @@ void Form6::Build() {
     // The three pages lie over each other in one place of one size, the size of
     // the largest: a page switch neither resizes the window nor moves a control.
     for (rt::Frame* page : {Frame1, Frame11, Frame4}) {
+        Declare_Page(page);  // a page shown takes the cursor to its first box
         QSizePolicy keep = page->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         page->setSizePolicy(keep);

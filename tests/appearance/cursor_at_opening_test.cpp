@@ -411,5 +411,162 @@ TEST_P(Main_Panel_Cursor, GoesToItsFirstControl) {
 INSTANTIATE_TEST_SUITE_P(Keyboard, Main_Panel_Cursor, ::testing::ValuesIn(Main_Panel_Cases),
                          [](const ::testing::TestParamInfo<Main_Panel_Case>& i) { return std::string(i.param.item); });
 
+// ------------------------------------------------------------ a box that keeps its figure's message
+
+// A panel of the main window closed over a box whose leave check refuses its
+// figure (a 0 where the box needs another figure): Esc, and a click on the
+// panel's closing button, leave the panel showing, the cursor in the box and its
+// message said once; the figure typed over it then lets the panel close, with
+// nothing said.
+enum class Close_Way { Escape, Click };
+
+struct Refused_Box_Case {
+    const char* name;
+    const char* item;     // the menu command that shows the panel
+    const char* panel;
+    const char* box;      // a box of it with a leave check
+    const char* closing;  // its closing button, or none
+    Close_Way way;
+};
+
+const Refused_Box_Case Refused_Box_Cases[] = {
+    {"Graph_Esc", "Graph", "Graph_Options_Panel", "Text8", "Command2", Close_Way::Escape},
+    {"Graph_Done", "Graph", "Graph_Options_Panel", "Text8", "Command2", Close_Way::Click},
+    {"Graph_Size_Esc", "Graph", "Graph_Options_Panel", "Text6", "Command2", Close_Way::Escape},
+    {"Timing_Tape_Esc", "Timing_Tape", "Frame13", "Text18", nullptr, Close_Way::Escape},
+    {"Mod_Lift_Esc", "Mod_Lift", "Frame9", "Text14", nullptr, Close_Way::Escape},
+    {"Tools_Options_Esc", "CheckTORVEL", "Frame8", "Text13", "Command8", Close_Way::Escape},
+    {"Tools_Options_Exit", "CheckTORVEL", "Frame8", "Text13", "Command8", Close_Way::Click},
+};
+
+class Refused_Box_Under_Close : public Program_On_Set_Screen,
+                                public ::testing::WithParamInterface<Refused_Box_Case> {
+protected:
+    void Close(Main& m, const Refused_Box_Case& c) {
+        if (c.way == Close_Way::Escape) {
+            QTest::keyClick(Key_Target(m), Qt::Key_Escape);
+        } else {
+            auto* b = rt::Control<rt::CommandButton>(&m, QString::fromLatin1(c.closing));
+            ASSERT_NE(b, nullptr) << c.closing;
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        Settle();
+    }
+};
+
+TEST_P(Refused_Box_Under_Close, KeepsThePanelAndTheCursorInTheBox) {
+    const Refused_Box_Case& c = GetParam();
+    Start_On_Screen({1366, 768});
+    Main& m = rt::the<Main>();
+    m.Show();
+    m.activateWindow();
+    Settle();
+    ASSERT_TRUE(Choose_By_Keys(m, c.item)) << c.item << " is out of the keys' reach";
+    Settle();
+    QWidget* panel = rt::Control<QWidget>(&m, QString::fromLatin1(c.panel));
+    auto* box = rt::Control<rt::TextBox>(&m, QString::fromLatin1(c.box));
+    ASSERT_TRUE(panel && panel->isVisible()) << c.panel;
+    ASSERT_TRUE(box && box->isVisible() && panel->isAncestorOf(box)) << c.box;
+    box->setFocus(Qt::TabFocusReason);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(Key_Target(m), Qt::Key_0);
+    ASSERT_EQ(box->Text(), QStringLiteral("0"));
+
+    rt::Script().Start();
+    Close(m, c);
+    EXPECT_TRUE(panel->isVisible()) << c.panel << " closed over the refused figure";
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the cursor is on " << Where(QApplication::focusWidget());
+    EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_Not_Zero});
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+
+    // The figure typed over it (the box selects it as it takes the cursor back).
+    QTest::keyClick(Key_Target(m), Qt::Key_5);
+    EXPECT_EQ(box->Text(), QStringLiteral("5"));
+    rt::Script().Start();
+    Close(m, c);
+    EXPECT_FALSE(panel->isVisible()) << c.panel << " stays";
+    EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(!now || now->isVisible()) << "the cursor is on the hidden " << Where(now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Refused_Box_Under_Close, ::testing::ValuesIn(Refused_Box_Cases),
+                         [](const ::testing::TestParamInfo<Refused_Box_Case>& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------------ pages
+
+// A page of a window shown by its page button (clicked, or pressed with Space)
+// takes the cursor to its first box, with the box's figure selected: the first
+// digit typed replaces it.
+enum class Press_Way { Click, Space };
+
+struct Page_Case {
+    const char* name;
+    const char* command;  // opens the window
+    const char* window;
+    const char* before;   // a page button pressed first (the page then hidden), or none
+    const char* button;   // the page button
+    const char* page;
+    const char* first;    // the page's first box
+    Press_Way way;
+};
+
+const Page_Case Page_Cases[] = {
+    {"Chassis_Springs_Click", "CHASSIS", "Form6", nullptr, "Command3", "Frame11", "Text83", Press_Way::Click},
+    {"Chassis_Springs_Space", "CHASSIS", "Form6", nullptr, "Command3", "Frame11", "Text83", Press_Way::Space},
+    {"Chassis_CG_Click", "CHASSIS", "Form6", nullptr, "Command8", "Frame4", "Text42", Press_Way::Click},
+    {"Chassis_CG_Space", "CHASSIS", "Form6", nullptr, "Command8", "Frame4", "Text42", Press_Way::Space},
+    {"Chassis_Corners_Click", "CHASSIS", "Form6", "Command8", "Command1", "Frame1", "Text18", Press_Way::Click},
+    {"Chassis_Corners_Space", "CHASSIS", "Form6", "Command3", "Command1", "Frame1", "Text18", Press_Way::Space},
+};
+
+class Page_Cursor : public Program_On_Set_Screen, public ::testing::WithParamInterface<Page_Case> {
+protected:
+    static void Press(rt::CommandButton* b, Press_Way way) {
+        if (way == Press_Way::Click) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        } else {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        Settle();
+    }
+};
+
+TEST_P(Page_Cursor, GoesToThePagesFirstBox) {
+    const Page_Case& c = GetParam();
+    Start_On_Screen({1366, 768});
+    ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.command)));
+    Settle();
+    rt::Form* f = Window_Named(QString::fromLatin1(c.window));
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    Settle();
+    if (c.before) {
+        auto* b = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.before));
+        ASSERT_NE(b, nullptr) << c.before;
+        Press(b, Press_Way::Click);
+    }
+    QWidget* page = rt::Control<QWidget>(f, QString::fromLatin1(c.page));
+    ASSERT_NE(page, nullptr) << c.page;
+    ASSERT_FALSE(page->isVisible()) << c.page << " shows before its button is pressed";
+    auto* button = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.button));
+    ASSERT_NE(button, nullptr) << c.button;
+    Press(button, c.way);
+    ASSERT_TRUE(page->isVisible()) << c.page;
+    QWidget* now = f->focusWidget();
+    EXPECT_TRUE(Is(now, c.first, -1)) << "the cursor is on " << Where(now) << ", not " << c.first;
+    EXPECT_EQ(QApplication::focusWidget(), now);
+    auto* box = qobject_cast<rt::TextBox*>(now);
+    ASSERT_NE(box, nullptr) << Where(now);
+    EXPECT_FALSE(box->Text().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(box->Text(), QStringLiteral("7")) << Where(box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Page_Cursor, ::testing::ValuesIn(Page_Cases),
+                         [](const ::testing::TestParamInfo<Page_Case>& i) { return std::string(i.param.name); });
+
 }  // namespace cursor_at_opening_test
 }  // namespace

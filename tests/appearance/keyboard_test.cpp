@@ -649,24 +649,33 @@ TEST_F(Menu_Keys, AltAOnTheBarLightsAccelerationAndAboutAndEnterRunsTheLitOne) {
 
 class Keyboard_Misc : public Program_On_Set_Screen {};
 
-// A chassis page switch keeps the focus on the page's button, at every font.
-TEST_F(Keyboard_Misc, ChassisPageSwitchKeepsTheFocusOnItsButton) {
+// A chassis page switch takes the cursor to the page's first box, at every
+// font; the body stays where it was (the button the key pressed stays in view).
+TEST_F(Keyboard_Misc, ChassisPageSwitchTakesTheCursorToThePagesFirstBox) {
     for (int points : {9, 12}) {
         Start_On_Screen({1366, 768});
         Use_Font_Size(points);
         rt::Form* f = Window_Named(QStringLiteral("Form6"));
         f->Show();
         Settle(*f);
-        for (const char* page : {"Command3", "Command8", "Command1"}) {
-            auto* b = rt::Control<rt::CommandButton>(f, QString::fromLatin1(page));
+        const struct {
+            const char* button;
+            const char* page;
+        } pages[] = {{"Command3", "Frame11"}, {"Command8", "Frame4"}, {"Command1", "Frame1"}};
+        for (const auto& p : pages) {
+            auto* b = rt::Control<rt::CommandButton>(f, QString::fromLatin1(p.button));
+            auto* page = rt::Control<QWidget>(f, QString::fromLatin1(p.page));
             ASSERT_NE(b, nullptr);
+            ASSERT_NE(page, nullptr);
             b->setFocus(Qt::TabFocusReason);
             Key(b, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             Settle(*f);
             Settle(*f);
-            EXPECT_EQ(f->focusWidget(), b) << points << " pt, page " << page << ": the focus is on "
-                                           << Where(f->focusWidget());
-            EXPECT_TRUE(In_View(*f, b)) << points << " pt, page " << page;
+            QWidget* now = f->focusWidget();
+            EXPECT_TRUE(now && page->isAncestorOf(now) && rt::Takes_Typing(now))
+                << points << " pt, page " << p.page << ": the focus is on " << Where(now);
+            EXPECT_EQ(now, rt::First_Box_Of(page, f)) << points << " pt, page " << p.page;
+            EXPECT_TRUE(In_View(*f, b)) << points << " pt, page " << p.page << ": the body moved";
         }
     }
 }

@@ -340,24 +340,28 @@ TEST_F(Camshaft_Window, BoxesFilterTheirKeys) {
     EXPECT_TRUE(box("Text16")->Locked());
 }
 
-// The smoothing box takes any key: a paste goes in as typing, so a line end
-// (a figure on each of two lines, a line copied with its end) goes in as no
-// character, by every paste path, and two characters at most.
-TEST_F(Camshaft_Window, TheSmoothingBoxTakesNoPastedLineEnd) {
+// The smoothing box takes typing as it is; a paste is one smoothing word,
+// whole (a line copied with its end included), or nothing: two lines, a blank
+// or a letter too many are no word, and are refused with the box's message.
+TEST_F(Camshaft_Window, TheSmoothingBoxTakesOneWordPasted) {
     w().Show();
     rt::TextBox* smooth = box("Text25");
     struct Row {
         const char* pasted;
-        const char* taken;
-    } const rows[] = {{"4\n5", "45"}, {"a1\n", "a1"}, {"\r\nw2\r\n", "w2"}, {"s\t3", "s3"}, {"SGx", "SG"}};
+        const char* taken;  // nullptr: refused
+    } const rows[] = {{"4\n5", nullptr}, {"a1\n", "a1"}, {"\r\nw2\r\n", "w2"}, {"s\t3", nullptr}, {"SGx", nullptr}};
     for (const Row& r : rows)
         for (bool shift_insert : {false, true}) {
+            smooth->Set_Text(QStringLiteral("SG"));
             smooth->setFocus(Qt::TabFocusReason);
             smooth->selectAll();
             QApplication::clipboard()->setText(QString::fromLatin1(r.pasted));
+            rt::Script().Start();
             if (shift_insert) QTest::keyClick(smooth, Qt::Key_Insert, Qt::ShiftModifier);
             else QTest::keyClick(smooth, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(text("Text25"), r.taken) << r.pasted << (shift_insert ? " by Shift+Insert" : " by Ctrl+V");
+            const std::string how = std::string(r.pasted) + (shift_insert ? " by Shift+Insert" : " by Ctrl+V");
+            EXPECT_EQ(text("Text25"), r.taken ? std::string(r.taken) : std::string("SG")) << how;
+            EXPECT_EQ(rt::Script().Messages().size(), r.taken ? 0 : 1) << how;
         }
 }
 

@@ -28,12 +28,14 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "appearance/window_names.h"
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "engine/displacement_window.h"
@@ -43,8 +45,8 @@ namespace {
 namespace paste_paths_test {
 
 // A window with a box of every kind, wired the standard way, and two boxes for
-// words: one wired with no filter, one made as a box alone (as the camshaft
-// window's smoothing box is), with a typing limit of its own.
+// words: one wired with no filter, one made as a box alone, with a typing limit
+// of its own.
 class Paste_Window : public rt::Form {
 public:
     rt::TextBox* Decimal;
@@ -238,6 +240,121 @@ TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
 
 INSTANTIATE_TEST_SUITE_P(Input, Paste_Path, ::testing::ValuesIn(Paste_Cases()), Case_Name);
 
+// ------------------------------------------------------------ boxes of codes
+
+// A box that takes one of a list of codes (the smoothing words) takes a paste
+// that is one of them, whole, by every paste path; anything else (two lines, a
+// figure, a word cut to the box's two characters) is refused with the message
+// that names the codes, and the box keeps what it held.
+struct Code_Box {
+    const char* name;
+    const char* command;  // the main menu's command that opens the window
+    const char* window;
+    const char* shows;    // the button that shows the screen the box lies on, or none
+    const char* box;
+};
+
+const Code_Box Code_Boxes[] = {
+    {"Camshaft_Smoothing", "CAM_INFO", "Form2", nullptr, "Text25"},
+    {"Acceleration_Smooth_HP_Graph", "ACCELERATION", "Form13", "Command15", "Text40"},
+};
+
+struct Code_Paste_Case {
+    const Code_Box* box;
+    const char* pasted;
+    const char* taken;  // the box's text after the paste, or Refused
+    Path path;
+};
+
+std::vector<Code_Paste_Case> Code_Paste_Cases() {
+    constexpr int N = 15;
+    const char* const texts[N] = {"4\n5", "4.5", "1e5", "12abc", "a3",  " W5\r\n", "sg", "s4",
+                                  "a6",   "s5",  "N",   "n",     "SGx", "a 1",      "SG\nN"};
+    const char* const taken[2][N] = {
+        {Refused, Refused, Refused, Refused, "a3", "W5", "sg", "s4", Refused, Refused, Refused, Refused, Refused,
+         Refused, Refused},
+        {Refused, Refused, Refused, Refused, "a3", "W5", "sg", "s4", Refused, Refused, "N", "n", Refused, Refused,
+         Refused},
+    };
+    std::vector<Code_Paste_Case> out;
+    for (Path path : {Path::Ctrl_V, Path::Shift_Insert, Path::Menu, Path::Drop})
+        for (int b = 0; b < 2; ++b)
+            for (int i = 0; i < N; ++i) out.push_back({&Code_Boxes[b], texts[i], taken[b][i], path});
+    return out;
+}
+
+std::string Code_Case_Name(const ::testing::TestParamInfo<Code_Paste_Case>& i) {
+    const Code_Paste_Case& c = i.param;
+    const char* const paths[] = {"CtrlV", "ShiftInsert", "Menu", "Drop"};
+    std::string name = std::string(paths[int(c.path)]) + "_" + c.box->name + "_";
+    for (const char* p = c.pasted; *p; ++p)
+        name += *p == '.' ? "pt" : *p == ' ' ? "blank" : *p == '\n' ? "lf" : *p == '\r' ? "cr" : std::string(1, *p);
+    return name;
+}
+
+void PrintTo(const Code_Paste_Case& c, std::ostream* os) { *os << c.box->window << '.' << c.box->box; }
+
+class Code_Paste : public Fresh_Program_In_Empty_Folder, public ::testing::WithParamInterface<Code_Paste_Case> {};
+
+TEST_P(Code_Paste, TakesOneCodeWholeOrNothing) {
+    const Code_Paste_Case& c = GetParam();
+    Start_Program().Timer2->Set_Enabled(false);
+    ASSERT_TRUE(Run_Menu_Command(QString::fromLatin1(c.box->command)));
+    rt::Flush_Unloaded();
+    rt::Form* f = nullptr;
+    for (rt::Form* w : rt::Loaded_Forms())
+        if (w->objectName() == QLatin1String(c.box->window)) f = w;
+    ASSERT_NE(f, nullptr) << c.box->window;
+    if (c.box->shows) {
+        auto* b = rt::Control<rt::CommandButton>(f, QString::fromLatin1(c.box->shows));
+        ASSERT_NE(b, nullptr) << c.box->shows;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    auto* box = rt::Control<rt::TextBox>(f, QString::fromLatin1(c.box->box));
+    ASSERT_NE(box, nullptr) << c.box->box;
+    ASSERT_TRUE(box->isVisible()) << "the box is covered";
+    const QString held = box->Text();
+    ASSERT_FALSE(held.isEmpty());
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();  // as the Tab key leaves it
+    QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+    rt::Script().Start();
+    switch (c.path) {
+    case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+    case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Path::Menu: ASSERT_TRUE(Paste_From_Menu(box)) << "no Paste in the menu"; break;
+    case Path::Drop: {
+        // Dropped from another program onto the emptied box.
+        box->Set_Text(QString());
+        QMimeData data;
+        data.setText(QString::fromLatin1(c.pasted));
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
+    }
+    }
+    const QString left = c.path == Path::Drop ? QString() : held;
+    if (c.taken) {
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.taken));
+        EXPECT_TRUE(rt::Script().Messages().isEmpty()) << rt::Script().Messages().join('|').toStdString();
+    } else {
+        EXPECT_EQ(box->Text(), left) << "a refused paste changed the box";
+        ASSERT_EQ(rt::Script().Messages().size(), 1) << rt::Script().Messages().join('|').toStdString();
+        // The message names every code the box takes.
+        const QString message = rt::Script().Messages().front();
+        for (const char* code : {"SG", "a1", "a5", "w1", "w5", "s1", "s4"})
+            EXPECT_TRUE(message.contains(QLatin1String(code))) << code << " not named: " << message.toStdString();
+        EXPECT_EQ(message.contains(QLatin1String(" N")), QLatin1String(c.box->box) == QLatin1String("Text40"))
+            << message.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, Code_Paste, ::testing::ValuesIn(Code_Paste_Cases()), Code_Case_Name);
+
 // ------------------------------------------------------------ the other editing keys
 
 class Editing_Keys : public Fresh_Program {
@@ -366,6 +483,29 @@ TEST_F(Paste_Into_Window, AReportBoxTakesNoPaste) {
         EXPECT_TRUE(f.Text38->isVisible()) << pasted;
     }
     EXPECT_TRUE(rt::Script().Messages().isEmpty());
+}
+
+// Every box of the program that takes codes is in the table of boxes of codes:
+// of every window's boxes, those whose paste filter refuses a figure with the
+// message of codes are those it names.
+TEST_F(Paste_Into_Window, EveryBoxOfCodesIsInTheTable) {
+    QStringList found;
+    for (const QString& name : Window_Names()) ASSERT_NE(Window_Named(name), nullptr) << name.toStdString();
+    QStringList expected;
+    for (const Code_Box& b : Code_Boxes) expected << QString::fromLatin1(b.window) + '.' + b.box;
+    for (rt::Form* f : rt::Loaded_Forms())
+        for (rt::TextBox* box : f->findChildren<rt::TextBox*>()) {
+            if (!box->Paste_Filter) continue;
+            rt::Script().Start();
+            // A box of codes refuses a figure with the message that names its codes.
+            const QString taken = box->Paste_Filter(QString(), QStringLiteral("7"));
+            const QStringList said = rt::Script().Messages();
+            if (taken.isEmpty() && said.size() == 1 && said.front().contains(QLatin1String("a1")))
+                found << f->objectName() + '.' + box->objectName();
+        }
+    found.sort();
+    expected.sort();
+    EXPECT_EQ(found, expected);
 }
 
 }  // namespace paste_paths_test

@@ -2,6 +2,7 @@
 #include <QChar>
 #include <QClipboard>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,14 +11,19 @@
 
 namespace {
 
-// A window with two input boxes wired the standard way.
+// A window with two input boxes wired the standard way, a button and a check box.
 class Box_Window : public rt::Form {
 public:
     rt::TextBox* A;
     rt::TextBox* B;
+    rt::CommandButton* Button;
+    rt::CheckBox* Tick;
+    int Pressed = 0;
     Box_Window() : rt::Form("Box_Window", "Boxes") {
         A = body().box("Label1", "A", "Text1");
         B = body().box("Label2", "B", "Text2");
+        Button = body().button("Command1", "Go", QString(), [this] { ++Pressed; });
+        Tick = body().check("Check1", "Tick");
     }
 };
 
@@ -166,14 +172,24 @@ TEST_F(Input_Box, TypingIntoAWiredBox) {
     Wire_Input(w.A, Key_Filter::Decimal);
     w.A->setText("3.25");
     w.A->selectAll();
-    QTest::keyClicks(w.A, ".");  // the test is on the whole text, not what typing would leave
-    EXPECT_EQ(w.A->text(), "3.25");
+    QTest::keyClicks(w.A, ".");  // the point replaces the selection and the point it held
+    EXPECT_EQ(w.A->text(), ".");
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
+    QTest::keyClicks(w.A, ".");  // a second point is refused, with the message
+    EXPECT_EQ(w.A->text(), ".");
     EXPECT_EQ(rt::Script().Messages().size(), 1);
+    w.A->selectAll();
     QTest::keyClicks(w.A, "7");  // a digit replaces the selection
     EXPECT_EQ(w.A->text(), "7");
-    QTest::keyClicks(w.A, "a.5.");
+    QTest::keyClicks(w.A, "a.5.");  // the second point is refused
     EXPECT_EQ(w.A->text(), "7.5");
+    EXPECT_EQ(rt::Script().Messages().size(), 2);
     EXPECT_EQ(Shared.Data_Modified, 1);
+    // A part of the figure selected: the point outside it still counts.
+    w.A->setSelection(2, 1);
+    QTest::keyClicks(w.A, ".");
+    EXPECT_EQ(w.A->text(), "7.5");
+    EXPECT_EQ(rt::Script().Messages().size(), 3);
 
     rt::TextBox plain("Plain");
     QTest::keyClicks(&plain, "x");  // a box without a filter marks nothing
@@ -340,4 +356,35 @@ TEST_F(Input_Box, TwoBlankBoxesDoNotPassTheFocusForEver) {
     QApplication::processEvents();
     EXPECT_EQ(rt::Script().Messages().size(), 1);
     EXPECT_TRUE(w.A->hasFocus());
+}
+
+// A click on another control of the window while a box's leave check refuses
+// its figure does nothing there: the box keeps the cursor with its message (once),
+// as when Tab would leave it; once the figure is one the box takes, the click
+// presses and ticks.
+TEST_F(Input_Box, AClickOverARefusedBoxPressesNothing) {
+    auto& w = rt::the<Box_Window>();
+    Wire_Input(w.A, Key_Filter::Decimal, Leave_Check::Not_Zero);
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.A->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.A, Qt::Key_0);
+    ASSERT_EQ(w.A->text(), "0");
+    for (QWidget* target : {static_cast<QWidget*>(w.Button), static_cast<QWidget*>(w.Tick)}) {
+        rt::Script().Start();
+        QTest::mouseClick(target, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Pressed, 0) << target->objectName().toStdString();
+        EXPECT_FALSE(w.Tick->isChecked()) << target->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.A) << target->objectName().toStdString();
+        EXPECT_EQ(rt::Script().Messages(), QStringList{Shared.Msg_Not_Zero}) << target->objectName().toStdString();
+    }
+    QTest::keyClick(w.A, Qt::Key_5);
+    rt::Script().Start();
+    QTest::mouseClick(w.Button, Qt::LeftButton);
+    QTest::mouseClick(w.Tick, Qt::LeftButton);
+    EXPECT_EQ(w.Pressed, 1);
+    EXPECT_TRUE(w.Tick->isChecked());
+    EXPECT_TRUE(rt::Script().Messages().isEmpty());
 }
