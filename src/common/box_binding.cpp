@@ -1,5 +1,6 @@
 #include "common/box_binding.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
@@ -95,6 +96,9 @@ std::set<const void*> switched;
 std::set<std::type_index> closed;
 // Box texts kept across a close: window -> (box name, index) -> text.
 std::map<std::type_index, std::map<std::pair<QString, int>, QString>> kept;
+// Holding_Scope depth, and the boxes the program set while one lives.
+int holding = 0;
+std::vector<QPointer<rt::TextBox>> set_while_holding;
 // The boxes of a window whose texts the file's lines take, by (name, index).
 std::map<std::type_index, std::vector<std::pair<QString, int>>> key_read_boxes;
 // While the keys' lines are written for that: the window watched and the boxes taken.
@@ -169,6 +173,18 @@ bool Marked_Shown(const Bound_Box& b, const rt::TextBox* box) {
     const QVariant shown = box->property(Shown_Mark);
     double v = 0;
     return shown.isValid() && rt::Try([&] { v = Value_In_Box_Units(b); }) && Same_Bits(shown.toDouble(), v);
+}
+
+// The text the program holds for a box: the mark of its US text as taken. A box
+// the program set between events holds the text it shows, until the user edits
+// it (the live mark).
+const char* const Held_Mark = "Binding_Held";
+const char* const Live_Mark = "Binding_Held_Live";
+void Hold(rt::TextBox* box) {
+    if (!box) return;
+    const Quiet_Scope q;
+    box->setProperty(Held_Mark, units::US_Text(box));
+    if (box->property(Live_Mark).isValid()) box->setProperty(Live_Mark, QVariant());
 }
 
 // Shows the value in the box, as the program shows its values.
@@ -409,6 +425,15 @@ void On_Event_End() {
         if (!Shows_Exactly(b, box)) Show(b, box);
         else Mark_Shown(b, box);
     }
+    // A press that was not refused: the boxes it wrote, and those it read when it
+    // gave a result, hold the texts they show now.
+    if (press::Was_Press() && !press::Refused()) {
+        for (const rt::TextBox* box : written) Hold(const_cast<rt::TextBox*>(box));
+        // A box is used by a button (the unit switch's reading of the boxes, by a
+        // "Metric" tick, uses none).
+        if (result && qobject_cast<const rt::CommandButton*>(rt::Event_Source()))
+            for (const rt::TextBox* box : used) Hold(const_cast<rt::TextBox*>(box));
+    }
     written.clear();
     used.clear();
     settling = false;
@@ -422,6 +447,12 @@ const char* const Design_Mark = "Binding_Design";
 const char* const Loaded_Text_Mark = "Binding_Loaded_Text";
 
 void On_Text_Set(const rt::TextBox* box) {
+    if (holding > 0) set_while_holding.emplace_back(const_cast<rt::TextBox*>(box));
+    // What a handler writes is held when its press says so (a press that is not
+    // refused), not as it is written: the text the box showed is the one held
+    // until then.
+    if (in_event && quiet == 0 && !settling && box->property(Live_Mark).isValid())
+        Hold(const_cast<rt::TextBox*>(box));
     if (!box->property(Design_Mark).isValid())
         const_cast<rt::TextBox*>(box)->setProperty(Design_Mark, box->text());
     // Whatever writes the box, its text is no showing of the value until the
@@ -431,6 +462,12 @@ void On_Text_Set(const rt::TextBox* box) {
     if (by_handler && in_event) press::Box_Will_Change(box);
     units::Box_Set_By_Program(box, by_handler);
     if (by_handler && in_event) written.insert(box);
+}
+
+// What the program sets outside any event and any showing of values (a window's
+// own step between events) is the text it holds.
+void On_Text_Was_Set(const rt::TextBox* box) {
+    if (!in_event && quiet == 0 && holding == 0) const_cast<rt::TextBox*>(box)->setProperty(Live_Mark, true);
 }
 
 void On_Value_Noted(const void* value) {
@@ -557,12 +594,15 @@ void On_Window_Created(rt::Form& form) {
         if (Shows_Exactly(b, box)) Mark_Shown(b, box);
         else Show(b, box);
     }
+    // The window's own figures, and what a read kept for it, are the texts held.
+    for (rt::TextBox* box : form.findChildren<rt::TextBox*>()) Hold(box);
 }
 
 const bool hooks_installed = [] {
     rt::Event_Starts = &On_Event_Start;
     rt::Event_Ends = &On_Event_End;
     rt::Text_Set = &On_Text_Set;
+    rt::Text_Was_Set = &On_Text_Was_Set;
     rt::Text_Taken = &On_Text_Taken;
     Value_Noted = &On_Value_Noted;
     rt::Window_Created = &On_Window_Created;
@@ -751,6 +791,42 @@ Own_Changes::~Own_Changes() {
             switched.insert(value);
         }
     }
+}
+
+QString Held_US_Text(const rt::TextBox* box) {
+    if (!box) return QString();
+    // The box's figure is taken (the watches of what the file's lines take see it).
+    (void)box->Text();
+    if (box->property(Live_Mark).isValid() && !box->Edited()) return units::US_Text(box);
+    const QVariant held = box->property(Held_Mark);
+    if (held.isValid()) return held.toString();
+    // Never taken (a box built without its window's load): a figure typed there
+    // is no figure held, the window's own is.
+    if (box->Edited()) {
+        const QString design = Design_Text(box);
+        if (!design.isNull()) return design;
+    }
+    return units::US_Text(box);
+}
+
+Held_State Held_Of(const rt::TextBox* box) {
+    if (!box) return {};
+    return {box->property(Held_Mark), box->property(Live_Mark)};
+}
+
+void Give_Back_Held(rt::TextBox* box, const Held_State& state) {
+    if (!box) return;
+    box->setProperty(Held_Mark, state.held);
+    box->setProperty(Live_Mark, state.live);
+}
+
+Holding_Scope::Holding_Scope() { ++holding; }
+Holding_Scope::~Holding_Scope() {
+    if (--holding > 0) return;
+    std::vector<QPointer<rt::TextBox>> boxes;
+    boxes.swap(set_while_holding);
+    for (const QPointer<rt::TextBox>& box : boxes)
+        if (box) Hold(box.data());
 }
 
 void Forget() {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <typeindex>
@@ -164,6 +165,30 @@ public:
 
 private:
     std::vector<std::pair<const void*, double>> before_;
+};
+
+// The text the program holds for a box, in US units: what the file carries of a
+// box that holds its figure alone, or whose value stands for no figure of the
+// program's. It is the box's text as the program last took it: a read, the
+// window's own figure when it was created, a press that was not refused and read
+// or wrote the box. What the user typed there and no button used, and what a
+// refused press wrote, is no text the program holds.
+QString Held_US_Text(const rt::TextBox* box);
+// What a box holds as the program's text, to give it back (a refused press gives
+// back the boxes it wrote as they were).
+struct Held_State {
+    QVariant held, live;
+};
+Held_State Held_Of(const rt::TextBox* box);
+void Give_Back_Held(rt::TextBox* box, const Held_State& state);
+// While one lives, every box the program sets takes its text as the one held
+// (a read of a parameter file applying its lines).
+class Holding_Scope {
+public:
+    Holding_Scope();
+    ~Holding_Scope();
+    Holding_Scope(const Holding_Scope&) = delete;
+    Holding_Scope& operator=(const Holding_Scope&) = delete;
 };
 
 // A fresh program: no window closed, no text kept, no event under way.

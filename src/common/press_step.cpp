@@ -51,6 +51,7 @@ struct Box_Before {
     QPointer<rt::TextBox> box;
     QString text;
     bool edited = false;
+    binding::Held_State held;  // the text the program held for it
 };
 std::vector<Box_Before> boxes_before;
 
@@ -192,6 +193,7 @@ void Give_Back_Inputs(std::set<const rt::TextBox*>& written, const std::set<cons
             box->Set_Text(b.text);
         }
         box->setModified(b.edited);
+        binding::Give_Back_Held(box, b.held);
     }
 }
 
@@ -202,8 +204,16 @@ void Empty_Results(std::set<const rt::TextBox*>& written, const std::set<const r
     const binding::Quiet_Scope quiet;
     std::set<const rt::TextBox*> results = own;
     results.insert(written.begin(), written.end());
-    for (const rt::TextBox* box : results)
-        if (!Is_Input(box) && !box->text().isEmpty()) const_cast<rt::TextBox*>(box)->Set_Text(QString());
+    for (const rt::TextBox* box : results) {
+        if (Is_Input(box) || box->text().isEmpty()) continue;
+        // The text held is what the box held before the press (its figure before
+        // the press, for the file), not the emptying.
+        binding::Held_State held = binding::Held_Of(box);
+        for (const Box_Before& b : boxes_before)
+            if (b.box.data() == box) held = b.held;
+        const_cast<rt::TextBox*>(box)->Set_Text(QString());
+        binding::Give_Back_Held(const_cast<rt::TextBox*>(box), held);
+    }
     written.clear();
 }
 
@@ -411,7 +421,7 @@ void Box_Will_Change(const rt::TextBox* box) {
     if (!running || !taken || !box) return;
     for (const Box_Before& b : boxes_before)
         if (b.box.data() == box) return;
-    boxes_before.push_back({const_cast<rt::TextBox*>(box), box->text(), box->isModified()});
+    boxes_before.push_back({const_cast<rt::TextBox*>(box), box->text(), box->isModified(), binding::Held_Of(box)});
 }
 
 void Refuse() {
@@ -423,6 +433,8 @@ void Solved(const rt::TextBox* box) {
 }
 
 bool Refused() { return refused && taken; }
+
+bool Was_Press() { return taken; }
 
 bool First_Word() {
     if (!running) return true;

@@ -61,6 +61,9 @@ void Refuse();
 bool First_Word();
 // Whether the running press (or the one that just ended) was refused.
 bool Refused();
+// Whether the running event (or the one that just ended) is a press: a button, a
+// menu command, a pick; no key or change of a box.
+bool Was_Press();
 // Whether the running press (or the one that just ended) solved the box.
 bool Was_Solved(const rt::TextBox* box);
 // The event ends. A refused press gives back the values, the input boxes and the

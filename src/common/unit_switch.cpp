@@ -1334,6 +1334,7 @@ Value_Memories Memories_Now() {
         out.to_metric.push_back(m.to_metric);
         out.came_back.push_back(m.came_back);
     }
+    out.track_in_feet = track_in_feet;
     return out;
 }
 
@@ -1348,6 +1349,7 @@ void Restore_Memories(const Value_Memories& m) {
     auto& memos = Switch_Memo().values;
     memos.resize(m.before.size());
     for (std::size_t k = 0; k < memos.size(); ++k) memos[k] = Memory_At(m, k);
+    track_in_feet = m.track_in_feet;
 }
 
 void Restore_Memory_Of(const double* value, const Value_Memories& m) {

@@ -258,9 +258,10 @@ bool Switch_To(int16_t Flag, rt::Form* Origin = nullptr);
 struct Value_Memories {
     std::vector<double> before, written;
     std::vector<char> to_metric, came_back;
+    bool track_in_feet = false;  // what the track size holds (Use_Track_In_Feet)
 };
 Value_Memories Memories_Now();
-// All of them back.
+// All of them back, and what the track size holds.
 void Restore_Memories(const Value_Memories& m);
 // The memory of one value of the table back (nothing for a value the table has none of).
 void Restore_Memory_Of(const double* value, const Value_Memories& m);

@@ -67,9 +67,9 @@ QString US_Value_Text(const Key& k, const QString& t) {
     if (!rt::Try([&] { figure = Num(t); }) || figure != n) return t;
     return File_Figure(n, k.What == Kind::Whole ? Fmt_F0 : Fmt_Value);
 }
-QString Box_Value_Text(const Key& k, rt::TextBox* box) {
-    return US_Value_Text(k, units::US_Text(box));  // the file holds US units
-}
+// The text the program holds for the box (the file holds US units): what the
+// user typed there and no button used is no figure of the program's.
+QString Box_Value_Text(const Key& k, rt::TextBox* box) { return US_Value_Text(k, binding::Held_US_Text(box)); }
 
 // The shared values that the read being applied set, by their place in Shared.
 std::set<const void*>& Values_Of_This_Read() {
@@ -101,21 +101,13 @@ bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
 bool No_Result_Yet(const Box_Ref& b, const Value_Ref& v, double value) {
     if (value != 0 || !Box_Stands_For(b, v)) return false;
     const rt::TextBox* box = b();
-    if (!box || !box->Locked() || !box->text().trimmed().isEmpty()) return false;
+    if (!box || !box->Locked() || !binding::Held_US_Text(box).trimmed().isEmpty()) return false;
     return binding::Design_Text(box).trimmed().isEmpty();
 }
 
-// The box whose text stands for a value nothing has set: a figure typed there and
-// used by no button is no value, so the box gives its window's own figure.
-QString Own_Figure_Text(const Key& k, rt::TextBox* box) {
-    if (box && box->Edited()) {
-        // The window's own figure is in US units (a window created in metric
-        // converts it afterwards).
-        const QString design = binding::Design_Text(box);
-        if (!design.isNull()) return US_Value_Text(k, design);
-    }
-    return Box_Value_Text(k, box);
-}
+// The box whose text stands for a value nothing has set: the text the program
+// holds for it (a figure typed there and used by no button is no value).
+QString Own_Figure_Text(const Key& k, rt::TextBox* box) { return Box_Value_Text(k, box); }
 
 }  // namespace
 
@@ -134,7 +126,7 @@ void Start_Read_Notes() { Values_Of_This_Read().clear(); }
 
 double Box_Number(const rt::TextBox* box) {
     double v = 0;
-    if (!Reads_Back_As_Number(units::US_Text(box), &v) || !std::isfinite(v)) v = 0;
+    if (!Reads_Back_As_Number(binding::Held_US_Text(box), &v) || !std::isfinite(v)) v = 0;
     return v;
 }
 

@@ -364,8 +364,10 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     {
         // Values for the controls of windows that are not loaded wait for the window.
         const Deferral_Scope deferral(Read_Deferral() == Deferral::None ? Deferral::Boxes : Read_Deferral());
-        // The boxes the read fills show the file's figures: no handler's figures.
+        // The boxes the read fills show the file's figures: no handler's figures,
+        // and the texts the program holds.
         const binding::Quiet_Scope quiet;
+        const binding::Holding_Scope holding;
         // A key on many lines is set once, by its last line.
         bool told = false;
         for (const Staged_Line* s : Lines_That_Count(staged)) {

@@ -60,6 +60,7 @@ Event_Hook Event_Ends = nullptr;
 Event_Hook Event_Caught = nullptr;
 Box_Watch Text_Taken = nullptr;
 Box_Watch Text_Set = nullptr;
+Box_Watch Text_Was_Set = nullptr;
 
 namespace {
 // How many guarded handlers run now, one inside another.
@@ -281,9 +282,10 @@ void TextBox::Set_Text(const QString& t) {
     const QString shown = Figure_In_Locale(t);
     if (shown == text()) {
         setModified(false);
-        return;
+    } else {
+        setText(shown);  // textChanged runs Change; the text is no user's edit
     }
-    setText(shown);  // textChanged runs Change; the text is no user's edit
+    if (Text_Was_Set) Text_Was_Set(this);
 }
 
 bool TextBox::Apply_Key(int ascii) {

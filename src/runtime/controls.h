@@ -72,20 +72,25 @@ class TextBox;
 using Box_Watch = void (*)(const TextBox*);
 extern Box_Watch Text_Taken;
 extern Box_Watch Text_Set;
+// Told after the program set a box's text (Text_Set is told before).
+extern Box_Watch Text_Was_Set;
 // While one lives, nothing watches: a window's load shows its own texts, no
 // handler's use of them.
 class Unwatched {
 public:
-    Unwatched() : taken_(Text_Taken), set_(Text_Set) { Text_Taken = Text_Set = nullptr; }
+    Unwatched() : taken_(Text_Taken), set_(Text_Set), was_set_(Text_Was_Set) {
+        Text_Taken = Text_Set = Text_Was_Set = nullptr;
+    }
     ~Unwatched() {
         Text_Taken = taken_;
         Text_Set = set_;
+        Text_Was_Set = was_set_;
     }
     Unwatched(const Unwatched&) = delete;
     Unwatched& operator=(const Unwatched&) = delete;
 
 private:
-    Box_Watch taken_, set_;
+    Box_Watch taken_, set_, was_set_;
 };
 
 using Key_Event = std::function<void(int& KeyAscii)>;
