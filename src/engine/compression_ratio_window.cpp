@@ -439,7 +439,27 @@ bool Form1CR::Calc_Swept_Volume() {
     if (ok) Swept_Volume_CC = V;
     double quench = 0;
     Show_Result(Text2, Set(quench, [&] { return S.Head_Gasket + S.Deck_Clearance; }), quench);
+    if (ok) Show_Cylinder_Figures();
     return ok;
+}
+
+// The figures of the cylinder a button worked with, beside its own: its volume,
+// the volume over the piston at the deck, and what a thousandth of deck holds.
+// Every button that works the swept volume out shows them, so that none of an
+// earlier cylinder stands beside its figures.
+void Form1CR::Show_Cylinder_Figures() {
+    const auto& S = Shared;
+    const Result_Step step(S.Bore > 0 ? QStringLiteral("Bore is too small: enter a larger Bore")
+                                      : QStringLiteral("Bore must be greater than 0"),
+                           rt::Default_Msg_Title);
+    Show_Result(Text44, true, Swept_Volume_CC);
+    const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, S.Metric_Flag); });
+    const double inch = S.Metric_Flag == 1 ? MM_Per_Inch : 1.0;
+    double P = 0;
+    const bool p_ok = Show_Result(Text46, Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }), P);
+    Show_Result(Text9, deck_ok, Deck_Volume_CC);
+    double per_cc = 0;
+    Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
 }
 
 bool Form1CR::Calc_Clearance_Volumes() {
@@ -462,8 +482,7 @@ bool Form1CR::Calc_Clearance_Volumes() {
     if (Check2->Value() != 1) {
         if (S.Head_Gasket_Bore > 1.025 * S.Bore || S.Head_Gasket_Bore < S.Bore) warn("Is Head Gasket Bore Size Correct?");
     }
-    // 3. Deck volume, signed.
-    const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, metric); });
+    // 3. Deck volume, signed: worked out with the swept volume (Show_Cylinder_Figures).
     // 4. Head gasket volume: typed, or from thickness and bore.
     bool ok = true;
     if (Check2->Value() == 1) {
@@ -491,19 +510,15 @@ bool Form1CR::Calc_Clearance_Volumes() {
                          R);
         if (ok) S.Ring_CC = R;
     }
-    // 6, 7. cc per 0.001 inch of gasket and of deck, whatever the unit system.
+    // 6. cc per 0.001 inch of gasket, whatever the unit system (that of the deck,
+    // and the deck volume, are shown with the swept volume).
     const double inch = metric == 1 ? MM_Per_Inch : 1.0;
-    double G = 0, P = 0;
+    double G = 0;
     {
         const Result_Step step(QStringLiteral("Head Gasket Bore Size must not be less than 0"), rt::Default_Msg_Title);
         Show_Result(Text45, Set(G, [&] { return Disc_Area(S.Head_Gasket_Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }),
                     G);
     }
-    const bool p_ok = Show_Result(Text46, Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }), P);
-    // 8, 9.
-    Show_Result(Text9, deck_ok, Deck_Volume_CC);
-    double per_cc = 0;
-    Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
     return ok;
 }
 
@@ -526,7 +541,6 @@ bool Form1CR::Command10_Click() {
     // A volume it adds up that cannot be formed gives no ratio: the ratio and the
     // total volume, inputs of other buttons, keep their texts.
     if (!Calc_Swept_Volume() || !Calc_Clearance_Volumes()) return false;
-    Show_Result(Text44, true, Swept_Volume_CC);
     double C = 0;
     const bool c_ok =
         Set(C, [&] { return S.Comb_Chamber_Vol - S.Dome_Vol + Gasket_Volume_CC + Deck_Volume_CC + S.Ring_CC; });

@@ -14,6 +14,9 @@
 //      included) but the one typed into, which keeps what was typed;
 //   4. the parameter file written after the press is the file written before,
 //      line for line (a sample of the presses);
+//   5. the box typed into keeps what was typed, and after a good press, the
+//      refused one and the box as it was, the good press gives every figure of
+//      the first one again;
 // and no message of any press says "Run-time error". Besides, every box a good
 // press writes is named in its button's row of the window's table of results
 // (common/box_table.h), so that a refusal and a read know which to empty.
@@ -135,7 +138,7 @@ protected:
                     for (const rt::TextBox* box : written)
                         if (box != a && (!press::Is_Input(box) || press::Was_Solved(box)) && Form_Of(box) == form &&
                             std::find(boxes.begin(), boxes.end(), box) != boxes.end())
-                            row.insert(box->Index >= 0 ? box->objectName() + "()" : box->objectName());
+                            row.insert(Name(box));
                 }
         }
         return out;
@@ -149,9 +152,21 @@ TEST_P(Press_Table, DISABLED_PrintTheTable) {
     const auto rows = Learn_Writes();
     Learn_Widely = false;
     std::string out = std::string("// ") + GetParam().command + "\n";
+    // The elements of a control array by their index; every element of it as "Text2()".
+    std::map<QString, int> elements;
+    for (rt::TextBox* box : boxes)
+        if (box->Index >= 0) ++elements[box->objectName()];
     for (const auto& [button, boxes_written] : rows) {
         if (boxes_written.empty()) continue;
-        QStringList names(boxes_written.begin(), boxes_written.end());
+        std::set<QString> named;
+        std::map<QString, int> seen;
+        for (const QString& n : boxes_written)
+            if (n.contains('(')) ++seen[n.section('(', 0, 0)];
+        for (const QString& n : boxes_written) {
+            const QString array = n.section('(', 0, 0);
+            named.insert(n.contains('(') && seen[array] == elements[array] ? array + "()" : n);
+        }
+        QStringList names(named.begin(), named.end());
         std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
             const int na = Box_Number(a.section('(', 0, 0)), nb = Box_Number(b.section('(', 0, 0));
             if (na != nb) return na < nb;
@@ -412,6 +427,13 @@ protected:
             faults.insert(step + "input " + Name(box.data()) + " of " + Form_Of(box)->objectName() + " \"" +
                           text.left(20) + "\" -> \"" + box->text().left(20) + '"');
         }
+        // The typed text stays in its box, still the user's, in either unit system.
+        if (typed_box) {
+            for (const auto& [box, text] : before.inputs)
+                if (box == typed_box && (box->text() != text || !box->Edited()))
+                    faults.insert(step + "the typed " + Name(box.data()) + " \"" + text.left(20) + "\" -> \"" +
+                                  box->text().left(20) + (box->Edited() ? "\"" : "\", no longer typed"));
+        }
         // 4. The file as it was.
         if (!before.file.isEmpty()) {
             const QStringList now = pf::Build_Parameter_File().Lines;
@@ -461,7 +483,12 @@ TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
                 Restore();
                 // An event of nothing: the other windows' boxes show the values given back.
                 rt::Guard([] {});
-                if (after_good) Press(b);
+                std::vector<QString> first;  // every box of the window after the good press
+                if (after_good) {
+                    Press(b);
+                    for (rt::TextBox* box : boxes) first.push_back(box->text());
+                }
+                const QString was = a->text();
                 rt::Script().Start();
                 Typed(a, t);
                 const Before before = Take(File_Taken(presses));
@@ -471,8 +498,21 @@ TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
                     Press(b);
                 }
                 ++presses;
-                Check(Name(b) + " with " + what + (after_good ? " after a good press: " : ": "), b, a, before,
-                      written, after_good ? &g->second : nullptr, faults);
+                const QString step = Name(b) + " with " + what + (after_good ? " after a good press: " : ": ");
+                Check(step, b, a, before, written, after_good ? &g->second : nullptr, faults);
+                // Good, refused, good: the box typed as it was, the press gives the
+                // first press's figures again, every one of them.
+                if (after_good && press::Refused()) {
+                    // The box as the program showed it: the text, and the value it
+                    // shows every digit of.
+                    a->Set_Text(was);
+                    binding::Show_Held_Value(a);
+                    Press(b);
+                    for (size_t k = 0; k < boxes.size(); ++k)
+                        if (boxes[k]->text() != first[k])
+                            faults.insert(step + "then good again: " + Name(boxes[k]) + " \"" + first[k].left(20) +
+                                          "\" -> \"" + boxes[k]->text().left(20) + '"');
+                }
             }
         }
     }
