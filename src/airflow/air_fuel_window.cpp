@@ -202,7 +202,12 @@ const Button_Results_Table form4_button_results(typeid(Form4), {
     {"CommandF7(6)", "Text56 Text95"},
     {"CommandF7(9)", "Text32"},
     {"Command60", "Text11 Text85"},
-    {"Command92", "Text113()"},
+    // The checkpoint sort moves the texts of every checkpoint but the first, 0.000.
+    {"Command92",
+     "Text113(1) Text113(2) Text113(3) Text113(4) Text113(5) Text113(6) Text113(7) Text113(8) "
+     "Text113(9) Text113(10) Text113(11) Text113(12) Text113(13) Text113(14) Text113(15) "
+     "Text113(16) Text113(17) Text113(18) Text113(19) Text113(20) Text113(21) Text113(22) "
+     "Text113(23) Text113(24) Text113(25) Text113(26) Text113(27)"},
     {"Read", "Text42 Text45 Text48() Text49() Text62 Text63 Text70"},
 });
 

@@ -575,7 +575,6 @@ void On_Window_Created(rt::Form& form) {
         if (!box->property(Design_Mark).isValid()) box->setProperty(Loaded_Text_Mark, box->text());
     const bool again = closed.count(t) > 0;
     const Quiet_Scope q;
-    press::Window_Created(form);
     if (auto it = kept.find(t); it != kept.end()) {
         for (const auto& [name, text] : it->second)
             if (rt::TextBox* box = Named_Box(form, name)) box->Set_Text(text);
@@ -596,6 +595,15 @@ void On_Window_Created(rt::Form& form) {
     }
     // The window's own figures, and what a read kept for it, are the texts held.
     for (rt::TextBox* box : form.findChildren<rt::TextBox*>()) Hold(box);
+    // Its results are its own figures' (a read of other figures leaves them empty).
+    press::Window_Created(form);
+}
+
+// The figures a window shows of its own, as it loaded.
+const char* const Own_Mark = "Binding_Own_US";
+void On_Window_Loaded(rt::Form& form) {
+    const Quiet_Scope q;
+    for (rt::TextBox* box : form.findChildren<rt::TextBox*>()) box->setProperty(Own_Mark, units::US_Text(box));
 }
 
 const bool hooks_installed = [] {
@@ -606,6 +614,7 @@ const bool hooks_installed = [] {
     rt::Text_Taken = &On_Text_Taken;
     Value_Noted = &On_Value_Noted;
     rt::Window_Created = &On_Window_Created;
+    rt::Window_Loaded = &On_Window_Loaded;
     rt::Window_Unloading = &On_Window_Unloading;
     rt::Event_Caught = &press::Refuse;
     return true;
@@ -755,6 +764,30 @@ bool Shows_Held_Value(const rt::TextBox* box) {
 void Show_Held_Value(rt::TextBox* box) {
     for (const Bound_Box* b : Bindings_Of(box))
         if (Value_Of(*b) && Holds_A_Value(*b)) return Show(*b, box);
+}
+
+std::optional<double> Held_Figure_In_US(const rt::TextBox* box) {
+    for (const Bound_Box* b : Bindings_Of(box)) {
+        if (!b->Value || !Value_Of(*b) || !Holds_A_Value(*b)) continue;
+        double v = 0;
+        if (rt::Try([&] { v = Value_In_US(*b); })) return v;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<const void*, double>> Held_Figures_In_US() {
+    std::vector<std::pair<const void*, double>> out;
+    for (const auto& [value, b] : Bound_Values()) {
+        if (!Value_Of(*b) || !Holds_A_Value(*b)) continue;
+        double v = 0;
+        if (rt::Try([&, b = b] { v = Value_In_US(*b); })) out.emplace_back(value, v);
+    }
+    return out;
+}
+
+QString Own_US_Text(const rt::TextBox* box) {
+    const QVariant own = box ? box->property(Own_Mark) : QVariant();
+    return own.isValid() ? own.toString() : QString();
 }
 
 QString Design_Text(const rt::TextBox* box) {

@@ -127,6 +127,17 @@ bool Shows_Held_Value(const rt::TextBox* box);
 // Shows the value held in such a box now, in its format.
 void Show_Held_Value(rt::TextBox* box);
 
+// The figure of the value a loaded box shows, in US units, when the program
+// holds one for it (Holds_A_Value); none for a box bound to no value or to one
+// the program holds none for.
+std::optional<double> Held_Figure_In_US(const rt::TextBox* box);
+// The figures, in US units, of every value bound to a box that the program holds.
+std::vector<std::pair<const void*, double>> Held_Figures_In_US();
+
+// The figure the box showed when its window was loaded (its window's own), as
+// a text in US units; null when its window was loaded before the box was built.
+QString Own_US_Text(const rt::TextBox* box);
+
 // The box's own text in its window (the text it had before the program first set
 // it after the window's load); null when the box has none known.
 QString Design_Text(const rt::TextBox* box);

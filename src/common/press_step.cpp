@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/box_binding.h"
 #include "common/box_table.h"
+#include "common/number_text.h"
 #include "common/shared_values.h"
 #include "runtime/vb.h"
 
@@ -264,130 +266,144 @@ void Commit_Declared(std::set<const rt::TextBox*>& written, const std::set<const
 
 // ---- results a read made stale
 
-// A set of values kept sorted: a read's values are a few hundred, found by a
-// binary search without a node for each.
-class Value_Set {
-public:
-    void Add(const void* v) { values_.push_back(v); }
-    // After the values are added, before they are looked up.
-    void Settle() {
-        std::sort(values_.begin(), values_.end());
-        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
-    }
-    void Merge(const Value_Set& other) {
-        values_.insert(values_.end(), other.values_.begin(), other.values_.end());
-        Settle();
-    }
-    bool Has(const void* v) const { return std::binary_search(values_.begin(), values_.end(), v); }
-    bool Empty() const { return values_.empty(); }
-    void Clear() { values_.clear(); }
-
-private:
-    std::vector<const void*> values_;
-};
-
-// The figures of the bound values before the read.
-std::vector<std::pair<const binding::Bound_Box*, std::optional<double>>> before_read;
-bool reading = false;
-// The values reads gave other figures that boxes of a window (or of a window not
-// known) are bound to, kept for each window that was not loaded then (its
-// results are checked when it is created).
-std::map<std::type_index, Value_Set> waiting;
-// The values the last read set (a result box bound to one shows it).
-Value_Set carried;
-
-// Whether a read gave the value another figure. A figure the unit switch took
-// there and back may differ in its last bit: the same to twelve digits is the
-// same figure.
-bool Other_Figure(const std::optional<double>& was, const std::optional<double>& now) {
-    if (was.has_value() != now.has_value()) return true;
-    if (!was) return false;
-    const double a = *was, b = *now;
-    if (a == b) return false;
-    return !(std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)));
+// The figure a box shows, or its text when it holds none (a result a read
+// left as it was shows the same either way).
+QString Shown_Figure(const rt::TextBox* box) {
+    const QString t = box->text().trimmed();
+    double v = 0;
+    if (!t.isEmpty() && rt::Set(v, [&] { return Num(t); })) return QString::number(v, 'g', 12);
+    return t;
 }
+// The figures the input boxes of the loaded windows that list their results
+// showed before the read.
+std::vector<std::pair<QPointer<rt::TextBox>, QString>> inputs_before_read;
+// The windows loaded when the read began.
+std::set<std::type_index> loaded_before_read;
+bool reading = false;
+// The windows that were not loaded during a read since they were last created,
+// with the figures (US units) of the values the program held before the first of
+// those reads: what they would have shown then. A value held none shows the
+// window's own figure.
+using Held_Figures = std::map<const void*, double>;
+std::shared_ptr<const Held_Figures> held_before_read;
+std::map<std::type_index, std::shared_ptr<const Held_Figures>> read_while_away;
+// The values the last read set (a result box bound to one shows it).
+std::set<const void*> carried;
 
-// Empties the window's results but those the file carried, when a read gave one
-// of the window's inputs another figure.
-void Empty_Stale_Results(rt::Form& form, const Value_Set& changed) {
-    bool stale = false;
-    const std::type_index here = typeid(form);
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        if (!b.Value || !changed.Has(b.Value) || (b.Window && *b.Window != here)) continue;
-        const rt::TextBox* box = binding::Loaded_Box(b);
-        if (box && Is_Input(box) && binding::Values_Of_Box(box).size() > 0) stale = true;
-        if (stale) break;
-    }
-    if (!stale) return;
+// Empties the window's results but those the file carried (a box bound to a
+// value the read set shows it).
+void Empty_Results_Of(rt::Form& form) {
     const binding::Quiet_Scope quiet;
     for (rt::TextBox* box : Results_Of_Window(form)) {
         if (Is_Input(box) || box->text().isEmpty()) continue;
         bool shown_by_file = false;
-        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.Has(v);
-        if (!shown_by_file) box->Set_Text(QString());
+        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.count(v);
+        if (shown_by_file) continue;
+        // Left empty, not worked out: the text the program holds stays.
+        const binding::Held_State held = binding::Held_Of(box);
+        box->Set_Text(QString());
+        binding::Give_Back_Held(box, held);
+    }
+}
+
+// The input boxes of the window: the boxes the user may type into.
+std::vector<rt::TextBox*> Inputs_Of(rt::Form& form) {
+    std::vector<rt::TextBox*> out;
+    // The boxes that stand: a part its window builds later is not built for it.
+    for (rt::TextBox* box : form.findChildren<rt::TextBox*>())
+        if (Is_Input(box)) out.push_back(box);
+    return out;
+}
+
+bool Lists_Results(const rt::Form& form) {
+    for (const std::type_index& t : Windows_With_Button_Results())
+        if (t == typeid(form)) return true;
+    return false;
+}
+
+// A window created (or loaded by a read) since a read: its results are its own
+// figures' results. They stand while each input shows what the window would have
+// shown before the read (the value the program held then, else its own figure),
+// and are left empty when a read gave one another figure.
+void Judge_Own_Results(rt::Form& form, const Held_Figures& before) {
+    for (rt::TextBox* box : Inputs_Of(form)) {
+        // A box built after its window loaded (a table's cells) showed nothing of
+        // its own then: what it shows now is its own.
+        const QString own = binding::Own_US_Text(box);
+        if (own.isNull()) continue;
+        std::optional<double> was, now = binding::Held_Figure_In_US(box);
+        for (const void* v : binding::Values_Of_Box(box))
+            if (const auto f = before.find(v); f != before.end()) was = f->second;
+        double figure = 0;
+        if (!was && !own.trimmed().isEmpty() && rt::Set(figure, [&] { return Num(own); })) was = figure;
+        if (!now && rt::Set(figure, [&] { return Num(units::US_Text(box)); })) now = figure;
+        if (was.has_value() != now.has_value() || (was && !Same_Bits(*was, *now) && !Close(*was, *now))) {
+            Empty_Results_Of(form);
+            return;
+        }
     }
 }
 
 }  // namespace
 
 void Read_Begins() {
-    before_read.clear();
-    for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Value) before_read.emplace_back(&b, Figure_Of(b));
+    inputs_before_read.clear();
+    loaded_before_read.clear();
+    for (rt::Form* f : rt::Loaded_Forms()) loaded_before_read.insert(typeid(*f));
+    auto held = std::make_shared<Held_Figures>();
+    for (const auto& [value, figure] : binding::Held_Figures_In_US()) held->emplace(value, figure);
+    held_before_read = std::move(held);
+    for (rt::Form* f : rt::Loaded_Forms())
+        if (Lists_Results(*f))
+            for (rt::TextBox* box : Inputs_Of(*f)) inputs_before_read.emplace_back(box, Shown_Figure(box));
     reading = true;
 }
 
 void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
     if (!reading) return;
     reading = false;
-    carried.Clear();
+    carried.clear();
     for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Value && set_by_read(b.Value)) carried.Add(b.Value);
-    carried.Settle();
-    Value_Set changed;
-    // The windows of the boxes, in the order of their first box.
-    std::vector<std::type_index> windows;
-    for (const auto& [b, was] : before_read) {
-        // The box's window: known once the box was reached (a window not loaded
-        // is not created for it).
-        if (!b->Window) binding::Loaded_Box(*b);
-        if (b->Window && std::find(windows.begin(), windows.end(), *b->Window) == windows.end())
-            windows.push_back(*b->Window);
-        if (Other_Figure(was, Figure_Of(*b))) changed.Add(b->Value);
+        if (b.Value && set_by_read(b.Value)) carried.insert(b.Value);
+    // A loaded window whose inputs the read gave other figures: its results
+    // belong to the figures before.
+    std::set<rt::Form*> stale;
+    for (const auto& [box, figure] : inputs_before_read) {
+        if (!box || Shown_Figure(box) == figure) continue;
+        for (QObject* o = box.data(); o; o = o->parent())
+            if (auto* f = qobject_cast<rt::Form*>(o)) {
+                stale.insert(f);
+                break;
+            }
     }
-    before_read.clear();
-    if (changed.Empty()) return;
-    changed.Settle();
-    // Each window's share of the values changed: those its boxes are bound to,
-    // and those of boxes whose window is not known (a window checks every box
-    // of its own or of no window known whose value changed).
-    std::map<std::type_index, Value_Set> of_window;
-    Value_Set of_no_window;
-    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
-        if (!b.Value || !changed.Has(b.Value)) continue;
-        if (b.Window) of_window[*b.Window].Add(b.Value);
-        else of_no_window.Add(b.Value);
-    }
-    for (const std::type_index& t : windows) {
-        Value_Set& share = of_window[t];
-        share.Merge(of_no_window);
-        if (share.Empty()) continue;
-        if (rt::Form* f = rt::detail::Find(t)) Empty_Stale_Results(*f, share);
-        else waiting[t].Merge(share);
-    }
+    inputs_before_read.clear();
+    for (rt::Form* f : stale) Empty_Results_Of(*f);
+    // A window the read loaded (a tick of it) shows its own results beside the
+    // figures read.
+    for (rt::Form* f : rt::Loaded_Forms())
+        if (!loaded_before_read.count(typeid(*f)) && Lists_Results(*f) && held_before_read)
+            Judge_Own_Results(*f, *held_before_read);
+    loaded_before_read.clear();
+    // The windows not loaded: when they are created, their results stand if their
+    // inputs show what they would have shown before the read.
+    for (const std::type_index& t : Windows_With_Button_Results())
+        if (!rt::detail::Find(t)) read_while_away.emplace(t, held_before_read);
+    held_before_read.reset();
 }
 
 void Window_Created(rt::Form& form) {
-    const auto it = waiting.find(typeid(form));
-    if (it == waiting.end()) return;
-    const Value_Set changed = std::move(it->second);
-    waiting.erase(it);
-    Empty_Stale_Results(form, changed);
+    const auto it = read_while_away.find(typeid(form));
+    if (it == read_while_away.end()) return;
+    const std::shared_ptr<const Held_Figures> before = it->second;
+    read_while_away.erase(it);
+    Judge_Own_Results(form, *before);
 }
 
 void Forget() {
-    waiting.clear();
-    carried.Clear();
+    read_while_away.clear();
+    held_before_read.reset();
+    carried.clear();
+    inputs_before_read.clear();
     reading = false;
     running = refused = false;
 }

@@ -18,6 +18,9 @@ namespace pf {
 
 namespace {
 
+// The very same figure, 0 and -0 alike.
+bool Same_Figure(double a, double b) { return a == b; }
+
 // One value, one figure: a value that an earlier key of the file wrote is
 // written with the figure that key wrote (true then).
 bool Written_Before(Line_Writer& w, const Key& k, const Value_Ref& v) {
@@ -211,8 +214,22 @@ void Set_Control(const std::function<void()>& reach, std::function<void()> set, 
     set();
 }
 
+void Read_Into_Box(rt::TextBox* box, const QString& text) {
+    if (!box) return;
+    double now = 0, read = 0;
+    const QString shown = box->text();
+    if (!shown.trimmed().isEmpty() && !text.trimmed().isEmpty() && rt::Try([&] {
+            now = Num(shown);
+            read = Num(text);
+        }) && Same_Figure(now, read)) {
+        box->Set_Text(shown);
+        return;
+    }
+    box->Set_Text(text);
+}
+
 void Show_Text(Box_Ref b, const QString& text) {
-    Set_Control([b] { b(); }, [b, text] { b()->Set_Text(text); });
+    Set_Control([b] { b(); }, [b, text] { Read_Into_Box(b(), text); });
 }
 
 Reader Into(Value_Ref v) {

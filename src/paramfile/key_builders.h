@@ -167,6 +167,10 @@ private:
 void Set_Control(const std::function<void()>& reach, std::function<void()> set, bool clicks = false);
 // The text a box takes, now or when its window loads.
 void Show_Text(Box_Ref b, const QString& text);
+// Gives a box the text a read found for it; a box that shows that very figure
+// already keeps its text (".75" for 0.75), so a read of the figures a window
+// shows changes none of its texts.
+void Read_Into_Box(rt::TextBox* box, const QString& text);
 
 // ---- readers (where the value goes)
 Reader Into(Value_Ref v);                              // the number into a shared value

@@ -367,7 +367,8 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         // The boxes the read fills show the file's figures: no handler's figures,
         // and the texts the program holds.
         const binding::Quiet_Scope quiet;
-        const binding::Holding_Scope holding;
+        std::optional<binding::Holding_Scope> holding;
+        holding.emplace();
         // A key on many lines is set once, by its last line.
         bool told = false;
         for (const Staged_Line* s : Lines_That_Count(staged)) {
@@ -402,8 +403,9 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
         // Every loaded box bound to a value the read set shows it in its format (a
         // value two keys set shows the later key's figure in both boxes).
         binding::Show_Loaded([](const void* value) { return Read_Set_Value(value); });
-        // A result of inputs the read gave other figures is left empty, unless
-        // the file carries it.
+        // What the read showed is what the program holds; a result of inputs the
+        // read gave other figures is then left empty, unless the file carries it.
+        holding.reset();
         press::Read_Ends([](const void* value) { return Read_Set_Value(value); });
     }
     // A completed read ends the Clear All state: the menu commands fill their

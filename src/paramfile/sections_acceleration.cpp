@@ -138,7 +138,8 @@ Key Per_Gear_Key(const Gear_Key g) {
                 const Gear_Line v = Parse_Gear_Line(g, name, l);
                 Gear_Element(name, v.Gear) = v.Value;
                 const QString text = name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number) : Fmt_Max8(v.Number);
-                Set_Control([] { rt::Reach<Form13>(); }, [name, gear = v.Gear, text] { Gear_Box(name, gear)->Set_Text(text); });
+                Set_Control([] { rt::Reach<Form13>(); },
+                            [name, gear = v.Gear, text] { Read_Into_Box(Gear_Box(name, gear), text); });
             },
             [g, name](Read_Line& l) { Parse_Gear_Line(g, name, l); }));
     k.How = Match::Word_Prefix;
@@ -214,7 +215,7 @@ std::array<double, 5> Stage_Fields(const Read_Line& l) {
 void Read_Stage(Read_Line& l, int row) {
     const std::array<double, 5> v = Stage_Fields(l);
     Set_Control([] { rt::Reach<Form13>(); }, [v, row] {
-        for (int c = 0; c < 5; ++c) Stage_Column(c)[size_t(row)]->Set_Text(rt::Str_Locale(v[size_t(c)]));
+        for (int c = 0; c < 5; ++c) Read_Into_Box(Stage_Column(c)[size_t(row)], rt::Str_Locale(v[size_t(c)]));
     });
 }
 

@@ -27,7 +27,7 @@ Key Table_Key(const char* name, Table cells) {
         [cells](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form14>(); },
                         [cells, row, text = Cell_Text(l.Value_From(2), Fmt_Max8)] {
-                            (rt::the<Form14>().*cells)[size_t(row)]->Set_Text(text);
+                            Read_Into_Box((rt::the<Form14>().*cells)[size_t(row)], text);
                         });
         },
         [](Read_Line& l) { Check_Cell_Text(l.Value_From(2)); });

@@ -29,7 +29,7 @@ Key Column_Rows(const QString& name, Column<N> column) {
         [column](Read_Line& l, int row) {
             rt::CDbl(l.Value());
             Set_Control([] { rt::Reach<Form33>(); }, [column, row, text = Cell_Text(l.Value(), Fmt_Dec11)] {
-                (rt::the<Form33>().*column)[size_t(row)]->Set_Text(text);
+                Read_Into_Box((rt::the<Form33>().*column)[size_t(row)], text);
             });
         });
     k.Value_Start = 2;

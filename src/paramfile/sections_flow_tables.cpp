@@ -51,8 +51,8 @@ Key Table_Rows(const QString& name, Column a, Column b, int first) {
             Set_Control([] { rt::Reach<Form4>(); },
                         [a, b, row, tx = rt::Str_Locale(x), ty = rt::Str_Locale(y)] {
                             Form4& f = rt::the<Form4>();
-                            (f.Tables().*a)[size_t(row)]->Set_Text(tx);
-                            (f.Tables().*b)[size_t(row)]->Set_Text(ty);
+                            Read_Into_Box((f.Tables().*a)[size_t(row)], tx);
+                            Read_Into_Box((f.Tables().*b)[size_t(row)], ty);
                         });
         });
     // The file is checked before anything is set: the fields as the read takes them.
@@ -86,7 +86,7 @@ const Section_Registrar lift_table_rows(Place::Air_Fuel_Exhaust, 50, [] {
         [](Read_Line& l, int row) {
             Set_Control([] { rt::Reach<Form4>(); },
                         [row, text = Cell_Text(l.Value_From(2), Fmt_Max8)] {
-                            rt::the<Form4>().Text113[size_t(row)]->Set_Text(text);
+                            Read_Into_Box(rt::the<Form4>().Text113[size_t(row)], text);
                         });
         },
         [](Read_Line& l) { Check_Cell_Text(l.Value_From(2)); })};

@@ -1057,6 +1057,7 @@ std::vector<Entry>& Registry() {
 }  // namespace
 
 Window_Hook Window_Created = nullptr;
+Window_Hook Window_Loaded = nullptr;
 Window_Hook Window_Unloading = nullptr;
 
 namespace detail {
@@ -1120,6 +1121,8 @@ void Run_Deferred(std::type_index t) {
             if (it != Held().end())
                 for (const Held_Look& look : std::vector(it->second)) Try([&] { f->Apply_Look(look.action, look.sizes); });
         }
+    if (Window_Loaded)
+        if (Form* f = Find(t)) Window_Loaded(*f);
     auto& all = Deferred_Windows();
     auto it = std::find_if(all.begin(), all.end(), [t](const Deferred& d) { return d.window.Type == t; });
     if (it != all.end()) {

@@ -353,6 +353,9 @@ private:
 // of boxes to values; nullptr: nothing.
 using Window_Hook = void (*)(Form&);
 extern Window_Hook Window_Created;
+// Told when a window has been created and loaded, before it takes what was kept
+// for it: its controls show its own figures.
+extern Window_Hook Window_Loaded;
 extern Window_Hook Window_Unloading;
 
 // What Alt+J does in any window (set by the screenshot writer).

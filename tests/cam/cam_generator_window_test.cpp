@@ -487,8 +487,11 @@ TEST_F(Cam_Generator_Window, SectionIsReadBackRowByRow) {
           << "Tappet Bucket Diameter = 1.5";
     ASSERT_EQ(pf::Read_Parameter_Lines(lines), pf::Read_End::Completed);
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join("\n").toStdString();
-    EXPECT_EQ(f->Text58[0]->Text(), "0");
-    EXPECT_EQ(f->Text58[1]->Text(), ".0060");
+    // A cell that shows the figure read already keeps its text (".000" for 0,
+    // ".006" for .0060); one of another figure shows the line's text.
+    EXPECT_EQ(f->Text58[0]->Text(), ".000");
+    EXPECT_EQ(f->Text58[1]->Text(), ".006");
+    EXPECT_EQ(f->Text58[2]->Text(), "2");
     EXPECT_EQ(f->Text58[9]->Text(), "9");
     EXPECT_EQ(f->Text58[10]->Text(), ".350");  // the rows after keep their texts
     EXPECT_EQ(f->Text58[24]->Text(), ".430");
@@ -503,7 +506,7 @@ TEST_F(Cam_Generator_Window, SectionIsReadBackRowByRow) {
     // Read again, the rows start at 0 again.
     ASSERT_EQ(pf::Read_Parameter_Lines(QStringList{"Cam Gen L = 7"}), pf::Read_End::Completed);
     EXPECT_EQ(f->Text58[0]->Text(), "7");
-    EXPECT_EQ(f->Text58[1]->Text(), ".0060");
+    EXPECT_EQ(f->Text58[1]->Text(), ".006");
 }
 
 TEST_F(Cam_Generator_Window, BadSectionLinesAreReportedAndChangeNothing) {

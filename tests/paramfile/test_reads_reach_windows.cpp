@@ -381,5 +381,71 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
 
 INSTANTIATE_TEST_SUITE_P(Every_Filled_Window, Typed_Zero, ::testing::ValuesIn(Filled_Windows), Command_Name);
 
+// ------------------------------------------------------------ every box's text after a read
+
+// Every box of every loaded window, by window, name and element, with its text.
+std::map<QString, QString> Every_Box_Text() {
+    std::map<QString, QString> texts;
+    for (rt::Form* f : rt::Loaded_Forms())
+        for (rt::TextBox* b : f->findChildren<rt::TextBox*>())
+            texts[f->objectName() + '.' + b->objectName() + '(' + QString::number(b->Index) + ')'] = b->text();
+    return texts;
+}
+// The boxes whose texts differ (a box in one of them only included).
+QStringList Differences(const std::map<QString, QString>& a, const std::map<QString, QString>& b) {
+    QStringList out;
+    for (const auto& [name, text] : a) {
+        const auto it = b.find(name);
+        if (it == b.end()) out << name + " only before";
+        else if (it->second != text) out << name + " \"" + text + "\" -> \"" + it->second + '"';
+    }
+    for (const auto& [name, text] : b)
+        if (!a.count(name)) out << name + " only after";
+    return out;
+}
+
+// A read of the figures the windows show changes none of their texts: every box
+// of every window opens in its box's format, and a box that shows the figure
+// read keeps its text.
+TEST_F(Reads_Reach_Windows, AReadOfTheFiguresShownChangesNoBoxText) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        Start();
+        if (metric) rt::the<Main>().Set_Metric_Mode(true);
+        Open_Every_Window();
+        ASSERT_FALSE(pf::Write_Parameter_File(Path("shown.prm")).has_value());
+        const std::map<QString, QString> before = Every_Box_Text();
+        ASSERT_EQ(pf::Read_Parameter_File(Path("shown.prm")), pf::Read_End::Completed);
+        rt::Flush_Unloaded();
+        const QStringList differ = Differences(before, Every_Box_Text());
+        EXPECT_TRUE(differ.isEmpty()) << differ.size() << " boxes:\n" << differ.join('\n').toStdString();
+    }
+}
+
+// A save read into a new program ends the same whichever windows are open: with
+// every window opened before the read and with every window opened after it,
+// every box of every window shows the same text, results included.
+TEST_F(Reads_Reach_Windows, ANewProgramShowsTheSameBoxesWhicheverWindowsOpenBeforeTheRead) {
+    for (const char* file : {"read.prm", "saved.prm"}) {
+        SCOPED_TRACE(file);
+        if (QLatin1String(file) == QLatin1String("saved.prm")) {
+            Start();
+            Open_Every_Window();
+            ASSERT_FALSE(pf::Write_Parameter_File(Path(file)).has_value());
+        }
+        Start();
+        Open_Every_Window();
+        ASSERT_EQ(pf::Read_Parameter_File(Path(file)), pf::Read_End::Completed);
+        rt::Flush_Unloaded();
+        const std::map<QString, QString> loaded_first = Every_Box_Text();
+        Start();
+        ASSERT_EQ(pf::Read_Parameter_File(Path(file)), pf::Read_End::Completed);
+        Open_Every_Window();
+        rt::Flush_Unloaded();
+        const QStringList differ = Differences(loaded_first, Every_Box_Text());
+        EXPECT_TRUE(differ.isEmpty()) << differ.size() << " boxes:\n" << differ.join('\n').toStdString();
+    }
+}
+
 }  // namespace test_reads_reach_windows
 }  // namespace
