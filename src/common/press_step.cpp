@@ -16,6 +16,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
 namespace press {
@@ -29,8 +30,9 @@ bool refused = false;   // the running (or last) press was refused
 // read no figure into a value and refuse nothing, and they come with every key
 // the user types: they take none.
 bool taken = false;
-// The press has said what to change.
+// The press has said what to change; the message that says it is yet to show.
 bool said = false;
+bool word_to_show = false;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
@@ -414,6 +416,7 @@ void Begins() {
     running = true;
     refused = false;
     said = false;
+    word_to_show = false;
     boxes_before.clear();
     solved.clear();
     figures_read.clear();
@@ -456,8 +459,27 @@ bool First_Word() {
     if (!running) return true;
     if (said) return false;
     said = true;
+    word_to_show = true;
     return true;
 }
+
+namespace {
+// A press that has said what to change says nothing more: no question, notice or
+// warning of a step after it shows (a refused press commits nothing, so what it
+// would ask goes nowhere).
+bool Held_Back() {
+    if (!running || !said) return false;
+    if (word_to_show) {
+        word_to_show = false;
+        return false;
+    }
+    return true;
+}
+const bool message_watch = [] {
+    rt::Message_Held_Back = &Held_Back;
+    return true;
+}();
+}  // namespace
 
 void Ends(std::set<const rt::TextBox*>& written) {
     if (!running) return;

@@ -48,6 +48,10 @@ inline const QString Default_Msg_Title = QStringLiteral("TORVEL");
 
 // Shows a modal message box and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// Asked before a message box shows: true holds it back (it is not shown and
+// answers as Esc would). Set by the step of a press, which says one message;
+// nullptr: every message shows.
+extern bool (*Message_Held_Back)();
 // The same with an empty title bar (a box whose title is given as the empty text).
 int MsgBox_Untitled(const QString& prompt, int style = vbOKOnly);
 
