@@ -426,6 +426,9 @@ void Form1CR::Read_Inputs() {
 
 bool Form1CR::Calc_Swept_Volume() {
     const auto& S = Shared;
+    // A stroke of 0 or less, read as the least stroke, sweeps no volume.
+    if (S.Stroke == engine::Least_Stroke)
+        return Refuse_Step(QStringLiteral("Stroke must be greater than 0"), rt::Default_Msg_Title);
     const Result_Step step(QStringLiteral("Bore and Stroke must be greater than 0"), rt::Default_Msg_Title);
     double V = 0;
     bool ok = Set(V, [&] { return Disc_Area(S.Bore) * S.Stroke; });

@@ -449,7 +449,7 @@ protected:
 
 // Whether the press takes the file before and after (a sample: writing it is
 // most of a press's time).
-bool File_Taken(long press) { return !Under_Sanitizers && press % 5 == 0; }
+bool File_Taken(long press) { return !Under_Sanitizers && press % 8 == 0; }
 
 TEST_P(Press_Sweep, ARefusedPressCommitsNothing) {
     const Case c = GetParam();

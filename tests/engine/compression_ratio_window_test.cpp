@@ -438,12 +438,14 @@ TEST_F(CR_Window, BoxesThatHoldNoNumberKeepTheirValues) {
     EXPECT_EQ(Shared.Bore, 4.0);
     EXPECT_EQ(Shared.Stroke, 3.25);
     EXPECT_EQ(text("Text17"), "13.38499");
-    // A stroke of 0 or less is worked with as 0.00001; the stroke held is the
-    // one typed, shown in its box's format.
+    // A stroke of 0 or less sweeps no volume: refused, and said; the stroke held
+    // is the one before, the 0 stays typed.
     type({{"Text3", "0"}});
+    rt::Script().Start();
     press("Command10");
-    EXPECT_EQ(Shared.Stroke, 0);
-    EXPECT_EQ(text("Text3"), "0.0");
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Stroke must be greater than 0"});
+    EXPECT_EQ(Shared.Stroke, 3.25);
+    EXPECT_EQ(text("Text3"), "0");
 }
 
 // ---------------------------------------------------------------- metric switch
