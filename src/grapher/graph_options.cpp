@@ -530,4 +530,7 @@ void Graph_Options::Command3_Click() {
     }
     rt::Try([this] { Shared.Grid_Lines_X = Clamp_Grid_Count(Num(Text3->Text())); });
     rt::Try([this] { Shared.Grid_Lines_Y = Clamp_Grid_Count(Num(Text2->Text())); });
+    // The box shows the count the graph takes (a count of 0.5 is one line).
+    Correct_Box(Text3, Box_Figure(Text3), Shared.Grid_Lines_X);
+    Correct_Box(Text2, Box_Figure(Text2), Shared.Grid_Lines_Y);
 }

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "grapher/graph_options.h"
 #include "grapher/grapher_window.h"
+#include "grapher/plotting.h"
 #include "paramfile/key_builders.h"
 #include "runtime/dialogs.h"
 
@@ -155,9 +156,9 @@ std::optional<double> Box_Takes(double n) {
 Graph_Size_Figures Size_Written() {
     return Corrected_Graph_Size(Box_Takes(Box_Number(Panel().Text6)), Box_Takes(Box_Number(Panel().Text7)));
 }
-double Count_Written(rt::TextBox* Graph_Options::*box) {
-    return Corrected_Grid_Count(Box_Takes(Box_Number(Panel().*box)));
-}
+// The grid counts the graph takes: what its "E N T E R" took (a count typed and
+// not entered is none of the program's).
+double Count_Written(int16_t Shared_Values::*count) { return Clamp_Grid_Count(Shared.*count); }
 
 // "E N T E R" of the custom graph size: the size is taken at once, and the
 // grapher takes that size when it loads.
@@ -271,11 +272,11 @@ const Section_Registrar graph_options_section(Place::Graph_Options, [] {
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text7, true, &Enter_Graph_Size, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count x", [] { return Count_Written(&Graph_Options::Text3); },
+            "Custom Grid Line Count x", [] { return Count_Written(&Shared_Values::Grid_Lines_X); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text3, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(
-            "Custom Grid Line Count y", [] { return Count_Written(&Graph_Options::Text2); },
+            "Custom Grid Line Count y", [] { return Count_Written(&Shared_Values::Grid_Lines_Y); },
             [](const Read_Line& l) { Custom_Size(&Graph_Options::Text2, false, &Enter_Grid_Count, l); },
             &Check_Number, Kind::Other),
         Whole(

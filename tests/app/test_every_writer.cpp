@@ -637,8 +637,8 @@ TEST_F(Writer_Bounds, AParameterFileIsWrittenOnlyWithinItsReadersBounds) {
 
 // The graph options the reader corrects on its way in ("E N T E R" of the custom
 // size and grid count) are written as the reader takes them back: a width or
-// height of 0 as 4, a grid count of 0 as 2 and of 0.5 as 1. A new program reads
-// them as written, and its next save writes them as they were.
+// height of 0 as 4, a grid count of 0 entered as 2 and of 0.5 as 1. A new
+// program reads them as written, and its next save writes them as they were.
 TEST_F(Writer_Bounds, GraphOptionsAreWrittenAsTheReaderTakesThemBack) {
     M().Show();
     Graph_Options* o = Find_Graph_Options();
@@ -657,8 +657,9 @@ TEST_F(Writer_Bounds, GraphOptionsAreWrittenAsTheReaderTakesThemBack) {
         {"41", "40", "12", "8",
          {"Custom Graph Width = 41", "Custom Graph Height = 39", "Custom Grid Line Count x = 12",
           "Custom Grid Line Count y = 8"}},
+        // An empty count box is entered as 400 lines.
         {"", "x", "", "7",
-         {"Custom Graph Width = 4", "Custom Graph Height = 4", "Custom Grid Line Count x = 2",
+         {"Custom Graph Width = 4", "Custom Graph Height = 4", "Custom Grid Line Count x = 400",
           "Custom Grid Line Count y = 7"}},
     };
     for (const Case& c : cases) {
@@ -667,11 +668,21 @@ TEST_F(Writer_Bounds, GraphOptionsAreWrittenAsTheReaderTakesThemBack) {
         M().Show();
         o = Find_Graph_Options();
         ASSERT_NE(o, nullptr);
-        // Typed, and left without "E N T E R".
-        o->Text6->Set_Text(QString::fromLatin1(c.width));
-        o->Text7->Set_Text(QString::fromLatin1(c.height));
+        // The grid counts typed and left without "E N T E R" are no counts of the
+        // program's: the file keeps the counts the graph takes.
         o->Text3->Set_Text(QString::fromLatin1(c.grid_x));
         o->Text2->Set_Text(QString::fromLatin1(c.grid_y));
+        o->Text3->setModified(true);
+        o->Text2->setModified(true);
+        const QStringList not_entered = pf::Build_Parameter_File().Lines;
+        EXPECT_TRUE(not_entered.contains(QStringLiteral("Custom Grid Line Count x = 10")));
+        EXPECT_TRUE(not_entered.contains(QStringLiteral("Custom Grid Line Count y = 10")));
+        // The sizes typed, and the counts entered: the box shows the count taken.
+        o->Text6->Set_Text(QString::fromLatin1(c.width));
+        o->Text7->Set_Text(QString::fromLatin1(c.height));
+        o->Command3->Press();
+        EXPECT_EQ(o->Text3->Text(), c.lines[2].mid(c.lines[2].indexOf(QStringLiteral(" = ")) + 3));
+        EXPECT_EQ(o->Text2->Text(), c.lines[3].mid(c.lines[3].indexOf(QStringLiteral(" = ")) + 3));
         const QStringList first = pf::Build_Parameter_File().Lines;
         const int at = int(first.indexOf(QStringLiteral("Custom Graph Width = ") +
                                          c.lines[0].mid(QStringLiteral("Custom Graph Width = ").size())));
