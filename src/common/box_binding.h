@@ -66,6 +66,15 @@ QString Text_Of_Value(const Bound_Box& b);
 // value the program holds none for shows its window's own figure.
 bool Holds_A_Value(const Bound_Box& b);
 
+// The figure of the text the program holds for a loaded box (the window's own
+// text there while the program holds no value for it), in the program's units;
+// nothing when the box is not loaded or its text holds no number.
+std::optional<double> Own_Figure(const Bound_Box& b);
+// The figure the program holds for a bound box, in the program's units: its
+// value's where the program holds one; where it holds none and the box is
+// loaded, Own_Figure (what the file carries of it); else the value's as it stands.
+std::optional<double> Held_Figure(const Bound_Box& b);
+
 // A result box that shows a shared value a button of its window works out, which
 // no menu command fills and no key of the file names: bound so that it shows the
 // value the program holds, whatever set it (a window's static registrar gives it).

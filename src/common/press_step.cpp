@@ -286,13 +286,24 @@ private:
     std::vector<const void*> values_;
 };
 
-// The figures of the bound values before the read.
-std::vector<std::pair<const binding::Bound_Box*, std::optional<double>>> before_read;
+// The figure each bound box stood for before the read: the figure the program
+// held for it. A box of a window not loaded, of a value the program held none
+// for, stood for the window's own figure there, known once the window is loaded.
+struct Before_Read {
+    const binding::Bound_Box* box;
+    std::optional<double> figure;
+    bool own;
+    bool own_known = false;  // the read loaded the window: `figure` is its own
+};
+std::vector<Before_Read> before_read;
 bool reading = false;
 // The values reads gave other figures that boxes of a window (or of a window not
 // known) are bound to, kept for each window that was not loaded then (its
 // results are checked when it is created).
 std::map<std::type_index, Value_Set> waiting;
+// The values a read set whose boxes in a window not loaded stood for the window's
+// own figures: the window, when it is created, compares them with its own.
+std::map<std::type_index, Value_Set> waiting_own;
 // The values the last read set (a result box bound to one shows it).
 Value_Set carried;
 
@@ -333,7 +344,8 @@ void Empty_Stale_Results(rt::Form& form, const Value_Set& changed) {
 void Read_Begins() {
     before_read.clear();
     for (const binding::Bound_Box& b : binding::Bound_Boxes())
-        if (b.Value) before_read.emplace_back(&b, Figure_Of(b));
+        if (b.Value)
+            before_read.push_back({&b, binding::Held_Figure(b), !binding::Holds_A_Value(b) && !binding::Loaded_Box(b)});
     reading = true;
 }
 
@@ -347,15 +359,27 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
     Value_Set changed;
     // The windows of the boxes, in the order of their first box.
     std::vector<std::type_index> windows;
-    for (const auto& [b, was] : before_read) {
+    for (const Before_Read& r : before_read) {
+        const binding::Bound_Box* b = r.box;
         // The box's window: known once the box was reached (a window not loaded
         // is not created for it).
         if (!b->Window) binding::Loaded_Box(*b);
         if (b->Window && std::find(windows.begin(), windows.end(), *b->Window) == windows.end())
             windows.push_back(*b->Window);
-        if (Other_Figure(was, Figure_Of(*b))) changed.Add(b->Value);
+        if (r.own && b->Window) {
+            // The window's own figure: known where the read loaded the window,
+            // else when the window is created.
+            if (r.own_known) {
+                if (Other_Figure(r.figure, binding::Held_Figure(*b))) changed.Add(b->Value);
+            } else if (!binding::Loaded_Box(*b) && binding::Holds_A_Value(*b)) {
+                waiting_own[*b->Window].Add(b->Value);
+            }
+            continue;
+        }
+        if (Other_Figure(r.figure, binding::Held_Figure(*b))) changed.Add(b->Value);
     }
     before_read.clear();
+    for (auto& [window, values] : waiting_own) values.Settle();
     if (changed.Empty()) return;
     changed.Settle();
     // Each window's share of the values changed: those its boxes are bound to,
@@ -378,15 +402,40 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
 }
 
 void Window_Created(rt::Form& form) {
-    const auto it = waiting.find(typeid(form));
-    if (it == waiting.end()) return;
-    const Value_Set changed = std::move(it->second);
-    waiting.erase(it);
-    Empty_Stale_Results(form, changed);
+    const std::type_index t = typeid(form);
+    // A window the read under way loads: its boxes show its own figures still,
+    // those a box of a value the program held none for stood for.
+    if (reading)
+        for (Before_Read& r : before_read) {
+            if (!r.own || r.own_known) continue;
+            const rt::TextBox* box = binding::Loaded_Box(*r.box);
+            if (!box || !form.isAncestorOf(box)) continue;
+            r.figure = binding::Own_Figure(*r.box);
+            r.own_known = true;
+        }
+    Value_Set changed;
+    if (const auto it = waiting.find(t); it != waiting.end()) {
+        changed = std::move(it->second);
+        waiting.erase(it);
+    }
+    // A value a read set that the window's box showed its own figure for: the
+    // box shows that figure still (the window is being created), and a read that
+    // gave the value that figure gave its inputs no other.
+    if (const auto it = waiting_own.find(t); it != waiting_own.end()) {
+        const Value_Set own = std::move(it->second);
+        waiting_own.erase(it);
+        for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+            if (!b.Value || !own.Has(b.Value) || (b.Window && *b.Window != t) || !binding::Loaded_Box(b)) continue;
+            if (Other_Figure(binding::Own_Figure(b), binding::Held_Figure(b))) changed.Add(b.Value);
+        }
+    }
+    changed.Settle();
+    if (!changed.Empty()) Empty_Stale_Results(form, changed);
 }
 
 void Forget() {
     waiting.clear();
+    waiting_own.clear();
     carried.Clear();
     reading = false;
     running = refused = false;
