@@ -446,7 +446,22 @@ const char* const Design_Mark = "Binding_Design";
 // window showed it loaded.
 const char* const Loaded_Text_Mark = "Binding_Loaded_Text";
 
+// Whether the box's window is still being built (it is not yet the window's one
+// instance): what it sets then is its own design, no handler's figure, whichever
+// event needed the window.
+bool Being_Built(const rt::TextBox* box) {
+    const rt::Form* f = Form_Of(box);
+    return !f || rt::detail::Find(typeid(*f)) != f;
+}
+
 void On_Text_Set(const rt::TextBox* box) {
+    if (Being_Built(box)) {
+        // A box built empty takes its design text; a text it had already (one a
+        // switch in metric converts as the window is built) is its design.
+        if (!box->property(Design_Mark).isValid() && !box->text().isEmpty())
+            const_cast<rt::TextBox*>(box)->setProperty(Design_Mark, box->text());
+        return;
+    }
     if (holding > 0) set_while_holding.emplace_back(const_cast<rt::TextBox*>(box));
     // What a handler writes is held when its press says so (a press that is not
     // refused), not as it is written: the text the box showed is the one held
@@ -467,7 +482,8 @@ void On_Text_Set(const rt::TextBox* box) {
 // What the program sets outside any event and any showing of values (a window's
 // own step between events) is the text it holds.
 void On_Text_Was_Set(const rt::TextBox* box) {
-    if (!in_event && quiet == 0 && holding == 0) const_cast<rt::TextBox*>(box)->setProperty(Live_Mark, true);
+    if (!in_event && quiet == 0 && holding == 0 && !Being_Built(box))
+        const_cast<rt::TextBox*>(box)->setProperty(Live_Mark, true);
 }
 
 void On_Value_Noted(const void* value) {
@@ -495,7 +511,8 @@ void On_Text_Taken(const rt::TextBox* box) {
         if (Form_Of(box) == watching) taken->insert(box);
         return;
     }
-    if (quiet != 0 || !in_event || settling || !used.insert(box).second) return;
+    if (quiet != 0 || !in_event || settling || used.count(box) || Being_Built(box)) return;
+    used.insert(box);
     // The press's first read of the box: the figure it commits for the value.
     for (const Bound_Box* b : Bindings_Of(box))
         if (b->Value) press::Box_Read(b->Value, Figure_Read(*b, box), Kind_Of_Value(*b));

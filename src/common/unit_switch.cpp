@@ -1103,7 +1103,10 @@ void Value_Read(const void* value) {
     Forget_Memo(value);
     // The boxes that show the value show the read's figure now, even where its text
     // is the one the last switch wrote: the switch back gives them and the value
-    // no figure from before the read, it shows the value converted.
+    // no figure from before the read, it shows the value converted. A button that
+    // reads such a box takes no figure from before either: the box keeps no memo
+    // of that switch (the track size read in another unit than the switch
+    // converted it in stands for another distance).
     // Nor is a box that shows the value new input to the switch's read of its
     // window's boxes until a button reads it again: a box the read left with an
     // older figure (a result no key fills) gives the value no figure from before.
@@ -1111,7 +1114,7 @@ void Value_Read(const void* value) {
         if (a.form.isNull()) continue;
         for (const Box& x : a.units.boxes)
             if (x.box && x.value == value) {
-                x.box->setProperty(Written_Property, QVariant());
+                Forget_Box_Memo(x.box);
                 x.box->setProperty(Read_Property, QVariant());
             }
     }

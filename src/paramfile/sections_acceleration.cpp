@@ -137,7 +137,10 @@ Key Per_Gear_Key(const Gear_Key g) {
             [g, name](Read_Line& l) {
                 const Gear_Line v = Parse_Gear_Line(g, name, l);
                 Gear_Element(name, v.Gear) = v.Value;
-                const QString text = name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number) : Fmt_Max8(v.Number);
+                // The box shows every digit the line carries, so that the box the
+                // writer takes writes the line back as it was read.
+                const QString text =
+                    name == QLatin1String("Shift RPM") ? Fmt_F0(v.Number) : Fmt_Exact(v.Number, Fmt_Max8);
                 Set_Control([] { rt::Reach<Form13>(); },
                             [name, gear = v.Gear, text] { Read_Into_Box(Gear_Box(name, gear), text); });
             },

@@ -6,6 +6,7 @@
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "paramfile/key_builders.h"
+#include "twostroke/exhaust_window.h"
 #include "vehicle/et_window.h"
 
 namespace pf {
@@ -26,8 +27,10 @@ rt::OptionButton* Cubicin_Option(int element) {
 
 const Section_Registrar engine_section(Place::Engine, [] {
     return std::vector<Key>{
-        Number_Key("Bore", ITD(SV(Bore)), Into(SV(Bore))),
-        Number_Key("Stroke", ITD(SV(Stroke)), Into(SV(Stroke))),
+        // The two-stroke exhaust window's bore and stroke boxes show them too (in
+        // millimetres): its design buttons read them into these values.
+        Number_Key("Bore", ITD(SV(Bore)), Into(SV(Bore), BOX(Form11, Text1), Fmt_Value)),
+        Number_Key("Stroke", ITD(SV(Stroke)), Into(SV(Stroke), BOX(Form11, Text11), Fmt_Value)),
         Number_Key("Rod Length", ITD(SV(Rod_Length)), Into(SV(Rod_Length))),
         Number_Key("Cubic Inches", ITD(SV(Cubic_Inches)), Into(SV(Cubic_Inches))),
         Whole_Key("RPM", ITZZ(SV(RPM)), Into(SV(RPM))),

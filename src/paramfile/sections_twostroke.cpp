@@ -41,6 +41,10 @@ const Section_Registrar exhaust_section(Place::Two_Stroke_Exhaust, [] {
         FORM11_IT("Length 7", Text35, Length_7),
         FORM11_IT("Diameter 1", Text32, Diameter_1),
         FORM11_IT("Diameter 3", Text33, Diameter_3),
+        // Whether the design buttons work out the gas temperature and the speed
+        // of sound (the boxes then show their figures) or read them as typed.
+        Switch_Key("Calc Exh Temp", CHECK(Form11, Check1)),
+        Switch_Key("Calc Speed of Sound", CHECK(Form11, Check3)),
     };
 });
 

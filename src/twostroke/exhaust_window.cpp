@@ -62,6 +62,8 @@ const Box_Design<Form11> Box_Designs[] = {
 // design button writes them when its "Calc" switch is ticked; the inputs no
 // button writes show the opening fill's and the reader's figure.
 const Box_Formats exhaust_box_formats(typeid(Form11), {
+    {"Text1", Fmt_Value},   // Bore
+    {"Text11", Fmt_Value},  // Stroke
     {"Text2", Fmt_Value},   // Duration
     {"Text5", Fmt_F0},      // RPM
     {"Text36", Fmt_F0},     // Number of Cylinders

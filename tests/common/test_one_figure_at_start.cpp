@@ -15,12 +15,25 @@
 #include "airflow/air_fuel_window.h"
 #include "common/box_binding.h"
 #include "common/number_text.h"
+#include "common/unit_switch.h"
 #include "test_support.h"
 
 namespace {
 namespace one_figure_at_start {
 
 class One_Figure_At_Start : public Program_As_User, public ::testing::WithParamInterface<bool> {};
+
+// A box's figure in the program's units: a window that keeps its boxes in metric
+// units whatever the switch (the two-stroke exhaust window's millimetres) shows
+// the value converted. The figure the box's format shows of the value, so that a
+// conversion there and back compares as the same figure.
+double In_Program_Units(const rt::TextBox* box, const void* value, double figure) {
+    const units::Kind* kind = units::Kind_Of(static_cast<const double*>(value));
+    const rt::Form* f = Form_Of(box);
+    if (!kind || !f || units::Boxes_Of(*f) != units::Box_Units::Metric || Shared.Metric_Flag == 1) return figure;
+    const double held = *static_cast<const double*>(value);
+    return Num(binding::Format_Of_Box(box)(kind->to_metric(held))) == figure ? held : kind->to_us(figure);
+}
 
 TEST_P(One_Figure_At_Start, BoxesOfOneValueShowOneFigure) {
     if (GetParam()) {
@@ -47,7 +60,7 @@ TEST_P(One_Figure_At_Start, BoxesOfOneValueShowOneFigure) {
         for (const rt::TextBox* box : boxes) {
             double v = 0;
             if (!rt::Set(v, [&] { return Num(box->Text()); })) continue;
-            figures.insert(v);
+            figures.insert(In_Program_Units(box, value, v));
             names += Box_Name(box) + " \"" + box->Text() + "\" ";
         }
         if (figures.size() > 1) differ << names;

@@ -55,7 +55,10 @@ TEST_F(Two_Stroke_Keys, SectionsAreWrittenInTheirPlacesFromValuesElseBoxes) {
     EXPECT_EQ(w.Lines[ex + 5], "Power KW = 4.5");
     EXPECT_EQ(w.Lines[ex + 9], "Horn Coeff = 2.0");
     EXPECT_EQ(w.Lines[ex + 10], "Angel 1 = 8.5");
-    EXPECT_EQ(w.Lines[pt - 1], "Diameter 3 = 0.6");
+    EXPECT_EQ(w.Lines[pt - 3], "Diameter 3 = 0.6");
+    // The two "Calc" switches close the section, as the window opens: clear.
+    EXPECT_EQ(w.Lines[pt - 2], "Calc Exh Temp = No");
+    EXPECT_EQ(w.Lines[pt - 1], "Calc Speed of Sound = No");
     EXPECT_EQ(w.Lines[pt + 1], "2 S Exhaust Distance = 1.399");
     EXPECT_TRUE(w.Lines.contains("2 S Transfer Degrees = 0.0"));
     EXPECT_EQ(w.Lines[pt + 11], "Squish Clearance = 0.047244");
