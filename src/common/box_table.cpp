@@ -114,16 +114,25 @@ QString Control_Name(const QObject* o) {
     return i >= 0 ? QStringLiteral("%1(%2)").arg(o->objectName()).arg(i) : o->objectName();
 }
 
-// The standing boxes a row names in the window.
-void Add_Boxes(const rt::Form& form, const char* boxes, std::vector<rt::TextBox*>& out) {
-    const QStringList names = QString::fromLatin1(boxes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+// The standing controls of the kind that a row names in the window.
+template <class Control>
+void Add_Controls(const rt::Form& form, const char* controls, std::vector<Control*>& out) {
+    const QStringList names = QString::fromLatin1(controls).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& n : names) {
         const auto [name, index] = Name_And_Index(n);
-        for (rt::TextBox* b : form.findChildren<rt::TextBox*>(name))
-            if ((b->Index == index || (index == -2 && b->Index >= 0)) &&
-                std::find(out.begin(), out.end(), b) == out.end())
-                out.push_back(b);
+        for (Control* c : form.findChildren<Control*>(name))
+            if ((c->Index == index || (index == -2 && c->Index >= 0)) &&
+                std::find(out.begin(), out.end(), c) == out.end())
+                out.push_back(c);
     }
+}
+void Add_Boxes(const rt::Form& form, const char* boxes, std::vector<rt::TextBox*>& out) {
+    Add_Controls(form, boxes, out);
+}
+
+std::map<std::type_index, std::vector<const char*>>& Worked_Out_Tables() {
+    static std::map<std::type_index, std::vector<const char*>> tables;
+    return tables;
 }
 }  // namespace
 
@@ -175,5 +184,31 @@ std::vector<rt::TextBox*> Results_Of_Window(rt::Form& form) {
 std::vector<std::type_index> Windows_With_Button_Results() {
     std::vector<std::type_index> out;
     for (const auto& [window, rows] : Result_Tables()) out.push_back(window);
+    return out;
+}
+
+Worked_Out_Figures::Worked_Out_Figures(std::type_index window, const char* names) {
+    Worked_Out_Tables()[window].push_back(names);
+}
+
+std::vector<std::type_index> Windows_With_Worked_Out_Figures() {
+    std::vector<std::type_index> out;
+    for (const auto& [window, names] : Worked_Out_Tables()) out.push_back(window);
+    return out;
+}
+
+std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form) {
+    std::vector<rt::TextBox*> out;
+    const auto it = Worked_Out_Tables().find(typeid(form));
+    if (it != Worked_Out_Tables().end())
+        for (const char* names : it->second) Add_Controls(form, names, out);
+    return out;
+}
+
+std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form) {
+    std::vector<rt::Label*> out;
+    const auto it = Worked_Out_Tables().find(typeid(form));
+    if (it != Worked_Out_Tables().end())
+        for (const char* names : it->second) Add_Controls(form, names, out);
     return out;
 }

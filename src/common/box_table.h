@@ -123,6 +123,26 @@ std::vector<std::type_index> Windows_With_Button_Results();
 // nullptr when the window has no row for it.
 const char* Button_Results_Row(std::type_index window, const QString& button);
 
+// What a read leaves empty in a window besides the result boxes of its rows
+// (common/press_step.h): the input boxes that show a figure one of its buttons
+// works out from other inputs of the window (the compressor's outlet
+// temperature, a wheel rate: typed into too, since other buttons read them), and
+// the labels that show its buttons' results. A read that gives the window's
+// inputs other figures leaves them empty until their buttons are pressed again,
+// unless the file carries them, so that no button takes a figure of the inputs
+// before the read as its own input. A box the user types a figure of his own
+// into (a bore, a spring rate) is never named here. The names are a row's
+// ("Text15", "Text2(3)", "Label2()").
+struct Worked_Out_Figures {
+    Worked_Out_Figures(std::type_index window, const char* names);
+};
+// The standing input boxes the window names so.
+std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form);
+// The standing labels the window names so.
+std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form);
+// Every window that names worked-out figures.
+std::vector<std::type_index> Windows_With_Worked_Out_Figures();
+
 // A control with its place in the tab order.
 struct Tab_Stop {
     QWidget* control;

@@ -292,20 +292,35 @@ std::map<std::type_index, std::shared_ptr<const Held_Figures>> read_while_away;
 // The values the last read set (a result box bound to one shows it).
 std::set<const void*> carried;
 
-// Empties the window's results but those the file carried (a box bound to a
-// value the read set shows it).
+// Whether the box shows what the file carried: it is bound to a value the
+// read set.
+bool Shown_By_File(const rt::TextBox* box) {
+    for (const void* v : binding::Values_Of_Box(box))
+        if (carried.count(v)) return true;
+    return false;
+}
+
+// Empties the window's results but those the file carried: the result boxes of
+// its rows, the input boxes it names as showing figures its buttons work out
+// from other inputs, and its result labels.
 void Empty_Results_Of(rt::Form& form) {
     const binding::Quiet_Scope quiet;
-    for (rt::TextBox* box : Results_Of_Window(form)) {
-        if (Is_Input(box) || box->text().isEmpty()) continue;
-        bool shown_by_file = false;
-        for (const void* v : binding::Values_Of_Box(box)) shown_by_file = shown_by_file || carried.count(v);
-        if (shown_by_file) continue;
+    auto leave_empty = [](rt::TextBox* box) {
         // Left empty, not worked out: the text the program holds stays.
         const binding::Held_State held = binding::Held_Of(box);
         box->Set_Text(QString());
         binding::Give_Back_Held(box, held);
+    };
+    for (rt::TextBox* box : Results_Of_Window(form))
+        if (!Is_Input(box) && !box->text().isEmpty() && !Shown_By_File(box)) leave_empty(box);
+    for (rt::TextBox* box : Worked_Out_Boxes(form)) {
+        if (!Is_Input(box) || box->text().isEmpty() || Shown_By_File(box)) continue;
+        // The read empties it, not the user nor a button: its change handlers
+        // have nothing to answer.
+        const QSignalBlocker block(box);
+        leave_empty(box);
     }
+    for (rt::Label* label : Worked_Out_Labels(form)) label->Set_Caption(QString());
 }
 
 // The input boxes of the window: the boxes the user may type into.
@@ -317,8 +332,17 @@ std::vector<rt::TextBox*> Inputs_Of(rt::Form& form) {
     return out;
 }
 
+// The windows a read judges: those that list the results of their buttons or
+// name figures their buttons work out.
+std::vector<std::type_index> Windows_Judged() {
+    std::vector<std::type_index> out = Windows_With_Button_Results();
+    for (const std::type_index& t : Windows_With_Worked_Out_Figures())
+        if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+    return out;
+}
+
 bool Lists_Results(const rt::Form& form) {
-    for (const std::type_index& t : Windows_With_Button_Results())
+    for (const std::type_index& t : Windows_Judged())
         if (t == typeid(form)) return true;
     return false;
 }
@@ -388,7 +412,7 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
     loaded_before_read.clear();
     // The windows not loaded: when they are created, their results stand if their
     // inputs show what they would have shown before the read.
-    for (const std::type_index& t : Windows_With_Button_Results())
+    for (const std::type_index& t : Windows_Judged())
         if (!rt::detail::Find(t)) read_while_away.emplace(t, held_before_read);
     held_before_read.reset();
 }

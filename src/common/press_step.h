@@ -76,7 +76,11 @@ void Ends(std::set<const rt::TextBox*>& written);
 // it showed when they were worked out. A read that gave a window's inputs other
 // figures leaves those results empty until their buttons are pressed again,
 // unless the file carries them (a box bound to a value the read set shows it):
-// at once in a loaded window, when it is created in any other.
+// at once in a loaded window, when it is created in any other. The results are
+// the result boxes of the window's rows and the figures it names as worked out
+// by its buttons (common/box_table.h, Worked_Out_Figures): the input boxes that
+// show a figure of other inputs, and its result labels. An input box the window
+// does not name so is never emptied by a read.
 // Read_Begins takes the values as they stand before the read sets any (in the
 // units the read sets them in); Read_Ends is told which values the read set.
 void Read_Begins();

@@ -279,7 +279,11 @@ void Form14::Command19_Click() {
     auto& S = Shared;
     const std::optional<double> E = Box_Value(Text2);
     const Result_Step press(QStringLiteral("Efficiency must be greater than 0"));
-    if (E && !(*E > 0)) {
+    if (!E) {
+        Refuse("Efficiency holds no figure: press Intercooler Efficiency first, or type it");
+        return;
+    }
+    if (!(*E > 0)) {
         Refuse("Efficiency must be greater than 0");
         return;
     }
@@ -364,7 +368,8 @@ void Form14::Command17_Click() {
     const bool inputs =
         (S.Barometric_Pressure > 0 || Refuse("Barometric Pressure must be greater than 0")) &&
         (Above_Absolute_Zero(S.Temperature) || Refuse("Temperature must be above absolute zero")) &&
-        (!T2 || Above_Absolute_Zero(*T2) || Refuse("Compressed Air Temp (Outlet) must be above absolute zero")) &&
+        (T2 ? Above_Absolute_Zero(*T2) || Refuse("Compressed Air Temp (Outlet) must be above absolute zero")
+            : Refuse("Compressed Air Temp (Outlet) holds no figure: press Comp. Air Temp first, or type it")) &&
         (w.Boost + w.Atmosphere > 0 || Refuse("Blower Pressure must be above a full vacuum"));
     if (!inputs) return;
     // The ratio shown is the ratio held, as the pressure ratio's.
@@ -376,12 +381,19 @@ void Form14::Command17_Click() {
 void Form14::Command21_Click() {
     const std::optional<double> ic = Box_Value(Text1), blower = Box_Value(Text16);
     Result_Step step(QStringLiteral("Density Ratio must be greater than 0"));
-    if ((ic && !(*ic > 0)) || (blower && !(*blower > 0))) {
+    // Both ratios are worked out by their buttons: one that holds no figure says which.
+    if (!ic || !blower) {
+        Refuse(!ic ? "The intercooler's Density Ratio holds no figure: press IC Density Ratio first"
+                   : "Density Ratio holds no figure: press Blow Density Ratio first, or type it");
+        Show_Result(Text28, false, 0);
+        return;
+    }
+    if (!(*ic > 0) || !(*blower > 0)) {
         step.Refuse();
         Show_Result(Text28, false, 0);
         return;
     }
-    Show_Working(Text28, [&] { return rt::Finite(Need(ic) * Need(blower)); });
+    Show_Working(Text28, [&] { return rt::Finite(*ic * *blower); });
 }
 
 void Form14::Command18_Click() {

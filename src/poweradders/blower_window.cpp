@@ -132,6 +132,7 @@ const Button_Results_Table form14_button_results(typeid(Form14), {
     {"Command16", "Text15"},
     {"Command17", "Text16"},
     {"Command18", "Text25"},
+    {"Command21", "Text28"},
     {"Command19", "Text8"},
     {"Command4", "Text5 Text6"},
     {"Command5", "Text4"},
@@ -145,6 +146,15 @@ const Button_Results_Table form14_button_results(typeid(Form14), {
     {"Command24", "Text29()"},
     {"Command27", "Text34()"},
 });
+
+// The input boxes that show a figure a button works out from other inputs of
+// the window, which the file does not carry: the compressor's outlet
+// temperature ("Comp. Air Temp", from the pressure ratio, the temperature and
+// the blower's efficiency) and the intercooler's efficiency ("Intercooler
+// Efficiency", from its temperatures). "Blow Density Ratio" and "IC Outlet
+// Temp" read them: a read that gives the window's inputs other figures leaves
+// them empty until their buttons are pressed again.
+const Worked_Out_Figures form14_worked_out(typeid(Form14), "Text15 Text2");
 
 // A row of controls side by side (the button rows under the frame, the options),
 // spanning the given number of the parent's grid columns (a caption and its box).

@@ -243,14 +243,23 @@ TEST_F(Blower_Window, RefusedFiguresAtTheOpeningTextsSayWhatToChange) {
     }
 }
 
-// The opening texts again: "Comp. Air Temp" refused leaves the outlet temperature
-// the window opened with, so "Blow Density Ratio" then gives its figure (the
-// program's boost of 0 filled the boost box: 519 R over 635.5 R).
+// Opened from the main menu after the start-up's read, whose boost of 0 fills
+// the boost box: the outlet temperature the window's design shows is no figure
+// of that boost, and is left empty. "Comp. Air Temp" refused leaves it empty,
+// and "Blow Density Ratio" then says which button works it out; with the
+// design's 175.5 typed, it gives that temperature's figure (519 R over 635.5 R).
 TEST_F(Blower_Window, TheDensityRatioAfterARefusedOutletTemperature) {
     ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Blowers")));
+    EXPECT_EQ(text("Text4"), "0.0");
+    EXPECT_EQ(text("Text15"), "");
     press("Command16");
-    EXPECT_EQ(text("Text15"), "175.5");
+    EXPECT_EQ(text("Text15"), "");
     rt::Script().Start();
+    press("Command17");
+    EXPECT_EQ(rt::Script().Messages(),
+              QStringList{"Compressed Air Temp (Outlet) holds no figure: press Comp. Air Temp first, or type it"});
+    rt::Script().Start();
+    type({{"Text15", "175.5"}});
     press("Command17");
     EXPECT_EQ(text("Text16"), "0.81668");
     EXPECT_EQ(rt::Script().Messages(), QStringList());
