@@ -137,10 +137,11 @@ void Clear_Click() {
         Clear<Form17>();
         Clear<Form16>();
         Clear<Form18>();
+        // Every result label of the gear window: the overall ratios, the speeds
+        // in gear and the shift column.
         rt::Try([] {
-            Form5& f = rt::the<Form5>();
-            for (std::size_t i = 0; i <= 28; ++i)
-                if (f.Label2[i]) f.Label2[i]->Set_Caption(QString());
+            for (rt::Label* l : rt::the<Form5>().Label2)
+                if (l) l->Set_Caption(QString());
         });
     }
     rt::MsgBox(QStringLiteral("FORM DATA CLEARED -- You can now Print Blank Forms -- After Printing Blank Forms, "

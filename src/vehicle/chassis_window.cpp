@@ -222,6 +222,13 @@ void Empty(std::initializer_list<rt::TextBox*> boxes) {
     for (rt::TextBox* b : boxes) b->Set_Text(QString());
 }
 bool Within(double v, double low, double high) { return v >= low && v <= high; }
+// Whether every box shows something to work from: a box that a read or Clear
+// All left empty, or that the user emptied, shows nothing.
+bool None_Empty(std::initializer_list<const rt::TextBox*> boxes) {
+    for (const rt::TextBox* b : boxes)
+        if (b->Text().trimmed().isEmpty()) return false;
+    return true;
+}
 // A box read into a working value (left as it was when the box holds no number).
 double Read(const rt::TextBox* box, double before = 0) {
     double v = before;
@@ -307,6 +314,10 @@ const Box_Formats chassis_box_formats(typeid(Form6), {
 const Button_Results_Table form6_button_results(typeid(Form6), {
     {"Command12", "Text52 Text53"},
     {"Command2", "Text35() Text47"},
+    {"Command24", "Text122 Text123 Text124 Text125 Text116 Text117 Text118 Text119 Text35(20) Text35(21) Text35(22) "
+                  "Text35(23) Text35(24) Text35(25) Text35(26) Text35(27) Text35(28) Text35(29) Text35(30) Text35(31) "
+                  "Text35(32) Text35(60) Text35(61) Text35(62) Text35(63)"},
+    {"Command25", "Text122 Text123 Text124 Text125"},
     {"Command26", "Text83 Text84 Text85 Text86"},
     {"Command27", "Text95 Text96"},
     {"Command4", "Text35() Text47"},
@@ -314,6 +325,16 @@ const Button_Results_Table form6_button_results(typeid(Form6), {
     {"Command7", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 Text16 Text17 Text22 Text23 Text24 Text25 Text26 Text27 Text28 Text29 Text30 Text31 Text32 Text33 Text34 Text38 Text39 Text40 Text41 Text61"},
     {"Command9", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Text23 Text24 Text25 Text26 Text27 Text28 Text29 Text30 Text31 Text33 Text34 Text38 Text39 Text40 Text41 Text61"},
 });
+
+// The spring page's wheel rates and frequencies: "Calculate" works them out from
+// the springs, their movements and the sprung corner weights ("Calc Wheel Rate"
+// the wheel rates from the frequencies), and "Calc Spring Rate", "Calc Wheel
+// Rate" and the weight transfer read them. The file carries neither: a read that
+// gives the window's inputs other figures leaves them empty until "Calculate"
+// is pressed again, so that no spring is worked out from the wheel rates of
+// other springs.
+const Worked_Out_Figures form6_worked_out(typeid(Form6),
+                                          "Text122 Text123 Text124 Text125 Text116 Text117 Text118 Text119");
 
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");
@@ -1144,8 +1165,14 @@ void Form6::Command10_Click() {
     rt::TextBox* const travel[4] = {Text35[0], Text35[1], Text35[2], Text35[3]};
     const double k[4] = {in.Wheel_Rate.LF, in.Wheel_Rate.RF, in.Wheel_Rate.LR, in.Wheel_Rate.RR};
     const double t[4] = {r.Wheel_Travel.LF, r.Wheel_Travel.RF, r.Wheel_Travel.LR, r.Wheel_Travel.RR};
+    // The wheel rates are the spring page's: a rate left empty is worked out
+    // there, never taken as 0.
+    const bool rated = !(pitched && rolled && tracks) ||
+                       Need(None_Empty({Text122, Text123, Text124, Text125}),
+                            "Spring Wheel Rates hold no figure: press Calculate on the Spring Rate / Frequency page "
+                            "first");
     for (size_t i = 0; i < 4; ++i) {
-        if (pitched && rolled && tracks && Need(k[i] > 0, "Spring Wheel Rates must be greater than 0"))
+        if (pitched && rolled && tracks && rated && Need(k[i] > 0, "Spring Wheel Rates must be greater than 0"))
             Put(travel[i], t[i], Fmt_Dec2);
         else travel[i]->Set_Text(QString());
     }
@@ -1244,6 +1271,11 @@ void Form6::Command24_Click() {
 void Form6::Command25_Click() {
     const Result_Step press(QStringLiteral("The Spring Wheel Rates of these figures are too large to show: change the "
                                            "Suspension Frequency CPM"));
+    // The frequencies are worked out by "Calculate" (or typed): one left empty
+    // says so, and gives no wheel rate.
+    if (!Need(None_Empty({Text116, Text117, Text118, Text119}),
+              "Suspension Frequency CPM holds no figure: press Calculate first, or type it"))
+        return;
     const double ws[4] = {Read(Text1), Read(Text3), Read(Text2), Read(Text4)};
     rt::TextBox* const cpm[4] = {Text116, Text117, Text118, Text119};
     rt::TextBox* const rate[4] = {Text122, Text123, Text124, Text125};
@@ -1262,6 +1294,11 @@ void Form6::Command26_Click() {
     Shared_Values& S = Shared;
     const Result_Step press(QStringLiteral("The Spring Rates of these figures are too large to show: change the "
                                            "Spring Wheel Rates or the Spring Mov't"));
+    // The wheel rates are worked out by "Calculate" or "Calc Wheel Rate" (or
+    // typed): one left empty says so, and the springs stay as they are.
+    if (!Need(None_Empty({Text122, Text123, Text124, Text125}),
+              "Spring Wheel Rates hold no figure: press Calculate or Calc Wheel Rate first, or type them"))
+        return;
     const double k[4] = {Read(Text122), Read(Text123), Read(Text124), Read(Text125)};
     Set(S.Left_Front_Spring_Move, Text95);
     Set(S.Right_Front_Spring_Move, Text96);

@@ -124,6 +124,12 @@ const Button_Results_Table form5_button_results(typeid(Form5), {
     {"Command27", "Text11() Text12() Text13 Text14"},
 });
 
+// The result labels: the overall ratio of each gear, its speed at the RPM and
+// the shift column. No key of the file carries them: a read that gives the
+// window's inputs other figures leaves them empty until their buttons are
+// pressed again.
+const Worked_Out_Figures form5_worked_out(typeid(Form5), "Label2()");
+
 const Box_Design<Form5> Final_Drive_Boxes[] = {
     {&Form5::Text30, "Text30", "Pinion Gear", F::Digits, "10", C::Optional},
     {&Form5::Text29, "Text29", "Ring Gear", F::Digits, "41", C::Optional},

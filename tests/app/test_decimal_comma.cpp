@@ -165,9 +165,11 @@ TEST_F(Bulk_Boxes, ClearAllBlanksEveryCalculatorWindow) {
     for (rt::Label* l : {exhaust.Label82, exhaust.Label85, exhaust.Label91, exhaust.Label95, exhaust.Label97})
         EXPECT_EQ(l->Caption(), "");
     Form5& gear = rt::the<Form5>();
+    // Every result label of the gear window: the overall ratios, the speeds in
+    // gear and the shift column.
     for (int i = 13; i <= 22; ++i) EXPECT_EQ(gear.Label2[size_t(i)]->Caption(), "") << i;
-    EXPECT_EQ(gear.Label2[30]->Caption(), "13.25");  // beyond element 28: kept
-    EXPECT_EQ(gear.Label2[50]->Caption(), "5777");
+    for (int i = 30; i <= 39; ++i) EXPECT_EQ(gear.Label2[size_t(i)]->Caption(), "") << i;
+    for (int i = 50; i <= 58; ++i) EXPECT_EQ(gear.Label2[size_t(i)]->Caption(), "") << i;
     // Check boxes keep their state; shared values and Data_Modified are untouched.
     EXPECT_EQ(rt::the<Form3>().Check2->Value(), 1);
     EXPECT_EQ(Shared.Bore, bore);

@@ -24,6 +24,8 @@
 #include "common/number_text.h"
 #include "poweradders/blower_window.h"
 #include "test_support.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/gear_window.h"
 
 namespace {
 namespace worked_out_figures_after_a_read {
@@ -153,6 +155,59 @@ void Blower_Again(Worked_Out_Figures& u) {
     for (rt::CommandButton* b : {f.Command16, f.Command17, f.Command14, f.Command15, f.Command21}) u.Press_Quietly(b);
 }
 
+// Chassis: the corner weights' sprung figures, then springs typed on the spring
+// page and "Calculate": the wheel rates and the frequencies; then the weight
+// transfer, of accelerations that lift no wheel: how far each wheel moves, from
+// its wheel rate.
+void Chassis_Work(Worked_Out_Figures& u) {
+    Form6& f = W<Form6>();
+    u.Press_Quietly(f.Command6);
+    u.Press_Quietly(f.Command3);
+    u.Type(f.Text83, "550");
+    u.Type(f.Text86, "175");
+    u.Press_Quietly(f.Command24);
+    u.Press_Quietly(f.Command8);
+    u.Type(f.Text49, "0.5");
+    u.Type(f.Text54, "0.3");
+    u.Press_Quietly(f.Command10);
+}
+void Chassis_Again(Worked_Out_Figures& u) {
+    Form6& f = W<Form6>();
+    u.Press_Quietly(f.Command1);
+    u.Press_Quietly(f.Command6);
+    u.Press_Quietly(f.Command3);
+    u.Press_Quietly(f.Command24);
+    u.Press_Quietly(f.Command8);
+    u.Press_Quietly(f.Command10);
+}
+
+// Gears: an engine speed typed, "Speed (MPH)": the speed in each gear and the
+// overall ratios, and the engine speed after each shift in the shift column.
+void Gear_Work(Worked_Out_Figures& u) {
+    u.Type(W<Form5>().Text17, "7000");
+    u.Press_Quietly(W<Form5>().Command1);
+    u.Press_Quietly(W<Form5>().Command5);
+}
+void Gear_Again(Worked_Out_Figures& u) {
+    u.Press_Quietly(W<Form5>().Command1);
+    u.Press_Quietly(W<Form5>().Command5);
+}
+
+// Every result label of the gear window: the overall ratios (13 to 22), the
+// speeds in gear (30 to 39) and the shift column (50 to 58).
+std::vector<int> Gear_Result_Elements() {
+    std::vector<int> out;
+    for (int i = 13; i <= 22; ++i) out.push_back(i);
+    for (int i = 30; i <= 39; ++i) out.push_back(i);
+    for (int i = 50; i <= 58; ++i) out.push_back(i);
+    return out;
+}
+std::vector<Label_Of> Gear_Labels() {
+    std::vector<Label_Of> out;
+    for (int i : Gear_Result_Elements()) out.push_back([i] { return W<Form5>().Label2[size_t(i)]; });
+    return out;
+}
+
 const Row Rows[] = {
     {"Blowers", "Blowers", &Blower_Work,
      {[] { return W<Form14>().Text15; }, [] { return W<Form14>().Text2; }, [] { return W<Form14>().Text1; },
@@ -164,6 +219,20 @@ const Row Rows[] = {
       {[] { return W<Form14>().Command21; }, "IC Density Ratio"}},
      {[] { return W<Form14>().Text16; }, [] { return W<Form14>().Text8; }},
      &Blower_Again},
+    {"ChassisSprings", "CHASSIS", &Chassis_Work,
+     {[] { return W<Form6>().Text122; }, [] { return W<Form6>().Text123; }, [] { return W<Form6>().Text124; },
+      [] { return W<Form6>().Text125; }, [] { return W<Form6>().Text116; }, [] { return W<Form6>().Text117; },
+      [] { return W<Form6>().Text118; }, [] { return W<Form6>().Text119; }, [] { return W<Form6>().Text35[0]; },
+      [] { return W<Form6>().Text35[3]; }},
+     {},
+     "Left Front Spring Rate", "500.0",
+     {{[] { return W<Form6>().Command26; }, "Calculate"},
+      {[] { return W<Form6>().Command25; }, "Calculate"},
+      {[] { return W<Form6>().Command10; }, "Calculate"}},
+     {[] { return W<Form6>().Text83; }, [] { return W<Form6>().Text84; }, [] { return W<Form6>().Text85; },
+      [] { return W<Form6>().Text86; }},
+     &Chassis_Again},
+    {"GearSpeedsInGear", "GEAR", &Gear_Work, {}, Gear_Labels(), "RPM", "6000", {}, {}, &Gear_Again},
 };
 
 class Worked_Out : public Worked_Out_Figures, public ::testing::WithParamInterface<std::tuple<int, Where>> {};
@@ -258,6 +327,96 @@ TEST_P(Worked_Out_Same_File, StayAfterAReadOfTheSameFigures) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, Worked_Out_Same_File, ::testing::Range(0, int(std::size(Rows))),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(Rows[i.param].name); });
+
+// The springs worked out again from the wheel rates "Calculate" gives are the
+// springs typed: a wheel rate is the spring rate times the square of its
+// movement at the wheel (550 x 0.8 x 0.8 = 352 at the left front, 175 x 0.6 x 0.6
+// = 63 at the right rear), and "Calc Spring Rate" divides it back. After a read
+// in a new program the window's own wheel rates are not there for it to divide
+// (102 would have given a left front spring of 159.375).
+TEST_F(Worked_Out_Figures, SpringRatesFromTheWheelRatesWorkedOutAgainAreTheSpringsRead) {
+    Start();
+    Menu("CHASSIS");
+    Chassis_Work(*this);
+    Form6& f = W<Form6>();
+    EXPECT_DOUBLE_EQ(Num(f.Text122->Text()), 352.0);
+    EXPECT_DOUBLE_EQ(Num(f.Text125->Text()), 63.0);
+    Write("saved.prm");
+    Start();
+    Read("saved.prm");
+    Menu("CHASSIS");
+    Form6& g = W<Form6>();
+    Press_Quietly(g.Command3);
+    const QString front_right = g.Text84->Text(), rear_left = g.Text85->Text();
+    // No wheel rate to work from: the springs read stay.
+    EXPECT_EQ(Press_Saying(g.Command26),
+              QStringList{"Spring Wheel Rates hold no figure: press Calculate or Calc Wheel Rate first, or type them"});
+    EXPECT_DOUBLE_EQ(Num(g.Text83->Text()), 550.0);
+    EXPECT_DOUBLE_EQ(Num(g.Text86->Text()), 175.0);
+    Chassis_Again(*this);
+    EXPECT_DOUBLE_EQ(Num(g.Text122->Text()), 352.0);
+    EXPECT_DOUBLE_EQ(Num(g.Text125->Text()), 63.0);
+    Press_Quietly(g.Command26);
+    EXPECT_DOUBLE_EQ(Num(g.Text83->Text()), 550.0);
+    EXPECT_DOUBLE_EQ(Num(g.Text84->Text()), Num(front_right));
+    EXPECT_DOUBLE_EQ(Num(g.Text85->Text()), Num(rear_left));
+    EXPECT_DOUBLE_EQ(Num(g.Text86->Text()), 175.0);
+}
+
+// A wheel rate or a frequency the user empties is no figure either: the weight
+// transfer and "Calc Wheel Rate" say to press "Calculate" and show nothing; once
+// it is pressed they give their figures again.
+TEST_F(Worked_Out_Figures, AWheelRateOrFrequencyEmptiedByTheUserIsWorkedOutByCalculate) {
+    Start();
+    Menu("CHASSIS");
+    Chassis_Work(*this);
+    Form6& f = W<Form6>();
+    const QString travel = f.Text35[1]->Text();
+    ASSERT_FALSE(travel.isEmpty());
+
+    Type(f.Text123, "");
+    EXPECT_EQ(Press_Saying(f.Command10),
+              QStringList{"Spring Wheel Rates hold no figure: press Calculate on the Spring Rate / Frequency page "
+                          "first"});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.Text35[size_t(i)]->Text(), QString()) << "Text35(" << i << ")";
+    Press_Quietly(f.Command24);
+    Press_Quietly(f.Command10);
+    EXPECT_EQ(f.Text35[1]->Text(), travel);
+
+    const QString rate = f.Text124->Text();
+    Type(f.Text118, "");
+    EXPECT_EQ(Press_Saying(f.Command25),
+              QStringList{"Suspension Frequency CPM holds no figure: press Calculate first, or type it"});
+    EXPECT_EQ(f.Text124->Text(), rate);
+    Press_Quietly(f.Command24);
+    Press_Quietly(f.Command25);
+    // Worked back from the frequency shown to three decimals.
+    EXPECT_NEAR(Num(f.Text124->Text()), Num(rate), 0.01);
+}
+
+// Clear All empties every result label of the gear window: the speeds in gear,
+// the shift column and the overall ratios that its buttons showed.
+TEST_F(Worked_Out_Figures, ClearAllEmptiesEverySpeedInGear) {
+    Start();
+    Menu("GEAR");
+    Gear_Work(*this);
+    Form5& f = W<Form5>();
+    for (int i : Gear_Result_Elements())
+        ASSERT_FALSE(f.Label2[size_t(i)]->Caption().isEmpty()) << "Label2(" << i << ")";
+    rt::Script().Start();
+    rt::Script().Answer(rt::vbOK);
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Clear")));
+    ASSERT_EQ(rt::Script().Messages().size(), 2) << rt::Script().Messages().join(" | ").toStdString();
+    EXPECT_TRUE(rt::Script().Messages().last().startsWith("FORM DATA CLEARED"));
+    rt::Script().Start();
+    int labels = 0;
+    for (size_t i = 0; i < f.Label2.size(); ++i) {
+        if (!f.Label2[i]) continue;
+        ++labels;
+        EXPECT_EQ(f.Label2[i]->Caption(), QString()) << "Label2(" << i << ")";
+    }
+    EXPECT_EQ(labels, int(Gear_Result_Elements().size()));
+}
 
 }  // namespace worked_out_figures_after_a_read
 }  // namespace
