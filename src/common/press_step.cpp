@@ -14,6 +14,7 @@
 #include "common/box_binding.h"
 #include "common/box_table.h"
 #include "common/shared_values.h"
+#include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
 namespace press {
@@ -29,6 +30,10 @@ bool refused = false;   // the running (or last) press was refused
 bool taken = false;
 // The press has said what to change.
 bool said = false;
+// The press's refusal has been said in full: nothing more is said in it.
+bool hushed = false;
+// The notices the press says when it ends not refused: text and title.
+std::vector<std::pair<QString, QString>> notices;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
@@ -390,6 +395,8 @@ void Forget() {
     carried.Clear();
     reading = false;
     running = refused = false;
+    hushed = false;
+    notices.clear();
 }
 
 bool Is_Input(const rt::TextBox* box) { return box && !box->Locked(); }
@@ -398,6 +405,8 @@ void Begins() {
     running = true;
     refused = false;
     said = false;
+    hushed = false;
+    notices.clear();
     boxes_before.clear();
     solved.clear();
     figures_read.clear();
@@ -431,6 +440,28 @@ void Refuse() {
 void Solved(const rt::TextBox* box) {
     if (running && box) solved.insert(box);
 }
+
+void Notice(const QString& Text, const QString& Title) {
+    if (running && taken) {
+        notices.emplace_back(Text, Title);
+        return;
+    }
+    rt::MsgBox(Text, rt::vbExclamation | rt::vbOKOnly, Title);
+}
+
+void Say_Notices() {
+    if (running) return;
+    std::vector<std::pair<QString, QString>> said_now;
+    said_now.swap(notices);
+    if (Refused()) return;
+    for (const auto& [text, title] : said_now) rt::MsgBox(text, rt::vbExclamation | rt::vbOKOnly, title);
+}
+
+void Said() {
+    if (running) hushed = true;
+}
+
+bool Hushed() { return running && hushed; }
 
 bool Refused() { return refused && taken; }
 
