@@ -264,9 +264,10 @@ void Form4::Duty_Cycle_From_Pulse_Width() {
     const char* const change =
         "RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept.";
     if (!Above_Zero({S.RPM, S.Pulse_Width}, change)) return;
-    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
     const bool ok = Input_Figure(Text12, S.Duty_Cycle, change,
                                  [&] { return Duty_For_Pulse_Width(S.RPM, S.Pulse_Width); });
+    // The warnings are for a duty cycle worked out: a refused press says only what to change.
+    if (ok && Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
     if (ok && S.Duty_Cycle > Duty_Cycle_Limit) Warn(Duty_Cycle_Warning);
 }
 
@@ -308,7 +309,6 @@ void Form4::Injector_Size_From_Pulse_Width() {
         Injector_Flows_Or_Empty(*this, false);
         return;
     }
-    if (Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
     // The effective duty cycle of this size only; Duty_Cycle keeps its value.
     double duty = 0;
     const bool duty_ok =
@@ -319,4 +319,6 @@ void Form4::Injector_Size_From_Pulse_Width() {
                                       S.Air_Fuel_Ratio, duty, S.Number_Injectors);
     });
     Injector_Flows_Or_Empty(*this, ok);
+    // The warning is for a size worked out: a refused press says only what to change.
+    if (ok && Pulse_Width_Too_Long(S.RPM, S.Pulse_Width)) Warn(Pulse_Width_Warning);
 }

@@ -373,6 +373,13 @@ void Form33::Command25_Click() {
 
 void Form33::Command26_Click() {
     cam::Lift_Table t = Table();
+    // Every row's events are worked out from the first row's opening: with no
+    // figure there, none is (a row given its events is never worked from 0).
+    if (cam::Cam_Report_Base_Missing(t)) {
+        Refuse_Step(QStringLiteral("Enter a number in the first row's Cam Report Open box: every row is worked out "
+                                   "from it"));
+        return;
+    }
     const bool kept = cam::Calculate_From_Cam_Report(t);
     Show_Table(t);
     if (kept) Refuse_Step(QStringLiteral("Cam Report Close must come after Cam Report Open: a row's Duration must not be "

@@ -295,10 +295,22 @@ void Form2::Command9_Click() {
     Set(S.Compression_Ratio, Text15);
     double duration = std::nan("");
     Set(duration, [&] { return cam::Duration_For_Compression_Ratio(S.Compression_Ratio); });
-    Set(duration, [&] {
+    // The engine speed's term divides the engine size among the cylinders: with
+    // none, the press says so (the ratio's duration alone is no duration of this
+    // button).
+    if (!(S.Number_of_Cylinders > 0)) {
+        Refuse_Step(QStringLiteral("Number of Cylinders must be greater than 0"));
+        return;
+    }
+    const bool speed_ok = Set(duration, [&] {
         // The engine size box holds cc in metric; the term takes cubic inches.
         return (duration + cam::Speed_Duration_Term(S.RPM, units::US_Value(S.Cubic_Inches), S.Number_of_Cylinders)) /
                2;
     });
+    if (!speed_ok) {
+        Refuse_Step(QStringLiteral("Compression Ratio, RPM and Engine Size are too large for a Duration: enter "
+                                   "smaller figures"));
+        return;
+    }
     Show_Figure(Text6, S.Intake_Duration, duration);
 }

@@ -793,6 +793,13 @@ void Sort_By_Duration(Lift_Table& T) {
     }
 }
 
+bool Cam_Report_Base_Missing(const Lift_Table& T) {
+    if (Number_Of(T.Report_Open[0])) return false;
+    for (size_t i = 1; i < 24; ++i)
+        if (Number_Of(T.Report_Open[i]).value_or(0) != 0 && Number_Of(T.Report_Close[i]).value_or(0) != 0) return true;
+    return false;
+}
+
 bool Calculate_From_Cam_Report(Lift_Table& T) {
     bool kept = false;
     // A cell without a number counts as an event that is not given.

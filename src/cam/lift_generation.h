@@ -140,6 +140,9 @@ void Sort_By_Duration(Lift_Table& Table);
 // events give a duration below 0 (a close before its open) keeps its duration
 // cell; the result says whether any row did.
 bool Calculate_From_Cam_Report(Lift_Table& Table);
+// Whether rows of the cam report are given their events while the first row's
+// opening, which every row is worked out from, holds no number.
+bool Cam_Report_Base_Missing(const Lift_Table& Table);
 
 // ---- tappet limits (inches and inches per degree)
 

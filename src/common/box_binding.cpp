@@ -17,6 +17,7 @@
 #include "common/press_step.h"
 #include "common/shared_values.h"
 #include "common/unit_switch.h"
+#include "runtime/dialogs.h"
 #include "runtime/form.h"
 #include "runtime/vb.h"
 
@@ -88,6 +89,8 @@ std::unordered_map<const void*, double> at_start;
 // The boxes the event's handlers wrote, and those they read.
 std::set<const rt::TextBox*> written;
 std::set<const rt::TextBox*> used;
+// The boxes the event's handlers read, in the order of their first reads.
+std::vector<QPointer<const rt::TextBox>> used_in_order;
 // The values the event noted as set (a box a handler read into one, a read).
 std::set<const void*> noted;
 // The values a unit switch of the event changed beyond converting them.
@@ -316,6 +319,7 @@ void On_Event_Start() {
     in_event = true;
     written.clear();
     used.clear();
+    used_in_order.clear();
     noted.clear();
     switched.clear();
     Rebase();
@@ -437,6 +441,8 @@ void On_Event_End() {
     written.clear();
     used.clear();
     settling = false;
+    // The notices of a press that was not refused, now that it stands.
+    press::Say_Notices();
 }
 
 // The text a box had when the program first set it after the window's load: its
@@ -513,6 +519,7 @@ void On_Text_Taken(const rt::TextBox* box) {
     }
     if (quiet != 0 || !in_event || settling || used.count(box) || Being_Built(box)) return;
     used.insert(box);
+    used_in_order.emplace_back(box);
     // The press's first read of the box: the figure it commits for the value.
     for (const Bound_Box* b : Bindings_Of(box))
         if (b->Value) press::Box_Read(b->Value, Figure_Read(*b, box), Kind_Of_Value(*b));
@@ -634,6 +641,7 @@ const bool hooks_installed = [] {
     rt::Window_Loaded = &On_Window_Loaded;
     rt::Window_Unloading = &On_Window_Unloading;
     rt::Event_Caught = &press::Refuse;
+    rt::Messages_Held = &press::Hushed;
     return true;
 }();
 
@@ -765,6 +773,35 @@ bool Holds_A_Value(const Bound_Box& b) {
     return shown_on_opening.count(b.Value) > 0;
 }
 
+std::optional<double> Held_Figure(const rt::TextBox* box) {
+    if (!box) return std::nullopt;
+    for (const Bound_Box* b : Bindings_Of(box)) {
+        if (!Value_Of(*b) || !Holds_A_Value(*b)) continue;
+        double v = 0;
+        if (rt::Try([&] { v = Value_In_Box_Units(*b); }) && std::isfinite(v)) return v;
+    }
+    return std::nullopt;
+}
+
+const rt::TextBox* Read_Beyond(double bound, double* figure) {
+    if (!in_event || settling) return nullptr;
+    const rt::TextBox* farthest = nullptr;
+    double farthest_figure = 0;
+    for (const QPointer<const rt::TextBox>& box : used_in_order) {
+        if (!box || !press::Is_Input(box)) continue;
+        double v = 0;
+        if (const std::optional<double> f = Box_Figure(box)) v = *f;
+        else if (Beyond_Every_Figure(box->text()))
+            v = box->text().trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+        else continue;
+        if (!(std::fabs(v) > bound) || (farthest && !(std::fabs(v) > std::fabs(farthest_figure)))) continue;
+        farthest = box;
+        farthest_figure = v;
+    }
+    if (farthest && figure) *figure = farthest_figure;
+    return farthest;
+}
+
 Figure_Format Format_Of_Box(const rt::TextBox* box) {
     for (const Bound_Box* b : Bindings_Of(box))
         if (b->Value && Declared_Format_Of(*b)) return Format_Now(*b);
@@ -886,6 +923,7 @@ void Forget() {
     at_start.clear();
     written.clear();
     used.clear();
+    used_in_order.clear();
     noted.clear();
     switched.clear();
     closed.clear();

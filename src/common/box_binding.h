@@ -120,6 +120,18 @@ bool Filled_On_Opening(const void* value, const std::function<rt::TextBox*()>& b
 // window's boxes hold); nullptr for a box bound to no value or declaring none.
 Figure_Format Format_Of_Box(const rt::TextBox* box);
 
+// The figure of the value the program holds for the box, in the box's units: a
+// value bound to it that a read, a button or the start-up gave a figure; none for
+// a box bound to no value, or to one the program holds none for (its window's own
+// figure stands in the box).
+std::optional<double> Held_Figure(const rt::TextBox* Box);
+
+// Of the input boxes the running event's handlers read, the one whose figure lies
+// farthest from 0 beyond Bound (a number beyond every figure lies farthest of
+// all; of equal figures the one read first), with that figure in *Figure; nullptr
+// when none lies beyond it, and outside an event.
+const rt::TextBox* Read_Beyond(double Bound, double* Figure = nullptr);
+
 // Whether the binding writes the box's text: the box is bound to a value the
 // program holds and shows a figure the user has not typed. The unit switch then
 // converts the value, not the text: the box shows the value in its format.

@@ -22,6 +22,13 @@ bool Written_As_Number(const QString& Text);
 // leave the value held before.
 bool Beyond_Every_Figure(const QString& Text);
 
+// The figure past which no input of the program's windows is a quantity: no
+// engine, car or air has a measure of 1e100 in any unit the windows use. A press
+// refused with such a figure among its inputs names that box as too large
+// (common/show_result.h); what its formulas made of the figure (a square beyond
+// every number, a volume no box shows) is no message about the figures meant.
+inline constexpr double Largest_Plain_Figure = 1e100;
+
 QString Fmt_Thousands(double Value);  // "#,##0"
 QString Fmt_Dec8(double Value);       // "0.0#######"
 // A number text of the formatters with "." as the decimal point whatever the

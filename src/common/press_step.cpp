@@ -30,9 +30,12 @@ bool refused = false;   // the running (or last) press was refused
 // read no figure into a value and refuse nothing, and they come with every key
 // the user types: they take none.
 bool taken = false;
-// The press has said what to change; the message that says it is yet to show.
+// The press has said what to change.
 bool said = false;
-bool word_to_show = false;
+// The press's refusal has been said in full: nothing more is said in it.
+bool hushed = false;
+// The notices the press says when it ends not refused: text and title.
+std::vector<std::pair<QString, QString>> notices;
 // The shared values when the event started, and the values noted as set then.
 Shared_Values before;
 Noted_Values noted_before;
@@ -432,6 +435,8 @@ void Forget() {
     inputs_before_read.clear();
     reading = false;
     running = refused = false;
+    hushed = false;
+    notices.clear();
 }
 
 bool Is_Input(const rt::TextBox* box) { return box && !box->Locked(); }
@@ -440,7 +445,8 @@ void Begins() {
     running = true;
     refused = false;
     said = false;
-    word_to_show = false;
+    hushed = false;
+    notices.clear();
     boxes_before.clear();
     solved.clear();
     figures_read.clear();
@@ -475,6 +481,28 @@ void Solved(const rt::TextBox* box) {
     if (running && box) solved.insert(box);
 }
 
+void Notice(const QString& Text, const QString& Title) {
+    if (running && taken) {
+        notices.emplace_back(Text, Title);
+        return;
+    }
+    rt::MsgBox(Text, rt::vbExclamation | rt::vbOKOnly, Title);
+}
+
+void Say_Notices() {
+    if (running) return;
+    std::vector<std::pair<QString, QString>> said_now;
+    said_now.swap(notices);
+    if (Refused()) return;
+    for (const auto& [text, title] : said_now) rt::MsgBox(text, rt::vbExclamation | rt::vbOKOnly, title);
+}
+
+void Said() {
+    if (running) hushed = true;
+}
+
+bool Hushed() { return running && hushed; }
+
 bool Refused() { return refused && taken; }
 
 bool Was_Press() { return taken; }
@@ -483,27 +511,9 @@ bool First_Word() {
     if (!running) return true;
     if (said) return false;
     said = true;
-    word_to_show = true;
     return true;
 }
 
-namespace {
-// A press that has said what to change says nothing more: no question, notice or
-// warning of a step after it shows (a refused press commits nothing, so what it
-// would ask goes nowhere).
-bool Held_Back() {
-    if (!running || !said) return false;
-    if (word_to_show) {
-        word_to_show = false;
-        return false;
-    }
-    return true;
-}
-const bool message_watch = [] {
-    rt::Message_Held_Back = &Held_Back;
-    return true;
-}();
-}  // namespace
 
 void Ends(std::set<const rt::TextBox*>& written) {
     if (!running) return;

@@ -25,6 +25,7 @@
 // start and at the end of every outermost event.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <set>
@@ -59,6 +60,17 @@ void Refuse();
 // A refusal is about to say what to change: true for the press's first (a press
 // says one message, whichever steps of it refuse); always true outside a press.
 bool First_Word();
+// A notice of the running press (a warning of a figure it took, a figure it
+// corrected): said when the press ends, and only when it is not refused, so that a
+// refused press says its one message alone. Outside a press it is said at once.
+void Notice(const QString& Text, const QString& Title = QString());
+// Says the notices of the press that just ended (the binding, at the very end of
+// every event).
+void Say_Notices();
+// The running press has said its refusal: no message box of it shows after it.
+void Said();
+// Whether the running press has said its refusal.
+bool Hushed();
 // Whether the running press (or the one that just ended) was refused.
 bool Refused();
 // Whether the running event (or the one that just ended) is a press: a button, a

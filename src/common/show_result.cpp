@@ -1,6 +1,8 @@
 #include "common/show_result.h"
 
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
 #include <cmath>
@@ -16,6 +18,7 @@ namespace {
 
 const char* const Domain_Mark = "Result_Domain";
 const char* const Caption_Mark = "Result_Caption";
+const char* const Input_Caption_Mark = "Input_Caption";
 
 Result_Step* current_step = nullptr;
 
@@ -52,6 +55,52 @@ QString Domain_Caption(const rt::TextBox* Box) {
     if (!Box) return QString();
     const QString caption = Box->property(Caption_Mark).toString();
     return caption.isEmpty() ? Box->objectName() : caption;
+}
+
+void Declare_Caption(rt::TextBox* Box, const QString& Caption) {
+    if (Box) Box->setProperty(Input_Caption_Mark, Caption);
+}
+
+QString Box_Caption(const rt::TextBox* Box) {
+    if (!Box) return QString();
+    const QString declared = Box->property(Input_Caption_Mark).toString();
+    if (!declared.isEmpty()) return declared;
+    // The caption beside the box, as read aloud: no access-key mark, single blanks.
+    if (const QWidget* parent = Box->parentWidget())
+        for (const QLabel* l : parent->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->buddy() == Box) {
+                // "&&" is an ampersand shown; a single "&" marks the access key.
+                QStringList parts = l->text().split(QStringLiteral("&&"));
+                for (QString& p : parts) p.remove(QLatin1Char('&'));
+                const QString words = parts.join(QLatin1Char('&')).simplified();
+                if (!words.isEmpty()) return words;
+            }
+    // A result box that other buttons read names itself by the caption it declared.
+    return Box->property(Caption_Mark).toString();
+}
+
+QString Too_Large_Change(const QString& Caption, double Figure) {
+    if (Figure < 0)
+        return Caption + QStringLiteral(" is too far below 0: enter a ") + Caption + QStringLiteral(" nearer 0");
+    return Caption + QStringLiteral(" is too large: enter a smaller ") + Caption;
+}
+
+QString No_Number_Change(const QString& Caption) {
+    return QStringLiteral("Enter a number in the ") + Caption + QStringLiteral(" box");
+}
+
+bool Read_Needed(double& Target, const rt::TextBox* Box, const QString& Caption) {
+    if (!Box) return false;
+    if (Set(Target, Box)) return true;
+    const QString words = Caption.isEmpty() ? Box_Caption(Box) : Caption;
+    // A number no figure holds (309 nines) is too large, not missing.
+    const QString text = Box->Text().trimmed();
+    if (Written_As_Number(text)) return Refuse_Step(Too_Large_Change(words, text.startsWith(QLatin1Char('-')) ? -1 : 1));
+    if (const std::optional<double> held = binding::Held_Figure(Box)) {
+        Target = *held;
+        return true;
+    }
+    return Refuse_Step(No_Number_Change(words));
 }
 
 double Stroke_Bound() {
@@ -108,6 +157,32 @@ Result_Step::~Result_Step() { current_step = outer_; }
 
 Result_Step* Result_Step::Current() { return current_step; }
 
+namespace {
+
+// What a refusal of the running press says: a figure too large for any formula
+// that the press read names its box; else the step's words.
+QString Refusal_Words(const QString& Change) {
+    double figure = 0;
+    const rt::TextBox* box = binding::Read_Beyond(Largest_Plain_Figure, &figure);
+    if (!box) return Change;
+    const QString caption = Box_Caption(box);
+    // A cell of a table the step names in its own words; a step that says already
+    // that the box's figure is too large ("Piston Weight is too large for the
+    // Crankpin Forces") says it in the window's words.
+    if (caption.isEmpty()) return Change;
+    if (Change.contains(caption, Qt::CaseInsensitive) &&
+        (Change.contains(QLatin1String("too large")) || Change.contains(QLatin1String("beyond every figure"))))
+        return Change;
+    return Too_Large_Change(caption, figure);
+}
+
+void Say_Refusal(const QString& Change, const QString& Title) {
+    rt::MsgBox(Refusal_Words(Change), rt::vbExclamation | rt::vbOKOnly, Title);
+    press::Said();
+}
+
+}  // namespace
+
 bool Result_Step::Refuse() {
     press::Refuse();
     Result_Step* top = this;
@@ -117,7 +192,7 @@ bool Result_Step::Refuse() {
     }
     if (!top->said_) {
         top->said_ = true;
-        if (press::First_Word()) rt::MsgBox(change_, rt::vbExclamation | rt::vbOKOnly, title_);
+        if (press::First_Word()) Say_Refusal(change_, title_);
     }
     return false;
 }
@@ -134,9 +209,9 @@ void Refuse_Figure(const rt::TextBox* Box) {
         return;
     }
     if (!press::First_Word()) return;
-    rt::MsgBox(QStringLiteral("No ") + Domain_Caption(Box) + QStringLiteral(" for these figures: ") +
-                   Domain_Words(Domain_Of(Box)) + QStringLiteral("."),
-               rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+    Say_Refusal(QStringLiteral("No ") + Domain_Caption(Box) + QStringLiteral(" for these figures: ") +
+                    Domain_Words(Domain_Of(Box)) + QStringLiteral("."),
+                Shared.App_Title);
 }
 
 namespace {

@@ -37,6 +37,30 @@ bool Domain_Declared(const rt::TextBox* Box);
 // The caption the box was declared with.
 QString Domain_Caption(const rt::TextBox* Box);
 
+// The words that name an input box in a message: the caption its window declared
+// for it (a cell of a table: "1/4 Mile ET of run 2"), else the caption beside it
+// as the window shows it ("Bore"), else the caption of its result; none for a box
+// that has none of them.
+void Declare_Caption(rt::TextBox* Box, const QString& Caption);
+QString Box_Caption(const rt::TextBox* Box);
+
+// What to change when a figure is too large for any formula of its window:
+// "Bore is too large: enter a smaller Bore" (one far below 0: "... is too far
+// below 0: enter a Bore nearer 0").
+QString Too_Large_Change(const QString& Caption, double Figure = 1);
+
+// What to change when a box a step needs holds no number: "Enter a number in the
+// Bore box".
+QString No_Number_Change(const QString& Caption);
+
+// Reads a box that a step cannot go without into Target: the box's figure; where
+// the box holds no number, the figure of the value the program holds for it (the
+// box shows it again after the press); where the program holds none, the press is
+// refused, naming the box (No_Number_Change: Caption, or the box's own caption),
+// and Target keeps what it held. An emptied box is never read as 0. Returns
+// whether Target took a figure.
+bool Read_Needed(double& Target, const rt::TextBox* Box, const QString& Caption = QString());
+
 // The travel of the piston from the top to the bottom of its stroke, for the
 // program's stroke, rod length and wrist-pin offset (in their units); not a
 // number when the rod cannot turn the crank (no bottom to travel to).
@@ -52,7 +76,16 @@ bool In_Domain(Result_Domain Domain, double Value, const QString& Shown = QStrin
 // than 1"), or when the handler refuses the step itself (an input found wrong
 // beforehand). Steps nest: a refused figure says the innermost step's message. A
 // press says once what to change: within the outermost step only the first
-// refusal is said, however many boxes or steps are refused after it.
+// refusal is said, however many boxes or steps are refused after it, and no
+// message box of the press shows after it.
+//
+// A press that read a figure beyond Largest_Plain_Figure (common/number_text.h)
+// and is refused says that box's figure is too large (Too_Large_Change), in
+// place of the step's words: what its formulas made of such a figure (a volume
+// that does not fit its box, a ratio of infinities) is no message about the
+// figures the user meant, and the box holding it is the one to change. A step
+// that names the box as too large already keeps its words, and so does one of
+// a box with no caption (a cell the window names in its message).
 class Result_Step {
 public:
     explicit Result_Step(QString Change, QString Title = QString());

@@ -523,7 +523,19 @@ void Convert_Window(Window_Units& w, const Change& c) {
             continue;
         }
         if (!b.value) {
-            if (!Show_Bound_Value(b, c, fmt, bound())) Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+            if (Show_Bound_Value(b, c, fmt, bound())) continue;
+            double figure = 0;
+            const bool long_figure = (c.creating || c.after_read) && Box_Number(b.box, figure) && !Box_Shows(b.box, Num(fmt(figure)), fmt);
+            Convert_Box(b.box, *b.kind, c.to_metric, fmt);
+            // A window created in these units, or shown in them at the end of a
+            // read, over a figure of more digits than the box shows (a read's
+            // every digit): the user never saw that text, so the way back shows
+            // the figure in the box's format, as a window opened there and
+            // switched shows it, and it stands for every digit.
+            if (long_figure) {
+                b.box->setProperty(Before_Property, fmt(figure));
+                b.box->setProperty(Before_Figure_Property, figure);
+            }
             continue;
         }
         const double before = Value_Before(b, c);
@@ -1263,6 +1275,18 @@ void Clear_Metric_Box(rt::Form& form) {
     if (a && a->units.metric_box && a->units.metric_box->Value() != 0) a->units.metric_box->Set_Value(0);
 }
 
+namespace {
+bool switch_after_read = false;
+}  // namespace
+
+bool Switch_After_Read(int16_t Flag) {
+    const bool was = switch_after_read;
+    switch_after_read = true;
+    const bool switched = Switch_To(Flag);
+    switch_after_read = was;
+    return switched;
+}
+
 bool Switch_To(int16_t Flag, rt::Form* Origin) {
     // Settings kept for windows not loaded yet stay in the units they were read
     // in: those windows take them in those units when they load (Load_In_Units).
@@ -1293,7 +1317,7 @@ bool Switch_To(int16_t Flag, rt::Form* Origin) {
         if (&a != origin && Is_Loaded(a.form)) others.push_back(&a);
     for (Attached* a : others) {
         Show_Tick(a->units.metric_box, Flag);
-        Convert_Window(a->units, {.to_metric = to_metric, .origin = false});
+        Convert_Window(a->units, {.to_metric = to_metric, .origin = false, .after_read = switch_after_read});
     }
     if (origin) Show_Tick(origin->units.metric_box, Flag);
     // A window converted later can give a value something set its figure from

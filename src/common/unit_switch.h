@@ -91,6 +91,7 @@ struct Change {
     bool to_metric = false;  // the new state
     bool origin = false;     // this window's box was ticked (it read its boxes first)
     bool creating = false;   // the window is being created while the flag is 1
+    bool after_read = false; // the switch back to the file's units that ends a read
 };
 
 struct Window_Units {
@@ -249,6 +250,9 @@ void Clear_Metric_Box(rt::Form& form);
 // with the switch back, and its value is converted with the table. Returns false
 // when the flag was already so.
 bool Switch_To(int16_t Flag, rt::Form* Origin = nullptr);
+// The same at the end of a read, whose figures were shown in US units and never
+// seen there by the user.
+bool Switch_After_Read(int16_t Flag);
 
 // What the switch remembers of the values of the table: the figures before and
 // after the last switch of each (the switch back, and the file, give a value that

@@ -22,6 +22,7 @@
 #include "common/box_table.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
+#include "common/press_step.h"
 #include "common/shared_values.h"
 #include "common/report_box.h"
 #include "common/report_text.h"
@@ -452,8 +453,11 @@ bool Form1CR::Calc_Swept_Volume() {
 // earlier cylinder stands beside its figures.
 void Form1CR::Show_Cylinder_Figures() {
     const auto& S = Shared;
-    const Result_Step step(S.Bore > 0 ? QStringLiteral("Bore is too small: enter a larger Bore")
-                                      : QStringLiteral("Bore must be greater than 0"),
+    // The figures of a bore too large or too small for their boxes are refused:
+    // the bore is the figure to change.
+    const Result_Step step(!(S.Bore > 0) ? QStringLiteral("Bore must be greater than 0")
+                           : S.Bore < 1  ? QStringLiteral("Bore is too small: enter a larger Bore")
+                                         : Too_Large_Change(QStringLiteral("Bore")),
                            rt::Default_Msg_Title);
     Show_Result(Text44, true, Swept_Volume_CC);
     const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, S.Metric_Flag); });
@@ -467,9 +471,16 @@ void Form1CR::Show_Cylinder_Figures() {
 
 bool Form1CR::Calc_Clearance_Volumes() {
     auto& S = Shared;
-    const Result_Step press(QStringLiteral("Bore must be greater than 0"), rt::Default_Msg_Title);
+    // The volumes of a bore too large or too small for their boxes are refused:
+    // the bore is the figure to change.
+    const Result_Step press(!(S.Bore > 0)  ? QStringLiteral("Bore must be greater than 0")
+                            : S.Bore < 1   ? QStringLiteral("Bore is too small: enter a larger Bore")
+                                           : Too_Large_Change(QStringLiteral("Bore")),
+                            rt::Default_Msg_Title);
     const int metric = S.Metric_Flag;
-    const auto warn = [](const QString& text) { rt::MsgBox(text, rt::vbExclamation | rt::vbOKOnly); };
+    // The plausibility warnings are said when the press stands: a press refused
+    // says only what to change.
+    const auto warn = [](const QString& text) { press::Notice(text, rt::Default_Msg_Title); };
 
     // 1. The ring land must fit the bore, and normally fills most of it. A land cut
     // to a figure its box cannot show (a bore too small) is no land: it stays.

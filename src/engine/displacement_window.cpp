@@ -128,9 +128,9 @@ const Button_Results_Table form1_button_results(typeid(Form1), {
     {"Command4", "Text1 Text3 Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
     {"Command5", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
     {"Command6", "Text4 Text5 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command7", "Text4 Text7 Text8 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command8", "Text4 Text7 Text8 Text9 Text11 Text12 Text13 Text16 Text24 Text25"},
-    {"Command9", "Text4 Text7 Text8 Text10 Text11 Text12 Text13 Text16 Text24 Text25"},
+    {"Command7", "Text4 Text7 Text8 Text12 Text13 Text25"},
+    {"Command8", "Text4 Text7 Text8 Text9 Text12 Text13 Text25"},
+    {"Command9", "Text4 Text7 Text8 Text10 Text12 Text13 Text25"},
     {"Command17", "Text4"},
     {"Command18", "Text4"},
     {"Command19", "Text4"},
@@ -433,8 +433,8 @@ rt::OptionButton* Form1::Option1_Element(int element) const {
 
 // ------------------------------------------------------------ reading the boxes
 
-void Form1::Read_Inputs() {
-    Set(Shared.Bore, Text1);
+void Form1::Read_Inputs(bool With_Bore) {
+    if (With_Bore) Set(Shared.Bore, Text1);
     Set(Shared.Stroke, Text3);
     if (Shared.Stroke <= 0) Shared.Stroke = engine::Least_Stroke;
     Set(Shared.Number_of_Cylinders, Text2);
@@ -552,8 +552,13 @@ void Form1::Show_Derived_Values(bool Deck_From_Parts) {
                                ? QStringLiteral("Bore and Stroke are too far apart in size for a Bore Stroke Ratio: "
                                                 "change the Bore or the Stroke")
                                : QStringLiteral("Bore must be greater than 0");
-    show_input(d[1], S.Bore_Stroke_Ratio, ratios);
-    show_input(d[2], S.Stroke_Bore_Ratio, ratios);
+    // A deck solve (Deck_From_Parts false) reads no bore: the bore's figures, its
+    // ratios and its piston area, stay as they are.
+    const bool of_the_bore = Deck_From_Parts;
+    if (of_the_bore) {
+        show_input(d[1], S.Bore_Stroke_Ratio, ratios);
+        show_input(d[2], S.Stroke_Bore_Ratio, ratios);
+    }
     const QString rod = QStringLiteral("Rod Length and Stroke are too far apart in size for a Rod Stroke Ratio: "
                                        "change the Rod Length or the Stroke");
     show_input(d[3], S.Rod_Stroke_Ratio, rod);
@@ -566,7 +571,7 @@ void Form1::Show_Derived_Values(bool Deck_From_Parts) {
                S.RPM < 0 ? QStringLiteral("Engine RPM must not be less than 0")
                          : QStringLiteral("Stroke and Engine RPM are too large for an Average Piston Speed: enter a "
                                           "smaller Stroke or Engine RPM"));
-    {
+    if (of_the_bore) {
         Result_Step step(Must_Be_Above_Zero(QStringLiteral("Bore"), S.Bore));
         if (!d[6].Ok) step.Refuse();
         double area = d[6].Value;

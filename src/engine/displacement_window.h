@@ -83,7 +83,9 @@ public:
     // "&Engine Size": public, the engine catalogue calls it after filling Text1 to Text4.
     void Command1_Click();
     // Reads the boxes into the shared values (with the stroke and rod limits).
-    void Read_Inputs();
+    // Without the bore: the deck solves, which work from the stroke, the rod and
+    // the heights alone (their refresh shows the bore's figures of the bore held).
+    void Read_Inputs(bool With_Bore = true);
     // Fills the boxes that hold shared engine values (bore, stroke, rod, offset,
     // cylinders, RPM, size, power, deck clearance, port, VE, ratio) from those values,
     // as the window's menu command does before it shows the window.
@@ -94,7 +96,8 @@ public:
     bool Boxes_Filled = false;
     // Recomputes the derived dimensions and writes them into their boxes.
     // Deck_From_Parts: the block deck height is the sum of its parts again (false
-    // after a button that solved one deck figure from the others: they agree).
+    // after a button that solved one deck figure from the others: they agree, and
+    // the bore's ratios and piston area, which such a solve does not read, stay).
     void Show_Derived_Values(bool Deck_From_Parts = true);
     // One figure of the derived dimensions: its box, whether its formula
     // succeeded, and the figure.

@@ -147,7 +147,7 @@ void Form1::Command14_Click() {
 // "&Deck Height": crank radius + rod + compression height + deck clearance.
 void Form1::Command7_Click() {
     auto& S = Shared;
-    Read_Inputs();
+    Read_Inputs(false);
     double deck = 0;
     const bool ok = Set(deck, [&] {
         return S.Stroke / 2 + S.Rod_Length + S.Piston_Compression_Height + S.Deck_Clearance;
@@ -164,7 +164,7 @@ void Form1::Command7_Click() {
 // "&Piston Comp": what the deck height leaves for the piston above its pin.
 void Form1::Command8_Click() {
     auto& S = Shared;
-    Read_Inputs();
+    Read_Inputs(false);
     double height = 0;
     const bool ok = Set(height, [&] {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Deck_Clearance;
@@ -181,7 +181,7 @@ void Form1::Command8_Click() {
 // "Piston &Deck": what the deck height leaves between piston crown and deck.
 void Form1::Command9_Click() {
     auto& S = Shared;
-    Read_Inputs();
+    Read_Inputs(false);
     double clearance = 0;
     const bool ok = Set(clearance, [&] {
         return S.Block_Deck_Height - S.Stroke / 2 - S.Rod_Length - S.Piston_Compression_Height;

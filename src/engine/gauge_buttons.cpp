@@ -88,19 +88,19 @@ void Form12::Command7_Click() {
     Result_Step step(QStringLiteral("Intake Closes ABDC must leave the piston below TDC"));
     Read_Inputs();
     if (!Rod_Turns()) return;
-    const bool ivc_ok = Set(S.Intake_Close, Text36);
-    const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
-    if (d_ok && !Dynamic_Ratio_Above_One(S.Dynamic_Compression_Ratio)) return;
+    // A box emptied stands for the figure the program holds for it; where it
+    // holds none the press names the box.
+    if (!Read_Needed(S.Intake_Close, Text36) || !Read_Needed(S.Dynamic_Compression_Ratio, Text45)) return;
+    if (!Dynamic_Ratio_Above_One(S.Dynamic_Compression_Ratio)) return;
     const Crank c = Crank_Of(S.Stroke, S.Rod_Length, S.Wrist_Pin_Offset);
     double s = 0, x = 0;
-    const bool ok = ivc_ok && d_ok && rt::Try([&] {
+    const bool ok = rt::Try([&] {
                         s = S.Wrist_Pin_Offset == 0 ? S.Stroke : Effective_Stroke(c);
                         x = Piston_Travel(c, cg::IVC_Crank_Angle(c, S.Intake_Close));
                     });
-    // A box that holds no number says nothing; a ratio that cannot be formed
-    // (the piston at the top at intake closing) says what to change.
-    if (ivc_ok && d_ok &&
-        !(ok && Set_Input_Result(Text17, S.Compression_Ratio,
+    // A ratio that cannot be formed (the piston at the top at intake closing)
+    // says what to change.
+    if (!(ok && Set_Input_Result(Text17, S.Compression_Ratio,
                                  [&] { return Ratio_For_Dynamic(S.Dynamic_Compression_Ratio, s, x); })))
         step.Refuse();
 }
@@ -124,8 +124,9 @@ void Form12::Command1_Click() {
     // stands beside the ratios that have none.
     for (rt::TextBox* b : {Text9, Text12, Text7, Text11, Text8}) b->Set_Text(QString());
     Read_Inputs();
-    const bool cr_ok = Set(S.Compression_Ratio, Text17);
-    const bool d_ok = Set(S.Dynamic_Compression_Ratio, Text45);
+    // A box emptied stands for the figure the program holds for it; where it
+    // holds none the press names the box.
+    if (!Read_Needed(S.Compression_Ratio, Text17) || !Read_Needed(S.Dynamic_Compression_Ratio, Text45)) return;
     if (S.Compression_Ratio <= S.Dynamic_Compression_Ratio) {
         Refuse_Step(QStringLiteral("Comp Ratio is Less Than or Equal to Dynamic CR"));
         return;
@@ -141,7 +142,7 @@ void Form12::Command1_Click() {
     double Vs = 0, Vc = 0, V = 0, x = 0;
     const bool vs_ok =
         Show_Result(Text12, s_ok && Set(Vs, [&] { return area * s / (Metric() ? 1000 : CI_Per_CC); }), Vs);
-    bool v_ok = vs_ok && cr_ok && d_ok && Set(Vc, [&] { return rt::Div(Vs, S.Compression_Ratio - 1); }) &&
+    bool v_ok = vs_ok && Set(Vc, [&] { return rt::Div(Vs, S.Compression_Ratio - 1); }) &&
                 Set(V, [&] { return S.Dynamic_Compression_Ratio * Vc - Vc; });
     const double V_ci = V * CI_Per_CC;
     v_ok = Show_Result(Text7, v_ok, V) && v_ok;
@@ -177,12 +178,11 @@ void Form12::Command2_Click() {
     for (rt::TextBox* b : {Text8, Text9, Text12, Text46, Text7, Text11, Text5}) b->Set_Text(QString());
     Read_Inputs();
     if (!Rod_Turns()) return;
-    const bool cr_ok = Set(S.Compression_Ratio, Text17);
-    // The reading wanted, kept apart; a box that holds no number wants 0.
+    // The reading wanted, kept apart. A box emptied stands for the figure the
+    // program holds for it; where it holds none the press names the box.
     double G = 0;
-    Set(G, Text35);
-    // A ratio box that holds no number has no ratio here.
-    if (!Ratio_Above_One(cr_ok ? S.Compression_Ratio : 0)) return;
+    if (!Read_Needed(S.Compression_Ratio, Text17) || !Read_Needed(G, Text35)) return;
+    if (!Ratio_Above_One(S.Compression_Ratio)) return;
     Calc_Inlet_Pressure();
     if (!Reading_Reachable(G, "Intake Closing")) return;
     Set(S.Piston_Area, [&] { return cg::Piston_Area(S.Bore); });

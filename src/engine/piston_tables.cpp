@@ -75,7 +75,7 @@ bool Form1::Table_Inputs_Are_Figures() {
     for (const auto& [box, caption] : read) {
         if (!Beyond_Every_Figure(box->Text())) continue;
         const QString what = QString::fromLatin1(caption);
-        return Refuse_Step(what + QStringLiteral(" is beyond every figure: enter a smaller ") + what);
+        return Refuse_Step(Too_Large_Change(what));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -153,6 +154,10 @@ bool Read_Type_Curve_Boxes(Form8& f) {
     };
     if (!read(f.Text6, shape, "Type Curve") || !read(f.Text4, hp, "Horsepower") || !read(f.Text5, rpm, "RPM"))
         return false;
+    // A power or an engine speed beyond any engine's draws no curve: its axis
+    // labels would be figures of hundreds of digits written across the graph.
+    for (const auto& [v, caption] : {std::pair{hp, "Horsepower"}, std::pair{rpm, "RPM"}})
+        if (std::fabs(v) > Largest_Plain_Figure) return Refuse_Step(Too_Large_Change(QLatin1String(caption), v));
     Shared.Type_Curve = shape;
     Shared.Horse_Power = hp;
     Shared.RPM = rpm;

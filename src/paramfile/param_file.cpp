@@ -412,7 +412,7 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
     // windows again, with what was read.
     if (Main* m = rt::Find_Loaded<Main>()) m->Data_Cleared = 0;
     // A file that does not say leaves the program in the units it had.
-    units::Switch_To(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
+    units::Switch_After_Read(ctx->Metric_Mode ? (*ctx->Metric_Mode ? 1 : 0) : program_flag);
     return Read_End::Completed;
 }
 

@@ -132,11 +132,11 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 
 int MsgBox_Untitled(const QString& prompt, int style) { return Show_Message(prompt, style, QString()); }
 
-bool (*Message_Held_Back)() = nullptr;
+bool (*Messages_Held)() = nullptr;
 
 static int Show_Message(const QString& prompt, int style, const QString& shown_title) {
     const int buttons = style & 7;
-    if (Message_Held_Back && Message_Held_Back()) return Escape_Answer(buttons);
+    if (Messages_Held && Messages_Held()) return Escape_Answer(buttons);
     auto& s = Script();
     if (s.active) {
         s.shown.push_back({Shown_Dialog::Message, shown_title, prompt, style});

@@ -46,12 +46,13 @@ inline constexpr int Msg_Closed = -28;
 // The title shown by a box that names none.
 inline const QString Default_Msg_Title = QStringLiteral("TORVEL");
 
+// Whether message boxes are held back now (a step of the program that has said
+// the one thing it says): a box then shows nothing, to the script neither, and
+// answers what Esc answers, so that its asker goes no further.
+extern bool (*Messages_Held)();
+
 // Shows a modal message box and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
-// Asked before a message box shows: true holds it back (it is not shown and
-// answers as Esc would). Set by the step of a press, which says one message;
-// nullptr: every message shows.
-extern bool (*Message_Held_Back)();
 // The same with an empty title bar (a box whose title is given as the empty text).
 int MsgBox_Untitled(const QString& prompt, int style = vbOKOnly);
 

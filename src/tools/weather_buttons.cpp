@@ -124,10 +124,26 @@ void Form7::Vapour_Of_The_Temperature(const weather::Weather_Figures& f) {
                     Shared.App_Title);
 }
 
-bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures) {
-    for (const Air_Figure& a : figures)
-        if (!Can_Show(a.box, *a.figure, a.unit, a.fmt)) return Refuse_Step(QString::fromLatin1(Air_Message));
-    return true;
+bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures, const weather::Air_State& s) {
+    bool fit = true, factor_below = false;
+    for (const Air_Figure& a : figures) {
+        if (Can_Show(a.box, *a.figure, a.unit, a.fmt)) continue;
+        fit = false;
+        const bool factor = a.box == Text5 || a.box == Text35 || a.box == Text38 || a.box == Text46 ||
+                            a.box == Text23 || a.box == Text7 || a.box == Text24 || a.box == Text45;
+        factor_below = factor_below || (factor && a.figure->has_value() && !(**a.figure > 0));
+    }
+    if (fit) return true;
+    // Air that is no air: a humidity below 0, no pressure, no temperature.
+    if (!(s.Humidity >= 0) || !(s.Barometric_Pressure > 0) || !(s.Temperature > weather::Absolute_Zero_F))
+        return Refuse_Step(QString::fromLatin1(Air_Message));
+    // The correction factors fall with the dry air's pressure: a barometer far
+    // above any air's (some 192 inHg) takes them to 0 and below.
+    if (factor_below)
+        return Refuse_Step(QStringLiteral("Barometric Pressure is too high for the Dyno Correction Factors: they fall "
+                                          "to 0 or below -- enter a lower Barometric Pressure"));
+    return Refuse_Step(QStringLiteral("The Barometric Pressure, Temperature and Humidity give figures of this air "
+                                      "that its boxes cannot show: enter figures nearer those of the air"));
 }
 
 void Form7::Empty_Boxes(std::initializer_list<rt::TextBox*> boxes) {
@@ -171,7 +187,7 @@ void Form7::Command5_Click() {
         {Text44, &f.SF_Density_Altitude, Unit::None, Fmt_Value},
     };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(figures)) {
+    if (!Air_Figures_Fit(figures, s)) {
         for (const Air_Figure& a : figures) a.box->Set_Text(QString());
         Text47->Set_Text(QString());
         return;
@@ -204,7 +220,7 @@ void Form7::Command8_Click() {
         {Text2, &f.Air_Density, Unit::Density, Fmt_Max8},
     };
     const Result_Step step(QString::fromLatin1(Air_Message));
-    if (!Air_Figures_Fit(figures)) {
+    if (!Air_Figures_Fit(figures, s)) {
         for (const Air_Figure& a : figures) a.box->Set_Text(QString());
         return;
     }

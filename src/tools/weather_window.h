@@ -130,12 +130,12 @@ private:
         weather::Unit unit;
         QString (*fmt)(double);
     };
+    void Vapour_Of_The_Temperature(const weather::Weather_Figures& f);
     // Whether every air figure of the press lies within what its box can show (a
     // vapour pressure not below 0, a saturation pressure, a density and a
-    // correction factor above 0); if not, says what to change and gives false:
-    // nothing is shown or kept.
-    void Vapour_Of_The_Temperature(const weather::Weather_Figures& f);
-    bool Air_Figures_Fit(const std::vector<Air_Figure>& figures);
+    // correction factor above 0); if not, says what to change of the air s (in US
+    // units) and gives false: nothing is shown or kept.
+    bool Air_Figures_Fit(const std::vector<Air_Figure>& figures, const weather::Air_State& s);
     // Leaves the results of a refused step empty.
     static void Empty_Boxes(std::initializer_list<rt::TextBox*> boxes);
     // A box shows a US figure in the current unit system (empty when there is

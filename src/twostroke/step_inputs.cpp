@@ -12,16 +12,6 @@
 
 namespace twostroke {
 
-namespace {
-
-QString Beyond(const QString& Caption, double Sign) {
-    return Sign < 0 ? Caption + QStringLiteral(" is beyond every figure: enter a ") + Caption +
-                          QStringLiteral(" nearer 0")
-                    : Caption + QStringLiteral(" is beyond every figure: enter a smaller ") + Caption;
-}
-
-}  // namespace
-
 bool Read_Figure(const rt::TextBox* Box, double& Value, const QString& Caption) {
     double v = 0;
     if (rt::Set(v, [Box] { return rt::Finite(Box_Read_Figure(Box)); })) {
@@ -29,7 +19,7 @@ bool Read_Figure(const rt::TextBox* Box, double& Value, const QString& Caption) 
         return true;
     }
     const QString text = Box->Text().trimmed();
-    if (Written_As_Number(text)) return Refuse_Step(Beyond(Caption, text.startsWith(QLatin1Char('-')) ? -1 : 1));
+    if (Written_As_Number(text)) return Refuse_Step(Too_Large_Change(Caption, text.startsWith(QLatin1Char('-')) ? -1 : 1));
     return Refuse_Step(QStringLiteral("Enter a number in the ") + Caption + QStringLiteral(" box"));
 }
 
@@ -37,7 +27,7 @@ bool Refuse_Beyond(std::initializer_list<Named_Figure> Read, const QString& Othe
     const Named_Figure* largest = nullptr;
     for (const Named_Figure& f : Read)
         if (!largest || std::fabs(f.Value) > std::fabs(largest->Value)) largest = &f;
-    if (largest && std::fabs(largest->Value) > Largest_Plain_Figure) return Refuse_Step(Beyond(largest->Caption, largest->Value));
+    if (largest && std::fabs(largest->Value) > Largest_Plain_Figure) return Refuse_Step(Too_Large_Change(largest->Caption, largest->Value));
     return Refuse_Step(Otherwise);
 }
 

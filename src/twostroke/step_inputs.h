@@ -15,8 +15,8 @@ namespace twostroke {
 // Reads a box's number into Value: a box that shows the value the program holds,
 // not edited since, gives every digit of it. A box that holds no number refuses
 // the press and names it ("Enter a number in the Bore box"); a number too large
-// for any figure (309 nines) asks for a smaller one ("Bore is beyond every
-// figure: enter a smaller Bore"). Value keeps what it held then. Returns whether
+// for any figure (309 nines) asks for a smaller one ("Bore is too large: enter a
+// smaller Bore"). Value keeps what it held then. Returns whether
 // Value took the box's figure.
 bool Read_Figure(const rt::TextBox* Box, double& Value, const QString& Caption);
 
@@ -26,15 +26,10 @@ struct Named_Figure {
     double Value = 0;
 };
 
-// The figure past which a formula of these windows may fail of its own figures:
-// they multiply at most three inputs and a few constants, so inputs nearer 0
-// than this give a finite result (once the inputs a step checks are checked).
-inline constexpr double Largest_Plain_Figure = 1e100;
-
 // Refuses a step whose formula gave no finite figure from the figures it read.
-// The figure farthest from 0, when it lies beyond Largest_Plain_Figure, is the
-// one to change ("Bore is beyond every figure: enter a smaller Bore"); otherwise
-// Otherwise says what to change. Returns false, so that a check can end with it.
+// The figure farthest from 0, when it lies beyond Largest_Plain_Figure
+// (common/number_text.h), is the one to change ("Bore is too large: enter a
+// smaller Bore"); otherwise Otherwise says what to change. Returns false, so that a check can end with it.
 bool Refuse_Beyond(std::initializer_list<Named_Figure> Read, const QString& Otherwise);
 
 }  // namespace twostroke

@@ -817,7 +817,8 @@ const QString Shift_Above_Table_Start = QStringLiteral("RPM After Shift from gea
 QString Shift_Above_Table_Message(int From_Gear, double RPM_After_Shift, double Table_Top_RPM) {
     return (Shift_Above_Table_Start +
             QStringLiteral("%1 to gear %2 is %3, Higher than any RPM in the Torque Table (%4): the run ends at the "
-                           "shift -- enter a smaller Trans Ratio for gear %2 or a lower Shift RPM for gear %1."))
+                           "shift -- enter a smaller Trans Ratio for gear %2, a larger one for gear %1 or a lower Shift RPM "
+                           "for gear %1."))
         .arg(From_Gear)
         .arg(From_Gear + 1)
         .arg(QString::fromStdString(Fixed_Text(RPM_After_Shift, 0, true)))

@@ -243,6 +243,18 @@ Form13::Form13() : rt::Form("Form13", "Acceleration / Top Speed Calculator / Roa
         rt::Set_Index(Text13[i], i);
         Wire_Input(Text13[i], Key_Filter::Decimal);
     }
+    // A message names a cell of the gear table by its column and its gear (its
+    // own caption, "1st" or "1 - 2", names the row only).
+    for (int i = 0; i < 18; ++i) {
+        const QString gear = QStringLiteral(" for gear %1").arg(i + 1);
+        Declare_Caption(Text2[i], QStringLiteral("Trans Ratio") + gear);
+        Declare_Caption(Text32[i], QStringLiteral("Tire Growth") + gear);
+        Declare_Caption(Text13[i], QStringLiteral("Power Loss") + gear);
+        if (i < 17) {
+            Declare_Caption(Text22[i], QStringLiteral("Shift RPM") + gear);
+            Declare_Caption(Text52[i], QStringLiteral("Shift Time") + gear);
+        }
+    }
 
     // ---- nitrous screen
     Build_Nitrous_Screen();

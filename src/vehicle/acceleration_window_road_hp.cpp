@@ -30,7 +30,10 @@ void Form13::Road_HP(bool By_RPM) {
     Set(S.Tire_Diameter, Text21);
     Set(S.Coefficient_of_Drag, Text64);
     Set(S.Frontal_Area, Text65);
-    Set(in.Rolling_Coefficient, Text66);
+    if (!Read_Needed(in.Rolling_Coefficient, Text66)) {
+        unsetCursor();
+        return;
+    }
     Get_TRAN();
     Set(S.Trans_Gear, Text12);
     int gear = 1;
@@ -118,7 +121,10 @@ void Form13::Command29_Click() {
     setCursor(Qt::WaitCursor);
     Road_HP_Inputs in;
     Set(S.Car_Weight, Text51);
-    Set(in.Rolling_Coefficient, Text66);
+    if (!Read_Needed(in.Rolling_Coefficient, Text66)) {
+        unsetCursor();
+        return;
+    }
     Set(S.Coefficient_of_Drag, Text64);
     Set(S.Frontal_Area, Text65);
     Set(S.Track_BP, Text73);

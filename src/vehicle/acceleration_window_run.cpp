@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "common/press_step.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
@@ -48,11 +49,12 @@ void Chassis_Box(double& target, const char* name, double design) {
 }  // namespace
 
 void Form13::Say_Run_Messages(const std::vector<QString>& Messages) {
-    // A notice in its own box; a message that says what to change refuses the
-    // press (the report and graph the run gave stay shown).
+    // A notice in its own box, said when the press stands; a message that says
+    // what to change refuses the press (the report and graph the run gave stay
+    // shown), and then it is all the press says.
     for (const QString& m : Messages) {
         if (Run_Message_Refuses(m)) Refuse_Step(m);
-        else rt::MsgBox(m, rt::vbOKOnly | rt::vbExclamation, Shared.App_Title);
+        else press::Notice(m, Shared.App_Title);
     }
 }
 

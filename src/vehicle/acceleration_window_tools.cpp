@@ -81,8 +81,12 @@ void Form13::Command24_Click() {
     if (aero_ok) Show_Result(Text63, true, aero, Fmt_F5);
     else if (read) Text63->Set_Text(QString());
     const bool weight_read = Set(S.Car_Weight, Text51);
-    const bool rolling_read = Set(coefficient, Text66) && weight_read;
-    const bool rolling_ok = rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
+    // The rolling resistance holds its figure in its box alone: an emptied box
+    // has no figure of the program's to stand for it (never 0), and says so.
+    const bool coefficient_read = Read_Needed(coefficient, Text66);
+    const bool rolling_read = coefficient_read && weight_read;
+    const bool rolling_ok =
+        coefficient_read && rt::Set(rolling, [&] { return Rolling_HP(S.Car_Weight, coefficient, S.MPH); });
     if (rolling_ok) Show_Result(Text68, true, rolling, Fmt_F5);
     else if (read && rolling_read) Text68->Set_Text(QString());
     if ((!aero_ok && read) || (!rolling_ok && read && rolling_read))

@@ -743,10 +743,15 @@ void Form6::Command6_Click() {
     Shared_Values& S = Shared;
     const Result_Step press(QStringLiteral("The corner weights of these figures are too large to show: change the "
                                            "Total Vehicle Weight or the Corner - Percent of Weights"));
-    Set(S.Percent_Weight_Left_Front, Text22);
-    Set(S.Percent_Weight_Right_Front, Text24);
-    Set(S.Percent_Weight_Left_Rear, Text23);
-    Set(S.Percent_Weight_Right_Rear, Text25);
+    // A corner box emptied stands for the figure the program holds for it; where
+    // it holds none the press names the box (never a corner of 0).
+    if (!Read_Needed(S.Percent_Weight_Left_Front, Text22, QStringLiteral("Left Front Corner - Percent of Weight")) ||
+        !Read_Needed(S.Percent_Weight_Right_Front, Text24, QStringLiteral("Right Front Corner - Percent of Weight")) ||
+        !Read_Needed(S.Percent_Weight_Left_Rear, Text23, QStringLiteral("Left Rear Corner - Percent of Weight")) ||
+        !Read_Needed(S.Percent_Weight_Right_Rear, Text25, QStringLiteral("Right Rear Corner - Percent of Weight"))) {
+        Empty_Corner_Results();
+        return;
+    }
     if (!chassis::Percent_Total_Ok(Shared_Percents())) {
         Refuse_Step(QStringLiteral("The percent of weight on each corner does not total 100%."));
         return;
@@ -766,10 +771,15 @@ void Form6::Command7_Click() {
     Shared_Values& S = Shared;
     const Result_Step press(QStringLiteral("The Corner - Weights must add up to a Total Vehicle Weight above 0 that "
                                            "its box can show"));
-    Set(S.Weight_Left_Front, Text18);
-    Set(S.Weight_Right_Front, Text20);
-    Set(S.Weight_Left_Rear, Text19);
-    Set(S.Weight_Right_Rear, Text21);
+    // A corner box emptied stands for the figure the program holds for it; where
+    // it holds none the press names the box (never a corner of 0 lb).
+    if (!Read_Needed(S.Weight_Left_Front, Text18, QStringLiteral("Left Front Corner - Weight")) ||
+        !Read_Needed(S.Weight_Right_Front, Text20, QStringLiteral("Right Front Corner - Weight")) ||
+        !Read_Needed(S.Weight_Left_Rear, Text19, QStringLiteral("Left Rear Corner - Weight")) ||
+        !Read_Needed(S.Weight_Right_Rear, Text21, QStringLiteral("Right Rear Corner - Weight"))) {
+        Empty_Corner_Results();
+        return;
+    }
     // A total of no weight, or one beyond every figure, is no weight: the total
     // keeps its value and box, and the percentages built on it cannot be formed.
     if (!Need(None_Below_Zero(Shared_Weights()), "Corner - Weights must not be less than 0") ||
@@ -786,10 +796,15 @@ void Form6::Command9_Click() {
     Shared_Values& S = Shared;
     const Result_Step press(QStringLiteral("These Left, Rear and Cross percentages give a corner a weight below 0: "
                                            "change the Left or Rear Percent of Side Weights or the Cross Percent"));
-    Set(S.Car_Weight, Text32);
-    Set(S.Percent_Weight_Left, Text27);
-    Set(S.Percent_Weight_Rear, Text28);
-    Set(S.Percent_Cross_Weight, Text31);
+    // A box emptied stands for the figure the program holds for it; where it holds
+    // none the press names the box (never a percentage of 0).
+    if (!Read_Needed(S.Car_Weight, Text32, QStringLiteral("Total Vehicle Weight")) ||
+        !Read_Needed(S.Percent_Weight_Left, Text27, QStringLiteral("Left Percent of Side Weights")) ||
+        !Read_Needed(S.Percent_Weight_Rear, Text28, QStringLiteral("Rear Percent of Side Weights")) ||
+        !Read_Needed(S.Percent_Cross_Weight, Text31, QStringLiteral("Cross Percent"))) {
+        Empty_Corner_Results();
+        return;
+    }
     // The four corners come from the sides together: when one of them cannot be
     // shown (a weight below 0, a percentage too large to weigh) the step fails as
     // a whole, and no total is worked out of the weights held from before. The

@@ -242,9 +242,13 @@ void Form3::HP_From_Speed_And_Time(bool Trap_33) {
     double p = 0;
     if (Set(p, [&] { return et::HP_From_ET_And_MPH(w, v, t, Trap_33); })) Show_HP(p);
     else Refuse_Step(change);
-    // The hook factor needs no weight.
+    // The hook factor needs no weight. Of a time and a speed above 0 it is their
+    // product: one too small to show (an ET of a billionth of a second) names them.
     Give_Result(
-        Text18, [&] { return v * t; }, QStringLiteral("1/4 Mile ET and 1/4 Speed must be greater than 0"),
+        Text18, [&] { return v * t; },
+        v > 0 && t > 0 ? QStringLiteral("1/4 Mile ET and 1/4 Speed are too small for a Hook Factor: enter a larger "
+                                        "1/4 Mile ET or 1/4 Speed")
+                       : QStringLiteral("1/4 Mile ET and 1/4 Speed must be greater than 0"),
         &Shared.Hook_Factor, Fmt_P2);
 }
 

@@ -248,6 +248,9 @@ void Form3::Build() {
         for (int m = 0; m < 5; ++m) {
             Marks[size_t(run)][size_t(m)] = this->*Mark_Members[run][m] =
                 box(Mark_Names[run][m], Mark_Samples[run][m], 2 * m, run + 1, true);
+            // A mark is named in a message by its row and its run.
+            Declare_Caption(Marks[size_t(run)][size_t(m)],
+                            QStringLiteral("%1 of run %2").arg(QLatin1String(Mark_Captions[m])).arg(run + 1));
             if (m < 4) {
                 auto* seg = box("Text7", "0.0", 2 * m + 1, run + 1, false);
                 rt::Set_Index(seg, 4 * run + m);

@@ -14,7 +14,7 @@ bool Beyond_Every_Figure(const rt::TextBox* Box) { return Box && ::Beyond_Every_
 bool Figures_Typed(std::initializer_list<Named_Box> Boxes) {
     for (const auto& [box, caption] : Boxes)
         if (Beyond_Every_Figure(box))
-            return Refuse_Step(caption + QStringLiteral(" is beyond every figure: enter a smaller ") + caption);
+            return Refuse_Step(Too_Large_Change(caption));
     return true;
 }
 

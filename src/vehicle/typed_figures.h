@@ -20,8 +20,7 @@ bool Beyond_Every_Figure(const rt::TextBox* Box);
 // A box a button reads and the caption that names it in the message.
 using Named_Box = std::pair<const rt::TextBox*, QString>;
 
-// Refuses the press (said once, "Weight is beyond every figure: enter a smaller
-// Weight") when one of the boxes holds a number beyond every figure; true when
+// Refuses the press (said once, "Weight is too large: enter a smaller Weight") when one of the boxes holds a number beyond every figure; true when
 // none does.
 bool Figures_Typed(std::initializer_list<Named_Box> Boxes);
 

@@ -964,11 +964,12 @@ TEST_F(Air_Fuel_Window, InjectorSize3TakesTheDutyCycleThePanelShows) {
          {{"Text12", "0.85"}, {"Text6", "21.13366"}, {"Text28", "23.17886"}}, {Pulse}},
         {"a duty cycle typed", {{"Text12", "0.8"}}, "CommandF3", 9, {{"Text6", "21.13366"}, {"Text28", "21.81539"}},
          {Pulse}},
-        // Refused: the injector size typed keeps its figure, no size or flow is shown.
+        // Refused: the injector size typed keeps its figure, no size or flow is
+        // shown, and the refusal is all the press says (no warning of the pulse).
         {"a duty cycle of 0", {{"Text12", "0"}}, "CommandF3", 9,
-         {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}}, {Pulse, no_duty}},
+         {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}}, {no_duty}},
         {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9, {{"Text6", "18.0"}, {"Text28", ""}},
-         {Pulse, no_duty}},
+         {no_duty}},
     };
     for (const Case& c : cases) {
         Reset_Program();

@@ -93,7 +93,7 @@ TEST_F(Flow_Bench_Window, Calculate_By_Mode_And_Clear) {
     w().Option2[0]->Set_Value(true);
     press("Command33");
     EXPECT_EQ(heading(56), "Discharge Coefficient");
-    // Clear: every row reset, the headings stay; a curtain row of lift 0 keeps "-".
+    // Clear: every row reset, the headings stay.
     w().Option2[1]->Set_Value(true);
     press("Command33");
     press("Command66");
@@ -104,9 +104,10 @@ TEST_F(Flow_Bench_Window, Calculate_By_Mode_And_Clear) {
         EXPECT_EQ(cell(&Form4::Table_Columns::Text51, row), "-");
     }
     EXPECT_EQ(heading(50), "Velocity @ Curtain fps");
+    // A curtain of no lift gives no speed or coefficient: the cells are empty.
     press("Command33");
-    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "-");
-    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 0), "-");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text50, 0), "");
+    EXPECT_EQ(cell(&Form4::Table_Columns::Text51, 0), "");
     EXPECT_EQ(w().Option2[3]->property("Description").toString().toStdString(),
               "This does Velocity and Discharge Coefficient at Valve Area.");
 }

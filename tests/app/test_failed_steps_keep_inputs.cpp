@@ -133,8 +133,10 @@ const Window_Case Long_Windows[] = {
 
 // The text a test types to find which shared value a box is read into.
 const QString Marker = QStringLiteral("4321.125");
-// A figure most boxes take where they refuse the marker.
+// Figures most boxes take where they refuse the marker: a dozen, and one below 1
+// (a stroke of a dozen inches leaves no piston its compression height).
 const QString Small_Marker = QStringLiteral("12.125");
+const QString Least_Marker = QStringLiteral("0.5");
 constexpr double Marker_Value = 4321.125;
 
 bool Is_Number(const QString& text) {
@@ -236,9 +238,10 @@ protected:
                 }
                 // A press that refuses the marker (a cam event of 4321 degrees) shows
                 // nothing of what follows from the box: a figure it takes finds it.
-                if (!rt::Script().shown.empty()) {
+                for (const QString& smaller : {Small_Marker, Least_Marker}) {
+                    if (rt::Script().shown.empty()) break;
                     Restore();
-                    Typed(box, Small_Marker);
+                    Typed(box, smaller);
                     Press(b);
                     const After small = Leaves();
                     for (size_t i = 0; i < boxes.size(); ++i)

@@ -186,9 +186,9 @@ const Row Rows[] = {
      "Rod Length must be greater than half the Stroke plus the Wrist Pin Offset", {}, {}, {}, {}, {}},
     {"DegreeWheelTableRodShort", "CubicInch", &Window<Form1>, true, {{"Text4", -1, "1.0"}}, "Command19", -1,
      "Rod Length must be greater than half the Stroke plus the Wrist Pin Offset", {}, {}, {}, {}, {}},
-    // 9. Crankpin forces beyond every figure say which inputs to lower.
+    // 9. Crankpin forces beyond every figure of an RPM of 309 digits name the RPM.
     {"CrankpinForceRPM309", "CubicInch", &Window<Form1>, false, {{"Text5", -1, "309"}}, "Command17", -1,
-     "The Crankpin Forces are beyond every figure: lower the RPM, the Stroke, the Piston Weight or the Rod Weight.",
+     "Engine RPM is too large: enter a smaller Engine RPM",
      {}, {}, {}, {}, {}},
     // 6. Two-stroke port timing.
     {"PortTimingDynamicOfRatioZero", "SRKVAL", &Window<Form18>, false, {{"Text20", -1, "0"}}, "Command8", -1,
@@ -228,10 +228,11 @@ const Row Rows[] = {
     {"BlowerBoostOfRatio309Metric", "Blowers", &Window<Form14>, true, {{"Text13", -1, "309"}, {"Text17", -1, "9.5"}},
      "Command9", -1, nullptr, {"Text4"}, {}, {}, {{&S::Blower_Pressure, nullptr}}, "Blower Pressure"},
     // A ratio of 309 digits makes the effective one a full vacuum: no boost, in
-    // metric units as in US ones, and the file keeps the boost held.
+    // metric units as in US ones, and the file keeps the boost held. The press
+    // names the ratio of 309 digits.
     {"BlowerBoostOfRatio309MetricVacuum", "Blowers", &Window<Form14>, true,
      {{"Text13", -1, "12.5"}, {"Text17", -1, "309"}}, "Command9", -1,
-     "Effective CR is too small for the Comp Ratio: the Blower Pressure would be a full vacuum", {"Text4"}, {}, {},
+     "Comp Ratio is too large: enter a smaller Comp Ratio", {"Text4"}, {}, {},
      {{&S::Blower_Pressure, nullptr}}, "Blower Pressure"},
     // 12.5 and 9.5: (12.5 / 9.5 - 1) x 14.6959 psi.
     {"BlowerBoostOfRatios", "Blowers", &Window<Form14>, false, {{"Text13", -1, "12.5"}, {"Text17", -1, "9.5"}},
@@ -282,7 +283,7 @@ const Row Rows[] = {
      "% Rear End Power Loss and the first gear's Power Loss must add up to less than 100", {}, {"Text81", "Text82"},
      {}, {}, {}},
     {"JetReportRod309", "WEATHER", &Window<Form7>, false, {{"Text21", -1, "309"}}, "Command12", -1,
-     "No Jet Size leaves room for the Metering Rod Size: lower the Metering Rod Size.", {}, {}, {}, {}, {}},
+     "Metering Rod Size is too large: enter a smaller Metering Rod Size", {}, {}, {}, {}, {}},
     {"DynoSheetVE309", "AIRFUEL", &Window<Form4>, false, {{"Text11", -1, "309"}}, "Command123", -1,
      "Volumetric Efficiency is too large: enter it as a fraction, such as .85", {}, {}, {}, {}, {}},
     {"AccelerationTireRadius309", "ACCELERATION", &Window<Form13>, false, {{"Text49", -1, "309"}}, "Command25", -1,

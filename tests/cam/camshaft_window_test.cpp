@@ -108,8 +108,10 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
         {"duration from ratio, size, cylinders and speed",
          {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text18", "350"}, {"Text19", "8"}}, "Command9",
          {{"Text6", "278.8238"}}},
-        {"no cylinders: no speed term, the compression-ratio duration", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}},
-         "Command9", {{"Text6", "284.75"}}},
+        // The speed term divides the engine size among the cylinders: with none the
+        // press is refused (the compression-ratio duration alone is no duration of it).
+        {"no cylinders give no speed term and no duration", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}},
+         "Command9", {{"Text6", "318.0"}}, "Number of Cylinders must be greater than 0"},
         {"an empty event box keeps its value and text", {{"Text1", ""}}, "Command1",
          {{"Text1", ""}, {"Text6", "275.5"}, {"Text16", "40.5"}}},  // the earlier intake opening, 0
         // A figure outside its quantity's domain is refused: the box keeps its

@@ -527,7 +527,7 @@ TEST_F(Displacement_Window, ACrankTableRefusesAFigureBeyondEveryNumber) {
     Typed(box("Text5"), QString::fromStdString(nines));
     rt::Script().Start();
     press("Command17");
-    EXPECT_EQ(rt::Script().Messages(), QStringList{"Engine RPM is beyond every figure: enter a smaller Engine RPM"});
+    EXPECT_EQ(rt::Script().Messages(), QStringList{"Engine RPM is too large: enter a smaller Engine RPM"});
     EXPECT_FALSE(w().Text38->Text().contains("Crank Angle"));
     // A piston weight of 309 digits is the weight of the table, not 0: the forces
     // beyond every figure leave their fields blank, and the press names the weight.

@@ -794,7 +794,7 @@ TEST_F(Gauge_Window, AClosingForAGaugeReadingThatCannotBeFoundIsSaid) {
     } cases[] = {
         {{"Text35", "10"}, "No Intake Closing gives a Compression Gauge of 10.0: the reading must be greater than the "
                            "Inlet Pressure, "},
-        {{"Text35", ""}, "No Intake Closing gives a Compression Gauge of 0.0: "},
+        {{"Text35", "0"}, "No Intake Closing gives a Compression Gauge of 0.0: "},
         {{"Text17", "1"}, "Comp Ratio must be greater than 1"},
         {{"Text17", "0.5"}, "Comp Ratio must be greater than 1"},
         {{"Text30", "0"}, "No Intake Closing gives a Compression Gauge reading: the Barometric Pressure must be "

@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/unit_factors.h"
+#include "common/unit_switch.h"
 #include "engine/compression_ratio_window.h"
 #include "engine/displacement_window.h"
 #include "test_support.h"

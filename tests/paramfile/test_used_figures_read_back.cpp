@@ -218,6 +218,21 @@ const Row Rows[] = {
      {[] { return W<Form11>().Text1; }, [] { return W<Form11>().Text11; }, [] { return W<Form11>().Text15; },
       [] { return W<Form11>().Text7; }},
      {[] { return W<Form11>().Check1; }, [] { return W<Form11>().Check3; }}},
+    // A squish clearance and a port area typed in millimetres and used: the file
+    // carries their every digit in inches, and a new program that read it in
+    // metric shows them on the way back to US units in the boxes' format
+    // ("0.047244"), as the program that typed them does.
+    {"PortTimingMetricFiguresOfManyDigitsInUS", "SRKVAL", Units::Metric,
+     [](Used_Figures& u) {
+         Form18& f = W<Form18>();
+         u.Type(f.Text38, "1.2");
+         u.Press_Button(f.Command16);
+         u.Type(f.Text23, "9.5");
+         u.Press_Button(f.Command11);
+     },
+     [](Used_Figures& u) { u.Type(W<Form18>().Text24, "5"); },
+     {[] { return W<Form18>().Text38; }, [] { return W<Form18>().Text23; }},
+     {}},
     // A shift time of more digits than its box's format shows, typed on the
     // transmission screen and used by a run of the gear train ("Wheel Torque"):
     // every digit comes back.

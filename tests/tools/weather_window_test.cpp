@@ -683,8 +683,8 @@ TEST_F(Weather_Window, AStandardBarometerNoAirAtSeaLevelReadsIsRefusedByName) {
 }
 
 // A barometer so high that the correction factors fall below 0 (above about 192
-// inHg) is air no figure of "&VP DP DC" can weigh: the press says so once and
-// shows none of its figures (a barometer of 999999999 showed a pressure altitude
+// inHg) is air no figure of "&VP DP DC" can weigh: the press names the barometer
+// once and shows none of its figures (a barometer of 999999999 showed a pressure altitude
 // of -3782856 ft beside the refusal).
 TEST_F(Weather_Window, ABarometerTheCorrectionsCannotTakeLeavesEveryFigureEmpty) {
     ASSERT_TRUE(Run_Menu_Command("WEATHER"));
@@ -697,8 +697,8 @@ TEST_F(Weather_Window, ABarometerTheCorrectionsCannotTakeLeavesEveryFigureEmpty)
         rt::Script().Start();
         press("Command5");
         EXPECT_EQ(rt::Script().Messages(),
-                  QStringList{"Humidity must not be less than 0, and the Barometric Pressure and the Temperature must "
-                              "leave air: a pressure above 0, a temperature above absolute zero."})
+                  QStringList{"Barometric Pressure is too high for the Dyno Correction Factors: they fall to 0 or "
+                              "below -- enter a lower Barometric Pressure"})
             << barometer;
         for (const char* b : {"Text2", "Text5", "Text6", "Text7", "Text13", "Text14", "Text16", "Text17", "Text23",
                               "Text24", "Text25", "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40",

@@ -127,11 +127,11 @@ TEST_F(Exhaust_Window, ABoxWithNoFigureRefusesTheDesignAndNamesIt) {
         {"Text15", "abc", "Command3", "Enter a number in the Gas Temp C box"},
         {"Text32", ".", "Command3", "Enter a number in the D1 (10 - 15%) box"},
         {"Text30", "", "Command4", "Enter a number in the Angle 1 (7 - 10) box"},
-        {"Text3", QString(309, QLatin1Char('9')), "Command4", "Port Width is beyond every figure: enter a smaller Port Width"},
-        {"Text3", vast, "Command1", "Port Width is beyond every figure: enter a smaller Port Width"},
-        {"Text28", vast, "Command1", "K1 (1.05 - 1.125) is beyond every figure: enter a smaller K1 (1.05 - 1.125)"},
-        {"Text32", vast, "Command3", "D1 (10 - 15%) is beyond every figure: enter a smaller D1 (10 - 15%)"},
-        {"Text34", vast, "Command4", "L3 (6 - 11) is beyond every figure: enter a smaller L3 (6 - 11)"},
+        {"Text3", QString(309, QLatin1Char('9')), "Command4", "Port Width is too large: enter a smaller Port Width"},
+        {"Text3", vast, "Command1", "Port Width is too large: enter a smaller Port Width"},
+        {"Text28", vast, "Command1", "K1 (1.05 - 1.125) is too large: enter a smaller K1 (1.05 - 1.125)"},
+        {"Text32", vast, "Command3", "D1 (10 - 15%) is too large: enter a smaller D1 (10 - 15%)"},
+        {"Text34", vast, "Command4", "L3 (6 - 11) is too large: enter a smaller L3 (6 - 11)"},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.button) + " " + c.box + "=" + c.text.left(12).toStdString();

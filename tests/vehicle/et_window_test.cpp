@@ -309,7 +309,7 @@ TEST_F(ET_As_User, ANumberBeyondEveryFigureIsNamedAndUsesNoFigureHeldBefore) {
         (f.*r.button)->Press();
         const QString caption = QString::fromLatin1(r.caption);
         EXPECT_EQ(rt::Script().Messages(),
-                  QStringList{caption + " is beyond every figure: enter a smaller " + caption})
+                  QStringList{caption + " is too large: enter a smaller " + caption})
             << r.caption;
         for (size_t i = 0; i < r.kept.size(); ++i) EXPECT_EQ((f.*r.kept[i])->Text(), kept[i]) << r.caption;
         for (auto e : r.empty) EXPECT_EQ((f.*e)->Text(), "") << r.caption << " " << (f.*e)->objectName().toStdString();

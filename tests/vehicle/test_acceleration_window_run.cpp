@@ -353,7 +353,8 @@ protected:
 TEST_F(Acceleration_As_User, AShiftAboveTheTorqueTableEndsTheRunThere) {
     const QString refusal =
         "RPM After Shift from gear 1 to gear 2 is 18900, Higher than any RPM in the Torque Table (8400): the run "
-        "ends at the shift -- enter a smaller Trans Ratio for gear 2 or a lower Shift RPM for gear 1.";
+        "ends at the shift -- enter a smaller Trans Ratio for gear 2, a larger one for gear 1 or a lower Shift RPM "
+        "for gear 1.";
     const struct {
         const char* first;
         const char* second;

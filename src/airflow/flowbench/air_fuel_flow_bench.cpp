@@ -131,7 +131,6 @@ void Form4::Command33_Click() {
     Set(Exhaust_Throat, Text47);
     Set(Shared.Number_of_Exhaust_Valves, Text63);
     Set(Test_Pressure, Text70);
-    Set(Ideal_Flow_Per_Sq_In, [&] { return airflow::Ideal_Flow_Per_Sq_In(Test_Pressure); });
 
     Flow_Mode mode = Flow_Mode::CFM_Sq_In;
     for (int i = 0; i < int(Option2.size()); ++i)
@@ -139,6 +138,14 @@ void Form4::Command33_Click() {
             mode = Flow_Mode(i);
             break;
         }
+    // The coefficients and speeds divide by the ideal flow of the test pressure:
+    // with no pressure there is none, and no coefficient of an earlier pressure
+    // stands for one (the flows per square inch need none).
+    if (mode != Flow_Mode::CFM_Sq_In && !(Test_Pressure > 0)) {
+        Refuse_Step(QStringLiteral("Test Pressure must be greater than 0"));
+        return;
+    }
+    Set(Ideal_Flow_Per_Sq_In, [&] { return airflow::Ideal_Flow_Per_Sq_In(Test_Pressure); });
     const airflow::Flow_Headings h = airflow::Result_Headings(mode);
     for (int e : {50, 55})
         if (auto* l = rt::Control_Element<rt::Label>(this, "Label1", e)) l->Set_Caption(h.First);
@@ -157,12 +164,29 @@ void Form4::Command33_Click() {
         s.Ideal_Flow = Ideal_Flow_Per_Sq_In;
         for (int k = 0; k < Flow_Side_Rows; ++k) {
             const size_t row = size_t(side * Flow_Side_Rows + k);
-            const airflow::Flow_Row_Results r =
-                airflow::Calculate_Flow_Row(mode, s, Flow_Cell(Tables().Text48[row]), Flow_Cell(Tables().Text49[row]));
+            const std::optional<double> lift = Flow_Cell(Tables().Text48[row]), flow = Flow_Cell(Tables().Text49[row]);
+            const airflow::Flow_Row_Results r = airflow::Calculate_Flow_Row(mode, s, lift, flow);
+            // A row of no lift and no flow is no test: a figure it cannot give
+            // leaves its cell empty, with no word.
+            const bool tested = lift.value_or(0) != 0 || flow.value_or(0) != 0;
             // A speed, coefficient or flow per square inch below 0 (a flow or a
-            // size typed below 0) is no figure: its cell is left empty.
+            // size typed below 0) is no figure: its cell is left empty, and so is
+            // one that cannot be worked out (a curtain of no lift), never showing
+            // the figure of an earlier press; of a row tested, the press says what
+            // to change.
             auto put = [&](rt::TextBox* cell, const std::optional<QString>& figure) {
-                if (!figure) return;
+                if (!figure) {
+                    cell->Set_Text(QString());
+                    if (!tested) return;
+                    if (!lift || !flow)
+                        Refuse_Step(QStringLiteral("Enter a number in the Lift and the Flow of every row that has "
+                                                   "a Lift or a Flow"));
+                    else
+                        Refuse_Step(QStringLiteral("Lift and Flow must be greater than 0, and the valve and throat "
+                                                   "sizes and the Number of Valves must leave a throat and a valve "
+                                                   "above 0, for the figures of a row"));
+                    return;
+                }
                 double v = 0;
                 if (Set(v, [&] { return Num(*figure); }) && !In_Domain(Domain_Of(cell), v, *figure)) {
                     cell->Set_Text(QString());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringLiteral>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,7 +66,9 @@ Flow_Graph_Axes CFM_Graph_Axes(const Flow_Graph_Side& Intake) {
         const double step = top <= 400 ? 25 : 50;
         const double m = std::floor(top / step) * step;
         a.YHigh = m < top ? m + step : m;
-        a.Grid_Y = int(a.YHigh / step);
+        // One grid line a step, as many as a graph draws at most (a flow of
+        // hundreds of digits has more steps than an int holds).
+        a.Grid_Y = int(std::min(a.YHigh / step, 400.0));
     } else {
         a.YHigh = 0;
         a.Curves = false;

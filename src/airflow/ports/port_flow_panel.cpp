@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/report_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "grapher/grapher_busy.h"
 #include "grapher/grapher_window.h"
 #include "grapher/plotting.h"
@@ -113,9 +114,32 @@ void Form4::Write_Choke_Header() {
     Write_Choke_Lines(Choke);
 }
 
+namespace {
+// The valves every row of the port-flow report divides by, each above 0: a valve
+// of no size chokes at no RPM and flows nothing. The first that is not says
+// what to change, as the port time-area does.
+bool Port_Flow_Valves(const Port_Flow_Inputs& in) {
+    const struct {
+        double value;
+        const char* caption;
+    } inputs[] = {
+        {in.Intake_Valve_Dia, "Intake Valve Size"},
+        {in.Number_of_Intake_Valves, "Number of Intake Valves"},
+        {in.Exhaust_Valve_Dia, "Exhaust Valve Size"},
+        {in.Number_of_Exhaust_Valves, "Number of Exhaust Valves"},
+    };
+    for (const auto& i : inputs)
+        if (!(i.value > 0))
+            return Refuse_Step(QString::fromLatin1(i.caption) +
+                               QStringLiteral(" must be greater than 0 for the Port Flow / CSA report"));
+    return true;
+}
+}  // namespace
+
 void Form4::Port_Flow_Table() {
     Write_Choke_Header();
     const Port_Flow_Inputs in = Port_Flow_Inputs_Now();
+    if (Port_Flow_Mode == 0 && !Port_Flow_Valves(in)) return;
     const std::vector<Port_Flow_Row> rows = Lift_Rows(in, Choke, Port_Flow_Mode != 0);
     if (!rows.empty()) Flow_Row = rows.back();
     if (Port_Flow_Mode != 0) return;
