@@ -194,6 +194,27 @@ bool Paste_From_Menu(rt::TextBox* box) {
     return chosen;
 }
 
+// Pastes the text into the box by the path, as the user does: false when the
+// box's menu has no Paste. A drop lands in the box as it stands.
+bool Paste_By(Path path, rt::TextBox* box, const char* pasted) {
+    switch (path) {
+    case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+    case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Path::Menu: return Paste_From_Menu(box);
+    case Path::Drop: {
+        QMimeData data;
+        data.setText(QString::fromLatin1(pasted));
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
+    }
+    }
+    return true;
+}
+
 TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
     const Paste_Case& c = GetParam();
     auto& w = rt::the<Paste_Window>();
@@ -204,24 +225,10 @@ TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
     box->selectAll();  // as the box takes the focus
     QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
     rt::Script().Start();
-    switch (c.path) {
-    case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
-    case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
-    case Path::Menu: ASSERT_TRUE(Paste_From_Menu(box)) << "no Paste in the menu"; break;
-    case Path::Drop: {
-        // Dropped from another program onto the box, its figure cleared first
-        // (a drop lands where it falls, beside what the box holds).
-        box->setText(QString());
-        QMimeData data;
-        data.setText(QString::fromLatin1(c.pasted));
-        const QPoint at = box->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &drop);
-        break;
-    }
-    }
+    // Dropped from another program onto the box, its figure cleared first (a
+    // drop lands where it falls, beside what the box holds).
+    if (c.path == Path::Drop) box->setText(QString());
+    ASSERT_TRUE(Paste_By(c.path, box, c.pasted)) << "no Paste in the menu";
     const QString left = c.path == Path::Drop ? QString() : QStringLiteral("3");
     EXPECT_FALSE(box->Text().contains('\n') || box->Text().contains('\r')) << "a line end in the box";
     if (c.taken) {
@@ -320,23 +327,9 @@ TEST_P(Code_Paste, TakesOneCodeWholeOrNothing) {
     box->selectAll();  // as the Tab key leaves it
     QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
     rt::Script().Start();
-    switch (c.path) {
-    case Path::Ctrl_V: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
-    case Path::Shift_Insert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
-    case Path::Menu: ASSERT_TRUE(Paste_From_Menu(box)) << "no Paste in the menu"; break;
-    case Path::Drop: {
-        // Dropped from another program onto the emptied box.
-        box->Set_Text(QString());
-        QMimeData data;
-        data.setText(QString::fromLatin1(c.pasted));
-        const QPoint at = box->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &drop);
-        break;
-    }
-    }
+    // Dropped from another program onto the emptied box.
+    if (c.path == Path::Drop) box->Set_Text(QString());
+    ASSERT_TRUE(Paste_By(c.path, box, c.pasted)) << "no Paste in the menu";
     const QString left = c.path == Path::Drop ? QString() : held;
     if (c.taken) {
         EXPECT_EQ(box->Text(), QString::fromLatin1(c.taken));
