@@ -323,7 +323,12 @@ protected:
             const QString now = d.box->Text();
             if (now == before.texts[i]) continue;
             if (now.trimmed().isEmpty()) {
-                if (!before.texts[i].trimmed().isEmpty()) emptied = true;
+                // A result that showed a figure and shows none. A cell that showed
+                // the window's mark of no figure ("-", the flow bench's rows before
+                // their first test) and is left empty because its row is no test
+                // (no lift and no flow) gave no figure up.
+                double shown_before = 0;
+                if (Figure_Of(before.texts[i], shown_before)) emptied = true;
                 continue;
             }
             double v = 0;
