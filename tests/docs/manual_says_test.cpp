@@ -566,6 +566,35 @@ const Statement Statements[] = {
          EXPECT_EQ(Said(f.Command33),
                    QStringList{"Enter a number in the Lift and the Flow of every row that has a Lift or a Flow"});
      }},
+    {"AFlowBenchCellThatCannotBeWorkedOutIsEmpty", "120-",
+     "A result that cannot be worked out (a curtain figure of a lift of 0) leaves its cell empty, never with the "
+     "figure of an earlier press: a row of no lift and no flow is no test and nothing is said, a row tested says "
+     "what to change. A test pressure of 0 refuses **Calculate** in every mode but **CFM Sq. In** with \"Test "
+     "Pressure must be greater than 0\".",
+     "leaves its cell as it was",
+     [](Manual_Says& t) {
+         t.Begin();
+         t.Menu("AIRFUEL");
+         Form4& f = rt::the<Form4>();
+         // The last exhaust row: a lift of 1.200 and no flow, worked out first.
+         rt::TextBox* lift = Cell(f, "Text48", 31);
+         rt::TextBox* velocity = Cell(f, "Text50", 31);
+         rt::TextBox* curtain = Cell(f, "Text51", 31);
+         ASSERT_NE(lift, nullptr);
+         ASSERT_NE(curtain, nullptr);
+         ASSERT_EQ(Said(f.Command33), QStringList());
+         ASSERT_EQ(curtain->Text(), QStringLiteral("0.0"));
+         Typed(lift, "0");
+         EXPECT_EQ(Said(f.Command33), QStringList());
+         EXPECT_EQ(curtain->Text(), QString());       // no curtain of no lift
+         EXPECT_EQ(velocity->Text(), QStringLiteral(".000"));  // the throat takes no lift
+         // A tested row that cannot be worked out says so: a flow at no lift.
+         Typed(Cell(f, "Text49", 31), "100");
+         EXPECT_EQ(Said(f.Command33).size(), 1);
+         EXPECT_EQ(curtain->Text(), QString());
+         Typed(f.Text70, "0");
+         EXPECT_EQ(Said(f.Command33), QStringList{"Test Pressure must be greater than 0"});
+     }},
     {"TheBarometerTooHighForTheFactors", "180-",
      "**VP DP DC** refuses a barometer so high that a dyno correction factor falls to 0 or below (the SAE Jun90 "
      "factor first: above about 188.4 inHg at the window's 59 degrees and 5 % humidity, about 195.8 inHg at 100 "
