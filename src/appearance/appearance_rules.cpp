@@ -276,6 +276,9 @@ QStringList Windows_Of(Setting s) {
         QStringList l = {"Form8", "Form4", "Form2", "Form12", "Form1", "Form1CR", "Form5", "Form7", "Form33"};
         l << (labels ? QStringList{"Form17", "Form3"} : QStringList{"Form3", "Form17"});
         l << QStringList{"Form13", "Form14", "Form6", "Form11", "Form16", "Form18"};
+        // The engine list has no caption of its own; its "O K" is a button in
+        // Tahoma 9 as the camshaft window's are.
+        if (!labels) l << QStringLiteral("Form21");
         return l;
     };
     if (s == Setting::Classic_Label) return classic(true);

@@ -140,8 +140,8 @@ bool Form7::Air_Figures_Fit(const std::vector<Air_Figure>& figures, const weathe
     // The correction factors fall with the dry air's pressure: a barometer far
     // above any air's (some 192 inHg) takes them to 0 and below.
     if (factor_below)
-        return Refuse_Step(QStringLiteral("Barometric Pressure is too high for the Dyno Correction Factors: they fall "
-                                          "to 0 or below -- enter a lower Barometric Pressure"));
+        return Refuse_Step(QStringLiteral(
+            "Barometric Pressure is too high for the Dyno Correction Factors: they fall to 0 or below -- enter a lower Barometric Pressure"));
     return Refuse_Step(QStringLiteral("The Barometric Pressure, Temperature and Humidity give figures of this air "
                                       "that its boxes cannot show: enter figures nearer those of the air"));
 }

@@ -61,7 +61,7 @@ TEST_F(Appearance_Lists, WindowColumnsVisitTheirWindowsInOrder) {
         {Setting::Border_Style, 18, "Form4", "Form18"}, {Setting::Option_Style, 15, "Form4", "Form18"},
         {Setting::Label_Font, 19, "Form4", "Form18"},   {Setting::Label_Color, 18, "Form4", "Form18"},
         {Setting::Command_Font, 20, "Form4", "Form18"}, {Setting::Classic_Label, 17, "Form8", "Form18"},
-        {Setting::Classic_Command, 17, "Form8", "Form18"},
+        {Setting::Classic_Command, 18, "Form8", "Form21"},
     };
     for (const Case& c : cases) {
         const QStringList w = appearance::Windows_Of(c.setting);

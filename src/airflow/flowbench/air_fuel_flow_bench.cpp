@@ -179,8 +179,8 @@ void Form4::Command33_Click() {
                     cell->Set_Text(QString());
                     if (!tested) return;
                     if (!lift || !flow)
-                        Refuse_Step(QStringLiteral("Enter a number in the Lift and the Flow of every row that has "
-                                                   "a Lift or a Flow"));
+                        Refuse_Step(QStringLiteral(
+                            "Enter a number in the Lift and the Flow of every row that has a Lift or a Flow"));
                     else
                         Refuse_Step(QStringLiteral("Lift and Flow must be greater than 0, and the valve and throat "
                                                    "sizes and the Number of Valves must leave a throat and a valve "
