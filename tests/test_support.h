@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <gtest/gtest.h>
 
@@ -198,6 +199,15 @@ public:
         b->Press();
         rt::Flush_Unloaded();
         rt::Script().Start();
+    }
+    // A press of the button as a user presses it, and the messages it showed.
+    static QStringList Said(rt::CommandButton* b) {
+        rt::Script().Start();
+        b->Press();
+        rt::Flush_Unloaded();
+        const QStringList said = rt::Script().Messages();
+        rt::Script().Start();
+        return said;
     }
     // The value text of the key's line as File > Write would write it now.
     static QString Saved(const QString& key) {

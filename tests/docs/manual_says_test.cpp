@@ -68,14 +68,7 @@ struct Statement {
 QString Data(const char* name) { return QStringLiteral(TORVEL_TEST_DATA "/") + QString::fromLatin1(name); }
 
 // One press of a button as a user presses it, and the messages it showed.
-QStringList Said(rt::CommandButton* b) {
-    rt::Script().Start();
-    b->Press();
-    rt::Flush_Unloaded();
-    const QStringList said = rt::Script().Messages();
-    rt::Script().Start();
-    return said;
-}
+constexpr auto Said = &Program_As_User::Said;
 
 // Whether a press of the button reads the box.
 bool Reads(rt::CommandButton* b, const rt::TextBox* box) {

@@ -841,12 +841,6 @@ protected:
         Menu("CompRatio");
         return rt::the<Form1CR>();
     }
-    static QStringList Said(rt::CommandButton* b) {
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        return rt::Script().Messages();
-    }
     // The figures of the cylinder: "Swept / Cylinder Volume", "Cylinder Volume  - cc",
     // "Deck Volume @ TDC", "cc per 0.001 Deck", "Inch of Deck per cc".
     static std::vector<rt::TextBox*> Cylinder_Boxes(Form1CR& f) {

@@ -780,12 +780,6 @@ protected:
         Menu("CubicInch");
         return rt::the<Form1>();
     }
-    static QStringList Said(rt::CommandButton* b) {
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        return rt::Script().Messages();
-    }
     static QStringList File_Lines() { return pf::Build_Parameter_File().Lines; }
 };
 

@@ -845,12 +845,6 @@ protected:
         Menu("CompGauge");
         return rt::the<Form12>();
     }
-    static QStringList Said(rt::CommandButton* b) {
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        return rt::Script().Messages();
-    }
 };
 
 TEST_F(Gauge_Refused_Press, ABoreOfZeroLeavesNoVolumeOfTheCylinderBesideItsRefusal) {

@@ -85,15 +85,6 @@ public:
             << b->objectName().toStdString() << ": " << rt::Script().Messages().join(" | ").toStdString();
         rt::Script().Start();
     }
-    // A press and what it said.
-    QStringList Press_Saying(rt::CommandButton* b) {
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        const QStringList said = rt::Script().Messages();
-        rt::Script().Start();
-        return said;
-    }
 
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -281,7 +272,7 @@ TEST_P(Worked_Out, AreEmptyAfterAReadOfOtherInputsUntilTheirButtonsArePressed) {
     std::vector<QString> kept;
     for (const Box_Of& b : row.kept_by_readers) kept.push_back(b()->Text());
     for (const Reader& r : row.readers) {
-        const QStringList said = Press_Saying(r.button());
+        const QStringList said = Said(r.button());
         ASSERT_EQ(said.size(), 1) << r.button()->objectName().toStdString() << ": " << said.join(" | ").toStdString();
         EXPECT_TRUE(said[0].contains(QString::fromLatin1(r.names))) << said[0].toStdString();
     }
@@ -349,7 +340,7 @@ TEST_F(Worked_Out_Figures, SpringRatesFromTheWheelRatesWorkedOutAgainAreTheSprin
     Press_Quietly(g.Command3);
     const QString front_right = g.Text84->Text(), rear_left = g.Text85->Text();
     // No wheel rate to work from: the springs read stay.
-    EXPECT_EQ(Press_Saying(g.Command26),
+    EXPECT_EQ(Said(g.Command26),
               QStringList{"Spring Wheel Rates hold no figure: press Calculate or Calc Wheel Rate first, or type them"});
     EXPECT_DOUBLE_EQ(Num(g.Text83->Text()), 550.0);
     EXPECT_DOUBLE_EQ(Num(g.Text86->Text()), 175.0);
@@ -375,7 +366,7 @@ TEST_F(Worked_Out_Figures, AWheelRateOrFrequencyEmptiedByTheUserIsWorkedOutByCal
     ASSERT_FALSE(travel.isEmpty());
 
     Type(f.Text123, "");
-    EXPECT_EQ(Press_Saying(f.Command10),
+    EXPECT_EQ(Said(f.Command10),
               QStringList{"Spring Wheel Rates hold no figure: press Calculate on the Spring Rate / Frequency page "
                           "first"});
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.Text35[size_t(i)]->Text(), QString()) << "Text35(" << i << ")";
@@ -385,7 +376,7 @@ TEST_F(Worked_Out_Figures, AWheelRateOrFrequencyEmptiedByTheUserIsWorkedOutByCal
 
     const QString rate = f.Text124->Text();
     Type(f.Text118, "");
-    EXPECT_EQ(Press_Saying(f.Command25),
+    EXPECT_EQ(Said(f.Command25),
               QStringList{"Suspension Frequency CPM holds no figure: press Calculate first, or type it"});
     EXPECT_EQ(f.Text124->Text(), rate);
     Press_Quietly(f.Command24);
