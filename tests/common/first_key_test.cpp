@@ -19,7 +19,7 @@
 
 #include "app/menu_commands.h"
 #include "app/program.h"
-#include "cam/smoothing.h"
+#include "box_kinds_window.h"
 #include "common/input_box.h"
 #include "engine/displacement_window.h"
 #include "test_support.h"
@@ -27,34 +27,6 @@
 
 namespace {
 namespace first_key_test {
-
-// A window with a box of every kind after a first box the Tab key leaves.
-class Key_Window : public rt::Form {
-public:
-    rt::TextBox* Start;
-    rt::TextBox* Decimal;
-    rt::TextBox* Signed;
-    rt::TextBox* Whole;
-    rt::TextBox* Signed_Whole;
-    rt::TextBox* Code;
-    Key_Window() : rt::Form("Key_Window", "Boxes") {
-        Start = body().box("Label1", "Start", "Text1");
-        Decimal = body().box("Label2", "Decimal", "Text2");
-        Signed = body().box("Label3", "Signed", "Text3");
-        Whole = body().box("Label4", "Whole", "Text4");
-        Signed_Whole = body().box("Label5", "Signed whole", "Text5");
-        Code = body().box("Label6", "Code", "Text6");
-        Wire_Input(Start, Key_Filter::Decimal);
-        Wire_Input(Decimal, Key_Filter::Decimal);
-        Wire_Input(Signed, Key_Filter::Signed_Decimal);
-        Wire_Input(Whole, Key_Filter::Digits);
-        Wire_Input(Signed_Whole, Key_Filter::Signed_Digits);
-        // A box of the smoothing codes, as the camshaft and acceleration windows have.
-        Code->MaxLength = 2;
-        Code->setMaxLength(2);
-        Wire_Code_Box(Code, cam::Mode_Words());
-    }
-};
 
 enum class Kind { Decimal, Signed, Whole, Signed_Whole, Code };
 // What the box says to the first key: nothing, its message once, or (a minus
@@ -131,16 +103,6 @@ std::string Case_Name(const ::testing::TestParamInfo<Key_Case>& i) {
     return name;
 }
 
-// The messages of the program's start in the mode of the row.
-void Set_Messages(bool comma) {
-    Shared.App_Title = QStringLiteral("TORVEL-Math-Formula-Calculator");
-    Shared.Msg_Numbers_Only = QStringLiteral("NOTE: This field only accepts Numbers");
-    const QString separator = comma ? QStringLiteral("comma") : QStringLiteral("period");
-    Shared.Msg_One_Decimal = Shared.Msg_Numbers_Only + "\r\nand one " + separator + " (Decimal Point)!";
-    Shared.Msg_One_Decimal_Minus =
-        Shared.Msg_Numbers_Only + "\r\none " + separator + " (Decimal Point) and one Minus Sign!";
-}
-
 // Sends a key to the control that has the focus, as the keyboard does.
 void Type_Key(char key) {
     QWidget* to = QApplication::focusWidget();
@@ -166,9 +128,9 @@ protected:
     void SetUp() override {
         Fresh_Program::SetUp();
         Use_Decimal_Comma(GetParam().comma);
-        Set_Messages(GetParam().comma);
+        Set_Box_Messages(GetParam().comma);
     }
-    static rt::TextBox* Box(Key_Window& w, Kind kind) {
+    static rt::TextBox* Box(Box_Kinds_Window& w, Kind kind) {
         switch (kind) {
         case Kind::Decimal: return w.Decimal;
         case Kind::Signed: return w.Signed;
@@ -189,7 +151,7 @@ protected:
 
 TEST_P(First_Key, ReplacesTheSelectedFigure) {
     const Key_Case& c = GetParam();
-    auto& w = rt::the<Key_Window>();
+    auto& w = rt::the<Box_Kinds_Window>();
     rt::TextBox* box = Box(w, c.kind);
     box->Set_Text(QString::fromLatin1(c.figure));
     Tab_Into(w, box);

@@ -36,6 +36,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "appearance/window_names.h"
+#include "box_kinds_window.h"
 #include "common/input_box.h"
 #include "common/report_box.h"
 #include "engine/displacement_window.h"
@@ -43,46 +44,6 @@
 
 namespace {
 namespace paste_paths_test {
-
-// A window with a box of every kind, wired the standard way, and two boxes for
-// words: one wired with no filter, one made as a box alone, with a typing limit
-// of its own.
-class Paste_Window : public rt::Form {
-public:
-    rt::TextBox* Decimal;
-    rt::TextBox* Signed;
-    rt::TextBox* Whole;
-    rt::TextBox* Signed_Whole;
-    rt::TextBox* Result;
-    rt::TextBox* Words;
-    rt::TextBox* Plain;
-    Paste_Window() : rt::Form("Paste_Window", "Boxes") {
-        Decimal = body().box("Label1", "Decimal", "Text1");
-        Signed = body().box("Label2", "Signed", "Text2");
-        Whole = body().box("Label3", "Whole", "Text3");
-        Signed_Whole = body().box("Label4", "Signed whole", "Text4");
-        Result = body().box("Label5", "Result", "Text5");
-        Words = body().box("Label6", "Words", "Text6");
-        Wire_Input(Decimal, Key_Filter::Decimal);
-        Wire_Input(Signed, Key_Filter::Signed_Decimal);
-        Wire_Input(Whole, Key_Filter::Digits);
-        Wire_Input(Signed_Whole, Key_Filter::Signed_Digits);
-        Wire_Input(Result, Key_Filter::Output_Only);
-        Wire_Input(Words, Key_Filter::None);
-        Plain = new rt::TextBox(QStringLiteral("Text7"), Words->parentWidget());
-        Plain->MaxLength = 4;
-        Plain->setMaxLength(4);
-    }
-};
-
-void Set_Messages(bool comma) {
-    Shared.App_Title = QStringLiteral("TORVEL-Math-Formula-Calculator");
-    Shared.Msg_Numbers_Only = QStringLiteral("NOTE: This field only accepts Numbers");
-    const QString separator = comma ? QStringLiteral("comma") : QStringLiteral("period");
-    Shared.Msg_One_Decimal = Shared.Msg_Numbers_Only + "\r\nand one " + separator + " (Decimal Point)!";
-    Shared.Msg_One_Decimal_Minus =
-        Shared.Msg_Numbers_Only + "\r\none " + separator + " (Decimal Point) and one Minus Sign!";
-}
 
 enum class Kind { Decimal, Signed, Whole, Signed_Whole, Result, Words, Plain };
 enum class Path { Ctrl_V, Shift_Insert, Menu, Drop };
@@ -148,9 +109,9 @@ protected:
     void SetUp() override {
         Fresh_Program::SetUp();
         Use_Decimal_Comma(GetParam().comma);
-        Set_Messages(GetParam().comma);
+        Set_Box_Messages(GetParam().comma);
     }
-    rt::TextBox* Box(Paste_Window& w) const {
+    rt::TextBox* Box(Box_Kinds_Window& w) const {
         switch (GetParam().kind) {
         case Kind::Decimal: return w.Decimal;
         case Kind::Signed: return w.Signed;
@@ -217,7 +178,7 @@ bool Paste_By(Path path, rt::TextBox* box, const char* pasted) {
 
 TEST_P(Paste_Path, TakesWhatTheFilterTakes) {
     const Paste_Case& c = GetParam();
-    auto& w = rt::the<Paste_Window>();
+    auto& w = rt::the<Box_Kinds_Window>();
     w.Show();
     rt::TextBox* box = Box(w);
     box->setFocus(Qt::TabFocusReason);
@@ -354,14 +315,14 @@ class Editing_Keys : public Fresh_Program {
 protected:
     void SetUp() override {
         Fresh_Program::SetUp();
-        Set_Messages(false);
+        Set_Box_Messages(false);
     }
 };
 
 // Ctrl+A selects all, Ctrl+C copies and Ctrl+X cuts in a filtered box; a cut
 // counts as typing.
 TEST_F(Editing_Keys, CopyCutAndSelectAllWorkInAFilteredBox) {
-    auto& w = rt::the<Paste_Window>();
+    auto& w = rt::the<Box_Kinds_Window>();
     w.Show();
     rt::TextBox* box = w.Decimal;
     box->setFocus(Qt::TabFocusReason);
@@ -390,7 +351,7 @@ TEST_F(Editing_Keys, CopyCutAndSelectAllWorkInAFilteredBox) {
 // numbers-only message, in both modes, never dropped silently into a larger
 // figure; a comma typed into a decimal box in decimal-point mode likewise.
 TEST_F(Editing_Keys, ASeparatorTypedIntoAWholeNumberBoxIsRefusedWithItsMessage) {
-    auto& w = rt::the<Paste_Window>();
+    auto& w = rt::the<Box_Kinds_Window>();
     w.Show();
     for (bool comma : {false, true}) {
         Use_Decimal_Comma(comma);
