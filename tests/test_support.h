@@ -179,6 +179,19 @@ protected:
 // The same, driven as a user drives it: the main menu's commands and items and a
 // window's buttons, each answered from an empty script, and the line a File >
 // Write would write now.
+// File > Write into `path` as a user saves: whether the program said it wrote
+// its records (a failure shows what it said instead).
+[[nodiscard]] inline testing::AssertionResult File_Write(const QString& path) {
+    rt::Script().Start();
+    rt::Script().Answer(path);
+    const bool ran = Run_Menu_Command(QStringLiteral("Write"));
+    const QStringList said = rt::Script().Messages();
+    rt::Script().Start();
+    if (ran && said.value(0).endsWith(QStringLiteral("Records Written"))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "File > Write to " << path.toStdString()
+                                       << " said: " << said.join(" | ").toStdString();
+}
+
 class Program_As_User : public Printing_Program_In_Empty_Folder {
 public:
     void Menu(const char* command) {

@@ -59,12 +59,7 @@ protected:
 
     // File > Write into a file of the folder; gives the figure of `key`.
     QString Saved(const QString& name, const char* key) {
-        rt::Script().Start();
-        rt::Script().Answer(Path(name));
-        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-        EXPECT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
-            << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
+        EXPECT_TRUE(File_Write(Path(name)));
         QFile f(Path(name));
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("no file");
         const QString head = QString::fromLatin1(key) + QStringLiteral(" = ");

@@ -133,12 +133,7 @@ public:
 
     // File > Write (Save) into a file of the folder.
     void Write(const QString& name) {
-        rt::Script().Start();
-        rt::Script().Answer(Path(name));
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-        ASSERT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
-            << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
+        ASSERT_TRUE(File_Write(Path(name)));
         // WALK_KEY="Horse Power" shows the lines of a key in every file the walk writes.
         if (qEnvironmentVariableIsSet("WALK_KEY")) {
             QFile f(Path(name));

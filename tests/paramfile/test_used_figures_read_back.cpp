@@ -96,12 +96,7 @@ protected:
     }
     // File > Write into a file of the folder; its lines.
     QStringList Write(const char* name) {
-        rt::Script().Start();
-        rt::Script().Answer(Path(name));
-        EXPECT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-        EXPECT_TRUE(rt::Script().Messages().value(0).endsWith(QStringLiteral("Records Written")))
-            << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
+        EXPECT_TRUE(File_Write(Path(name)));
         return rt::Read_Lines(Path(name)).value_or(QStringList());
     }
     // File > Read of a file of the folder, the data before not saved.

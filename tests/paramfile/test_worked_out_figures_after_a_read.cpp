@@ -88,12 +88,7 @@ public:
 
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void Write(const char* name) {
-        rt::Script().Start();
-        rt::Script().Answer(Path(name));
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Write")));
-        rt::Script().Start();
-    }
+    void Write(const char* name) { ASSERT_TRUE(File_Write(Path(name))); }
     void Read(const char* name) {
         rt::Script().Start();
         if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
