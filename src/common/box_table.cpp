@@ -134,6 +134,10 @@ std::map<std::type_index, std::vector<const char*>>& Worked_Out_Tables() {
     static std::map<std::type_index, std::vector<const char*>> tables;
     return tables;
 }
+std::map<std::type_index, std::vector<double*>>& Worked_Out_Value_Tables() {
+    static std::map<std::type_index, std::vector<double*>> tables;
+    return tables;
+}
 }  // namespace
 
 void Register_Button_Results(std::type_index window, std::initializer_list<Button_Results> rows) {
@@ -187,8 +191,15 @@ std::vector<std::type_index> Windows_With_Button_Results() {
     return out;
 }
 
-Worked_Out_Figures::Worked_Out_Figures(std::type_index window, const char* names) {
+Worked_Out_Figures::Worked_Out_Figures(std::type_index window, const char* names, std::vector<double*> values) {
     Worked_Out_Tables()[window].push_back(names);
+    auto& held = Worked_Out_Value_Tables()[window];
+    held.insert(held.end(), values.begin(), values.end());
+}
+
+std::vector<double*> Worked_Out_Values(const rt::Form& form) {
+    const auto it = Worked_Out_Value_Tables().find(typeid(form));
+    return it != Worked_Out_Value_Tables().end() ? it->second : std::vector<double*>();
 }
 
 std::vector<std::type_index> Windows_With_Worked_Out_Figures() {

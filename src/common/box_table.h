@@ -132,14 +132,20 @@ const char* Button_Results_Row(std::type_index window, const QString& button);
 // unless the file carries them, so that no button takes a figure of the inputs
 // before the read as its own input. A box the user types a figure of his own
 // into (a bore, a spring rate) is never named here. The names are a row's
-// ("Text15", "Text2(3)", "Label2()").
+// ("Text15", "Text2(3)", "Label2()"). The values named are figures its buttons
+// work out and hold for other buttons of the window, shown in a result box the
+// read empties and carried by no line of the file (a roll stiffness): the read
+// gives them back their start-up figure of 0, as a new program reading the file
+// holds, so that no button takes them as figures of the inputs read.
 struct Worked_Out_Figures {
-    Worked_Out_Figures(std::type_index window, const char* names);
+    Worked_Out_Figures(std::type_index window, const char* names, std::vector<double*> values = {});
 };
 // The standing input boxes the window names so.
 std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form);
 // The standing labels the window names so.
 std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form);
+// The held values the window names so.
+std::vector<double*> Worked_Out_Values(const rt::Form& form);
 // Every window that names worked-out figures.
 std::vector<std::type_index> Windows_With_Worked_Out_Figures();
 

@@ -324,6 +324,11 @@ void Empty_Results_Of(rt::Form& form) {
         leave_empty(box);
     }
     for (rt::Label* label : Worked_Out_Labels(form)) label->Set_Caption(QString());
+    // The figures its buttons hold for one another, worked out from the inputs
+    // before: the start-up's 0, as the program's own doing (no box shows them
+    // anew).
+    const binding::Own_Changes own;
+    for (double* value : Worked_Out_Values(form)) *value = 0;
 }
 
 // The input boxes of the window: the boxes the user may type into.

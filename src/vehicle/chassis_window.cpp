@@ -332,9 +332,11 @@ const Button_Results_Table form6_button_results(typeid(Form6), {
 // Rate" and the weight transfer read them. The file carries neither: a read that
 // gives the window's inputs other figures leaves them empty until "Calculate"
 // is pressed again, so that no spring is worked out from the wheel rates of
-// other springs.
+// other springs. The roll stiffness of each axle, which "Calculate" works out
+// and the weight transfer reads, goes with them.
 const Worked_Out_Figures form6_worked_out(typeid(Form6),
-                                          "Text122 Text123 Text124 Text125 Text116 Text117 Text118 Text119");
+                                          "Text122 Text123 Text124 Text125 Text116 Text117 Text118 Text119",
+                                          {&Shared.Front_Roll_Stiffness, &Shared.Rear_Roll_Stiffness});
 
 Form6::Form6() : rt::Form("Form6", "Corner Weights - Percentages / Weight Distribution / Ballast") {
     Screenshot_Name = QStringLiteral("Chassis");

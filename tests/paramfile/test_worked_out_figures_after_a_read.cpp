@@ -380,6 +380,61 @@ TEST_F(Worked_Out_Figures, AWheelRateOrFrequencyEmptiedByTheUserIsWorkedOutByCal
     EXPECT_NEAR(Num(f.Text124->Text()), Num(rate), 0.01);
 }
 
+// The roll stiffness of each axle is worked out by "Calculate" from the springs,
+// and the file carries it not: after a read of other springs (the window open
+// during the read, or closed and opened after it), wheel rates typed by hand
+// give the weight transfer no roll stiffness of the springs before the read. It
+// says to press "Calculate" and shows no roll angle; "Calculate" then gives the
+// roll stiffness of the springs read. A window closed and opened again with no
+// read between keeps the roll stiffness it worked out.
+TEST_F(Worked_Out_Figures, TheWeightTransferTakesNoRollStiffnessOfTheSpringsBeforeARead) {
+    for (const bool closed_during_read : {false, true}) {
+        SCOPED_TRACE(closed_during_read ? "closed during the read" : "open during the read");
+        Start();
+        Menu("CHASSIS");
+        Chassis_Work(*this);
+        Form6* f = &W<Form6>();
+        const QString angle = f->Text35[54]->Text();
+        ASSERT_FALSE(angle.isEmpty());
+        const QString rates[4] = {f->Text122->Text(), f->Text123->Text(), f->Text124->Text(),
+                                  f->Text125->Text()};
+        auto reopen = [&] {
+            f->Unload();
+            rt::Flush_Unloaded();
+            Menu("CHASSIS");
+            f = &W<Form6>();
+        };
+        reopen();
+        Press_Quietly(f->Command8);
+        EXPECT_EQ(Said(f->Command10), QStringList());
+        EXPECT_EQ(f->Text35[54]->Text(), angle);
+
+        Write("saved.prm");
+        Copy_With("saved.prm", "copy.prm", "Left Front Spring Rate", "1100.0");
+        if (closed_during_read) {
+            f->Unload();
+            rt::Flush_Unloaded();
+            Read("copy.prm");
+            Menu("CHASSIS");
+            f = &W<Form6>();
+            Press_Quietly(f->Command8);
+        } else {
+            Read("copy.prm");
+        }
+        rt::TextBox* const rate_boxes[4] = {f->Text122, f->Text123, f->Text124, f->Text125};
+        for (int i = 0; i < 4; ++i) Type(rate_boxes[i], qPrintable(rates[i]));
+        EXPECT_EQ(Said(f->Command10),
+                  QStringList{"Roll Stiffness must be greater than 0: press Calculate on the Spring Rate / Frequency "
+                              "page first"});
+        EXPECT_EQ(f->Text35[54]->Text(), QString());
+
+        Chassis_Again(*this);
+        ASSERT_FALSE(f->Text35[28]->Text().isEmpty());
+        // A stiffer front spring: the body rolls less.
+        EXPECT_LT(Num(f->Text35[54]->Text()), Num(angle));
+    }
+}
+
 // Clear All empties every result label of the gear window: the speeds in gear,
 // the shift column and the overall ratios that its buttons showed.
 TEST_F(Worked_Out_Figures, ClearAllEmptiesEverySpeedInGear) {
