@@ -443,15 +443,17 @@ bool Form1CR::Calc_Swept_Volume() {
     if (ok) Swept_Volume_CC = V;
     double quench = 0;
     Show_Result(Text2, Set(quench, [&] { return S.Head_Gasket + S.Deck_Clearance; }), quench);
-    if (ok) Show_Cylinder_Figures();
-    return ok;
+    // A cylinder whose figures its boxes cannot show refuses the press here,
+    // before a graph or chart of it is begun.
+    return ok && Show_Cylinder_Figures();
 }
 
 // The figures of the cylinder a button worked with, beside its own: its volume,
 // the volume over the piston at the deck, and what a thousandth of deck holds.
 // Every button that works the swept volume out shows them, so that none of an
-// earlier cylinder stands beside its figures.
-void Form1CR::Show_Cylinder_Figures() {
+// earlier cylinder stands beside its figures. False when one cannot be shown
+// (the press is refused, naming the bore).
+bool Form1CR::Show_Cylinder_Figures() {
     const auto& S = Shared;
     // The figures of a bore too large or too small for their boxes are refused:
     // the bore is the figure to change.
@@ -459,14 +461,15 @@ void Form1CR::Show_Cylinder_Figures() {
                            : S.Bore < 1  ? QStringLiteral("Bore is too small: enter a larger Bore")
                                          : Too_Large_Change(QStringLiteral("Bore")),
                            rt::Default_Msg_Title);
-    Show_Result(Text44, true, Swept_Volume_CC);
+    bool shown = Show_Result(Text44, true, Swept_Volume_CC);
     const bool deck_ok = Set(Deck_Volume_CC, [&] { return Cylinder_CC(S.Bore, S.Deck_Clearance, S.Metric_Flag); });
     const double inch = S.Metric_Flag == 1 ? MM_Per_Inch : 1.0;
     double P = 0;
     const bool p_ok = Show_Result(Text46, Set(P, [&] { return Disc_Area(S.Bore / inch) * 0.001 / Cubic_Inches_Per_CC; }), P);
-    Show_Result(Text9, deck_ok, Deck_Volume_CC);
+    shown = Show_Result(Text9, deck_ok, Deck_Volume_CC) && shown;
     double per_cc = 0;
-    Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc);
+    shown = Show_Result(Text11, p_ok && Set(per_cc, [&] { return rt::Div(0.001, P); }), per_cc) && shown;
+    return shown && p_ok;
 }
 
 bool Form1CR::Calc_Clearance_Volumes() {

@@ -123,7 +123,7 @@ public:
     // that the ratio adds up is outside the figures it can take (said), so the
     // button computes nothing from it.
     bool Calc_Swept_Volume();
-    void Show_Cylinder_Figures();
+    bool Show_Cylinder_Figures();
     bool Calc_Clearance_Volumes();
     void Show_Report();
     // False when the fillet radius, cut to a dish depth below 0, is none (said).

@@ -17,6 +17,8 @@
 //   5. the box typed into keeps what was typed, and after a good press, the
 //      refused one and the box as it was, the good press gives every figure of
 //      the first one again;
+//   6. the grapher shows the graph it showed before (none begun, none cleared),
+//      but after a run that ended short of its end, whose message says where;
 // and no message of any press says "Run-time error". Besides, every box a good
 // press writes is named in its button's row of the window's table of results
 // (common/box_table.h), so that a refusal and a read know which to empty.
@@ -26,6 +28,7 @@
 // no input box of any loaded window but those its row names and those of the
 // values it feeds, and no value but those of its row's boxes, of the result
 // boxes it wrote, of the values it feeds and of the boxes it read.
+#include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QString>
@@ -62,6 +65,7 @@
 #include "tools/weather_window.h"
 #include "twostroke/exhaust_window.h"
 #include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_run.h"
 #include "vehicle/acceleration_window.h"
 #include "vehicle/chassis_window.h"
 #include "vehicle/et_window.h"
@@ -349,6 +353,8 @@ protected:
         // Every input box of every loaded window, with its text.
         std::vector<std::pair<QPointer<rt::TextBox>, QString>> inputs;
         QStringList file;  // the parameter file as a save would write it (when taken)
+        QImage graph;            // the grapher's plot, when the grapher is loaded
+        bool graph_shown = false;
     };
     // The member's place in a copy of the shared values.
     template <class T>
@@ -364,6 +370,10 @@ protected:
             for (rt::TextBox* box : rt::All_Of<rt::TextBox>(*f))
                 if (press::Is_Input(box)) b.inputs.emplace_back(box, box->text());
         if (with_file) b.file = pf::Build_Parameter_File().Lines;
+        if (rt::detail::Find(typeid(Form8))) {
+            b.graph = rt::the<Form8>().Picture1->Image().copy();
+            b.graph_shown = rt::the<Form8>().isVisible();
+        }
         const auto* first = reinterpret_cast<const char*>(&Shared);
         for (const binding::Bound_Box& bb : binding::Bound_Boxes()) {
             const auto* p = static_cast<const char*>(bb.Value);
@@ -393,6 +403,13 @@ protected:
                 if (!Is_Notice(m)) faults.insert(step + "says \"" + m.left(100) + "\" and refuses nothing");
             return;
         }
+        // No graph of a refused press: the grapher shows what it showed before, but
+        // for a run that ended short of its end (its message says where), which
+        // shows how far it went.
+        if (rt::detail::Find(typeid(Form8)) && rt::the<Form8>().isVisible() &&
+            std::none_of(messages.begin(), messages.end(), Run_Message_Refuses) &&
+            (!before.graph_shown || before.graph.isNull() || rt::the<Form8>().Picture1->Image() != before.graph))
+            faults.insert(step + "the grapher shows a graph of the refused press");
         // 1. The values: as before, every one of them.
         for (const Member& m : Members()) {
             if (m.value) {

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QIODevice>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QString>
@@ -880,6 +881,24 @@ TEST_F(CR_Refused_Press, ABoreOfZeroLeavesNoFigureOfTheCylinderBesideItsRefusal)
             EXPECT_EQ(f.Text16->Text(), dome);
             EXPECT_EQ(f.Text1->Text(), "0");
         }
+}
+
+// A graph press refused for a bore beyond every cylinder leaves the graph shown
+// before it as it was: no axes of the refused figures, no curve.
+TEST_F(CR_Refused_Press, ARefusedGraphLeavesTheGraphShownBefore) {
+    for (const char* button : {"Command1", "Command4", "Command7"}) {
+        SCOPED_TRACE(button);
+        Form1CR& f = Open(false);
+        auto* b = rt::Control<rt::CommandButton>(&f, QString::fromLatin1(button));
+        ASSERT_EQ(Said(b), QStringList());
+        Form8& g = rt::the<Form8>();
+        ASSERT_TRUE(g.isVisible());
+        const QImage drawn = g.Picture1->Image().copy();
+        Typed(f.Text1, "999999999");
+        EXPECT_EQ(Said(b), QStringList{"Bore is too large: enter a smaller Bore"});
+        EXPECT_TRUE(press::Refused());
+        EXPECT_TRUE(g.Picture1->Image() == drawn);
+    }
 }
 
 TEST_F(CR_Refused_Press, APouredDomeNeedsABoreAsTheDomeOfARatioDoes) {
