@@ -76,26 +76,9 @@
 namespace {
 namespace press_is_one_step {
 
-using window_presses::Window;
-
-struct Window_Case {
-    const char* command;  // the main menu's command that opens it
-    rt::Form& (*window)();
-    const char* left_out = "";  // buttons not pressed (space-separated)
-};
-
-const Window_Case Windows[] = {
-    {"CubicInch", &Window<Form1>}, {"CompRatio", &Window<Form1CR>}, {"ET_MPH", &Window<Form3>},
-    {"CAM_INFO", &Window<Form2>},  {"CompGauge", &Window<Form12>},  {"Blowers", &Window<Form14>},
-    {"SRKEXH", &Window<Form11>},   {"GEAR", &Window<Form5>},        {"CHASSIS", &Window<Form6>},
-    {"SPRINGS", &Window<Form16>},  {"WEATHER", &Window<Form7>},     {"SRKVAL", &Window<Form18>},
-    {"UNIT", &Window<Form9>},      {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
-    {"Cam_Gen", &Window<Form33>},  {"GRAPHER", &Window<Form8>},     {"ACCELERATION", &Window<Form13>},
-    {"AIRFUEL", &Window<Form4>},
-};
-
-void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
-std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
+using window_presses::Case_Name;
+using window_presses::Window_Case;
+const auto& Windows = window_presses::Every_Window;
 
 // The boxes the handlers of a press write (not the program's showing of values).
 struct Watching : Texts_Set {

@@ -13,12 +13,33 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "cam/cam_generator_window.h"
+#include "cam/camshaft_window.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "engine/displacement_window.h"
+#include "grapher/grapher_window.h"
+#include "poweradders/blower_window.h"
+#include "poweradders/nitrous_window.h"
 #include "test_support.h"
+#include "tools/equivalence_window.h"
+#include "tools/unit_conversion_window.h"
+#include "tools/weather_window.h"
+#include "twostroke/exhaust_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
+#include "vehicle/chassis_window.h"
+#include "vehicle/et_window.h"
+#include "vehicle/gear_window.h"
+#include "vehicle/springs_window.h"
 
 namespace window_presses {
 
@@ -91,6 +112,25 @@ template <class F>
 rt::Form& Window() {
     return rt::the<F>();
 }
+
+// Every window of the program with boxes to type into, by the main menu's
+// command that opens it.
+struct Window_Case {
+    const char* command;  // the main menu's command that opens it
+    rt::Form& (*window)();
+    const char* left_out = "";  // buttons not pressed (space-separated)
+};
+inline const Window_Case Every_Window[] = {
+    {"CubicInch", &Window<Form1>}, {"CompRatio", &Window<Form1CR>}, {"ET_MPH", &Window<Form3>},
+    {"CAM_INFO", &Window<Form2>},  {"CompGauge", &Window<Form12>},  {"Blowers", &Window<Form14>},
+    {"SRKEXH", &Window<Form11>},   {"GEAR", &Window<Form5>},        {"CHASSIS", &Window<Form6>},
+    {"SPRINGS", &Window<Form16>},  {"WEATHER", &Window<Form7>},     {"SRKVAL", &Window<Form18>},
+    {"UNIT", &Window<Form9>},      {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
+    {"Cam_Gen", &Window<Form33>},  {"GRAPHER", &Window<Form8>},     {"ACCELERATION", &Window<Form13>},
+    {"AIRFUEL", &Window<Form4>},
+};
+inline void PrintTo(const Window_Case& c, std::ostream* os) { *os << c.command; }
+inline std::string Case_Name(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
 
 class Window_Presses : public Printing_Program_In_Empty_Folder {
 protected:
