@@ -130,13 +130,27 @@ void Add_Boxes(const rt::Form& form, const char* boxes, std::vector<rt::TextBox*
     Add_Controls(form, boxes, out);
 }
 
-std::map<std::type_index, std::vector<const char*>>& Worked_Out_Tables() {
-    static std::map<std::type_index, std::vector<const char*>> tables;
+// What each window names as worked out by its buttons: its controls' rows and
+// the held values.
+struct Worked_Out_Table {
+    std::vector<const char*> names;
+    std::vector<double*> values;
+};
+std::map<std::type_index, Worked_Out_Table>& Worked_Out_Tables() {
+    static std::map<std::type_index, Worked_Out_Table> tables;
     return tables;
 }
-std::map<std::type_index, std::vector<double*>>& Worked_Out_Value_Tables() {
-    static std::map<std::type_index, std::vector<double*>> tables;
-    return tables;
+const Worked_Out_Table* Worked_Out_Of(const rt::Form& form) {
+    const auto it = Worked_Out_Tables().find(typeid(form));
+    return it != Worked_Out_Tables().end() ? &it->second : nullptr;
+}
+// The standing controls of the kind that the window names so.
+template <class Control>
+std::vector<Control*> Worked_Out_Controls(const rt::Form& form) {
+    std::vector<Control*> out;
+    if (const Worked_Out_Table* t = Worked_Out_Of(form))
+        for (const char* names : t->names) Add_Controls(form, names, out);
+    return out;
 }
 }  // namespace
 
@@ -192,34 +206,22 @@ std::vector<std::type_index> Windows_With_Button_Results() {
 }
 
 Worked_Out_Figures::Worked_Out_Figures(std::type_index window, const char* names, std::vector<double*> values) {
-    Worked_Out_Tables()[window].push_back(names);
-    auto& held = Worked_Out_Value_Tables()[window];
-    held.insert(held.end(), values.begin(), values.end());
+    Worked_Out_Table& t = Worked_Out_Tables()[window];
+    t.names.push_back(names);
+    t.values.insert(t.values.end(), values.begin(), values.end());
 }
 
 std::vector<double*> Worked_Out_Values(const rt::Form& form) {
-    const auto it = Worked_Out_Value_Tables().find(typeid(form));
-    return it != Worked_Out_Value_Tables().end() ? it->second : std::vector<double*>();
+    const Worked_Out_Table* t = Worked_Out_Of(form);
+    return t ? t->values : std::vector<double*>();
 }
 
 std::vector<std::type_index> Windows_With_Worked_Out_Figures() {
     std::vector<std::type_index> out;
-    for (const auto& [window, names] : Worked_Out_Tables()) out.push_back(window);
+    for (const auto& [window, table] : Worked_Out_Tables()) out.push_back(window);
     return out;
 }
 
-std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form) {
-    std::vector<rt::TextBox*> out;
-    const auto it = Worked_Out_Tables().find(typeid(form));
-    if (it != Worked_Out_Tables().end())
-        for (const char* names : it->second) Add_Controls(form, names, out);
-    return out;
-}
+std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form) { return Worked_Out_Controls<rt::TextBox>(form); }
 
-std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form) {
-    std::vector<rt::Label*> out;
-    const auto it = Worked_Out_Tables().find(typeid(form));
-    if (it != Worked_Out_Tables().end())
-        for (const char* names : it->second) Add_Controls(form, names, out);
-    return out;
-}
+std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form) { return Worked_Out_Controls<rt::Label>(form); }

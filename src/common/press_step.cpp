@@ -327,8 +327,10 @@ void Empty_Results_Of(rt::Form& form) {
     // The figures its buttons hold for one another, worked out from the inputs
     // before: the start-up's 0, as the program's own doing (no box shows them
     // anew).
+    const std::vector<double*> held = Worked_Out_Values(form);
+    if (held.empty()) return;
     const binding::Own_Changes own;
-    for (double* value : Worked_Out_Values(form)) *value = 0;
+    for (double* value : held) *value = 0;
 }
 
 // The input boxes of the window: the boxes the user may type into.

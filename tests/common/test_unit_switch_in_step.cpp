@@ -28,6 +28,7 @@
 #include "poweradders/blower_window.h"
 #include "poweradders/nitrous_window.h"
 #include "runtime/printer.h"
+#include "app/window_presses.h"
 #include "test_support.h"
 #include "tools/equivalence_window.h"
 #include "tools/unit_conversion_window.h"
@@ -43,27 +44,10 @@
 // A named namespace: the tests are compiled in batches with the other unit tests.
 namespace unit_switch_in_step {
 
-struct Window_Case {
-    const char* command;  // the main menu's command that opens it
-    rt::Form& (*window)();
-};
+using window_presses::Window_Case;
+const auto& Windows = window_presses::Every_Window;
 
-template <class F>
-rt::Form& Window() {
-    return rt::the<F>();
-}
-
-const Window_Case Windows[] = {
-    {"CubicInch", &Window<Form1>},   {"CompRatio", &Window<Form1CR>}, {"ET_MPH", &Window<Form3>},
-    {"CAM_INFO", &Window<Form2>},    {"CompGauge", &Window<Form12>},  {"Blowers", &Window<Form14>},
-    {"AIRFUEL", &Window<Form4>},     {"SRKEXH", &Window<Form11>},     {"GEAR", &Window<Form5>},
-    {"ACCELERATION", &Window<Form13>}, {"CHASSIS", &Window<Form6>},   {"SPRINGS", &Window<Form16>},
-    {"WEATHER", &Window<Form7>},     {"GRAPHER", &Window<Form8>},     {"SRKVAL", &Window<Form18>},
-    {"UNIT", &Window<Form9>},        {"EQUIV", &Window<Form10>},      {"Nitrous", &Window<Form17>},
-    {"Cam_Gen", &Window<Form33>},
-};
-
-std::string Name_Of(const ::testing::TestParamInfo<Window_Case>& i) { return i.param.command; }
+const auto& Name_Of = window_presses::Case_Name;
 
 // The texts of every box of every loaded window, by "Window.Box(index)".
 std::map<QString, QString> Box_Texts() {
