@@ -176,9 +176,6 @@ protected:
     rt::Recording_Printer printer;
 };
 
-// The same, driven as a user drives it: the main menu's commands and items and a
-// window's buttons, each answered from an empty script, and the line a File >
-// Write would write now.
 // File > Write into `path` as a user saves: whether the program said it wrote
 // its records (a failure shows what it said instead).
 [[nodiscard]] inline testing::AssertionResult File_Write(const QString& path) {
@@ -192,6 +189,24 @@ protected:
                                        << " said: " << said.join(" | ").toStdString();
 }
 
+// File > Read of `path` as a user reads one, not saving the figures before:
+// whether the program said it read its records.
+[[nodiscard]] inline testing::AssertionResult File_Read(const QString& path) {
+    rt::Script().Start();
+    if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
+    rt::Script().Answer(path);
+    const bool ran = Run_Menu_Command(QStringLiteral("Read"));
+    const QStringList said = rt::Script().Messages();
+    rt::Script().Start();
+    rt::Flush_Unloaded();
+    if (ran && said.value(said.size() - 1).endsWith(QStringLiteral("Records Read"))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "File > Read of " << path.toStdString()
+                                       << " said: " << said.join(" | ").toStdString();
+}
+
+// A program in an empty folder driven as a user drives it: the main menu's commands and items and a
+// window's buttons, each answered from an empty script, and the line a File >
+// Write would write now.
 class Program_As_User : public Printing_Program_In_Empty_Folder {
 public:
     void Menu(const char* command) {

@@ -143,15 +143,7 @@ public:
         }
     }
     // File > Read (Open) of a file of the folder, not saving the data before.
-    void Read(const QString& name) {
-        rt::Script().Start();
-        if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
-        rt::Script().Answer(Path(name));
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
-        ASSERT_TRUE(rt::Script().Messages().value(rt::Script().Messages().size() - 1).endsWith(QStringLiteral("Records Read")))
-            << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
-    }
+    void Read(const QString& name) { ASSERT_TRUE(File_Read(Path(name))); }
     void Write_Lines(const QString& name, const QStringList& lines) {
         ASSERT_FALSE(rt::Write_Lines_Whole(Path(name), lines).has_value());
     }

@@ -100,17 +100,7 @@ protected:
         return rt::Read_Lines(Path(name)).value_or(QStringList());
     }
     // File > Read of a file of the folder, the data before not saved.
-    void Read(const char* name) {
-        rt::Script().Start();
-        if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
-        rt::Script().Answer(Path(name));
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
-        ASSERT_TRUE(rt::Script().Messages().value(rt::Script().Messages().size() - 1).endsWith(
-            QStringLiteral("Records Read")))
-            << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
-        rt::Flush_Unloaded();
-    }
+    void Read(const char* name) { ASSERT_TRUE(File_Read(Path(name))); }
     static Shown Shown_By(const Row& row) {
         Shown s;
         for (const Box_Of& b : row.boxes) s.texts << b()->text();

@@ -78,26 +78,14 @@ public:
     void Type(rt::TextBox* box, const char* text) { Typed(box, QString::fromLatin1(text)); }
     // A press that says nothing.
     void Press_Quietly(rt::CommandButton* b) {
-        rt::Script().Start();
-        b->Press();
-        rt::Flush_Unloaded();
-        EXPECT_TRUE(rt::Script().Messages().isEmpty())
-            << b->objectName().toStdString() << ": " << rt::Script().Messages().join(" | ").toStdString();
-        rt::Script().Start();
+        const QStringList said = Said(b);
+        EXPECT_TRUE(said.isEmpty()) << b->objectName().toStdString() << ": " << said.join(" | ").toStdString();
     }
 
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void Write(const char* name) { ASSERT_TRUE(File_Write(Path(name))); }
-    void Read(const char* name) {
-        rt::Script().Start();
-        if (Shared.Data_Modified == 1) rt::Script().Answer(rt::vbNo);
-        rt::Script().Answer(Path(name));
-        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
-        ASSERT_GT(Shared.Records_Read, 0) << rt::Script().Messages().join('|').toStdString();
-        rt::Script().Start();
-        rt::Flush_Unloaded();
-    }
+    void Read(const char* name) { ASSERT_TRUE(File_Read(Path(name))); }
     // A copy of a saved file whose line of the key carries another figure.
     void Copy_With(const char* from, const char* to, const char* key, const char* figure) {
         QStringList lines = rt::Read_Lines(Path(from)).value_or(QStringList());
