@@ -30,6 +30,7 @@
 #include "common/number_text.h"
 #include "common/show_result.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
@@ -839,3 +840,39 @@ void Form4::Read_Air_Fuel_Ratio() {
     const double entry = Box_Read_Figure(Text30);
     Shared.Air_Fuel_Ratio = airflow::Lambda_AFR(entry, Stoich_AFR);
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form4_Start_Figures({
+    {&Shared.Carb_Size, 650.0},  // Text5
+    {&Shared.Lbs_Hour, 18.0},  // Text6
+    {&Shared.Old_Fuel_Pressure, 43.5},  // Text8
+    {&Shared.New_Fuel_Pressure, 55.0},  // Text9
+    {&Shared.BSFC, 0.5},  // Text10
+    {&Shared.Duty_Cycle, 0.85},  // Text12
+    {&Shared.New_Lbs_Hour, 20.23994},  // Text13
+    {&Shared.Number_Injectors, 8.0},  // Text14
+    {&Shared.Old_Depression, 5.0},  // Text15
+    {&Shared.New_Depression, 28.0},  // Text16
+    {&Shared.Old_AirFlow, 105.0},  // Text17
+    {&Shared.Intake_Flow, 300.0},  // Text19
+    {&Shared.Exhaust_Flow, 210.0},  // Text20
+    {&Shared.Intake_Exhaust_Ratio, 0.7},  // Text21
+    {&Shared.Tube_Length, 28.0},  // Text22
+    {&Shared.Tube_Diameter, 1.75},  // Text23
+    {&Shared.Affected_RPM, 7500.0},  // Text24
+    {&Shared.Collector_Length, 18.0},  // Text25
+    {&Shared.Collector_Diameter, 4.0},  // Text26
+    {&Shared.RPM_Max_Horse_Power, 6500.0},  // Text27
+    {&Shared.Fuel_Pump_Flow, 19.5},  // Text28
+    {&Shared.Air_Fuel_Ratio, 12.5},  // Text30
+    {&Shared.Fuel_Flow, 225.3},  // Text31
+    {&Shared.Air_Filter_Diameter, 14.0},  // Text35
+    {&Shared.Pulse_Width, 15.6923},  // Text41
+    {&Shared.Mach_Valve_Diameter, 2.02},  // Text54
+    {&Shared.Mach_Number, 0.4321},  // Text56
+    {&Shared.Mass_Air_Flow, 2176.8},  // Text81
+    {&Shared.Injector_Dead_Time, 0.0},  // Text82
+});
+}  // namespace

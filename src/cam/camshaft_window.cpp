@@ -26,6 +26,7 @@
 #include "common/report_box.h"
 #include "common/show_result.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 
 using rt::Set;
@@ -480,3 +481,21 @@ void Form2::Read_Lift_Boxes() {
 // ------------------------------------------------------------ Quit
 
 void Form2::subend_Click() { Quit(); }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form2_Start_Figures({
+    {&Shared.Intake_Open, 42.5},  // Text1
+    {&Shared.Exhaust_Open, 95.5},  // Text3
+    {&Shared.Exhaust_Close, 40.5},  // Text4
+    {&Shared.Intake_CL, 116.5},  // Text5
+    {&Shared.Intake_Duration, 318.0},  // Text6
+    {&Shared.Exhaust_CL, 117.5},  // Text8
+    {&Shared.Lobe_Sep_Angle, 117.5},  // Text10
+    {&Shared.Advance_Retard, 0.0},  // Text11
+    {&Shared.Cam_Lift, 0.4},  // Text12
+    {&Shared.Exhaust_Cam_Lift, 0.4},  // Text20
+    {&Shared.Exhaust_Valve_Lift, 0.6},  // Text21
+});
+}  // namespace

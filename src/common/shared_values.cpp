@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "common/number_text.h"
+#include "common/start_figures.h"
 #include "runtime/vb.h"
 
 Shared_Values Shared;
@@ -110,6 +111,7 @@ bool Defaults_Given() { return defaults_given; }
 
 bool Given_At_Start_Up(const void* value) {
     if (!defaults_given) return false;
+    if (Has_Start_Figure(value)) return true;
     const std::ptrdiff_t place = Place_In_Shared(value);
     if (place < 0 || place + std::ptrdiff_t(sizeof(double)) > std::ptrdiff_t(sizeof(Shared_Values))) return false;
     const auto* start = reinterpret_cast<const unsigned char*>(&Start_Values()) + place;
@@ -235,6 +237,9 @@ void Set_Shared_Defaults() {
     S.Accel_Count = 11;
     S.Road_HP_MPH_Count = 11;
     S.Road_HP_RPM_Count = 11;
+    // The figures the windows show at opening for values the defaults above do
+    // not give.
+    Give_Start_Figures();
     Start_Values() = S;
     defaults_given = true;
 }

@@ -312,6 +312,8 @@ void Reset_Shared();
 // road-horsepower tables (the value part of Main.Set_Defaults).
 void Set_Shared_Defaults();
 
+// A fresh program's values (every number 0, every text empty but the fixed ones).
+const Shared_Values& Fresh_Values();
 // The values the program started with: a fresh program's, then the start-up
 // defaults once they are given.
 const Shared_Values& Start_Shared();

@@ -14,6 +14,7 @@
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 
 namespace {
 
@@ -238,3 +239,11 @@ void Form12::Form_Load() {
     Standard_Load(Image1);
     for (const char* e : Exponents) Combo1->AddItem(e);
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form12_Start_Figures({
+    {&Shared.Compression_Gauge, 165.5},  // Text35
+});
+}  // namespace

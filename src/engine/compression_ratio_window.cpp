@@ -27,6 +27,7 @@
 #include "common/report_box.h"
 #include "common/report_text.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "engine/engine_geometry.h"
 #include "runtime/dialogs.h"
 
@@ -584,3 +585,25 @@ bool Form1CR::Command10_Click() {
     if (Show_Input_Result(Text21, true, C)) S.Total_Vol = C;
     return true;
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form1CR_Start_Figures({
+    {&Shared.Dish_Bore, 3.88},  // Text5
+    {&Shared.Dish_Depth, 0.06},  // Text6
+    {&Shared.Dish_CC, 11.63},  // Text7
+    {&Shared.Dish_Radius, 0.0},  // Text8
+    {&Shared.Head_Gasket, 0.021},  // Text14
+    {&Shared.Comb_Chamber_Vol, 65.0},  // Text15
+    {&Shared.Dome_Vol, 19.5},  // Text16
+    {&Shared.Head_Gasket_Bore, 4.01},  // Text18
+    {&Shared.Depth_First_Ring, 0.25},  // Text19
+    {&Shared.Top_Land_Diameter, 3.965},  // Text20
+    {&Shared.Total_Vol, 75.3},  // Text21
+    {&Shared.Piston_Depth, 1.0},  // Text22
+    {&Shared.CCs_Poured, 197.1},  // Text23
+    {&Shared.Head_Gasket_CC, 4.347},  // Text42
+    {&Shared.Ring_CC, 0.897},  // Text43
+});
+}  // namespace

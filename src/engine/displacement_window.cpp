@@ -22,6 +22,7 @@
 #include "common/report_box.h"
 #include "common/show_result.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 
 using rt::Set;
 
@@ -647,3 +648,26 @@ void Form1::subend_Click() {
     Text38->hide();
     Shared.Report_Text = QString();
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form1_Start_Figures({
+    {&Shared.Block_Deck_Height, 9.245},  // Text8
+    {&Shared.Piston_Compression_Height, 1.904},  // Text9
+    {&Shared.Bore_Stroke_Ratio, 1.23077},  // Text11
+    {&Shared.Rod_Stroke_Ratio, 1.75385},  // Text12
+    {&Shared.Average_Piston_Speed, 3520.833},  // Text13
+    {&Shared.Small_End_Rod_Weight, 233.5},  // Text14
+    {&Shared.Stroke_Bore_Ratio, 0.8125},  // Text16
+    {&Shared.Bore_Increase, 0.06},  // Text26
+    {&Shared.Piston_Weight, 600.25},  // Text30
+    {&Shared.Rod_Weight, 700.5},  // Text31
+    {&Shared.Journal_Diameter, 2.5},  // Text33
+    {&Shared.Every_X_Degrees, 5.0},  // Text39
+    {&Shared.Start_Degrees, 0.0},  // Text40
+    {&Shared.End_Degrees, 360.0},  // Text41
+    {&Shared.Crank_Degrees, 74.123},  // Text47
+    {&Shared.Piston_Travel, 1.399},  // Text48
+});
+}  // namespace

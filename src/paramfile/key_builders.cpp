@@ -91,7 +91,7 @@ bool Filled_On_Opening(const Box_Ref& b, const Value_Ref& v) {
 // its window's menu command fills from the value shows the value, never a figure
 // of the window's own).
 bool Box_Stands_For(const Box_Ref& b, const Value_Ref& v) {
-    if (v.Where && Was_Set(v.Where)) return false;
+    if (v.Where && (Was_Set(v.Where) || Given_At_Start_Up(v.Where))) return false;
     if (v.Start && v.Start() != 0) return false;
     return !Filled_On_Opening(b, v);
 }

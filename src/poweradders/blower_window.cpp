@@ -19,6 +19,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "poweradders/blower_formulas.h"
 #include "runtime/printer.h"
@@ -525,3 +526,21 @@ void Form14::Show_HP_Boost_Boxes() {
     Text5->Set_Text(Fmt_Max8(Shared.Horse_Power));
     Text6->Set_Text(Fmt_Max8(Shared.Horse_Power_Increase));
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form14_Start_Figures({
+    {&Shared.IC_In_Temp, 175.5},  // Text3
+    {&Shared.IC_Out_Temp, 82.5},  // Text8
+    {&Shared.IC_Pressure_Loss, 1.5},  // Text9
+    {&Shared.Effective_Compression_Ratio, 0.0},  // Text13
+    {&Shared.Blower_Density_Ratio, 0.0},  // Text16
+    {&Shared.Pressure_Ratio, 0.0},  // Text20
+    {&Shared.Blower_Gear, 35.0},  // Text21
+    {&Shared.Crank_Gear, 35.0},  // Text22
+    {&Shared.Blower_Ratio, 1.0},  // Text23
+    {&Shared.Blower_RPM, 6500.0},  // Text24
+    {&Shared.Number_of_Turbos, 1.0},  // Text26
+});
+}  // namespace

@@ -20,6 +20,7 @@
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "poweradders/nitrous_jets.h"
 
@@ -284,3 +285,22 @@ void Form17::Form_Unload(int& Cancel) {
     if (Shared.Program_Exiting == 0) Cancel = 1;
     subend_Click();
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form17_Start_Figures({
+    {&Shared.Fuel_Pressure, 6.0},  // Text1
+    {&Shared.Nitrous_Pressure, 950.0},  // Text2
+    {&Shared.Nitrous_Jet_Size, 0.024},  // Text3
+    {&Shared.Number_Nitrous_Jets, 8.0},  // Text4
+    {&Shared.Specific_Gravity_Gas, 0.74},  // Text6
+    {&Shared.Number_Fuel_Jets, 8.0},  // Text7
+    {&Shared.Number_Fuel_Jets_S2, 2.0},  // Text9
+    {&Shared.Fuel_Jet_Size_S2, 0.048},  // Text10
+    {&Shared.Specific_Gravity_Methanol, 0.79},  // Text12
+    {&Shared.Specific_Gravity_Ethanol, 0.79},  // Text13
+    {&Shared.Specific_Gravity_E85, 0.78},  // Text15
+    {&Shared.Fuel_Jet_Size, 0.0},  // Text19
+});
+}  // namespace

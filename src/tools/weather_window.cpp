@@ -27,6 +27,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "runtime/files.h"
 
@@ -536,3 +537,21 @@ bool Form7::Can_Show(rt::TextBox* box, const weather::Figure& us, weather::Unit 
 
 // Quit clears a ticked "Metric" box first (the program goes back to US units), then hides.
 void Form7::subend_Click() { Quit(); }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form7_Start_Figures({
+    {&Shared.Barometric_Pressure_New, 29.62},  // Text1
+    {&Shared.Temperature_New, 60.0},  // Text3
+    {&Shared.Humidity_New, 25.0},  // Text4
+    {&Shared.Altitude, 33.33},  // Text8
+    {&Shared.Altitude_New, 80.0},  // Text9
+    {&Shared.Jet_Size, 0.082},  // Text19
+    {&Shared.Metering_Rod_Size, 0.033},  // Text21
+    {&Shared.Crank_Pulley, 5.25},  // Text26
+    {&Shared.Accessory_Pulley, 7.25},  // Text27
+    {&Shared.New_Crank_Pulley, 6.25},  // Text28
+    {&Shared.New_Accessory_Pulley, 7.25},  // Text29
+});
+}  // namespace

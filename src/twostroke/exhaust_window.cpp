@@ -15,6 +15,7 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "twostroke/chamber_drawing.h"
 #include "twostroke/step_inputs.h"
@@ -604,3 +605,25 @@ void Form11::Check3_Click() {
 }
 
 void Form11::subend_Click() { Quit(); }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form11_Start_Figures({
+    {&Shared.Exhaust_Port_Width, 19.5},  // Text3
+    {&Shared.Exhaust_Port_Height, 9.25},  // Text4
+    {&Shared.Power_KW, 3.71},  // Text6
+    {&Shared.Speed_of_Sound, 518.15},  // Text7
+    {&Shared.Horn_Coeff, 2.0},  // Text14
+    {&Shared.Exhaust_Gas_Temp, 381.856},  // Text15
+    {&Shared.Konstant_K0, 0.7},  // Text26
+    {&Shared.Konstant_K1, 1.125},  // Text28
+    {&Shared.Konstant_K2, 2.25},  // Text29
+    {&Shared.Angle_1, 8.5},  // Text30
+    {&Shared.Angle_2, 17.0},  // Text31
+    {&Shared.Diameter_1, 12.5},  // Text32
+    {&Shared.Diameter_3, 0.6},  // Text33
+    {&Shared.Length_3, 8.0},  // Text34
+    {&Shared.Length_7, 12.0},  // Text35
+});
+}  // namespace

@@ -16,6 +16,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/start_figures.h"
 #include "common/unit_factors.h"
 #include "common/show_result.h"
 #include "common/unit_switch.h"
@@ -489,3 +490,16 @@ void Form18::Convert_Units(const units::Change& c) {
 void Form18::Check1_Click() { units::Metric_Box_Click(*this); }
 
 void Form18::subend_Click() { Quit(); }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form18_Start_Figures({
+    {&Shared.Two_S_Boost_Distance, 1.499},  // Text8
+    {&Shared.Two_S_Boost_Degrees, 77.516},  // Text9
+    {&Shared.Two_S_Transfer_Distance, 1.599},  // Text13
+    {&Shared.Two_S_Transfer_Degrees, 80.917},  // Text14
+    {&Shared.Two_S_Exhaust_Degrees, 74.125},  // Text47
+    {&Shared.Two_S_Exhaust_Distance, 1.399},  // Text48
+});
+}  // namespace

@@ -23,6 +23,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "vehicle/ratio_boxes.h"
 
@@ -646,3 +647,21 @@ void Form13::Command11_Click() {
     Frame7->setVisible(true);
     Place_Report_Box();
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form13_Start_Figures({
+    {&Shared.Veh_Width, 74.5},  // Text10
+    {&Shared.Veh_Height, 55.75},  // Text11
+    {&Shared.Trans_Gear, 1.0},  // Text12
+    {&Shared.Percent_Rear_End_Power_Loss, 6.5},  // Text28
+    {&Shared.RollOut, 11.75},  // Text29
+    {&Shared.Converter_Stall_Speed, 2350.0},  // Text30
+    {&Shared.Torque_Multiplier, 1.6},  // Text31
+    {&Shared.Coefficient_of_Mu, 5.0},  // Text42
+    {&Shared.Percent_Drive_Train_Power_Loss, 12.5},  // Text47
+    {&Shared.Dyno_Correction, 1.0},  // Text67
+    {&Shared.Launch_RPM, 5200.0},  // Text69
+});
+}  // namespace

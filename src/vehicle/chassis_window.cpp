@@ -25,6 +25,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "runtime/dialogs.h"
 
@@ -1345,3 +1346,57 @@ void Form6::Command27_Click() {
     if (Put_Input(Text95, S.Left_Front_Spring_Move, ratio, Fmt_Dec3))
         Put_Input(Text96, S.Right_Front_Spring_Move, ratio, Fmt_Dec3);
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form6_Start_Figures({
+    {&Shared.Weight_Left_Front, 850.0},  // Text18
+    {&Shared.Weight_Left_Rear, 850.0},  // Text19
+    {&Shared.Weight_Right_Front, 850.0},  // Text20
+    {&Shared.Weight_Right_Rear, 850.0},  // Text21
+    {&Shared.Percent_Weight_Left_Front, 25.0},  // Text22
+    {&Shared.Percent_Weight_Left_Rear, 25.0},  // Text23
+    {&Shared.Percent_Weight_Right_Front, 25.0},  // Text24
+    {&Shared.Percent_Weight_Right_Rear, 25.0},  // Text25
+    {&Shared.Percent_Weight_Front, 50.0},  // Text26
+    {&Shared.Percent_Weight_Left, 50.0},  // Text27
+    {&Shared.Percent_Weight_Rear, 50.0},  // Text28
+    {&Shared.Percent_Weight_Right, 50.0},  // Text29
+    {&Shared.Percent_Cross_Weight, 50.0},  // Text31
+    {&Shared.Unsprung_Weight_Right_Rear, 85.0},  // Text37
+    {&Shared.Weight_Front, 1700.0},  // Text38
+    {&Shared.Weight_Right, 1700.0},  // Text41
+    {&Shared.Wheel_Base, 112.0},  // Text42
+    {&Shared.Height_Front_Wheel_Hub, 13.0},  // Text43
+    {&Shared.Height_Rear_Wheel, 14.0},  // Text44
+    {&Shared.Raised_Weight_Front, 1800.0},  // Text45
+    {&Shared.Vertical_CG, 63.5},  // Text47
+    {&Shared.Track_Width, 62.5},  // Text50
+    {&Shared.Ballast, 110.0},  // Text51
+    {&Shared.Ballast_X, 56.0},  // Text52
+    {&Shared.Ballast_Y, 31.25},  // Text53
+    {&Shared.Long_Acel_Gs, 1.2},  // Text54
+    {&Shared.Unsprung_Weight_Right_Front, 85.0},  // Text58
+    {&Shared.Unsprung_Weight_Left_Rear, 85.0},  // Text59
+    {&Shared.Unsprung_Weight_Left_Front, 85.0},  // Text60
+    {&Shared.Front_Roll_Center_Height, 6.0},  // Text75
+    {&Shared.Rear_Roll_Center_Height, 12.0},  // Text76
+    {&Shared.Left_Front_Spring_Rate, 800.0},  // Text83
+    {&Shared.Right_Front_Spring_Rate, 800.0},  // Text84
+    {&Shared.Left_Rear_Spring_Rate, 600.0},  // Text85
+    {&Shared.Right_Rear_Spring_Rate, 600.0},  // Text86
+    {&Shared.Left_Front_Spring_Move, 0.8},  // Text95
+    {&Shared.Right_Front_Spring_Move, 0.8},  // Text96
+    {&Shared.Left_Rear_Spring_Move, 0.6},  // Text97
+    {&Shared.Right_Rear_Spring_Move, 0.6},  // Text98
+    {&Shared.Left_Front_Sway_Bar_Move, 0.75},  // Text103
+    {&Shared.Right_Front_Sway_Bar_Move, 0.75},  // Text104
+    {&Shared.Left_Rear_Sway_Bar_Move, 0.55},  // Text105
+    {&Shared.Right_Rear_Sway_Bar_Move, 0.55},  // Text106
+    {&Shared.Front_Sway_Bar_Rate, 175.0},  // Text111
+    {&Shared.Rear_Sway_Bar_Rate, 125.0},  // Text112
+    {&Shared.Front_Track_Width, 175.0},  // Text113
+    {&Shared.Rear_Track_Width, 175.0},  // Text114
+});
+}  // namespace

@@ -17,6 +17,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "vehicle/et_estimates.h"
 #include "vehicle/typed_figures.h"
@@ -454,3 +455,16 @@ bool Form3::Figures_Typed(std::initializer_list<const rt::TextBox*> Boxes) const
     }
     return true;
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form3_Start_Figures({
+    {&Shared.ET, 7.105},  // Text1
+    {&Shared.ET8, 4.554},  // Text8
+    {&Shared.MPH8, 156.466},  // Text9
+    {&Shared.Hook_Factor, 1320.0},  // Text18
+    {&Shared.ET60, 1.1133},  // Text19
+    {&Shared.MPH60, 73.4916},  // Text20
+});
+}  // namespace

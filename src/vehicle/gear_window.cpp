@@ -24,6 +24,7 @@
 #include "common/report_box.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "vehicle/gearing.h"
 #include "vehicle/ratio_boxes.h"
@@ -563,3 +564,25 @@ double Form5::Read_Speed() {
 // ------------------------------------------------------------ quit
 
 void Form5::subend_Click() { Quit(); }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form5_Start_Figures({
+    {&Shared.Tire_Width, 195.0},  // Text28
+    {&Shared.Ring_Gear, 41.0},  // Text29
+    {&Shared.Pinion_Gear, 10.0},  // Text30
+    {&Shared.Track_Size, 1.366},  // Text31
+    {&Shared.Track_Time, 29.56},  // Text32
+    {&Shared.New_Rear_Gear_Ratio, 4.56},  // Text34
+    {&Shared.New_Tire_Diameter, 29.75},  // Text35
+    {&Shared.Wheel_Diameter, 16.0},  // Text36
+    {&Shared.Aspect_Ratio, 75.0},  // Text37
+    {&Shared.Turn_Radius, 100.0},  // Text38
+    {&Shared.Start_Seconds, 23.0},  // Text42
+    {&Shared.End_Seconds, 30.0},  // Text43
+    {&Shared.Every_X_Seconds, 0.025},  // Text44
+    {&Shared.Front_Sprocket, 12.0},  // Text60
+    {&Shared.Rear_Sprocket, 24.0},  // Text61
+});
+}  // namespace

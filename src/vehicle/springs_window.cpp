@@ -16,6 +16,7 @@
 #include "common/number_text.h"
 #include "common/shared_values.h"
 #include "common/show_result.h"
+#include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "vehicle/springs.h"
 
@@ -550,3 +551,32 @@ void Form16::Command5_Click() {
     Result(Text37, S.Leaf_Spring_Rate,
            springs::Leaf_Rate(S.Main_Leaf_Length, S.Main_Leaf_Width, S.Main_Leaf_Thickness, S.Number_Leafs));
 }
+
+namespace {
+// The figures the window shows at opening for the shared values of its boxes:
+// the program holds them from the start (common/start_figures.h).
+const Start_Figures Form16_Start_Figures({
+    {&Shared.Spring_Wire_Diameter, 0.5},  // Text1
+    {&Shared.Number_Active_Coils, 10.0},  // Text2
+    {&Shared.Diameter_Coils, 4.0},  // Text3
+    {&Shared.Spring_Rate, 146.48},  // Text4
+    {&Shared.Torsion_Bar_Diameter, 0.88},  // Text5
+    {&Shared.Torsion_Bar_Length, 35.8},  // Text6
+    {&Shared.Torsion_Arm_Length, 13.5},  // Text8
+    {&Shared.Torsion_Bar_Rate, 108.27},  // Text9
+    {&Shared.Sway_Bar_Out_Diameter, 0.875},  // Text10
+    {&Shared.Sway_Bar_Int_Diameter, 0.0},  // Text11
+    {&Shared.Sway_Bar_Center_Length, 40.0},  // Text12
+    {&Shared.Sway_Bar_Arm_Length, 0.0},  // Text13
+    {&Shared.Effective_Arm_Length, 9.0},  // Text14
+    {&Shared.New_Sway_Bar_Out_Diameter, 0.975},  // Text16
+    {&Shared.Modulus_of_Rigidity, 12000000.0},  // Text18
+    {&Shared.Number_Coils, 12.0},  // Text22
+    {&Shared.Torsion_Bar_Int_Diameter, 0.0},  // Text25
+    {&Shared.Modulus_of_Torsion, 1178000.0},  // Text26
+    {&Shared.Main_Leaf_Length, 48.0},  // Text33
+    {&Shared.Main_Leaf_Width, 2.0},  // Text34
+    {&Shared.Main_Leaf_Thickness, 0.25},  // Text35
+    {&Shared.Number_Leafs, 5.0},  // Text36
+});
+}  // namespace

@@ -968,8 +968,9 @@ TEST_F(Air_Fuel_Window, InjectorSize3TakesTheDutyCycleThePanelShows) {
         // shown, and the refusal is all the press says (no warning of the pulse).
         {"a duty cycle of 0", {{"Text12", "0"}}, "CommandF3", 9,
          {{"Text6", "18.0"}, {"Text7", ""}, {"Text28", ""}}, {no_duty}},
-        {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9, {{"Text6", "18.0"}, {"Text28", ""}},
-         {no_duty}},
+        // No number: the duty cycle the program holds, shown again.
+        {"a duty cycle of letters", {{"Text12", "abc"}}, "CommandF3", 9,
+         {{"Text12", "0.85"}, {"Text6", "21.13366"}, {"Text28", "23.17886"}}, {Pulse}},
     };
     for (const Case& c : cases) {
         Reset_Program();

@@ -388,7 +388,7 @@ TEST_F(Calculator_Menus, HidingWindowsSurviveATitleBarClose) {
     rt::the<Main>().Set_Metric_Mode(true);
     for (const char* item : {"SPRINGS", "Nitrous", "Cam_Gen"}) ASSERT_TRUE(Run_Menu_Command(item));
     ASSERT_EQ(Shared.Metric_Flag, 1);
-    rt::the<Form16>().Text1->Set_Text("0.75");
+    Typed(rt::the<Form16>().Text1, "0.75");
     for (rt::Form* f : {static_cast<rt::Form*>(&rt::the<Form16>()), static_cast<rt::Form*>(&rt::the<Form17>()),
                         static_cast<rt::Form*>(&rt::the<Form33>())}) {
         f->close();

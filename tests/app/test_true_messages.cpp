@@ -234,11 +234,6 @@ const Refusal_Row Refusal_Rows[] = {
     // An emptied box the program holds no figure for is named.
     {"TopSpeedHpRollingResistanceEmptied", "ACCELERATION", &Window<Form13>, {}, {{"Text66", ""}}, "Command17",
      "Enter a number in the Tire Rolling Resistance box"},
-    {"ChassisWeightLeftPercentEmptied", "CHASSIS", &Window<Form6>, {}, {{"Text27", ""}}, "Command9",
-     "Enter a number in the Left Percent of Side Weights box"},
-    {"ChassisPercentRightRearEmptied", "CHASSIS", &Window<Form6>, {},
-     {{"Text18", "820"}, {"Text20", "780"}, {"Text19", "760"}, {"Text21", ""}}, "Command7",
-     "Enter a number in the Right Rear Corner - Weight box"},
     {"CamReportFirstOpeningEmptied", "Cam_Gen", &Window<Form33>, {},
      {{"Text62(0)", ""}, {"Text63(0)", "55"}, {"Text62(1)", "16.5"}, {"Text63(1)", "46.8"}}, "Command26",
      "Enter a number in the first row's Cam Report Open box: every row is worked out from it"},

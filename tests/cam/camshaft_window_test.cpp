@@ -112,8 +112,9 @@ TEST_F(Camshaft_Window, TimingButtonFigures) {
         // press is refused (the compression-ratio duration alone is no duration of it).
         {"no cylinders give no speed term and no duration", {{"Text15", "10.5"}, {"Text17", "6500"}, {"Text19", "0"}},
          "Command9", {{"Text6", "318.0"}}, "Number of Cylinders must be greater than 0"},
-        {"an empty event box keeps its value and text", {{"Text1", ""}}, "Command1",
-         {{"Text1", ""}, {"Text6", "275.5"}, {"Text16", "40.5"}}},  // the earlier intake opening, 0
+        // The intake opening the program holds from the start, shown again.
+        {"an empty event box is read as the figure held", {{"Text1", ""}}, "Command1",
+         {{"Text1", "42.5"}, {"Text6", "318.0"}, {"Text16", "83.0"}}},
         // A figure outside its quantity's domain is refused: the box keeps its
         // text (another button reads it) and the press says what to change.
         {"events that give no intake duration keep it and what follows from it",

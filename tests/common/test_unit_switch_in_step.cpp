@@ -242,7 +242,7 @@ TEST_F(In_Step, AFreshOwnBoxTakesNoDesignTextIntoAValue) {
     }
     for (const char* k : keys) EXPECT_EQ(File_Line(k), before[k]) << k;
     EXPECT_EQ(Shared.Valve_Lift, intake_lift);
-    EXPECT_EQ(Shared.Bore_Increase, 0);
+    EXPECT_EQ(Shared.Bore_Increase, 0.06);  // the window's own figure, held from the start
 }
 
 // The displacement window's own box there and back: the boxes it computes again

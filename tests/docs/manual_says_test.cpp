@@ -386,11 +386,11 @@ const Statement Statements[] = {
          t.Begin();
          t.Menu("CompGauge");
          Form12& g = rt::the<Form12>();
-         // Before a press has used a reading, Intake Close PSI names the emptied box.
+         // Before any press, Intake Close PSI takes the reading the window shows.
          const QString reading = g.Text35->Text();
          Typed(g.Text35, "");
-         EXPECT_EQ(Said(g.Command2), QStringList{"Enter a number in the Compression Gauge box"});
-         Typed(g.Text35, reading);
+         EXPECT_EQ(Said(g.Command2), QStringList());
+         EXPECT_EQ(g.Text35->Text(), reading);
          Typed(g.Text17, "12.5");
          ASSERT_EQ(Said(g.Command18), QStringList());
          const QString gauge = g.Text35->Text();
@@ -658,16 +658,20 @@ const Statement Statements[] = {
              EXPECT_FALSE(QFile::exists(path));
          }
      }},
-    {"AChassisCornerIsNamedBeforeAPressUsedIt", "190-",
-     "before a press has used a corner weight or percentage, an emptied corner weight, corner percentage or wanted "
-     "percentage refuses its Weight or Percent button and is named (\"Enter a number in the ... box\").",
+    {"AChassisCornerIsTheWindowsOwnFigureBeforeAPress", "190-",
+     "from the start on: an emptied corner weight, corner percentage or wanted percentage is read as the window's "
+     "own figure (850, 25.0, 50.0) until a press or a read gives it another.",
      nullptr,
      [](Manual_Says& t) {
          t.Begin();
          t.Menu("CHASSIS");
          Form6& c = rt::the<Form6>();
+         Typed(c.Text18, "");
+         EXPECT_EQ(Said(c.Command7), QStringList());
+         EXPECT_EQ(Num(c.Text18->Text()), 850.0);
          Typed(c.Text27, "");
-         EXPECT_EQ(Said(c.Command9), QStringList{"Enter a number in the Left Percent of Side Weights box"});
+         EXPECT_EQ(Said(c.Command9), QStringList());
+         EXPECT_EQ(Num(c.Text27->Text()), 50.0);
          Typed(c.Text27, "50.0");
          ASSERT_EQ(Said(c.Command9), QStringList());
          const QString left = c.Text27->Text();

@@ -35,8 +35,9 @@ TEST_F(Camshaft_Keys, ValuesGoToTheirSharedValuesAndBoxes) {
     EXPECT_EQ(f.Text11->Text(), "-2.0");
 }
 
-TEST_F(Camshaft_Keys, WrittenInOrderAfterTheirCommentWithZerosFromTheBoxes) {
+TEST_F(Camshaft_Keys, WrittenInOrderAfterTheirCommentFromTheValuesHeld) {
     auto& f = rt::the<Form2>();
+    // The value is the figure: a box's text stands for none.
     Shared.Intake_Open = 0;
     f.Text1->Set_Text("42.5");
     Shared.Lobe_Sep_Angle = 0;
@@ -47,7 +48,7 @@ TEST_F(Camshaft_Keys, WrittenInOrderAfterTheirCommentWithZerosFromTheBoxes) {
     const int at = int(w.Lines.indexOf(";   Data for Camshafts"));
     ASSERT_GE(at, 0);
     const QStringList expected = {
-        "Intake Open = 42.5",      "Intake Close = 95.5",       "Intake Duration = 318.0", "Intake CL = 116.5",
+        "Intake Open = 0.0",       "Intake Close = 95.5",       "Intake Duration = 318.0", "Intake CL = 116.5",
         "Exhaust Open = 95.5",     "Exhaust Close = 40.5",      "Exhaust Duration = 320.0", "Exhaust CL = 117.5",
         "Lobe Sep Angle = 0.0",    "Advance Retard = 0.0",      "Cam LIft = 0.41",          "Valve LIft = 0.6",
         "Rocker Arm Ratio = 1.5",  "Exhaust Cam LIft = 0.4",    "Exhaust Valve LIft = 0.6",
@@ -58,8 +59,7 @@ TEST_F(Camshaft_Keys, WrittenInOrderAfterTheirCommentWithZerosFromTheBoxes) {
 }
 
 TEST_F(Camshaft_Keys, RoundTrip) {
-    auto& f = rt::the<Form2>();
-    f.Text8->Set_Text("112.25");
+    Shared.Exhaust_CL = 112.25;
     Shared.Intake_Duration = 284.75;
     Shared.Exhaust_Rocker_Arm_Ratio = 1.6;
     const auto w = pf::Build_Parameter_File();

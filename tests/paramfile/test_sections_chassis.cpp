@@ -46,8 +46,7 @@ TEST_F(Chassis_Keys, SectionsStandInTheirPlaces) {
 TEST_F(Chassis_Keys, BothSectionsTravel) {
     Form6& f6 = rt::the<Form6>();
     Form16& f16 = rt::the<Form16>();
-    f6.Text54->Set_Text("-0.8");
-    Shared.Long_Acel_Gs = 0;  // written from the box
+    Shared.Long_Acel_Gs = -0.8;
     Shared.Wheel_Base = 104.5;
     Shared.Horizontal_CG = 0;
     f6.Text35[33]->Set_Text("51.25");

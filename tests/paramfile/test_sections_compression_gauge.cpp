@@ -53,7 +53,6 @@ TEST_F(Gauge_Keys, ValuesGoToTheirSharedValuesBoxesAndTheExponent) {
 TEST_F(Gauge_Keys, WrittenInTheirPlace) {
     Form12& w = rt::the<Form12>();
     Shared.Dynamic_Compression_Ratio = 7.25;
-    Shared.Compression_Gauge = 0;  // the box's reading is written then
     w.Text10->Set_Text("15");
     w.Base_Exponent = 1.45;
     const auto out = pf::Build_Parameter_File();

@@ -63,12 +63,11 @@ TEST_F(Engine_Keys, HorsePowerIncreaseSurvivesTwoRoundTrips) {
     EXPECT_TRUE(lines.contains("Horse Power Increase = 14.25"));
 }
 
-TEST_F(Engine_Keys, ZeroValuesAreWrittenFromTheirBoxes) {
+TEST_F(Engine_Keys, ValuesAreWrittenAsHeldWhateverTheBoxesShow) {
     auto& f1 = rt::the<Form1>();
     auto& cr = rt::the<Form1CR>();
-    // Typed and used by no button, for a value nothing has set: the window's own
-    // figure stands for it.
-    Shared.Bore_Increase = 0;
+    // Typed and used by no button: the figure held from the start (the window's
+    // own) is written.
     Typed(f1.Text26, "0.000");
     Shared.Rod_Weight = 0;
     f1.Text31->Set_Text("");

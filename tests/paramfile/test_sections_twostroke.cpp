@@ -39,9 +39,8 @@ TEST_F(Two_Stroke_Keys, HornCoeffIsToldByItsWords) {
     EXPECT_EQ(Shared.Horn_Coeff, 1.25);
 }
 
-TEST_F(Two_Stroke_Keys, SectionsAreWrittenInTheirPlacesFromValuesElseBoxes) {
+TEST_F(Two_Stroke_Keys, SectionsAreWrittenInTheirPlacesFromTheValuesHeld) {
     auto& f18 = rt::the<Form18>();
-    Shared.Exhaust_Port_Width = 0;  // 0: written from the box
     Shared.Power_KW = 4.5;
     Shared.Two_S_Transfer_Degrees = 0;
     f18.Text14->Set_Text("");  // no value, no text: "0.0"

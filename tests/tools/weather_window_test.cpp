@@ -20,6 +20,7 @@
 #include "common/number_text.h"
 #include "common/report_box.h"
 #include "common/unit_factors.h"
+#include "common/unit_switch.h"
 #include "test_support.h"
 #include "engine/displacement_window.h"
 #include "paramfile/param_file.h"
@@ -459,13 +460,11 @@ TEST_F(Weather_Window, PowerAndAirDensityConvertByTheExactFactors) {
 }
 
 TEST_F(Weather_Window, CreatedInMetricModeShowsMetricAndATickedBox) {
-    Shared.Metric_Flag = 1;
-    Shared.Metric_Factor = 25.4;
+    ASSERT_TRUE(units::Switch_To(1));
     Shared.Barometric_Pressure = 1000;
-    // The boxes of values the program holds show them as held (the flag was set
-    // over them: nothing converts them); the others convert their window's own
-    // figures.
-    expect({{"Text10", "1000.0"}, {"Text1", "1003.048"}, {"Text11", "59.0"}, {"Text19", "2.0828"},
+    // Every box shows the figure the program holds, in metric units (the switch
+    // converted them before the window was created).
+    expect({{"Text10", "1000.0"}, {"Text1", "1003.048"}, {"Text11", "15.0"}, {"Text19", "2.0828"},
             {"Text39", "1013.207"}, {"Text26", "5.25"}});
     EXPECT_EQ(w().Check1->Value(), 1);
     EXPECT_EQ(Shared.Metric_Flag, 1);

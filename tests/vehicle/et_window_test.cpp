@@ -321,8 +321,7 @@ class ET_Keys : public Param_File_Test {};
 
 TEST_F(ET_Keys, SectionTravelsInTheParameterFile) {
     auto& f = rt::the<Form3>();
-    f.Text18->Set_Text("1367.37");
-    Shared.Hook_Factor = 0;
+    Shared.Hook_Factor = 1367.37;
     Shared.ET = 9.5;
     const auto written = pf::Build_Parameter_File();
     ASSERT_TRUE(written.Ok);

@@ -458,8 +458,6 @@ TEST_P(Gear_Typed_Zero, SaysOnceWhatToChangeAndShowsNoFigureOutsideItsBox) {
 }
 
 const Zero_Row Zero_Rows[] = {
-    {"RingGearEmpty", {{"Text29", ""}}, "Command7", "Text18", true, "Ring Gear and Pinion Gear must be greater than 0",
-     &Shared_Values::Rear_Gear_Ratio, "Rear Gear Ratio", false},
     {"RingGearZero", {{"Text29", "0"}}, "Command7", "Text18", true, "Ring Gear and Pinion Gear must be greater than 0",
      &Shared_Values::Rear_Gear_Ratio, "Rear Gear Ratio"},
     {"GearRatioAtRpmZero", {{"Text17", "0"}}, "Command6", "Text18", true,

@@ -1,0 +1,230 @@
+// One store: every figure a box shows is a value the program holds, from the
+// moment the program starts. A window's own figures (the ones it shows when it
+// opens) are held before the window is ever opened; an emptied box is read as
+// the figure held and shows it again.
+#include <QFile>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/window_presses.h"
+#include "common/box_binding.h"
+#include "common/number_text.h"
+#include "common/press_step.h"
+#include "common/show_result.h"
+#include "common/start_figures.h"
+#include "common/unit_switch.h"
+#include "engine/compression_gauge_window.h"
+#include "engine/compression_ratio_window.h"
+#include "test_support.h"
+
+namespace {
+namespace one_store {
+
+using window_presses::Every_Window;
+using window_presses::Window_Case;
+
+// The bound boxes of a loaded window that it shows now (its parts built).
+std::vector<std::pair<const binding::Bound_Box*, rt::TextBox*>> Bound_In(rt::Form& form) {
+    form.Build_Deferred();
+    std::vector<std::pair<const binding::Bound_Box*, rt::TextBox*>> out;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes()) {
+        if (!b.Value) continue;
+        rt::TextBox* box = binding::Loaded_Box(b);
+        if (box && Form_Of(box) == &form) out.emplace_back(&b, box);
+    }
+    return out;
+}
+
+double Held_In_Box_Units(const binding::Bound_Box& b) {
+    double v = 0;
+    rt::Try([&] { v = binding::Value_In_Box_Units(b); });
+    return v;
+}
+
+struct Start_Case {
+    Window_Case window;
+    bool beside_default_file;
+};
+void PrintTo(const Start_Case& c, std::ostream* os) {
+    *os << c.window.command << (c.beside_default_file ? " beside the default file" : " in an empty folder");
+}
+
+class Opening_Figures : public Program_As_User, public ::testing::WithParamInterface<Start_Case> {};
+
+// Started as a user starts it, no window opened yet: the values the program
+// holds are the figures each window shows when it opens (its own in an empty
+// folder, the file's beside the shipped default file), so a window opened later
+// shows what every other window and the file took all along.
+TEST_P(Opening_Figures, EveryBoxShowsTheValueHeldBeforeTheWindowOpened) {
+    const Start_Case& c = GetParam();
+    if (c.beside_default_file) {
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/zxqvwu00.prm"),
+                                dir.filePath(QStringLiteral("zxqvwu00.prm"))));
+    }
+    Start();
+    // What the program holds before the window exists.
+    std::map<const void*, double> held;
+    std::map<const void*, bool> holds;
+    for (const binding::Bound_Box& b : binding::Bound_Boxes())
+        if (b.Value) {
+            holds[b.Value] = binding::Holds_A_Value(b);
+            double v = 0;
+            if (rt::Try([&] { v = b.Get(); })) held[b.Value] = v;
+        }
+    Menu(c.window.command);
+    rt::Form& form = c.window.window();
+    QStringList faults;
+    int checked = 0;
+    for (const auto& [b, box] : Bound_In(form)) {
+        const QString name = Box_Name(box);
+        const QString own = binding::Design_Text(box).trimmed();
+        double shown = 0;
+        const bool has_figure = rt::Set(shown, [&] { return Num(box->Text()); });
+        if (!holds[b->Value]) {
+            // Only a result no button worked out holds nothing: its box is empty.
+            if (!own.isEmpty()) { faults << name + ": shows its own \"" + own + "\" but the program holds no figure for it";
+            }
+            if (has_figure) { faults << name + ": shows \"" + box->Text() + "\" of no value held";
+            }
+            continue;
+        }
+        ++checked;
+        // Nothing but the window's opening changed the value.
+        double now = 0;
+        rt::Try([&] { now = b->Get(); });
+        if (held.count(b->Value) && now != held[b->Value])
+            faults << name + QStringLiteral(": opening the window changed its value from %1 to %2")
+                                 .arg(held[b->Value], 0, 'g', 12)
+                                 .arg(now, 0, 'g', 12);
+        const double figure = Held_In_Box_Units(*b);
+        if (!has_figure || !units::Shows_To_Its_Digits(box->Text(), shown, figure))
+            faults << name + ": shows \"" + box->Text() + QStringLiteral("\" of the value held %1").arg(figure, 0, 'g', 12);
+        // In an empty folder the window's own figure is the value held (a box its
+        // menu command fills from the value shows the value whatever its own, and
+        // so does one of a value the start-up's defaults give, where two windows'
+        // own figures differ).
+        double own_figure = 0;
+        if (!c.beside_default_file && !own.isEmpty() && !b->On_Opening && Has_Start_Figure(b->Value) && rt::Set(own_figure, [&] { return Num(own); }) &&
+            !units::Shows_To_Its_Digits(own, own_figure, figure)) {
+            faults << name + ": its own figure \"" + own + QStringLiteral("\" is not the value held %1").arg(figure, 0, 'g', 12);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << checked << " boxes checked:\n" << faults.join('\n').toStdString();
+}
+
+std::vector<Start_Case> Start_Cases() {
+    std::vector<Start_Case> out;
+    for (const Window_Case& w : Every_Window)
+        for (const bool beside : {false, true}) out.push_back({w, beside});
+    return out;
+}
+std::string Start_Name(const ::testing::TestParamInfo<Start_Case>& i) {
+    return std::string(i.param.window.command) + (i.param.beside_default_file ? "_BesideTheDefaultFile" : "_InAnEmptyFolder");
+}
+INSTANTIATE_TEST_SUITE_P(Windows, Opening_Figures, ::testing::ValuesIn(Start_Cases()), Start_Name);
+
+// The rows the issue named: the window's own figures taken by buttons of other
+// windows and by an emptied box before the window was ever opened, and saved.
+class One_Store_Rows : public Program_As_User {};
+
+TEST_F(One_Store_Rows, TheGaugeReadingIsHeldThroughAGraphAndSaved) {
+    Start();
+    Menu("CompGauge");
+    Form12& g = rt::the<Form12>();
+    const QString reading = g.Text35->Text();
+    ASSERT_EQ(Num(reading), 165.5);
+    // "CGP/Cam" steps the reading along its curve: the figure held stays.
+    g.Option1[2]->Set_Value(true);
+    Press(g.Command6);
+    EXPECT_EQ(Num(g.Text35->Text()), 165.5);
+    EXPECT_EQ(Saved(QStringLiteral("Compression Gauge")), QStringLiteral("165.5"));
+    EXPECT_EQ(Shared.Compression_Gauge, 165.5);
+}
+
+TEST_F(One_Store_Rows, AnEmptiedDomeIsTheDomeHeld) {
+    Start();
+    Menu("CompRatio");
+    Form1CR& cr = rt::the<Form1CR>();
+    Press(cr.Command11);
+    const QString ratio = cr.Text17->Text();
+    Typed(cr.Text16, "");
+    ASSERT_EQ(Said(cr.Command11), QStringList());
+    EXPECT_EQ(Num(cr.Text16->Text()), 19.5);
+    EXPECT_EQ(cr.Text17->Text(), ratio);
+    EXPECT_EQ(Saved(QStringLiteral("Dome Vol")), QStringLiteral("19.5"));
+}
+
+// Every input box bound to a value, emptied alone, is read by every button that
+// reads it as the figure held: the press works with it and the box shows it
+// again, or (a box the window reads only as typed) the press is refused naming
+// the box. No emptied box becomes a 0 in the program or the file.
+class Emptied_Box_Sweep : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {};
+
+TEST_P(Emptied_Box_Sweep, AnEmptiedBoxIsTheFigureHeld) {
+    const Window_Case& w = GetParam();
+    Open(w.command, w.window, QString::fromLatin1(w.left_out).split(' ', Qt::SkipEmptyParts));
+    // The buttons that read each input box bound to a value.
+    std::map<rt::TextBox*, std::vector<rt::CommandButton*>> readers;
+    {
+        std::set<const rt::TextBox*> taken;
+        const Texts_Taken watch(taken);
+        for (rt::CommandButton* b : buttons) {
+            Restore();
+            taken.clear();
+            Press(b);
+            for (rt::TextBox* box : inputs)
+                if (taken.count(box) && !binding::Values_Of_Box(box).empty()) readers[box].push_back(b);
+        }
+    }
+    QStringList faults;
+    int presses = 0;
+    for (auto& [box, by] : readers) {
+        const std::optional<double> held = binding::Held_Figure(box);
+        if (!held) continue;
+        for (rt::CommandButton* b : by) {
+            Restore();
+            Typed(box, QString());
+            std::set<const rt::TextBox*> written, taken;
+            {
+                const Texts_Set watch(written, true);
+                const Texts_Taken read(taken);
+                Press(b);
+            }
+            // A press that did not read the box this time (the state of its
+            // window's options) leaves it as the user left it.
+            if (!taken.count(box)) continue;
+            ++presses;
+            const QString where = Box_Name(box) + " emptied, " + Name(b) + ": ";
+            const QStringList said = rt::Script().Messages();
+            const QString caption = Box_Caption(box);
+            if (press::Refused()) {
+                // Refused: a box read only as typed is named; any other refusal
+                // is the button's answer to the figure held (no 0 of the box).
+                if (said.value(0).startsWith(QStringLiteral("Enter a number in the")) &&
+                    !said.value(0).contains(caption))
+                    faults << where + "named another box: " + said.join(" | ");
+                continue;
+            }
+            if (written.count(box)) continue;  // the press solved the box
+            double shown = 0;
+            if (!rt::Set(shown, [&] { return Num(box->Text()); }))
+                faults << where + "left the box empty";
+            else if (shown == 0 && *held != 0)
+                faults << where + QStringLiteral("read it as 0 for the figure held %1").arg(*held, 0, 'g', 12);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << presses << " presses:\n"
+                                  << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Emptied_Box_Sweep, ::testing::ValuesIn(Every_Window), window_presses::Case_Name);
+
+}  // namespace one_store
+}  // namespace
