@@ -26,6 +26,7 @@
 
 #include "airflow/air_fuel_window.h"
 #include "airflow/injectors.h"
+#include "common/box_binding.h"
 #include "common/input_box.h"
 #include "common/number_text.h"
 #include "common/show_result.h"
@@ -632,6 +633,7 @@ void Form4::Build_Table_Row(const Table_Parts& Parts, int Row) {
 const Form4::Table_Columns& Form4::Tables() {
     if (tables_done_) return cells_;
     tables_done_ = true;
+    std::vector<rt::TextBox*> built;
     for (const Table_Parts& t : tables_) {
         for (int side = 0; side < 2; ++side) {
             // The new cells follow the side's first row in the tab order, row by
@@ -643,6 +645,7 @@ const Form4::Table_Columns& Form4::Tables() {
                     rt::TextBox* b = (*column)[size_t(row)];
                     QWidget::setTabOrder(before, b);
                     before = b;
+                    built.push_back(b);
                 }
             }
         }
@@ -659,6 +662,7 @@ const Form4::Table_Columns& Form4::Tables() {
             for (std::array<rt::TextBox*, 32>* column : t.Columns)
                 for (rt::TextBox* b : *column) b->show();
     }
+    binding::Hold_Built(built);
     return cells_;
 }
 

@@ -95,6 +95,9 @@ std::vector<QPointer<const rt::TextBox>> used_in_order;
 std::set<const void*> noted;
 // The values a unit switch of the event changed beyond converting them.
 std::set<const void*> switched;
+// Whether the event's handlers showed something besides boxes (a graph, a report,
+// a printout, a file written): a result of the press.
+bool shown = false;
 // The windows closed since the start (a window created again), by type.
 std::set<std::type_index> closed;
 // Box texts kept across a close: window -> (box name, index) -> text.
@@ -322,6 +325,7 @@ void On_Event_Start() {
     used_in_order.clear();
     noted.clear();
     switched.clear();
+    shown = false;
     Rebase();
     press::Begins();
 }
@@ -362,9 +366,9 @@ void On_Event_End() {
     // the value holds: that stands.
     std::vector<const rt::TextBox*> given = {written.begin(), written.end()};
     const size_t written_count = given.size();
-    // A result: a figure shown or a value changed (a press that only emptied its
-    // results, refused, used nothing).
-    const bool result = !new_figure.empty() ||
+    // A result: a figure shown, a value changed, or a graph, report, printout or
+    // file of the press (one that only emptied its results, refused, used nothing).
+    const bool result = shown || !new_figure.empty() ||
                         std::any_of(written.begin(), written.end(), [](const rt::TextBox* b) { return Box_Figure(b).has_value(); });
     if (result)
         for (const rt::TextBox* box : used)
@@ -490,6 +494,10 @@ void On_Text_Set(const rt::TextBox* box) {
 void On_Text_Was_Set(const rt::TextBox* box) {
     if (!in_event && quiet == 0 && holding == 0 && !Being_Built(box))
         const_cast<rt::TextBox*>(box)->setProperty(Live_Mark, true);
+}
+
+void On_Something_Shown() {
+    if (in_event && !settling && quiet == 0) shown = true;
 }
 
 void On_Value_Noted(const void* value) {
@@ -635,6 +643,7 @@ const bool hooks_installed = [] {
     rt::Event_Ends = &On_Event_End;
     rt::Text_Set = &On_Text_Set;
     rt::Text_Was_Set = &On_Text_Was_Set;
+    rt::Something_Shown = &On_Something_Shown;
     rt::Text_Taken = &On_Text_Taken;
     Value_Noted = &On_Value_Noted;
     rt::Window_Created = &On_Window_Created;
@@ -905,6 +914,10 @@ void Give_Back_Held(rt::TextBox* box, const Held_State& state) {
     if (!box) return;
     box->setProperty(Held_Mark, state.held);
     box->setProperty(Live_Mark, state.live);
+}
+
+void Hold_Built(const std::vector<rt::TextBox*>& boxes) {
+    for (rt::TextBox* box : boxes) Hold(box);
 }
 
 Holding_Scope::Holding_Scope() { ++holding; }

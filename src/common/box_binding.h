@@ -214,6 +214,12 @@ public:
     Holding_Scope& operator=(const Holding_Scope&) = delete;
 };
 
+// A part a window builds after its load (a table's cells built when first
+// needed): the texts its boxes were built with are the texts the program holds
+// for them, as for the boxes built with the window; what the user types there
+// afterwards is his until a button takes it.
+void Hold_Built(const std::vector<rt::TextBox*>& boxes);
+
 // A fresh program: no window closed, no text kept, no event under way.
 void Forget();
 

@@ -61,6 +61,7 @@ Event_Hook Event_Caught = nullptr;
 Box_Watch Text_Taken = nullptr;
 Box_Watch Text_Set = nullptr;
 Box_Watch Text_Was_Set = nullptr;
+void (*Something_Shown)() = nullptr;
 
 namespace {
 // How many guarded handlers run now, one inside another.
@@ -612,6 +613,7 @@ TextArea::TextArea(const QString& name, QWidget* parent) : QPlainTextEdit(parent
 }
 
 void TextArea::Set_Text(const QString& t) {
+    Tell_Shown();
     QString s = t;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(s);

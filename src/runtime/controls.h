@@ -74,6 +74,14 @@ extern Box_Watch Text_Taken;
 extern Box_Watch Text_Set;
 // Told after the program set a box's text (Text_Set is told before).
 extern Box_Watch Text_Was_Set;
+// Told when the program shows or hands over something besides its boxes: a
+// drawing on a picture, a report box's text, a printout ended, a file written.
+// Set by the binding (what a press showed is a result of it); nullptr: nothing
+// watches.
+extern void (*Something_Shown)();
+inline void Tell_Shown() {
+    if (Something_Shown) Something_Shown();
+}
 // While one lives, nothing watches: a window's load shows its own texts, no
 // handler's use of them.
 class Unwatched {

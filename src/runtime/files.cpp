@@ -35,6 +35,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "runtime/controls.h"
+
 namespace rt {
 
 namespace {
@@ -375,6 +377,7 @@ std::optional<QString> Write_File_Whole(const QString& path, const QByteArray& b
         ::unlink(tmpl.constData());
         return Errno_Text(err);
     }
+    Tell_Shown();
     return std::nullopt;
 }
 

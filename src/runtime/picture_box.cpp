@@ -40,6 +40,7 @@ QPainter& PictureBox::Painter() {
 void PictureBox::End_Painting() const { painter_.reset(); }
 
 void PictureBox::Changed() {
+    Tell_Shown();
     if (!update_pending_) {
         update_pending_ = true;
         update();
@@ -58,6 +59,7 @@ void PictureBox::Set_Size(int width_px, int height_px) {
     }
     image_ = next;
     setFixedSize(width_px, height_px);
+    Tell_Shown();
     update();
 }
 

@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/vb.h"
@@ -246,6 +247,7 @@ bool Printer_Device::End_Doc() {
         last_error_ = error;
         return false;
     }
+    Tell_Shown();
     return true;
 }
 

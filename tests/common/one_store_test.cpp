@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +22,10 @@
 #include "common/start_figures.h"
 #include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
+#include "cam/cam_generator_window.h"
 #include "engine/compression_ratio_window.h"
+#include "grapher/graph_options.h"
+#include "paramfile/param_file.h"
 #include "test_support.h"
 
 namespace {
@@ -227,4 +231,100 @@ TEST_P(Emptied_Box_Sweep, AnEmptiedBoxIsTheFigureHeld) {
 INSTANTIATE_TEST_SUITE_P(Windows, Emptied_Box_Sweep, ::testing::ValuesIn(Every_Window), window_presses::Case_Name);
 
 }  // namespace one_store
+}  // namespace
+
+namespace {
+namespace one_store_taken {
+
+// A figure a button reads is the figure the program takes, whatever the press
+// gives (a graph, a report, a file, a size): File > Write saves it; a figure
+// typed and used by no button, in a table built when its panel first shows, is
+// not saved.
+class Typed_And_Taken : public Program_As_User {
+protected:
+    Form4& Flow_Bench() {
+        Menu("AIRFUEL");
+        Form4& f = rt::the<Form4>();
+        Press(f.Command35[9]);  // "Analyze Flow Data"
+        return f;
+    }
+};
+
+TEST_F(Typed_And_Taken, AFlowTypedAndReportedIsSaved) {
+    Start();
+    Form4& f = Flow_Bench();
+    const QString lift = f.Tables().Text48[0]->Text();
+    Typed(f.Tables().Text49[0], "90");
+    Press(f.Command51);  // "Text Report"
+    EXPECT_EQ(Saved(QStringLiteral("IntakeFlow")), Fmt_Value(Num(lift)) + QStringLiteral(" 90.0"));
+}
+
+TEST_F(Typed_And_Taken, AFlowTypedAndGraphedIsSaved) {
+    Start();
+    Form4& f = Flow_Bench();
+    const QString lift = f.Tables().Text48[0]->Text();
+    Typed(f.Tables().Text49[0], "90");
+    Press(f.Command63);  // "Graph CFM"
+    EXPECT_EQ(Saved(QStringLiteral("IntakeFlow")), Fmt_Value(Num(lift)) + QStringLiteral(" 90.0"));
+}
+
+TEST_F(Typed_And_Taken, AFlowTypedAndUsedByNoButtonIsNotSaved) {
+    Start();
+    const QStringList before = pf::Build_Parameter_File().Lines;
+    Form4& f = Flow_Bench();
+    for (const auto& [box, text] : {std::pair{f.Tables().Text48[1], "0.25"}, std::pair{f.Tables().Text49[1], "199"}}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    EXPECT_EQ(f.Tables().Text49[1]->Text(), QStringLiteral("199"));
+    EXPECT_EQ(pf::Build_Parameter_File().Lines, before);
+}
+
+TEST_F(Typed_And_Taken, AGraphSizeTakenByItsEnterIsSaved) {
+    Start();
+    Graph_Options& o = *Find_Graph_Options();
+    Typed(o.Text6, "20");
+    Typed(o.Text7, "30");
+    Press(o.Command5);  // "E N T E R"
+    EXPECT_EQ(Saved(QStringLiteral("Custom Graph Width")), QStringLiteral("20"));
+    EXPECT_EQ(Saved(QStringLiteral("Custom Graph Height")), QStringLiteral("30"));
+}
+
+}  // namespace one_store_taken
+}  // namespace
+
+namespace {
+namespace one_store_generator {
+
+// The lobe a generator button writes is worked from the duration and lift typed:
+// those are the figures the file carries from then on.
+class Generator_Taken : public Program_As_User {
+protected:
+    static QStringList Saved_All(const QString& key) {
+        QStringList out;
+        for (const QString& l : pf::Build_Parameter_File().Lines)
+            if (l.startsWith(key + QStringLiteral(" = "))) out << l.mid(key.size() + 3);
+        return out;
+    }
+};
+
+TEST_F(Generator_Taken, TheDurationAndLiftOfAWrittenLobeAreSaved) {
+    Start();
+    Menu("Cam_Gen");
+    Form33& g = rt::the<Form33>();
+    Typed(g.Text59[0], "290");
+    Typed(g.Text58[24], ".600");
+    rt::Script().Start();
+    rt::Script().Answer(dir.filePath(QStringLiteral("poly.cmm")));
+    rt::CommandButton* poly = rt::Control<rt::CommandButton>(&g, QStringLiteral("Command11"));
+    ASSERT_NE(poly, nullptr);
+    poly->Press();
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("poly.cmm")))) << rt::Script().Messages().join('|').toStdString();
+    rt::Script().Start();
+    EXPECT_EQ(Saved_All(QStringLiteral("Cam Gen D")).value(0), QStringLiteral("290.0"));
+    EXPECT_EQ(Saved_All(QStringLiteral("Cam Gen L")).value(24), QStringLiteral("0.6"));
+}
+
+}  // namespace one_store_generator
 }  // namespace
