@@ -29,10 +29,6 @@ std::function<std::vector<Bound_Box>()>& Key_Source() {
     static std::function<std::vector<Bound_Box>()> source;
     return source;
 }
-std::function<void()>& Key_Writers() {
-    static std::function<void()> writers;
-    return writers;
-}
 
 std::vector<Result_Box>& Result_Sources() {
     static std::vector<Result_Box> sources;
@@ -100,16 +96,13 @@ std::set<const void*> switched;
 bool shown = false;
 // The windows closed since the start (a window created again), by type.
 std::set<std::type_index> closed;
-// Box texts kept across a close: window -> (box name, index) -> text.
+// Box texts kept across a close: window -> (box name, index) -> text; the ticks
+// of its check boxes and option buttons likewise.
 std::map<std::type_index, std::map<std::pair<QString, int>, QString>> kept;
+std::map<std::type_index, std::map<std::pair<QString, int>, int>> kept_ticks;
 // Holding_Scope depth, and the boxes the program set while one lives.
 int holding = 0;
 std::vector<QPointer<rt::TextBox>> set_while_holding;
-// The boxes of a window whose texts the file's lines take, by (name, index).
-std::map<std::type_index, std::vector<std::pair<QString, int>>> key_read_boxes;
-// While the keys' lines are written for that: the window watched and the boxes taken.
-const rt::Form* watching = nullptr;
-std::set<const rt::TextBox*>* taken = nullptr;
 
 const rt::Form* Form_Of(const QObject* o) {
     for (; o; o = o->parent())
@@ -452,6 +445,11 @@ void On_Event_End() {
 // The text a box had when the program first set it after the window's load: its
 // design text.
 const char* const Design_Mark = "Binding_Design";
+// The text a box was built with, in US units (its window's own), and the text it
+// showed once its window loaded (the window's own, or what the program held for
+// it when the window closed last).
+const char* const Built_Mark = "Binding_Built_US";
+const char* const Own_Mark = "Binding_Own_US";
 // The text of a box the program has not set since its window's build, as the
 // window showed it loaded.
 const char* const Loaded_Text_Mark = "Binding_Loaded_Text";
@@ -521,10 +519,6 @@ press::Read_Figure Figure_Read(const Bound_Box& b, const rt::TextBox* box) {
 }
 
 void On_Text_Taken(const rt::TextBox* box) {
-    if (taken) {
-        if (Form_Of(box) == watching) taken->insert(box);
-        return;
-    }
     if (quiet != 0 || !in_event || settling || used.count(box) || Being_Built(box)) return;
     used.insert(box);
     used_in_order.emplace_back(box);
@@ -535,35 +529,6 @@ void On_Text_Taken(const rt::TextBox* box) {
 
 std::pair<QString, int> Name_Of(const rt::TextBox* box) { return {box->objectName(), box->Index}; }
 
-// The boxes of the window whose texts the file's lines take.
-const std::vector<std::pair<QString, int>>& Key_Read_Boxes(rt::Form& form) {
-    const std::type_index t = typeid(form);
-    auto it = key_read_boxes.find(t);
-    if (it != key_read_boxes.end()) return it->second;
-    std::vector<std::pair<QString, int>> names;
-    if (Key_Writers()) {
-        std::set<const rt::TextBox*> boxes;
-        const QString report = Shared.Report_Text, number = Shared.Number_Text;
-        watching = &form;
-        taken = &boxes;
-        {
-            const Quiet_Scope q;
-            rt::Try([] { Key_Writers()(); });
-        }
-        watching = nullptr;
-        taken = nullptr;
-        Shared.Report_Text = report;
-        Shared.Number_Text = number;
-        for (const rt::TextBox* b : boxes) names.push_back(Name_Of(b));
-    }
-    return key_read_boxes.emplace(t, std::move(names)).first->second;
-}
-
-rt::TextBox* Named_Box(rt::Form& form, const std::pair<QString, int>& name) {
-    if (name.second < 0) return rt::Control<rt::TextBox>(&form, name.first);
-    return rt::Control_Element<rt::TextBox>(&form, name.first, name.second);
-}
-
 // A box of the window that stands now (a part the window builds later is not
 // built for it).
 rt::TextBox* Standing_Box(rt::Form& form, const std::pair<QString, int>& name) {
@@ -572,32 +537,62 @@ rt::TextBox* Standing_Box(rt::Form& form, const std::pair<QString, int>& name) {
     return nullptr;
 }
 
-// A window about to close: the texts of the boxes that keys hold their figures
-// in alone (no shared value shows there) are kept for the window created again.
-// A box that shows its design text keeps none (so the parts a window builds
-// later stay unbuilt for the window created again), nor does an empty one.
+// Whether a window holds figures of the program's: a calculator that declares
+// its boxes' formats or its buttons' results. A tool of its own (the unit
+// conversion, the equivalence charts) holds its figures in the window alone, and
+// its title-bar close unloads them with it.
+bool Holds_Program_Figures(const std::type_index& t) {
+    static const std::set<std::type_index> windows = [] {
+        std::set<std::type_index> out;
+        for (const auto& list : {Windows_With_Formats(), Windows_With_Button_Results(), Windows_With_Worked_Out_Figures()})
+            out.insert(list.begin(), list.end());
+        return out;
+    }();
+    return windows.count(t) > 0;
+}
+
+// A window about to close keeps nothing of its own: what the program holds for
+// its boxes stays held. A box bound to a value shows the value when the window is
+// created again; the text the program holds for any other box (the figure a
+// press last took there, a read's, the window's own) is kept for it, in US units,
+// where it is not the window's own text. What the user typed and no button took
+// goes with the window. An emptied box (Clear All) holds no figure of the
+// program's.
 void On_Window_Unloading(rt::Form& form) {
     Forget_Bindings_Found();
     const std::type_index t = typeid(form);
     closed.insert(t);
-    const QList<rt::TextBox*> standing = form.findChildren<rt::TextBox*>();
-    const std::set<const rt::TextBox*> stood(standing.begin(), standing.end());
     auto& texts = kept[t];
     texts.clear();
-    for (const auto& name : Key_Read_Boxes(form)) {
-        rt::TextBox* box = Standing_Box(form, name);
-        if (!box || !stood.count(box) || !Bindings_Of(box).empty()) continue;
-        const QVariant design = box->property(Design_Mark);
-        if (design.isValid() ? design.toString() == box->text() : !box->isModified()) continue;
-        // An emptied box (Clear All) holds no figure of the program's.
-        if (box->text().trimmed().isEmpty()) continue;
-        texts[name] = box->text();
+    auto& ticks = kept_ticks[t];
+    ticks.clear();
+    if (!Holds_Program_Figures(t)) return;
+    for (rt::TextBox* box : form.findChildren<rt::TextBox*>()) {
+        if (!Bindings_Of(box).empty()) continue;
+        const QVariant built = box->property(Built_Mark);
+        if (!built.isValid()) continue;
+        const QString held = Held_US_Text(box);
+        if (held == built.toString() || held.trimmed().isEmpty()) continue;
+        texts[Name_Of(box)] = held;
+    }
+    // The ticks the window shows but the unit switch's own box (a close switches
+    // the program back to US units).
+    const units::Window_Units* units_of = units::Units_Of(form);
+    const QAbstractButton* metric = units_of ? units_of->metric_box : nullptr;
+    for (rt::CheckBox* c : form.findChildren<rt::CheckBox*>()) {
+        const QVariant built = c->property(Built_Mark);
+        if (c != metric && built.isValid() && built.toInt() != c->Value()) ticks[{c->objectName(), c->Index}] = c->Value();
+    }
+    for (rt::OptionButton* o : form.findChildren<rt::OptionButton*>()) {
+        const QVariant built = o->property(Built_Mark);
+        if (built.isValid() && built.toInt() != int(o->Value())) ticks[{o->objectName(), o->Index}] = int(o->Value());
     }
 }
 
-// A window created and loaded: created again, it takes the texts kept at its
-// close and shows every value the program holds for its boxes; created first, it
-// shows the values set after the start-up (a read's own figures it took already).
+// A window created and loaded: created again, it shows every value the program
+// holds for its boxes (the texts the program held for its other boxes it took as
+// it loaded); created first, it shows the values set after the start-up (a
+// read's own figures it took already).
 void On_Window_Created(rt::Form& form) {
     Forget_Bindings_Found();
     const std::type_index t = typeid(form);
@@ -605,14 +600,7 @@ void On_Window_Created(rt::Form& form) {
     // has set since the build are marked already).
     for (rt::TextBox* box : form.findChildren<rt::TextBox*>())
         if (!box->property(Design_Mark).isValid()) box->setProperty(Loaded_Text_Mark, box->text());
-    const bool again = closed.count(t) > 0;
     const Quiet_Scope q;
-    if (auto it = kept.find(t); it != kept.end()) {
-        for (const auto& [name, text] : it->second)
-            if (rt::TextBox* box = Named_Box(form, name)) box->Set_Text(text);
-        kept.erase(it);
-    }
-    (void)again;
     for (const Bound_Box& b : Boxes()) {
         if (b.Window && *b.Window != t) continue;
         if (!b.Value) continue;
@@ -631,11 +619,41 @@ void On_Window_Created(rt::Form& form) {
     press::Window_Created(form);
 }
 
-// The figures a window shows of its own, as it loaded.
-const char* const Own_Mark = "Binding_Own_US";
+// The figures a window shows of its own, as it loaded: the texts it was built
+// with (US units), then, created again, the texts the program held for its boxes
+// when it closed, which a read since replaces (its settings for the window come
+// after this).
 void On_Window_Loaded(rt::Form& form) {
     const Quiet_Scope q;
-    for (rt::TextBox* box : form.findChildren<rt::TextBox*>()) box->setProperty(Own_Mark, units::US_Text(box));
+    const std::type_index t = typeid(form);
+    const QList<rt::TextBox*> boxes = form.findChildren<rt::TextBox*>();
+    for (rt::TextBox* box : boxes) box->setProperty(Built_Mark, units::US_Text(box));
+    for (rt::CheckBox* c : form.findChildren<rt::CheckBox*>()) c->setProperty(Built_Mark, c->Value());
+    for (rt::OptionButton* o : form.findChildren<rt::OptionButton*>()) o->setProperty(Built_Mark, int(o->Value()));
+    if (auto it = kept.find(t); it != kept.end()) {
+        for (auto k = it->second.begin(); k != it->second.end();) {
+            // A box of a part the window builds later takes its text when it is built.
+            if (rt::TextBox* box = Standing_Box(form, k->first)) {
+                units::Show_US_Text(box, k->second);
+                k = it->second.erase(k);
+            } else {
+                ++k;
+            }
+        }
+        if (it->second.empty()) kept.erase(it);
+    }
+    // The ticks as they were, each running its click as a tick of the user's does.
+    if (auto it = kept_ticks.find(t); it != kept_ticks.end()) {
+        const std::map<std::pair<QString, int>, int> ticks = std::move(it->second);
+        kept_ticks.erase(it);
+        for (const auto& [name, value] : ticks) {
+            for (rt::CheckBox* c : form.findChildren<rt::CheckBox*>(name.first))
+                if (c->Index == name.second) rt::Try([&] { c->Set_Value(value); });
+            for (rt::OptionButton* o : form.findChildren<rt::OptionButton*>(name.first))
+                if (o->Index == name.second && value) rt::Try([&] { o->Set_Value(true); });
+        }
+    }
+    for (rt::TextBox* box : boxes) box->setProperty(Own_Mark, units::US_Text(box));
 }
 
 const bool hooks_installed = [] {
@@ -660,7 +678,6 @@ void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source) { Key_Source(
 void Register_Result_Boxes(std::vector<Result_Box> boxes) {
     for (Result_Box& b : boxes) Result_Sources().push_back(std::move(b));
 }
-void Set_Key_Writers(std::function<void()> write_every_key) { Key_Writers() = std::move(write_every_key); }
 
 const std::vector<Bound_Box>& Bound_Boxes() { return Boxes(); }
 
@@ -917,7 +934,18 @@ void Give_Back_Held(rt::TextBox* box, const Held_State& state) {
 }
 
 void Hold_Built(const std::vector<rt::TextBox*>& boxes) {
-    for (rt::TextBox* box : boxes) Hold(box);
+    for (rt::TextBox* box : boxes) {
+        box->setProperty(Built_Mark, units::US_Text(box));
+        // Built again after a close: the text the program held for it then.
+        if (const rt::Form* f = Form_Of(box))
+            if (auto it = kept.find(typeid(*f)); it != kept.end())
+                if (auto k = it->second.find(Name_Of(box)); k != it->second.end()) {
+                    const Quiet_Scope q;
+                    units::Show_US_Text(box, k->second);
+                    it->second.erase(k);
+                }
+        Hold(box);
+    }
 }
 
 Holding_Scope::Holding_Scope() { ++holding; }
@@ -941,6 +969,7 @@ void Forget() {
     switched.clear();
     closed.clear();
     kept.clear();
+    kept_ticks.clear();
 }
 
 }  // namespace binding

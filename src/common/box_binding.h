@@ -82,9 +82,6 @@ struct Result_Boxes {
 
 // The keys' boxes, given by the key registry when the binding is first needed.
 void Set_Key_Boxes(std::function<std::vector<Bound_Box>()> source);
-// Writes the line of every key of the registry (nothing is kept): the boxes a
-// key's line takes its figure from are those it reads. Given by the registry.
-void Set_Key_Writers(std::function<void()> write_every_key);
 
 // Every bound box, the menu fills' first.
 const std::vector<Bound_Box>& Bound_Boxes();

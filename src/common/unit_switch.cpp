@@ -1257,6 +1257,22 @@ void Show_Switched(rt::TextBox* box, const Change& c, double figure, double* val
     Set_Converted_Text(box, Fmt_Max8(figure), c.to_metric, {&before, value}, figure, Shows::Value);
 }
 
+void Show_US_Text(rt::TextBox* box, const QString& us_text) {
+    if (!box) return;
+    box->Set_Text(us_text);
+    if (Shared.Metric_Flag != 1) return;
+    for (const Attached& a : Windows()) {
+        if (a.form.isNull()) continue;
+        for (const Box& b : a.units.boxes)
+            if (b.box == box && b.kind) {
+                QString (*fmt)(double) = b.fmt ? b.fmt : Fmt_Max8;
+                if (QString (*declared)(double) = binding::Format_Of_Box(box)) fmt = declared;
+                Convert_Box(box, *b.kind, true, fmt);
+                return;
+            }
+    }
+}
+
 const Window_Units* Units_Of(const rt::Form& form) {
     for (const Attached& a : Windows())
         if (a.form.data() == &form) return &a.units;

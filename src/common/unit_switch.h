@@ -128,6 +128,10 @@ double From_US(const double& Like, double us);
 // The text of a box in US units: a box of a window on the switch that holds a
 // number is converted by its kind when Metric_Flag is 1; any other text as it is.
 QString US_Text(const rt::TextBox* box);
+// Shows a text in US units in the box, in the units the box holds now: a box of a
+// window on the switch, in metric, shows the figure converted by its kind (as the
+// window's own figures are converted when it is created in metric).
+void Show_US_Text(rt::TextBox* box, const QString& us_text);
 
 // The units a piece of code works in. Inside a US_Units scope every value of the
 // table holds US units and Metric_Flag is 0, whatever the program's switch; when

@@ -611,19 +611,6 @@ const bool key_boxes_given = [] {
                 }
         return out;
     });
-    binding::Set_Key_Writers([] {
-        for (const Section& s : Registry::Get().Sections())
-            for (const Key& k : s.Keys) {
-                if (!k.Write) continue;
-                // Only the windows loaded: a line that needs another window stops there.
-                rt::Try([&k] {
-                    rt::Unloaded_Window_Of([&k] {
-                        Line_Writer w;
-                        k.Write(w, k);
-                    });
-                });
-            }
-    });
     return true;
 }();
 

@@ -24,6 +24,9 @@
 #include "engine/compression_gauge_window.h"
 #include "cam/cam_generator_window.h"
 #include "engine/compression_ratio_window.h"
+#include "poweradders/blower_window.h"
+#include "twostroke/port_timing_window.h"
+#include "vehicle/acceleration_window.h"
 #include "grapher/graph_options.h"
 #include "paramfile/param_file.h"
 #include "test_support.h"
@@ -228,7 +231,17 @@ TEST_P(Emptied_Box_Sweep, AnEmptiedBoxIsTheFigureHeld) {
                                   << faults.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Emptied_Box_Sweep, ::testing::ValuesIn(Every_Window), window_presses::Case_Name);
+// Under the sanitizers the windows of many boxes and buttons are left to the
+// plain run: their presses check figures, the same memory as the others'.
+std::vector<Window_Case> Emptied_Cases() {
+    std::vector<Window_Case> out;
+    for (const Window_Case& w : Every_Window) {
+        const std::string c = w.command;
+        if (!Under_Sanitizers || (c != "AIRFUEL" && c != "ACCELERATION")) out.push_back(w);
+    }
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Windows, Emptied_Box_Sweep, ::testing::ValuesIn(Emptied_Cases()), window_presses::Case_Name);
 
 }  // namespace one_store
 }  // namespace
@@ -327,4 +340,252 @@ TEST_F(Generator_Taken, TheDurationAndLiftOfAWrittenLobeAreSaved) {
 }
 
 }  // namespace one_store_generator
+}  // namespace
+
+namespace {
+namespace one_store_close {
+
+// A window closed by its title bar keeps nothing of its own: what the program
+// holds for its boxes stays held, a figure typed and used by no button goes with
+// the window, and a read reaches the boxes of the closed window as of any other.
+class Title_Bar_Close : public Program_As_User {
+protected:
+    template <class F>
+    F& Open(const char* command) {
+        Menu(command);
+        return rt::the<F>();
+    }
+    template <class F>
+    void Close() {
+        rt::the<F>().close();
+        rt::Flush_Unloaded();
+        ASSERT_FALSE(rt::Is_Loaded<F>());
+    }
+    // File > Read of the file File > Write would write now, with the key's line
+    // given another value.
+    void Read_With(const QString& key, const QString& value) {
+        QStringList lines = pf::Build_Parameter_File().Lines;
+        bool found = false;
+        for (QString& l : lines)
+            if (l.startsWith(key + QStringLiteral(" = "))) {
+                l = key + QStringLiteral(" = ") + value;
+                found = true;
+            }
+        ASSERT_TRUE(found) << key.toStdString();
+        const QString path = dir.filePath(QStringLiteral("changed.prm"));
+        ASSERT_FALSE(rt::Write_Lines_Whole(path, lines).has_value());
+        ASSERT_TRUE(File_Read(path));
+    }
+};
+
+TEST_F(Title_Bar_Close, AFigureTypedAndUsedByNoButtonGoesWithTheWindow) {
+    Start();
+    Form14& b = Open<Form14>("Blowers");
+    const QString held = Saved(QStringLiteral("Blower Efficiency"));
+    Typed(b.Text14, "0");
+    Close<Form14>();
+    EXPECT_EQ(Saved(QStringLiteral("Blower Efficiency")), held);
+    EXPECT_EQ(Num(Open<Form14>("Blowers").Text14->Text()), Num(held));
+}
+
+TEST_F(Title_Bar_Close, AReadReachesTheBoxesOfAClosedWindow) {
+    Start();
+    Form18& p = Open<Form18>("SRKVAL");
+    Typed(p.Text37, "0.7");
+    Press(p.Command15);  // "Squish Area"
+    ASSERT_EQ(Saved(QStringLiteral("Squish Ratio")), QStringLiteral("0.7"));
+    Close<Form18>();
+    Read_With(QStringLiteral("Squish Ratio"), QStringLiteral("0.8"));
+    EXPECT_EQ(Saved(QStringLiteral("Squish Ratio")), QStringLiteral("0.8"));
+    EXPECT_EQ(Num(Open<Form18>("SRKVAL").Text37->Text()), 0.8);
+}
+
+TEST_F(Title_Bar_Close, AFigureUsedStaysHeldThroughTheClose) {
+    Start();
+    Form13& a = Open<Form13>("ACCELERATION");
+    Typed(a.Text13[2], "9.5");
+    Press(a.Command1);  // "Wheel Torque"
+    ASSERT_EQ(Saved(QStringLiteral("Power Loss 3")), QStringLiteral("9.5"));
+    Close<Form13>();
+    EXPECT_EQ(Saved(QStringLiteral("Power Loss 3")), QStringLiteral("9.5"));
+    Form13& again = Open<Form13>("ACCELERATION");
+    EXPECT_EQ(Num(again.Text13[2]->Text()), 9.5);
+    Press(again.Command1);
+    EXPECT_EQ(Saved(QStringLiteral("Power Loss 3")), QStringLiteral("9.5"));
+}
+
+}  // namespace one_store_close
+}  // namespace
+
+namespace {
+namespace one_store_close_metric {
+
+class Title_Bar_Close_Metric : public Program_As_User {};
+
+// Created again in metric units, the window shows the figure held converted,
+// as it shows its own figures when it is created in metric.
+TEST_F(Title_Bar_Close_Metric, AFigureHeldComesBackInTheUnitsOfTheProgram) {
+    Start();
+    Menu("SRKVAL");
+    Form18& p = rt::the<Form18>();
+    Typed(p.Text38, "0.06");
+    Press(p.Command16);  // "Squish Volume"
+    ASSERT_EQ(Saved(QStringLiteral("Squish Clearance")), QStringLiteral("0.06"));
+    p.close();
+    rt::Flush_Unloaded();
+    Main_Menu("Metric");
+    Menu("SRKVAL");
+    EXPECT_EQ(Num(rt::the<Form18>().Text38->Text()), 1.524);
+    EXPECT_EQ(Saved(QStringLiteral("Squish Clearance")), QStringLiteral("0.06"));
+}
+
+}  // namespace one_store_close_metric
+}  // namespace
+
+namespace {
+namespace one_store_close_sweep {
+
+using window_presses::Every_Window;
+using window_presses::Window_Case;
+
+enum class Way { Title_Bar, Quit };
+struct Close_Case {
+    Window_Case window;
+    Way way;
+};
+void PrintTo(const Close_Case& c, std::ostream* os) {
+    *os << c.window.command << (c.way == Way::Quit ? " by Quit" : " by its title bar");
+}
+
+// Every window of the program closed by its title bar and by Quit after figures
+// typed into every input box, after good presses of every button and around a
+// read: a close changes no line of the file, the window opened again shows at
+// every input box what the program holds (what a button took, a read gave or the
+// window's own), and a read reaches the boxes of a closed window as of one open.
+class Close_Sweep : public Program_As_User, public ::testing::WithParamInterface<Close_Case> {
+protected:
+    rt::Form& Open() {
+        Menu(GetParam().window.command);
+        rt::Form& f = GetParam().window.window();
+        f.Build_Deferred();
+        return f;
+    }
+    void Close(rt::Form& f) {
+        if (GetParam().way == Way::Quit) {
+            if (auto* quit = rt::Control<rt::CommandButton>(&f, QStringLiteral("subend"))) {
+                Press(quit);
+                return;
+            }
+        }
+        f.Title_Bar_Close();
+        rt::Flush_Unloaded();
+    }
+    // The figure of every input box of the window, by name.
+    static std::map<QString, QString> Inputs(rt::Form& f) {
+        std::map<QString, QString> out;
+        f.Build_Deferred();
+        for (rt::TextBox* b : f.findChildren<rt::TextBox*>())
+            if (!b->Locked()) out[Box_Name(b)] = Figure(b->Text());
+        return out;
+    }
+    static QString Figure(const QString& text) {
+        double v = 0;
+        return rt::Set(v, [&] { return Num(text); }) ? QString::number(v, 'g', 12) : text.trimmed();
+    }
+    static QStringList Differences(const std::map<QString, QString>& was, const std::map<QString, QString>& now) {
+        QStringList out;
+        for (const auto& [name, figure] : was) {
+            const auto it = now.find(name);
+            if (it != now.end() && it->second != figure) out << name + ": \"" + figure + "\" -> \"" + it->second + "\"";
+        }
+        return out;
+    }
+    static bool Loaded(const rt::Form& f) {
+        for (const rt::Form* l : rt::Loaded_Forms())
+            if (l == &f) return true;
+        return false;
+    }
+    static QStringList Line_Differences(const QStringList& was, const QStringList& now) {
+        QStringList out;
+        for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i)
+            if (was.value(i) != now.value(i)) out << '"' + was.value(i) + "\" -> \"" + now.value(i) + '"';
+        return out;
+    }
+};
+
+// A window that Quit (or its title bar) only hides keeps what was typed there,
+// still the user's: each box shows that or the figure held.
+TEST_P(Close_Sweep, TypedFiguresGoWithTheWindow) {
+    Start();
+    rt::Form& f = Open();
+    const QStringList file = pf::Build_Parameter_File().Lines;
+    const std::map<QString, QString> shown = Inputs(f);
+    for (rt::TextBox* b : f.findChildren<rt::TextBox*>())
+        if (!b->Locked() && b->isEnabled()) Typed(b, QStringLiteral("7"));
+    Close(f);
+    const bool hidden = Loaded(f);
+    EXPECT_EQ(Line_Differences(file, pf::Build_Parameter_File().Lines), QStringList());
+    rt::Form& again = Open();
+    QStringList differ = Differences(shown, Inputs(again));
+    if (hidden) differ.removeIf([](const QString& d) { return d.endsWith(QStringLiteral("-> \"7\"")); });
+    EXPECT_EQ(differ, QStringList());
+}
+
+TEST_P(Close_Sweep, FiguresPressesTookStayHeld) {
+    Start();
+    rt::Form& f = Open();
+    for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>()) {
+        if (b->objectName() == QLatin1String("subend") || !b->isEnabled()) continue;
+        // A button that closes or hides its window ends the window's part of the sweep.
+        Press(b);
+        if (!Loaded(f) || !f.isVisible()) break;
+    }
+    if (!Loaded(f)) GTEST_SKIP() << "a button closed the window";
+    const QStringList file = pf::Build_Parameter_File().Lines;
+    const std::map<QString, QString> shown = Inputs(f);
+    Close(f);
+    EXPECT_EQ(Line_Differences(file, pf::Build_Parameter_File().Lines), QStringList());
+    rt::Form& again = Open();
+    EXPECT_EQ(Differences(shown, Inputs(again)), QStringList());
+}
+
+TEST_P(Close_Sweep, AReadReachesTheClosedWindow) {
+    // The figures of a file some presses gave, read into a new program.
+    Start();
+    rt::Form& f = Open();
+    for (rt::TextBox* b : f.findChildren<rt::TextBox*>())
+        if (!b->Locked() && b->isEnabled()) Typed(b, QStringLiteral("3"));
+    for (rt::CommandButton* b : f.findChildren<rt::CommandButton*>()) {
+        if (b->objectName() == QLatin1String("subend") || !b->isEnabled()) continue;
+        Press(b);
+        if (!Loaded(f) || !f.isVisible()) break;
+    }
+    const QString path = dir.filePath(QStringLiteral("pressed.prm"));
+    ASSERT_TRUE(File_Write(path));
+    // Opened after the read.
+    Start();
+    ASSERT_TRUE(File_Read(path));
+    const std::map<QString, QString> after_read = Inputs(Open());
+    // Opened and closed before the read.
+    Start();
+    Close(Open());
+    ASSERT_TRUE(File_Read(path));
+    EXPECT_EQ(Differences(after_read, Inputs(Open())), QStringList());
+}
+
+// Under the sanitizers (five times the time of a press) the title-bar closes
+// alone: Quit only hides a window, the same memory either way.
+std::vector<Close_Case> Close_Cases() {
+    std::vector<Close_Case> out;
+    for (const Window_Case& w : Every_Window)
+        for (const Way way : {Way::Title_Bar, Way::Quit})
+            if (!Under_Sanitizers || way == Way::Title_Bar) out.push_back({w, way});
+    return out;
+}
+std::string Close_Name(const ::testing::TestParamInfo<Close_Case>& i) {
+    return std::string(i.param.window.command) + (i.param.way == Way::Quit ? "_ByQuit" : "_ByTheTitleBar");
+}
+INSTANTIATE_TEST_SUITE_P(Windows, Close_Sweep, ::testing::ValuesIn(Close_Cases()), Close_Name);
+
+}  // namespace one_store_close_sweep
 }  // namespace
