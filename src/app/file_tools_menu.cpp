@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "cam/lift_profile.h"
+#include "common/box_table.h"
 #include "common/file_size.h"
 #include "common/reading_frame.h"
 #include "common/input_box.h"
@@ -589,7 +590,9 @@ void CheckCQU_Click() {
                   imported.Records_Read > 0 ? Dyno_Import_Message(imported) : QString()));
         return;
     }
-    // The whole table is read: the last row's RPM and torque become the program's.
+    // The whole table is read: the rows' RPM and torque pass through the shared
+    // values, the last row's left in them, as working figures of the conversion;
+    // the command declares no value, so they go back when it ends.
     if (imported.Last_RPM) Shared.RPM = *imported.Last_RPM;
     if (imported.Last_Torque) Shared.Torque = *imported.Last_Torque;
     Shared.Records_Read = Count16(imported.Records_Read);
@@ -604,6 +607,15 @@ void CheckCQU_Click() {
     Shared.Records_Written = Count16(int(imported.Records.size()));
     Tell(Fmt_Thousands(double(imported.Records.size())) + QStringLiteral(" Records Written"));
 }
+
+// Every tool writes a file and loads nothing: a figure its steps leave in one of
+// the program's values (the dyno import's last RPM and torque) goes back when
+// the command ends, as a working figure of a button's loop does.
+static const Command_Results_Table file_tool_commands({
+    {"CheckTORVEL"}, {"CheckT"}, {"CheckH"}, {"CheckT_All"}, {"CheckT_All_AB"}, {"CheckT_All_AFR"},
+    {"CMM_Inches_MM"}, {"CMM_MM_Inches"}, {"Mod_Lift"}, {"Mod_Lift2"}, {"Cx_File"}, {"S96_File"},
+    {"CheckAxis"}, {"CheckCQU"},
+});
 
 TORVEL_MAIN_PANEL(Frame8_Fields, Build_Tools_Options);
 TORVEL_MAIN_PANEL(Frame9, Build_Change_Lift);

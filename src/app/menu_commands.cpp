@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "common/box_table.h"
 #include "runtime/controls.h"
 
 static std::map<QString, Menu_Command>& Commands() {
@@ -17,7 +18,9 @@ void Register_Menu_Command(const QString& item, Menu_Command fn) { Commands()[it
 bool Run_Menu_Command(const QString& item) {
     auto it = Commands().find(item);
     if (it == Commands().end() || !it->second) return false;
-    rt::Guard(it->second);
+    // The command is the source of its event: a command that declares what it
+    // commits (common/box_table.h) commits that alone.
+    rt::Guard(Command_Source(item), it->second);
     return true;
 }
 

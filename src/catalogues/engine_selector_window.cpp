@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <Qt>
 
+#include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/reading_frame.h"
 #include "common/shared_values.h"
@@ -193,3 +194,13 @@ void Form21::Combo1_Click() {
 }
 
 void Form21::subend_Click() { Hide(); }
+
+namespace {
+// A pick from the list commits the engine it gives (bore, stroke, rod length and
+// cylinders) and what the displacement window's "Engine Size" works out from
+// them; any other figure that step read from a box stays as the program held it.
+const Button_Results_Table Form21_Results(typeid(Form21),
+                                          {{"Combo1", "",
+                                            {&Shared.Bore, &Shared.Stroke, &Shared.Rod_Length,
+                                             &Shared.Number_of_Cylinders}}});
+}  // namespace

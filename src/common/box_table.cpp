@@ -8,6 +8,7 @@
 #include <Qt>
 #include <QStringList>
 #include <map>
+#include <memory>
 
 #include "runtime/controls.h"
 
@@ -167,7 +168,7 @@ const char* Button_Results_Row(std::type_index window, const QString& button) {
     return nullptr;
 }
 
-std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button) {
+std::vector<rt::TextBox*> Results_Of_Button(const QObject* button) {
     std::vector<rt::TextBox*> out;
     const rt::Form* form = button ? Form_Of_Control(button) : nullptr;
     if (!form) return out;
@@ -175,7 +176,7 @@ std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button) {
     return out;
 }
 
-std::vector<const void*> Feeds_Of_Button(const rt::CommandButton* button) {
+std::vector<const void*> Feeds_Of_Button(const QObject* button) {
     const rt::Form* form = button ? Form_Of_Control(button) : nullptr;
     if (!form) return {};
     const auto it = Result_Tables().find(typeid(*form));
@@ -184,6 +185,44 @@ std::vector<const void*> Feeds_Of_Button(const rt::CommandButton* button) {
     for (const Button_Results& r : it->second)
         if (name == QLatin1String(r.button)) return r.feeds;
     return {};
+}
+
+bool Has_Row(const QObject* control) {
+    const rt::Form* form = control ? Form_Of_Control(control) : nullptr;
+    return form && Button_Results_Row(typeid(*form), Control_Name(control)) != nullptr;
+}
+
+namespace {
+std::vector<Command_Results>& Command_Tables() {
+    static std::vector<Command_Results> rows;
+    return rows;
+}
+// Menu commands are named so as event sources.
+const QString Command_Prefix = QStringLiteral("Menu command: ");
+}  // namespace
+
+void Register_Command_Results(std::initializer_list<Command_Results> rows) {
+    Command_Tables().insert(Command_Tables().end(), rows.begin(), rows.end());
+}
+
+const QObject* Command_Source(const QString& command) {
+    static std::map<QString, std::unique_ptr<QObject>> sources;
+    auto& s = sources[command];
+    if (!s) {
+        s = std::make_unique<QObject>();
+        s->setObjectName(Command_Prefix + command);
+    }
+    return s.get();
+}
+
+const Command_Results* Command_Row(const QObject* source) {
+    if (!source || qobject_cast<const QWidget*>(source)) return nullptr;
+    const QString name = source->objectName();
+    if (!name.startsWith(Command_Prefix)) return nullptr;
+    const QString command = name.mid(Command_Prefix.size());
+    for (const Command_Results& r : Command_Tables())
+        if (command == QLatin1String(r.command)) return &r;
+    return nullptr;
 }
 
 bool Window_Lists_Results(const rt::CommandButton* button) {

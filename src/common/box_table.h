@@ -110,9 +110,30 @@ struct Button_Results_Table {
     }
 };
 // The result boxes the button's row names in the button's window (standing ones).
-std::vector<rt::TextBox*> Results_Of_Button(const rt::CommandButton* button);
+// A row may name any control whose event is a command (a list a pick is made
+// from, a tick), as a button's.
+std::vector<rt::TextBox*> Results_Of_Button(const QObject* button);
 // The values the button's row says it feeds to other windows.
-std::vector<const void*> Feeds_Of_Button(const rt::CommandButton* button);
+std::vector<const void*> Feeds_Of_Button(const QObject* button);
+// Whether the control has a row of its own in its window's table.
+bool Has_Row(const QObject* control);
+
+// The commands of the main menu that commit only what they declare, as a
+// button's row does (a file tool writes a file and loads nothing: a figure its
+// steps leave in a value goes back). A command with no row commits what it set
+// (a read, Clear All, the unit switch, a window opened).
+struct Command_Results {
+    const char* command;                  // the menu item ("CheckCQU")
+    std::vector<const void*> feeds = {};  // the values it sets for the program
+};
+void Register_Command_Results(std::initializer_list<Command_Results> rows);
+struct Command_Results_Table {
+    explicit Command_Results_Table(std::initializer_list<Command_Results> rows) { Register_Command_Results(rows); }
+};
+// The object that stands for a menu command as the source of its event, and the
+// row of the command an event source stands for (nullptr: none).
+const QObject* Command_Source(const QString& command);
+const Command_Results* Command_Row(const QObject* source);
 // Whether the button's window lists the results of its buttons.
 bool Window_Lists_Results(const rt::CommandButton* button);
 // Every result box that a row of the window's table names (standing ones).

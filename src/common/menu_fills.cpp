@@ -21,8 +21,14 @@ void Fill_Listed_Boxes(const Window_Fill& w, const std::function<bool(const Box_
     const binding::Quiet_Scope quiet;
     std::optional<units::US_Units> us;
     if (w.US_Boxes) us.emplace();
-    for (const Box_Fill& b : w.Boxes)
-        if (!fills || fills(b)) b.Box()->Set_Text(b.Text());
+    for (const Box_Fill& b : w.Boxes) {
+        if (fills && !fills(b)) continue;
+        rt::TextBox* box = b.Box();
+        box->Set_Text(b.Text());
+        // The box shows the value held, in its own format, marked so: a button of
+        // the same event takes the value itself, not the figure cut to the box.
+        if (binding::Held_Figure(box)) binding::Show_Held_Value(box);
+    }
 }
 
 // Whether the box shows a 0 its value holds (as a read wrote it, "0.000"): it

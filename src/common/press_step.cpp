@@ -142,9 +142,9 @@ std::set<const rt::TextBox*> solved;
 
 // The result boxes the pressed button's row names.
 std::set<const rt::TextBox*> Own_Boxes() {
-    const auto* button = qobject_cast<const rt::CommandButton*>(rt::Event_Source());
-    if (!button) return {};
-    const std::vector<rt::TextBox*> boxes = Results_Of_Button(button);
+    const QObject* source = rt::Event_Source();
+    if (!source) return {};
+    const std::vector<rt::TextBox*> boxes = Results_Of_Button(source);
     return {boxes.begin(), boxes.end()};
 }
 
@@ -528,16 +528,22 @@ void Ends(std::set<const rt::TextBox*>& written) {
     // A press that switched the units converted every value as the switch does:
     // that stands, whatever a step of it refused.
     if (taken && Shared.Metric_Flag == before.Metric_Flag) {
-        const auto* button = qobject_cast<const rt::CommandButton*>(rt::Event_Source());
+        const QObject* source = rt::Event_Source();
+        const auto* button = qobject_cast<const rt::CommandButton*>(source);
         const std::set<const rt::TextBox*> own = Own_Boxes();
+        std::set<const rt::TextBox*> keep = own;
+        keep.insert(solved.begin(), solved.end());
         if (refused) {
             Give_Back_Values();
             Give_Back_Inputs(written, {});
             Empty_Results(written, own);
-        } else if (button && Window_Lists_Results(button)) {
-            std::set<const rt::TextBox*> keep = own;
-            keep.insert(solved.begin(), solved.end());
-            Commit_Declared(written, keep, Feeds_Of_Button(button));
+        } else if (const Command_Results* command = Command_Row(source)) {
+            // A menu command that declares what it commits.
+            Commit_Declared(written, keep, command->feeds);
+        } else if ((button && Window_Lists_Results(button)) || Has_Row(source)) {
+            // A button of a window that lists its buttons' results, or any other
+            // control (a pick, a tick) its window gives a row.
+            Commit_Declared(written, keep, Feeds_Of_Button(source));
         }
     } else if (taken && refused) {
         written.clear();

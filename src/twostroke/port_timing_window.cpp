@@ -365,11 +365,11 @@ void Form18::Form_Load() { Standard_Load(Image1); }
 
 // ------------------------------------------------------------ reading the boxes
 
-void Form18::Read_Inputs() {
+void Form18::Read_Inputs(bool Floor_Stroke) {
     auto& S = Shared;
     Set(S.Bore, Text1);
     Set(S.Stroke, Text3);
-    if (S.Stroke <= 0) S.Stroke = 0.00001;
+    if (Floor_Stroke && S.Stroke <= 0) S.Stroke = 0.00001;
     Set(S.Rod_Length, Text4);
     Set(S.RPM, Text5);
     Set(S.Deck_Clearance, Text10);
@@ -450,7 +450,7 @@ void Form18::Attach_Units() {
     };
     // What was typed into the engine boxes, the power and the BMEP is converted too.
     u.read_boxes = [this] {
-        Read_Inputs();
+        Read_Inputs(false);
         Set(Shared.Horse_Power, Text32);
         Set(Shared.BMEP, Text33);
     };

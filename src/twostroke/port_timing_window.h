@@ -57,7 +57,10 @@ public:
     double Squish_Max_Angle = 0;
 
     // ---- procedures shared by the buttons
-    void Read_Inputs();
+    // Reads the engine boxes; a step takes a stroke of 0 or less as 0.00001, which
+    // moves no piston. The unit switch reads them as they stand (Floor_Stroke
+    // false): a figure it converts is the figure the box holds.
+    void Read_Inputs(bool Floor_Stroke = true);
     double Cylinder_Volume_CC();
     // The swept volume into Text29; false, said once, when the bore and stroke
     // give none the box can show.

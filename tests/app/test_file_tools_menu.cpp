@@ -333,7 +333,8 @@ TEST_F(File_Tools, ADamagedFileStopsItsToolAndChangesNothing) {
     }
 }
 
-TEST_F(File_Tools, DynoFilesImportAndLeaveTheirLastRow) {
+TEST_F(File_Tools, DynoFilesImportAndLoadNothing) {
+    const double rpm = Shared.RPM, torque = Shared.Torque;
     answer(Fixture("run.dyn"));
     ok();
     answer(Out("run.prm"));
@@ -341,8 +342,10 @@ TEST_F(File_Tools, DynoFilesImportAndLeaveTheirLastRow) {
     EXPECT_EQ(Lines(Out("run.prm")), (QStringList{"Acceleration = 2000 394.4", "Acceleration = 2500 399.1"}));
     // The counts read and written, as every tool says them.
     EXPECT_EQ(messages(), (QStringList{"2 Records Read", "2 Records Written"}));
-    EXPECT_DOUBLE_EQ(Shared.RPM, 2500);
-    EXPECT_DOUBLE_EQ(Shared.Torque, 399.1);
+    // The rows read are working figures of the conversion: the program's RPM and
+    // torque keep what they held.
+    EXPECT_DOUBLE_EQ(Shared.RPM, rpm);
+    EXPECT_DOUBLE_EQ(Shared.Torque, torque);
     ASSERT_EQ(rt::Script().shown[2].kind, rt::Shown_Dialog::Save);
     EXPECT_EQ(rt::Script().shown[2].filter_index, 3);
     ASSERT_EQ(pf::Read_Parameter_Lines(Lines(Out("run.prm"))), pf::Read_End::Completed);

@@ -23,6 +23,8 @@
 #include "common/unit_switch.h"
 #include "engine/compression_gauge_window.h"
 #include "cam/cam_generator_window.h"
+#include "catalogues/engine_selector_window.h"
+#include "engine/displacement_window.h"
 #include "engine/compression_ratio_window.h"
 #include "poweradders/blower_window.h"
 #include "twostroke/port_timing_window.h"
@@ -588,4 +590,62 @@ std::string Close_Name(const ::testing::TestParamInfo<Close_Case>& i) {
 INSTANTIATE_TEST_SUITE_P(Windows, Close_Sweep, ::testing::ValuesIn(Close_Cases()), Close_Name);
 
 }  // namespace one_store_close_sweep
+}  // namespace
+
+namespace {
+namespace one_store_commands {
+
+// A command that is no button goes through the one step as a button does and
+// commits only what it declares: a pick from the engine list its engine and the
+// engine size, a file tool nothing, a window's own Metric box the figures its
+// boxes hold.
+class Commands_In_One_Step : public Program_As_User {};
+
+// The displacement window is created by the pick: the figures it shows of the
+// values held are the values, not figures cut to its boxes.
+TEST_F(Commands_In_One_Step, AnEngineFromTheListInMetricKeepsThePowerHeld) {
+    Start();
+    Main_Menu("Metric");
+    Menu("Chevy_SB");
+    Form21& list = rt::the<Form21>();
+    int row = -1;
+    for (int i = 0; i < list.Combo1->ListCount() && row < 0; ++i)
+        if (list.Combo1->List(i).contains(QLatin1Char('|'))) row = i;
+    ASSERT_GE(row, 0);
+    list.Combo1->Set_ListIndex(row);
+    Main_Menu("Metric");  // back to US units
+    EXPECT_EQ(Shared.Horse_Power, 555.0);
+    EXPECT_EQ(Saved(QStringLiteral("Horse Power")), QStringLiteral("555.0"));
+    EXPECT_NE(Saved(QStringLiteral("Bore")), QStringLiteral("4.0"));  // the engine picked is taken
+}
+
+TEST_F(Commands_In_One_Step, AConvertedDynoFileLoadsNothing) {
+    Start();
+    const QString rpm = Saved(QStringLiteral("RPM")), torque = Saved(QStringLiteral("Torque"));
+    rt::Script().Start();
+    rt::Script().Answer(QStringLiteral(TORVEL_TEST_DATA "/tools/run.dyn"));
+    rt::Script().Answer(rt::vbOK);
+    rt::Script().Answer(QString());  // the save cancelled
+    ASSERT_TRUE(Run_Menu_Command(QStringLiteral("CheckCQU")));
+    rt::Script().Start();
+    EXPECT_EQ(Saved(QStringLiteral("RPM")), rpm);
+    EXPECT_EQ(Saved(QStringLiteral("Torque")), torque);
+    Menu("CubicInch");
+    EXPECT_EQ(Num(rt::the<Form1>().Text5->Text()), 6500);
+}
+
+TEST_F(Commands_In_One_Step, AWindowsOwnMetricBoxThereAndBackKeepsAStrokeOfNoLength) {
+    Start();
+    Menu("SRKVAL");
+    Form18& p = rt::the<Form18>();
+    Typed(p.Text3, "0");
+    Press(p.Command19);  // "TA's from HP"
+    const QString stroke = Saved(QStringLiteral("Stroke"));
+    Click_Tick(p.Check1);
+    Click_Tick(p.Check1);
+    EXPECT_EQ(Saved(QStringLiteral("Stroke")), stroke);
+    EXPECT_EQ(Num(p.Text3->Text()), Num(stroke));
+}
+
+}  // namespace one_store_commands
 }  // namespace
