@@ -204,24 +204,6 @@ int Decimals_Shown(const QString& text) {
 
 QString Fmt_Max11(double Value) { return Fit_Box(Format(Value, Pattern_0_9_9), 11); }
 
-QString Fmt_Rounded(double Value, QString (*Fmt)(double)) {
-    const QString text = Fmt(Value);
-    if (!std::isfinite(Value)) return text;
-    // The digits the text shows after its decimal separator.
-    const qsizetype point = text.indexOf(rt::Locale().Decimal);
-    int digits = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) ++digits;
-    // The figure rounded there, in decimal (the shortest text of the double
-    // rounded, read back).
-    char out[400];
-    const auto r = std::to_chars(out, out + sizeof out, Value, std::chars_format::fixed, digits);
-    if (r.ec != std::errc()) return text;
-    double rounded = Value;
-    if (std::from_chars(out, r.ptr, rounded).ec != std::errc() || rounded == Value) return text;
-    return Fmt(rounded);
-}
-
 QString Fmt_Unit_Line(double Value, const QString& Unit) { return Fmt_Max11(Value) + Unit + Shared.CR_LF; }
 QString Cat_Unit_Line(double Value, const QString& Unit) { return Shared.Report_Text + Fmt_Unit_Line(Value, Unit); }
 

@@ -62,11 +62,6 @@ QString Fmt_Exact(double Value, QString (*Fmt)(double));
 // The text of an 8-character box ("0.0#####", cut) and of an 11-character box ("0.000000000", cut).
 QString Fmt_Max8(double Value);
 QString Fmt_Max11(double Value);
-// Fmt's text of the figure rounded at the last digit that text shows: where Fmt
-// cuts a figure to a box's width (Fmt_Max8 gives "-17.7777" for -17.777778)
-// this is the figure rounded to the box's digits ("-17.7778"); a format that
-// rounds gives its own text.
-QString Fmt_Rounded(double Value, QString (*Fmt)(double));
 // The digits after the point (or comma) of a figure's text ("12.1278" has 4).
 int Decimals_Shown(const QString& text);
 // A line of Latin-1 text with numbers as the formatters above write them, built

@@ -754,7 +754,8 @@ void Convert_Box(rt::TextBox* box, const Kind& kind, bool to_metric, QString (*f
     double v = 0;
     if (!rt::Set(v, [&] { return Num(box->Text()); }) || !Convert(v, kind, to_metric)) return;
     QString (*shown)(double) = fmt ? fmt : Fmt_Max8;
-    Set_Converted_Text(box, box->Edited() ? Fmt_Rounded(v, shown) : shown(v), to_metric, {}, v);
+    // One box, one format: a figure typed shows as the value held would.
+    Set_Converted_Text(box, shown(v), to_metric, {}, v);
 }
 
 const std::vector<Shared_Unit>& Shared_Table() {

@@ -375,6 +375,11 @@ static Key Make(const QString& name, Kind kind, Writer w, Reader r, int value_st
 
 Key Number_Key(const QString& name, Writer w, Reader r) { return Make(name, Kind::Number, std::move(w), std::move(r)); }
 Key Whole_Key(const QString& name, Writer w, Reader r) { return Make(name, Kind::Whole, std::move(w), std::move(r)); }
+Key Count_Key(const QString& name, Writer w, Reader r) {
+    Key k = Make(name, Kind::Whole, std::move(w), std::move(r));
+    k.Whole_Only = true;
+    return k;
+}
 Key Text_Key(const QString& name, Writer w, Reader r) {
     return Make(name, Kind::Text, std::move(w), std::move(r), 2);
 }

@@ -217,6 +217,9 @@ Reader Pick_Item(Combo_Ref c, const QStringList& items, Value_Ref sets);
 // ---- keys
 Key Number_Key(const QString& name, Writer w, Reader r);
 Key Whole_Key(const QString& name, Writer w, Reader r);
+// A count (of cylinders, of turbos): a whole number, and a line with a fraction
+// is refused.
+Key Count_Key(const QString& name, Writer w, Reader r);
 // Box text copied unconverted: the value starts at the second character after "=".
 Key Text_Key(const QString& name, Writer w, Reader r);
 Key Switch_Key(const QString& name, Check_Ref c);

@@ -158,6 +158,7 @@ struct Key {
     // unchanged from a write and a read.
     bool One_Way = false;
     bool Group_Override = false;   // when true, Group below holds over the place's group
+    bool Whole_Only = false;       // a count: a line with a fraction is refused
     Error_Group Group = Error_Group::First;
     // Emits the key's line(s); empty for keys the writer never writes.
     std::function<void(Line_Writer&, const Key&)> Write;

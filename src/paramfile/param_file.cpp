@@ -8,6 +8,7 @@
 #include <QLatin1Char>
 #include <QSet>
 #include <QString>
+#include <cmath>
 #include <QStringList>
 #include <QStringLiteral>
 #include <Qt>
@@ -273,6 +274,12 @@ Read_End Read_Parameter_Lines(const QStringList& lines, const Registry& reg, boo
             if (k->What == Kind::Record) k->Read(rl);
             else if (k->Check) k->Check(rl);
             else Default_Check(*k, rl);
+            // A count takes a whole number only: a fraction its box would show
+            // rounded while the buttons computed with it is refused with its line.
+            if (k->Whole_Only) {
+                const double n = rl.Number();
+                if (std::isfinite(n) && std::floor(n) != n) rt::Raise(rt::Err_Type_Mismatch);
+            }
         } catch (const std::exception&) {
             if (last_unended) {
                 cut_last = files::Read_Stop{Shared.Records_Read, line};

@@ -56,7 +56,7 @@ const Section_Registrar blowers_section(Place::Blowers, [] {
         ic_loss,
         FORM14_IT("Blower Density Ratio", Text16, Blower_Density_Ratio, Fmt_Max8),
         FORM14_IT("Pressure Ratio", Text20, Pressure_Ratio, Fmt_Max8),
-        Whole_Key("Number of Turbos", ITZ(BOX(Form14, Text26), SV(Number_of_Turbos)),
+        Count_Key("Number of Turbos", ITZ(BOX(Form14, Text26), SV(Number_of_Turbos)),
                   Into(SV(Number_of_Turbos), BOX(Form14, Text26), Fmt_F0)),
         Option_Key("Blower Option", &Window_Option<Form14, &Form14::Option1>, blower::Unit_Count, false),
         Switch_Key("Rotary 2-Stroke", CHECK(Form14, Check2)),

@@ -37,7 +37,7 @@ const Section_Registrar engine_section(Place::Engine, [] {
         FORM1_IT("Bore Increase", Text26, Bore_Increase),
         Number_Key("Compression Ratio", ITD(SV(Compression_Ratio)), Into(SV(Compression_Ratio))),
         Number_Key("New Compression Ratio", ITT(BOX(Form1CR, Text29)), Into_Box(BOX(Form1CR, Text29), Fmt_Value)),
-        Whole_Key("Number of Cylinders", ITZZ(SV(Number_of_Cylinders)), Into(SV(Number_of_Cylinders))),
+        Count_Key("Number of Cylinders", ITZZ(SV(Number_of_Cylinders)), Into(SV(Number_of_Cylinders))),
         FORM1_IT("Rod Stroke Ratio", Text12, Rod_Stroke_Ratio),
         FORM1_IT("Bore Stroke Ratio", Text11, Bore_Stroke_Ratio),
         FORM1_IT("Stroke Bore Ratio", Text16, Stroke_Bore_Ratio),

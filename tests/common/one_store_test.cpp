@@ -649,3 +649,34 @@ TEST_F(Commands_In_One_Step, AWindowsOwnMetricBoxThereAndBackKeepsAStrokeOfNoLen
 
 }  // namespace one_store_commands
 }  // namespace
+
+namespace {
+namespace one_store_formats {
+
+// One box, one figure: a count with a fraction, which its box would show rounded
+// while the buttons computed with the fraction, is refused with its line.
+class Count_Lines : public Program_As_User {};
+
+TEST_F(Count_Lines, ACountWithAFractionIsRefusedWithItsLine) {
+    Start();
+    const QStringList before = pf::Build_Parameter_File().Lines;
+    for (const char* line : {"Number of Cylinders = 8.5", "Number of Turbos = 1.5"}) {
+        const QString path = dir.filePath(QStringLiteral("count.prm"));
+        ASSERT_FALSE(rt::Write_Lines_Whole(path, {QStringLiteral("Bore = 4.1"), QString::fromLatin1(line)}).has_value());
+        rt::Script().Start();
+        rt::Script().Answer(path);
+        ASSERT_TRUE(Run_Menu_Command(QStringLiteral("Read")));
+        const QStringList said = rt::Script().Messages();
+        rt::Script().Start();
+        ASSERT_FALSE(said.isEmpty()) << line;
+        EXPECT_TRUE(said.join(' ').contains(QString::fromLatin1(line))) << said.join('|').toStdString();
+        EXPECT_EQ(pf::Build_Parameter_File().Lines, before) << line;
+    }
+    const QString path = dir.filePath(QStringLiteral("whole.prm"));
+    ASSERT_FALSE(rt::Write_Lines_Whole(path, {QStringLiteral("Number of Cylinders = 6")}).has_value());
+    ASSERT_TRUE(File_Read(path));
+    EXPECT_EQ(Shared.Number_of_Cylinders, 6);
+}
+
+}  // namespace one_store_formats
+}  // namespace

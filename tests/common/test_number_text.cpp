@@ -133,40 +133,6 @@ TEST_F(Number_Text, BoxFitsCutAtTheCommaInCommaMode) {
     EXPECT_EQ(Fmt_Thousands(1234567), "1.234.567");
 }
 
-// A figure in a box's format, rounded at the last digit the format shows: the
-// formats that cut a figure to the box's width give it rounded there, those
-// that round give their own text; in both separator modes.
-TEST_F(Number_Text, RoundedToTheDigitsShown) {
-    struct Case {
-        QString (*fn)(double);
-        double value;
-        const char* point;  // the text in decimal-point mode; the comma mode's has the comma
-    };
-    const Case cases[] = {
-        {Fmt_Max8, -17.777777777777779, "-17.7778"},
-        {Fmt_Max8, 15.555555555555555, "15.55556"},
-        {Fmt_Max8, 3.14159265, "3.141593"},
-        {Fmt_Max8, 99.9999996, "100.0"},
-        {Fmt_Max8, 1234567.891, "1234568."},
-        {Fmt_Max8, 123456789.75, "123456790"},
-        {Fmt_Max8, 1014.9000000000001, "1014.9"},
-        {Fmt_Max8, -0.123456789, "-0.12346"},
-        {Fmt_Max8, 4, "4.0"},
-        {Fmt_Max11, 12345.6789012345, "12345.67890"},
-        {Fmt_Max11, 2.0000000009, "2.000000001"},
-        {Fmt_Value, 1000.0 / 3, "333.3333"},
-        {Fmt_Dec2, 3.14159, "3.14"},
-    };
-    for (bool comma : {false, true}) {
-        Use_Decimal_Comma(comma);
-        for (const auto& c : cases) {
-            QString expected = QString::fromLatin1(c.point);
-            if (comma) expected.replace('.', ',');
-            EXPECT_EQ(Fmt_Rounded(c.value, c.fn), expected) << c.value << (comma ? " comma" : " point");
-        }
-    }
-}
-
 TEST_F(Number_Text, UnitLines) {
     Shared.Report_Text = "A";
     EXPECT_EQ(Fmt_Unit_Line(2, " Inches"), "2.000000000 Inches\r\n");

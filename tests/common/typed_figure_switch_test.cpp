@@ -1,6 +1,6 @@
 // A figure the user typed and no button has read yet is converted by the unit
-// switch as typed: the box shows the converted figure rounded to the digits it
-// shows (never cut at the box's width), and the switch back gives the typed
+// switch as typed: the box shows the converted figure in its own format, as it
+// shows a value held (one box, one format), and the switch back gives the typed
 // text again. Typed with keys, switched with a click on the window's "Metric".
 #include <QApplication>
 #include <QString>
@@ -40,7 +40,7 @@ const Typed_Case Typed_Cases[] = {
 
 class Typed_Figure_Switch : public Program_As_User, public ::testing::WithParamInterface<Typed_Case> {};
 
-TEST_P(Typed_Figure_Switch, ShowsTheFigureRoundedToTheBoxsDigits) {
+TEST_P(Typed_Figure_Switch, ShowsTheFigureInTheBoxsOwnFormat) {
     const Typed_Case& c = GetParam();
     Start();
     Menu("CompGauge");
@@ -59,12 +59,9 @@ TEST_P(Typed_Figure_Switch, ShowsTheFigureRoundedToTheBoxsDigits) {
     ASSERT_EQ(Shared.Metric_Flag, 1);
     const QString shown = box->Text();
     const double exact = c.metric(Num(QString::fromLatin1(c.typed)));
-    const int digits = Decimals_Shown(shown);
     EXPECT_LE(shown.size(), 8) << shown.toStdString();
-    // Within half a unit of its last digit: rounded there, not cut.
-    EXPECT_LE(std::abs(Num(shown) - exact), 0.5 * std::pow(10.0, -digits) * (1 + 1e-9))
-        << shown.toStdString() << " for " << exact;
-    EXPECT_EQ(shown, Fmt_Max8(Num(shown))) << "the box's own format";
+    // The text the box's format gives the figure, as it gives a value held.
+    EXPECT_EQ(shown, Fmt_Max8(exact)) << "the box's own format, for " << exact;
 
     Click_Tick(f.Check1);
     EXPECT_EQ(Shared.Metric_Flag, 0);

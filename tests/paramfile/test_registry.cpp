@@ -168,7 +168,10 @@ TEST_P(Key_Registry_Figures, EveryKeyReadsBackEveryDigitOfItsValue) {
         for (const auto& k : s.Keys) {
             if (!k.Is_Read() || !k.Write || k.One_Way) continue;
             if (k.What != Kind::Number && k.What != Kind::Whole && k.What != Kind::Text) continue;
-            const double v = k.What == Kind::Whole ? row.whole(n) : row.number(n);
+            // A count is whole whatever the row gives the other whole-number keys.
+            const double v = k.Whole_Only ? std::floor(row.whole(n)) + 1
+                             : k.What == Kind::Whole ? row.whole(n)
+                                                     : row.number(n);
             ++n;
             lines << k.Name + " = " + rt::Str_Locale(v);
             expected.push_back({&k, v});
