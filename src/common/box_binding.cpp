@@ -66,7 +66,10 @@ std::vector<Bound_Box>& Boxes() {
             boxes.push_back(std::move(b));
         }
         if (Key_Source())
-            for (Bound_Box& b : Key_Source()()) boxes.push_back(std::move(b));
+            for (Bound_Box& b : Key_Source()()) {
+                b.Of_Key = true;
+                boxes.push_back(std::move(b));
+            }
     }
     return boxes;
 }
@@ -94,6 +97,8 @@ std::set<const void*> switched;
 // Whether the event's handlers showed something besides boxes (a graph, a report,
 // a printout, a file written): a result of the press.
 bool shown = false;
+// The values of results that no longer stand (No_Longer_Holds).
+std::set<const void*> stale;
 // The windows closed since the start (a window created again), by type.
 std::set<std::type_index> closed;
 // Box texts kept across a close: window -> (box name, index) -> text; the ticks
@@ -434,7 +439,11 @@ void On_Event_End() {
         // "Metric" tick, uses none).
         if (result && qobject_cast<const rt::CommandButton*>(rt::Event_Source()))
             for (const rt::TextBox* box : used) Hold(const_cast<rt::TextBox*>(box));
+        // The results it worked out record the figures of their inputs.
+        press::Results_Worked_Out(written, used);
     }
+    // Every result stands only beside the figures it was worked from.
+    if (press::Was_Press()) press::Judge_Results();
     written.clear();
     used.clear();
     settling = false;
@@ -499,6 +508,7 @@ void On_Something_Shown() {
 }
 
 void On_Value_Noted(const void* value) {
+    stale.erase(value);
     if (in_event && !settling && quiet == 0 && Bound_Value(value)) noted.insert(value);
 }
 
@@ -537,6 +547,15 @@ rt::TextBox* Standing_Box(rt::Form& form, const std::pair<QString, int>& name) {
     return nullptr;
 }
 
+// Whether the box shows a result of its window's buttons: one the user cannot
+// type into, or an input the window names as showing a figure its buttons work
+// out.
+bool Is_Result_Of(rt::Form& form, const rt::TextBox* box) {
+    if (box->Locked()) return true;
+    const std::vector<rt::TextBox*> worked = Worked_Out_Boxes(form);
+    return std::find(worked.begin(), worked.end(), box) != worked.end();
+}
+
 // Whether a window holds figures of the program's: a calculator that declares
 // its boxes' formats or its buttons' results. A tool of its own (the unit
 // conversion, the equivalence charts) holds its figures in the window alone, and
@@ -572,7 +591,10 @@ void On_Window_Unloading(rt::Form& form) {
         const QVariant built = box->property(Built_Mark);
         if (!built.isValid()) continue;
         const QString held = Held_US_Text(box);
-        if (held == built.toString() || held.trimmed().isEmpty()) continue;
+        if (held == built.toString()) continue;
+        // An emptied input (Clear All) holds no figure of the program's; a result
+        // left empty (it no longer stood beside its inputs) stays empty.
+        if (held.trimmed().isEmpty() && !Is_Result_Of(form, box)) continue;
         texts[Name_Of(box)] = held;
     }
     // The ticks the window shows but the unit switch's own box (a close switches
@@ -788,6 +810,7 @@ QString Text_Of_Value(const Bound_Box& b) { return rt::Figure_In_Locale(Format_N
 
 bool Holds_A_Value(const Bound_Box& b) {
     if (!b.Value) return false;
+    if (stale.count(b.Value)) return false;
     if (Was_Set(b.Value) || Given_At_Start_Up(b.Value)) return true;
     if (!Defaults_Given()) return false;
     static const std::set<const void*> shown_on_opening = [] {
@@ -933,6 +956,20 @@ void Give_Back_Held(rt::TextBox* box, const Held_State& state) {
     box->setProperty(Live_Mark, state.live);
 }
 
+QString Built_US_Text(const rt::TextBox* box) {
+    const QVariant built = box ? box->property(Built_Mark) : QVariant();
+    return built.isValid() ? built.toString() : QString();
+}
+
+void No_Longer_Holds(const rt::TextBox* result) {
+    for (const Bound_Box* b : Bindings_Of(result))
+        if (b->Of_Key && b->Value && result->Locked()) stale.insert(b->Value);
+}
+
+bool Stale(const void* value) { return stale.count(value) > 0; }
+
+void Holds_Again(const void* value) { stale.erase(value); }
+
 void Hold_Built(const std::vector<rt::TextBox*>& boxes) {
     for (rt::TextBox* box : boxes) {
         box->setProperty(Built_Mark, units::US_Text(box));
@@ -970,6 +1007,7 @@ void Forget() {
     closed.clear();
     kept.clear();
     kept_ticks.clear();
+    stale.clear();
 }
 
 }  // namespace binding

@@ -44,6 +44,8 @@ struct Bound_Box {
     QString (*Format)(double) = nullptr;
     // Filled by its window's menu command on opening (else named by a key).
     bool On_Opening = false;
+    // The box a key of the file reads the value into.
+    bool Of_Key = false;
     // The window of the box, once known (menu fills know it from the start).
     std::optional<std::type_index> Window;
     // The row of its window's format table, once looked up.
@@ -216,6 +218,21 @@ public:
 // for them, as for the boxes built with the window; what the user types there
 // afterwards is his until a button takes it.
 void Hold_Built(const std::vector<rt::TextBox*>& boxes);
+
+// The text the box was built with, in US units (its window's own figure), null
+// for a box of a part built later that has none recorded.
+QString Built_US_Text(const rt::TextBox* box);
+
+// A result left empty because the figures it was worked from no longer hold: the
+// values a key of the file carries in it (its box the key's) hold no figure of
+// the program's until something sets them again (a button, a read), so no box
+// shows them and the file carries no line of them. A value that other windows
+// show as an input of theirs keeps its figure.
+void No_Longer_Holds(const rt::TextBox* result);
+// Whether the value is so.
+bool Stale(const void* value);
+// A press worked the value out again: it holds its figure.
+void Holds_Again(const void* value);
 
 // A fresh program: no window closed, no text kept, no event under way.
 void Forget();

@@ -264,3 +264,39 @@ std::vector<std::type_index> Windows_With_Worked_Out_Figures() {
 std::vector<rt::TextBox*> Worked_Out_Boxes(rt::Form& form) { return Worked_Out_Controls<rt::TextBox>(form); }
 
 std::vector<rt::Label*> Worked_Out_Labels(rt::Form& form) { return Worked_Out_Controls<rt::Label>(form); }
+
+namespace {
+std::map<std::type_index, std::vector<Result_Inputs>>& Result_Input_Tables() {
+    static std::map<std::type_index, std::vector<Result_Inputs>> tables;
+    return tables;
+}
+}  // namespace
+
+void Register_Result_Inputs(std::type_index window, std::initializer_list<Result_Inputs> rows) {
+    auto& table = Result_Input_Tables()[window];
+    table.insert(table.end(), rows.begin(), rows.end());
+}
+
+const char* Inputs_Of_Result(std::type_index window, const QString& button, const QString& result) {
+    const auto it = Result_Input_Tables().find(window);
+    if (it == Result_Input_Tables().end()) return nullptr;
+    for (const Result_Inputs& r : it->second)
+        if (button == QLatin1String(r.button) && result == QLatin1String(r.result)) return r.inputs;
+    return nullptr;
+}
+
+std::vector<QStringList> Inputs_Of_Result_Each_Button(std::type_index window, const QString& result) {
+    std::vector<QStringList> out;
+    const auto it = Result_Input_Tables().find(window);
+    if (it == Result_Input_Tables().end()) return out;
+    for (const Result_Inputs& r : it->second)
+        if (result == QLatin1String(r.result))
+            out.push_back(QString::fromLatin1(r.inputs).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    return out;
+}
+
+std::vector<std::type_index> Windows_With_Result_Inputs() {
+    std::vector<std::type_index> out;
+    for (const auto& [window, rows] : Result_Input_Tables()) out.push_back(window);
+    return out;
+}

@@ -183,3 +183,31 @@ void Apply_Tab_Order(Form_T& form, const Box_Design<Form_T> (&table)[N], std::ve
     std::stable_sort(others.begin(), others.end(), [](const Tab_Stop& a, const Tab_Stop& b) { return a.tab < b.tab; });
     for (size_t i = 1; i < others.size(); ++i) QWidget::setTabOrder(others[i - 1].control, others[i].control);
 }
+
+// What each result a button writes is worked from, as a spreadsheet cell knows
+// its precedents: the input boxes of the button's window whose figures the
+// result takes ("Text1 Text2 Text3"; an element of a control array "Text2(3)").
+// A result stands while each of them holds the figure it held when the press
+// worked the result out (common/press_step.h); a window lists them in one table
+// beside its box table, found by the sweep that gives each input another figure
+// alone and sees which results move (a result no row names is worked from every
+// input box its press read).
+struct Result_Inputs {
+    const char* button;  // "Command1"
+    const char* result;  // "Text6"
+    const char* inputs;  // "Text1 Text2 Text3"
+};
+void Register_Result_Inputs(std::type_index window, std::initializer_list<Result_Inputs> rows);
+struct Result_Inputs_Table {
+    Result_Inputs_Table(std::type_index window, std::initializer_list<Result_Inputs> rows) {
+        Register_Result_Inputs(window, rows);
+    }
+};
+// The inputs a row names for the button's result, or nullptr when no row names
+// that result of that button.
+const char* Inputs_Of_Result(std::type_index window, const QString& button, const QString& result);
+// The inputs each row of the window names for the result, one list per button
+// that writes it, in the table's order.
+std::vector<QStringList> Inputs_Of_Result_Each_Button(std::type_index window, const QString& result);
+// Every window that lists the inputs of its results.
+std::vector<std::type_index> Windows_With_Result_Inputs();

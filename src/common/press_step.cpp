@@ -380,7 +380,239 @@ void Judge_Own_Results(rt::Form& form, const Held_Figures& before) {
     }
 }
 
+// ---- results and their inputs
+
+// A box by its name in its window ("Text2" with its index, -1 for none).
+using Box_Name = std::pair<QString, int>;
+Box_Name Name_Of(const rt::TextBox* box) { return {box->objectName(), box->Index}; }
+QString Row_Name(const Box_Name& n) {
+    return n.second >= 0 ? QStringLiteral("%1(%2)").arg(n.first).arg(n.second) : n.first;
+}
+Box_Name Parse_Name(const QString& text) {
+    const int open = int(text.indexOf(QLatin1Char('(')));
+    if (open < 0 || !text.endsWith(QLatin1Char(')'))) return {text, -1};
+    bool ok = false;
+    const int index = text.mid(open + 1, text.size() - open - 2).toInt(&ok);
+    return {text.left(open), ok ? index : -1};
+}
+rt::TextBox* Standing(const rt::Form& form, const Box_Name& name) {
+    for (rt::TextBox* b : form.findChildren<rt::TextBox*>(name.first))
+        if (b->Index == name.second) return b;
+    return nullptr;
+}
+
+// The figure an input box holds: the value held for a box bound to one (US
+// units: a switch there and back changes none), else the text the program holds.
+QString Figure_Held(const rt::TextBox* box) {
+    if (const std::optional<double> v = binding::Held_Figure_In_US(box)) return QString::number(*v, 'g', 17);
+    const QString t = binding::Held_US_Text(box).trimmed();
+    double n = 0;
+    if (!t.isEmpty() && rt::Set(n, [&] { return Num(t); })) return QString::number(n, 'g', 17);
+    return t;
+}
+// The figure the window was built with in the box (its own).
+QString Figure_Built(const rt::TextBox* box) {
+    const QString t = binding::Built_US_Text(box).trimmed();
+    double n = 0;
+    if (!t.isEmpty() && rt::Set(n, [&] { return Num(t); })) return QString::number(n, 'g', 17);
+    return t;
+}
+
+// Whether two figures held are one: the same number but for the last bits a
+// conversion there and back leaves (a speed worked out in metric and taken back
+// to US units), or the same text.
+bool Same_Held(const QString& a, const QString& b) {
+    if (a == b) return true;
+    bool ok_a = false, ok_b = false;
+    const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
+    return ok_a && ok_b && Close(x, y);
+}
+
+// What a result was worked from: each input box with the figure it held then.
+struct Record {
+    std::vector<std::pair<Box_Name, QString>> inputs;
+};
+// The records of every window's results, by window and result box: kept while
+// the window is closed, so a window created again judges its results by them.
+std::map<std::type_index, std::map<Box_Name, Record>> records;
+
+// The results a window judges: the result boxes of its rows, and the input boxes
+// it names as showing figures its buttons work out.
+std::vector<rt::TextBox*> Judged_Results(rt::Form& form) {
+    std::vector<rt::TextBox*> out;
+    for (rt::TextBox* box : Results_Of_Window(form))
+        if (!Is_Input(box)) out.push_back(box);
+    for (rt::TextBox* box : Worked_Out_Boxes(form)) out.push_back(box);
+    return out;
+}
+
+// Leaves a result empty: it is no figure of the program's from now on (the text
+// the program holds for it is none, so no close keeps it and no file carries it).
+void No_Longer_Stands(rt::TextBox* box) {
+    const binding::Quiet_Scope quiet;
+    {
+        const binding::Holding_Scope hold;
+        // Emptied by the program, not by the user nor a button: its change
+        // handlers have nothing to answer.
+        const QSignalBlocker block(box);
+        box->Set_Text(QString());
+    }
+    binding::No_Longer_Holds(box);
+}
+
+// Whether a box is a result a window judges (Judged_Results): a box the user
+// cannot type into, or an input box the window names as showing a figure its
+// buttons work out. An input box a button solves (a chamber volume for a ratio)
+// is an input of its own: no result of anything.
+bool Is_Judged(rt::Form& form, const rt::TextBox* box) {
+    if (!Is_Input(box)) return true;
+    const std::vector<rt::TextBox*> worked = Worked_Out_Boxes(form);
+    return std::find(worked.begin(), worked.end(), box) != worked.end();
+}
+
+// Judges the recorded results of one window.
+void Judge_Window(rt::Form& form) {
+    const auto it = records.find(typeid(form));
+    if (it == records.end()) return;
+    const binding::Quiet_Scope quiet;
+    std::map<Box_Name, QString> figures;
+    auto figure = [&](const Box_Name& name, bool& standing) -> QString {
+        const auto f = figures.find(name);
+        if (f != figures.end()) return f->second;
+        const rt::TextBox* box = Standing(form, name);
+        standing = box != nullptr;
+        const QString v = box ? Figure_Held(box) : QString();
+        if (box) figures.emplace(name, v);
+        return v;
+    };
+    for (auto r = it->second.begin(); r != it->second.end();) {
+        rt::TextBox* box = Standing(form, r->first);
+        if (!box || box->text().trimmed().isEmpty()) {
+            ++r;
+            continue;
+        }
+        bool stands = true;
+        for (const auto& [input, was] : r->second.inputs) {
+            bool standing = true;
+            const QString now = figure(input, standing);
+            // An input of a part not built yet holds what it held.
+            if (standing && !Same_Held(now, was)) stands = false;
+        }
+        if (stands) {
+            ++r;
+            continue;
+        }
+        No_Longer_Stands(box);
+        r = it->second.erase(r);
+    }
+}
+
+// A window created: each result that shows a figure and has no record is its
+// own figure, worked out by one of the buttons that write it from its own
+// figures of that button's inputs. It stands when every input of one such button
+// holds the window's own figure (it is then worked from them), and is left empty
+// otherwise. A box bound to a value shows the value the program holds (from the
+// start, or as a press or a read set it), which stands by its own record when a
+// press set it.
+void Record_Own_Results(rt::Form& form) {
+    auto& window = records[typeid(form)];
+    const binding::Quiet_Scope quiet;
+    for (rt::TextBox* box : Judged_Results(form)) {
+        if (box->text().trimmed().isEmpty() || !binding::Values_Of_Box(box).empty()) continue;
+        const Box_Name name = Name_Of(box);
+        if (window.count(name)) continue;
+        const std::vector<QStringList> rows = Inputs_Of_Result_Each_Button(typeid(form), Row_Name(name));
+        if (rows.empty()) continue;
+        std::optional<Record> standing;
+        for (const QStringList& inputs : rows) {
+            Record rec;
+            bool holds = true;
+            for (const QString& i : inputs) {
+                const Box_Name in = Parse_Name(i);
+                const rt::TextBox* b = Standing(form, in);
+                if (!b) continue;
+                const QString now = Figure_Held(b);
+                if (!Same_Held(now, Figure_Built(b))) holds = false;
+                rec.inputs.emplace_back(in, now);
+            }
+            if (holds) {
+                standing = std::move(rec);
+                break;
+            }
+        }
+        if (standing) window.emplace(name, std::move(*standing));
+        else No_Longer_Stands(box);
+    }
+}
+
 }  // namespace
+
+void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::set<const rt::TextBox*>& read) {
+    const binding::Quiet_Scope quiet;
+    const QObject* source = rt::Event_Source();
+    const QString button = source ? source->objectName() +
+                                        (source->property("Index").isValid() && source->property("Index").toInt() >= 0
+                                             ? QStringLiteral("(%1)").arg(source->property("Index").toInt())
+                                             : QString())
+                                  : QString();
+    for (const rt::TextBox* r : results) {
+        if (!r || r->text().trimmed().isEmpty()) continue;
+        const rt::Form* f = nullptr;
+        for (const QObject* o = r; o && !f; o = o->parent()) f = qobject_cast<const rt::Form*>(o);
+        if (!f) continue;
+        rt::Form& form = *const_cast<rt::Form*>(f);
+        if (!Is_Judged(form, r)) continue;
+        const bool same_window = source && [&] {
+            for (const QObject* o = source; o; o = o->parent())
+                if (o == f) return true;
+            return false;
+        }();
+        Record rec;
+        const char* row = same_window ? Inputs_Of_Result(typeid(form), button, Row_Name(Name_Of(r))) : nullptr;
+        if (row) {
+            for (const QString& i : QString::fromLatin1(row).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const Box_Name in = Parse_Name(i);
+                if (const rt::TextBox* b = Standing(form, in)) rec.inputs.emplace_back(in, Figure_Held(b));
+            }
+        } else {
+            // No row: every input box of its window the press read.
+            for (const rt::TextBox* b : read)
+                if (b != r && Is_Input(b) && b->window() == r->window()) rec.inputs.emplace_back(Name_Of(b), Figure_Held(b));
+        }
+        records[typeid(form)][Name_Of(r)] = std::move(rec);
+        for (const void* v : binding::Values_Of_Box(r)) binding::Holds_Again(v);
+    }
+    // A result the press read as an input, whose inputs it worked out from it (a
+    // wheel rate worked back from the frequency shown): the two stand together,
+    // as the press left them.
+    for (const rt::TextBox* f : read) {
+        if (!f || results.count(f) || f->text().trimmed().isEmpty()) continue;
+        const rt::Form* owner = nullptr;
+        for (const QObject* o = f; o && !owner; o = o->parent()) owner = qobject_cast<const rt::Form*>(o);
+        if (!owner) continue;
+        const auto w = records.find(typeid(*owner));
+        if (w == records.end()) continue;
+        const auto rec = w->second.find(Name_Of(f));
+        if (rec == w->second.end()) continue;
+        bool worked_from_it = false, other_change = false;
+        for (auto& [input, was] : rec->second.inputs) {
+            const rt::TextBox* in = Standing(*owner, input);
+            if (!in || Same_Held(Figure_Held(in), was)) continue;
+            if (results.count(in)) worked_from_it = true;
+            else other_change = true;
+        }
+        if (!worked_from_it || other_change) continue;
+        for (auto& [input, was] : rec->second.inputs)
+            if (const rt::TextBox* in = Standing(*owner, input)) was = Figure_Held(in);
+    }
+}
+
+void Judge_Results() {
+    // A program that has not started holds no figures to judge by (a window built
+    // alone shows its own texts).
+    if (!Defaults_Given()) return;
+    for (rt::Form* f : rt::Loaded_Forms()) Judge_Window(*f);
+}
 
 void Read_Begins() {
     inputs_before_read.clear();
@@ -425,17 +657,23 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
     for (const std::type_index& t : Windows_Judged())
         if (!rt::detail::Find(t)) read_while_away.emplace(t, held_before_read);
     held_before_read.reset();
+    Judge_Results();
 }
 
 void Window_Created(rt::Form& form) {
     const auto it = read_while_away.find(typeid(form));
-    if (it == read_while_away.end()) return;
-    const std::shared_ptr<const Held_Figures> before = it->second;
-    read_while_away.erase(it);
-    Judge_Own_Results(form, *before);
+    if (it != read_while_away.end()) {
+        const std::shared_ptr<const Held_Figures> before = it->second;
+        read_while_away.erase(it);
+        Judge_Own_Results(form, *before);
+    }
+    if (!Defaults_Given()) return;
+    Record_Own_Results(form);
+    Judge_Window(form);
 }
 
 void Forget() {
+    records.clear();
     read_while_away.clear();
     held_before_read.reset();
     carried.clear();

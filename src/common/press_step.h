@@ -97,8 +97,30 @@ void Ends(std::set<const rt::TextBox*>& written);
 // units the read sets them in); Read_Ends is told which values the read set.
 void Read_Begins();
 void Read_Ends(const std::function<bool(const void* value)>& set_by_read);
-// A window created: the results a read made stale since are left empty.
+// A window created: the results a read made stale since are left empty, and so
+// are its results (its own figures among them, which count as worked from its
+// own figures of their inputs) that do not stand beside the figures its inputs
+// show now.
 void Window_Created(rt::Form& form);
+
+// ---- results and the inputs they were worked from
+// A result stands exactly while each input box it was worked from (its row in
+// its window's table, common/box_table.h Result_Inputs; with no row, every input
+// box of its window its press read) holds the figure it held when the result was
+// worked out: the value held for a box bound to a value, in US units, else the
+// text the program holds for the box. A result that no longer stands is left
+// empty until its button is pressed again, whatever changed its inputs (another
+// window's button, a read, a switch there and back), whether its window was
+// loaded, never loaded or closed by its title bar; the values it showed then hold
+// no figure, so the file carries no line of them.
+//
+// A press that was not refused worked out these results (boxes of any window
+// that show a figure of it): each records the figures of its inputs. `read` is
+// every box the press read.
+void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::set<const rt::TextBox*>& read);
+// The loaded windows' results that no longer stand are left empty (the end of
+// every press, a read).
+void Judge_Results();
 // A fresh program: no read made anything stale.
 void Forget();
 

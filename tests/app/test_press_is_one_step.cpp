@@ -693,11 +693,13 @@ TEST_F(Stale_Results, ALoadedWindowLosesTheResultsOfInputsAReadChanged) {
     Start();
     Exhaust_Opening_82();
     Write(Path("run.prm"));
-    // The window open at its own figures (a new program), then the read.
+    // The window open at its own figures (a new program), its duration worked
+    // out, then the read.
     Start();
     Menu("SRKVAL");
     Form18& f = rt::the<Form18>();
-    ASSERT_EQ(f.Text2->Text(), QStringLiteral("211.749"));
+    Press(f.Command2);
+    ASSERT_NE(f.Text2->Text(), QString());
     Read(Path("run.prm"));
     EXPECT_EQ(f.Text47->Text(), QStringLiteral("82.0"));
     EXPECT_EQ(f.Text2->Text(), QString());

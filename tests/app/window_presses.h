@@ -172,8 +172,10 @@ protected:
         base_noted = Values_Noted();
     }
     // The window's boxes, report boxes and the shared values as they were when it
-    // opened (a report of one press is never taken for the next press's).
+    // opened (a report of one press is never taken for the next press's), and no
+    // result recorded as worked from the figures of an earlier press.
     void Restore() {
+        binding::Forget();
         Shared = base;
         Restore_Values_Noted(base_noted);
         for (size_t i = 0; i < boxes.size(); ++i)

@@ -96,8 +96,14 @@ TEST_P(Opening_Figures, EveryBoxShowsTheValueHeldBeforeTheWindowOpened) {
         const QString own = binding::Design_Text(box).trimmed();
         double shown = 0;
         const bool has_figure = rt::Set(shown, [&] { return Num(box->Text()); });
-        if (!holds[b->Value]) {
-            // Only a result no button worked out holds nothing: its box is empty.
+        if (!binding::Holds_A_Value(*b)) {
+            // A window's own figure the program holds from the start stands at
+            // the window's opening in an empty folder: its inputs show the figures
+            // it was worked from.
+            if (!c.beside_default_file && holds[b->Value] && Has_Start_Figure(b->Value))
+                faults << name + ": its own figure does not stand beside the figures its inputs show at opening";
+            // Only a result no button worked out, or one that does not stand beside
+            // its inputs, holds nothing: its box is empty.
             if (!own.isEmpty()) { faults << name + ": shows its own \"" + own + "\" but the program holds no figure for it";
             }
             if (has_figure) { faults << name + ": shows \"" + box->Text() + "\" of no value held";

@@ -348,9 +348,11 @@ TEST_F(Displacement_Window, PistonTravelAndCrankDegreesRefuseARodTheCrankCannotT
     type({{"Text4", "1.7"}, {"Text47", "100"}});
     rt::Script().Start();
     press("Command24");
+    EXPECT_NE(text("Text18"), "");
+    // The crank degrees worked back from the travel: the second rod's travel was
+    // worked from the degrees typed, a shade off them, and no longer stands.
     press("Command25");
     EXPECT_TRUE(rt::Script().shown.empty()) << rt::Script().Messages().join('|').toStdString();
-    EXPECT_NE(text("Text18"), "");
     EXPECT_NEAR(Num(QString::fromStdString(text("Text47"))), 100, 1e-4) << "the travel at 100 degrees gives 100 degrees back";
     // A second rod that cannot turn the crank: the press is refused and says the
     // second rod; neither travel nor a difference is shown.

@@ -213,6 +213,8 @@ const Row Rows[] = {
          u.Type(f.Text38, "1.2");
          u.Press_Button(f.Command16);
          u.Type(f.Text23, "9.5");
+         // The exhaust port's duration and open time, which the time-area reads.
+         u.Press_Button(f.Command2);
          u.Press_Button(f.Command11);
      },
      [](Used_Figures& u) { u.Type(W<Form18>().Text24, "5"); },

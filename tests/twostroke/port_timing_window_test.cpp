@@ -592,6 +592,10 @@ TEST_F(Port_Timing_As_User, ABoxWithNoFigureIsNamed) {
         if (c.metric) Main_Menu("Metric");
         Typed(f.Text10, "0");
         Typed(f.Text33, "8.2");
+        // The ports' durations and open times the other buttons read, worked out
+        // from the window's figures (its own do not stand beside the program's).
+        for (const char* b : {"Command2", "Command4", "Command6"}) Press_Button(f, b);
+        rt::Script().Start();
         Press_Button(f, c.button);  // a good press first
         ASSERT_TRUE(rt::Script().Messages().isEmpty()) << what << " " << rt::Script().Messages().join('|').toStdString();
         for (const char* r : c.empty) ASSERT_NE(Box(f, r)->Text(), "") << what << " " << r;
