@@ -306,6 +306,8 @@ bool Shown_By_File(const rt::TextBox* box) {
 // Empties the window's results but those the file carried: the result boxes of
 // its rows, the input boxes it names as showing figures its buttons work out
 // from other inputs, and its result labels.
+bool Recorded(const rt::Form& form, const rt::TextBox* box);
+
 void Empty_Results_Of(rt::Form& form) {
     const binding::Quiet_Scope quiet;
     auto leave_empty = [](rt::TextBox* box) {
@@ -314,10 +316,13 @@ void Empty_Results_Of(rt::Form& form) {
         box->Set_Text(QString());
         binding::Give_Back_Held(box, held);
     };
+    // A result that records the inputs it was worked from stands or not by them
+    // (Judge_Results), whichever other input the read changed; one that records
+    // none goes with the window's inputs.
     for (rt::TextBox* box : Results_Of_Window(form))
-        if (!Is_Input(box) && !box->text().isEmpty() && !Shown_By_File(box)) leave_empty(box);
+        if (!Is_Input(box) && !box->text().isEmpty() && !Shown_By_File(box) && !Recorded(form, box)) leave_empty(box);
     for (rt::TextBox* box : Worked_Out_Boxes(form)) {
-        if (!Is_Input(box) || box->text().isEmpty() || Shown_By_File(box)) continue;
+        if (!Is_Input(box) || box->text().isEmpty() || Shown_By_File(box) || Recorded(form, box)) continue;
         // The read empties it, not the user nor a button: its change handlers
         // have nothing to answer.
         const QSignalBlocker block(box);
@@ -400,6 +405,21 @@ rt::TextBox* Standing(const rt::Form& form, const Box_Name& name) {
         if (b->Index == name.second) return b;
     return nullptr;
 }
+// The boxes of a window by name, found once for a pass over its results (a
+// window holds hundreds of boxes and a result names several).
+class Boxes_By_Name {
+public:
+    explicit Boxes_By_Name(const rt::Form& form) {
+        for (rt::TextBox* b : form.findChildren<rt::TextBox*>()) boxes_.emplace(Name_Of(b), b);
+    }
+    rt::TextBox* operator()(const Box_Name& name) const {
+        const auto it = boxes_.find(name);
+        return it == boxes_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<Box_Name, rt::TextBox*> boxes_;
+};
 
 // The figure an input box holds: the value held for a box bound to one (US
 // units: a switch there and back changes none), else the text the program holds.
@@ -435,6 +455,14 @@ struct Record {
 // The records of every window's results, by window and result box: kept while
 // the window is closed, so a window created again judges its results by them.
 std::map<std::type_index, std::map<Box_Name, Record>> records;
+// The results the press that just ended worked out: they stand beside what it
+// read, whatever a result it left empty read from them in its turn.
+std::set<const rt::TextBox*> fresh;
+
+bool Recorded(const rt::Form& form, const rt::TextBox* box) {
+    const auto it = records.find(typeid(form));
+    return it != records.end() && it->second.count(Name_Of(box)) > 0;
+}
 
 // The results a window judges: the result boxes of its rows, and the input boxes
 // it names as showing figures its buttons work out.
@@ -475,79 +503,117 @@ void Judge_Window(rt::Form& form) {
     const auto it = records.find(typeid(form));
     if (it == records.end()) return;
     const binding::Quiet_Scope quiet;
+    const Boxes_By_Name standing_box(form);
     std::map<Box_Name, QString> figures;
     auto figure = [&](const Box_Name& name, bool& standing) -> QString {
         const auto f = figures.find(name);
-        if (f != figures.end()) return f->second;
-        const rt::TextBox* box = Standing(form, name);
+        if (f != figures.end()) {
+            standing = true;
+            return f->second;
+        }
+        const rt::TextBox* box = standing_box(name);
         standing = box != nullptr;
         const QString v = box ? Figure_Held(box) : QString();
         if (box) figures.emplace(name, v);
         return v;
     };
-    for (auto r = it->second.begin(); r != it->second.end();) {
-        rt::TextBox* box = Standing(form, r->first);
-        if (!box || box->text().trimmed().isEmpty()) {
-            ++r;
-            continue;
+    // A result left empty is an input of others in its turn (a wheel rate of a
+    // frequency): the window is judged again while a pass empties one.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool emptied = false;
+        figures.clear();
+        for (auto r = it->second.begin(); r != it->second.end();) {
+            rt::TextBox* box = standing_box(r->first);
+            double shown = 0;
+            if (!box || fresh.count(box) || !rt::Set(shown, [&] { return Num(box->text()); })) {
+                ++r;
+                continue;
+            }
+            bool stands = true;
+            for (const auto& [input, was] : r->second.inputs) {
+                bool standing = true;
+                const QString now = figure(input, standing);
+                // An input of a part not built yet holds what it held.
+                if (standing && !Same_Held(now, was)) stands = false;
+            }
+            if (stands) {
+                ++r;
+                continue;
+            }
+            No_Longer_Stands(box);
+            r = it->second.erase(r);
+            emptied = true;
         }
-        bool stands = true;
-        for (const auto& [input, was] : r->second.inputs) {
-            bool standing = true;
-            const QString now = figure(input, standing);
-            // An input of a part not built yet holds what it held.
-            if (standing && !Same_Held(now, was)) stands = false;
-        }
-        if (stands) {
-            ++r;
-            continue;
-        }
-        No_Longer_Stands(box);
-        r = it->second.erase(r);
+        if (!emptied) break;
     }
 }
 
 // A window created: each result that shows a figure and has no record is its
-// own figure, worked out by one of the buttons that write it from its own
-// figures of that button's inputs. It stands when every input of one such button
-// holds the window's own figure (it is then worked from them), and is left empty
-// otherwise. A box bound to a value shows the value the program holds (from the
-// start, or as a press or a read set it), which stands by its own record when a
-// press set it.
+// own figure, worked from its own figures of its inputs: those of the first row
+// of its window's table that names inputs for it (whichever button worked it
+// out, the first one decides, so a window created before a read and one created
+// after judge it alike), or, where no row names it, every input box of the
+// window. It stands when each of them holds the window's own figure, and is
+// left empty otherwise. A box bound to a value shows the value the program holds
+// (from the start, or as a press or a read set it), which stands by its own
+// record when a press set it.
 void Record_Own_Results(rt::Form& form) {
     auto& window = records[typeid(form)];
     const binding::Quiet_Scope quiet;
+    const Boxes_By_Name standing_box(form);
     for (rt::TextBox* box : Judged_Results(form)) {
-        if (box->text().trimmed().isEmpty() || !binding::Values_Of_Box(box).empty()) continue;
+        // A box of no figure (empty, or the window's mark of none, "-") is no result.
+        double shown = 0;
+        if (!rt::Set(shown, [&] { return Num(box->text()); }) || !binding::Values_Of_Box(box).empty()) continue;
         const Box_Name name = Name_Of(box);
         if (window.count(name)) continue;
-        const std::vector<QStringList> rows = Inputs_Of_Result_Each_Button(typeid(form), Row_Name(name));
-        if (rows.empty()) continue;
-        std::optional<Record> standing;
-        for (const QStringList& inputs : rows) {
-            Record rec;
-            bool holds = true;
-            for (const QString& i : inputs) {
-                const Box_Name in = Parse_Name(i);
-                const rt::TextBox* b = Standing(form, in);
-                if (!b) continue;
-                const QString now = Figure_Held(b);
-                if (!Same_Held(now, Figure_Built(b))) holds = false;
-                rec.inputs.emplace_back(in, now);
-            }
-            if (holds) {
-                standing = std::move(rec);
-                break;
-            }
+        // An input box that shows a figure its buttons work out (a wheel rate)
+        // shows the window's sample of one when it opens, worked from no figure
+        // of its: it is empty until its button works it out.
+        if (Is_Input(box)) {
+            No_Longer_Stands(box);
+            continue;
         }
-        if (standing) window.emplace(name, std::move(*standing));
+        const std::vector<QStringList> rows = Inputs_Of_Result_Each_Button(typeid(form), Row_Name(name));
+        std::vector<Box_Name> inputs;
+        if (rows.empty()) {
+            for (rt::TextBox* b : Inputs_Of(form))
+                if (b != box) inputs.push_back(Name_Of(b));
+        } else {
+            const QStringList* chosen = &rows.front();
+            for (const QStringList& r : rows)
+                if (!r.isEmpty()) {
+                    chosen = &r;
+                    break;
+                }
+            for (const QString& i : *chosen) inputs.push_back(Parse_Name(i));
+        }
+        Record rec;
+        bool holds = true;
+        for (const Box_Name& in : inputs) {
+            const rt::TextBox* b = standing_box(in);
+            if (!b) continue;
+            const QString now = Figure_Held(b);
+            if (!Same_Held(now, Figure_Built(b))) holds = false;
+            rec.inputs.emplace_back(in, now);
+        }
+        if (holds) window.emplace(name, std::move(rec));
         else No_Longer_Stands(box);
     }
 }
 
 }  // namespace
 
+namespace {
+int unjudged = 0;
+}  // namespace
+
+Results_Unjudged::Results_Unjudged() { ++unjudged; }
+Results_Unjudged::~Results_Unjudged() { --unjudged; }
+
 void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::set<const rt::TextBox*>& read) {
+    fresh.clear();
+    if (unjudged > 0) return;
     const binding::Quiet_Scope quiet;
     const QObject* source = rt::Event_Source();
     const QString button = source ? source->objectName() +
@@ -575,11 +641,13 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
                 if (const rt::TextBox* b = Standing(form, in)) rec.inputs.emplace_back(in, Figure_Held(b));
             }
         } else {
-            // No row: every input box of its window the press read.
+            // No row: every box of its window the press read (an input, or a
+            // result of another button it works from).
             for (const rt::TextBox* b : read)
-                if (b != r && Is_Input(b) && b->window() == r->window()) rec.inputs.emplace_back(Name_Of(b), Figure_Held(b));
+                if (b != r && b->window() == r->window()) rec.inputs.emplace_back(Name_Of(b), Figure_Held(b));
         }
         records[typeid(form)][Name_Of(r)] = std::move(rec);
+        fresh.insert(r);
         for (const void* v : binding::Values_Of_Box(r)) binding::Holds_Again(v);
     }
     // A result the press read as an input, whose inputs it worked out from it (a
@@ -610,8 +678,9 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
 void Judge_Results() {
     // A program that has not started holds no figures to judge by (a window built
     // alone shows its own texts).
-    if (!Defaults_Given()) return;
+    if (!Defaults_Given() || unjudged > 0) return;
     for (rt::Form* f : rt::Loaded_Forms()) Judge_Window(*f);
+    fresh.clear();
 }
 
 void Read_Begins() {
@@ -661,19 +730,21 @@ void Read_Ends(const std::function<bool(const void* value)>& set_by_read) {
 }
 
 void Window_Created(rt::Form& form) {
+    // Its own results that record the inputs they are worked from stand by them;
+    // those that record none go with the window's inputs a read changed.
+    if (Defaults_Given() && unjudged == 0) Record_Own_Results(form);
     const auto it = read_while_away.find(typeid(form));
     if (it != read_while_away.end()) {
         const std::shared_ptr<const Held_Figures> before = it->second;
         read_while_away.erase(it);
         Judge_Own_Results(form, *before);
     }
-    if (!Defaults_Given()) return;
-    Record_Own_Results(form);
-    Judge_Window(form);
+    if (Defaults_Given() && unjudged == 0) Judge_Window(form);
 }
 
 void Forget() {
     records.clear();
+    fresh.clear();
     read_while_away.clear();
     held_before_read.reset();
     carried.clear();

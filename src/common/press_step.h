@@ -121,6 +121,16 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
 // The loaded windows' results that no longer stand are left empty (the end of
 // every press, a read).
 void Judge_Results();
+// While one lives, no result is judged or recorded: the windows show what their
+// buttons write, as they would with no record of inputs (the sweep that finds
+// each result's inputs measures the buttons alone).
+class Results_Unjudged {
+public:
+    Results_Unjudged();
+    ~Results_Unjudged();
+    Results_Unjudged(const Results_Unjudged&) = delete;
+    Results_Unjudged& operator=(const Results_Unjudged&) = delete;
+};
 // A fresh program: no read made anything stale.
 void Forget();
 

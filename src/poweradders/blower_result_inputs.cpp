@@ -138,5 +138,6 @@ const Result_Inputs_Table Form14_Result_Inputs(typeid(Form14), {
     {"Command19", "Text8", "Text12 Text2 Text3"},
     {"Command16", "Text15", "Text12 Text14 Text20"},
     {"Command18", "Text25", "Text11 Text16 Text18 Text19 Text26"},
+    {"Command21", "Text28", "Text1 Text16"},
 });
 }  // namespace

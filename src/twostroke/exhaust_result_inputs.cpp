@@ -10,17 +10,17 @@
 
 namespace {
 const Result_Inputs_Table Form11_Result_Inputs(typeid(Form11), {
-    {"Command1", "Text10", "Text1 Text11"},
-    {"Command1", "Text12", "Text6"},
-    {"Command1", "Text9", "Text1 Text11 Text36 Text5 Text6"},
-    {"Command2", "Text10", "Text1 Text11"},
-    {"Command2", "Text12", "Text6"},
-    {"Command2", "Text9", "Text1 Text11 Text36 Text5 Text6"},
-    {"Command3", "Text10", "Text1 Text11"},
-    {"Command3", "Text12", "Text6"},
-    {"Command3", "Text9", "Text1 Text11 Text36 Text5 Text6"},
-    {"Command4", "Text10", "Text1 Text11"},
-    {"Command4", "Text12", "Text6"},
-    {"Command4", "Text9", "Text1 Text11 Text36 Text5 Text6"},
+    {"Command1", "Text10", "Text1 Text11 Text12 Text9"},
+    {"Command1", "Text12", "Text10 Text6 Text9"},
+    {"Command1", "Text9", "Text1 Text10 Text11 Text12 Text36 Text5 Text6"},
+    {"Command2", "Text10", "Text1 Text11 Text12 Text9"},
+    {"Command2", "Text12", "Text10 Text6 Text9"},
+    {"Command2", "Text9", "Text1 Text10 Text11 Text12 Text36 Text5 Text6"},
+    {"Command3", "Text10", "Text1 Text11 Text12 Text9"},
+    {"Command3", "Text12", "Text10 Text6 Text9"},
+    {"Command3", "Text9", "Text1 Text10 Text11 Text12 Text36 Text5 Text6"},
+    {"Command4", "Text10", "Text1 Text11 Text12 Text9"},
+    {"Command4", "Text12", "Text10 Text6 Text9"},
+    {"Command4", "Text9", "Text1 Text10 Text11 Text12 Text36 Text5 Text6"},
 });
 }  // namespace

@@ -23,7 +23,7 @@ const Result_Inputs_Table Form3_Result_Inputs(typeid(Form3), {
     {"Command11", "Text8", "Text9"},
     {"Command13", "Text14", "Text12 Text15"},
     {"Command13", "Text35", "Text12 Text15"},
-    {"Command13", "Text36", "Text12 Text15"},
+    {"Command13", "Text36", "Text12 Text15 Text35"},
     {"Command12", "Text12", "Text11 Text5"},
     {"Command4", "Text40", "Text10 Text13 Text17 Text2 Text4"},
     {"Command4", "Text41", "Text10 Text13 Text17 Text2 Text21 Text4"},

@@ -44,6 +44,8 @@ QString Other_Figure(const QString& text, bool further) {
 
 class Result_Inputs : public window_presses::Window_Presses, public ::testing::WithParamInterface<Window_Case> {
 protected:
+    // The buttons alone: no result judged by the table being measured.
+    const press::Results_Unjudged unjudged;
     // The figures to press from: the window's opening ones, or those a first
     // press of every other button gave (for a button refused at the opening, which
     // reads what those work out).
@@ -108,8 +110,10 @@ protected:
             if (base.empty()) return true;
             Found f{Name(b), {}};
             for (const auto& [r, text] : base) f.inputs[r];
-            for (rt::TextBox* input : inputs) {
-                if (!taken.count(input)) continue;
+            // Every box the press read: an input, or a result of another button
+            // it works from (a time-area from the port's duration).
+            for (rt::TextBox* input : boxes) {
+                if (!taken.count(input) || Form_Of(input) != form) continue;
                 const QString name = Name(input);
                 bool attributed = false;
                 for (const bool further : {false, true}) {

@@ -53,6 +53,9 @@ struct Row {
     std::vector<Reader> readers;              // buttons refused while the figures are empty
     std::vector<Box_Of> kept_by_readers;      // boxes the refused readers leave as the read left them
     std::function<void(Worked_Out_Figures&)> again;   // the buttons that work the figures out again
+    // Of `boxes`, those the copy's other figure does not reach: worked from none
+    // of the inputs it changes, they keep their figures beside it.
+    std::vector<int> copy_stands = {};
 };
 
 // Where the save is read.
@@ -183,16 +186,20 @@ std::vector<Label_Of> Gear_Labels() {
 }
 
 const Row Rows[] = {
+    // The outlet temperature, the intercooler's efficiency and the system's
+    // density ratio are each worked from the temperature (the copy's other figure).
     {"Blowers", "Blowers", &Blower_Work,
-     {[] { return W<Form14>().Text15; }, [] { return W<Form14>().Text2; }, [] { return W<Form14>().Text1; },
-      [] { return W<Form14>().Text28; }},
+     {[] { return W<Form14>().Text15; }, [] { return W<Form14>().Text2; }, [] { return W<Form14>().Text28; }},
      {},
-     "Blower Pressure", "12.5",
+     "Temperature", "70.0",
      {{[] { return W<Form14>().Command17; }, "Comp. Air Temp"},
       {[] { return W<Form14>().Command19; }, "Intercooler Efficiency"},
       {[] { return W<Form14>().Command21; }, "IC Density Ratio"}},
      {[] { return W<Form14>().Text16; }, [] { return W<Form14>().Text8; }},
-     &Blower_Again},
+     &Blower_Again,
+     // The system's density ratio is worked from the two density ratios, which
+     // the file carries: the copy gives them the figures they held.
+     {2}},
     {"ChassisSprings", "CHASSIS", &Chassis_Work,
      {[] { return W<Form6>().Text122; }, [] { return W<Form6>().Text123; }, [] { return W<Form6>().Text124; },
       [] { return W<Form6>().Text125; }, [] { return W<Form6>().Text116; }, [] { return W<Form6>().Text117; },
@@ -205,7 +212,10 @@ const Row Rows[] = {
       {[] { return W<Form6>().Command10; }, "Calculate"}},
      {[] { return W<Form6>().Text83; }, [] { return W<Form6>().Text84; }, [] { return W<Form6>().Text85; },
       [] { return W<Form6>().Text86; }},
-     &Chassis_Again},
+     &Chassis_Again,
+     // The left front spring reaches its own corner's wheel rate and frequency
+     // and the travels worked from them; the other corners keep theirs.
+     {1, 2, 3, 5, 6, 7}},
     {"GearSpeedsInGear", "GEAR", &Gear_Work, {}, Gear_Labels(), "RPM", "6000", {}, {}, &Gear_Again},
 };
 
@@ -246,9 +256,19 @@ TEST_P(Worked_Out, AreEmptyAfterAReadOfOtherInputsUntilTheirButtonsArePressed) {
         break;
     }
     const QStringList read = Shown(row);
-    for (int i = 0; i < read.size(); ++i)
-        EXPECT_EQ(read[i], QString()) << Name_Of(row, i).toStdString() << " showed \"" << worked[i].toStdString()
-                                      << '"';
+    const bool copy = where == Where::Same_Program_Copy_With_Other_Figure;
+    auto stands = [&](int i) {
+        return copy && std::find(row.copy_stands.begin(), row.copy_stands.end(), i) != row.copy_stands.end();
+    };
+    for (int i = 0; i < read.size(); ++i) {
+        if (stands(i)) EXPECT_EQ(read[i], worked[i]) << Name_Of(row, i).toStdString() << " stands beside the copy";
+        else
+            EXPECT_EQ(read[i], QString()) << Name_Of(row, i).toStdString() << " showed \"" << worked[i].toStdString()
+                                          << '"';
+    }
+    // Where some stand, a reader may read those: the buttons that read the
+    // emptied ones are the rows with a whole file read.
+    if (copy && !row.copy_stands.empty()) return;
 
     // A button that reads one of them says which button works it out, once, and
     // changes nothing.
