@@ -961,9 +961,34 @@ QString Built_US_Text(const rt::TextBox* box) {
     return built.isValid() ? built.toString() : QString();
 }
 
+// Whether every box bound to the value stands in the one window (its windows
+// found without creating any).
+bool Shown_In_One_Window(const void* value, std::type_index window) {
+    for (const Bound_Box& b : Boxes()) {
+        if (b.Value != value) continue;
+        if (!b.Window) Loaded_Box(b);
+        if (b.Window && *b.Window != window) return false;
+    }
+    return true;
+}
+
 void No_Longer_Holds(const rt::TextBox* result) {
-    for (const Bound_Box* b : Bindings_Of(result))
-        if (b->Of_Key && b->Value && result->Locked()) stale.insert(b->Value);
+    const rt::Form* f = Form_Of(result);
+    if (!f || !result->Locked()) return;
+    for (const Bound_Box* b : Bindings_Of(result)) {
+        if (!b->Of_Key || !b->Value || !Shown_In_One_Window(b->Value, typeid(*f))) continue;
+        stale.insert(b->Value);
+        // The figure a program just started holds, set by nothing since.
+        if (b->Start_In_US && b->Set) {
+            const Own_Changes own;
+            rt::Try([&] {
+                const double us = b->Start_In_US();
+                const units::Kind* kind = Kind_Of_Value(*b);
+                b->Set(kind && Shared.Metric_Flag == 1 ? kind->to_metric(us) : us);
+            });
+            Restore_Value_Noted(b->Value, Noted_Values{});
+        }
+    }
 }
 
 bool Stale(const void* value) { return stale.count(value) > 0; }

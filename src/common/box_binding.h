@@ -46,6 +46,9 @@ struct Bound_Box {
     bool On_Opening = false;
     // The box a key of the file reads the value into.
     bool Of_Key = false;
+    // The figure the value held when the program started, in US units (none:
+    // not known).
+    std::function<double()> Start_In_US;
     // The window of the box, once known (menu fills know it from the start).
     std::optional<std::type_index> Window;
     // The row of its window's format table, once looked up.
@@ -226,8 +229,9 @@ QString Built_US_Text(const rt::TextBox* box);
 // A result left empty because the figures it was worked from no longer hold: the
 // values a key of the file carries in it (its box the key's) hold no figure of
 // the program's until something sets them again (a button, a read), so no box
-// shows them and the file carries no line of them. A value that other windows
-// show as an input of theirs keeps its figure.
+// shows them; the file carries what a program just started holds of them (the
+// window's own figure, or no line), as a new program reading it shows. A value
+// that other windows show too keeps its figure.
 void No_Longer_Holds(const rt::TextBox* result);
 // Whether the value is so.
 bool Stale(const void* value);

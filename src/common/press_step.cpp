@@ -640,6 +640,15 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
                 const Box_Name in = Parse_Name(i);
                 if (const rt::TextBox* b = Standing(form, in)) rec.inputs.emplace_back(in, Figure_Held(b));
             }
+            // The input boxes the press solved on its way to the result (an
+            // intake closing for the per cent at the closing): the result is
+            // worked from their figures too.
+            for (const rt::TextBox* s : results)
+                if (s != r && !Is_Judged(form, s) && s->window() == r->window()) {
+                    const Box_Name in = Name_Of(s);
+                    if (std::none_of(rec.inputs.begin(), rec.inputs.end(), [&](const auto& p) { return p.first == in; }))
+                        rec.inputs.emplace_back(in, Figure_Held(s));
+                }
         } else {
             // No row: every box of its window the press read (an input, or a
             // result of another button it works from).

@@ -613,6 +613,7 @@ const bool key_boxes_given = [] {
                         return units::Kind_Of(d) ? *d : v.Get();
                     };
                     b.Set = [v](double x) { v.Set(x); };
+                    if (v.Start) b.Start_In_US = v.Start;
                     b.Format = kb.Format;
                     out.push_back(std::move(b));
                 }
