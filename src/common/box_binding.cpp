@@ -995,6 +995,8 @@ bool Stale(const void* value) { return stale.count(value) > 0; }
 
 void Holds_Again(const void* value) { stale.erase(value); }
 
+void Forget_Stale() { stale.clear(); }
+
 void Hold_Built(const std::vector<rt::TextBox*>& boxes) {
     for (rt::TextBox* box : boxes) {
         box->setProperty(Built_Mark, units::US_Text(box));

@@ -237,6 +237,8 @@ void No_Longer_Holds(const rt::TextBox* result);
 bool Stale(const void* value);
 // A press worked the value out again: it holds its figure.
 void Holds_Again(const void* value);
+// No value is so (the opening figures given back whole, as the sweeps do).
+void Forget_Stale();
 
 // A fresh program: no window closed, no text kept, no event under way.
 void Forget();

@@ -400,11 +400,6 @@ Box_Name Parse_Name(const QString& text) {
     const int index = text.mid(open + 1, text.size() - open - 2).toInt(&ok);
     return {text.left(open), ok ? index : -1};
 }
-rt::TextBox* Standing(const rt::Form& form, const Box_Name& name) {
-    for (rt::TextBox* b : form.findChildren<rt::TextBox*>(name.first))
-        if (b->Index == name.second) return b;
-    return nullptr;
-}
 // The boxes of a window by name, found once for a pass over its results (a
 // window holds hundreds of boxes and a result names several).
 class Boxes_By_Name {
@@ -486,16 +481,6 @@ void No_Longer_Stands(rt::TextBox* box) {
         box->Set_Text(QString());
     }
     binding::No_Longer_Holds(box);
-}
-
-// Whether a box is a result a window judges (Judged_Results): a box the user
-// cannot type into, or an input box the window names as showing a figure its
-// buttons work out. An input box a button solves (a chamber volume for a ratio)
-// is an input of its own: no result of anything.
-bool Is_Judged(rt::Form& form, const rt::TextBox* box) {
-    if (!Is_Input(box)) return true;
-    const std::vector<rt::TextBox*> worked = Worked_Out_Boxes(form);
-    return std::find(worked.begin(), worked.end(), box) != worked.end();
 }
 
 // Judges the recorded results of one window.
@@ -621,13 +606,31 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
                                              ? QStringLiteral("(%1)").arg(source->property("Index").toInt())
                                              : QString())
                                   : QString();
+    // Each window's boxes by name and the boxes it names as worked out, found
+    // once for the press.
+    std::map<const rt::Form*, Boxes_By_Name> by_name;
+    auto box_of = [&](const rt::Form& form, const Box_Name& name) {
+        auto it = by_name.find(&form);
+        if (it == by_name.end()) it = by_name.emplace(&form, Boxes_By_Name(form)).first;
+        return it->second(name);
+    };
+    std::map<const rt::Form*, std::set<const rt::TextBox*>> worked_out;
+    auto judged = [&](rt::Form& form, const rt::TextBox* box) {
+        if (!Is_Input(box)) return true;
+        auto it = worked_out.find(&form);
+        if (it == worked_out.end()) {
+            const std::vector<rt::TextBox*> w = Worked_Out_Boxes(form);
+            it = worked_out.emplace(&form, std::set<const rt::TextBox*>(w.begin(), w.end())).first;
+        }
+        return it->second.count(box) > 0;
+    };
     for (const rt::TextBox* r : results) {
         if (!r || r->text().trimmed().isEmpty()) continue;
         const rt::Form* f = nullptr;
         for (const QObject* o = r; o && !f; o = o->parent()) f = qobject_cast<const rt::Form*>(o);
         if (!f) continue;
         rt::Form& form = *const_cast<rt::Form*>(f);
-        if (!Is_Judged(form, r)) continue;
+        if (!judged(form, r)) continue;
         const bool same_window = source && [&] {
             for (const QObject* o = source; o; o = o->parent())
                 if (o == f) return true;
@@ -638,13 +641,13 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
         if (row) {
             for (const QString& i : QString::fromLatin1(row).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const Box_Name in = Parse_Name(i);
-                if (const rt::TextBox* b = Standing(form, in)) rec.inputs.emplace_back(in, Figure_Held(b));
+                if (const rt::TextBox* b = box_of(form, in)) rec.inputs.emplace_back(in, Figure_Held(b));
             }
             // The input boxes the press solved on its way to the result (an
             // intake closing for the per cent at the closing): the result is
             // worked from their figures too.
             for (const rt::TextBox* s : results)
-                if (s != r && !Is_Judged(form, s) && s->window() == r->window()) {
+                if (s != r && !judged(form, s) && s->window() == r->window()) {
                     const Box_Name in = Name_Of(s);
                     if (std::none_of(rec.inputs.begin(), rec.inputs.end(), [&](const auto& p) { return p.first == in; }))
                         rec.inputs.emplace_back(in, Figure_Held(s));
@@ -673,14 +676,14 @@ void Results_Worked_Out(const std::set<const rt::TextBox*>& results, const std::
         if (rec == w->second.end()) continue;
         bool worked_from_it = false, other_change = false;
         for (auto& [input, was] : rec->second.inputs) {
-            const rt::TextBox* in = Standing(*owner, input);
+            const rt::TextBox* in = box_of(*owner, input);
             if (!in || Same_Held(Figure_Held(in), was)) continue;
             if (results.count(in)) worked_from_it = true;
             else other_change = true;
         }
         if (!worked_from_it || other_change) continue;
         for (auto& [input, was] : rec->second.inputs)
-            if (const rt::TextBox* in = Standing(*owner, input)) was = Figure_Held(in);
+            if (const rt::TextBox* in = box_of(*owner, input)) was = Figure_Held(in);
     }
 }
 

@@ -59,7 +59,6 @@ protected:
             for (size_t i = 0; i < boxes.size(); ++i)
                 if (boxes[i]->Text() != warm_texts[i]) boxes[i]->Set_Text(warm_texts[i]);
         }
-        binding::Forget();
     }
     void Warm_Up() {
         warmed = false;

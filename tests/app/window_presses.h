@@ -21,6 +21,7 @@
 #include "airflow/air_fuel_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "common/press_step.h"
 #include "cam/cam_generator_window.h"
 #include "cam/camshaft_window.h"
 #include "engine/compression_gauge_window.h"
@@ -175,7 +176,8 @@ protected:
     // opened (a report of one press is never taken for the next press's), and no
     // result recorded as worked from the figures of an earlier press.
     void Restore() {
-        binding::Forget();
+        press::Forget();
+        binding::Forget_Stale();
         Shared = base;
         Restore_Values_Noted(base_noted);
         for (size_t i = 0; i < boxes.size(); ++i)
