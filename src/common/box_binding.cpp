@@ -341,7 +341,11 @@ void On_Event_End() {
     // A refused press gives back what it read and worked out: what the user typed
     // stays typed, and only the results it showed give their values figures.
     press::Ends(written);
-    if (press::Refused()) {
+    // A press refused but for one figure stands as a good one without it: the
+    // box refused is no box it used.
+    const bool partly = press::Partly_Refused();
+    if (partly) used.erase(press::Refused_Box());
+    if (press::Refused() && !partly) {
         used.clear();
         noted.clear();
     }
@@ -370,7 +374,7 @@ void On_Event_End() {
                         std::any_of(written.begin(), written.end(), [](const rt::TextBox* b) { return Box_Figure(b).has_value(); });
     if (result)
         for (const rt::TextBox* box : used)
-            if (!written.count(box) && box->Edited()) given.push_back(box);
+            if (!written.count(box) && box->Edited() && !press::Typed_Outside_Domain(box)) given.push_back(box);
     // The typed boxes the press used: their values hold what the press made of
     // the figures, and the boxes show them in their formats from now on.
     std::set<const rt::TextBox*> typed_used;
@@ -433,7 +437,7 @@ void On_Event_End() {
     }
     // A press that was not refused: the boxes it wrote, and those it read when it
     // gave a result, hold the texts they show now.
-    if (press::Was_Press() && !press::Refused()) {
+    if (press::Was_Press() && (!press::Refused() || partly)) {
         for (const rt::TextBox* box : written) Hold(const_cast<rt::TextBox*>(box));
         // A box is used by a button (the unit switch's reading of the boxes, by a
         // "Metric" tick, uses none).
@@ -534,7 +538,7 @@ void On_Text_Taken(const rt::TextBox* box) {
     used_in_order.emplace_back(box);
     // The press's first read of the box: the figure it commits for the value.
     for (const Bound_Box* b : Bindings_Of(box))
-        if (b->Value) press::Box_Read(b->Value, Figure_Read(*b, box), Kind_Of_Value(*b));
+        if (b->Value) press::Box_Read(b->Value, Figure_Read(*b, box), Kind_Of_Value(*b), box);
 }
 
 std::pair<QString, int> Name_Of(const rt::TextBox* box) { return {box->objectName(), box->Index}; }
@@ -690,6 +694,7 @@ const bool hooks_installed = [] {
     rt::Window_Loaded = &On_Window_Loaded;
     rt::Window_Unloading = &On_Window_Unloading;
     rt::Event_Caught = &press::Refuse;
+    rt::Event_Refused_At_Start = &press::Refused_Before_Start;
     rt::Messages_Held = &press::Hushed;
     return true;
 }();

@@ -295,6 +295,17 @@ std::vector<QStringList> Inputs_Of_Result_Each_Button(std::type_index window, co
     return out;
 }
 
+std::vector<std::pair<QString, QStringList>> Results_And_Inputs_Of_Button(std::type_index window, const QString& button) {
+    std::vector<std::pair<QString, QStringList>> out;
+    const auto it = Result_Input_Tables().find(window);
+    if (it == Result_Input_Tables().end()) return out;
+    for (const Result_Inputs& r : it->second)
+        if (button == QLatin1String(r.button))
+            out.emplace_back(QString::fromLatin1(r.result),
+                             QString::fromLatin1(r.inputs).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    return out;
+}
+
 std::vector<std::type_index> Windows_With_Result_Inputs() {
     std::vector<std::type_index> out;
     for (const auto& [window, rows] : Result_Input_Tables()) out.push_back(window);

@@ -209,5 +209,7 @@ const char* Inputs_Of_Result(std::type_index window, const QString& button, cons
 // The inputs each row of the window names for the result, one list per button
 // that writes it, in the table's order.
 std::vector<QStringList> Inputs_Of_Result_Each_Button(std::type_index window, const QString& result);
+// Every row of the window for the button: each result it writes with its inputs.
+std::vector<std::pair<QString, QStringList>> Results_And_Inputs_Of_Button(std::type_index window, const QString& button);
 // Every window that lists the inputs of its results.
 std::vector<std::type_index> Windows_With_Result_Inputs();

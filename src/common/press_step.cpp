@@ -16,6 +16,7 @@
 #include "common/box_table.h"
 #include "common/number_text.h"
 #include "common/shared_values.h"
+#include "common/show_result.h"
 #include "runtime/dialogs.h"
 #include "runtime/vb.h"
 
@@ -32,6 +33,15 @@ bool refused = false;   // the running (or last) press was refused
 bool taken = false;
 // The press has said what to change.
 bool said = false;
+// The box a step refused alone, and whether the press stood but for it; a
+// refusal of its step under way (any other refusal refuses the press whole).
+bool partly = false;
+QPointer<const rt::TextBox> refused_box;
+bool alone_under_way = false;
+// A box outside its domain that only some results of the press are worked from,
+// refused alone when its handler has run, and what to say of it.
+QPointer<const rt::TextBox> outside_box;
+QString outside_words;
 // The press's refusal has been said in full: nothing more is said in it.
 bool hushed = false;
 // The notices the press says when it ends not refused: text and title.
@@ -51,6 +61,7 @@ struct Figure_Read {
     Read_Figure read;
     int16_t metric = 0;
     const units::Kind* kind = nullptr;
+    QPointer<const rt::TextBox> box;
 };
 std::map<const void*, Figure_Read> figures_read;
 // The input boxes the event's handlers wrote: their text and edit mark before.
@@ -245,7 +256,8 @@ void Commit_Declared(std::set<const rt::TextBox*>& written, const std::set<const
         const auto read = figures_read.find(b->Value);
         double figure = was;
         if (read != figures_read.end() && read->second.read.converted) continue;
-        if (read != figures_read.end() && read->second.read.typed) {
+        // A figure typed outside its box's domain is taken by no value.
+        if (read != figures_read.end() && read->second.read.typed && !Typed_Outside_Domain(read->second.box)) {
             const Figure_Read& r = read->second;
             const double typed = *r.read.typed;
             figure = typed;
@@ -267,6 +279,106 @@ void Commit_Declared(std::set<const rt::TextBox*>& written, const std::set<const
         for (const void* v : binding::Values_Of_Box(box))
             if (kept.count(v)) keep.insert(box);
     Give_Back_Inputs(written, keep);
+}
+
+// ---- a press refused but for one figure
+
+// The result boxes of the press's window showing a figure of it, each with
+// whether it is worked from the box (its row of the window's table names it; a
+// result no row names is taken as worked from it).
+std::vector<std::pair<const rt::TextBox*, bool>> Results_And_The_Box(const std::set<const rt::TextBox*>& written,
+                                                                     const QObject* source, const rt::TextBox* box) {
+    std::vector<std::pair<const rt::TextBox*, bool>> out;
+    const rt::Form* form = nullptr;
+    for (const QObject* o = source; o && !form; o = o->parent()) form = qobject_cast<const rt::Form*>(o);
+    if (!form || !box) return out;
+    const QString button = source->objectName() + (source->property("Index").isValid() &&
+                                                           source->property("Index").toInt() >= 0
+                                                       ? QStringLiteral("(%1)").arg(source->property("Index").toInt())
+                                                       : QString());
+    const QString box_name =
+        box->Index >= 0 ? QStringLiteral("%1(%2)").arg(box->objectName()).arg(box->Index) : box->objectName();
+    for (const rt::TextBox* r : written) {
+        // The results of the press, and the input boxes it solved (a figure it
+        // worked out for a box other buttons read); the refused box is its own.
+        if (r == box || r->text().trimmed().isEmpty() || r->window() != form) continue;
+        if (Is_Input(r) && !solved.count(r)) continue;
+        const QString name =
+            r->Index >= 0 ? QStringLiteral("%1(%2)").arg(r->objectName()).arg(r->Index) : r->objectName();
+        const char* row = Inputs_Of_Result(typeid(*form), button, name);
+        const bool needs =
+            !row || QString::fromLatin1(row).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(box_name);
+        out.emplace_back(r, needs);
+    }
+    return out;
+}
+
+// Whether the refused press worked out a result that needs no figure of the box
+// the refusal named: it then stands but for that figure.
+bool Stands_But_For_The_Refused(const std::set<const rt::TextBox*>& written, const QObject* source) {
+    if (!source || !qobject_cast<const rt::CommandButton*>(source)) return false;
+    const rt::TextBox* box = refused_box.data();
+    if (!box) return false;
+    for (const auto& [r, needs] : Results_And_The_Box(written, source, box))
+        if (!needs && !Is_Input(r)) return true;
+    return false;
+}
+
+// A box as it was before the press: its text, its edit mark and the text the
+// program held for it.
+void Give_Back_Box(rt::TextBox* box) {
+    for (const Box_Before& b : boxes_before) {
+        if (b.box.data() != box) continue;
+        const QSignalBlocker block(box);
+        if (box->text() != b.text) box->Set_Text(b.text);
+        box->setModified(b.edited);
+        binding::Give_Back_Held(box, b.held);
+        return;
+    }
+}
+// A value as it was before the press.
+void Give_Back_Value_Of(const rt::TextBox* box) {
+    for (const void* v : binding::Values_Of_Box(box))
+        for (const auto& [bb, was] : values_before)
+            if (bb->Value == v) rt::Try([&, bb = bb, was = was] { bb->Set(was); });
+}
+
+// Commits the press as a good one but for the refused box: its figure is taken
+// by no value, and the results worked from it are left empty with their values
+// as they were.
+void Commit_But_The_Refused(std::set<const rt::TextBox*>& written, const std::set<const rt::TextBox*>& keep,
+                            const QObject* source) {
+    partly = true;
+    rt::TextBox* box = const_cast<rt::TextBox*>(refused_box.data());
+    for (const void* v : binding::Values_Of_Box(box)) figures_read.erase(v);
+    const auto results = Results_And_The_Box(written, source, box);
+    std::set<const rt::TextBox*> standing_keep = keep;
+    standing_keep.erase(box);
+    for (const auto& [r, needs] : results)
+        if (needs) standing_keep.erase(r);
+    Commit_Declared(written, standing_keep, Feeds_Of_Button(source));
+    const binding::Quiet_Scope quiet;
+    for (const auto& [r, needs] : results) {
+        if (!needs) continue;
+        rt::TextBox* result = const_cast<rt::TextBox*>(r);
+        written.erase(result);
+        Give_Back_Value_Of(result);
+        // A box other buttons read keeps its text; a result is left empty.
+        if (Is_Input(result)) {
+            Give_Back_Box(result);
+            continue;
+        }
+        binding::Held_State held = binding::Held_Of(result);
+        for (const Box_Before& b : boxes_before)
+            if (b.box.data() == result) held = b.held;
+        result->Set_Text(QString());
+        binding::Give_Back_Held(result, held);
+    }
+    // The box keeps what was typed, still the user's (a step that solved it gives
+    // it back); the value it stands for holds what it held.
+    written.erase(box);
+    Give_Back_Box(box);
+    Give_Back_Value_Of(box);
 }
 
 // ---- results a read made stale
@@ -773,6 +885,11 @@ void Begins() {
     running = true;
     refused = false;
     said = false;
+    partly = false;
+    refused_box.clear();
+    alone_under_way = false;
+    outside_box.clear();
+    outside_words.clear();
     hushed = false;
     notices.clear();
     boxes_before.clear();
@@ -790,8 +907,8 @@ void Begins() {
         if (const auto v = Figure_Of(*b)) values_before.emplace_back(b, *v);
 }
 
-void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind) {
-    if (running && taken && value) figures_read.emplace(value, Figure_Read{read, Shared.Metric_Flag, kind});
+void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind, const rt::TextBox* box) {
+    if (running && taken && value) figures_read.emplace(value, Figure_Read{read, Shared.Metric_Flag, kind, box});
 }
 
 void Box_Will_Change(const rt::TextBox* box) {
@@ -802,7 +919,11 @@ void Box_Will_Change(const rt::TextBox* box) {
 }
 
 void Refuse() {
-    if (running) refused = true;
+    if (!running) return;
+    refused = true;
+    // Another refusal than the one of a box alone refuses the press whole.
+    if (alone_under_way) alone_under_way = false;
+    else refused_box.clear();
 }
 
 void Solved(const rt::TextBox* box) {
@@ -833,6 +954,94 @@ bool Hushed() { return running && hushed; }
 
 bool Refused() { return refused && taken; }
 
+void Refuse_Alone(const rt::TextBox* box) {
+    if (!running) return;
+    // A press whose steps refused another figure first stays refused whole.
+    if (!refused && box) refused_box = box;
+    else if (refused_box != box) refused_box.clear();
+    refused = true;
+    alone_under_way = true;
+}
+
+bool Partly_Refused() { return partly && Refused(); }
+
+namespace {
+
+// The figure a press takes from a box: the figure typed, else the value held
+// (an emptied box is read as that); none for a box of no figure at all.
+std::optional<double> Figure_Taken(const rt::TextBox* box) {
+    if (box->Edited()) {
+        double v = 0;
+        if (rt::Set(v, [&] { return Num(box->Text()); })) return v;
+    }
+    return binding::Held_Figure(box);
+}
+
+// Whether the figure lies outside the figures its box can take, and what to say.
+bool Outside_Domain(const rt::TextBox* box, double figure, QString& words) {
+    const QString caption = Box_Caption(box);
+    if (caption.isEmpty()) return false;
+    switch (Domain_Of(box)) {
+    case Result_Domain::Above_Zero:
+        words = caption + QStringLiteral(" must be greater than 0");
+        return !(figure > 0);
+    case Result_Domain::Zero_Or_Above:
+        words = caption + QStringLiteral(" must not be less than 0");
+        return !(figure >= 0);
+    case Result_Domain::Above_One:
+        words = caption + QStringLiteral(" must be greater than 1");
+        return !(figure > 1);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool Typed_Outside_Domain(const rt::TextBox* box) {
+    if (!box || !box->Edited()) return false;
+    double v = 0;
+    QString words;
+    return rt::Set(v, [&] { return Num(box->Text()); }) && Outside_Domain(box, v, words);
+}
+
+bool Refused_Before_Start() {
+    if (!running || !taken || unjudged > 0 || !Defaults_Given()) return false;
+    const auto* button = qobject_cast<const rt::CommandButton*>(rt::Event_Source());
+    const rt::Form* form = nullptr;
+    for (const QObject* o = button; o && !form; o = o->parent()) form = qobject_cast<const rt::Form*>(o);
+    if (!form) return false;
+    const QString name =
+        button->Index >= 0 ? QStringLiteral("%1(%2)").arg(button->objectName()).arg(button->Index) : button->objectName();
+    const auto rows = Results_And_Inputs_Of_Button(typeid(*form), name);
+    if (rows.empty()) return false;
+    const Boxes_By_Name boxes(*form);
+    QStringList checked;
+    for (const auto& [result, inputs] : rows)
+        for (const QString& input : inputs) {
+            if (checked.contains(input)) continue;
+            checked << input;
+            const rt::TextBox* box = boxes(Parse_Name(input));
+            if (!box || !Is_Input(box) || !box->isEnabled()) continue;
+            const std::optional<double> figure = Figure_Taken(box);
+            QString words;
+            if (!figure || !Outside_Domain(box, *figure, words)) continue;
+            const bool every = std::all_of(rows.begin(), rows.end(), [&](const auto& r) { return r.second.contains(input); });
+            if (!every) {
+                // Its other results stand: the box is refused alone after them.
+                if (!outside_box) {
+                    outside_box = box;
+                    outside_words = words;
+                }
+                continue;
+            }
+            Refuse_Step(words);
+            return true;
+        }
+    return false;
+}
+
+const rt::TextBox* Refused_Box() { return refused_box.data(); }
+
 bool Was_Press() { return taken; }
 
 bool First_Word() {
@@ -854,7 +1063,19 @@ void Ends(std::set<const rt::TextBox*>& written) {
         const std::set<const rt::TextBox*> own = Own_Boxes();
         std::set<const rt::TextBox*> keep = own;
         keep.insert(solved.begin(), solved.end());
-        if (refused) {
+        // A box outside its domain that some of the results need: refused alone,
+        // once, now that the others are worked out.
+        if (!refused && outside_box) {
+            refused_box = outside_box;
+            refused = true;
+            if (First_Word()) {
+                rt::MsgBox(outside_words, rt::vbExclamation | rt::vbOKOnly, Shared.App_Title);
+                Said();
+            }
+        }
+        if (refused && Stands_But_For_The_Refused(written, source)) {
+            Commit_But_The_Refused(written, keep, source);
+        } else if (refused) {
             Give_Back_Values();
             Give_Back_Inputs(written, {});
             Empty_Results(written, own);

@@ -51,7 +51,10 @@ struct Read_Figure {
     std::optional<double> typed;   // none: the value held
     bool converted = false;        // the button's own working of the figure typed stands
 };
-void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind);
+void Box_Read(const void* value, const Read_Figure& read, const units::Kind* kind, const rt::TextBox* box = nullptr);
+// Whether a figure typed into the box lies outside the figures its box can take
+// (its declared domain): no press commits it.
+bool Typed_Outside_Domain(const rt::TextBox* box);
 // The press solved the box: it wrote a figure it worked out into a box that
 // other buttons read as an input (its own solved box, which keeps the figure).
 void Solved(const rt::TextBox* box);
@@ -73,6 +76,23 @@ void Said();
 bool Hushed();
 // Whether the running press (or the one that just ended) was refused.
 bool Refused();
+// The running press refuses the figure of one input box alone (the step that
+// refuses says so, knowing its other results need none of it): its results that
+// are worked from none of that box's figure (its window's table of results and
+// inputs says which) are shown and committed as a good press's, those worked
+// from it are left empty, and the figure refused is held by nothing (the typed
+// text stays in its box). A press refused otherwise commits nothing.
+void Refuse_Alone(const rt::TextBox* box);
+// Asked as a press starts (its handler not run yet): a figure it takes that lies
+// outside its box's domain (a Stroke of 0 for a box of figures above 0), in a box
+// every result of the button is worked from, refuses the press whole with one
+// message naming the box, before any step works from it. In a box only some of
+// its results are worked from, that box is refused alone once the handler has
+// run (its other results stand); a box no result is worked from is not taken.
+bool Refused_Before_Start();
+// Whether the press that just ended was refused but for that box, and the box.
+bool Partly_Refused();
+const rt::TextBox* Refused_Box();
 // Whether the running event (or the one that just ended) is a press: a button, a
 // menu command, a pick; no key or change of a box.
 bool Was_Press();

@@ -202,6 +202,11 @@ bool Refuse_Step(const QString& Change, const QString& Title) {
     return step.Refuse();
 }
 
+bool Refuse_Alone(const rt::TextBox* Box, const QString& Change, const QString& Title) {
+    press::Refuse_Alone(Box);
+    return Refuse_Step(Change, Title);
+}
+
 void Refuse_Figure(const rt::TextBox* Box) {
     press::Refuse();
     if (Result_Step* step = Result_Step::Current()) {

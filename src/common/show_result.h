@@ -111,6 +111,11 @@ private:
 // Refuses a step with its message, said once per press (see Result_Step): the
 // check of an input that no result of the step can be computed without.
 bool Refuse_Step(const QString& Change, const QString& Title = QString());
+// Refuses the figure of one input box alone, with the step's message: the
+// results of the press that need none of it stand as a good press's, those
+// worked from it are left empty (press::Refuse_Alone). For a step whose other
+// results are worked out whatever that box holds.
+bool Refuse_Alone(const rt::TextBox* Box, const QString& Change, const QString& Title = QString());
 
 // Whether the box can show the figure (as Fmt, Fmt_Max8 when none is named, writes
 // it): a value that another box shows, or that a bound box would show, is kept

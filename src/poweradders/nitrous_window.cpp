@@ -49,7 +49,7 @@ const Box_Design<Form17> Left_Boxes[] = {
 };
 const Box_Design<Form17> Middle_Boxes[] = {
     {&Form17::Text1, "Text1", "Fuel Pressure", F::Decimal, "6.0", Both, 0, D::Above_Zero},
-    {&Form17::Text2, "Text2", "Nitrous Pressure", F::Decimal, "950", Typed, 1, D::Above_Zero},
+    {&Form17::Text2, "Text2", "Nitrous Pressure", F::Decimal, "950", Typed, 1, D::Zero_Or_Above},
     {&Form17::Text3, "Text3", "Nitrous Jet Size", F::Decimal, "0.024", Typed, 2, D::Above_Zero},
     {&Form17::Text4, "Text4", "Number of NO Jets", F::Digits, "8", Typed, 3},
     {&Form17::Text16, "Text16", "Plug Heat Range Colder", F::None, "0.0", Result, -1, D::Any},

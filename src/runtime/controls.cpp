@@ -58,6 +58,7 @@ namespace rt {
 Event_Hook Event_Starts = nullptr;
 Event_Hook Event_Ends = nullptr;
 Event_Hook Event_Caught = nullptr;
+bool (*Event_Refused_At_Start)() = nullptr;
 Box_Watch Text_Taken = nullptr;
 Box_Watch Text_Set = nullptr;
 Box_Watch Text_Was_Set = nullptr;
@@ -96,7 +97,7 @@ void Guard(const std::function<void()>& handler) {
     if (!handler) return;
     const bool outermost = event_depth == 0;
     if (outermost && Event_Starts) Event_Starts();
-    Run_Caught(handler);
+    if (!(outermost && Event_Refused_At_Start && Event_Refused_At_Start())) Run_Caught(handler);
     if (outermost && Event_Ends) Event_Ends();
 }
 

@@ -47,6 +47,10 @@ extern Event_Hook Event_Ends;
 // Told when the last-resort catch of an event took an error that escaped its
 // handler (the event's step failed as a whole); nullptr: nobody.
 extern Event_Hook Event_Caught;
+// Asked once the outermost event has started: true when the event is refused
+// before its handler runs (the binding checks the figures a press takes first);
+// its handler then does not run, and the event ends as a refused one.
+extern bool (*Event_Refused_At_Start)();
 // The control (or window) whose event is the outermost one running now, or
 // nullptr (no event, or one that named no control).
 const QObject* Event_Source();

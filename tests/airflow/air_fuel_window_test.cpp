@@ -541,14 +541,13 @@ TEST_F(Air_Fuel_Window, CarburettorMassAirAndInjectorFigures) {
         {"pulse width", {}, "CommandF3", 6, {{"Text41", "15.69230"}}, {}},
         {"pulse width of a duty cycle of 1.1", {{"Text12", "1.1"}}, "CommandF3", 6, {{"Text41", "20.30769"}}, {Pulse}},
         {"pulse width at 0 RPM: the box keeps its text", {{"Text2", "0"}}, "CommandF3", 6, {{"Text41", "15.6923"}},
-         {"RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in Milliseconds is "
-          "kept."}},
+         {"RPM must be greater than 0"}},
         {"duty cycle", {}, "CommandF3", 7, {{"Text12", "0.85"}}, {}},
         {"duty cycle of 18 ms", {{"Text41", "18"}}, "CommandF3", 7, {{"Text12", "0.975"}}, {Duty}},
         {"duty cycle of 20 ms", {{"Text41", "20"}}, "CommandF3", 7, {{"Text12", "1.083333"}}, {Pulse, Duty}},
         // No duty cycle at 0 RPM (it would be 0, no figure of a duty cycle): the box keeps it.
         {"duty cycle at 0 RPM", {{"Text2", "0"}}, "CommandF3", 7, {{"Text12", "0.85"}},
-         {"RPM and the Pulse Width in Milliseconds must be greater than 0: Duty Cycle is kept."}},
+         {"RPM must be greater than 0"}},
         {"injector size from duty cycle", {{"Text4", "0"}}, "CommandF3", 8, {{"Text6", "26.93506"}}, {}},
         // The pump flow takes the duty cycle the panel shows, not the pulse width's.
         {"injector size from pulse width at 6000", {{"Text2", "6000"}, {"Text41", "20"}, {"Text4", "0"}, {"Text12", "0.8"}},
@@ -583,7 +582,7 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
         {"conversion in mm and m^3/s", {{"Text15", "254"}, {"Text17", "0.0944"}, {"Option3", "1"}, {"Option4", "1"}},
          "Command1", -1, {{"Text18", "334.701"}, {"Text15", "254"}, {"Text17", "0.0944"}}, {}},
         {"zero old depression", {{"Text15", "0"}}, "Command1", -1, {{"Text18", ""}},
-         {"Old Depression, New Depression and Old Air Flow must be greater than 0"}},
+         {"Old Depression must be greater than 0"}},
         {"Pro Stock airflow", {{"Text3", "800"}, {"Text1", "500"}, {"Text21", "0.75"}}, "Command6", -1,
          {{"Text19", "318.75"}, {"Text20", "239.0625"}, {"Text27", "5666"}}, {}},
         {"street airflow", {{"Text3", "400"}}, "Command16", -1, {{"Text19", "204.6875"}}, {}},
@@ -618,8 +617,7 @@ TEST_F(Air_Fuel_Window, EstimateButtons) {
          {{"Text2", "6123"}}, {}},
         {"calculate VE at RPM 0 keeps the VE typed and says so", {{"Text2", "0"}, {"Text11", ".9"}}, "Command82", -1,
          {{"Text11", ".9"}},
-         {"Mass Air Flow lbs/hr, Engine Size, RPM and Barometric Pressure must be greater than 0, and the Inlet "
-          "Temperature above absolute zero"}},
+         {"RPM must be greater than 0"}},
     };
     for (const Case& c : cases) {
         Reset_Program();
@@ -887,20 +885,19 @@ TEST_F(Air_Fuel_Window, FiguresOutsideTheirDomainsAreRefusedWithWhatToChange) {
     const Domain_Case cases[] = {
         {"Injector Size 2 at 0 RPM keeps the injector size and names the RPM", {{"Text2", "0"}}, "CommandF3", 8,
          {{"Text6", "18.0"}, {"Text28", ""}, {"Text7", ""}, {"Text41", "15.6923"}},
-         "Engine Size, RPM, Volumetric Efficiency, Number of Injector, Duty Cycle and the Air/Fuel Ratio must be "
-         "greater than 0: Injector Size lbs/hr is kept.", {&Shared_Values::Lbs_Hour, &Shared_Values::Fuel_Pump_Flow}},
+         "RPM must be greater than 0", {&Shared_Values::Lbs_Hour, &Shared_Values::Fuel_Pump_Flow}},
         {"Estimate BSFC of a compression ratio below 1 keeps the BSFC", {{"Text84", "0.000000001"}}, "Command99", -1,
          {{"Text10", ".5"}}, "Comp Ratio must be greater than 1", {&Shared_Values::BSFC}},
         {"Estimate VE of a compression ratio below 1 keeps the VE", {{"Text84", "0.000000001"}}, "Command65", -1,
-         {{"Text11", ".85"}}, "Horsepower, Engine Size and RPM must be greater than 0, and the Comp Ratio greater than 1", {&Shared_Values::Volumetric_Efficiency}},
+         {{"Text11", ".85"}}, "Comp Ratio must be greater than 1", {&Shared_Values::Volumetric_Efficiency}},
         {"Max HP of a negative BSFC keeps the horsepower", {{"Text10", "-0.5"}}, "CommandF3", 1, {{"Text3", "1295"}},
-         "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", {&Shared_Values::Horse_Power}},
+         "BSFC must be greater than 0", {&Shared_Values::Horse_Power}},
         {"Estim Fuel Flow at 0 RPM", {{"Text2", "0"}}, "CommandF3", 4, {{"Text31", ""}},
-         "Engine Size, RPM, Volumetric Efficiency and the Air/Fuel Ratio must be greater than 0 for a Fuel Flow.", {&Shared_Values::Fuel_Flow}},
+         "RPM must be greater than 0", {&Shared_Values::Fuel_Flow}},
         {"Convert Airflow of no old air flow", {{"Text17", "0"}}, "Command1", -1, {{"Text18", ""}},
-         "Old Depression, New Depression and Old Air Flow must be greater than 0", {&Shared_Values::New_AirFlow}},
+         "Old Air Flow must be greater than 0", {&Shared_Values::New_AirFlow}},
         {"Filter Size of no engine", {{"Text1", "0"}}, "Command14", -1, {{"Text36", ""}, {"Text37", ""}},
-         "Engine Size, RPM and Filter Diameter must be greater than 0", {&Shared_Values::Air_Filter_Area, &Shared_Values::Air_Filter_Height}},
+         "Engine Size must be greater than 0", {&Shared_Values::Air_Filter_Area, &Shared_Values::Air_Filter_Height}},
         {"Calculate Length of a Large End below the Small End keeps the Port Length",
          {{"Text115", "2.0"}, {"Text116", "1.0"}}, "CommandF10", 6, {{"Text118", "23.5"}, {"Text119", ""}},
          "Small End Diameter and Large End Diameter must be greater than 0, and the Taper Degrees lean as the ends do "

@@ -375,6 +375,30 @@ protected:
         for (const QString& m : messages)
             if (m.contains(QLatin1String("Run-time error"))) faults.insert(step + "says \"" + m.left(80) + '"');
         const QStringList row = Row_Of(b);
+        // Refused but for one box: the press stands without its figure. The box
+        // keeps what was typed, its value what it held, and every result of the
+        // press worked from it is empty; the rest is a good press's.
+        if (press::Partly_Refused()) {
+            const rt::TextBox* refused = press::Refused_Box();
+            if (!refused) {
+                faults.insert(step + "is refused but for a box it names none of");
+                return;
+            }
+            if (refused == typed_box)
+                for (const auto& [box, text] : before.inputs)
+                    if (box == typed_box && (box->text() != text || !box->Edited()))
+                        faults.insert(step + "the typed " + Name(box.data()) + " \"" + text.left(20) + "\" -> \"" +
+                                      box->text().left(20) + '"');
+            const QString refused_name = Name(refused);
+            for (const rt::TextBox* box : written) {
+                if (press::Is_Input(box) || box->text().isEmpty() || Form_Of(box) != form) continue;
+                const char* inputs = Inputs_Of_Result(typeid(*form), Name(b), Name(box));
+                if (!inputs || QString::fromLatin1(inputs).split(' ', Qt::SkipEmptyParts).contains(refused_name))
+                    faults.insert(step + Name(box) + " shows \"" + box->text().left(20) + "\", worked from the refused " +
+                                  refused_name);
+            }
+            return;
+        }
         if (!press::Refused()) {
             // A press that is not refused writes only the results its row names, and
             // says only what it corrected.

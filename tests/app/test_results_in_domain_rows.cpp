@@ -255,7 +255,7 @@ const Row Rows[] = {
      "RPM.",
      {"Text54"}, {}, {}, {{&S::Mach_Valve_Diameter, nullptr}}, {}},
     {"MachRPMOfBoreZero", "AIRFUEL", &Window<Form4>, false, {{"Text52", -1, "0"}}, "CommandF7", 1,
-     "No RPM up to 100,000 gives this Mach Number: change the Mach Number, Bore, Stroke, Valve Diameter or Valve Lift.",
+     "Bore must be greater than 0",
      {"Text2"}, {}, {}, {{&S::RPM, nullptr}}, {}},
     // EFI sizing with no injectors keeps the injector size the pressure and
     // horsepower buttons read; the figures that follow from a new size are empty.
@@ -267,10 +267,10 @@ const Row Rows[] = {
      "than 0: Injector Size lbs/hr is kept.",
      {"Text6"}, {"Text28"}, {}, {{&S::Lbs_Hour, nullptr}}, {}},
     {"EFIMaxHPOfNoBSFC", "AIRFUEL", &Window<Form4>, false, {{"Text10", -1, "0"}}, "CommandF3", 1,
-     "Fuel Pressure and BSFC must be greater than 0: Horsepower is kept.", {"Text3"}, {}, {},
+     "BSFC must be greater than 0", {"Text3"}, {}, {},
      {{&S::Horse_Power, nullptr}}, {}},
     {"EFIPulseWidthOfRPMZero", "AIRFUEL", &Window<Form4>, false, {{"Text2", -1, "0"}}, "CommandF3", 6,
-     "RPM must be greater than 0, and the Duty Cycle a fraction such as .85: Pulse Width in Milliseconds is kept.",
+     "RPM must be greater than 0",
      {"Text41"}, {}, {}, {{&S::Pulse_Width, nullptr}}, {}},
     // 9. Failed steps that say what to change.
     {"SplitTimesWeight309", "ET_MPH", &Window<Form3>, false, {{"Text2", -1, "309"}}, "Command4", -1,

@@ -370,7 +370,7 @@ TEST_P(Typed_Zero, AZeroTypedInEachBoxIsSavedAs0) {
     // ET window refuses a 0: none of them holds a zero; their tests save a 0 typed
     // with a good press.
     const std::map<std::string, std::size_t> typed = {{"CubicInch", 2}, {"CompRatio", 1}, {"CAM_INFO", 4},
-                                                      {"AIRFUEL", 5},   {"GEAR", 1},      {"ACCELERATION", 1}};
+                                                      {"AIRFUEL", 4},   {"GEAR", 1},      {"ACCELERATION", 1}};
     const auto it = typed.find(w.command);
     if (it == typed.end()) return;
     std::size_t zeros = 0;

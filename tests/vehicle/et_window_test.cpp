@@ -83,7 +83,7 @@ TEST_F(ET_Window, AFailedFormulaKeepsItsValue) {
     EXPECT_EQ(text("Text8"), "4.554");
     EXPECT_EQ(Shared.ET, 8.5);
     EXPECT_EQ(rt::Script().Messages(),
-              QStringList{"Vehicle Weight plus Driver and Horsepower must be greater than 0"});
+              QStringList{"Horsepower must be greater than 0"});
     Expect_No_Bad_Number();
 }
 
