@@ -672,11 +672,13 @@ void On_Window_Loaded(rt::Form& form) {
     if (auto it = kept_ticks.find(t); it != kept_ticks.end()) {
         const std::map<std::pair<QString, int>, int> ticks = std::move(it->second);
         kept_ticks.erase(it);
-        for (const auto& [name, value] : ticks) {
+        for (const auto& tick : ticks) {
+            const auto& [name, value] = tick;
+            const int v = value;
             for (rt::CheckBox* c : form.findChildren<rt::CheckBox*>(name.first))
-                if (c->Index == name.second) rt::Try([&] { c->Set_Value(value); });
+                if (c->Index == name.second) rt::Try([c, v] { c->Set_Value(v); });
             for (rt::OptionButton* o : form.findChildren<rt::OptionButton*>(name.first))
-                if (o->Index == name.second && value) rt::Try([&] { o->Set_Value(true); });
+                if (o->Index == name.second && v) rt::Try([o] { o->Set_Value(true); });
         }
     }
     for (rt::TextBox* box : boxes) box->setProperty(Own_Mark, units::US_Text(box));

@@ -91,7 +91,9 @@ TEST_P(Opening_Figures, EveryBoxShowsTheValueHeldBeforeTheWindowOpened) {
     rt::Form& form = c.window.window();
     QStringList faults;
     int checked = 0;
-    for (const auto& [b, box] : Bound_In(form)) {
+    for (const auto& bound : Bound_In(form)) {
+        const binding::Bound_Box* b = bound.first;
+        rt::TextBox* box = bound.second;
         const QString name = Box_Name(box);
         const QString own = binding::Design_Text(box).trimmed();
         double shown = 0;
@@ -200,7 +202,9 @@ TEST_P(Emptied_Box_Sweep, AnEmptiedBoxIsTheFigureHeld) {
     }
     QStringList faults;
     int presses = 0;
-    for (auto& [box, by] : readers) {
+    for (auto& reader : readers) {
+        rt::TextBox* box = reader.first;
+        const std::vector<rt::CommandButton*>& by = reader.second;
         const std::optional<double> held = binding::Held_Figure(box);
         if (!held) continue;
         for (rt::CommandButton* b : by) {
